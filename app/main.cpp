@@ -1,0 +1,29 @@
+// Veltora Orvil: options, the program folder, and the main window.
+#include "platform/runtime/AppInfo.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(rt::AppTitle());
+    QApplication::setApplicationVersion(rt::AppVersion());
+
+    const QString home = rt::ChooseProgramFolder(QApplication::arguments());
+    if (!rt::SeedProgramFolder(home, QStringLiteral(VELTORA_RESOURCES_DIR))) {
+        MsgBox(QStringLiteral("The program folder %1 cannot be created.").arg(home), vb::vbCritical);
+        return 1;
+    }
+    rt::SetAppPath(home);
+
+    QMainWindow main;
+    main.setObjectName(QStringLiteral("Main"));
+    main.setWindowTitle(rt::AppTitle() + QStringLiteral(" Version ") + rt::AppVersion());
+    main.setCentralWidget(new QMdiArea(&main));
+    ui::SetDialogParent(&main);
+    main.showMaximized();
+    return app.exec();
+}

@@ -1,0 +1,106 @@
+#include "platform/runtime/AppPath.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace rt {
+
+namespace {
+QString& appPathStore() {
+    static QString path;
+    return path;
+}
+
+// The entry of `dir` whose name equals `name` ignoring case; `name` when none does.
+QString matchEntry(const QDir& dir, const QString& name) {
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return name;
+    if (QFileInfo::exists(dir.filePath(name)))
+        return name;
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+} // namespace
+
+QString AppPath() { return appPathStore(); }
+
+void SetAppPath(const QString& folder) { appPathStore() = QDir::cleanPath(QDir(folder).absolutePath()); }
+
+QString ChooseProgramFolder(const QStringList& arguments) {
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--home") && i + 1 < arguments.size())
+            return QDir(arguments[i + 1]).absolutePath();
+        if (a.startsWith(QLatin1String("--home=")))
+            return QDir(a.mid(7)).absolutePath();
+    }
+    const QString env = qEnvironmentVariable("VELTORA_HOME");
+    if (!env.isEmpty())
+        return QDir(env).absolutePath();
+    QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
+    if (xdg.isEmpty())
+        xdg = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir(xdg).absoluteFilePath(QStringLiteral("veltora-orvil"));
+}
+
+bool SeedProgramFolder(const QString& folder, const QString& resourcesDir) {
+    QDir root(folder);
+    if (!root.mkpath(QStringLiteral(".")))
+        return false;
+    if (resourcesDir.isEmpty() || !QFileInfo(resourcesDir).isDir())
+        return true;
+    const QDir src(resourcesDir);
+    QDirIterator it(resourcesDir, QDir::Files | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    bool ok = true;
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString rel = src.relativeFilePath(from);
+        const QString to = ResolvePath(folder, rel);
+        if (QFileInfo::exists(to))
+            continue;
+        QDir().mkpath(QFileInfo(to).absolutePath());
+        if (!QFile::copy(from, to))
+            ok = false;
+        else
+            QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
+    }
+    return ok;
+}
+
+QString ResolvePath(const QString& windowsName) { return ResolvePath(AppPath(), windowsName); }
+
+QString ResolvePath(const QString& base, const QString& windowsName) {
+    QString name = windowsName;
+    name.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    QString current;
+    if (name.startsWith(QLatin1Char('/'))) {
+        current = QStringLiteral("/");
+    } else {
+        current = base.isEmpty() ? QDir::currentPath() : base;
+    }
+    const QStringList parts = name.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        const QDir dir(current);
+        current = dir.filePath(dir.exists() ? matchEntry(dir, part) : part);
+    }
+    return QDir::cleanPath(current);
+}
+
+QString TempPath() {
+    for (const char* var : {"TMP", "TEMP"}) {
+        const QString v = qEnvironmentVariable(var);
+        if (!v.isEmpty())
+            return QDir::cleanPath(v);
+    }
+    return QDir::cleanPath(QDir::tempPath());
+}
+
+} // namespace rt

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rt {
+
+// The program folder: every file the program keeps lives below it.
+// Chosen by ChooseProgramFolder from `--home DIR`, else VELTORA_HOME, else
+// $XDG_DATA_HOME/veltora-orvil (normally ~/.local/share/veltora-orvil).
+QString AppPath();
+void SetAppPath(const QString& folder);
+
+// Picks the folder from the command line and the environment (does not create it).
+QString ChooseProgramFolder(const QStringList& arguments);
+
+// Creates the folder if needed and copies every file of `resourcesDir` that is not
+// there yet (an existing file is never overwritten). Returns false when the folder
+// cannot be created.
+bool SeedProgramFolder(const QString& folder, const QString& resourcesDir);
+
+// Resolves a Windows-style name such as "Dat\first.txt" below the program folder
+// (or below `base` when given): "\" becomes "/", and each existing file or folder is
+// matched without regard to letter case; a part that does not exist keeps the
+// spelling given. An absolute Linux path is only case-matched.
+QString ResolvePath(const QString& windowsName);
+QString ResolvePath(const QString& base, const QString& windowsName);
+
+// The temporary folder: TMP, else TEMP, else the system's.
+QString TempPath();
+
+} // namespace rt

@@ -1,0 +1,99 @@
+#include "platform/runtime/TextFile.h"
+
+#include "platform/runtime/Cp1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace rt {
+
+QStringList SplitLines(const QString& text) {
+    QStringList lines;
+    QString current;
+    bool open = false;
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
+            lines.append(current);
+            current.clear();
+            open = false;
+        } else {
+            current.append(c);
+            open = true;
+        }
+    }
+    if (open)
+        lines.append(current);
+    return lines;
+}
+
+bool ReadTextFile(const QString& path, QString& text, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    text = FromCp1252(f.readAll());
+    return true;
+}
+
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error) {
+    QString text;
+    if (!ReadTextFile(path, text, error))
+        return false;
+    lines = SplitLines(text);
+    return true;
+}
+
+bool WriteTextFile(const QString& path, const QString& text, QString* error) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const QByteArray bytes = ToCp1252(text);
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        if (error)
+            *error = f.errorString();
+        f.cancelWriting();
+        return false;
+    }
+    return true;
+}
+
+bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
+    QString text;
+    for (const QString& line : lines)
+        text += line + QStringLiteral("\r\n");
+    return WriteTextFile(path, text, error);
+}
+
+bool AppendTextLine(const QString& path, const QString& line, QString* error) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    const QByteArray bytes = ToCp1252(line + QStringLiteral("\r\n"));
+    if (f.write(bytes) != bytes.size()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    if (!f.flush()) {
+        if (error)
+            *error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+} // namespace rt

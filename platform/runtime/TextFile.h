@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace rt {
+
+// The program's own text files: Windows-1252, lines ended by CR LF.
+
+// Splits text into lines: CR LF, a lone LF or a lone CR ends a line; a last line
+// without an end counts; an empty text has no lines.
+QStringList SplitLines(const QString& text);
+
+// Reads a whole file as lines. Returns false (and sets `error`) when it cannot be read.
+bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
+bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
+
+// Writes the lines, each ended by CR LF, replacing the file whole: a failed write
+// leaves the old file as it was.
+bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
+bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
+
+// Appends one line ended by CR LF, creating the file when needed.
+bool AppendTextLine(const QString& path, const QString& line, QString* error = nullptr);
+
+} // namespace rt

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+class QDialog;
+#include <QStringList>
+
+// Shows windows modally. In the program this is QDialog::exec(); a test queues
+// handlers that receive the dialog instead of a nested event loop, act on it (fill
+// its controls, call its handlers) and return its result.
+namespace ui {
+
+using ModalHandler = std::function<int(QDialog&)>;
+
+// Runs the dialog modally and returns its result code.
+int ShowModal(QDialog& dialog);
+
+// Test side: handlers are used first in, first out. With strict mode on, a modal
+// window shown with no handler queued is recorded as unexpected and rejected.
+void PushModalHandler(ModalHandler handler);
+void SetModalStrict(bool strict);
+int PendingModalHandlers();
+// Object names of the dialogs that came without a handler; cleared by the call.
+QStringList TakeUnexpectedModals();
+void ResetModalRunner();
+
+} // namespace ui
