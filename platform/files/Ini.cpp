@@ -1,0 +1,96 @@
+#include "platform/files/Ini.h"
+
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/TextFile.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kMaxValue = 254;
+
+QString iniPath(const QString& fileName) { return rt::ResolvePath(fileName); }
+
+// "[name]" (blanks allowed around) → name; otherwise a null string.
+QString sectionName(const QString& line) {
+    const QString t = line.trimmed();
+    if (t.startsWith(QLatin1Char('[')) && t.contains(QLatin1Char(']')))
+        return t.mid(1, t.indexOf(QLatin1Char(']')) - 1).trimmed();
+    return QString();
+}
+
+bool keyMatches(const QString& line, const QString& key, QString* value = nullptr) {
+    const int eq = line.indexOf(QLatin1Char('='));
+    if (eq < 0)
+        return false;
+    if (line.left(eq).trimmed().compare(key.trimmed(), Qt::CaseInsensitive) != 0)
+        return false;
+    if (value)
+        *value = line.mid(eq + 1).trimmed();
+    return true;
+}
+
+} // namespace
+
+QString ReadINI(const QString& section, const QString& key, const QString& fileName) {
+    QStringList lines;
+    if (!rt::ReadTextLines(iniPath(fileName), lines))
+        return QString();
+    bool inSection = false;
+    for (const QString& line : lines) {
+        const QString name = sectionName(line);
+        if (!name.isNull()) {
+            inSection = name.compare(section.trimmed(), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        QString value;
+        if (inSection && keyMatches(line, key, &value)) {
+            // Windows drops one pair of enclosing quotes.
+            if (value.size() >= 2 && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) ||
+                                      (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
+                value = value.mid(1, value.size() - 2);
+            return value.left(kMaxValue);
+        }
+    }
+    return QString();
+}
+
+bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName) {
+    const QString path = iniPath(fileName);
+    QStringList lines;
+    if (QFileInfo::exists(path) && !rt::ReadTextLines(path, lines))
+        return false;
+    QString clean = value;
+    clean.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString entry = key.trimmed() + QLatin1Char('=') + clean;
+
+    int sectionStart = -1; // line of the header
+    int sectionEnd = -1;   // first line after the section's last non-blank line
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString name = sectionName(lines[i]);
+        if (!name.isNull()) {
+            if (sectionStart >= 0)
+                break;
+            if (name.compare(section.trimmed(), Qt::CaseInsensitive) == 0) {
+                sectionStart = i;
+                sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (sectionStart < 0)
+            continue;
+        if (keyMatches(lines[i], key)) {
+            lines[i] = entry;
+            return rt::WriteTextLines(path, lines);
+        }
+        if (!lines[i].trimmed().isEmpty())
+            sectionEnd = i + 1;
+    }
+    if (sectionStart < 0) {
+        lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
+        lines.append(entry);
+    } else {
+        lines.insert(sectionEnd, entry);
+    }
+    return rt::WriteTextLines(path, lines);
+}

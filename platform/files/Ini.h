@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// INI files with the semantics of Windows private-profile files: sections and keys
+// match without regard to case, values are trimmed, other lines are kept as they
+// are, the file is Windows-1252 with CR LF line ends. A relative `fileName` is
+// resolved below the program folder.
+
+// The value of `key` in `[section]`; "" when the file, section or key is missing.
+// At most 254 characters are returned.
+QString ReadINI(const QString& section, const QString& key, const QString& fileName);
+
+// Writes `key=value` into `[section]`, creating the file and the section when needed.
+// A CR or LF in the value is written as a blank so the file keeps its shape.
+// Reports nothing; returns false when the file could not be written.
+bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName);
