@@ -60,8 +60,7 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
     QStringList lines;
     if (QFileInfo::exists(path) && !rt::ReadTextLines(path, lines))
         return false;
-    QString clean = value;
-    clean.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const QString clean = rt::OneLine(value);
     const QString entry = key.trimmed() + QLatin1Char('=') + clean;
 
     int sectionStart = -1; // line of the header
@@ -80,7 +79,9 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
         if (sectionStart < 0)
             continue;
         if (keyMatches(lines[i], key)) {
-            lines[i] = entry;
+            // The key keeps the spelling it has in the file.
+            const QString stored = lines[i].left(lines[i].indexOf(QLatin1Char('='))).trimmed();
+            lines[i] = stored + QLatin1Char('=') + clean;
             return rt::WriteTextLines(path, lines);
         }
         if (!lines[i].trimmed().isEmpty())

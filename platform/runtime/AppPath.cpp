@@ -45,7 +45,8 @@ QString ChooseProgramFolder(const QStringList& arguments) {
     if (!env.isEmpty())
         return QDir(env).absolutePath();
     QString xdg = qEnvironmentVariable("XDG_DATA_HOME");
-    if (xdg.isEmpty())
+    // The XDG rules say a relative value is to be ignored.
+    if (QDir::isRelativePath(xdg))
         xdg = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir(xdg).absoluteFilePath(QStringLiteral("veltora-orvil"));
 }

@@ -16,7 +16,7 @@ QString ChooseProgramFolder(const QStringList& arguments);
 
 // Creates the folder if needed and copies every file of `resourcesDir` that is not
 // there yet (an existing file is never overwritten). Returns false when the folder
-// cannot be created.
+// cannot be created or a file could not be copied (the others are still copied).
 bool SeedProgramFolder(const QString& folder, const QString& resourcesDir);
 
 // Resolves a Windows-style name such as "Dat\first.txt" below the program folder

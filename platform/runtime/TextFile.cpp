@@ -31,6 +31,12 @@ QStringList SplitLines(const QString& text) {
     return lines;
 }
 
+QString OneLine(const QString& text) {
+    QString out = text;
+    out.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return out;
+}
+
 bool ReadTextFile(const QString& path, QString& text, QString* error) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {

@@ -11,6 +11,9 @@ namespace rt {
 // without an end counts; an empty text has no lines.
 QStringList SplitLines(const QString& text);
 
+// The text with each CR and LF replaced by a blank, so that it stays one line of a file.
+QString OneLine(const QString& text);
+
 // Reads a whole file as lines. Returns false (and sets `error`) when it cannot be read.
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
 bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,7 +73,8 @@ QString Format(double value, const QString& format) {
         out += QLatin1Char('.') + frac;
     else if (point >= 0 && decimals == 0 && decPart.isEmpty())
         out += QLatin1Char('.');
-    if (negative && (out.contains(QRegularExpression(QStringLiteral("[1-9]")))))
+    // A value that rounds to zero shows no sign.
+    if (negative && std::any_of(out.cbegin(), out.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; }))
         out.prepend(QLatin1Char('-'));
     return out;
 }
@@ -82,46 +84,45 @@ QString FormatDate(const QDate& value, const QString& format) {
 }
 
 QString FormatDate(const QDateTime& value, const QString& format) {
+    // An empty date shows as nothing, as VB formats Null.
+    if (!value.date().isValid())
+        return QString();
     const QDate d = value.date();
     const QTime t = value.time();
     const bool twelveHour = format.contains(QLatin1String("AMPM"), Qt::CaseInsensitive) ||
                             format.contains(QLatin1String("AM/PM"), Qt::CaseInsensitive);
+    const int hour = twelveHour ? (t.hour() % 12 == 0 ? 12 : t.hour() % 12) : t.hour();
     QString out;
+    // "m"/"mm" mean minutes when the last token before them was an hour.
     bool afterHour = false;
     int i = 0;
-    auto take = [&](const char* token) {
+    auto take = [&](const char* token, Qt::CaseSensitivity cs = Qt::CaseInsensitive) {
         const QLatin1String tok(token);
-        if (QStringView(format).mid(i).startsWith(tok, Qt::CaseInsensitive)) {
+        if (QStringView(format).mid(i).startsWith(tok, cs)) {
             i += int(tok.size());
             return true;
         }
         return false;
     };
     while (i < format.size()) {
-        const int hour12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
-        const int hour = twelveHour ? hour12 : t.hour();
-        if (take("AMPM") || take("AM/PM")) {
-            out += t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
-        } else if (take("am/pm")) {
+        const bool minutes = afterHour;
+        const int start = i;
+        if (take("am/pm", Qt::CaseSensitive)) {
             out += t.hour() < 12 ? QStringLiteral("am") : QStringLiteral("pm");
+        } else if (take("AMPM") || take("AM/PM")) {
+            out += t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
         } else if (take("yyyy")) {
             out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
-            afterHour = false;
         } else if (take("yy")) {
             out += twoDigits(d.year() % 100);
-            afterHour = false;
         } else if (take("mmmm")) {
             out += QString::fromLatin1(kMonths[d.month() - 1]);
-            afterHour = false;
         } else if (take("mmm")) {
             out += MonthAbbrev(d.month());
-            afterHour = false;
         } else if (take("mm")) {
-            out += afterHour ? twoDigits(t.minute()) : twoDigits(d.month());
-            afterHour = false;
+            out += minutes ? twoDigits(t.minute()) : twoDigits(d.month());
         } else if (take("m")) {
-            out += QString::number(afterHour ? t.minute() : d.month());
-            afterHour = false;
+            out += QString::number(minutes ? t.minute() : d.month());
         } else if (take("dddd")) {
             out += QString::fromLatin1(kDays[d.dayOfWeek() - 1]);
         } else if (take("ddd")) {
@@ -132,10 +133,8 @@ QString FormatDate(const QDateTime& value, const QString& format) {
             out += QString::number(d.day());
         } else if (take("hh")) {
             out += twoDigits(hour);
-            afterHour = true;
         } else if (take("h")) {
             out += QString::number(hour);
-            afterHour = true;
         } else if (take("nn")) {
             out += twoDigits(t.minute());
         } else if (take("n")) {
@@ -145,8 +144,11 @@ QString FormatDate(const QDateTime& value, const QString& format) {
         } else if (take("s")) {
             out += QString::number(t.second());
         } else {
+            // A literal such as ":" between the hour and "mm" keeps them together.
             out += format.at(i++);
+            continue;
         }
+        afterHour = format.at(start).toLower() == u'h';
     }
     return out;
 }
@@ -166,24 +168,29 @@ QDateTime ParseDate(const QString& input) {
             return QTime(0, 0);
         int hour = m.captured(h).toInt();
         if (ampm > 0 && !m.captured(ampm).isEmpty()) {
+            if (hour < 1 || hour > 12)
+                return QTime();
             const bool pm = m.captured(ampm).compare(QLatin1String("PM"), Qt::CaseInsensitive) == 0;
             hour = hour % 12 + (pm ? 12 : 0);
         }
         return QTime(hour, m.captured(h + 1).toInt(), m.captured(h + 2).toInt());
     };
+    // Qt would take an invalid time as midnight; a text such as "25:00" is no date.
+    auto make = [](const QDate& date, const QTime& clock) {
+        return date.isValid() && clock.isValid() ? QDateTime(date, clock) : QDateTime();
+    };
     if (auto m = iso.match(text); m.hasMatch())
-        return QDateTime(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()),
-                         time(m, 4, 0));
+        return make(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()), time(m, 4, 0));
     if (auto m = vb.match(text); m.hasMatch()) {
         const QString mon = m.captured(2).left(3);
         for (int i = 1; i <= 12; ++i)
             if (MonthAbbrev(i).compare(mon, Qt::CaseInsensitive) == 0)
-                return QDateTime(QDate(year4(m.captured(3).toInt()), i, m.captured(1).toInt()), time(m, 4, 7));
+                return make(QDate(year4(m.captured(3).toInt()), i, m.captured(1).toInt()), time(m, 4, 7));
         return QDateTime();
     }
     if (auto m = slash.match(text); m.hasMatch())
-        return QDateTime(QDate(year4(m.captured(3).toInt()), m.captured(2).toInt(), m.captured(1).toInt()),
-                         time(m, 4, 0));
+        return make(QDate(year4(m.captured(3).toInt()), m.captured(2).toInt(), m.captured(1).toInt()),
+                    time(m, 4, 0));
     return QDateTime();
 }
 
@@ -228,12 +235,11 @@ double Val(const QString& input) {
 }
 
 bool IsNumeric(const QString& input) {
-    static const QRegularExpression re(
-        QStringLiteral(R"(^\s*[-+]?(\d{1,3}(,\d{3})+|\d+)?(\.\d*)?([eE][-+]?\d+)?\s*$)"));
-    const QString t = input.trimmed();
-    if (t.isEmpty() || !t.contains(QRegularExpression(QStringLiteral("\\d"))))
-        return false;
-    return re.match(t).hasMatch();
+    // The digits before the exponent are required, and only ASCII ones count: Val
+    // reads no others, so nothing else may pass as a number.
+    static const QRegularExpression re(QStringLiteral(
+        R"(^[-+]?(?:(?:[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][-+]?[0-9]+)?$)"));
+    return re.match(input.trimmed()).hasMatch();
 }
 
 } // namespace rt

@@ -14,13 +14,15 @@ QString Format(double value, const QString& format);
 
 // Date formats, with English month and day names whatever the locale:
 // yyyy yy mmmm mmm mm m dddd ddd dd d hh h nn n ss s AMPM AM/PM am/pm.
-// Letters are not case-sensitive; "mm"/"m" right after an hour token means minutes.
-// Any other character is copied.
+// Letters are not case-sensitive (but "am/pm" stays lower case); "mm"/"m" after an
+// hour token, with only literals between, means minutes. Any other character is
+// copied. An invalid date gives "".
 QString FormatDate(const QDateTime& value, const QString& format);
 QString FormatDate(const QDate& value, const QString& format);
 
 // Parses dates written by FormatDate("dd-MMM-yyyy") and the ISO forms the database
-// keeps ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss"); also "d/m/yyyy". Invalid when none fits.
+// keeps ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss"); also "d/m/yyyy". Invalid when none
+// fits or the day or time does not exist.
 QDateTime ParseDate(const QString& text);
 
 // VB's Val: the leading number of the text, blanks ignored; 0 when there is none.

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using AppPathTest = test::ProgramFolderTest;
 
@@ -11,7 +12,94 @@ TEST_F(AppPathTest, ResolvesExistingNamesWithoutRegardToCase) {
     QFile f(path(QStringLiteral("Dat/TieBackslist.Dat")));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_EQ(rt::ResolvePath(QStringLiteral("dat\\TieBackslist.dat")), path(QStringLiteral("Dat/TieBackslist.Dat")));
+    EXPECT_EQ(rt::ResolvePath(QStringLiteral("dat\\TieBackslist.dat")),
+              path(QStringLiteral("Dat/TieBackslist.Dat")));
     // A name that does not exist keeps its spelling, below the matched folders.
     EXPECT_EQ(rt::ResolvePath(QStringLiteral("DAT\\New\\x.txt")), path(QStringLiteral("Dat/New/x.txt")));
+}
+
+namespace {
+// Sets (or with nullptr unsets) an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : m_name(name), m_had(qEnvironmentVariableIsSet(name)) {
+        m_old = qgetenv(name);
+        if (value)
+            qputenv(name, value);
+        else
+            qunsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (m_had)
+            qputenv(m_name, m_old);
+        else
+            qunsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    bool m_had;
+    QByteArray m_old;
+};
+
+void writeFile(const QString& file, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray readFile(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+TEST_F(AppPathTest, ChoosesTheProgramFolder) {
+    const ScopedEnv homeDir("HOME", "/home/u");
+    struct Case {
+        QStringList arguments;
+        const char* veltoraHome; // nullptr: unset
+        const char* xdgDataHome;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{"prog", "--home", "/data/a"}, "/env", "/xdg", "/data/a"},
+        {{"prog", "--home=/data/b"}, "/env", "/xdg", "/data/b"},
+        {{"prog"}, "/env", "/xdg", "/env"},
+        {{"prog"}, "", "/xdg", "/xdg/veltora-orvil"},
+        {{"prog"}, nullptr, nullptr, "/home/u/.local/share/veltora-orvil"},
+        // The XDG rules ignore a relative value.
+        {{"prog"}, nullptr, "relative", "/home/u/.local/share/veltora-orvil"},
+        // "--home" with nothing after it is no choice.
+        {{"prog", "--home"}, "/env", nullptr, "/env"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
+        const ScopedEnv veltora("VELTORA_HOME", c.veltoraHome);
+        const ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
+        EXPECT_EQ(rt::ChooseProgramFolder(c.arguments).toStdString(), c.expected);
+    }
+}
+
+TEST_F(AppPathTest, SeedingCopiesMissingFilesAndNeverOverwrites) {
+    const QString resources = QDir::cleanPath(path(QStringLiteral("../resources")));
+    writeFile(resources + QStringLiteral("/Curtainlist.Dat"), "shipped\r\n");
+    writeFile(resources + QStringLiteral("/Dat/first.txt"), "shipped");
+    writeFile(resources + QStringLiteral("/HELP/Intro.RTF"), "{\\rtf1}");
+    // The user's own copies, one of them under another letter case.
+    writeFile(path(QStringLiteral("Curtainlist.Dat")), "mine\r\n");
+    writeFile(path(QStringLiteral("dat/FIRST.TXT")), "mine");
+
+    EXPECT_TRUE(rt::SeedProgramFolder(home(), resources));
+
+    EXPECT_EQ(readFile(path(QStringLiteral("Curtainlist.Dat"))), "mine\r\n");
+    EXPECT_EQ(readFile(path(QStringLiteral("dat/FIRST.TXT"))), "mine");
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("Dat"))));
+    EXPECT_EQ(readFile(path(QStringLiteral("HELP/Intro.RTF"))), "{\\rtf1}");
+
+    // A new folder is created too.
+    const QString fresh = QDir::cleanPath(path(QStringLiteral("../fresh/home")));
+    EXPECT_TRUE(rt::SeedProgramFolder(fresh, resources));
+    EXPECT_EQ(readFile(fresh + QStringLiteral("/Dat/first.txt")), "shipped");
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/ProgramFolderTest.h"
+
+#include <QFile>
+
+namespace test {
+
+// A program-folder test that puts files in place byte for byte and reads them back.
+class FileFixture : public ProgramFolderTest {
+protected:
+    void write(const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray read(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+} // namespace test

@@ -1,0 +1,85 @@
+#include "platform/files/Ini.h"
+#include "tests/platform/files/FileFixture.h"
+
+using IniTest = test::FileFixture;
+
+TEST_F(IniTest, ReadsWithPrivateProfileSemantics) {
+    write(QStringLiteral("settings.ini"), "; settings\r\n"
+                                          "[General]\r\n"
+                                          "Max=2\r\n"
+                                          "Empty=\r\n"
+                                          "Long=" +
+                                              QByteArray(300, 'x') +
+                                              "\r\n"
+                                              "  Spaced  =  padded value  \r\n"
+                                              "Quoted=\"  q  \"\r\n"
+                                              "\r\n"
+                                              "[ Other ]\r\n"
+                                              "max=9\r\n"
+                                              "Euro=\x80 5");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* file;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"General", "Max", "settings.ini", QStringLiteral("2")},
+        {"gENERAL", "MAX", "SETTINGS.INI", QStringLiteral("2")},
+        {"other", "Max", "settings.ini", QStringLiteral("9")},
+        {"General", "Empty", "settings.ini", QString()},
+        {"General", "Missing", "settings.ini", QString()},
+        {"Missing", "Max", "settings.ini", QString()},
+        {"General", "Max", "missing.ini", QString()},
+        {"General", "Long", "settings.ini", QString(254, u'x')},
+        {"General", "Spaced", "settings.ini", QStringLiteral("padded value")},
+        {"General", "Quoted", "settings.ini", QStringLiteral("  q  ")},
+        {"Other", "Euro", "settings.ini", QStringLiteral(u"\u20AC 5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key + " in " + c.file);
+        EXPECT_EQ(
+            ReadINI(QString::fromLatin1(c.section), QString::fromLatin1(c.key), QString::fromLatin1(c.file))
+                .toStdString(),
+            c.expected.toStdString());
+    }
+}
+
+TEST_F(IniTest, WritesKeepingEveryOtherLine) {
+    write(QStringLiteral("veltora.ini"), "; keep me\r\n"
+                                         "[General]\r\n"
+                                         "Max=2\r\n"
+                                         "; section comment\r\n"
+                                         "\r\n"
+                                         "[Other]\r\n"
+                                         "Key=old\r\n");
+    EXPECT_TRUE(WriteINI(QStringLiteral("general"), QStringLiteral("ShortCutNum"), QStringLiteral("3"),
+                         QStringLiteral("veltora.ini")));
+    EXPECT_TRUE(WriteINI(QStringLiteral("OTHER"), QStringLiteral("KEY"), QStringLiteral("new"),
+                         QStringLiteral("Veltora.INI")));
+    // A line break in a value would start a new line of the file.
+    EXPECT_TRUE(WriteINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"),
+                         QStringLiteral(u"a\r\nb\nc\u20AC"), QStringLiteral("veltora.ini")));
+    EXPECT_EQ(read(QStringLiteral("veltora.ini")), QByteArray("; keep me\r\n"
+                                                              "[General]\r\n"
+                                                              "Max=2\r\n"
+                                                              "; section comment\r\n"
+                                                              "ShortCutNum=3\r\n"
+                                                              "\r\n"
+                                                              "[Other]\r\n"
+                                                              "Key=new\r\n"
+                                                              "[deposit]\r\n"
+                                                              "cbDisc=a  b c\x80\r\n"));
+    EXPECT_EQ(ReadINI(QStringLiteral("Deposit"), QStringLiteral("CBDISC"), QStringLiteral("veltora.ini")),
+              QStringLiteral(u"a  b c\u20AC"));
+}
+
+TEST_F(IniTest, WriteCreatesTheFileAndSection) {
+    EXPECT_TRUE(WriteINI(QStringLiteral("CheckList"), QStringLiteral("CheckList1"), QString(300, u'y'),
+                         QStringLiteral("inuse\\123.ini")));
+    EXPECT_EQ(read(QStringLiteral("inuse/123.ini")),
+              "[CheckList]\r\nCheckList1=" + QByteArray(300, 'y') + "\r\n");
+    EXPECT_EQ(
+        ReadINI(QStringLiteral("CheckList"), QStringLiteral("CheckList1"), QStringLiteral("inuse\\123.ini")),
+        QString(254, u'y'));
+}

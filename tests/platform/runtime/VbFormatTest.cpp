@@ -1,0 +1,163 @@
+#include "platform/runtime/VbFormat.h"
+#include "tests/support/ProgramFolderTest.h"
+
+#include <QLocale>
+
+using VbFormatTest = test::ProgramFolderTest;
+
+TEST_F(VbFormatTest, FormatsNumbersRoundingHalfAwayFromZero) {
+    struct Case {
+        double value;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {0, "#,##0.00", "0.00"},
+        {-1234.5, "#,##0.00", "-1,234.50"},
+        {999999.995, "#,##0.00", "1,000,000.00"},
+        {1234.5, "0.00", "1234.50"},
+        {1.005, "0.00", "1.01"}, // 1.005 is 1.00499999... in binary
+        {2.675, "0.00", "2.68"},
+        {-1.005, "0.00", "-1.01"},
+        {-0.001, "0.00", "0.00"}, // rounds to zero: no sign
+        {2.5, "#,##0", "3"},
+        {-2.5, "#,##0", "-3"},
+        {999.5, "#,##0", "1,000"},
+        {0.4, "#,##0", "0"},
+        {0.05, "0.0", "0.1"},
+        {0.04, "0.0", "0.0"},
+        {42, "00000", "00042"},
+        {123456, "00000", "123456"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " " + c.format);
+        EXPECT_EQ(rt::Format(c.value, QString::fromLatin1(c.format)).toStdString(), c.expected);
+    }
+}
+
+TEST_F(VbFormatTest, RoundToRemovesBinaryErrorBeforeRounding) {
+    struct Case {
+        double value;
+        int digits;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.005, 2, 1.01},    {0.125, 2, 0.13},        {-2.5, 0, -3},      {2.4999, 0, 2},
+        {1.0049999, 2, 1.0}, {1234.5678, 2, 1234.57}, {-0.285, 2, -0.29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " to " + std::to_string(c.digits));
+        EXPECT_DOUBLE_EQ(rt::RoundTo(c.value, c.digits), c.expected);
+    }
+}
+
+TEST_F(VbFormatTest, FormatsDatesWithEnglishNamesWhateverTheLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QDateTime afternoon(QDate(2009, 3, 5), QTime(14, 7, 9));
+    const QDateTime midnight(QDate(2009, 12, 25), QTime(0, 5));
+    const QDateTime noon(QDate(2009, 12, 25), QTime(12, 30));
+    struct Case {
+        QDateTime value;
+        const char* format;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {afternoon, "dd-MMM-yyyy", "05-Mar-2009"},
+        {afternoon, "yyyymmdd", "20090305"},
+        {afternoon, "yyyy.mm.dd", "2009.03.05"},
+        // MM after HH is minutes; AMPM makes the hour 12-hour.
+        {afternoon, "dd-MMM-yyyy HH:MM AMPM", "05-Mar-2009 02:07 PM"},
+        {midnight, "dd-MMM-yyyy HH:MM AMPM", "25-Dec-2009 12:05 AM"},
+        {noon, "dd-MMM-yyyy HH:MM AMPM", "25-Dec-2009 12:30 PM"},
+        {afternoon, "ddd. mmm. d, yyyy @ h:mm AM/PM", "Thu. Mar. 5, 2009 @ 2:07 PM"},
+        {afternoon, "h:mm am/pm", "2:07 pm"},
+        {afternoon, "dddd, d mmmm yy", "Thursday, 5 March 09"},
+        {afternoon, "hh:nn:ss", "14:07:09"},
+        // After the minutes token the next "mm" is a month again.
+        {afternoon, "hh:nn dd/mm/yyyy", "14:07 05/03/2009"},
+        {QDateTime(), "dd-MMM-yyyy", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        EXPECT_EQ(rt::FormatDate(c.value, QString::fromLatin1(c.format)).toStdString(), c.expected);
+    }
+    QLocale::setDefault(saved);
+}
+
+TEST_F(VbFormatTest, ParsesTheDateFormsTheProgramWrites) {
+    struct Case {
+        const char* text;
+        QDateTime expected; // invalid: not a date
+    };
+    const Case cases[] = {
+        {"05-Mar-2009", QDateTime(QDate(2009, 3, 5), QTime(0, 0))},
+        {" 5-mar-09 ", QDateTime(QDate(2009, 3, 5), QTime(0, 0))},
+        {"05-Mar-1995", QDateTime(QDate(1995, 3, 5), QTime(0, 0))},
+        {"05-Mar-2009 02:07 PM", QDateTime(QDate(2009, 3, 5), QTime(14, 7))},
+        {"25-Dec-2009 12:05 AM", QDateTime(QDate(2009, 12, 25), QTime(0, 5))},
+        {"2009-03-05 14:07:33", QDateTime(QDate(2009, 3, 5), QTime(14, 7, 33))},
+        {"2009-03-05", QDateTime(QDate(2009, 3, 5), QTime(0, 0))},
+        {"5/3/2009", QDateTime(QDate(2009, 3, 5), QTime(0, 0))},
+        {"31-Feb-2009", QDateTime()},
+        {"2009-03-05 25:00", QDateTime()},
+        {"05-Mar-2009 13:00 PM", QDateTime()},
+        {"05-Xyz-2009", QDateTime()},
+        {"", QDateTime()},
+        {"yesterday", QDateTime()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QDateTime parsed = rt::ParseDate(QString::fromLatin1(c.text));
+        EXPECT_EQ(parsed.isValid(), c.expected.isValid());
+        if (c.expected.isValid()) {
+            EXPECT_EQ(parsed.toString(Qt::ISODate).toStdString(),
+                      c.expected.toString(Qt::ISODate).toStdString());
+        }
+    }
+}
+
+TEST_F(VbFormatTest, ValReadsTheLeadingNumber) {
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {
+        {"12abc", 12},  {"  1 2 3", 123}, {"\t-\t4", -4}, {"-3.5e2", -350}, {"1,234", 1}, {".5", 0.5},
+        {"1.2.3", 1.2}, {"1e", 1},        {"+7", 7},      {"abc", 0},       {"", 0},      {"-", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_DOUBLE_EQ(rt::Val(QString::fromLatin1(c.text)), c.expected);
+    }
+}
+
+TEST_F(VbFormatTest, IsNumericAcceptsTypedNumbersOnly) {
+    struct Case {
+        QString text;
+        bool expected;
+    };
+    const Case cases[] = {
+        {QStringLiteral("12"), true},
+        {QStringLiteral("-3.5"), true},
+        {QStringLiteral("1,234.56"), true},
+        {QStringLiteral(" 7 "), true},
+        {QStringLiteral("1e5"), true},
+        {QStringLiteral(".5"), true},
+        {QStringLiteral("5."), true},
+        {QStringLiteral(""), false},
+        {QStringLiteral("abc"), false},
+        {QStringLiteral("12a"), false},
+        {QStringLiteral("."), false},
+        {QStringLiteral("-"), false},
+        {QStringLiteral("1,23"), false},
+        {QStringLiteral("e5"), false},
+        {QStringLiteral("1 2"), false},
+        {QStringLiteral(u"\u0661\u0662"), false}, // Arabic-Indic digits: Val reads them as 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(rt::IsNumeric(c.text), c.expected);
+    }
+}
