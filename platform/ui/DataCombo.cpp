@@ -1,10 +1,12 @@
 #include "platform/ui/DataCombo.h"
 
 #include "platform/ui/ControlTag.h"
+#include "platform/ui/UserControl.h"
 
 namespace ui {
 
 DataCombo::DataCombo(QWidget* parent) : QComboBox(parent) {
+    MarkUserControl(this);
     setEditable(true);
     // Typed text never becomes a row: the rows are the query's.
     setInsertPolicy(QComboBox::NoInsert);

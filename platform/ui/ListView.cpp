@@ -3,6 +3,7 @@
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UserControl.h"
 #include "platform/ui/VbInput.h"
 
 #include <QAbstractTableModel>
@@ -379,6 +380,7 @@ void ListItems::renumber(int from) {
 // ---- ListView ----
 
 ListView::ListView(QWidget* parent) : QWidget(parent), m_columns(this), m_items(this) {
+    MarkUserControl(this);
     m_model = new ListViewModel(this);
     m_stack = new QStackedWidget(this);
     auto* layout = new QVBoxLayout(this);
