@@ -13,7 +13,9 @@ QString clsSQLSelectParser::SQLStatement() const {
     return sql;
 }
 
-void clsSQLSelectParser::SaveStatement() { m_saved = {Fields, Tables, wCondition, GroupOrder, hCondition, SortOrder}; }
+void clsSQLSelectParser::SaveStatement() {
+    m_saved = {Fields, Tables, wCondition, GroupOrder, hCondition, SortOrder};
+}
 
 void clsSQLSelectParser::RestoreStatement() {
     Fields = m_saved.fields;

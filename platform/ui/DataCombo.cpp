@@ -34,9 +34,13 @@ void DataCombo::SetListField(const QString& field) {
     rebuild();
 }
 
-void DataCombo::SetBoundColumn(const QString& field) { m_boundColumn = field; }
+void DataCombo::SetBoundColumn(const QString& field) {
+    m_boundColumn = field;
+}
 
-QString DataCombo::BoundText() const { return m_row >= 0 ? cell(m_row, fieldIndex(m_boundColumn)) : QString(); }
+QString DataCombo::BoundText() const {
+    return m_row >= 0 ? cell(m_row, fieldIndex(m_boundColumn)) : QString();
+}
 
 void DataCombo::SetBoundText(const QString& value) {
     const int found = findRow(m_boundColumn, value, Qt::CaseSensitive);
@@ -61,9 +65,13 @@ void DataCombo::SetStyle(int style) {
         setInsertPolicy(QComboBox::NoInsert);
 }
 
-QString DataCombo::Tag() const { return ui::Tag(this); }
+QString DataCombo::Tag() const {
+    return ui::Tag(this);
+}
 
-void DataCombo::SetTag(const QString& tag) { ui::SetTag(this, tag); }
+void DataCombo::SetTag(const QString& tag) {
+    ui::SetTag(this, tag);
+}
 
 int DataCombo::fieldIndex(const QString& field) const {
     if (field.isEmpty())

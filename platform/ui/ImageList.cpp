@@ -36,7 +36,9 @@ QPixmap ImageList::Picture(int index) const {
     return m_pictures.at(index - 1);
 }
 
-QPixmap ImageList::Picture(const QString& key) const { return Picture(IndexOf(key)); }
+QPixmap ImageList::Picture(const QString& key) const {
+    return Picture(IndexOf(key));
+}
 
 QString ImageList::Key(int index) const {
     if (index < 1 || index > m_keys.size())
@@ -53,8 +55,12 @@ int ImageList::IndexOf(const QString& key) const {
     return 0;
 }
 
-QString ImageList::Tag() const { return ui::Tag(this); }
+QString ImageList::Tag() const {
+    return ui::Tag(this);
+}
 
-void ImageList::SetTag(const QString& tag) { ui::SetTag(this, tag); }
+void ImageList::SetTag(const QString& tag) {
+    ui::SetTag(this, tag);
+}
 
 } // namespace ui

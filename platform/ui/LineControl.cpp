@@ -38,7 +38,8 @@ void LineControl::paintEvent(QPaintEvent*) {
 }
 
 void LineControl::place() {
-    const QRect box = QRect(TwipsToPixels(QPoint(m_x1, m_y1)), TwipsToPixels(QPoint(m_x2, m_y2))).normalized();
+    const QRect box =
+        QRect(TwipsToPixels(QPoint(m_x1, m_y1)), TwipsToPixels(QPoint(m_x2, m_y2))).normalized();
     setGeometry(box.x(), box.y(), std::max(box.width(), m_width), std::max(box.height(), m_width));
     update();
 }

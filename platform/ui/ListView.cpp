@@ -175,7 +175,9 @@ private:
 ColumnHeader::ColumnHeader(ListView* owner, const QString& key, const QString& text, int width, int alignment)
     : m_owner(owner), m_key(key), m_text(text), m_width(std::max(0, width)), m_alignment(alignment) {}
 
-int ColumnHeader::Index() const { return m_position + 1; }
+int ColumnHeader::Index() const {
+    return m_position + 1;
+}
 
 void ColumnHeader::SetText(const QString& text) {
     m_text = text;
@@ -304,7 +306,9 @@ void ListItem::SetSelected(bool selected) {
         selection->select(index, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
 }
 
-void ListItem::EnsureVisible() { m_owner->CurrentView()->scrollTo(m_owner->m_model->index(m_row, 0)); }
+void ListItem::EnsureVisible() {
+    m_owner->CurrentView()->scrollTo(m_owner->m_model->index(m_row, 0));
+}
 
 // column: the column whose text changed, or -1 for a change of look only.
 void ListItem::changed(int column) {
@@ -414,7 +418,8 @@ ListView::ListView(QWidget* parent) : QWidget(parent), m_columns(this), m_items(
 
     m_stack->addWidget(m_report);
     m_stack->addWidget(m_listView);
-    for (QAbstractItemView* view : {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_listView)}) {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_listView)}) {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
@@ -521,9 +526,13 @@ ListItem* ListView::FindItem(const QString& text, int where, int start, int matc
     return nullptr;
 }
 
-QString ListView::Tag() const { return ui::Tag(this); }
+QString ListView::Tag() const {
+    return ui::Tag(this);
+}
 
-void ListView::SetTag(const QString& tag) { ui::SetTag(this, tag); }
+void ListView::SetTag(const QString& tag) {
+    ui::SetTag(this, tag);
+}
 
 QAbstractItemView* ListView::CurrentView() const {
     return m_view == vb::lvwReport ? static_cast<QAbstractItemView*>(m_report) : m_listView;

@@ -20,7 +20,8 @@ constexpr int kParkOffset = 75000;
 constexpr int kParkedTop = 30000;
 
 QString formName(const QWidget* form) {
-    return form->objectName().isEmpty() ? QString::fromLatin1(form->metaObject()->className()) : form->objectName();
+    return form->objectName().isEmpty() ? QString::fromLatin1(form->metaObject()->className())
+                                        : form->objectName();
 }
 
 int controlIndex(const QWidget* control) {
@@ -52,7 +53,9 @@ QList<QWidget*> controlsOf(QWidget* form) {
     return out;
 }
 
-QMdiSubWindow* subWindowOf(const QWidget* form) { return qobject_cast<QMdiSubWindow*>(form->parentWidget()); }
+QMdiSubWindow* subWindowOf(const QWidget* form) {
+    return qobject_cast<QMdiSubWindow*>(form->parentWidget());
+}
 
 QWidget* outerWidget(QWidget* form) {
     if (QMdiSubWindow* sub = subWindowOf(form))
@@ -80,7 +83,9 @@ void setOuterSize(QWidget* form, const QSize& twips) {
     form->resize(pixels - frame);
 }
 
-int normalisedLeft(int left) { return left < 0 ? left + kParkOffset : left; }
+int normalisedLeft(int left) {
+    return left < 0 ? left + kParkOffset : left;
+}
 
 int scaledLeft(int stored, int widthPercent, bool parked) {
     const int left = int(qint64(stored) * widthPercent / 100);
@@ -234,10 +239,7 @@ int ResizeEngine::FindControl(QWidget* control, const QString& formName) const {
 }
 
 int ResizeEngine::WidthPercent(QWidget* form) {
-    int i = FindForm(form);
-    if (i < 0)
-        i = RegisterForm(form);
-    const int recorded = m_forms[size_t(i)].scaleWidth;
+    const int recorded = recordOf(form).scaleWidth;
     // A window recorded with no inner width has nothing to scale against.
     if (recorded <= 0)
         return 100;
@@ -245,13 +247,15 @@ int ResizeEngine::WidthPercent(QWidget* form) {
 }
 
 double ResizeEngine::HeightPercent(QWidget* form) {
-    int i = FindForm(form);
-    if (i < 0)
-        i = RegisterForm(form);
-    const int recorded = m_forms[size_t(i)].scaleHeight;
+    const int recorded = recordOf(form).scaleHeight;
     if (recorded <= 0)
         return 100.0;
     return PixelsToTwips(form->height()) * 100.0 / recorded;
+}
+
+const FormLayoutRec& ResizeEngine::recordOf(QWidget* form) {
+    const int i = FindForm(form);
+    return m_forms[size_t(i >= 0 ? i : RegisterForm(form))];
 }
 
 void ResizeEngine::SaveFormPlacement(QWidget* form) {

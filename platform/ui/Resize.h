@@ -63,6 +63,9 @@ public:
     const std::vector<ControlLayoutRec>& Controls() const { return m_controls; }
 
 private:
+    // The window's record; the window is recorded first if it is not yet.
+    const FormLayoutRec& recordOf(QWidget* form);
+
     std::vector<FormLayoutRec> m_forms;
     std::vector<ControlLayoutRec> m_controls;
     bool m_busy = false;
@@ -70,6 +73,8 @@ private:
 
 // The program's one engine.
 ResizeEngine& LayoutEngine();
-inline void ResizeForm(QWidget* form) { LayoutEngine().ResizeForm(form); }
+inline void ResizeForm(QWidget* form) {
+    LayoutEngine().ResizeForm(form);
+}
 
 } // namespace ui

@@ -7,8 +7,12 @@
 // window's controls leaves them to the user control.
 namespace ui {
 
-inline void MarkUserControl(QWidget* control) { control->setProperty("userControl", true); }
+inline void MarkUserControl(QWidget* control) {
+    control->setProperty("userControl", true);
+}
 
-inline bool IsUserControl(const QWidget* control) { return control->property("userControl").toBool(); }
+inline bool IsUserControl(const QWidget* control) {
+    return control->property("userControl").toBool();
+}
 
 } // namespace ui

@@ -64,10 +64,11 @@ constexpr KeyPair kKeys[] = {
 
 // Shifted digits on a US keyboard, which keep the digit's code.
 constexpr KeyPair kShiftedDigits[] = {
-    {Qt::Key_ParenRight, vb::vbKey0}, {Qt::Key_Exclam, vb::vbKey0 + 1},   {Qt::Key_At, vb::vbKey0 + 2},
-    {Qt::Key_NumberSign, vb::vbKey0 + 3}, {Qt::Key_Dollar, vb::vbKey0 + 4}, {Qt::Key_Percent, vb::vbKey0 + 5},
+    {Qt::Key_ParenRight, vb::vbKey0},      {Qt::Key_Exclam, vb::vbKey0 + 1},
+    {Qt::Key_At, vb::vbKey0 + 2},          {Qt::Key_NumberSign, vb::vbKey0 + 3},
+    {Qt::Key_Dollar, vb::vbKey0 + 4},      {Qt::Key_Percent, vb::vbKey0 + 5},
     {Qt::Key_AsciiCircum, vb::vbKey0 + 6}, {Qt::Key_Ampersand, vb::vbKey0 + 7},
-    {Qt::Key_Asterisk, vb::vbKey0 + 8},   {Qt::Key_ParenLeft, vb::vbKey0 + 9},
+    {Qt::Key_Asterisk, vb::vbKey0 + 8},    {Qt::Key_ParenLeft, vb::vbKey0 + 9},
 };
 
 int keypadCode(int qtKey) {
@@ -112,7 +113,9 @@ int VbKeyCode(int qtKey, Qt::KeyboardModifiers modifiers) {
     return 0;
 }
 
-int VbKeyCode(const QKeyEvent& event) { return VbKeyCode(event.key(), event.modifiers()); }
+int VbKeyCode(const QKeyEvent& event) {
+    return VbKeyCode(event.key(), event.modifiers());
+}
 
 int VbShift(Qt::KeyboardModifiers modifiers) {
     int shift = 0;

@@ -29,8 +29,8 @@ enum KeyCode : int {
     vbKeyDown = 40,
     vbKeyInsert = 45,
     vbKeyDelete = 46,
-    vbKey0 = 48, // to vbKey0 + 9
-    vbKeyA = 65, // to vbKeyA + 25
+    vbKey0 = 48,       // to vbKey0 + 9
+    vbKeyA = 65,       // to vbKeyA + 25
     vbKeyNumpad0 = 96, // to vbKeyNumpad0 + 9
     vbKeyMultiply = 106,
     vbKeyAdd = 107,

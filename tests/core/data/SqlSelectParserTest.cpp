@@ -14,11 +14,14 @@ TEST_F(SqlSelectParserTest, BuildsTheStatementFromThePartsThatAreSet) {
     };
     const Case cases[] = {
         {"PK", "tbl_IC_Status", "", "", "", "", "SELECT PK FROM tbl_IC_Status"},
-        {"PK", "tbl_IC_Status", "", "", "", "StatusName ASC", "SELECT PK FROM tbl_IC_Status ORDER BY StatusName ASC"},
+        {"PK", "tbl_IC_Status", "", "", "", "StatusName ASC",
+         "SELECT PK FROM tbl_IC_Status ORDER BY StatusName ASC"},
         {"StatusName,Description,PK", "tbl_IC_Status", "[StatusName] LIKE '%Live%'", "", "", "StatusName ASC",
-         "SELECT StatusName,Description,PK FROM tbl_IC_Status WHERE [StatusName] LIKE '%Live%' ORDER BY StatusName ASC"},
+         "SELECT StatusName,Description,PK FROM tbl_IC_Status WHERE [StatusName] LIKE '%Live%' ORDER BY "
+         "StatusName ASC"},
         {"CusID, Sum(Total)", "tbl_Sales", "Posted = 'Y'", "CusID", "Sum(Total) > 0", "CusID",
-         "SELECT CusID, Sum(Total) FROM tbl_Sales WHERE Posted = 'Y' GROUP BY CusID HAVING Sum(Total) > 0 ORDER BY "
+         "SELECT CusID, Sum(Total) FROM tbl_Sales WHERE Posted = 'Y' GROUP BY CusID HAVING Sum(Total) > 0 "
+         "ORDER BY "
          "CusID"},
         {"CusID", "tbl_Sales", "", "", "Count(*) > 1", "", "SELECT CusID FROM tbl_Sales HAVING Count(*) > 1"},
         // Nothing is tested or quoted: the parts go in as they are.
@@ -48,8 +51,9 @@ TEST_F(SqlSelectParserTest, RestoreBringsBackTheSavedBaseEveryTime) {
     // A search replaces the base condition; it is not added to it.
     p.RestoreStatement();
     p.wCondition = "[CheckNo] LIKE '%12%'";
-    EXPECT_EQ(p.SQLStatement(), "SELECT CheckNo,DateDue,PK FROM tbl_AR_PDCManager WHERE [CheckNo] LIKE '%12%' "
-                                "ORDER BY DateDue ASC");
+    EXPECT_EQ(p.SQLStatement(),
+              "SELECT CheckNo,DateDue,PK FROM tbl_AR_PDCManager WHERE [CheckNo] LIKE '%12%' "
+              "ORDER BY DateDue ASC");
     p.SortOrder = "";
     p.Tables = "other";
     p.RestoreStatement();

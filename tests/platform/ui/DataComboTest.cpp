@@ -1,5 +1,5 @@
-#include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/ControlTag.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "platform/ui/ImageList.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ImageList.h"
 #include "platform/ui/VbInput.h"
 #include "tests/support/ProgramFolderTest.h"
 
@@ -142,12 +142,9 @@ TEST_F(ListViewTest, HeaderClicksToggleTheSortAsTheListWindowsDo) {
     };
     // The remembered column starts as the first, so a first click there reverses.
     const Step steps[] = {
-        {0, {"gamma", "beta", "Alpha"}},
-        {0, {"Alpha", "beta", "gamma"}},
-        {0, {"gamma", "beta", "Alpha"}},
-        {1, {"gamma", "Alpha", "beta"}}, // another column: ascending by town
-        {1, {"beta", "Alpha", "gamma"}},
-        {1, {"gamma", "Alpha", "beta"}},
+        {0, {"gamma", "beta", "Alpha"}}, {0, {"Alpha", "beta", "gamma"}},
+        {0, {"gamma", "beta", "Alpha"}}, {1, {"gamma", "Alpha", "beta"}}, // another column: ascending by town
+        {1, {"beta", "Alpha", "gamma"}}, {1, {"gamma", "Alpha", "beta"}},
         {0, {"Alpha", "beta", "gamma"}}, // back to the first: ascending
     };
     for (const Step& s : steps) {
@@ -290,8 +287,9 @@ TEST_F(ListViewTest, ClicksReportTheRowButtonAndPosition) {
     QObject::connect(&lv, &ui::ListView::ItemClick, &lv, [&](ListItem* i) { itemClicks << i; });
     QObject::connect(&lv, &ui::ListView::Click, &lv, [&] { ++clicks; });
     QObject::connect(&lv, &ui::ListView::DblClick, &lv, [&] { ++doubles; });
-    QObject::connect(&lv, &ui::ListView::MouseUp, &lv,
-                     [&](int b, int s, int x, int y) { ups << QList<int>{b, s, x, y}; });
+    QObject::connect(&lv, &ui::ListView::MouseUp, &lv, [&](int b, int s, int x, int y) {
+        ups << QList<int>{b, s, x, y};
+    });
     QWidget* viewport = lv.CurrentView()->viewport();
 
     const QPoint third = rowCentre(2);
@@ -332,7 +330,9 @@ TEST_F(ListViewTest, IconsComeFromTheImageListOfTheView) {
     lv.ListItems().Add("b", "none", 0, 0);
     lv.ListItems().Add("c", "out of range", 9, 9);
 
-    auto hasIcon = [&](int row) { return !lv.CurrentView()->model()->index(row, 0).data(Qt::DecorationRole).isNull(); };
+    auto hasIcon = [&](int row) {
+        return !lv.CurrentView()->model()->index(row, 0).data(Qt::DecorationRole).isNull();
+    };
     EXPECT_TRUE(hasIcon(0));
     EXPECT_FALSE(hasIcon(1));
     EXPECT_FALSE(hasIcon(2));

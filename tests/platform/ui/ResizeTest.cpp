@@ -1,5 +1,5 @@
-#include "platform/ui/LineControl.h"
 #include "platform/ui/Resize.h"
+#include "platform/ui/LineControl.h"
 #include "platform/ui/ctrlLiner.h"
 #include "tests/support/ProgramFolderTest.h"
 

@@ -26,8 +26,8 @@ TEST_F(WindowHelpersTest, TopMostShowsTheWindowWhereItWas) {
 
 TEST_F(WindowHelpersTest, StyleBitsAreSetAndClearedOnAVisibleWindow) {
     QWidget window;
-    window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    window.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     window.setGeometry(50, 60, 200, 100);
     window.show();
     EXPECT_TRUE(ui::SetWindowStyleBit(&window, Qt::WindowMaximizeButtonHint, false));
