@@ -166,6 +166,7 @@ public:
     ui::ListItems& ListItems() { return m_items; }
     const ui::ListItems& ListItems() const { return m_items; }
 
+    // vb::lvwReport until set otherwise: every list window shows its rows so.
     int View() const { return m_view; }
     void SetView(int view);
 

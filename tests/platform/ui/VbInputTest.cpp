@@ -1,11 +1,14 @@
 #include "platform/ui/VbInput.h"
+#include "tests/support/ProgramFolderTest.h"
 
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(VbInput, QtKeysMapToTheKeyCodesTheHandlersTest) {
+using VbInputTest = test::ProgramFolderTest;
+
+TEST_F(VbInputTest, QtKeysMapToTheKeyCodesTheHandlersTest) {
     struct Case {
         int key;
         Qt::KeyboardModifiers modifiers;
@@ -29,7 +32,7 @@ TEST(VbInput, QtKeysMapToTheKeyCodesTheHandlersTest) {
     }
 }
 
-TEST(VbInput, ShiftMasksAndButtons) {
+TEST_F(VbInputTest, ShiftMasksAndButtons) {
     EXPECT_EQ(ui::VbShift(Qt::NoModifier), 0);
     EXPECT_EQ(ui::VbShift(Qt::ShiftModifier | Qt::AltModifier), vb::vbShiftMask | vb::vbAltMask);
     EXPECT_EQ(ui::VbShift(Qt::ControlModifier | Qt::KeypadModifier), vb::vbCtrlMask);
