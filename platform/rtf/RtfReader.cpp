@@ -45,7 +45,7 @@ struct ParaState {
     bool lineMultiple = false;
     bool pageBreakBefore = false;
     bool inTable = false;
-    QList<QTextOption::Tab> tabs;
+    QList<std::pair<int, QTextOption::TabType>> tabs; // positions in twips from the left margin
     QTextOption::TabType nextTabType = QTextOption::LeftTab;
 };
 
@@ -421,9 +421,7 @@ private:
         } else if (word == QLatin1String("tqdec")) {
             p.nextTabType = QTextOption::DelimiterTab;
         } else if (word == QLatin1String("tx") || word == QLatin1String("tb")) {
-            QTextOption::Tab tab(TwipsToPixels(param), p.nextTabType,
-                                 p.nextTabType == QTextOption::DelimiterTab ? QChar(u'.') : QChar());
-            p.tabs.append(tab);
+            p.tabs.append({param, p.nextTabType});
             p.nextTabType = QTextOption::LeftTab;
         } else {
             return false;
@@ -595,8 +593,17 @@ private:
             f.setLineHeight(TwipsToPixels(p.lineSpacing), QTextBlockFormat::MinimumHeight);
         else if (p.lineSpacing < 0)
             f.setLineHeight(TwipsToPixels(-p.lineSpacing), QTextBlockFormat::FixedHeight);
-        if (!p.tabs.isEmpty())
-            f.setTabPositions(p.tabs);
+        if (!p.tabs.isEmpty()) {
+            // RTF measures tab stops from the margin, Qt from where the first line starts.
+            QList<QTextOption::Tab> tabs;
+            for (const auto& [twips, type] : p.tabs) {
+                const int position = twips - p.leftIndent - p.firstIndent;
+                if (position > 0)
+                    tabs.append(QTextOption::Tab(TwipsToPixels(position), type,
+                                                 type == QTextOption::DelimiterTab ? QChar(u'.') : QChar()));
+            }
+            f.setTabPositions(tabs);
+        }
         if (p.pageBreakBefore || m_pendingPageBreak)
             f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
         m_pendingPageBreak = false;

@@ -193,6 +193,8 @@ private:
         default:
             break;
         }
+        // Qt measures tab stops from where the first line starts, RTF from the margin.
+        const int lineStart = PixelsToTwips(f.leftMargin()) + PixelsToTwips(f.textIndent());
         for (const QTextOption::Tab& tab : f.tabPositions()) {
             if (tab.type == QTextOption::RightTab)
                 out += "\\tqr";
@@ -200,7 +202,7 @@ private:
                 out += "\\tqc";
             else if (tab.type == QTextOption::DelimiterTab)
                 out += "\\tqdec";
-            out += "\\tx" + Number(PixelsToTwips(tab.position));
+            out += "\\tx" + Number(PixelsToTwips(tab.position) + lineStart);
         }
         return out;
     }

@@ -99,7 +99,9 @@ QList<ReadCase> Cases() {
              EXPECT_EQ(e.lineHeight(), 20);
              EXPECT_EQ(BlockOf(d, "plain").blockFormat().leftMargin(), 0);
          }},
-        {"TabsAndTabStops", Rtf("\\pard\\tx1440\\tqr\\tx5760 a\\tab b\\tab c\\par"), "a\tb\tc",
+        {"TabsAndTabStops",
+         Rtf("\\pard\\tx1440\\tqr\\tx5760 a\\tab b\\tab c\\par\\pard\\li720\\fi-360\\tx720 -\\tab item\\par"),
+         "a\tb\tc\n-\titem",
          [](const QTextDocument& d) {
              const QList<QTextOption::Tab> tabs = BlockOf(d, "a").blockFormat().tabPositions();
              ASSERT_EQ(tabs.size(), 2);
@@ -107,6 +109,10 @@ QList<ReadCase> Cases() {
              EXPECT_EQ(tabs[0].type, QTextOption::LeftTab);
              EXPECT_EQ(tabs[1].position, 384);
              EXPECT_EQ(tabs[1].type, QTextOption::RightTab);
+             // Measured from where the first line starts: the hanging indent's tab.
+             const QList<QTextOption::Tab> hanging = BlockOf(d, "item").blockFormat().tabPositions();
+             ASSERT_EQ(hanging.size(), 1);
+             EXPECT_EQ(hanging[0].position, 24);
          }},
         {"CodePageAndUnicode",
          Rtf("caf\\'e9 \\'80 \\u8364? {\\uc2\\u8364 xy}z \\u-223? \\uc0\\u8364 !\\par"),
