@@ -75,6 +75,10 @@ struct Picture {
     int scalex = 100, scaley = 100; // percent
 };
 
+// The most columns a table gets: what word processors allow. Cells beyond go into the
+// last column, so that a damaged row cannot make a table of thousands of columns.
+constexpr int kMaxColumns = 63;
+
 // Destinations whose text is not part of the document even without "\*".
 const QSet<QString>& SkippedDestinations() {
     static const QSet<QString> names = {
@@ -359,9 +363,10 @@ private:
             c.bold = on;
         } else if (word == QLatin1String("i")) {
             c.italic = on;
-        } else if (word == QLatin1String("ul") || word == QLatin1String("uld") || word == QLatin1String("uldb") ||
-                   word == QLatin1String("uldash") || word == QLatin1String("ulth") ||
-                   word == QLatin1String("ulw") || word == QLatin1String("ulwave")) {
+        } else if (word == QLatin1String("ul") || word == QLatin1String("uld") ||
+                   word == QLatin1String("uldb") || word == QLatin1String("uldash") ||
+                   word == QLatin1String("ulth") || word == QLatin1String("ulw") ||
+                   word == QLatin1String("ulwave")) {
             c.underline = on;
         } else if (word == QLatin1String("ulnone")) {
             c.underline = false;
@@ -634,6 +639,7 @@ private:
                 m_column = 0;
                 m_rowEnded = false;
             }
+            m_column = qMin(m_column, kMaxColumns - 1);
             if (m_column >= m_table->columns())
                 m_table->appendColumns(m_column - m_table->columns() + 1);
             m_cursor = m_table->cellAt(m_row, m_column).firstCursorPosition();
@@ -647,7 +653,7 @@ private:
     }
 
     void startTable() {
-        const int columns = qMax(1, static_cast<int>(m_cellx.size()));
+        const int columns = qBound(1, static_cast<int>(m_cellx.size()), kMaxColumns);
         QTextTableFormat format;
         format.setCellPadding(2);
         format.setCellSpacing(0);
@@ -655,7 +661,7 @@ private:
         format.setBorderCollapse(true);
         QList<QTextLength> widths;
         int left = 0;
-        for (int x : m_cellx) {
+        for (int x : m_cellx.mid(0, columns)) {
             widths.append(QTextLength(QTextLength::FixedLength, TwipsToPixels(qMax(0, x - left))));
             left = x;
         }

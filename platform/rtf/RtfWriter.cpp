@@ -99,7 +99,8 @@ private:
             out += "{\\f" + Number(i) + "\\fnil\\fcharset0 " + rtfEscape(m_fonts.at(i)).toLatin1() + ";}";
         out += "}\r\n{\\colortbl ;";
         for (const QColor& c : m_colors)
-            out += "\\red" + Number(c.red()) + "\\green" + Number(c.green()) + "\\blue" + Number(c.blue()) + ";";
+            out +=
+                "\\red" + Number(c.red()) + "\\green" + Number(c.green()) + "\\blue" + Number(c.blue()) + ";";
         out += "}\r\n";
         return out;
     }

@@ -75,8 +75,9 @@ TEST_F(RichTextBoxTest, SelectionIsByCharacterOffset) {
 }
 
 TEST_F(RichTextBoxTest, SelectionFormatsAreNothingWhenMixed) {
-    box.SetTextRTF(QStringLiteral("{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}"
-                                  "\\f0\\fs20 plain {\\b\\i\\ul\\f1\\fs28\\cf1 mixed}\\par\\pard\\qc centred\\par}"));
+    box.SetTextRTF(QStringLiteral(
+        "{\\rtf1{\\fonttbl{\\f0 Arial;}{\\f1 Courier New;}}{\\colortbl;\\red255\\green0\\blue0;}"
+        "\\f0\\fs20 plain {\\b\\i\\ul\\f1\\fs28\\cf1 mixed}\\par\\pard\\qc centred\\par}"));
     box.SetSelStart(0);
     box.SetSelLength(12); // "plain mixed": both formats
     EXPECT_EQ(box.SelBold(), std::nullopt);

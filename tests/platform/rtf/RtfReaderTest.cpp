@@ -47,7 +47,8 @@ QList<ReadCase> Cases() {
              EXPECT_EQ(FormatAt(d, "large").fontPointSize(), 18);
          }},
         {"BoldItalicUnderlineStrike",
-         Rtf("{\\b bold} {\\i italic} \\ul under\\ulnone  none \\strike struck\\strike0  \\b\\i\\ul all\\plain  "
+         Rtf("{\\b bold} {\\i italic} \\ul under\\ulnone  none \\strike struck\\strike0  \\b\\i\\ul "
+             "all\\plain  "
              "plain\\par"),
          "bold italic under none struck all plain",
          [](const QTextDocument& d) {
@@ -63,7 +64,8 @@ QList<ReadCase> Cases() {
              EXPECT_FALSE(plain.fontWeight() == QFont::Bold || plain.fontItalic() || plain.fontUnderline());
              EXPECT_EQ(Family(plain), "Arial") << "\\plain returns to the default font";
          }},
-        {"ColoursAndHighlight", Rtf("\\cf1 red \\cf0 auto {\\highlight2 marked} {\\cb2 shaded} {\\cf9 bad}\\par"),
+        {"ColoursAndHighlight",
+         Rtf("\\cf1 red \\cf0 auto {\\highlight2 marked} {\\cb2 shaded} {\\cf9 bad}\\par"),
          "red auto marked shaded bad",
          [](const QTextDocument& d) {
              EXPECT_EQ(FormatAt(d, "red").foreground().color(), QColor(255, 0, 0));
@@ -72,7 +74,8 @@ QList<ReadCase> Cases() {
              EXPECT_EQ(FormatAt(d, "shaded").background().color(), QColor(0, 0, 255));
              EXPECT_EQ(FormatAt(d, "bad").foreground().style(), Qt::NoBrush) << "a colour the table lacks";
          }},
-        {"Alignment", Rtf("\\pard\\ql L\\par\\pard\\qc C\\par\\pard\\qr R\\par\\pard\\qj J\\par\\pard N\\par"),
+        {"Alignment",
+         Rtf("\\pard\\ql L\\par\\pard\\qc C\\par\\pard\\qr R\\par\\pard\\qj J\\par\\pard N\\par"),
          "L\nC\nR\nJ\nN",
          [](const QTextDocument& d) {
              EXPECT_EQ(BlockOf(d, "L").blockFormat().alignment(), Qt::AlignLeft);
@@ -114,8 +117,7 @@ QList<ReadCase> Cases() {
              ASSERT_EQ(hanging.size(), 1);
              EXPECT_EQ(hanging[0].position, 24);
          }},
-        {"CodePageAndUnicode",
-         Rtf("caf\\'e9 \\'80 \\u8364? {\\uc2\\u8364 xy}z \\u-223? \\uc0\\u8364 !\\par"),
+        {"CodePageAndUnicode", Rtf("caf\\'e9 \\'80 \\u8364? {\\uc2\\u8364 xy}z \\u-223? \\uc0\\u8364 !\\par"),
          QStringLiteral("café € € €z Ａ €!"), nullptr},
         {"EscapesAndNamedCharacters",
          Rtf("\\\\ \\{ \\} a\\~b\\emdash\\endash\\lquote x\\rquote \\ldblquote y\\rdblquote \\bullet\\par"),
@@ -126,7 +128,8 @@ QList<ReadCase> Cases() {
          [](const QTextDocument& d) {
              EXPECT_EQ(d.blockCount(), 6) << "\\line stays in its paragraph; \\page\\par makes one break";
              const auto breaks = [&d](const char* text) {
-                 return bool(BlockOf(d, text).blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+                 return bool(BlockOf(d, text).blockFormat().pageBreakPolicy() &
+                             QTextFormat::PageBreak_AlwaysBefore);
              };
              EXPECT_FALSE(breaks("A"));
              EXPECT_TRUE(breaks("C"));
@@ -136,7 +139,8 @@ QList<ReadCase> Cases() {
          }},
         {"TwoByTwoTable",
          Rtf("Before\\par\\trowd\\cellx2000\\cellx4000\\pard\\intbl A1\\cell {\\b B1}\\cell\\row"
-             "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A2\\cell B2\\par second\\cell\\row\\pard After\\par"),
+             "\\trowd\\cellx2000\\cellx4000\\pard\\intbl A2\\cell B2\\par second\\cell\\row\\pard "
+             "After\\par"),
          "Before\nA1\nB1\nA2\nB2\nsecond\nAfter",
          [](const QTextDocument& d) {
              QTextTable* t = FirstTable(d);
@@ -158,7 +162,24 @@ QList<ReadCase> Cases() {
              EXPECT_NEAR(widths[0].rawValue(), 2000 / 15.0, 0.01);
              EXPECT_EQ(QTextCursor(BlockOf(d, "After")).currentTable(), nullptr);
          }},
-        {"PngPictureAtItsGoalSize", Rtf(QStringLiteral("See ") + PngPicture() + QStringLiteral(" here\\par")), QString(),
+        {"RowWithMoreCellsThanItsDefinition",
+         Rtf("\\trowd\\cellx2000\\pard\\intbl a\\cell b\\cell c\\cell\\row\\pard after\\par"),
+         "\na\nb\nc\nafter", // a document cannot start with a table: an empty block comes first
+         [](const QTextDocument& d) {
+             ASSERT_NE(FirstTable(d), nullptr);
+             EXPECT_EQ(FirstTable(d)->columns(), 3);
+         }},
+        {"DamagedRowIsKeptWithinSixtyThreeColumns",
+         Rtf(QStringLiteral("\\pard\\intbl ") + QStringLiteral("x\\cell ").repeated(70) +
+             QStringLiteral("\\row")),
+         QString(),
+         [](const QTextDocument& d) {
+             ASSERT_NE(FirstTable(d), nullptr);
+             EXPECT_EQ(FirstTable(d)->columns(), 63);
+             EXPECT_EQ(d.toPlainText().count(u'x'), 70);
+         }},
+        {"PngPictureAtItsGoalSize", Rtf(QStringLiteral("See ") + PngPicture() + QStringLiteral(" here\\par")),
+         QString(),
          [](const QTextDocument& d) {
              const QTextBlock b = d.begin();
              EXPECT_EQ(b.text(), QStringLiteral("See \uFFFC here"));

@@ -83,17 +83,16 @@ inline QStringList Describe(const QTextDocument& doc) {
                 lines << QStringLiteral("  image %1x%2").arg(img.width()).arg(img.height());
                 continue;
             }
-            const QString line = QStringLiteral("  %1 %2pt b=%3 i=%4 u=%5 s=%6 fg=%7 bg=%8 | ")
-                                     .arg(Family(f).isEmpty() ? def.family() : Family(f))
-                                     .arg(f.fontPointSize() > 0 ? f.fontPointSize() : def.pointSizeF())
-                                     .arg(f.fontWeight() >= QFont::DemiBold)
-                                     .arg(f.fontItalic())
-                                     .arg(f.fontUnderline())
-                                     .arg(f.fontStrikeOut())
-                                     .arg(f.foreground().style() == Qt::NoBrush ? QString()
-                                                                                : f.foreground().color().name())
-                                     .arg(f.background().style() == Qt::NoBrush ? QString()
-                                                                                : f.background().color().name());
+            const QString line =
+                QStringLiteral("  %1 %2pt b=%3 i=%4 u=%5 s=%6 fg=%7 bg=%8 | ")
+                    .arg(Family(f).isEmpty() ? def.family() : Family(f))
+                    .arg(f.fontPointSize() > 0 ? f.fontPointSize() : def.pointSizeF())
+                    .arg(f.fontWeight() >= QFont::DemiBold)
+                    .arg(f.fontItalic())
+                    .arg(f.fontUnderline())
+                    .arg(f.fontStrikeOut())
+                    .arg(f.foreground().style() == Qt::NoBrush ? QString() : f.foreground().color().name())
+                    .arg(f.background().style() == Qt::NoBrush ? QString() : f.background().color().name());
             // Fragments split where formats differ in ways the file cannot hold: join them.
             if (!lines.isEmpty() && lines.last().startsWith(line))
                 lines.last() += fr.text();

@@ -53,7 +53,8 @@ void BuildSample(QTextDocument& doc) {
     c.insertText(QStringLiteral(" under\tlined"), f);
     f = Char(QStringLiteral("Courier New"), 10);
     f.setFontStrikeOut(true);
-    c.insertText(QStringLiteral(" {braces} \\ back") + QChar(QChar::LineSeparator) + QStringLiteral("next"), f);
+    c.insertText(QStringLiteral(" {braces} \\ back") + QChar(QChar::LineSeparator) + QStringLiteral("next"),
+                 f);
 
     QTextBlockFormat right;
     right.setAlignment(Qt::AlignRight);
@@ -188,7 +189,8 @@ TEST(RtfWriter, EscapesValuesForRtfSource) {
         QTextDocument doc;
         rtf::Read(QStringLiteral("{\\rtf1 ") + rtf::rtfEscape(c.value) + QStringLiteral("}"), doc);
         QString expected = c.value;
-        expected.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator)).replace(u'\n', QChar::LineSeparator);
+        expected.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator))
+            .replace(u'\n', QChar::LineSeparator);
         EXPECT_EQ(doc.toRawText(), expected);
     }
 }
@@ -229,7 +231,8 @@ TEST(RtfTags, AWrittenTagIsFoundInTheSourceAndFilledInTheDocument) {
 
 TEST(RtfTags, FillsInOrderEveryOccurrenceAndExactCase) {
     QTextDocument doc;
-    doc.setPlainText(QStringLiteral("#Total# and #Total#; #MyCompanyAddress1# #MyCompanyaddress1# #Name# #Empty#."));
+    doc.setPlainText(
+        QStringLiteral("#Total# and #Total#; #MyCompanyAddress1# #MyCompanyaddress1# #Name# #Empty#."));
     const int count = rtf::FillTags(doc, {{"#Total#", "1,250.00"},
                                           {"#MyCompanyaddress1#", "1 Mill Lane"},
                                           {"#Name#", "#Name# & #Empty#"},
