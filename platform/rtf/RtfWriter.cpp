@@ -50,7 +50,7 @@ public:
             if (QTextTable* table = qobject_cast<QTextTable*>(it.currentFrame())) {
                 writeTable(*table);
             } else if (QTextFrame* frame = it.currentFrame()) {
-                for (const QTextBlock& block : blocksOf(*frame))
+                for (const QTextBlock& block : blocksFrom(frame->begin()))
                     writeBlock(block, false, "\\par");
             } else {
                 const QTextBlock block = it.currentBlock();
@@ -70,23 +70,12 @@ private:
         return block.isValid() && qobject_cast<QTextTable*>(cursor.currentFrame()) != nullptr;
     }
 
-    // Every block of a frame in order; frames inside it (nested tables) flattened.
-    static QList<QTextBlock> blocksOf(const QTextFrame& frame) {
+    // Every block from `it` on, in order; frames inside (nested tables) flattened.
+    static QList<QTextBlock> blocksFrom(QTextFrame::iterator it) {
         QList<QTextBlock> blocks;
-        for (auto it = frame.begin(); !it.atEnd(); ++it) {
+        for (; !it.atEnd(); ++it) {
             if (const QTextFrame* child = it.currentFrame())
-                blocks.append(blocksOf(*child));
-            else
-                blocks.append(it.currentBlock());
-        }
-        return blocks;
-    }
-
-    static QList<QTextBlock> blocksOf(const QTextTableCell& cell) {
-        QList<QTextBlock> blocks;
-        for (auto it = cell.begin(); !it.atEnd(); ++it) {
-            if (const QTextFrame* child = it.currentFrame())
-                blocks.append(blocksOf(*child));
+                blocks.append(blocksFrom(child->begin()));
             else
                 blocks.append(it.currentBlock());
         }
@@ -292,7 +281,7 @@ private:
                 const QTextTableCell cell = table.cellAt(r, c);
                 QList<QTextBlock> blocks;
                 if (cell.row() == r && cell.column() == c)
-                    blocks = blocksOf(cell);
+                    blocks = blocksFrom(cell.begin());
                 if (blocks.isEmpty()) {
                     m_body += "\\pard\\intbl\\cell\r\n";
                     continue;
