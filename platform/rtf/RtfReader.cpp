@@ -137,7 +137,8 @@ public:
                 controlSequence();
             } else {
                 ++m_pos;
-                if (c == u'\r' || c == u'\n')
+                // Blanks before the document's group and line ends are not text.
+                if (!started || c == u'\r' || c == u'\n')
                     continue;
                 plainChar(c);
             }
@@ -169,7 +170,8 @@ private:
             if (m_pos < m_src.size() && m_src.at(m_pos) == u'-')
                 ++m_pos;
             const qsizetype digits = m_pos;
-            while (m_pos < m_src.size() && m_src.at(m_pos).isDigit() && m_pos - digits < 10)
+            while (m_pos < m_src.size() && m_src.at(m_pos) >= u'0' && m_src.at(m_pos) <= u'9' &&
+                   m_pos - digits < 10)
                 ++m_pos;
             if (m_pos > digits) {
                 hasParam = true;

@@ -213,6 +213,7 @@ QList<ReadCase> Cases() {
         {"NotRtfIsPlainText", QStringLiteral("Plain {text}\r\nline two\\par"), "Plain {text}\nline two\\par",
          nullptr},
         {"LastParagraphWithoutPar", Rtf("one\\par two"), "one\ntwo", nullptr},
+        {"OnlyTheDocumentGroupIsRead", QStringLiteral("\r\n  {\\rtf1 inside\\par} after"), "inside", nullptr},
         {"EmptyParagraphsAreKept", Rtf("one\\par\\par\\par two\\par"), "one\n\n\ntwo", nullptr},
     };
 }
