@@ -37,7 +37,7 @@ TEST(WordProcessorRtf, ReadsWithItsTextAndParagraphsIntact) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
         if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) {
             ++pageBreaks;
-            EXPECT_TRUE(b.text().startsWith(QLatin1String("Part "))) << b.text().toStdString();
+            EXPECT_TRUE(b.text().startsWith(QLatin1String("Chapter "))) << b.text().toStdString();
         }
     EXPECT_EQ(pageBreaks, 3);
 
