@@ -20,7 +20,9 @@ QList<ColumnDef> of(K kind, const QStringList& names) {
     return out;
 }
 
-QList<ColumnDef> texts(const QStringList& names) { return of(K::Text, names); }
+QList<ColumnDef> texts(const QStringList& names) {
+    return of(K::Text, names);
+}
 
 // Who added and who last changed a row, on nearly every table.
 QList<ColumnDef> audit() {
@@ -30,7 +32,9 @@ QList<ColumnDef> audit() {
             {QStringLiteral("LastUserFK"), K::Long}};
 }
 
-ColumnDef key() { return {QStringLiteral("PK"), K::Key}; }
+ColumnDef key() {
+    return {QStringLiteral("PK"), K::Key};
+}
 
 QStringList numbered(const QString& prefix, int from, int to, int width = 1) {
     QStringList out;
@@ -39,21 +43,40 @@ QStringList numbered(const QString& prefix, int from, int to, int width = 1) {
     return out;
 }
 
-const QStringList kBusinessInfoColumns = {
-    QStringLiteral("CompanyName"),  QStringLiteral("Address"),    QStringLiteral("Address1"),
-    QStringLiteral("Address2"),     QStringLiteral("PostCode"),   QStringLiteral("ContactInfo"),
-    QStringLiteral("FaxNo"),        QStringLiteral("WebAddress"), QStringLiteral("EmailAddress"),
-    QStringLiteral("VatTaxNo"),     QStringLiteral("VatTaxRate"), QStringLiteral("AllCurrency"),
-    QStringLiteral("VeltoraMasterKeyCode1"), QStringLiteral("Ext1"), QStringLiteral("Ext2")};
+const QStringList kBusinessInfoColumns = {QStringLiteral("CompanyName"),
+                                          QStringLiteral("Address"),
+                                          QStringLiteral("Address1"),
+                                          QStringLiteral("Address2"),
+                                          QStringLiteral("PostCode"),
+                                          QStringLiteral("ContactInfo"),
+                                          QStringLiteral("FaxNo"),
+                                          QStringLiteral("WebAddress"),
+                                          QStringLiteral("EmailAddress"),
+                                          QStringLiteral("VatTaxNo"),
+                                          QStringLiteral("VatTaxRate"),
+                                          QStringLiteral("AllCurrency"),
+                                          QStringLiteral("VeltoraMasterKeyCode1"),
+                                          QStringLiteral("Ext1"),
+                                          QStringLiteral("Ext2")};
 
 // The counters GetNextNumber hands numbers from; several name no table.
-const QStringList kCounters = {
-    QStringLiteral("tbl_AR_Curtains"),     QStringLiteral("tbl_AR_Customer"),     QStringLiteral("tbl_AR_Invoice"),
-    QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("tbl_AR_PaymentHistory"),
-    QStringLiteral("tbl_AR_Products"),     QStringLiteral("YourCode"),            QStringLiteral("tbl_AR_Salesman"),
-    QStringLiteral("tbl_AR_StockOnOrder"), QStringLiteral("tbl_AP_Supplier"),     QStringLiteral("tbl_AP_Database1"),
-    QStringLiteral("tbl_IC_Vaninv"),       QStringLiteral("tbl_IC_Book"),         QStringLiteral("tbl_IC_Category"),
-    QStringLiteral("tbl_IC_Status"),       QStringLiteral("tbl_SM_BankList"),     QStringLiteral("tbl_SM_Users")};
+const QStringList kCounters = {QStringLiteral("tbl_AR_Curtains"),
+                               QStringLiteral("tbl_AR_Customer"),
+                               QStringLiteral("tbl_AR_Invoice"),
+                               QStringLiteral("tbl_AR_PaymentAccounts"),
+                               QStringLiteral("tbl_AR_PaymentHistory"),
+                               QStringLiteral("tbl_AR_Products"),
+                               QStringLiteral("YourCode"),
+                               QStringLiteral("tbl_AR_Salesman"),
+                               QStringLiteral("tbl_AR_StockOnOrder"),
+                               QStringLiteral("tbl_AP_Supplier"),
+                               QStringLiteral("tbl_AP_Database1"),
+                               QStringLiteral("tbl_IC_Vaninv"),
+                               QStringLiteral("tbl_IC_Book"),
+                               QStringLiteral("tbl_IC_Category"),
+                               QStringLiteral("tbl_IC_Status"),
+                               QStringLiteral("tbl_SM_BankList"),
+                               QStringLiteral("tbl_SM_Users")};
 
 TableDef dueList(const QString& name) {
     return {name,
@@ -71,9 +94,10 @@ TableDef dueList(const QString& name) {
 }
 
 db::ViewDef dueQuery(const QString& name, const QString& table) {
-    return {name, QStringLiteral("SELECT PK, CheckNo, DateDue, DateIssued, AccountName, AccountNo, CheckAmount, "
-                                 "BankName, Address, VanName, VanName AS Van, Cleared FROM %1")
-                      .arg(table)};
+    return {name,
+            QStringLiteral("SELECT PK, CheckNo, DateDue, DateIssued, AccountName, AccountNo, CheckAmount, "
+                           "BankName, Address, VanName, VanName AS Van, Cleared FROM %1")
+                .arg(table)};
 }
 
 SchemaDef buildMain() {
@@ -81,15 +105,16 @@ SchemaDef buildMain() {
     s.tables.append({QStringLiteral("TBL_GENERATOR"),
                      {{QStringLiteral("TableName"), K::TextKey}, {QStringLiteral("NextNo"), K::Long}}});
     s.tables.append({QStringLiteral("TBL_BUSINESS_INFO"), texts(kBusinessInfoColumns)});
-    s.tables.append({QStringLiteral("tbl_SM_Users"),
-                     QList<ColumnDef>{key(),
-                                      {QStringLiteral("UserID"), K::Text},
-                                      {QStringLiteral("Password"), K::Binary},
-                                      {QStringLiteral("CompleteName"), K::Text},
-                                      {QStringLiteral("Admin"), K::Text},
-                                      {QStringLiteral("MasterAdmin"), K::Text}} +
-                         audit()});
-    s.tables.append({QStringLiteral("REG"), QList<ColumnDef>{key()} + texts(numbered(QStringLiteral("Ext"), 1, 6)) +
+    s.tables.append(
+        {QStringLiteral("tbl_SM_Users"), QList<ColumnDef>{key(),
+                                                          {QStringLiteral("UserID"), K::Text},
+                                                          {QStringLiteral("Password"), K::Binary},
+                                                          {QStringLiteral("CompleteName"), K::Text},
+                                                          {QStringLiteral("Admin"), K::Text},
+                                                          {QStringLiteral("MasterAdmin"), K::Text}} +
+                                             audit()});
+    s.tables.append({QStringLiteral("REG"), QList<ColumnDef>{key()} +
+                                                texts(numbered(QStringLiteral("Ext"), 1, 6)) +
                                                 texts({QStringLiteral("Ext10"), QStringLiteral("Ext11")})});
     s.tables.append(
         {QStringLiteral("tbl_AR_Customer"),
@@ -100,19 +125,22 @@ SchemaDef buildMain() {
                               {QStringLiteral("Discount"), K::Double},
                               {QStringLiteral("Status"), K::Text}} +
              of(K::Currency, {"Balance", "TotalDebt", "PrevPaid"}) +
-             texts({"DelHouseNo", "DelAddress1", "DelAddress2", "DelAddress3", "DelPostCode", "DisplayAddr"}) +
+             texts(
+                 {"DelHouseNo", "DelAddress1", "DelAddress2", "DelAddress3", "DelPostCode", "DisplayAddr"}) +
              QList<ColumnDef>{{QStringLiteral("VanFK"), K::Long}} + audit()});
     s.tables.append(
         {QStringLiteral("tbl_AR_Curtains"),
          QList<ColumnDef>{key(), {QStringLiteral("OrderID"), K::Text}, {QStringLiteral("Created"), K::Text}} +
              audit() +
-             texts({"Name", "Title", "CusID", "Ext3", "FullAddress", "HouseNo", "Address1", "Address2", "Address3",
-                    "PostCode", "DelHouseNo", "DelAddress1", "DelAddress2", "DelAddress3", "DelPostCode", "Ext4",
-                    "Ext5", "Ext6", "Ext8", "Description", "Status"}) +
+             texts({"Name",        "Title",       "CusID",       "Ext3",     "FullAddress", "HouseNo",
+                    "Address1",    "Address2",    "Address3",    "PostCode", "DelHouseNo",  "DelAddress1",
+                    "DelAddress2", "DelAddress3", "DelPostCode", "Ext4",     "Ext5",        "Ext6",
+                    "Ext8",        "Description", "Status"}) +
              of(K::YesNo, {"Ext17", "Ext18", "Ext19"}) +
              texts({"Marketing", "Ext15", "Ext16", "Lock", "Ext20", "Memo8", "Room", "Style", "Heading",
                     "TrackSize", "Drop"}) +
-             of(K::Memo, {"Memo", "Memo7", "FootNote"}) + texts({"Ext7"}) + of(K::Memo, {"Memo1", "Memo2", "Memo3"}) +
+             of(K::Memo, {"Memo", "Memo7", "FootNote"}) + texts({"Ext7"}) +
+             of(K::Memo, {"Memo1", "Memo2", "Memo3"}) +
              texts({"TotalPrice", "Payments", "Balance", "Posted", "Ext9", "Ext10", "Ext11", "DateQuick4",
                     "DateQuick5", "Ext12", "Ext13", "Ext14", "AmountQuick4", "AmountQuick5", "DesQuick4",
                     "DesQuick5"})});
@@ -125,7 +153,8 @@ SchemaDef buildMain() {
                          of(K::Memo, {"Memo1"}) + texts(numbered(QStringLiteral("Ext"), 1, 7)) + audit()});
     s.tables.append(
         {QStringLiteral("tbl_AR_Invoice"),
-         QList<ColumnDef>{key(), {QStringLiteral("InvoiceNo"), K::Text}, {QStringLiteral("Date"), K::DateTime}} +
+         QList<ColumnDef>{
+             key(), {QStringLiteral("InvoiceNo"), K::Text}, {QStringLiteral("Date"), K::DateTime}} +
              texts({"Status", "CustomersName", "ContactName", "Address", "Address1", "Address2", "PostCode",
                     "FullAddress", "CustomersID", "SoldToPK", "OrderNumber", "Remarks"}) +
              of(K::Memo, {"Memo1"}) +
@@ -137,56 +166,61 @@ SchemaDef buildMain() {
                          of(K::Currency, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
     s.tables.append({QStringLiteral("tbl_AR_Salesman"),
                      QList<ColumnDef>{key()} +
-                         texts({"SalesmanID", "Name", "Address", "Address1", "Address2", "PostCode", "ContactNo",
-                                "Memo", "Email", "Memo1"}) +
+                         texts({"SalesmanID", "Name", "Address", "Address1", "Address2", "PostCode",
+                                "ContactNo", "Memo", "Email", "Memo1"}) +
                          audit()});
-    s.tables.append({QStringLiteral("tbl_SM_BankList"),
-                     QList<ColumnDef>{key()} + texts({"BankName", "Address", "Address1", "Address2", "PostCode"})});
+    s.tables.append(
+        {QStringLiteral("tbl_SM_BankList"),
+         QList<ColumnDef>{key()} + texts({"BankName", "Address", "Address1", "Address2", "PostCode"})});
     s.tables.append({QStringLiteral("tbl_SM_ZipCodeList"),
                      texts({"Address1", "Address2"}) + of(K::UniqueText, {"PostCode"})});
     s.tables.append(
         {QStringLiteral("tbl_AR_Products"),
          QList<ColumnDef>{key()} + audit() +
-             texts({"SName", "ProductNameCode", "Category", "Width", "PRepeat", "QtyInStock", "QtyOnOrder",
-                    "SuppliersPrice", "SellingPrice", "StockAmount", "BookName", "Profit", "YourCode", "VatTaxCode",
-                    "RepeatInfo", "ProductReference", "AccountNumber", "HRepeat", "Compostion",
-                    "SuppliersDiscountRate", "InStoreOnline", "RandomNumberID", "Data2", "DiscountPercentage",
-                    "OnlinePrice", "StoreImage", "StoreImagePath"}) +
-             of(K::Memo, {"StoreMultiple"}) + texts({"StoreSingleMultiple"}) + of(K::Memo, {"StoreHtmlDescription"}) +
+             texts({"SName",         "ProductNameCode", "Category",      "Width",
+                    "PRepeat",       "QtyInStock",      "QtyOnOrder",    "SuppliersPrice",
+                    "SellingPrice",  "StockAmount",     "BookName",      "Profit",
+                    "YourCode",      "VatTaxCode",      "RepeatInfo",    "ProductReference",
+                    "AccountNumber", "HRepeat",         "Compostion",    "SuppliersDiscountRate",
+                    "InStoreOnline", "RandomNumberID",  "Data2",         "DiscountPercentage",
+                    "OnlinePrice",   "StoreImage",      "StoreImagePath"}) +
+             of(K::Memo, {"StoreMultiple"}) + texts({"StoreSingleMultiple"}) +
+             of(K::Memo, {"StoreHtmlDescription"}) +
              texts({"StoreLineDescription", "StoreAvailable", "StoreDateAvailable", "StoreDetailsPage"}) +
              of(K::Memo, {"CompletedLine"}) + texts({"StoreCombo3", "StoreTxtPriceDes", "FullPhotoPath"}) +
              of(K::Memo, {"Description"}) + texts({"Cleared"})});
     s.tables.append({QStringLiteral("tbl_IC_Category"),
                      QList<ColumnDef>{key()} + texts({"CategoryName", "Description"}) + audit()});
-    s.tables.append(
-        {QStringLiteral("tbl_AP_Supplier"),
-         QList<ColumnDef>{key()} +
-             texts({"SupplierID", "Name", "Address", "Address1", "Address2", "PostCode", "ContactPerson",
-                    "ContactNo"}) +
-             of(K::Memo, {"Memo"}) +
-             texts({"FaxNumber", "AccountRef", "RepName", "RepNo", "WebAddress", "EmailAddress",
-                    "SuppliersDatabasePath", "SuppliersDiscountRate", "IntDiscount1", "IntDiscount2", "IntDiscount3",
-                    "IntAmount1", "IntAmount2", "IntAmount3"}) +
-             of(K::Currency, {"Balance", "TotalDebt", "PrevPaid"}) + audit()});
+    s.tables.append({QStringLiteral("tbl_AP_Supplier"),
+                     QList<ColumnDef>{key()} +
+                         texts({"SupplierID", "Name", "Address", "Address1", "Address2", "PostCode",
+                                "ContactPerson", "ContactNo"}) +
+                         of(K::Memo, {"Memo"}) +
+                         texts({"FaxNumber", "AccountRef", "RepName", "RepNo", "WebAddress", "EmailAddress",
+                                "SuppliersDatabasePath", "SuppliersDiscountRate", "IntDiscount1",
+                                "IntDiscount2", "IntDiscount3", "IntAmount1", "IntAmount2", "IntAmount3"}) +
+                         of(K::Currency, {"Balance", "TotalDebt", "PrevPaid"}) + audit()});
     s.tables.append({QStringLiteral("SuppliersPaymentAccounts"),
-                     QList<ColumnDef>{key(), {QStringLiteral("TransactionNo"), K::Text},
+                     QList<ColumnDef>{key(),
+                                      {QStringLiteral("TransactionNo"), K::Text},
                                       {QStringLiteral("Date"), K::DateTime}} +
                          audit() +
-                         texts({"SuppliersName", "ContactName", "InvoiceNo", "FullAddress", "SuppliersID", "Address",
-                                "Address1", "Address2", "PostCode", "PaidBy", "CreditAmount", "DebtAmount",
-                                "SalesPerson"})});
+                         texts({"SuppliersName", "ContactName", "InvoiceNo", "FullAddress", "SuppliersID",
+                                "Address", "Address1", "Address2", "PostCode", "PaidBy", "CreditAmount",
+                                "DebtAmount", "SalesPerson"})});
     s.tables.append({QStringLiteral("tbl_AR_StockOnOrder"),
                      QList<ColumnDef>{key()} +
-                         texts({"Reference", "CustomerIDName", "SuppliersName", "Product", "Qty", "DateCreated",
-                                "DateOrdered", "DateReceived", "Status"}) +
+                         texts({"Reference", "CustomerIDName", "SuppliersName", "Product", "Qty",
+                                "DateCreated", "DateOrdered", "DateReceived", "Status"}) +
                          of(K::Memo, {"Memo"}) + audit()});
     s.tables.append({QStringLiteral("tbl_IC_Book"),
-                     QList<ColumnDef>{key()} + texts({"BookName", "SuppliersName"}) + of(K::Memo, {"Description"}) +
-                         texts({"Customer", "DateOut", "DateBack"}) + of(K::Memo, {"Remarks"}) +
-                         texts({"Location", "OverDue"}) + audit()});
+                     QList<ColumnDef>{key()} + texts({"BookName", "SuppliersName"}) +
+                         of(K::Memo, {"Description"}) + texts({"Customer", "DateOut", "DateBack"}) +
+                         of(K::Memo, {"Remarks"}) + texts({"Location", "OverDue"}) + audit()});
 
     s.views.append(dueQuery(QStringLiteral("qry_AR_PDCManager"), QStringLiteral("tbl_AR_PDCManager")));
-    s.views.append(dueQuery(QStringLiteral("qry_AR_FittingManager"), QStringLiteral("tbl_AR_FittingManager")));
+    s.views.append(
+        dueQuery(QStringLiteral("qry_AR_FittingManager"), QStringLiteral("tbl_AR_FittingManager")));
 
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.
@@ -221,21 +255,23 @@ SchemaDef buildSecurityLock() {
 
 SchemaDef buildPriceBook() {
     SchemaDef s;
-    s.tables.append({QStringLiteral("TBL_BUSINESS_INFO"),
-                     texts({"CompanyName", "Contactinfo", "Webaddress", "emailaddress", "ZellCode",
-                            "ZellServerPath"})});
-    s.tables.append({QStringLiteral("tbl_AR_Products"),
-                     QList<ColumnDef>{key()} + texts({"SName", "ProductNameCode", "ProductReference"}) +
-                         of(K::Currency, {"SuppliersRRP"}) +
-                         texts({"DesignName", "Category", "Collection", "Compostion", "Discountinued", "Rubtest"}) +
-                         texts(numbered(QStringLiteral("Book"), 1, 30, 4))});
+    s.tables.append(
+        {QStringLiteral("TBL_BUSINESS_INFO"),
+         texts({"CompanyName", "Contactinfo", "Webaddress", "emailaddress", "ZellCode", "ZellServerPath"})});
+    s.tables.append(
+        {QStringLiteral("tbl_AR_Products"),
+         QList<ColumnDef>{key()} + texts({"SName", "ProductNameCode", "ProductReference"}) +
+             of(K::Currency, {"SuppliersRRP"}) +
+             texts({"DesignName", "Category", "Collection", "Compostion", "Discountinued", "Rubtest"}) +
+             texts(numbered(QStringLiteral("Book"), 1, 30, 4))});
     return s;
 }
 
 QList<ColumnDef> appointmentColumns() {
     return texts({"Ctrl#", "Last Name", "First Name", "MI", "Address", "Telephone", "Cell"}) +
            of(K::Long, {"Age"}) +
-           texts({"Gender", "Height", "Weight", "Curr_Employer", "Curr_Position", "Highest_Educ_attain", "School"}) +
+           texts({"Gender", "Height", "Weight", "Curr_Employer", "Curr_Position", "Highest_Educ_attain",
+                  "School"}) +
            of(K::YesNo, {"isLicensed"}) + of(K::Long, {"Years_Of_Exp"}) + texts({"mnote"});
 }
 
@@ -250,15 +286,16 @@ SchemaDef buildSchedule() {
 
 SchemaDef buildStaff() {
     SchemaDef s;
-    s.tables.append({QStringLiteral("tbl_AR_Salesman"), texts({"SalesmanID", "Name", "ContactNo", "MobileNo"})});
+    s.tables.append(
+        {QStringLiteral("tbl_AR_Salesman"), texts({"SalesmanID", "Name", "ContactNo", "MobileNo"})});
     return s;
 }
 
 SchemaDef buildPlannerCustomers() {
     SchemaDef s;
     s.tables.append({QStringLiteral("tbl_AR_Customer"),
-                     QList<ColumnDef>{key()} +
-                         texts({"CustomerID", "Name", "Address", "Town", "County", "PostCode", "HomeT", "MobileT"})});
+                     QList<ColumnDef>{key()} + texts({"CustomerID", "Name", "Address", "Town", "County",
+                                                      "PostCode", "HomeT", "MobileT"})});
     return s;
 }
 
@@ -310,7 +347,6 @@ bool CreateMissingDatabases(QString* error) {
         if (!db::CreateDatabase(rt::ResolvePath(f.name), *f.schema, &why))
             failures.append(QStringLiteral("%1: %2").arg(f.name, why));
     }
-    if (error)
-        *error = failures.join(QLatin1Char('\n'));
+    if (error) *error = failures.join(QLatin1Char('\n'));
     return failures.isEmpty();
 }

@@ -19,17 +19,24 @@ QString DbPath;
 namespace {
 
 QString setting(const char* key, const char* fallback) {
-    const QString value = ReadINI(QStringLiteral("Database"), QString::fromLatin1(key), QStringLiteral("veltora.ini"));
+    const QString value =
+        ReadINI(QStringLiteral("Database"), QString::fromLatin1(key), QStringLiteral("veltora.ini"));
     return value.isEmpty() ? QString::fromLatin1(fallback) : value;
 }
 
-QString reportDsnPath() { return rt::ResolvePath(QStringLiteral("rptCN.dsn")); }
+QString reportDsnPath() {
+    return rt::ResolvePath(QStringLiteral("rptCN.dsn"));
+}
 
 } // namespace
 
-QString DatabasePassword() { return setting("Password", "8357396481"); }
+QString DatabasePassword() {
+    return setting("Password", "8357396481");
+}
 
-QString LockPassword() { return setting("LockPassword", "937215quilted"); }
+QString LockPassword() {
+    return setting("LockPassword", "937215quilted");
+}
 
 QString ConnectionString() {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + DbPath +
@@ -43,30 +50,32 @@ bool OpenMainConnection() {
             return true;
         } catch (const db::DbError& e) {
             // The description names the file, never the connection string.
-            const QString text = QStringLiteral("Error # ") + QString::number(e.number) + QStringLiteral("\r\n") +
-                                 QStringLiteral("Description: ") + e.description + QStringLiteral("\n") +
-                                 QStringLiteral("There has been an error in loading in a database file. Please try "
-                                                "again");
-            if (MsgBox(text, vb::vbCritical | vb::vbRetryCancel) != vb::vbRetry)
-                rt::EndProgram();
+            const QString text =
+                QStringLiteral("Error # ") + QString::number(e.number) + QStringLiteral("\r\n") +
+                QStringLiteral("Description: ") + e.description + QStringLiteral("\n") +
+                QStringLiteral("There has been an error in loading in a database file. Please try "
+                               "again");
+            if (MsgBox(text, vb::vbCritical | vb::vbRetryCancel) != vb::vbRetry) rt::EndProgram();
         }
     }
 }
 
-void CloseMainConnection() { CN = db::Connection(); }
+void CloseMainConnection() {
+    CN = db::Connection();
+}
 
 int GetNextNumber(const QString& tableName) {
     try {
         db::Transaction tx(CN, db::Transaction::Immediate);
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT TableName, NextNo FROM TBL_GENERATOR WHERE TableName = ?"), CN, {tableName});
-        if (rs.IsEOF())
-            return 0;
+        rs.Open(QStringLiteral("SELECT TableName, NextNo FROM TBL_GENERATOR WHERE TableName = ?"), CN,
+                {tableName});
+        if (rs.IsEOF()) return 0;
         const db::Variant next = rs.Fields(QStringLiteral("NextNo")).Value();
         const long long n = next.IsNull() ? 0 : next.ToLong();
-        if (n < 0 || n >= std::numeric_limits<int>::max())
-            return 0;
-        CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = ?"), {n + 1, tableName});
+        if (n < 0 || n >= std::numeric_limits<int>::max()) return 0;
+        CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = ?"),
+                   {n + 1, tableName});
         tx.Commit();
         return int(n);
     } catch (const db::DbError&) {
@@ -92,4 +101,6 @@ bool WriteReportDsn() {
     return rt::WriteTextLines(reportDsnPath(), lines);
 }
 
-void DeleteReportDsn() { QFile::remove(reportDsnPath()); }
+void DeleteReportDsn() {
+    QFile::remove(reportDsnPath());
+}

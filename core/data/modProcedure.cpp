@@ -17,16 +17,11 @@ namespace {
 
 // The text of a text box, combo or spin box; a null string for a control without one.
 QString controlText(QWidget* control) {
-    if (auto* e = qobject_cast<QLineEdit*>(control))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(control))
-        return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(control))
-        return p->toPlainText();
-    if (auto* t = qobject_cast<QTextEdit*>(control))
-        return t->toPlainText();
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(control))
-        return s->text();
+    if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(control)) return p->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(control)) return t->toPlainText();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(control)) return s->text();
     return control ? control->property("text").toString() : QString();
 }
 
@@ -46,7 +41,8 @@ QString unbracketed(const QString& name) {
 void DeleteRecord(const QString& table, const QString& keyField, const QString& keyText, int isNumeric,
                   int keyNumber) {
     const db::Variant key = isNumeric == -1 ? db::Variant(keyNumber) : db::Variant(keyText);
-    CN.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyField + QStringLiteral(" = ?"),
+    CN.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyField +
+                   QStringLiteral(" = ?"),
                {key});
 }
 
@@ -60,31 +56,27 @@ void UpdateField(db::Connection& connection, const QString& table, const QString
         // An unknown table or column: the statement itself reports it.
     }
     v = db::ConvertForColumn(v, type);
-    QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + field + QStringLiteral(" = ? ");
-    if (!condition.isEmpty())
-        sql += QLatin1Char(' ') + condition;
+    QString sql =
+        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + field + QStringLiteral(" = ? ");
+    if (!condition.isEmpty()) sql += QLatin1Char(' ') + condition;
     connection.Execute(sql, {v});
 }
 
 void FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QString& fieldName) {
-    if (rs.RecordCount() == 0)
-        return;
+    if (rs.RecordCount() == 0) return;
     rs.MoveFirst();
-    rs.Find(fieldName + QStringLiteral(" = ") + (isNumeric == -1 ? db::NumberLiteral(value) : db::Quote(value)));
-    if (rs.IsEOF())
-        rs.MoveFirst();
+    rs.Find(fieldName + QStringLiteral(" = ") +
+            (isNumeric == -1 ? db::NumberLiteral(value) : db::Quote(value)));
+    if (rs.IsEOF()) rs.MoveFirst();
 }
 
 bool IsFieldEmpty(QWidget* control, int showName) {
-    if (!controlText(control).isEmpty())
-        return false;
-    const QString text = showName == -1
-                             ? QStringLiteral("The field '") + ui::Tag(control) +
-                                   QStringLiteral("' is required.Please check it!")
-                             : QStringLiteral("The field is required.Please check it!");
+    if (!controlText(control).isEmpty()) return false;
+    const QString text = showName == -1 ? QStringLiteral("The field '") + ui::Tag(control) +
+                                              QStringLiteral("' is required.Please check it!")
+                                        : QStringLiteral("The field is required.Please check it!");
     MsgBox(text, vb::vbExclamation);
-    if (control)
-        control->setFocus();
+    if (control) control->setFocus();
     return true;
 }
 
@@ -102,22 +94,18 @@ void SelectAllText(QWidget* control) {
 }
 
 void ClearTextBoxes(QWidget* form) {
-    if (!form)
-        return;
+    if (!form) return;
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
-        if (!isPartOfOtherControl(e) && e->inputMask().isEmpty())
-            e->clear();
+        if (!isPartOfOtherControl(e) && e->inputMask().isEmpty()) e->clear();
     for (QPlainTextEdit* p : form->findChildren<QPlainTextEdit*>())
         p->clear();
 }
 
 void SetControlsLocked(QWidget* form, bool locked) {
-    if (!form)
-        return;
+    if (!form) return;
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (!isPartOfOtherControl(e))
-                e->setReadOnly(locked);
+            if (!isPartOfOtherControl(e)) e->setReadOnly(locked);
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
             p->setReadOnly(locked);
         } else if (auto* t = qobject_cast<QTextEdit*>(w)) {

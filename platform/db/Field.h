@@ -25,6 +25,8 @@ Variant ConvertForColumn(const Variant& value, FieldType type);
 // One field of a recordset's current row: rs.Fields("Name").Value().
 // Reading or writing when the recordset is at BOF or EOF raises kNoCurrentRecord.
 // Assigning converts with ConvertForColumn and starts an edit that Update writes.
+// The reference Value() returns lasts until the recordset's rows change (AddNew,
+// Delete, Close); copy it to keep it.
 class Field {
 public:
     QString Name() const;

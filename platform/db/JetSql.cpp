@@ -15,25 +15,24 @@ struct Token {
     QString out;  // what is emitted
 };
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+bool isWordChar(QChar c) {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$');
+}
 
 // "3/1/2009" is March 1st, as Jet reads a literal; other forms as rt::ParseDate.
 QDateTime parseJetDate(const QString& content) {
     static const QRegularExpression mdy(QStringLiteral(
         R"(^\s*(\d{1,2})/(\d{1,2})/(\d{2,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?\s*$)"));
     const auto m = mdy.match(content);
-    if (!m.hasMatch())
-        return rt::ParseDate(content);
+    if (!m.hasMatch()) return rt::ParseDate(content);
     int year = m.captured(3).toInt();
-    if (m.captured(3).size() <= 2)
-        year += year < 30 ? 2000 : 1900;
+    if (m.captured(3).size() <= 2) year += year < 30 ? 2000 : 1900;
     int hour = m.captured(4).toInt();
     if (!m.captured(7).isEmpty())
         hour = hour % 12 + (m.captured(7).startsWith(QLatin1Char('P'), Qt::CaseInsensitive) ? 12 : 0);
     const QDate date(year, m.captured(1).toInt(), m.captured(2).toInt());
     const QTime time(hour, m.captured(5).toInt(), m.captured(6).toInt());
-    if (!date.isValid() || !time.isValid())
-        return QDateTime();
+    if (!date.isValid() || !time.isValid()) return QDateTime();
     return QDateTime(date, time);
 }
 
@@ -89,7 +88,8 @@ std::vector<Token> tokenize(const QString& sql) {
                 if (d.isValid()) {
                     end = close + 1;
                     kind = Token::DateLit;
-                    out = QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\'');
+                    out = QLatin1Char('\'') + d.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) +
+                          QLatin1Char('\'');
                 }
             }
         } else if (isWordChar(c)) {
@@ -97,10 +97,10 @@ std::vector<Token> tokenize(const QString& sql) {
                 ++end;
             kind = Token::Word;
         } else if (i + 1 < n) {
-            static const QStringList pairs = {QStringLiteral("||"), QStringLiteral("<="), QStringLiteral(">="),
-                                              QStringLiteral("<>"), QStringLiteral("!="), QStringLiteral("==")};
-            if (pairs.contains(sql.mid(i, 2)))
-                end = i + 2;
+            static const QStringList pairs = {QStringLiteral("||"), QStringLiteral("<="),
+                                              QStringLiteral(">="), QStringLiteral("<>"),
+                                              QStringLiteral("!="), QStringLiteral("==")};
+            if (pairs.contains(sql.mid(i, 2))) end = i + 2;
         }
         Token t{kind, sql.mid(i, end - i), QString()};
         t.out = kind == Token::DateLit ? out : t.orig;
@@ -115,13 +115,13 @@ const QLatin1String kNoCase(" COLLATE NOCASE");
 
 class Rewriter {
 public:
-    Rewriter(std::vector<Token>& t, const std::function<bool(const QString&)>& isText) : m_t(t), m_isText(isText) {}
+    Rewriter(std::vector<Token>& t, const std::function<bool(const QString&)>& isText)
+        : m_t(t), m_isText(isText) {}
 
     void run() {
         for (int i = 0; i < int(m_t.size()); ++i) {
             const Token& tok = m_t[size_t(i)];
-            if (tok.kind != Token::Punct)
-                continue;
+            if (tok.kind != Token::Punct) continue;
             if (tok.orig == QLatin1String("&"))
                 joinNullAsEmpty(i);
             else if (tok.orig == QLatin1String("+"))
@@ -140,22 +140,19 @@ private:
     }
     int prevSolid(int i) const {
         for (--i; i >= 0; --i)
-            if (m_t[size_t(i)].kind != Token::Space)
-                return i;
+            if (m_t[size_t(i)].kind != Token::Space) return i;
         return -1;
     }
     int nextSolid(int i) const {
         for (++i; i < int(m_t.size()); ++i)
-            if (m_t[size_t(i)].kind != Token::Space)
-                return i;
+            if (m_t[size_t(i)].kind != Token::Space) return i;
         return -1;
     }
 
     // The first token of the operand that ends just before the operator at `op`; -1 if none.
     int operandBefore(int op) const {
         int end = prevSolid(op);
-        if (end < 0)
-            return -1;
+        if (end < 0) return -1;
         if (is(end, ")")) {
             int depth = 0;
             for (int j = end; j >= 0; --j) {
@@ -169,12 +166,11 @@ private:
             return -1;
         }
         const auto k = m_t[size_t(end)].kind;
-        if (k == Token::String || k == Token::DateLit)
-            return end;
-        if (!isName(end))
-            return -1;
+        if (k == Token::String || k == Token::DateLit) return end;
+        if (!isName(end)) return -1;
         int start = end;
-        while (is(prevSolid(start), ".") && prevSolid(prevSolid(start)) >= 0 && isName(prevSolid(prevSolid(start))))
+        while (is(prevSolid(start), ".") && prevSolid(prevSolid(start)) >= 0 &&
+               isName(prevSolid(prevSolid(start))))
             start = prevSolid(prevSolid(start));
         return start;
     }
@@ -182,8 +178,7 @@ private:
     // The last token of the operand that starts just after the operator at `op`; -1 if none.
     int operandAfter(int op) const {
         int start = nextSolid(op);
-        if (start < 0)
-            return -1;
+        if (start < 0) return -1;
         const auto group = [&](int open) {
             int depth = 0;
             for (int j = open; j < int(m_t.size()); ++j) {
@@ -194,15 +189,11 @@ private:
             }
             return -1;
         };
-        if (is(start, "("))
-            return group(start);
+        if (is(start, "(")) return group(start);
         const auto k = m_t[size_t(start)].kind;
-        if (k == Token::String || k == Token::DateLit)
-            return start;
-        if (!isName(start))
-            return -1;
-        if (k == Token::Word && is(nextSolid(start), "("))
-            return group(nextSolid(start));
+        if (k == Token::String || k == Token::DateLit) return start;
+        if (!isName(start)) return -1;
+        if (k == Token::Word && is(nextSolid(start), "(")) return group(nextSolid(start));
         int end = start;
         while (is(nextSolid(end), ".") && nextSolid(nextSolid(end)) >= 0 && isName(nextSolid(nextSolid(end))))
             end = nextSolid(nextSolid(end));
@@ -212,8 +203,7 @@ private:
     void joinNullAsEmpty(int op) {
         const int a = operandBefore(op);
         const int b = operandAfter(op);
-        if (a < 0 || b < 0)
-            return;
+        if (a < 0 || b < 0) return;
         const int aEnd = prevSolid(op);
         const int bStart = nextSolid(op);
         m_t[size_t(op)].out = QStringLiteral("||");
@@ -226,25 +216,19 @@ private:
     // A single-token operand that is text: a text literal or a text column.
     bool isTextOperand(int first, int last) const {
         const Token& t = m_t[size_t(last)];
-        if (t.kind == Token::String)
-            return first == last;
-        if (!m_isText || !isName(last) || m_t[size_t(first)].kind == Token::Punct)
-            return false;
-        if (t.kind == Token::Word && (t.orig.at(0).isDigit() || is(nextSolid(last), "(")))
-            return false;
+        if (t.kind == Token::String) return first == last;
+        if (!m_isText || !isName(last) || m_t[size_t(first)].kind == Token::Punct) return false;
+        if (t.kind == Token::Word && (t.orig.at(0).isDigit() || is(nextSolid(last), "("))) return false;
         QString name = t.orig;
-        if (t.kind != Token::Word)
-            name = name.mid(1, name.size() - 2);
+        if (t.kind != Token::Word) name = name.mid(1, name.size() - 2);
         return m_isText(name);
     }
 
     void joinIfText(int op) {
         const int a = operandBefore(op);
         const int b = operandAfter(op);
-        if (a < 0 || b < 0)
-            return;
-        if (isTextOperand(a, prevSolid(op)) && isTextOperand(nextSolid(op), b))
-        {
+        if (a < 0 || b < 0) return;
+        if (isTextOperand(a, prevSolid(op)) && isTextOperand(nextSolid(op), b)) {
             m_t[size_t(op)].out = QStringLiteral("||");
             m_t[size_t(b)].out.append(kNoCase);
         }
@@ -281,14 +265,12 @@ QString FoldText(const QString& text) {
             ascii = false;
             break;
         }
-    if (ascii)
-        return text.toLower();
+    if (ascii) return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString out;
     out.reserve(decomposed.size());
     for (QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
-            out.append(c);
+        if (c.category() != QChar::Mark_NonSpacing) out.append(c);
     return out.toCaseFolded();
 }
 

@@ -36,26 +36,22 @@ Criterion parseCriterion(const QString& criteria) {
     const auto bad = [&] {
         return DbError(kWrongArguments, QStringLiteral("The criterion '%1' cannot be read.").arg(criteria));
     };
-    if (!m.hasMatch())
-        throw bad();
+    if (!m.hasMatch()) throw bad();
     Criterion c;
     c.field = m.captured(1);
-    if (c.field.startsWith(QLatin1Char('[')))
-        c.field = c.field.mid(1, c.field.size() - 2);
+    if (c.field.startsWith(QLatin1Char('['))) c.field = c.field.mid(1, c.field.size() - 2);
     c.op = m.captured(2).toUpper();
     const QString v = m.captured(3);
     if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\''))) {
         const QString inner = v.mid(1, v.size() - 2);
         // An apostrophe inside must be doubled; a lone one ends the text early.
-        if (QString(inner).remove(QLatin1String("''")).contains(QLatin1Char('\'')))
-            throw bad();
+        if (QString(inner).remove(QLatin1String("''")).contains(QLatin1Char('\''))) throw bad();
         c.text = QString(inner).replace(QLatin1String("''"), QLatin1String("'"));
     } else if (v.size() >= 2 && v.startsWith(QLatin1Char('#')) && v.endsWith(QLatin1Char('#'))) {
         // The literal as the SQL translation reads it: '2009-03-01 00:00:00'.
         const QString iso = TranslateJet(v);
         c.date = rt::ParseDate(iso.mid(1, iso.size() - 2));
-        if (!iso.startsWith(QLatin1Char('\'')) || !c.date.isValid())
-            throw bad();
+        if (!iso.startsWith(QLatin1Char('\'')) || !c.date.isValid()) throw bad();
         c.kind = Criterion::Date;
     } else if (ParseNumber(v, c.number)) {
         c.kind = Criterion::Number;
@@ -63,34 +59,28 @@ Criterion parseCriterion(const QString& criteria) {
         throw bad();
     }
     if (c.op == QLatin1String("LIKE")) {
-        if (c.kind != Criterion::Text)
-            throw bad();
+        if (c.kind != Criterion::Text) throw bad();
         c.text.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
     }
     return c;
 }
 
 bool compareResult(int cmp, const QString& op) {
-    if (op == QLatin1String("="))
-        return cmp == 0;
-    if (op == QLatin1String("<>"))
-        return cmp != 0;
-    if (op == QLatin1String("<"))
-        return cmp < 0;
-    if (op == QLatin1String(">"))
-        return cmp > 0;
-    if (op == QLatin1String("<="))
-        return cmp <= 0;
+    if (op == QLatin1String("=")) return cmp == 0;
+    if (op == QLatin1String("<>")) return cmp != 0;
+    if (op == QLatin1String("<")) return cmp < 0;
+    if (op == QLatin1String(">")) return cmp > 0;
+    if (op == QLatin1String("<=")) return cmp <= 0;
     return cmp >= 0;
 }
 
-template <typename T> int threeWay(const T& a, const T& b) { return a < b ? -1 : (b < a ? 1 : 0); }
+template <typename T> int threeWay(const T& a, const T& b) {
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
 
 bool matches(const Variant& v, const Criterion& c) {
-    if (v.IsNull())
-        return false;
-    if (c.op == QLatin1String("LIKE"))
-        return JetLike(v.Text(), c.text);
+    if (v.IsNull()) return false;
+    if (c.op == QLatin1String("LIKE")) return JetLike(v.Text(), c.text);
     try {
         switch (c.kind) {
         case Criterion::Number:
@@ -101,12 +91,10 @@ bool matches(const Variant& v, const Criterion& c) {
             break;
         }
         double n = 0;
-        if (v.IsNumber() && ParseNumber(c.text, n))
-            return compareResult(threeWay(v.ToDouble(), n), c.op);
+        if (v.IsNumber() && ParseNumber(c.text, n)) return compareResult(threeWay(v.ToDouble(), n), c.op);
         if (v.Kind() == VariantKind::Date) {
             const QDateTime d = rt::ParseDate(c.text);
-            if (d.isValid())
-                return compareResult(threeWay(v.ToDate(), d), c.op);
+            if (d.isValid()) return compareResult(threeWay(v.ToDate(), d), c.op);
         }
     } catch (const DbError&) {
         return false; // a value that does not convert is not a match
@@ -118,11 +106,21 @@ bool matches(const Variant& v, const Criterion& c) {
 
 // ---- Field ----
 
-QString Field::Name() const { return m_rs->m_columns[size_t(m_index)].name; }
-FieldType Field::Type() const { return m_rs->m_columns[size_t(m_index)].type; }
-QString Field::DeclaredType() const { return m_rs->m_columns[size_t(m_index)].declared; }
-const Variant& Field::Value() const { return m_rs->value(m_index); }
-void Field::SetValue(const Variant& value) { m_rs->setValue(m_index, value); }
+QString Field::Name() const {
+    return m_rs->m_columns[size_t(m_index)].name;
+}
+FieldType Field::Type() const {
+    return m_rs->m_columns[size_t(m_index)].type;
+}
+QString Field::DeclaredType() const {
+    return m_rs->m_columns[size_t(m_index)].declared;
+}
+const Variant& Field::Value() const {
+    return m_rs->value(m_index);
+}
+void Field::SetValue(const Variant& value) {
+    m_rs->setValue(m_index, value);
+}
 
 // ---- Recordset ----
 
@@ -143,11 +141,11 @@ void Recordset::Open(const QString& sql, const Connection& connection, const QLi
     for (int i = 0; i < st.ColumnCount(); ++i) {
         Column c{st.ColumnName(i), st.DeclType(i), FieldTypeOfDecl(st.DeclType(i)), st.OriginName(i)};
         const QString t = st.TableName(i);
-        if (c.origin.isEmpty() || t.isEmpty() || (!table.isEmpty() && t.compare(table, Qt::CaseInsensitive) != 0))
+        if (c.origin.isEmpty() || t.isEmpty() ||
+            (!table.isEmpty() && t.compare(table, Qt::CaseInsensitive) != 0))
             updatable = false;
         table = t;
-        if (!byName.contains(c.name.toLower()))
-            byName.insert(c.name.toLower(), i);
+        if (!byName.contains(c.name.toLower())) byName.insert(c.name.toLower(), i);
         columns.push_back(std::move(c));
     }
     std::vector<Variant> cells;
@@ -194,24 +192,25 @@ void Recordset::Close() {
     m_conn.reset();
 }
 
-int Recordset::State() const { return m_open ? adStateOpen : adStateClosed; }
+int Recordset::State() const {
+    return m_open ? adStateOpen : adStateClosed;
+}
 
 Connection Recordset::ActiveConnection() const {
     Connection c;
-    if (m_conn)
-        c.d = m_conn;
+    if (m_conn) c.d = m_conn;
     return c;
 }
 
 void Recordset::requireOpen() const {
     if (!m_open)
-        throw DbError(kObjectClosed, QStringLiteral("Operation is not allowed when the recordset is closed."));
+        throw DbError(kObjectClosed,
+                      QStringLiteral("Operation is not allowed when the recordset is closed."));
 }
 
 void Recordset::requireCurrent() const {
     requireOpen();
-    if (IsBOF() || IsEOF())
-        noCurrentRecord();
+    if (IsBOF() || IsEOF()) noCurrentRecord();
 }
 
 void Recordset::requireUpdatable() const {
@@ -227,12 +226,9 @@ long long Recordset::RecordCount() const {
 
 long long Recordset::AbsolutePosition() const {
     requireOpen();
-    if (m_rows == 0)
-        return adPosUnknown;
-    if (m_pos < 0)
-        return adPosBOF;
-    if (m_pos >= m_rows)
-        return adPosEOF;
+    if (m_rows == 0) return adPosUnknown;
+    if (m_pos < 0) return adPosBOF;
+    if (m_pos >= m_rows) return adPosEOF;
     return m_pos + 1;
 }
 
@@ -244,12 +240,15 @@ void Recordset::SetAbsolutePosition(long long position) {
     m_pos = position - 1;
 }
 
-bool Recordset::IsBOF() const { return m_rows == 0 || m_pos < 0; }
-bool Recordset::IsEOF() const { return m_rows == 0 || m_pos >= m_rows; }
+bool Recordset::IsBOF() const {
+    return m_rows == 0 || m_pos < 0;
+}
+bool Recordset::IsEOF() const {
+    return m_rows == 0 || m_pos >= m_rows;
+}
 
 void Recordset::leaveRow() {
-    if (m_edit != EditNone)
-        Update();
+    if (m_edit != EditNone) Update();
 }
 
 void Recordset::MoveFirst() {
@@ -266,16 +265,14 @@ void Recordset::MoveLast() {
 
 void Recordset::MoveNext() {
     requireOpen();
-    if (IsEOF())
-        noCurrentRecord();
+    if (IsEOF()) noCurrentRecord();
     leaveRow();
     ++m_pos;
 }
 
 void Recordset::MovePrevious() {
     requireOpen();
-    if (IsBOF())
-        noCurrentRecord();
+    if (IsBOF()) noCurrentRecord();
     leaveRow();
     --m_pos;
 }
@@ -292,7 +289,9 @@ Field Recordset::Fields(int index) const {
     return Field(const_cast<Recordset*>(this), index);
 }
 
-Field Recordset::Fields(const QString& name) const { return Fields(fieldIndex(name)); }
+Field Recordset::Fields(const QString& name) const {
+    return Fields(fieldIndex(name));
+}
 
 int Recordset::fieldIndex(const QString& name) const {
     requireOpen();
@@ -312,7 +311,8 @@ void Recordset::setValue(int column, const Variant& v) {
     requireUpdatable();
     const Variant converted = ConvertForColumn(v, m_columns[size_t(column)].type);
     if (m_edit == EditNone) {
-        m_original.assign(m_cells.begin() + m_pos * m_columnCount, m_cells.begin() + (m_pos + 1) * m_columnCount);
+        m_original.assign(m_cells.begin() + m_pos * m_columnCount,
+                          m_cells.begin() + (m_pos + 1) * m_columnCount);
         m_changed.assign(size_t(m_columnCount), false);
         m_edit = Editing;
     }
@@ -330,8 +330,7 @@ void Recordset::Find(const QString& criteria) {
     const Criterion c = parseCriterion(criteria);
     const int column = fieldIndex(c.field);
     leaveRow();
-    if (IsEOF())
-        return;
+    if (IsEOF()) return;
     for (long long r = std::max(m_pos, 0LL); r < m_rows; ++r)
         if (matches(cell(r, column), c)) {
             m_pos = r;
@@ -378,8 +377,7 @@ QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& 
     QStringList seen;
     for (int i = 0; i < m_columnCount; ++i) {
         const Column& c = m_columns[size_t(i)];
-        if (seen.contains(c.origin, Qt::CaseInsensitive))
-            continue;
+        if (seen.contains(c.origin, Qt::CaseInsensitive)) continue;
         seen.append(c.origin);
         const QString name = QuoteName(c.origin);
         const Variant& v = row[size_t(i)];
@@ -415,16 +413,16 @@ void Recordset::insertRow() {
     QList<Variant> params;
     for (int i = 0; i < m_columnCount; ++i) {
         const Column& c = m_columns[size_t(i)];
-        if (!m_changed[size_t(i)] || names.contains(QuoteName(c.origin), Qt::CaseInsensitive))
-            continue;
+        if (!m_changed[size_t(i)] || names.contains(QuoteName(c.origin), Qt::CaseInsensitive)) continue;
         names.append(QuoteName(c.origin));
         marks.append(QStringLiteral("?"));
         params.append(cell(m_pos, i));
     }
-    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(m_table))
-                                        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(QuoteName(m_table), names.join(QLatin1Char(',')),
-                                                   marks.join(QLatin1Char(',')));
+    const QString sql =
+        names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(m_table))
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(QuoteName(m_table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     detail::Statement st(db, sql);
     st.Bind(params);
     st.Step();
@@ -438,8 +436,7 @@ void Recordset::readRow(long long rowid, long long row) {
     detail::Statement st(m_conn->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                                .arg(names.join(QLatin1Char(',')), QuoteName(m_table)));
     st.Bind({rowid});
-    if (!st.Step())
-        return;
+    if (!st.Step()) return;
     for (int i = 0; i < m_columnCount; ++i)
         cell(row, i) = st.Value(i, m_columns[size_t(i)].type);
 }
@@ -455,16 +452,17 @@ void Recordset::updateRow() {
         sets.append(name + QStringLiteral(" = ?"));
         params.append(cell(m_pos, i));
     }
-    if (sets.isEmpty())
-        return;
-    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
-                            .arg(QuoteName(m_table), sets.join(QStringLiteral(", ")), matchRowSql(m_original, params));
+    if (sets.isEmpty()) return;
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+            .arg(QuoteName(m_table), sets.join(QStringLiteral(", ")), matchRowSql(m_original, params));
     detail::Statement st(db, sql);
     st.Bind(params);
     st.Step();
     if (sqlite3_changes(db) == 0)
-        throw DbError(kUpdateConflict, QStringLiteral("The row cannot be located for updating: some values have "
-                                                      "been changed or the row deleted since it was last read."));
+        throw DbError(kUpdateConflict,
+                      QStringLiteral("The row cannot be located for updating: some values have "
+                                     "been changed or the row deleted since it was last read."));
 }
 
 void Recordset::Delete() {
@@ -474,18 +472,20 @@ void Recordset::Delete() {
         CancelUpdate();
         return;
     }
-    if (m_edit == Editing)
-        CancelUpdate();
-    std::vector<Variant> row(m_cells.begin() + m_pos * m_columnCount, m_cells.begin() + (m_pos + 1) * m_columnCount);
+    if (m_edit == Editing) CancelUpdate();
+    std::vector<Variant> row(m_cells.begin() + m_pos * m_columnCount,
+                             m_cells.begin() + (m_pos + 1) * m_columnCount);
     QList<Variant> params;
     sqlite3* db = m_conn->handle();
-    detail::Statement st(db, QStringLiteral("DELETE FROM %1 WHERE rowid = %2")
-                                 .arg(QuoteName(m_table), matchRowSql(row, params)));
+    detail::Statement st(
+        db,
+        QStringLiteral("DELETE FROM %1 WHERE rowid = %2").arg(QuoteName(m_table), matchRowSql(row, params)));
     st.Bind(params);
     st.Step();
     if (sqlite3_changes(db) == 0)
-        throw DbError(kUpdateConflict, QStringLiteral("The row cannot be located for deleting: it has been changed "
-                                                      "or deleted since it was last read."));
+        throw DbError(kUpdateConflict,
+                      QStringLiteral("The row cannot be located for deleting: it has been changed "
+                                     "or deleted since it was last read."));
     m_cells.erase(m_cells.begin() + m_pos * m_columnCount, m_cells.begin() + (m_pos + 1) * m_columnCount);
     --m_rows;
 }

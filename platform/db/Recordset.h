@@ -88,7 +88,9 @@ private:
     void requireUpdatable() const;
     int fieldIndex(const QString& name) const;
     Variant& cell(long long row, int column) { return m_cells[size_t(row * m_columnCount + column)]; }
-    const Variant& cell(long long row, int column) const { return m_cells[size_t(row * m_columnCount + column)]; }
+    const Variant& cell(long long row, int column) const {
+        return m_cells[size_t(row * m_columnCount + column)];
+    }
     const Variant& value(int column) const;
     void setValue(int column, const Variant& value);
     void leaveRow(); // updates a pending edit before a move

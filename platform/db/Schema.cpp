@@ -55,7 +55,8 @@ QString CreateTableSql(const TableDef& table) {
     QStringList columns;
     for (const ColumnDef& c : table.columns)
         columns.append(QuoteName(c.name) + QLatin1Char(' ') + declaration(c.kind));
-    return QStringLiteral("CREATE TABLE %1 (%2)").arg(QuoteName(table.name), columns.join(QStringLiteral(", ")));
+    return QStringLiteral("CREATE TABLE %1 (%2)")
+        .arg(QuoteName(table.name), columns.join(QStringLiteral(", ")));
 }
 
 bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error) {
@@ -69,8 +70,7 @@ bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error
                 conn);
         const bool empty = rs.Fields(0).Value().ToLong() == 0 && rs.Fields(1).Value().ToLong() == 0;
         rs.Close();
-        if (!empty)
-            return true;
+        if (!empty) return true;
         Transaction tx(conn, Transaction::Immediate);
         for (const TableDef& t : schema.tables)
             conn.Execute(CreateTableSql(t));
@@ -89,8 +89,7 @@ bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error
         tx.Commit();
         return true;
     } catch (const DbError& e) {
-        if (error)
-            *error = e.description;
+        if (error) *error = e.description;
     }
     if (!existed)
         for (const char* suffix : {"", "-wal", "-shm"})

@@ -20,7 +20,19 @@ namespace db {
 //   DateTime    DATETIME (stored "yyyy-MM-dd HH:mm:ss")
 //   YesNo       BOOLEAN (True stored as -1)
 //   Binary      BLOB
-enum class ColumnKind { Key, TextKey, Long, Text, Memo, UniqueText, Double, Currency, DateTime, YesNo, Binary };
+enum class ColumnKind {
+    Key,
+    TextKey,
+    Long,
+    Text,
+    Memo,
+    UniqueText,
+    Double,
+    Currency,
+    DateTime,
+    YesNo,
+    Binary
+};
 
 struct ColumnDef {
     QString name;

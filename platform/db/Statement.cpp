@@ -15,8 +15,7 @@ QString fromUtf8(const unsigned char* text, int bytes) {
 int digits(const unsigned char* s, int count) {
     int v = 0;
     for (int i = 0; i < count; ++i) {
-        if (s[i] < '0' || s[i] > '9')
-            return -1;
+        if (s[i] < '0' || s[i] > '9') return -1;
         v = v * 10 + (s[i] - '0');
     }
     return v;
@@ -24,13 +23,11 @@ int digits(const unsigned char* s, int count) {
 
 // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", the forms dates are stored in.
 bool parseStoredDate(const unsigned char* s, int n, QDate& date, QTime& time) {
-    if ((n != 10 && n != 19) || s[4] != '-' || s[7] != '-')
-        return false;
+    if ((n != 10 && n != 19) || s[4] != '-' || s[7] != '-') return false;
     date = QDate(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2));
     time = QTime(0, 0);
     if (n == 19) {
-        if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':')
-            return false;
+        if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':') return false;
         time = QTime(digits(s + 11, 2), digits(s + 14, 2), digits(s + 17, 2));
     }
     return date.isValid() && time.isValid();
@@ -47,8 +44,7 @@ bool onlyBlanks(const char* tail) {
                 ++p;
         } else if (p[0] == '/' && p[1] == '*') {
             const char* end = strstr(p + 2, "*/");
-            if (!end)
-                return true;
+            if (!end) return true;
             p = end + 2;
         } else {
             return false;
@@ -59,11 +55,12 @@ bool onlyBlanks(const char* tail) {
 
 } // namespace
 
-ConnectionImpl::~ConnectionImpl() { close(); }
+ConnectionImpl::~ConnectionImpl() {
+    close();
+}
 
 void ConnectionImpl::close() {
-    if (db)
-        sqlite3_close_v2(db);
+    if (db) sqlite3_close_v2(db);
     db = nullptr;
     textColumns.clear();
     textColumnsKnown = false;
@@ -71,7 +68,8 @@ void ConnectionImpl::close() {
 
 sqlite3* ConnectionImpl::handle() const {
     if (!db)
-        throw DbError(kObjectClosed, QStringLiteral("Operation is not allowed when the connection is closed."));
+        throw DbError(kObjectClosed,
+                      QStringLiteral("Operation is not allowed when the connection is closed."));
     return db;
 }
 
@@ -102,20 +100,19 @@ sqlite3* ConnectionImpl::handle() const {
 
 void Exec(sqlite3* db, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        ThrowSqlite(db, rc);
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
 }
 
-QString StoredDateText(const QDateTime& value) { return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString StoredDateText(const QDateTime& value) {
+    return value.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail);
-    if (rc != SQLITE_OK)
-        ThrowSqlite(db, rc);
-    if (!m_stmt)
-        throw DbError(kSyntaxError, QStringLiteral("The statement is empty."));
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+    if (!m_stmt) throw DbError(kSyntaxError, QStringLiteral("The statement is empty."));
     if (tail && !onlyBlanks(tail)) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -123,13 +120,16 @@ Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
     }
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::~Statement() {
+    sqlite3_finalize(m_stmt);
+}
 
 void Statement::Bind(const QList<Variant>& params) {
     const int wanted = sqlite3_bind_parameter_count(m_stmt);
     if (wanted != params.size())
-        throw DbError(wanted > params.size() ? kMissingParameter : kWrongArguments,
-                      QStringLiteral("The statement takes %1 values; %2 were given.").arg(wanted).arg(params.size()));
+        throw DbError(
+            wanted > params.size() ? kMissingParameter : kWrongArguments,
+            QStringLiteral("The statement takes %1 values; %2 were given.").arg(wanted).arg(params.size()));
     for (int i = 0; i < params.size(); ++i)
         BindAt(i + 1, params[i]);
 }
@@ -163,23 +163,28 @@ void Statement::BindAt(int index, const Variant& v) {
         break;
     }
     }
-    if (rc != SQLITE_OK)
-        ThrowSqlite(m_db, rc);
+    if (rc != SQLITE_OK) ThrowSqlite(m_db, rc);
 }
 
 bool Statement::Step() {
     const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
     ThrowSqlite(m_db, rc);
 }
 
-QString Statement::ColumnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
-QString Statement::DeclType(int i) const { return QString::fromUtf8(sqlite3_column_decltype(m_stmt, i)); }
-QString Statement::TableName(int i) const { return QString::fromUtf8(sqlite3_column_table_name(m_stmt, i)); }
-QString Statement::OriginName(int i) const { return QString::fromUtf8(sqlite3_column_origin_name(m_stmt, i)); }
+QString Statement::ColumnName(int i) const {
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, i));
+}
+QString Statement::DeclType(int i) const {
+    return QString::fromUtf8(sqlite3_column_decltype(m_stmt, i));
+}
+QString Statement::TableName(int i) const {
+    return QString::fromUtf8(sqlite3_column_table_name(m_stmt, i));
+}
+QString Statement::OriginName(int i) const {
+    return QString::fromUtf8(sqlite3_column_origin_name(m_stmt, i));
+}
 
 Variant Statement::Value(int i, FieldType type) const {
     switch (sqlite3_column_type(m_stmt, i)) {
@@ -220,8 +225,7 @@ Variant Statement::Value(int i, FieldType type) const {
         if (type == FieldType::Date) {
             QDate d;
             QTime t;
-            if (parseStoredDate(text, bytes, d, t))
-                return Variant(d, t);
+            if (parseStoredDate(text, bytes, d, t)) return Variant(d, t);
         }
         return Variant(fromUtf8(text, bytes));
     }

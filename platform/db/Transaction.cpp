@@ -4,7 +4,6 @@
 
 namespace db {
 
-
 Transaction::Transaction(const Connection& connection, Mode mode) : m_conn(connection.d) {
     sqlite3* db = m_conn->handle();
     m_savepoint = !sqlite3_get_autocommit(db);
@@ -12,8 +11,7 @@ Transaction::Transaction(const Connection& connection, Mode mode) : m_conn(conne
 }
 
 Transaction::~Transaction() {
-    if (m_done || !m_conn->db)
-        return;
+    if (m_done || !m_conn->db) return;
     const char* undo = m_savepoint ? "ROLLBACK TO veltora_tx; RELEASE veltora_tx" : "ROLLBACK";
     sqlite3_exec(m_conn->db, undo, nullptr, nullptr, nullptr);
 }

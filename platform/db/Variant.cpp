@@ -13,23 +13,23 @@ namespace {
 
 const QDate kSerialBase(1899, 12, 30);
 
-[[noreturn]] void typeMismatch() { throw DbError(kVbTypeMismatch, QStringLiteral("Type mismatch"), QString()); }
+[[noreturn]] void typeMismatch() {
+    throw DbError(kVbTypeMismatch, QStringLiteral("Type mismatch"), QString());
+}
 [[noreturn]] void invalidNull() {
     throw DbError(kVbInvalidUseOfNull, QStringLiteral("Invalid use of Null"), QString());
 }
 
 double textToNumber(const QString& text) {
     double v = 0;
-    if (!ParseNumber(text, v))
-        typeMismatch();
+    if (!ParseNumber(text, v)) typeMismatch();
     return v;
 }
 
 } // namespace
 
 bool ParseNumber(const QString& text, double& value) {
-    if (!rt::IsNumeric(text))
-        return false;
+    if (!rt::IsNumeric(text)) return false;
     QString clean = text.trimmed();
     clean.remove(QLatin1Char(','));
     bool ok = false;
@@ -38,8 +38,7 @@ bool ParseNumber(const QString& text, double& value) {
 }
 
 QString NumberText(double value) {
-    if (value == 0)
-        return QStringLiteral("0");
+    if (value == 0) return QStringLiteral("0");
     QString s = QString::number(value, 'g', 15);
     const int e = s.indexOf(QLatin1Char('e'));
     if (e >= 0) {
@@ -82,8 +81,7 @@ long long Variant::ToLong() const {
     }
     // CLng rounds a half to the even neighbour.
     const double r = std::nearbyint(d);
-    if (!(std::fabs(r) < 9.2e18))
-        throw DbError(kVbOverflow, QStringLiteral("Overflow"), QString());
+    if (!(std::fabs(r) < 9.2e18)) throw DbError(kVbOverflow, QStringLiteral("Overflow"), QString());
     return static_cast<long long>(r);
 }
 
@@ -115,10 +113,8 @@ bool Variant::ToBool() const {
         return std::get<bool>(m_value);
     case VariantKind::Text: {
         const QString t = std::get<QString>(m_value).trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-            return true;
-        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-            return false;
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
         return textToNumber(t) != 0;
     }
     default:
@@ -136,8 +132,7 @@ QDateTime Variant::ToDate() const {
     }
     case VariantKind::Text: {
         const QDateTime d = rt::ParseDate(std::get<QString>(m_value));
-        if (!d.isValid())
-            typeMismatch();
+        if (!d.isValid()) typeMismatch();
         return d;
     }
     case VariantKind::Binary:
@@ -175,14 +170,17 @@ QString Variant::ToString() const {
     return QString();
 }
 
-QString Variant::Text() const { return IsNull() ? QString() : ToString(); }
+QString Variant::Text() const {
+    return IsNull() ? QString() : ToString();
+}
 
 QByteArray Variant::ToBytes() const {
-    if (Kind() == VariantKind::Binary)
-        return std::get<QByteArray>(m_value);
+    if (Kind() == VariantKind::Binary) return std::get<QByteArray>(m_value);
     return Text().toUtf8();
 }
 
-bool Variant::operator==(const Variant& other) const { return m_value == other.m_value; }
+bool Variant::operator==(const Variant& other) const {
+    return m_value == other.m_value;
+}
 
 } // namespace db

@@ -26,7 +26,8 @@ struct DatabaseFilesTest : test::ProgramFolderTest {
         for (; !rs.IsEOF(); rs.MoveNext()) {
             QStringList cells;
             for (int i = 0; i < rs.FieldCount(); ++i)
-                cells.append(rs.Fields(i).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(i).Value().Text());
+                cells.append(rs.Fields(i).Value().IsNull() ? QStringLiteral("<null>")
+                                                           : rs.Fields(i).Value().Text());
             out.append(cells.join(QLatin1Char('|')));
         }
         return out;
@@ -42,7 +43,8 @@ TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
         SCOPED_TRACE(f.name.toStdString());
         const QFileInfo info(rt::ResolvePath(f.name));
         ASSERT_TRUE(info.isFile());
-        EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+        EXPECT_EQ(info.permissions() &
+                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
                   0);
         db::Connection c = open(f.name);
         EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
@@ -52,16 +54,20 @@ TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
             expectedTables.append(t.name);
             QStringList expected;
             for (const db::ColumnDef& col : t.columns)
-                expected.append(QStringLiteral("%1|%2|%3")
-                                    .arg(col.name, db::DeclaredTypeName(col.kind))
-                                    .arg(col.kind == db::ColumnKind::Key || col.kind == db::ColumnKind::TextKey));
-            EXPECT_EQ(rows(c, QStringLiteral("SELECT name, type, pk FROM pragma_table_info('%1')").arg(t.name)),
-                      expected)
+                expected.append(
+                    QStringLiteral("%1|%2|%3")
+                        .arg(col.name, db::DeclaredTypeName(col.kind))
+                        .arg(col.kind == db::ColumnKind::Key || col.kind == db::ColumnKind::TextKey));
+            EXPECT_EQ(
+                rows(c, QStringLiteral("SELECT name, type, pk FROM pragma_table_info('%1')").arg(t.name)),
+                expected)
                 << t.name.toStdString();
         }
         expectedTables.sort(Qt::CaseInsensitive);
-        EXPECT_EQ(rows(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name COLLATE NOCASE")),
-                  expectedTables);
+        EXPECT_EQ(
+            rows(c, QStringLiteral(
+                        "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name COLLATE NOCASE")),
+            expectedTables);
         for (const db::ViewDef& v : f.schema->views)
             EXPECT_NO_THROW(rows(c, QStringLiteral("SELECT * FROM %1").arg(v.name))) << v.name.toStdString();
     }
@@ -70,14 +76,27 @@ TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
 // Counted from the column lists every window reads and writes; a column missing from
 // (or added to) a schema list shows here.
 TEST_F(DatabaseFilesTest, MainDatabaseHasEveryTableAndColumn) {
-    const QMap<QString, int> columns = {
-        {"TBL_GENERATOR", 2},           {"TBL_BUSINESS_INFO", 15},     {"tbl_SM_Users", 10},
-        {"REG", 9},                     {"tbl_AR_Customer", 32},       {"tbl_AR_Curtains", 65},
-        {"tbl_IC_Status", 7},           {"tbl_AR_PDCManager", 11},     {"tbl_AR_FittingManager", 11},
-        {"tbl_AP_Database1", 16},       {"tbl_AR_Invoice", 26},        {"tbl_AR_PaymentAccounts", 16},
-        {"tbl_AR_Salesman", 15},        {"tbl_SM_BankList", 6},        {"tbl_SM_ZipCodeList", 3},
-        {"tbl_AR_Products", 45},        {"tbl_IC_Category", 7},        {"tbl_AP_Supplier", 31},
-        {"SuppliersPaymentAccounts", 20}, {"tbl_AR_StockOnOrder", 15}, {"tbl_IC_Book", 14}};
+    const QMap<QString, int> columns = {{"TBL_GENERATOR", 2},
+                                        {"TBL_BUSINESS_INFO", 15},
+                                        {"tbl_SM_Users", 10},
+                                        {"REG", 9},
+                                        {"tbl_AR_Customer", 32},
+                                        {"tbl_AR_Curtains", 65},
+                                        {"tbl_IC_Status", 7},
+                                        {"tbl_AR_PDCManager", 11},
+                                        {"tbl_AR_FittingManager", 11},
+                                        {"tbl_AP_Database1", 16},
+                                        {"tbl_AR_Invoice", 26},
+                                        {"tbl_AR_PaymentAccounts", 16},
+                                        {"tbl_AR_Salesman", 15},
+                                        {"tbl_SM_BankList", 6},
+                                        {"tbl_SM_ZipCodeList", 3},
+                                        {"tbl_AR_Products", 45},
+                                        {"tbl_IC_Category", 7},
+                                        {"tbl_AP_Supplier", 31},
+                                        {"SuppliersPaymentAccounts", 20},
+                                        {"tbl_AR_StockOnOrder", 15},
+                                        {"tbl_IC_Book", 14}};
     QMap<QString, int> actual;
     for (const db::TableDef& t : MainDatabaseSchema().tables)
         actual.insert(t.name, int(t.columns.size()));
@@ -100,7 +119,8 @@ TEST_F(DatabaseFilesTest, NewFilesHoldTheirStartingRows) {
         EXPECT_EQ(rows(c, QStringLiteral("SELECT PK, CategoryName FROM tbl_IC_Category")),
                   QStringList{QStringLiteral("1|NEW")});
         for (const char* empty : {"tbl_SM_Users", "REG", "tbl_IC_Status", "tbl_AR_Customer"})
-            EXPECT_TRUE(rows(c, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(empty))).isEmpty()) << empty;
+            EXPECT_TRUE(rows(c, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(empty))).isEmpty())
+                << empty;
     }
     db::Connection freg = open(QStringLiteral("Dat\\Freg.mdb"));
     EXPECT_EQ(rows(freg, QStringLiteral("SELECT memo FROM TBL_BUSINESS_INFO")), QStringList{QString()});
@@ -119,7 +139,8 @@ TEST_F(DatabaseFilesTest, LeavesExistingFilesAlone) {
     db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
     EXPECT_EQ(rows(c, QStringLiteral("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Customer'")),
               QStringList{QStringLiteral("41")});
-    EXPECT_EQ(rows(c, QStringLiteral("SELECT COUNT(*) FROM TBL_GENERATOR")), QStringList{QStringLiteral("17")});
+    EXPECT_EQ(rows(c, QStringLiteral("SELECT COUNT(*) FROM TBL_GENERATOR")),
+              QStringList{QStringLiteral("17")});
     EXPECT_TRUE(QFileInfo::exists(rt::ResolvePath(QStringLiteral("Data\\staff.mdb"))));
 }
 

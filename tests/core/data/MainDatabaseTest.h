@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "tests/core/data/QtPrinters.h"
+#include "tests/platform/db/ErrorNumberOf.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <functional>
@@ -36,18 +37,12 @@ protected:
         rs.Open(sql, conn);
         QStringList out;
         for (; !rs.IsEOF(); rs.MoveNext())
-            out.append(rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
+            out.append(rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>")
+                                                     : rs.Fields(0).Value().Text());
         return out;
     }
 
-    static long long errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const db::DbError& e) {
-            return e.number;
-        }
-        return 0;
-    }
+    static long long errorOf(const std::function<void()>& f) { return ErrorNumberOf(f); }
 };
 
 } // namespace test

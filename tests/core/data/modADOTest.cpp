@@ -39,7 +39,8 @@ private:
     std::function<void()> m_act;
 };
 
-const QString kLoadError = QStringLiteral("There has been an error in loading in a database file. Please try again");
+const QString kLoadError =
+    QStringLiteral("There has been an error in loading in a database file. Please try again");
 
 } // namespace
 
@@ -57,8 +58,9 @@ TEST_F(MainDatabaseTest, GetNextNumberHandsOutTheCounterAndStoresTheNext) {
                    {c.stored});
         EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_AR_Customer")), c.first);
         EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_AR_Customer")), c.second);
-        EXPECT_EQ(column(QStringLiteral("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Customer'")),
-                  QStringList{c.after});
+        EXPECT_EQ(
+            column(QStringLiteral("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Customer'")),
+            QStringList{c.after});
     }
 }
 
@@ -100,8 +102,7 @@ TEST_F(MainDatabaseTest, OpenMainConnectionRetriesUntilTheFileIsThere) {
     int boxes = 0;
     auto scripted = ui::SetPromptBackend(nullptr);
     ui::SetPromptBackend(std::make_unique<ActAfterBox>(std::move(scripted), [&] {
-        if (++boxes == 2)
-            QFile::rename(other, mainFile()); // put in place before the second Retry
+        if (++boxes == 2) QFile::rename(other, mainFile()); // put in place before the second Retry
     }));
     const bool opened = OpenMainConnection();
     auto wrapper = ui::SetPromptBackend(nullptr);
@@ -111,8 +112,8 @@ TEST_F(MainDatabaseTest, OpenMainConnectionRetriesUntilTheFileIsThere) {
     EXPECT_EQ(CN.State(), db::adStateOpen);
     ASSERT_EQ(prompts().shown().size(), 2u);
     const test::ShownPrompt& box = prompts().shown()[0];
-    EXPECT_EQ(box.prompt, QStringLiteral("Error # -2147467259\r\nDescription: Could not find file '") + mainFile() +
-                              QStringLiteral("'.\n") + kLoadError);
+    EXPECT_EQ(box.prompt, QStringLiteral("Error # -2147467259\r\nDescription: Could not find file '") +
+                              mainFile() + QStringLiteral("'.\n") + kLoadError);
     EXPECT_EQ(box.style, vb::vbCritical | vb::vbRetryCancel);
     EXPECT_EQ(box.title, QStringLiteral("Veltora Orvil"));
     EXPECT_FALSE(box.prompt.contains(DatabasePassword()));

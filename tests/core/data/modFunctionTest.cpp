@@ -16,7 +16,10 @@ using test::MainDatabaseTest;
 
 TEST(modFunction, SplitsTags) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"1042*~~~~~*76", "1042", "76"}, {"1042", "1042", ""}, {"*~~~~~*", "", ""}, {"3*~~~~~*12*~~~~~*1", "3", "12*~~~~~*1"}};
+        {"1042*~~~~~*76", "1042", "76"},
+        {"1042", "1042", ""},
+        {"*~~~~~*", "", ""},
+        {"3*~~~~~*12*~~~~~*1", "3", "12*~~~~~*1"}};
     for (const auto& [tag, key, row] : cases) {
         EXPECT_EQ(TagKey(QString::fromLatin1(tag)), QString::fromLatin1(key)) << tag;
         EXPECT_EQ(TagRow(QString::fromLatin1(tag)), QString::fromLatin1(row)) << tag;
@@ -25,15 +28,18 @@ TEST(modFunction, SplitsTags) {
 
 TEST(modFunction, FormatsCodesAndMoney) {
     const std::tuple<const char*, const char*, const char*, const char*> codes[] = {
-        {"42", "OR-", "00000", "OR-00042"}, {"123456", "OR-", "00000", "OR-123456"},
-        {"7", "C", "00000", "C00007"},      {"12", "INV20090301-", "0", "INV20090301-12"}};
+        {"42", "OR-", "00000", "OR-00042"},
+        {"123456", "OR-", "00000", "OR-123456"},
+        {"7", "C", "00000", "C00007"},
+        {"12", "INV20090301-", "0", "INV20090301-12"}};
     for (const auto& [number, prefix, mask, code] : codes)
-        EXPECT_EQ(FormatCode(QString::fromLatin1(number), QString::fromLatin1(prefix), QString::fromLatin1(mask)),
-                  QString::fromLatin1(code));
+        EXPECT_EQ(
+            FormatCode(QString::fromLatin1(number), QString::fromLatin1(prefix), QString::fromLatin1(mask)),
+            QString::fromLatin1(code));
 
     const std::tuple<const char*, int, double> money[] = {
-        {"", 0, 0.0},     {"1,234,567.89", 0, 1234567.89}, {"12abc", 0, 12.0}, {"0.50", -1, 0.0},
-        {"-5", -1, 0.0},  {"1,234.50", 0, 1234.5},         {"abc", 0, 0.0},    {"2.5", -1, 2.5}};
+        {"", 0, 0.0},    {"1,234,567.89", 0, 1234567.89}, {"12abc", 0, 12.0}, {"0.50", -1, 0.0},
+        {"-5", -1, 0.0}, {"1,234.50", 0, 1234.5},         {"abc", 0, 0.0},    {"2.5", -1, 2.5}};
     for (const auto& [text, zeroBelowOne, value] : money)
         EXPECT_DOUBLE_EQ(MoneyVal(QString::fromLatin1(text), zeroBelowOne), value) << text;
 
@@ -42,8 +48,8 @@ TEST(modFunction, FormatsCodesAndMoney) {
     EXPECT_EQ(FormatMoney(1234.5), QStringLiteral("1,234.50"));
     EXPECT_EQ(FormatMoney(QStringLiteral("n/a")), QStringLiteral("n/a"));
 
-    const std::pair<const char*, const char*> toggles[] = {{"Y", "1"}, {"N", "0"}, {"1", "Y"}, {"0", "N"},
-                                                           {"yes", ""}, {"y", ""}, {"", ""}};
+    const std::pair<const char*, const char*> toggles[] = {{"Y", "1"},  {"N", "0"}, {"1", "Y"}, {"0", "N"},
+                                                           {"yes", ""}, {"y", ""},  {"", ""}};
     for (const auto& [in, out] : toggles)
         EXPECT_EQ(YesNoToggle(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
 }
@@ -53,8 +59,9 @@ TEST(modFunction, FiltersKeysAndCountsDays) {
         EXPECT_EQ(NumericKeyFilter(key), key);
     for (int key : {47, 58, 65, 13, 45})
         EXPECT_EQ(NumericKeyFilter(key), 0);
-    const std::pair<QDate, int> days[] = {{QDate(2009, 1, 15), 31}, {QDate(2009, 4, 1), 30}, {QDate(2009, 2, 1), 28},
-                                          {QDate(2008, 2, 1), 29},  {QDate(2000, 2, 9), 29}, {QDate(1900, 2, 9), 28},
+    const std::pair<QDate, int> days[] = {{QDate(2009, 1, 15), 31}, {QDate(2009, 4, 1), 30},
+                                          {QDate(2009, 2, 1), 28},  {QDate(2008, 2, 1), 29},
+                                          {QDate(2000, 2, 9), 29},  {QDate(1900, 2, 9), 28},
                                           {QDate(2100, 2, 1), 28},  {QDate(2009, 12, 31), 31}};
     for (const auto& [date, count] : days)
         EXPECT_EQ(DaysInMonth(date), count) << date.toString().toStdString();
@@ -67,8 +74,9 @@ struct RecordHelpersTest : MainDatabaseTest {
         const std::tuple<int, const char*, const char*, db::Variant> rows[] = {
             {5, "Smith", "New", 10.0}, {6, "O'Brien", "new", 0.0}, {7, "Adams", "Old", db::Variant()}};
         for (const auto& [pk, name, status, balance] : rows)
-            CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, Name, Status, Balance) VALUES (?,?,?,?)"),
-                       {pk, QString::fromUtf8(name), QString::fromUtf8(status), balance});
+            CN.Execute(
+                QStringLiteral("INSERT INTO tbl_AR_Customer (PK, Name, Status, Balance) VALUES (?,?,?,?)"),
+                {pk, QString::fromUtf8(name), QString::fromUtf8(status), balance});
         for (int pk : {11, 12, 13})
             CN.Execute(QStringLiteral("INSERT INTO tbl_AR_PDCManager (PK, Cleared) VALUES (?, 'N')"), {pk});
     }
@@ -76,25 +84,32 @@ struct RecordHelpersTest : MainDatabaseTest {
 } // namespace
 
 TEST_F(RecordHelpersTest, ReadsSingleValues) {
-    EXPECT_TRUE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("5"), 0));
-    EXPECT_FALSE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("8"), 0));
-    EXPECT_TRUE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"), QStringLiteral("o'brien"), 1));
+    EXPECT_TRUE(
+        RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("5"), 0));
+    EXPECT_FALSE(
+        RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("8"), 0));
+    EXPECT_TRUE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"),
+                             QStringLiteral("o'brien"), 1));
     EXPECT_FALSE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"),
                               QStringLiteral("x' OR '1'='1"), -1));
     EXPECT_EQ(errorOf([] {
-                  RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("5 OR 1=1"), 0);
+                  RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"),
+                               QStringLiteral("5 OR 1=1"), 0);
               }),
               db::kTypeMismatch);
 
-    EXPECT_EQ(LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 6"), QStringLiteral("Name")),
+    EXPECT_EQ(
+        LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 6"), QStringLiteral("Name")),
+        QStringLiteral("O'Brien"));
+    EXPECT_EQ(LookupValue(QStringLiteral("SELECT Name FROM tbl_AR_Customer WHERE Name = ?"),
+                          QStringLiteral("Name"), {QStringLiteral("O'Brien")}),
               QStringLiteral("O'Brien"));
-    EXPECT_EQ(LookupValue(QStringLiteral("SELECT Name FROM tbl_AR_Customer WHERE Name = ?"), QStringLiteral("Name"),
-                          {QStringLiteral("O'Brien")}),
-              QStringLiteral("O'Brien"));
-    EXPECT_EQ(LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 99"), QStringLiteral("Name")),
-              QString());
+    EXPECT_EQ(
+        LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 99"), QStringLiteral("Name")),
+        QString());
     EXPECT_EQ(errorOf([] {
-                  LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 7"), QStringLiteral("Balance"));
+                  LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 7"),
+                              QStringLiteral("Balance"));
               }),
               db::kVbInvalidUseOfNull);
 
@@ -118,11 +133,12 @@ TEST_F(RecordHelpersTest, WritesWithValuesBound) {
               (QStringList{"it's", "it's", "it's"}));
 
     // A money text into a numeric column is stored as the number, so Balance>0 holds.
-    UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"), QStringLiteral("1,250.00"), 0,
-                QStringLiteral("WHERE PK=7"));
+    UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"), QStringLiteral("1,250.00"),
+                0, QStringLiteral("WHERE PK=7"));
     UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"), QStringLiteral("-3"), -1,
                 QStringLiteral("WHERE PK=5"));
-    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer WHERE Balance>0")), QStringList{"Adams"});
+    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer WHERE Balance>0")),
+              QStringList{"Adams"});
     EXPECT_EQ(errorOf([] {
                   UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"),
                               QStringLiteral("lots"), -1, QStringLiteral("WHERE PK=5"));
@@ -137,9 +153,11 @@ TEST_F(RecordHelpersTest, WritesWithValuesBound) {
 TEST_F(RecordHelpersTest, FindRecordFallsBackToTheFirstRow) {
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT * FROM tbl_AR_Customer ORDER BY PK"), CN);
-    const std::tuple<int, const char*, const char*, long long> cases[] = {
-        {0, "O'Brien", "Name", 2}, {0, "ADAMS", "Name", 3}, {-1, "7", "PK", 3}, {0, "Nobody", "Name", 1},
-        {-1, "99", "PK", 1}};
+    const std::tuple<int, const char*, const char*, long long> cases[] = {{0, "O'Brien", "Name", 2},
+                                                                          {0, "ADAMS", "Name", 3},
+                                                                          {-1, "7", "PK", 3},
+                                                                          {0, "Nobody", "Name", 1},
+                                                                          {-1, "99", "PK", 1}};
     for (const auto& [numeric, value, field, position] : cases) {
         rs.MoveLast();
         FindRecord(rs, numeric, QString::fromUtf8(value), QString::fromLatin1(field));

@@ -60,7 +60,8 @@ TEST_F(DbTest, NewFilesAreTheOwnersAndConnectionsAreConfigured) {
 }
 
 TEST_F(DbTest, MapsErrorsToTheProviderNumbers) {
-    conn.Execute(QStringLiteral("CREATE TABLE orders (PK INTEGER PRIMARY KEY, PersonFK INTEGER REFERENCES people(PK))"));
+    conn.Execute(QStringLiteral(
+        "CREATE TABLE orders (PK INTEGER PRIMARY KEY, PersonFK INTEGER REFERENCES people(PK))"));
     addPerson(1, QStringLiteral("Ann"));
     conn.Execute(QStringLiteral("INSERT INTO orders VALUES (1, 1)"));
     const std::pair<const char*, long long> cases[] = {
@@ -108,13 +109,18 @@ TEST_F(DbTest, ReadsTheJetDialect) {
         {"Name = 'SMITH'", {"smith", "SMITH"}},
         {"Name & Notes = 'Adamsn'", {"Adams"}},
         {"Name & Notes = 'smith'", {"smith", "SMITH"}}, // Null joins as ""
+        {"Name + Notes = 'ADAMSN'", {"Adams"}},
+        {"Name + Notes = 'smith'", {}}, // + keeps Null
+        {"PK + 1 = 3", {"Adams"}},
         {"Balance > 0", {"smith"}},
         {"Name LIKE '%emile%'", {"Émile"}},
         {"Name LIKE 'a_ams'", {"Adams"}},
     };
     for (const Case& c : cases) {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT Name FROM people WHERE %1 ORDER BY PK").arg(QString::fromUtf8(c.where)), conn);
+        rs.Open(
+            QStringLiteral("SELECT Name FROM people WHERE %1 ORDER BY PK").arg(QString::fromUtf8(c.where)),
+            conn);
         EXPECT_EQ(names(rs), c.names) << c.where;
     }
     db::Recordset rs;

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
+#include "tests/platform/db/ErrorNumberOf.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <functional>
@@ -33,19 +34,12 @@ protected:
 
     void addPerson(int pk, const QString& name, const db::Variant& balance = db::Variant(),
                    const db::Variant& joined = db::Variant()) {
-        conn.Execute(QStringLiteral("INSERT INTO people (PK, Name, Balance, Joined, Active) VALUES (?,?,?,?,0)"),
-                     {pk, name, balance, joined});
+        conn.Execute(
+            QStringLiteral("INSERT INTO people (PK, Name, Balance, Joined, Active) VALUES (?,?,?,?,0)"),
+            {pk, name, balance, joined});
     }
 
-    // The provider number a call raises; 0 when it raises nothing.
-    static long long errorOf(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const db::DbError& e) {
-            return e.number;
-        }
-        return 0;
-    }
+    static long long errorOf(const std::function<void()>& f) { return ErrorNumberOf(f); }
 
     db::Connection conn;
 };

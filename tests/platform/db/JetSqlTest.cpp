@@ -1,15 +1,15 @@
 // The Jet-dialect rewriting, the accent-blind LIKE and the quoting helper.
-#include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 TEST(JetSql, TranslatesTheJetForms) {
-    const QStringList textColumns = {QStringLiteral("mi"), QStringLiteral("address"), QStringLiteral("ctrl#"),
-                                     QStringLiteral("first name"), QStringLiteral("last name"),
-                                     QStringLiteral("curr_position")};
+    const QStringList textColumns = {QStringLiteral("mi"),        QStringLiteral("address"),
+                                     QStringLiteral("ctrl#"),     QStringLiteral("first name"),
+                                     QStringLiteral("last name"), QStringLiteral("curr_position")};
     const std::function<bool(const QString&)> isText = [&](const QString& name) {
         return textColumns.contains(name.toLower());
     };
@@ -44,14 +44,24 @@ TEST(JetSql, LikeIgnoresCaseAndAccents) {
         bool match;
     };
     const Case cases[] = {
-        {"Smith", "%MIT%", true},       {"Café Rouge", "%cafe%", true}, {"ÉTOILE", "%étoile", true},
-        {"Müller", "mul%", true},       {"abc", "a_c", true},           {"abc", "a_", false},
-        {"abc", "%", true},             {"", "%", true},                {"", "_", false},
-        {"50%", "50!%", true},          {"500", "50!%", false},         {"abcabd", "%abd", true},
-        {"YES", "%yes%", true},         {"No", "%YES%", false},
+        {"Smith", "%MIT%", true},
+        {"Café Rouge", "%cafe%", true},
+        {"ÉTOILE", "%étoile", true},
+        {"Müller", "mul%", true},
+        {"abc", "a_c", true},
+        {"abc", "a_", false},
+        {"abc", "%", true},
+        {"", "%", true},
+        {"", "_", false},
+        {"50%", "50!%", true},
+        {"500", "50!%", false},
+        {"abcabd", "%abd", true},
+        {"YES", "%yes%", true},
+        {"No", "%YES%", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(db::JetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), QLatin1Char('!')), c.match)
+        EXPECT_EQ(db::JetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), QLatin1Char('!')),
+                  c.match)
             << c.text << " LIKE " << c.pattern;
 }
 

@@ -58,7 +58,8 @@ TEST_F(RecordsetTest, MovesThroughAllRows) {
 
 TEST_F(RecordsetTest, ReadsValuesByDeclaredType) {
     conn.Execute(QStringLiteral("UPDATE people SET Active = -1, Discount = 2.5 WHERE PK = 1"));
-    db::Recordset rs = open(QStringLiteral("SELECT *, PK * 2 AS Twice, Name || '!' AS Shout FROM people WHERE PK = 1"));
+    db::Recordset rs =
+        open(QStringLiteral("SELECT *, PK * 2 AS Twice, Name || '!' AS Shout FROM people WHERE PK = 1"));
     struct Case {
         const char* field;
         db::FieldType type;
@@ -91,13 +92,15 @@ TEST_F(RecordsetTest, AddsAndUpdatesRowsWithConversion) {
     rs.Fields(QStringLiteral("Balance")) = QStringLiteral("1,250.00");
     rs.Fields(QStringLiteral("Joined")) = QStringLiteral("01-Mar-2009");
     rs.Fields(QStringLiteral("Active")) = true;
-    EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("Discount")) = QStringLiteral("lots"); }), db::kTypeMismatch);
+    EXPECT_EQ(errorOf([&] { rs.Fields(QStringLiteral("Discount")) = QStringLiteral("lots"); }),
+              db::kTypeMismatch);
     rs.Update();
     EXPECT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields(QStringLiteral("Balance")).Value(), db::Variant(1250.0));
 
-    db::Recordset check = open(QStringLiteral("SELECT Name FROM people WHERE Balance > 1000 AND Active = -1 AND "
-                                              "Joined = #01-Mar-2009#"));
+    db::Recordset check =
+        open(QStringLiteral("SELECT Name FROM people WHERE Balance > 1000 AND Active = -1 AND "
+                            "Joined = #01-Mar-2009#"));
     ASSERT_EQ(check.RecordCount(), 1);
     EXPECT_EQ(check.Fields(0).Value().Text(), QStringLiteral("Dee"));
 
@@ -176,9 +179,14 @@ TEST_F(RecordsetTest, FindsFromTheCurrentRow) {
         long long position;
     };
     const Case cases[] = {
-        {"Name = 'o''brien'", 2},   {"[Name] = 'CY'", 3},        {"PK = 3", 3},
-        {"Balance >= 10", 1},       {"Name LIKE 'c*'", 3},       {"Joined = #01-Mar-2009#", 1},
-        {"Name = 'Nobody'", db::adPosEOF}, {"Balance > 100", db::adPosEOF},
+        {"Name = 'o''brien'", 2},
+        {"[Name] = 'CY'", 3},
+        {"PK = 3", 3},
+        {"Balance >= 10", 1},
+        {"Name LIKE 'c*'", 3},
+        {"Joined = #01-Mar-2009#", 1},
+        {"Name = 'Nobody'", db::adPosEOF},
+        {"Balance > 100", db::adPosEOF},
     };
     for (const Case& c : cases) {
         rs.MoveFirst();

@@ -1,7 +1,8 @@
 // VB conversion rules of Variant and the provider's conversion on assignment.
+#include "platform/db/Variant.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
-#include "platform/db/Variant.h"
+#include "tests/platform/db/ErrorNumberOf.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -9,18 +10,7 @@
 
 using db::Variant;
 
-namespace {
-
-long long errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const db::DbError& e) {
-        return e.number;
-    }
-    return 0;
-}
-
-} // namespace
+using test::ErrorNumberOf;
 
 TEST(Variant, ConvertsAsVbDoes) {
     struct Case {
@@ -34,7 +24,7 @@ TEST(Variant, ConvertsAsVbDoes) {
     const Case cases[] = {
         {Variant(true), -1, -1.0, "True", true},
         {Variant(false), 0, 0.0, "False", false},
-        {Variant(2.5), 2, 2.5, "2.5", true},   // CLng rounds a half to even
+        {Variant(2.5), 2, 2.5, "2.5", true}, // CLng rounds a half to even
         {Variant(3.5), 4, 3.5, "3.5", true},
         {Variant(1250.0), 1250, 1250.0, "1250", true},
         {Variant(1e16), {}, 1e16, "1E+16", true},
@@ -62,12 +52,12 @@ TEST(Variant, ConvertsAsVbDoes) {
 }
 
 TEST(Variant, RaisesTheRunTimeErrors) {
-    EXPECT_EQ(errorOf([] { Variant().ToString(); }), db::kVbInvalidUseOfNull);
-    EXPECT_EQ(errorOf([] { Variant().ToLong(); }), db::kVbInvalidUseOfNull);
-    EXPECT_EQ(errorOf([] { Variant("12abc").ToDouble(); }), db::kVbTypeMismatch);
-    EXPECT_EQ(errorOf([] { Variant("").ToLong(); }), db::kVbTypeMismatch);
-    EXPECT_EQ(errorOf([] { Variant("yes").ToBool(); }), db::kVbTypeMismatch);
-    EXPECT_EQ(errorOf([] { Variant("not a date").ToDate(); }), db::kVbTypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { Variant().ToString(); }), db::kVbInvalidUseOfNull);
+    EXPECT_EQ(ErrorNumberOf([] { Variant().ToLong(); }), db::kVbInvalidUseOfNull);
+    EXPECT_EQ(ErrorNumberOf([] { Variant("12abc").ToDouble(); }), db::kVbTypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { Variant("").ToLong(); }), db::kVbTypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { Variant("yes").ToBool(); }), db::kVbTypeMismatch);
+    EXPECT_EQ(ErrorNumberOf([] { Variant("not a date").ToDate(); }), db::kVbTypeMismatch);
     EXPECT_EQ(Variant().Text(), QString()); // value & ""
 }
 
@@ -96,18 +86,18 @@ TEST(Variant, ConvertsForTheColumnOnAssignment) {
         SCOPED_TRACE(c.in.Text().toStdString());
         EXPECT_EQ(db::ConvertForColumn(c.in, c.type), c.out);
     }
-    for (const auto& [text, type] : {std::pair{"abc", T::Currency}, std::pair{"", T::Integer},
-                                     std::pair{"12abc", T::Double}, std::pair{"31-Feb-2009", T::Date},
-                                     std::pair{"maybe", T::Boolean}})
-        EXPECT_EQ(errorOf([&] { db::ConvertForColumn(Variant(text), type); }), db::kTypeMismatch) << text;
+    for (const auto& [text, type] :
+         {std::pair{"abc", T::Currency}, std::pair{"", T::Integer}, std::pair{"12abc", T::Double},
+          std::pair{"31-Feb-2009", T::Date}, std::pair{"maybe", T::Boolean}})
+        EXPECT_EQ(ErrorNumberOf([&] { db::ConvertForColumn(Variant(text), type); }), db::kTypeMismatch)
+            << text;
 }
 
 TEST(Variant, ClassifiesDeclaredTypes) {
     using T = db::FieldType;
-    const std::pair<const char*, T> cases[] = {{"INTEGER", T::Integer}, {"DOUBLE", T::Double},
-                                               {"CURRENCY", T::Currency}, {"DATETIME", T::Date},
-                                               {"BOOLEAN", T::Boolean},   {"TEXT", T::Text},
-                                               {"BLOB", T::Binary},       {"", T::Empty}};
+    const std::pair<const char*, T> cases[] = {
+        {"INTEGER", T::Integer}, {"DOUBLE", T::Double}, {"CURRENCY", T::Currency}, {"DATETIME", T::Date},
+        {"BOOLEAN", T::Boolean}, {"TEXT", T::Text},     {"BLOB", T::Binary},       {"", T::Empty}};
     for (const auto& [decl, type] : cases)
         EXPECT_EQ(db::FieldTypeOfDecl(QString::fromLatin1(decl)), type) << decl;
 }
