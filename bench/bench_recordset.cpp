@@ -1,0 +1,114 @@
+// Opening a 100,000-row customer table as a static recordset and moving through it,
+// beside the same query through the sqlite3 C API alone. The ratio is what matters:
+// what holding every row as Variants costs over stepping the statement.
+#include "core/data/DatabaseFiles.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <sqlite3.h>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 100000;
+const char* const kQuery = "SELECT * FROM tbl_AR_Customer ORDER BY Name ASC";
+
+QString& databaseFile() {
+    static QString file;
+    return file;
+}
+
+void createCustomers(const QString& file) {
+    if (!db::CreateDatabase(file, MainDatabaseSchema())) std::abort();
+    db::Connection conn;
+    conn.Open(file);
+    db::Transaction tx(conn);
+    for (int pk = 1; pk <= kRows; ++pk)
+        conn.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Title, Name, Address1, Address2, "
+                           "PostCode, ContactNo, Email, Status, Balance, TotalDebt, PrevPaid, Discount, "
+                           "DateAdded, AddedByFK) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+            {pk, QStringLiteral("C%1").arg(pk, 5, 10, QLatin1Char('0')), QStringLiteral("Mrs"),
+             QStringLiteral("Customer %1").arg(pk * 7919 % kRows), QStringLiteral("%1 High Street").arg(pk),
+             QStringLiteral("Northtown"), QStringLiteral("NT%1 4AB").arg(pk % 90),
+             QStringLiteral("01234 567890"), QStringLiteral("c%1@example.com").arg(pk), QStringLiteral("New"),
+             pk % 500 * 1.25, 100.0, 0.0, 2.5, QDateTime(QDate(2009, 3, 1), QTime(10, 30)), 1});
+    tx.Commit();
+}
+
+void RecordsetOpenAndMove(benchmark::State& state) {
+    db::Connection conn;
+    conn.Open(databaseFile());
+    long long rows = 0;
+    for (auto _ : state) {
+        db::Recordset rs;
+        rs.Open(QString::fromLatin1(kQuery), conn);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            benchmark::DoNotOptimize(rs.Fields(QStringLiteral("Name")).Value());
+            ++rows;
+        }
+    }
+    state.counters["rows_per_second"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
+}
+
+void SqliteStepOnly(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(databaseFile().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    long long rows = 0;
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, kQuery, -1, &st, nullptr);
+        const int columns = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            // Touch every column as the recordset does, so both read the same data.
+            for (int i = 0; i < columns; ++i)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+            ++rows;
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    state.counters["rows_per_second"] = benchmark::Counter(double(rows), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(RecordsetOpenAndMove)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqliteStepOnly)->Unit(benchmark::kMillisecond);
+
+// Prints the usual table, then the ratio of the two rates.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            const auto it = run.counters.find("rows_per_second");
+            if (it != run.counters.end()) rates[run.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> rates;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    databaseFile() = dir.filePath(QStringLiteral("Db.mdb"));
+    createCustomers(databaseFile());
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const double recordset = reporter.rates["RecordsetOpenAndMove"];
+    const double raw = reporter.rates["SqliteStepOnly"];
+    if (recordset > 0 && raw > 0)
+        std::printf(
+            "Static recordset: %.0f rows/s; sqlite3 C API: %.0f rows/s; ratio %.2f (C API / recordset)\n",
+            recordset, raw, raw / recordset);
+    return 0;
+}

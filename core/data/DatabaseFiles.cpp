@@ -1,0 +1,352 @@
+#include "core/data/DatabaseFiles.h"
+
+#include "platform/runtime/AppPath.h"
+
+#include <QStringList>
+
+namespace {
+
+using db::ColumnDef;
+using db::SchemaDef;
+using db::SeedRow;
+using db::TableDef;
+using K = db::ColumnKind;
+
+// Columns of one kind, in order.
+QList<ColumnDef> of(K kind, const QStringList& names) {
+    QList<ColumnDef> out;
+    for (const QString& n : names)
+        out.append({n, kind});
+    return out;
+}
+
+QList<ColumnDef> texts(const QStringList& names) {
+    return of(K::Text, names);
+}
+
+// Who added and who last changed a row, on nearly every table.
+QList<ColumnDef> audit() {
+    return {{QStringLiteral("DateAdded"), K::DateTime},
+            {QStringLiteral("AddedByFK"), K::Long},
+            {QStringLiteral("DateModified"), K::DateTime},
+            {QStringLiteral("LastUserFK"), K::Long}};
+}
+
+ColumnDef key() {
+    return {QStringLiteral("PK"), K::Key};
+}
+
+QStringList numbered(const QString& prefix, int from, int to, int width = 1) {
+    QStringList out;
+    for (int i = from; i <= to; ++i)
+        out.append(prefix + QStringLiteral("%1").arg(i, width, 10, QLatin1Char('0')));
+    return out;
+}
+
+const QStringList kBusinessInfoColumns = {QStringLiteral("CompanyName"),
+                                          QStringLiteral("Address"),
+                                          QStringLiteral("Address1"),
+                                          QStringLiteral("Address2"),
+                                          QStringLiteral("PostCode"),
+                                          QStringLiteral("ContactInfo"),
+                                          QStringLiteral("FaxNo"),
+                                          QStringLiteral("WebAddress"),
+                                          QStringLiteral("EmailAddress"),
+                                          QStringLiteral("VatTaxNo"),
+                                          QStringLiteral("VatTaxRate"),
+                                          QStringLiteral("AllCurrency"),
+                                          QStringLiteral("VeltoraMasterKeyCode1"),
+                                          QStringLiteral("Ext1"),
+                                          QStringLiteral("Ext2")};
+
+// The counters GetNextNumber hands numbers from; several name no table.
+const QStringList kCounters = {QStringLiteral("tbl_AR_Curtains"),
+                               QStringLiteral("tbl_AR_Customer"),
+                               QStringLiteral("tbl_AR_Invoice"),
+                               QStringLiteral("tbl_AR_PaymentAccounts"),
+                               QStringLiteral("tbl_AR_PaymentHistory"),
+                               QStringLiteral("tbl_AR_Products"),
+                               QStringLiteral("YourCode"),
+                               QStringLiteral("tbl_AR_Salesman"),
+                               QStringLiteral("tbl_AR_StockOnOrder"),
+                               QStringLiteral("tbl_AP_Supplier"),
+                               QStringLiteral("tbl_AP_Database1"),
+                               QStringLiteral("tbl_IC_Vaninv"),
+                               QStringLiteral("tbl_IC_Book"),
+                               QStringLiteral("tbl_IC_Category"),
+                               QStringLiteral("tbl_IC_Status"),
+                               QStringLiteral("tbl_SM_BankList"),
+                               QStringLiteral("tbl_SM_Users")};
+
+TableDef dueList(const QString& name) {
+    return {name,
+            {key(),
+             {QStringLiteral("Cleared"), K::Text},
+             {QStringLiteral("CheckNo"), K::Text},
+             {QStringLiteral("DateDue"), K::DateTime},
+             {QStringLiteral("DateIssued"), K::DateTime},
+             {QStringLiteral("AccountName"), K::Text},
+             {QStringLiteral("AccountNo"), K::Text},
+             {QStringLiteral("CheckAmount"), K::Currency},
+             {QStringLiteral("BankName"), K::Text},
+             {QStringLiteral("Address"), K::Text},
+             {QStringLiteral("VanName"), K::Text}}};
+}
+
+db::ViewDef dueQuery(const QString& name, const QString& table) {
+    return {name,
+            QStringLiteral("SELECT PK, CheckNo, DateDue, DateIssued, AccountName, AccountNo, CheckAmount, "
+                           "BankName, Address, VanName, VanName AS Van, Cleared FROM %1")
+                .arg(table)};
+}
+
+SchemaDef buildMain() {
+    SchemaDef s;
+    s.tables.append({QStringLiteral("TBL_GENERATOR"),
+                     {{QStringLiteral("TableName"), K::TextKey}, {QStringLiteral("NextNo"), K::Long}}});
+    s.tables.append({QStringLiteral("TBL_BUSINESS_INFO"), texts(kBusinessInfoColumns)});
+    s.tables.append(
+        {QStringLiteral("tbl_SM_Users"), QList<ColumnDef>{key(),
+                                                          {QStringLiteral("UserID"), K::Text},
+                                                          {QStringLiteral("Password"), K::Binary},
+                                                          {QStringLiteral("CompleteName"), K::Text},
+                                                          {QStringLiteral("Admin"), K::Text},
+                                                          {QStringLiteral("MasterAdmin"), K::Text}} +
+                                             audit()});
+    s.tables.append({QStringLiteral("REG"), QList<ColumnDef>{key()} +
+                                                texts(numbered(QStringLiteral("Ext"), 1, 6)) +
+                                                texts({QStringLiteral("Ext10"), QStringLiteral("Ext11")})});
+    s.tables.append(
+        {QStringLiteral("tbl_AR_Customer"),
+         QList<ColumnDef>{key()} +
+             texts({"CustomerID", "Title", "Name", "HouseNo", "Address", "Address1", "Address2", "Address3",
+                    "PostCode", "ContactPerson", "ContactNo", "Email", "FaxNumber", "MobileNumber"}) +
+             QList<ColumnDef>{{QStringLiteral("Memo"), K::Memo},
+                              {QStringLiteral("Discount"), K::Double},
+                              {QStringLiteral("Status"), K::Text}} +
+             of(K::Currency, {"Balance", "TotalDebt", "PrevPaid"}) +
+             texts(
+                 {"DelHouseNo", "DelAddress1", "DelAddress2", "DelAddress3", "DelPostCode", "DisplayAddr"}) +
+             QList<ColumnDef>{{QStringLiteral("VanFK"), K::Long}} + audit()});
+    s.tables.append(
+        {QStringLiteral("tbl_AR_Curtains"),
+         QList<ColumnDef>{key(), {QStringLiteral("OrderID"), K::Text}, {QStringLiteral("Created"), K::Text}} +
+             audit() +
+             texts({"Name",        "Title",       "CusID",       "Ext3",     "FullAddress", "HouseNo",
+                    "Address1",    "Address2",    "Address3",    "PostCode", "DelHouseNo",  "DelAddress1",
+                    "DelAddress2", "DelAddress3", "DelPostCode", "Ext4",     "Ext5",        "Ext6",
+                    "Ext8",        "Description", "Status"}) +
+             of(K::YesNo, {"Ext17", "Ext18", "Ext19"}) +
+             texts({"Marketing", "Ext15", "Ext16", "Lock", "Ext20", "Memo8", "Room", "Style", "Heading",
+                    "TrackSize", "Drop"}) +
+             of(K::Memo, {"Memo", "Memo7", "FootNote"}) + texts({"Ext7"}) +
+             of(K::Memo, {"Memo1", "Memo2", "Memo3"}) +
+             texts({"TotalPrice", "Payments", "Balance", "Posted", "Ext9", "Ext10", "Ext11", "DateQuick4",
+                    "DateQuick5", "Ext12", "Ext13", "Ext14", "AmountQuick4", "AmountQuick5", "DesQuick4",
+                    "DesQuick5"})});
+    s.tables.append({QStringLiteral("tbl_IC_Status"),
+                     QList<ColumnDef>{key()} + texts({"StatusName", "Description"}) + audit()});
+    s.tables.append(dueList(QStringLiteral("tbl_AR_PDCManager")));
+    s.tables.append(dueList(QStringLiteral("tbl_AR_FittingManager")));
+    s.tables.append({QStringLiteral("tbl_AP_Database1"),
+                     QList<ColumnDef>{key()} + texts({"Reference", "Description", "Date"}) +
+                         of(K::Memo, {"Memo1"}) + texts(numbered(QStringLiteral("Ext"), 1, 7)) + audit()});
+    s.tables.append(
+        {QStringLiteral("tbl_AR_Invoice"),
+         QList<ColumnDef>{
+             key(), {QStringLiteral("InvoiceNo"), K::Text}, {QStringLiteral("Date"), K::DateTime}} +
+             texts({"Status", "CustomersName", "ContactName", "Address", "Address1", "Address2", "PostCode",
+                    "FullAddress", "CustomersID", "SoldToPK", "OrderNumber", "Remarks"}) +
+             of(K::Memo, {"Memo1"}) +
+             texts({"SubTotal", "Discount", "DiscountAmount", "Total", "Posted", "Printed"}) + audit()});
+    s.tables.append({QStringLiteral("tbl_AR_PaymentAccounts"),
+                     QList<ColumnDef>{key(), {QStringLiteral("Date"), K::DateTime}} +
+                         texts({"OrderID", "Description", "AmtPaid", "CustomersID"}) + audit() +
+                         texts({"TransactionNo", "InvoiceNo", "CustomersName"}) +
+                         of(K::Currency, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
+    s.tables.append({QStringLiteral("tbl_AR_Salesman"),
+                     QList<ColumnDef>{key()} +
+                         texts({"SalesmanID", "Name", "Address", "Address1", "Address2", "PostCode",
+                                "ContactNo", "Memo", "Email", "Memo1"}) +
+                         audit()});
+    s.tables.append(
+        {QStringLiteral("tbl_SM_BankList"),
+         QList<ColumnDef>{key()} + texts({"BankName", "Address", "Address1", "Address2", "PostCode"})});
+    s.tables.append({QStringLiteral("tbl_SM_ZipCodeList"),
+                     texts({"Address1", "Address2"}) + of(K::UniqueText, {"PostCode"})});
+    s.tables.append(
+        {QStringLiteral("tbl_AR_Products"),
+         QList<ColumnDef>{key()} + audit() +
+             texts({"SName",         "ProductNameCode", "Category",      "Width",
+                    "PRepeat",       "QtyInStock",      "QtyOnOrder",    "SuppliersPrice",
+                    "SellingPrice",  "StockAmount",     "BookName",      "Profit",
+                    "YourCode",      "VatTaxCode",      "RepeatInfo",    "ProductReference",
+                    "AccountNumber", "HRepeat",         "Compostion",    "SuppliersDiscountRate",
+                    "InStoreOnline", "RandomNumberID",  "Data2",         "DiscountPercentage",
+                    "OnlinePrice",   "StoreImage",      "StoreImagePath"}) +
+             of(K::Memo, {"StoreMultiple"}) + texts({"StoreSingleMultiple"}) +
+             of(K::Memo, {"StoreHtmlDescription"}) +
+             texts({"StoreLineDescription", "StoreAvailable", "StoreDateAvailable", "StoreDetailsPage"}) +
+             of(K::Memo, {"CompletedLine"}) + texts({"StoreCombo3", "StoreTxtPriceDes", "FullPhotoPath"}) +
+             of(K::Memo, {"Description"}) + texts({"Cleared"})});
+    s.tables.append({QStringLiteral("tbl_IC_Category"),
+                     QList<ColumnDef>{key()} + texts({"CategoryName", "Description"}) + audit()});
+    s.tables.append({QStringLiteral("tbl_AP_Supplier"),
+                     QList<ColumnDef>{key()} +
+                         texts({"SupplierID", "Name", "Address", "Address1", "Address2", "PostCode",
+                                "ContactPerson", "ContactNo"}) +
+                         of(K::Memo, {"Memo"}) +
+                         texts({"FaxNumber", "AccountRef", "RepName", "RepNo", "WebAddress", "EmailAddress",
+                                "SuppliersDatabasePath", "SuppliersDiscountRate", "IntDiscount1",
+                                "IntDiscount2", "IntDiscount3", "IntAmount1", "IntAmount2", "IntAmount3"}) +
+                         of(K::Currency, {"Balance", "TotalDebt", "PrevPaid"}) + audit()});
+    s.tables.append({QStringLiteral("SuppliersPaymentAccounts"),
+                     QList<ColumnDef>{key(),
+                                      {QStringLiteral("TransactionNo"), K::Text},
+                                      {QStringLiteral("Date"), K::DateTime}} +
+                         audit() +
+                         texts({"SuppliersName", "ContactName", "InvoiceNo", "FullAddress", "SuppliersID",
+                                "Address", "Address1", "Address2", "PostCode", "PaidBy", "CreditAmount",
+                                "DebtAmount", "SalesPerson"})});
+    s.tables.append({QStringLiteral("tbl_AR_StockOnOrder"),
+                     QList<ColumnDef>{key()} +
+                         texts({"Reference", "CustomerIDName", "SuppliersName", "Product", "Qty",
+                                "DateCreated", "DateOrdered", "DateReceived", "Status"}) +
+                         of(K::Memo, {"Memo"}) + audit()});
+    s.tables.append({QStringLiteral("tbl_IC_Book"),
+                     QList<ColumnDef>{key()} + texts({"BookName", "SuppliersName"}) +
+                         of(K::Memo, {"Description"}) + texts({"Customer", "DateOut", "DateBack"}) +
+                         of(K::Memo, {"Remarks"}) + texts({"Location", "OverDue"}) + audit()});
+
+    s.views.append(dueQuery(QStringLiteral("qry_AR_PDCManager"), QStringLiteral("tbl_AR_PDCManager")));
+    s.views.append(
+        dueQuery(QStringLiteral("qry_AR_FittingManager"), QStringLiteral("tbl_AR_FittingManager")));
+
+    // The category "NEW" ships with key 1, so its counter starts after it: a first
+    // new category must not collide with it.
+    for (const QString& counter : kCounters)
+        s.rows.append({QStringLiteral("TBL_GENERATOR"),
+                       {QStringLiteral("TableName"), QStringLiteral("NextNo")},
+                       {counter, counter == QLatin1String("tbl_IC_Category") ? 2 : 1}});
+    QList<db::Variant> emptyTexts;
+    for (int i = 0; i < kBusinessInfoColumns.size(); ++i)
+        emptyTexts.append(QString(""));
+    s.rows.append({QStringLiteral("TBL_BUSINESS_INFO"), kBusinessInfoColumns, emptyTexts});
+    s.rows.append({QStringLiteral("tbl_IC_Category"),
+                   {QStringLiteral("PK"), QStringLiteral("CategoryName"), QStringLiteral("Description")},
+                   {1, QStringLiteral("NEW"), QString("")}});
+    return s;
+}
+
+SchemaDef buildCompanyList() {
+    SchemaDef s;
+    // The main file's columns plus `memo`, so that SELECT * reads alike in both.
+    s.tables.append({QStringLiteral("TBL_BUSINESS_INFO"),
+                     texts(kBusinessInfoColumns) + of(K::Memo, {QStringLiteral("memo")})});
+    s.rows.append({QStringLiteral("TBL_BUSINESS_INFO"), {QStringLiteral("memo")}, {QString("")}});
+    return s;
+}
+
+SchemaDef buildSecurityLock() {
+    SchemaDef s;
+    s.tables.append({QStringLiteral("Security"), texts(numbered(QStringLiteral("Code"), 1, 6))});
+    return s;
+}
+
+SchemaDef buildPriceBook() {
+    SchemaDef s;
+    s.tables.append(
+        {QStringLiteral("TBL_BUSINESS_INFO"),
+         texts({"CompanyName", "Contactinfo", "Webaddress", "emailaddress", "ZellCode", "ZellServerPath"})});
+    s.tables.append(
+        {QStringLiteral("tbl_AR_Products"),
+         QList<ColumnDef>{key()} + texts({"SName", "ProductNameCode", "ProductReference"}) +
+             of(K::Currency, {"SuppliersRRP"}) +
+             texts({"DesignName", "Category", "Collection", "Compostion", "Discountinued", "Rubtest"}) +
+             texts(numbered(QStringLiteral("Book"), 1, 30, 4))});
+    return s;
+}
+
+QList<ColumnDef> appointmentColumns() {
+    return texts({"Ctrl#", "Last Name", "First Name", "MI", "Address", "Telephone", "Cell"}) +
+           of(K::Long, {"Age"}) +
+           texts({"Gender", "Height", "Weight", "Curr_Employer", "Curr_Position", "Highest_Educ_attain",
+                  "School"}) +
+           of(K::YesNo, {"isLicensed"}) + of(K::Long, {"Years_Of_Exp"}) + texts({"mnote"});
+}
+
+SchemaDef buildSchedule() {
+    SchemaDef s;
+    s.tables.append({QStringLiteral("appointments"), appointmentColumns()});
+    s.tables.append({QStringLiteral("waiting"), appointmentColumns()});
+    for (const char* name : {"family", "visits", "vitals"})
+        s.tables.append({QString::fromLatin1(name), {key()}});
+    return s;
+}
+
+SchemaDef buildStaff() {
+    SchemaDef s;
+    s.tables.append(
+        {QStringLiteral("tbl_AR_Salesman"), texts({"SalesmanID", "Name", "ContactNo", "MobileNo"})});
+    return s;
+}
+
+SchemaDef buildPlannerCustomers() {
+    SchemaDef s;
+    s.tables.append({QStringLiteral("tbl_AR_Customer"),
+                     QList<ColumnDef>{key()} + texts({"CustomerID", "Name", "Address", "Town", "County",
+                                                      "PostCode", "HomeT", "MobileT"})});
+    return s;
+}
+
+} // namespace
+
+const SchemaDef& MainDatabaseSchema() {
+    static const SchemaDef s = buildMain();
+    return s;
+}
+const SchemaDef& CompanyListSchema() {
+    static const SchemaDef s = buildCompanyList();
+    return s;
+}
+const SchemaDef& SecurityLockSchema() {
+    static const SchemaDef s = buildSecurityLock();
+    return s;
+}
+const SchemaDef& PriceBookSchema() {
+    static const SchemaDef s = buildPriceBook();
+    return s;
+}
+const SchemaDef& ScheduleSchema() {
+    static const SchemaDef s = buildSchedule();
+    return s;
+}
+const SchemaDef& StaffSchema() {
+    static const SchemaDef s = buildStaff();
+    return s;
+}
+const SchemaDef& PlannerCustomersSchema() {
+    static const SchemaDef s = buildPlannerCustomers();
+    return s;
+}
+
+QList<DatabaseFile> ProgramDatabaseFiles() {
+    return {{QStringLiteral("JobsData\\MainData\\Db.mdb"), &MainDatabaseSchema()},
+            {QStringLiteral("veltoradata\\Db.mdb"), &MainDatabaseSchema()},
+            {QStringLiteral("Dat\\Freg.mdb"), &CompanyListSchema()},
+            {QStringLiteral("Dat\\Vsecurity.mdb"), &SecurityLockSchema()},
+            {QStringLiteral("Data\\schedule.mdb"), &ScheduleSchema()},
+            {QStringLiteral("Data\\staff.mdb"), &StaffSchema()},
+            {QStringLiteral("Data\\Customers.mdb"), &PlannerCustomersSchema()}};
+}
+
+bool CreateMissingDatabases(QString* error) {
+    QStringList failures;
+    for (const DatabaseFile& f : ProgramDatabaseFiles()) {
+        QString why;
+        if (!db::CreateDatabase(rt::ResolvePath(f.name), *f.schema, &why))
+            failures.append(QStringLiteral("%1: %2").arg(f.name, why));
+    }
+    if (error) *error = failures.join(QLatin1Char('\n'));
+    return failures.isEmpty();
+}

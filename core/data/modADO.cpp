@@ -1,0 +1,106 @@
+#include "core/data/modADO.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/Ini.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/EndProgram.h"
+#include "platform/runtime/TextFile.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <limits>
+
+db::Connection CN;
+QString DbPath;
+
+namespace {
+
+QString setting(const char* key, const char* fallback) {
+    const QString value =
+        ReadINI(QStringLiteral("Database"), QString::fromLatin1(key), QStringLiteral("veltora.ini"));
+    return value.isEmpty() ? QString::fromLatin1(fallback) : value;
+}
+
+QString reportDsnPath() {
+    return rt::ResolvePath(QStringLiteral("rptCN.dsn"));
+}
+
+} // namespace
+
+QString DatabasePassword() {
+    return setting("Password", "8357396481");
+}
+
+QString LockPassword() {
+    return setting("LockPassword", "937215quilted");
+}
+
+QString ConnectionString() {
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + DbPath +
+           QStringLiteral(";Persist Security Info=False;Jet OLEDB:Database Password=") + DatabasePassword();
+}
+
+bool OpenMainConnection() {
+    for (;;) {
+        try {
+            CN.Open(ConnectionString());
+            return true;
+        } catch (const db::DbError& e) {
+            // The description names the file, never the connection string.
+            const QString text =
+                QStringLiteral("Error # ") + QString::number(e.number) + QStringLiteral("\r\n") +
+                QStringLiteral("Description: ") + e.description + QStringLiteral("\n") +
+                QStringLiteral("There has been an error in loading in a database file. Please try "
+                               "again");
+            if (MsgBox(text, vb::vbCritical | vb::vbRetryCancel) != vb::vbRetry) rt::EndProgram();
+        }
+    }
+}
+
+void CloseMainConnection() {
+    CN = db::Connection();
+}
+
+int GetNextNumber(const QString& tableName) {
+    try {
+        db::Transaction tx(CN, db::Transaction::Immediate);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT TableName, NextNo FROM TBL_GENERATOR WHERE TableName = ?"), CN,
+                {tableName});
+        if (rs.IsEOF()) return 0;
+        const db::Variant next = rs.Fields(QStringLiteral("NextNo")).Value();
+        const long long n = next.IsNull() ? 0 : next.ToLong();
+        if (n < 0 || n >= std::numeric_limits<int>::max()) return 0;
+        CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = ?"),
+                   {n + 1, tableName});
+        tx.Commit();
+        return int(n);
+    } catch (const db::DbError&) {
+        return 0;
+    }
+}
+
+bool WriteReportDsn() {
+    const QString folder = rt::AppPath();
+    const QStringList lines = {QStringLiteral("[ODBC]"),
+                               QStringLiteral("DRIVER=Microsoft Access Driver (*.mdb)"),
+                               QStringLiteral("UID=admin"),
+                               QStringLiteral("UserCommitSync=Yes"),
+                               QStringLiteral("Threads=3"),
+                               QStringLiteral("SafeTransactions=0"),
+                               QStringLiteral("PageTimeout=5"),
+                               QStringLiteral("MaxScanRows=8"),
+                               QStringLiteral("MaxBufferSize=2048"),
+                               QStringLiteral("FIL=MS Access"),
+                               QStringLiteral("DriverId=25"),
+                               QStringLiteral("DefaultDir=") + folder,
+                               QStringLiteral("DBQ=") + QDir(folder).filePath(QStringLiteral("Db.mdb"))};
+    return rt::WriteTextLines(reportDsnPath(), lines);
+}
+
+void DeleteReportDsn() {
+    QFile::remove(reportDsnPath());
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+// The shared connection every window reads and writes through, the file it is open
+// on, record numbering and the report data-source file.
+
+// The one shared connection. Released by CloseMainConnection (a fresh, closed
+// connection takes its place); recordsets opened on it keep the old one alive.
+extern db::Connection CN;
+// Full path of the database file CN is opened on; set before OpenMainConnection.
+extern QString DbPath;
+
+// The database password and the lock-file password: settings in veltora.ini
+// [Database] Password and LockPassword, with the built-in defaults. SQLite ignores
+// them (the files are not encrypted); they are never logged or shown.
+QString DatabasePassword();
+QString LockPassword();
+
+// "Provider=...;Data Source=<DbPath>;...;Jet OLEDB:Database Password=<password>".
+QString ConnectionString();
+
+// Opens CN on DbPath. On failure shows the Retry/Cancel box with the error; Retry
+// builds the string again from DbPath and tries again, Cancel ends the program.
+// Returns true once CN is open.
+bool OpenMainConnection();
+
+// Releases CN: the next use finds a fresh, closed connection.
+void CloseMainConnection();
+
+// Hands out the counter's NextNo and stores NextNo + 1, read and written in one
+// immediate transaction with the name bound, so two copies of the program never get
+// the same number. A Null NextNo counts as 0. Returns 0 on every failure (no such
+// counter, a database error), showing nothing and writing nothing.
+int GetNextNumber(const QString& tableName);
+
+// Writes rptCN.dsn in the program folder (13 lines, replacing any earlier file).
+// Returns false when it cannot be written.
+bool WriteReportDsn();
+// Deletes rptCN.dsn; a missing file is no error.
+void DeleteReportDsn();

@@ -1,0 +1,132 @@
+#include "core/data/modProcedure.h"
+
+#include "core/data/modADO.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Quote.h"
+#include "platform/ui/ControlTag.h"
+#include "platform/ui/Prompts.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+namespace {
+
+// The text of a text box, combo or spin box; a null string for a control without one.
+QString controlText(QWidget* control) {
+    if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(control)) return p->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(control)) return t->toPlainText();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(control)) return s->text();
+    return control ? control->property("text").toString() : QString();
+}
+
+// The line edit inside a combo or spin box belongs to that control.
+bool isPartOfOtherControl(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    return qobject_cast<const QComboBox*>(parent) || qobject_cast<const QAbstractSpinBox*>(parent);
+}
+
+QString unbracketed(const QString& name) {
+    const QString t = name.trimmed();
+    return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) ? t.mid(1, t.size() - 2) : t;
+}
+
+} // namespace
+
+void DeleteRecord(const QString& table, const QString& keyField, const QString& keyText, int isNumeric,
+                  int keyNumber) {
+    const db::Variant key = isNumeric == -1 ? db::Variant(keyNumber) : db::Variant(keyText);
+    CN.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyField +
+                   QStringLiteral(" = ?"),
+               {key});
+}
+
+void UpdateField(db::Connection& connection, const QString& table, const QString& field, const QString& value,
+                 int isNumeric, const QString& condition) {
+    db::Variant v = isNumeric == -1 ? db::Variant(db::NumberLiteral(value).toDouble()) : db::Variant(value);
+    db::FieldType type = db::FieldType::Empty;
+    try {
+        type = connection.ColumnType(unbracketed(table), unbracketed(field));
+    } catch (const db::DbError&) {
+        // An unknown table or column: the statement itself reports it.
+    }
+    v = db::ConvertForColumn(v, type);
+    QString sql =
+        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + field + QStringLiteral(" = ? ");
+    if (!condition.isEmpty()) sql += QLatin1Char(' ') + condition;
+    connection.Execute(sql, {v});
+}
+
+void FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QString& fieldName) {
+    if (rs.RecordCount() == 0) return;
+    rs.MoveFirst();
+    rs.Find(fieldName + QStringLiteral(" = ") +
+            (isNumeric == -1 ? db::NumberLiteral(value) : db::Quote(value)));
+    if (rs.IsEOF()) rs.MoveFirst();
+}
+
+bool IsFieldEmpty(QWidget* control, int showName) {
+    if (!controlText(control).isEmpty()) return false;
+    const QString text = showName == -1 ? QStringLiteral("The field '") + ui::Tag(control) +
+                                              QStringLiteral("' is required.Please check it!")
+                                        : QStringLiteral("The field is required.Please check it!");
+    MsgBox(text, vb::vbExclamation);
+    if (control) control->setFocus();
+    return true;
+}
+
+void SelectAllText(QWidget* control) {
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        e->selectAll();
+    else if (auto* c = qobject_cast<QComboBox*>(control); c && c->lineEdit())
+        c->lineEdit()->selectAll();
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        p->selectAll();
+    else if (auto* t = qobject_cast<QTextEdit*>(control))
+        t->selectAll();
+    else if (auto* s = qobject_cast<QAbstractSpinBox*>(control))
+        s->selectAll();
+}
+
+void ClearTextBoxes(QWidget* form) {
+    if (!form) return;
+    for (QLineEdit* e : form->findChildren<QLineEdit*>())
+        if (!isPartOfOtherControl(e) && e->inputMask().isEmpty()) e->clear();
+    for (QPlainTextEdit* p : form->findChildren<QPlainTextEdit*>())
+        p->clear();
+}
+
+void SetControlsLocked(QWidget* form, bool locked) {
+    if (!form) return;
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            if (!isPartOfOtherControl(e)) e->setReadOnly(locked);
+        } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
+            p->setReadOnly(locked);
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
+            t->setReadOnly(locked);
+        } else if (auto* s = qobject_cast<QAbstractSpinBox*>(w)) {
+            s->setReadOnly(locked);
+        } else if (w->metaObject()->indexOfProperty("Locked") >= 0) {
+            w->setProperty("Locked", locked);
+        }
+    }
+}
+
+void CenterForm(QWidget* form, int height, int width) {
+    const QRect frame = form->frameGeometry();
+    form->move((width - frame.width()) / 2, (height - frame.height()) / 2);
+}
+
+void CenterHorizontally(int width, QWidget* control) {
+    control->move((width - control->frameGeometry().width()) / 2, control->y());
+}
+
+void CenterVertically(QWidget* container, QWidget* control) {
+    control->move(control->x(), (container->height() - control->frameGeometry().height()) / 2);
+}

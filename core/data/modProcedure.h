@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+
+#include <QString>
+
+class QWidget;
+
+// Procedures that act: plain SQL commands on a record, finding a row, and small form
+// helpers. Values are bound as parameters; database errors are raised to the caller as
+// db::DbError (a delete refused by a related row is kGeneralFailure).
+
+// "DELETE FROM <table> WHERE <keyField> = <key>" on CN, the key being keyNumber when
+// isNumeric = -1, else keyText.
+void DeleteRecord(const QString& table, const QString& keyField, const QString& keyText, int isNumeric,
+                  int keyNumber);
+
+// "UPDATE <table> SET <field> = <value> <condition>" on the connection. The value is a
+// number when isNumeric = -1 (kTypeMismatch when it is none), else text, converted
+// for the column as an assignment is. The condition holds its own WHERE; an empty one
+// changes every row.
+void UpdateField(db::Connection& connection, const QString& table, const QString& field, const QString& value,
+                 int isNumeric, const QString& condition);
+
+// Moves to the first row whose field equals the value (a number when isNumeric = -1,
+// else text without regard to case); when none does, to the first row.
+void FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QString& fieldName);
+
+// A control whose text is exactly "" is empty: warns "The field '<Tag>' is
+// required.Please check it!" (showName = -1) or "The field is required.Please check
+// it!", focuses it and returns true. A control without a text counts as empty.
+bool IsFieldEmpty(QWidget* control, int showName);
+
+// Selects the whole text of a text control; anything else is ignored.
+void SelectAllText(QWidget* control);
+
+// Empties every plain text box of the form; combos, masked and rich-text boxes keep
+// their text.
+void ClearTextBoxes(QWidget* form);
+
+// Sets every control of the form that can be locked read-only (or not).
+void SetControlsLocked(QWidget* form, bool locked);
+
+// Moves the form to the middle of a width × height area.
+void CenterForm(QWidget* form, int height, int width);
+void CenterHorizontally(int width, QWidget* control);
+void CenterVertically(QWidget* container, QWidget* control);

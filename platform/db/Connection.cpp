@@ -1,0 +1,169 @@
+#include "platform/db/Connection.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/Statement.h"
+#include "platform/runtime/AppPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QStringList>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace db {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+QString dataSourceOf(const QString& connectionString) {
+    if (!connectionString.contains(QLatin1Char('='))) return connectionString.trimmed();
+    const QStringList parts = connectionString.split(QLatin1Char(';'));
+    for (const QString& part : parts) {
+        const int eq = part.indexOf(QLatin1Char('='));
+        if (eq > 0 && part.left(eq).trimmed().compare(QLatin1String("Data Source"), Qt::CaseInsensitive) == 0)
+            return part.mid(eq + 1).trimmed();
+    }
+    return QString();
+}
+
+QString valueText(sqlite3_value* v) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+}
+
+// like(pattern, text [, escape]): X LIKE Y calls like(Y, X).
+void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    QChar escape;
+    if (argc == 3) {
+        const QString e = valueText(argv[2]);
+        if (e.size() != 1) {
+            sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+            return;
+        }
+        escape = e.at(0);
+    }
+    sqlite3_result_int(ctx, JetLike(valueText(argv[1]), valueText(argv[0]), escape) ? 1 : 0);
+}
+
+void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
+    if (d.db) throw DbError(kGeneralFailure, QStringLiteral("The connection is already open."));
+    if (path.isEmpty()) throw DbError(kGeneralFailure, QStringLiteral("No database file was named."));
+    const QString file = rt::ResolvePath(path);
+    if (!QFileInfo(file).isFile()) {
+        if (!create) throw DbError(kGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(file));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        // SQLite gives its -wal and -shm files the database file's permissions.
+        const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        if (fd < 0) throw DbError(kGeneralFailure, QStringLiteral("Could not create file '%1'.").arg(file));
+        ::close(fd);
+    }
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    try {
+        if (rc != SQLITE_OK) detail::ThrowSqlite(db, rc);
+        sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        detail::Exec(db, "PRAGMA journal_mode=WAL");
+        detail::Exec(db, "PRAGMA foreign_keys=ON");
+        for (int args : {2, 3}) {
+            rc = sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                         likeFunction, nullptr, nullptr);
+            if (rc != SQLITE_OK) detail::ThrowSqlite(db, rc);
+        }
+    } catch (const DbError& e) {
+        sqlite3_close_v2(db);
+        // Whatever went wrong, the file could not be opened.
+        throw DbError(kGeneralFailure, QStringLiteral("Cannot open '%1': %2").arg(file, e.description));
+    }
+    d.db = db;
+    d.path = file;
+}
+
+} // namespace
+
+namespace detail {
+
+QString ConnectionImpl::translate(const QString& sql) {
+    return TranslateJet(sql, [this](const QString& name) {
+        if (!textColumnsKnown) {
+            // A name is text when every table that has it declares it text.
+            QHash<QString, bool> isText;
+            Statement tables(handle(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+            while (tables.Step()) {
+                Statement info(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?)"));
+                info.Bind({tables.Value(0, FieldType::Text)});
+                while (info.Step()) {
+                    const QString column = info.Value(0, FieldType::Text).Text().toLower();
+                    const bool text =
+                        FieldTypeOfDecl(info.Value(1, FieldType::Text).Text()) == FieldType::Text;
+                    isText[column] = isText.value(column, true) && text;
+                }
+            }
+            textColumns.clear();
+            for (auto it = isText.cbegin(); it != isText.cend(); ++it)
+                if (it.value()) textColumns.insert(it.key());
+            textColumnsKnown = true;
+        }
+        return textColumns.contains(name.toLower());
+    });
+}
+
+} // namespace detail
+
+Connection::Connection() : d(std::make_shared<detail::ConnectionImpl>()) {}
+
+void Connection::Open(const QString& connectionString) {
+    openFile(*d, dataSourceOf(connectionString), false);
+}
+
+void Connection::OpenOrCreate(const QString& path) {
+    openFile(*d, path, true);
+}
+
+void Connection::Close() {
+    d->close();
+}
+
+int Connection::State() const {
+    return d->db ? adStateOpen : adStateClosed;
+}
+
+QString Connection::DataSource() const {
+    return d->path;
+}
+
+long long Connection::Execute(const QString& sql, const QList<Variant>& params) {
+    sqlite3* db = d->handle();
+    detail::Statement st(db, d->translate(sql));
+    st.Bind(params);
+    while (st.Step()) {
+    }
+    const QString head = sql.trimmed().left(6).toUpper();
+    if (head == QLatin1String("CREATE") || head.startsWith(QLatin1String("ALTER")) ||
+        head.startsWith(QLatin1String("DROP")))
+        d->forgetSchema();
+    return st.ReadOnly() ? 0 : sqlite3_changes64(db);
+}
+
+FieldType Connection::ColumnType(const QString& table, const QString& column) const {
+    const char* declared = nullptr;
+    const int rc = sqlite3_table_column_metadata(d->handle(), nullptr, table.toUtf8().constData(),
+                                                 column.toUtf8().constData(), &declared, nullptr, nullptr,
+                                                 nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throw DbError(kMissingParameter, QStringLiteral("Unknown column '%1' of '%2'.").arg(column, table));
+    return FieldTypeOfDecl(QString::fromUtf8(declared));
+}
+
+bool Connection::InTransaction() const {
+    return d->db && !sqlite3_get_autocommit(d->db);
+}
+
+} // namespace db

@@ -1,0 +1,12 @@
+#include "platform/db/DbError.h"
+
+namespace db {
+
+DbError::DbError(long long n, const QString& text, const QString& src)
+    : rt::ErrorInfo{n, text, src}, m_what(QStringLiteral("%1 (%2)").arg(text).arg(n).toStdString()) {}
+
+QString DbError::defaultSource() {
+    return QStringLiteral("SQLite");
+}
+
+} // namespace db

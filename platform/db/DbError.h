@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/runtime/ErrorInfo.h"
+
+#include <exception>
+#include <string>
+
+namespace db {
+
+// Error numbers the windows test for, as the provider reports them.
+constexpr long long kSyntaxError = -2147217900;      // a statement or criterion that cannot be parsed
+constexpr long long kTypeMismatch = -2147217913;     // a value that does not fit the column
+constexpr long long kGeneralFailure = -2147467259;   // refused delete, constraint, lock, missing file
+constexpr long long kMissingParameter = -2147217904; // unknown column or a parameter without value
+constexpr long long kUpdateConflict = -2147217864;   // the row was changed or deleted since it was read
+constexpr long long kNoSuchTable = -2147217865;      // unknown table or query
+constexpr long long kItemNotFound = -2146825023;     // no field of that name or number
+constexpr long long kNoCurrentRecord = -2146825267;  // BOF or EOF, or the row was deleted
+constexpr long long kWrongArguments = -2146825287;   // a bad position or criterion
+constexpr long long kObjectClosed = -2146824584;     // the connection or recordset is closed
+// Run-time errors of value conversions.
+constexpr long long kVbOverflow = 6;
+constexpr long long kVbTypeMismatch = 13;
+constexpr long long kVbInvalidUseOfNull = 94;
+
+// Every failure of the data layer is thrown as a DbError. It is an rt::ErrorInfo, so it
+// can be handed to the error report as it is.
+class DbError : public std::exception, public rt::ErrorInfo {
+public:
+    DbError(long long number, const QString& description, const QString& source = defaultSource());
+    const char* what() const noexcept override { return m_what.c_str(); }
+    const rt::ErrorInfo& Info() const { return *this; }
+    static QString defaultSource();
+
+private:
+    std::string m_what;
+};
+
+} // namespace db

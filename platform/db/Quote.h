@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// The one way a value is spliced into SQL text when a statement must be built as text
+// (search conditions, criteria): the value in apostrophes, each apostrophe inside
+// doubled. "O'Brien" → 'O''Brien'. Everywhere else values are bound as parameters.
+QString Quote(const QString& value);
+
+// A number typed as text, checked and written back as a plain SQL number literal
+// ("1,250.00" → 1250). Raises DbError kTypeMismatch when the text is no number, so no
+// text can reach a statement unquoted.
+QString NumberLiteral(const QString& value);
+
+// An identifier for generated SQL, in double quotes ("Drop" is a keyword).
+QString QuoteName(const QString& name);
+
+} // namespace db

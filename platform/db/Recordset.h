@@ -1,0 +1,118 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Field.h"
+#include "platform/db/Variant.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+constexpr long long adPosUnknown = -1;
+constexpr long long adPosBOF = -2;
+constexpr long long adPosEOF = -3;
+
+// A static, client-side recordset: Open runs the query and holds every row; moving and
+// reading never touch the database again. It keeps its connection alive, so it still
+// reads and updates after the caller's Connection variable is released.
+//
+// Writing (single-table queries only; other queries are read-only and raise
+// kGeneralFailure on assignment):
+// - AddNew appends an empty row and makes it current; assigning fields fills it;
+//   Update inserts it and reads the stored row back (defaults included).
+// - Assigning a field of an existing row starts an edit; Update writes the changed
+//   columns only if every column of the table row still holds the value read, else
+//   it raises kUpdateConflict and the edit stays pending (CancelUpdate drops it).
+// - Moving off a row with a pending edit updates it first.
+// - Delete removes the current row with the same check; the next row becomes current
+//   (EOF after the last).
+// Reading a field at BOF or EOF raises kNoCurrentRecord; an unknown field name raises
+// kItemNotFound. EOF is a macro of <cstdio>, hence IsEOF()/IsBOF().
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    // Runs `sql` (Jet dialect, ? parameters bound in order). Opening an open recordset
+    // closes it first.
+    void Open(const QString& sql, const Connection& connection, const QList<Variant>& params = {});
+    void Close(); // drops a pending edit
+    int State() const;
+    Connection ActiveConnection() const;
+
+    long long RecordCount() const;
+    // 1-based; adPosBOF, adPosEOF, or adPosUnknown when there are no rows.
+    long long AbsolutePosition() const;
+    void SetAbsolutePosition(long long position); // 1..RecordCount, else kWrongArguments
+    bool IsBOF() const;
+    bool IsEOF() const;
+    void MoveFirst(); // on an empty recordset these two leave it at BOF/EOF
+    void MoveLast();
+    void MoveNext();     // from EOF raises kNoCurrentRecord
+    void MovePrevious(); // from BOF raises kNoCurrentRecord
+
+    int FieldCount() const;
+    Field Fields(int index) const;
+    Field Fields(const QString& name) const;
+
+    // Searches from the current row forward for "Field op value", op one of = <> < >
+    // <= >= LIKE, value a number, 'text' (apostrophes doubled) or #date#. Text compares
+    // without regard to case. Not found: EOF. A malformed criterion raises
+    // kWrongArguments.
+    void Find(const QString& criteria);
+
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    bool EditMode() const { return m_edit != EditNone; }
+
+private:
+    friend class Field;
+    struct Column {
+        QString name;
+        QString declared;
+        FieldType type;
+        QString origin; // the table column it reads; empty for a computed one
+    };
+    enum EditState { EditNone, Editing, Adding };
+
+    void requireOpen() const;
+    void requireCurrent() const;
+    void requireUpdatable() const;
+    int fieldIndex(const QString& name) const;
+    Variant& cell(long long row, int column) { return m_cells[size_t(row * m_columnCount + column)]; }
+    const Variant& cell(long long row, int column) const {
+        return m_cells[size_t(row * m_columnCount + column)];
+    }
+    const Variant& value(int column) const;
+    void setValue(int column, const Variant& value);
+    void leaveRow(); // updates a pending edit before a move
+    QString matchRowSql(const std::vector<Variant>& row, QList<Variant>& params) const;
+    void insertRow();
+    void updateRow();
+    void readRow(long long rowid, long long row);
+
+    std::shared_ptr<detail::ConnectionImpl> m_conn;
+    bool m_open = false;
+    std::vector<Column> m_columns;
+    int m_columnCount = 0;
+    QHash<QString, int> m_byName; // lower-case name → first column of that name
+    QString m_table;              // the one table every column comes from; empty when read-only
+    std::vector<Variant> m_cells; // row-major
+    long long m_rows = 0;
+    long long m_pos = 0; // -1 BOF, m_rows EOF
+
+    EditState m_edit = EditNone;
+    std::vector<Variant> m_original; // the current row as read, while editing
+    std::vector<bool> m_changed;
+    long long m_posBeforeAdd = 0;
+};
+
+} // namespace db

@@ -1,0 +1,68 @@
+#pragma once
+
+// Inside the data layer only: the SQLite handle a Connection shares with its
+// recordsets, and one prepared statement.
+
+#include "platform/db/Field.h"
+#include "platform/db/Variant.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <sqlite3.h>
+
+namespace db::detail {
+
+struct ConnectionImpl {
+    sqlite3* db = nullptr;
+    QString path;
+    // Lower-case names of the columns declared as text in every table that has them;
+    // the Jet translation joins texts with + only between these.
+    QSet<QString> textColumns;
+    bool textColumnsKnown = false;
+
+    ~ConnectionImpl();
+    void close();
+    sqlite3* handle() const; // raises kObjectClosed when closed
+    QString translate(const QString& sql);
+    void forgetSchema() { textColumnsKnown = false; }
+};
+
+// Raises the DbError that stands for SQLite's result code `rc` on `db`.
+[[noreturn]] void ThrowSqlite(sqlite3* db, int rc);
+
+// Runs a statement that takes no values and returns no rows.
+void Exec(sqlite3* db, const char* sql);
+
+// Text stored for a date: "yyyy-MM-dd HH:mm:ss".
+QString StoredDateText(const QDateTime& value);
+
+class Statement {
+public:
+    // Prepares one statement (already in SQLite's dialect). Text after the first
+    // statement raises kSyntaxError, so a value can never smuggle in a second one.
+    Statement(sqlite3* db, const QString& sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    // Binds every ? in order; a count that does not match raises kMissingParameter.
+    void Bind(const QList<Variant>& params);
+    void BindAt(int index, const Variant& value); // 1-based
+    // True while a row is ready; false when done. Errors raise.
+    bool Step();
+
+    bool ReadOnly() const { return sqlite3_stmt_readonly(m_stmt) != 0; }
+    int ColumnCount() const { return sqlite3_column_count(m_stmt); }
+    QString ColumnName(int i) const;
+    QString DeclType(int i) const;
+    QString TableName(int i) const;
+    QString OriginName(int i) const;
+    Variant Value(int i, FieldType type) const;
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+} // namespace db::detail

@@ -1,0 +1,162 @@
+// Every database file of the program folder is created from nothing with the tables,
+// columns, declared types and starting rows of its schema list.
+#include "core/data/DatabaseFiles.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/AppPath.h"
+#include "tests/core/data/QtPrinters.h"
+#include "tests/support/ProgramFolderTest.h"
+
+#include <QFileInfo>
+#include <QMap>
+
+namespace {
+
+struct DatabaseFilesTest : test::ProgramFolderTest {
+    db::Connection open(const QString& name) {
+        db::Connection c;
+        c.Open(rt::ResolvePath(name));
+        return c;
+    }
+    static QStringList rows(db::Connection& c, const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, c);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                cells.append(rs.Fields(i).Value().IsNull() ? QStringLiteral("<null>")
+                                                           : rs.Fields(i).Value().Text());
+            out.append(cells.join(QLatin1Char('|')));
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
+    QString error;
+    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+    for (const DatabaseFile& f : ProgramDatabaseFiles()) {
+        SCOPED_TRACE(f.name.toStdString());
+        const QFileInfo info(rt::ResolvePath(f.name));
+        ASSERT_TRUE(info.isFile());
+        EXPECT_EQ(info.permissions() &
+                      (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+                  0);
+        db::Connection c = open(f.name);
+        EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
+                  QStringList{QString::number(f.schema->version)});
+        QStringList expectedTables;
+        for (const db::TableDef& t : f.schema->tables) {
+            expectedTables.append(t.name);
+            QStringList expected;
+            for (const db::ColumnDef& col : t.columns)
+                expected.append(
+                    QStringLiteral("%1|%2|%3")
+                        .arg(col.name, db::DeclaredTypeName(col.kind))
+                        .arg(col.kind == db::ColumnKind::Key || col.kind == db::ColumnKind::TextKey));
+            EXPECT_EQ(
+                rows(c, QStringLiteral("SELECT name, type, pk FROM pragma_table_info('%1')").arg(t.name)),
+                expected)
+                << t.name.toStdString();
+        }
+        expectedTables.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(
+            rows(c, QStringLiteral(
+                        "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name COLLATE NOCASE")),
+            expectedTables);
+        for (const db::ViewDef& v : f.schema->views)
+            EXPECT_NO_THROW(rows(c, QStringLiteral("SELECT * FROM %1").arg(v.name))) << v.name.toStdString();
+    }
+}
+
+// Counted from the column lists every window reads and writes; a column missing from
+// (or added to) a schema list shows here.
+TEST_F(DatabaseFilesTest, MainDatabaseHasEveryTableAndColumn) {
+    const QMap<QString, int> columns = {{"TBL_GENERATOR", 2},
+                                        {"TBL_BUSINESS_INFO", 15},
+                                        {"tbl_SM_Users", 10},
+                                        {"REG", 9},
+                                        {"tbl_AR_Customer", 32},
+                                        {"tbl_AR_Curtains", 65},
+                                        {"tbl_IC_Status", 7},
+                                        {"tbl_AR_PDCManager", 11},
+                                        {"tbl_AR_FittingManager", 11},
+                                        {"tbl_AP_Database1", 16},
+                                        {"tbl_AR_Invoice", 26},
+                                        {"tbl_AR_PaymentAccounts", 16},
+                                        {"tbl_AR_Salesman", 15},
+                                        {"tbl_SM_BankList", 6},
+                                        {"tbl_SM_ZipCodeList", 3},
+                                        {"tbl_AR_Products", 45},
+                                        {"tbl_IC_Category", 7},
+                                        {"tbl_AP_Supplier", 31},
+                                        {"SuppliersPaymentAccounts", 20},
+                                        {"tbl_AR_StockOnOrder", 15},
+                                        {"tbl_IC_Book", 14}};
+    QMap<QString, int> actual;
+    for (const db::TableDef& t : MainDatabaseSchema().tables)
+        actual.insert(t.name, int(t.columns.size()));
+    EXPECT_EQ(actual, columns);
+    EXPECT_EQ(PriceBookSchema().tables.value(1).columns.size(), 41);
+    EXPECT_EQ(ScheduleSchema().tables.value(0).columns.size(), 18);
+}
+
+TEST_F(DatabaseFilesTest, NewFilesHoldTheirStartingRows) {
+    ASSERT_TRUE(CreateMissingDatabases());
+    for (const char* name : {"JobsData\\MainData\\Db.mdb", "veltoradata\\Db.mdb"}) {
+        SCOPED_TRACE(name);
+        db::Connection c = open(QString::fromLatin1(name));
+        const QStringList counters = rows(c, QStringLiteral("SELECT TableName, NextNo FROM TBL_GENERATOR"));
+        EXPECT_EQ(counters.size(), 17);
+        EXPECT_TRUE(counters.contains(QStringLiteral("YourCode|1")));
+        EXPECT_TRUE(counters.contains(QStringLiteral("tbl_IC_Category|2"))); // after the shipped "NEW"
+        EXPECT_EQ(rows(c, QStringLiteral("SELECT * FROM TBL_BUSINESS_INFO")),
+                  QStringList{QStringLiteral("||||||||||||||")});
+        EXPECT_EQ(rows(c, QStringLiteral("SELECT PK, CategoryName FROM tbl_IC_Category")),
+                  QStringList{QStringLiteral("1|NEW")});
+        for (const char* empty : {"tbl_SM_Users", "REG", "tbl_IC_Status", "tbl_AR_Customer"})
+            EXPECT_TRUE(rows(c, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(empty))).isEmpty())
+                << empty;
+    }
+    db::Connection freg = open(QStringLiteral("Dat\\Freg.mdb"));
+    EXPECT_EQ(rows(freg, QStringLiteral("SELECT memo FROM TBL_BUSINESS_INFO")), QStringList{QString()});
+    db::Connection lock = open(QStringLiteral("Dat\\Vsecurity.mdb"));
+    EXPECT_TRUE(rows(lock, QStringLiteral("SELECT * FROM Security")).isEmpty());
+}
+
+TEST_F(DatabaseFilesTest, LeavesExistingFilesAlone) {
+    ASSERT_TRUE(CreateMissingDatabases());
+    {
+        db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+        c.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 41 WHERE TableName = 'tbl_AR_Customer'"));
+    }
+    QFile::remove(rt::ResolvePath(QStringLiteral("Data\\staff.mdb")));
+    ASSERT_TRUE(CreateMissingDatabases());
+    db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+    EXPECT_EQ(rows(c, QStringLiteral("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Customer'")),
+              QStringList{QStringLiteral("41")});
+    EXPECT_EQ(rows(c, QStringLiteral("SELECT COUNT(*) FROM TBL_GENERATOR")),
+              QStringList{QStringLiteral("17")});
+    EXPECT_TRUE(QFileInfo::exists(rt::ResolvePath(QStringLiteral("Data\\staff.mdb"))));
+}
+
+TEST_F(DatabaseFilesTest, AFailedCreationLeavesNoFile) {
+    db::SchemaDef broken = StaffSchema();
+    broken.rows.append({QStringLiteral("tbl_AR_Salesman"), {QStringLiteral("NoSuchColumn")}, {1}});
+    const QString file = path(QStringLiteral("Data/broken.mdb"));
+    QString error;
+    EXPECT_FALSE(db::CreateDatabase(file, broken, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    QFile notADatabase(path(QStringLiteral("old.mdb")));
+    ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
+    notADatabase.write(QByteArray(2048, '\x01'));
+    notADatabase.close();
+    EXPECT_FALSE(db::CreateDatabase(notADatabase.fileName(), StaffSchema(), &error));
+    EXPECT_EQ(QFileInfo(notADatabase.fileName()).size(), 2048); // someone's file is never touched
+}

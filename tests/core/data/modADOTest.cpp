@@ -1,0 +1,176 @@
+// The shared connection, record numbering and the report data-source file.
+#include "tests/core/data/MainDatabaseTest.h"
+
+#include "platform/files/Ini.h"
+#include "platform/runtime/TextFile.h"
+
+#include <QFile>
+#include <set>
+
+using test::MainDatabaseTest;
+
+namespace {
+
+// Runs `act` after each message box is answered, so a test can mend things between
+// a failure and the Retry.
+class ActAfterBox final : public ui::PromptBackend {
+public:
+    ActAfterBox(std::unique_ptr<ui::PromptBackend> inner, std::function<void()> act)
+        : inner(std::move(inner)), m_act(std::move(act)) {}
+    int msgBox(const QString& prompt, int style, const QString& title) override {
+        const int answer = inner->msgBox(prompt, style, title);
+        m_act();
+        return answer;
+    }
+    bool inputBox(const QString& p, const QString& t, const QString& d, QString& a) override {
+        return inner->inputBox(p, t, d, a);
+    }
+    QString openFileName(const QString& t, const QString& d, const QString& f) override {
+        return inner->openFileName(t, d, f);
+    }
+    QString saveFileName(const QString& t, const QString& d, const QString& f) override {
+        return inner->saveFileName(t, d, f);
+    }
+    QString folderName(const QString& t, const QString& d) override { return inner->folderName(t, d); }
+
+    std::unique_ptr<ui::PromptBackend> inner;
+
+private:
+    std::function<void()> m_act;
+};
+
+const QString kLoadError =
+    QStringLiteral("There has been an error in loading in a database file. Please try again");
+
+} // namespace
+
+TEST_F(MainDatabaseTest, GetNextNumberHandsOutTheCounterAndStoresTheNext) {
+    struct Case {
+        db::Variant stored;
+        int first;
+        int second;
+        QString after;
+    };
+    const Case cases[] = {{41, 41, 42, "43"}, {db::Variant(), 0, 1, "2"}, {1, 1, 2, "3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.after.toStdString());
+        CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = 'tbl_AR_Customer'"),
+                   {c.stored});
+        EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_AR_Customer")), c.first);
+        EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_AR_Customer")), c.second);
+        EXPECT_EQ(
+            column(QStringLiteral("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Customer'")),
+            QStringList{c.after});
+    }
+}
+
+TEST_F(MainDatabaseTest, GetNextNumberGivesZeroAndWritesNothingOnFailure) {
+    const QStringList before = column(QStringLiteral("SELECT TableName || '=' || NextNo FROM TBL_GENERATOR"));
+    EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_Nothing")), 0);
+    EXPECT_EQ(GetNextNumber(QStringLiteral("O'Brien' OR '1'='1")), 0);
+    EXPECT_EQ(column(QStringLiteral("SELECT TableName || '=' || NextNo FROM TBL_GENERATOR")), before);
+
+    // A name with an apostrophe is bound, so it works like any other.
+    CN.Execute(QStringLiteral("INSERT INTO TBL_GENERATOR VALUES ('it''s', 5)"));
+    EXPECT_EQ(GetNextNumber(QStringLiteral("it's")), 5);
+
+    CloseMainConnection();
+    EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_AR_Customer")), 0); // no connection: no number, no box
+}
+
+TEST_F(MainDatabaseTest, TwoProgramsTakingNumbersNeverGetTheSameOne) {
+    db::Connection mine = CN;
+    db::Connection theirs;
+    theirs.Open(mainFile());
+    std::set<int> seen;
+    for (int i = 0; i < 20; ++i) {
+        CN = i % 2 ? theirs : mine;
+        const int n = GetNextNumber(QStringLiteral("tbl_AR_Curtains"));
+        EXPECT_TRUE(seen.insert(n).second) << n;
+    }
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 20);
+}
+
+TEST_F(MainDatabaseTest, OpenMainConnectionRetriesUntilTheFileIsThere) {
+    CloseMainConnection();
+    const QString other = path(QStringLiteral("moved.mdb"));
+    QFile::rename(mainFile(), other);
+    DbPath = mainFile();
+    prompts().answerMsg(vb::vbRetry);
+    prompts().answerMsg(vb::vbRetry);
+    int boxes = 0;
+    auto scripted = ui::SetPromptBackend(nullptr);
+    ui::SetPromptBackend(std::make_unique<ActAfterBox>(std::move(scripted), [&] {
+        if (++boxes == 2) QFile::rename(other, mainFile()); // put in place before the second Retry
+    }));
+    const bool opened = OpenMainConnection();
+    auto wrapper = ui::SetPromptBackend(nullptr);
+    ui::SetPromptBackend(std::move(static_cast<ActAfterBox&>(*wrapper).inner));
+
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(CN.State(), db::adStateOpen);
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    const test::ShownPrompt& box = prompts().shown()[0];
+    EXPECT_EQ(box.prompt, QStringLiteral("Error # -2147467259\r\nDescription: Could not find file '") +
+                              mainFile() + QStringLiteral("'.\n") + kLoadError);
+    EXPECT_EQ(box.style, vb::vbCritical | vb::vbRetryCancel);
+    EXPECT_EQ(box.title, QStringLiteral("Veltora Orvil"));
+    EXPECT_FALSE(box.prompt.contains(DatabasePassword()));
+}
+
+TEST_F(MainDatabaseTest, CancelEndsTheProgram) {
+    CloseMainConnection();
+    DbPath = path(QStringLiteral("none.mdb"));
+    prompts().answerMsg(vb::vbCancel);
+    EXPECT_THROW(OpenMainConnection(), test::ProgramEnded);
+    EXPECT_EQ(CN.State(), db::adStateClosed);
+}
+
+TEST_F(MainDatabaseTest, RepointingCnLeavesOlderRecordsetsReadable) {
+    db::Recordset counters;
+    counters.Open(QStringLiteral("SELECT * FROM TBL_GENERATOR"), CN);
+    CloseMainConnection();
+    DbPath = rt::ResolvePath(QStringLiteral("Dat\\Freg.mdb"));
+    ASSERT_TRUE(OpenMainConnection());
+    EXPECT_EQ(CN.DataSource(), DbPath);
+    EXPECT_EQ(column(QStringLiteral("SELECT memo FROM TBL_BUSINESS_INFO")), QStringList{QString()});
+    EXPECT_EQ(counters.RecordCount(), 17);
+    EXPECT_EQ(counters.Fields(QStringLiteral("NextNo")).Value().ToLong(), 1);
+}
+
+TEST_F(MainDatabaseTest, PasswordsAreSettingsWithTheBuiltInDefaults) {
+    EXPECT_EQ(DatabasePassword(), QStringLiteral("8357396481"));
+    EXPECT_EQ(LockPassword(), QStringLiteral("937215quilted"));
+    EXPECT_EQ(ConnectionString(), QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + DbPath +
+                                      QStringLiteral(";Persist Security Info=False;Jet OLEDB:Database "
+                                                     "Password=8357396481"));
+    WriteINI(QStringLiteral("Database"), QStringLiteral("Password"), QStringLiteral("other"),
+             QStringLiteral("veltora.ini"));
+    WriteINI(QStringLiteral("Database"), QStringLiteral("LockPassword"), QStringLiteral("lock2"),
+             QStringLiteral("veltora.ini"));
+    EXPECT_TRUE(ConnectionString().endsWith(QStringLiteral("Password=other")));
+    EXPECT_EQ(LockPassword(), QStringLiteral("lock2"));
+}
+
+TEST_F(MainDatabaseTest, ReportDsnIsThirteenLinesHoweverOftenWritten) {
+    ASSERT_TRUE(WriteReportDsn());
+    ASSERT_TRUE(WriteReportDsn());
+    QFile file(path(QStringLiteral("rptCN.dsn")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+    EXPECT_EQ(bytes.count("\r\n"), 13);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    const QStringList lines = rt::SplitLines(QString::fromLatin1(bytes));
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0], QStringLiteral("[ODBC]"));
+    EXPECT_EQ(lines[1], QStringLiteral("DRIVER=Microsoft Access Driver (*.mdb)"));
+    EXPECT_EQ(lines[10], QStringLiteral("DriverId=25"));
+    EXPECT_EQ(lines[11], QStringLiteral("DefaultDir=") + home());
+    EXPECT_EQ(lines[12], QStringLiteral("DBQ=") + home() + QStringLiteral("/Db.mdb"));
+
+    DeleteReportDsn();
+    EXPECT_FALSE(file.exists());
+    DeleteReportDsn(); // a missing file shows nothing
+}

@@ -1,0 +1,236 @@
+// The value helpers, the record helpers on CN (every value bound or quoted) and the
+// form helpers.
+#include "tests/core/data/MainDatabaseTest.h"
+
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "platform/ui/ControlTag.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QWidget>
+
+using test::MainDatabaseTest;
+
+TEST(modFunction, SplitsTags) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"1042*~~~~~*76", "1042", "76"},
+        {"1042", "1042", ""},
+        {"*~~~~~*", "", ""},
+        {"3*~~~~~*12*~~~~~*1", "3", "12*~~~~~*1"}};
+    for (const auto& [tag, key, row] : cases) {
+        EXPECT_EQ(TagKey(QString::fromLatin1(tag)), QString::fromLatin1(key)) << tag;
+        EXPECT_EQ(TagRow(QString::fromLatin1(tag)), QString::fromLatin1(row)) << tag;
+    }
+}
+
+TEST(modFunction, FormatsCodesAndMoney) {
+    const std::tuple<const char*, const char*, const char*, const char*> codes[] = {
+        {"42", "OR-", "00000", "OR-00042"},
+        {"123456", "OR-", "00000", "OR-123456"},
+        {"7", "C", "00000", "C00007"},
+        {"12", "INV20090301-", "0", "INV20090301-12"}};
+    for (const auto& [number, prefix, mask, code] : codes)
+        EXPECT_EQ(
+            FormatCode(QString::fromLatin1(number), QString::fromLatin1(prefix), QString::fromLatin1(mask)),
+            QString::fromLatin1(code));
+
+    const std::tuple<const char*, int, double> money[] = {
+        {"", 0, 0.0},    {"1,234,567.89", 0, 1234567.89}, {"12abc", 0, 12.0}, {"0.50", -1, 0.0},
+        {"-5", -1, 0.0}, {"1,234.50", 0, 1234.5},         {"abc", 0, 0.0},    {"2.5", -1, 2.5}};
+    for (const auto& [text, zeroBelowOne, value] : money)
+        EXPECT_DOUBLE_EQ(MoneyVal(QString::fromLatin1(text), zeroBelowOne), value) << text;
+
+    EXPECT_EQ(FormatMoney(QStringLiteral("1234.5")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(FormatMoney(QStringLiteral("1,234.5")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(FormatMoney(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(FormatMoney(QStringLiteral("n/a")), QStringLiteral("n/a"));
+
+    const std::pair<const char*, const char*> toggles[] = {{"Y", "1"},  {"N", "0"}, {"1", "Y"}, {"0", "N"},
+                                                           {"yes", ""}, {"y", ""},  {"", ""}};
+    for (const auto& [in, out] : toggles)
+        EXPECT_EQ(YesNoToggle(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+}
+
+TEST(modFunction, FiltersKeysAndCountsDays) {
+    for (int key : {48, 57, 8, 46})
+        EXPECT_EQ(NumericKeyFilter(key), key);
+    for (int key : {47, 58, 65, 13, 45})
+        EXPECT_EQ(NumericKeyFilter(key), 0);
+    const std::pair<QDate, int> days[] = {{QDate(2009, 1, 15), 31}, {QDate(2009, 4, 1), 30},
+                                          {QDate(2009, 2, 1), 28},  {QDate(2008, 2, 1), 29},
+                                          {QDate(2000, 2, 9), 29},  {QDate(1900, 2, 9), 28},
+                                          {QDate(2100, 2, 1), 28},  {QDate(2009, 12, 31), 31}};
+    for (const auto& [date, count] : days)
+        EXPECT_EQ(DaysInMonth(date), count) << date.toString().toStdString();
+}
+
+namespace {
+struct RecordHelpersTest : MainDatabaseTest {
+    void SetUp() override {
+        MainDatabaseTest::SetUp();
+        const std::tuple<int, const char*, const char*, db::Variant> rows[] = {
+            {5, "Smith", "New", 10.0}, {6, "O'Brien", "new", 0.0}, {7, "Adams", "Old", db::Variant()}};
+        for (const auto& [pk, name, status, balance] : rows)
+            CN.Execute(
+                QStringLiteral("INSERT INTO tbl_AR_Customer (PK, Name, Status, Balance) VALUES (?,?,?,?)"),
+                {pk, QString::fromUtf8(name), QString::fromUtf8(status), balance});
+        for (int pk : {11, 12, 13})
+            CN.Execute(QStringLiteral("INSERT INTO tbl_AR_PDCManager (PK, Cleared) VALUES (?, 'N')"), {pk});
+    }
+};
+} // namespace
+
+TEST_F(RecordHelpersTest, ReadsSingleValues) {
+    EXPECT_TRUE(
+        RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("5"), 0));
+    EXPECT_FALSE(
+        RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("8"), 0));
+    EXPECT_TRUE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"),
+                             QStringLiteral("o'brien"), 1));
+    EXPECT_FALSE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"),
+                              QStringLiteral("x' OR '1'='1"), -1));
+    EXPECT_EQ(errorOf([] {
+                  RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"),
+                               QStringLiteral("5 OR 1=1"), 0);
+              }),
+              db::kTypeMismatch);
+
+    EXPECT_EQ(
+        LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 6"), QStringLiteral("Name")),
+        QStringLiteral("O'Brien"));
+    EXPECT_EQ(LookupValue(QStringLiteral("SELECT Name FROM tbl_AR_Customer WHERE Name = ?"),
+                          QStringLiteral("Name"), {QStringLiteral("O'Brien")}),
+              QStringLiteral("O'Brien"));
+    EXPECT_EQ(
+        LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 99"), QStringLiteral("Name")),
+        QString());
+    EXPECT_EQ(errorOf([] {
+                  LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 7"),
+                              QStringLiteral("Balance"));
+              }),
+              db::kVbInvalidUseOfNull);
+
+    EXPECT_EQ(CountRecords(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE Status ='New'"), 0),
+              QStringLiteral("2"));
+    EXPECT_EQ(CountRecords(QStringLiteral("tbl_AR_Customer"), QString(), -1), QStringLiteral("3"));
+    EXPECT_EQ(CountRecords(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE Name = ?"), 0,
+                           {QStringLiteral("O'Brien")}),
+              QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(SumField(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"), CN), 10.0);
+}
+
+TEST_F(RecordHelpersTest, WritesWithValuesBound) {
+    UpdateField(CN, QStringLiteral("tbl_AR_PDCManager"), QStringLiteral("Cleared"), QStringLiteral("Y"), 0,
+                QStringLiteral("WHERE PK=12"));
+    EXPECT_EQ(column(QStringLiteral("SELECT Cleared FROM tbl_AR_PDCManager ORDER BY PK")),
+              (QStringList{"N", "Y", "N"}));
+    UpdateField(CN, QStringLiteral("tbl_AR_PDCManager"), QStringLiteral("Cleared"), QStringLiteral("it's"), 0,
+                QString()); // no condition: every row
+    EXPECT_EQ(column(QStringLiteral("SELECT Cleared FROM tbl_AR_PDCManager ORDER BY PK")),
+              (QStringList{"it's", "it's", "it's"}));
+
+    // A money text into a numeric column is stored as the number, so Balance>0 holds.
+    UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"), QStringLiteral("1,250.00"),
+                0, QStringLiteral("WHERE PK=7"));
+    UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"), QStringLiteral("-3"), -1,
+                QStringLiteral("WHERE PK=5"));
+    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer WHERE Balance>0")),
+              QStringList{"Adams"});
+    EXPECT_EQ(errorOf([] {
+                  UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"),
+                              QStringLiteral("lots"), -1, QStringLiteral("WHERE PK=5"));
+              }),
+              db::kTypeMismatch);
+
+    DeleteRecord(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"), QStringLiteral("O'Brien"), 0, 0);
+    DeleteRecord(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QString(), -1, 5);
+    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Adams"});
+}
+
+TEST_F(RecordHelpersTest, FindRecordFallsBackToTheFirstRow) {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tbl_AR_Customer ORDER BY PK"), CN);
+    const std::tuple<int, const char*, const char*, long long> cases[] = {{0, "O'Brien", "Name", 2},
+                                                                          {0, "ADAMS", "Name", 3},
+                                                                          {-1, "7", "PK", 3},
+                                                                          {0, "Nobody", "Name", 1},
+                                                                          {-1, "99", "PK", 1}};
+    for (const auto& [numeric, value, field, position] : cases) {
+        rs.MoveLast();
+        FindRecord(rs, numeric, QString::fromUtf8(value), QString::fromLatin1(field));
+        EXPECT_EQ(rs.AbsolutePosition(), position) << value;
+    }
+}
+
+TEST_F(MainDatabaseTest, IsFieldEmptyWarnsAboutEmptyTextOnly) {
+    QWidget form;
+    auto* box = new QLineEdit(&form);
+    ui::SetTag(box, QStringLiteral("Username"));
+    box->setText(QStringLiteral(" "));
+    EXPECT_FALSE(IsFieldEmpty(box, -1)); // one blank is not empty, and nothing is shown
+
+    box->clear();
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_TRUE(IsFieldEmpty(box, -1));
+    EXPECT_TRUE(IsFieldEmpty(box, 0));
+    EXPECT_EQ(prompts().messages(), (QStringList{"The field 'Username' is required.Please check it!",
+                                                 "The field is required.Please check it!"}));
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
+
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_TRUE(IsFieldEmpty(&form, 0)); // a control without a text counts as empty
+}
+
+TEST_F(MainDatabaseTest, IsNumericInputWarnsAboutText) {
+    EXPECT_TRUE(IsNumericInput(QStringLiteral("1,234.5")));
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_FALSE(IsNumericInput(QStringLiteral("12abc")));
+    EXPECT_EQ(prompts().messages(), QStringList{"The field required a numeric input.Please check it!"});
+}
+
+TEST(modProcedure, ClearsAndLocksPlainTextBoxes) {
+    QWidget form;
+    auto* plain = new QLineEdit(QStringLiteral("a"), &form);
+    auto* masked = new QLineEdit(&form);
+    masked->setInputMask(QStringLiteral("99/99/9999"));
+    masked->setText(QStringLiteral("01012009"));
+    auto* combo = new QComboBox(&form);
+    combo->setEditable(true);
+    combo->setEditText(QStringLiteral("c"));
+    auto* memo = new QPlainTextEdit(QStringLiteral("m"), &form);
+    auto* rich = new QTextEdit(QStringLiteral("r"), &form);
+
+    ClearTextBoxes(&form);
+    EXPECT_EQ(plain->text(), QString());
+    EXPECT_EQ(memo->toPlainText(), QString());
+    EXPECT_EQ(masked->text(), QStringLiteral("01/01/2009"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("c"));
+    EXPECT_EQ(rich->toPlainText(), QStringLiteral("r"));
+
+    SetControlsLocked(&form, true);
+    EXPECT_TRUE(plain->isReadOnly() && masked->isReadOnly() && memo->isReadOnly() && rich->isReadOnly());
+    SetControlsLocked(&form, false);
+    EXPECT_FALSE(plain->isReadOnly() || memo->isReadOnly());
+
+    plain->setText(QStringLiteral("select me"));
+    SelectAllText(plain);
+    EXPECT_EQ(plain->selectedText(), QStringLiteral("select me"));
+    SelectAllText(nullptr); // ignored
+}
+
+TEST(modProcedure, CentresWidgets) {
+    QWidget container;
+    container.resize(400, 300);
+    auto* child = new QWidget(&container);
+    child->setGeometry(5, 7, 100, 50);
+    CenterHorizontally(400, child);
+    EXPECT_EQ(child->pos(), QPoint(150, 7));
+    CenterVertically(&container, child);
+    EXPECT_EQ(child->pos(), QPoint(150, 125));
+    CenterForm(child, 300, 400);
+    EXPECT_EQ(child->pos(), QPoint(150, 125));
+}

@@ -1,0 +1,157 @@
+// Opening files, running statements, mapping errors, and the Jet dialect against a
+// real database.
+#include "DbTestFile.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+using test::DbTest;
+
+namespace {
+QStringList names(db::Recordset& rs, const char* field = "Name") {
+    QStringList out;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out.append(rs.Fields(QString::fromLatin1(field)).Value().Text());
+    return out;
+}
+} // namespace
+
+TEST_F(DbTest, OpensOnlyAnExistingFile) {
+    const QString missing = path(QStringLiteral("JobsData/none.mdb"));
+    db::Connection c;
+    try {
+        c.Open(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + missing +
+               QStringLiteral(";Jet OLEDB:Database Password=8357396481"));
+        FAIL();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.number, db::kGeneralFailure);
+        EXPECT_TRUE(e.description.contains(missing));
+        EXPECT_FALSE(e.description.contains(QStringLiteral("8357396481")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(c.State(), db::adStateClosed);
+
+    QFile junk(path(QStringLiteral("junk.mdb")));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write(QByteArray(4096, 'x'));
+    junk.close();
+    EXPECT_EQ(errorOf([&] { c.Open(junk.fileName()); }), db::kGeneralFailure);
+    EXPECT_EQ(c.State(), db::adStateClosed);
+    EXPECT_EQ(errorOf([&] { conn.Open(file()); }), db::kGeneralFailure); // already open
+}
+
+TEST_F(DbTest, NewFilesAreTheOwnersAndConnectionsAreConfigured) {
+    const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                        QFile::WriteOther | QFile::ExeOther;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const QFileInfo info(file() + QLatin1String(suffix));
+        EXPECT_TRUE(info.exists()) << suffix;
+        EXPECT_EQ(info.permissions() & others, 0) << suffix;
+    }
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT (SELECT journal_mode FROM pragma_journal_mode) AS j, "
+                           "(SELECT foreign_keys FROM pragma_foreign_keys) AS f"),
+            conn);
+    EXPECT_EQ(rs.Fields(QStringLiteral("j")).Value().Text(), QStringLiteral("wal"));
+    EXPECT_EQ(rs.Fields(QStringLiteral("f")).Value().ToLong(), 1);
+}
+
+TEST_F(DbTest, MapsErrorsToTheProviderNumbers) {
+    conn.Execute(QStringLiteral(
+        "CREATE TABLE orders (PK INTEGER PRIMARY KEY, PersonFK INTEGER REFERENCES people(PK))"));
+    addPerson(1, QStringLiteral("Ann"));
+    conn.Execute(QStringLiteral("INSERT INTO orders VALUES (1, 1)"));
+    const std::pair<const char*, long long> cases[] = {
+        {"SELEC * FROM people", db::kSyntaxError},
+        {"SELECT * FROM people WHERE Name = 'a' 'b'", db::kSyntaxError},
+        {"SELECT * FROM people WHERE Nme = 1", db::kMissingParameter},
+        {"SELECT * FROM nowhere", db::kNoSuchTable},
+        {"DELETE FROM people WHERE PK = 1", db::kGeneralFailure}, // refused: an order uses the person
+        {"INSERT INTO people (PK) VALUES (1)", db::kGeneralFailure},
+        {"SELECT * FROM people WHERE PK = ?", db::kMissingParameter},
+        {"SELECT 1; DELETE FROM orders", db::kSyntaxError},
+    };
+    for (const auto& [sql, number] : cases)
+        EXPECT_EQ(errorOf([&] { conn.Execute(QString::fromLatin1(sql)); }), number) << sql;
+    EXPECT_EQ(conn.Execute(QStringLiteral("SELECT COUNT(*) FROM orders")), 0);
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM orders"), conn);
+    EXPECT_EQ(rs.RecordCount(), 1); // the second statement never ran
+}
+
+TEST_F(DbTest, BindsValuesSoQuotesAreHarmless) {
+    addPerson(1, QStringLiteral("O'Brien"));
+    EXPECT_EQ(conn.Execute(QStringLiteral("UPDATE people SET Notes = ? WHERE Name = ?"),
+                           {QStringLiteral("x'); DROP TABLE people; --"), QStringLiteral("O'Brien")}),
+              1);
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Notes FROM people"), conn);
+    EXPECT_EQ(rs.Fields(0).Value().Text(), QStringLiteral("x'); DROP TABLE people; --"));
+}
+
+TEST_F(DbTest, ReadsTheJetDialect) {
+    addPerson(1, QStringLiteral("smith"), 1250.0, QDate(2009, 3, 1));
+    addPerson(2, QStringLiteral("Adams"), 0.0, QDate(2009, 3, 31));
+    addPerson(3, QStringLiteral("Émile"), db::Variant(), QDate(2009, 4, 1));
+    addPerson(4, QStringLiteral("SMITH"), -10.0, QDateTime(QDate(2009, 2, 28), QTime(23, 0)));
+    conn.Execute(QStringLiteral("UPDATE people SET Notes = 'n' WHERE PK = 2"));
+    struct Case {
+        const char* where;
+        QStringList names;
+    };
+    const Case cases[] = {
+        {"Joined = #01-Mar-2009#", {"smith"}},
+        {"Joined BETWEEN #01-Mar-2009# AND #31-Mar-2009#", {"smith", "Adams"}},
+        {"Joined < #3/1/2009#", {"SMITH"}},
+        {"Name = 'SMITH'", {"smith", "SMITH"}},
+        {"Name & Notes = 'Adamsn'", {"Adams"}},
+        {"Name & Notes = 'smith'", {"smith", "SMITH"}}, // Null joins as ""
+        {"Name + Notes = 'ADAMSN'", {"Adams"}},
+        {"Name + Notes = 'smith'", {}}, // + keeps Null
+        {"PK + 1 = 3", {"Adams"}},
+        {"Balance > 0", {"smith"}},
+        {"Name LIKE '%emile%'", {"Émile"}},
+        {"Name LIKE 'a_ams'", {"Adams"}},
+    };
+    for (const Case& c : cases) {
+        db::Recordset rs;
+        rs.Open(
+            QStringLiteral("SELECT Name FROM people WHERE %1 ORDER BY PK").arg(QString::fromUtf8(c.where)),
+            conn);
+        EXPECT_EQ(names(rs), c.names) << c.where;
+    }
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM people WHERE PK <> 3 ORDER BY Name ASC, PK"), conn);
+    EXPECT_EQ(names(rs), (QStringList{"Adams", "smith", "SMITH"}));
+}
+
+TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
+    {
+        db::Transaction tx(conn, db::Transaction::Immediate);
+        addPerson(1, QStringLiteral("Ann"));
+        {
+            db::Transaction inner(conn); // a savepoint inside
+            addPerson(2, QStringLiteral("Bob"));
+        }
+        addPerson(3, QStringLiteral("Cy"));
+        tx.Commit();
+    }
+    {
+        db::Transaction tx(conn);
+        addPerson(4, QStringLiteral("Dee"));
+    }
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM people ORDER BY PK"), conn);
+    EXPECT_EQ(names(rs), (QStringList{"Ann", "Cy"}));
+    EXPECT_FALSE(conn.InTransaction());
+}
+
+TEST_F(DbTest, ReportsDeclaredColumnTypes) {
+    EXPECT_EQ(conn.ColumnType(QStringLiteral("people"), QStringLiteral("balance")), db::FieldType::Currency);
+    EXPECT_EQ(conn.ColumnType(QStringLiteral("people"), QStringLiteral("Joined")), db::FieldType::Date);
+    EXPECT_EQ(errorOf([&] { conn.ColumnType(QStringLiteral("people"), QStringLiteral("Nope")); }),
+              db::kMissingParameter);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
+#include "tests/platform/db/ErrorNumberOf.h"
+#include "tests/support/ProgramFolderTest.h"
+
+#include <functional>
+
+namespace test {
+
+// A program folder with one small database: `people` has a column of every kind.
+class DbTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        using K = db::ColumnKind;
+        db::SchemaDef s;
+        s.tables.append({QStringLiteral("people"),
+                         {{"PK", K::Key},
+                          {"Name", K::Text},
+                          {"Balance", K::Currency},
+                          {"Discount", K::Double},
+                          {"Joined", K::DateTime},
+                          {"Active", K::YesNo},
+                          {"Notes", K::Memo}}});
+        QString error;
+        ASSERT_TRUE(db::CreateDatabase(file(), s, &error)) << error.toStdString();
+        conn.Open(QStringLiteral("Provider=x;Data Source=") + file() + QStringLiteral(";Password=secret"));
+    }
+
+    QString file() const { return path(QStringLiteral("test.db")); }
+
+    void addPerson(int pk, const QString& name, const db::Variant& balance = db::Variant(),
+                   const db::Variant& joined = db::Variant()) {
+        conn.Execute(
+            QStringLiteral("INSERT INTO people (PK, Name, Balance, Joined, Active) VALUES (?,?,?,?,0)"),
+            {pk, name, balance, joined});
+    }
+
+    static long long errorOf(const std::function<void()>& f) { return ErrorNumberOf(f); }
+
+    db::Connection conn;
+};
+
+} // namespace test
