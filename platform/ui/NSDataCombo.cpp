@@ -1,0 +1,250 @@
+#include "platform/ui/NSDataCombo.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/UserControl.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace ui {
+
+namespace {
+constexpr int kDefaultDropHeight = 300; // pixels
+// LIKE escape for typed % and _; "!" needs no escaping in SQL text.
+constexpr QChar kLikeEscape = QLatin1Char('!');
+
+QString likePrefix(const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == kLikeEscape)
+            out += kLikeEscape;
+        out += c;
+    }
+    return out + QLatin1Char('%');
+}
+} // namespace
+
+NSDataCombo::NSDataCombo(QWidget* parent) : QWidget(parent) {
+    MarkUserControl(this);
+    m_edit = new QLineEdit(this);
+    m_button = new QToolButton(this);
+    m_button->setArrowType(Qt::DownArrow);
+    m_button->setFocusPolicy(Qt::NoFocus);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->addWidget(m_edit, 1);
+    row->addWidget(m_button);
+    setFocusProxy(m_edit);
+
+    m_popup = new QFrame(this, Qt::Popup);
+    m_popup->setFrameShape(QFrame::Box);
+    m_titleLabel = new QLabel(m_popup);
+    m_titleLabel->setVisible(false);
+    m_list = new QTreeWidget(m_popup);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    auto* box = new QVBoxLayout(m_popup);
+    box->setContentsMargins(1, 1, 1, 1);
+    box->setSpacing(0);
+    box->addWidget(m_titleLabel);
+    box->addWidget(m_list);
+
+    connect(m_button, &QToolButton::clicked, this, [this] { DropDown(); });
+    connect(m_edit, &QLineEdit::returnPressed, this, [this] { DropDown(); });
+    connect(m_edit, &QLineEdit::textChanged, this, [this] {
+        // Typing over a chosen row un-chooses it; only a choice from the list counts.
+        if (!m_settingText)
+            m_chosen = false;
+    });
+    connect(m_list, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { ChooseRow(m_list->indexOfTopLevelItem(item)); });
+    m_list->installEventFilter(this);
+}
+
+NSDataCombo::~NSDataCombo() = default;
+
+void NSDataCombo::ClearColumns() {
+    m_captions.clear();
+    m_widths.clear();
+    applyColumns();
+}
+
+void NSDataCombo::AddColumn(const QString& caption, int widthTwips) {
+    m_captions.append(caption);
+    m_widths.append(widthTwips);
+    applyColumns();
+}
+
+QString NSDataCombo::ColumnCaption(int column) const {
+    return column >= 1 && column <= m_captions.size() ? m_captions[column - 1] : QString();
+}
+
+void NSDataCombo::SetFields(const QString& fieldList) {
+    m_fields.clear();
+    for (const QString& f : fieldList.split(QLatin1Char(',')))
+        if (!f.trimmed().isEmpty())
+            m_fields.append(f.trimmed());
+}
+
+void NSDataCombo::SetTitle(const QString& title) {
+    m_title = title;
+    m_titleLabel->setText(title);
+    m_titleLabel->setVisible(!title.isEmpty());
+}
+
+void NSDataCombo::SetDropDownSize(int widthTwips, int heightTwips) {
+    m_dropWidth = widthTwips;
+    m_dropHeight = heightTwips;
+}
+
+QString NSDataCombo::ShownField() const {
+    const QString first = m_sortOrder.section(QLatin1Char(','), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0);
+    if (!first.isEmpty())
+        return first;
+    return m_fields.isEmpty() ? QString() : m_fields.first();
+}
+
+QString NSDataCombo::Text() const {
+    return m_edit->text();
+}
+
+void NSDataCombo::SetText(const QString& text) {
+    m_edit->setText(text);
+}
+
+QString NSDataCombo::Column(int column) const {
+    if (!m_chosen || column < 1 || column > m_chosenValues.size())
+        return QString();
+    return m_chosenValues[column - 1];
+}
+
+void NSDataCombo::Clear() {
+    m_edit->clear();
+    m_chosen = false;
+    m_chosenValues.clear();
+    m_chosenKey.clear();
+    CloseUp();
+}
+
+QString NSDataCombo::statement() const {
+    QString sql = QStringLiteral("SELECT ") + m_fields.join(QStringLiteral(", "));
+    if (!m_keyField.isEmpty())
+        sql += QStringLiteral(", ") + m_keyField;
+    sql += QStringLiteral(" FROM ") + m_table;
+    if (!m_edit->text().isEmpty())
+        sql += QStringLiteral(" WHERE ") + ShownField() + QStringLiteral(" LIKE ? ESCAPE '!'");
+    if (!m_sortOrder.isEmpty())
+        sql += QStringLiteral(" ORDER BY ") + m_sortOrder;
+    return sql;
+}
+
+int NSDataCombo::DropDown() {
+    m_rows.clear();
+    m_list->clear();
+    if (!m_fields.isEmpty() && !m_table.isEmpty()) {
+        try {
+            db::Recordset rs;
+            QList<db::Variant> params;
+            if (!m_edit->text().isEmpty())
+                params.append(likePrefix(m_edit->text()));
+            rs.Open(statement(), m_connection, params);
+            const int fieldCount = int(m_fields.size());
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                Row r;
+                for (int i = 0; i < fieldCount; ++i)
+                    r.values.append(rs.Fields(i).Value().Text());
+                if (!m_keyField.isEmpty())
+                    r.key = rs.Fields(fieldCount).Value().Text();
+                m_rows.append(r);
+            }
+        } catch (const db::DbError& e) {
+            m_rows.clear();
+            MsgBox(e.description, vb::vbCritical);
+        }
+    }
+    QList<QTreeWidgetItem*> items;
+    items.reserve(m_rows.size());
+    for (const Row& r : m_rows)
+        items.append(new QTreeWidgetItem(r.values.mid(0, m_captions.size())));
+    m_list->addTopLevelItems(items);
+    if (!items.isEmpty())
+        m_list->setCurrentItem(items.first());
+
+    int width = 0;
+    for (int w : m_widths)
+        width += TwipsToPixels(w);
+    if (m_dropWidth > 0)
+        width = TwipsToPixels(m_dropWidth);
+    const int height = m_dropHeight > 0 ? TwipsToPixels(m_dropHeight) : kDefaultDropHeight;
+    m_popup->resize(qMax(width + 4, this->width()), height);
+    m_popup->move(mapToGlobal(QPoint(0, this->height())));
+    m_popup->show();
+    m_list->setFocus();
+    return int(m_rows.size());
+}
+
+void NSDataCombo::CloseUp() {
+    m_popup->hide();
+}
+
+bool NSDataCombo::IsDroppedDown() const {
+    return m_popup->isVisible();
+}
+
+QString NSDataCombo::ListText(int row, int column) const {
+    if (row < 0 || row >= m_rows.size() || column < 1 || column > m_rows[row].values.size())
+        return QString();
+    return m_rows[row].values[column - 1];
+}
+
+void NSDataCombo::ChooseRow(int row) {
+    if (row < 0 || row >= m_rows.size())
+        return;
+    const Row chosen = m_rows[row];
+    CloseUp();
+    m_chosenValues = chosen.values;
+    m_chosenKey = chosen.key;
+    const int shown = int(m_fields.indexOf(ShownField(), 0));
+    m_settingText = true;
+    m_edit->setText(shown >= 0 ? chosen.values.value(shown) : QString());
+    m_settingText = false;
+    m_chosen = true;
+    if (!m_hold)
+        Q_EMIT Chosen();
+}
+
+bool NSDataCombo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_list && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            CloseUp();
+            m_edit->setFocus();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NSDataCombo::applyColumns() {
+    m_list->setColumnCount(qMax(1, int(m_captions.size())));
+    m_list->setHeaderLabels(m_captions);
+    for (int i = 0; i < m_captions.size(); ++i) {
+        m_list->setColumnHidden(i, m_widths[i] == 0);
+        if (m_widths[i] > 0)
+            m_list->setColumnWidth(i, TwipsToPixels(m_widths[i]));
+    }
+}
+
+} // namespace ui
