@@ -110,7 +110,8 @@ void NSDataCombo::SetDropDownSize(int widthTwips, int heightTwips) {
 }
 
 QString NSDataCombo::ShownField() const {
-    const QString first = m_sortOrder.section(QLatin1Char(','), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0);
+    const QString first =
+        m_sortOrder.section(QLatin1Char(','), 0, 0).trimmed().section(QLatin1Char(' '), 0, 0);
     if (!first.isEmpty())
         return first;
     return m_fields.isEmpty() ? QString() : m_fields.first();

@@ -1,0 +1,533 @@
+#include "jobs/frmCustomerAE.h"
+
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modADO.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "jobs/CustomerEditorLinks.h"
+#include "jobs/IJobCustomerBoxes.h"
+#include "jobs/ModificationHistory.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/ControlTag.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kCustomerTable = QStringLiteral("tbl_AR_Customer");
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0, int index = -1) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (index >= 0)
+        e->setProperty("Index", index);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, bool visible = true) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    // Only "Save" is ever the default button, and only by the rule of the contact box.
+    b->setAutoDefault(false);
+    b->setVisible(visible);
+    return b;
+}
+
+// The text of a caller's box, whichever kind of box it is.
+void setBoxText(QWidget* box, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(box))
+        e->setText(text);
+    else if (auto* c = qobject_cast<QComboBox*>(box); c && c->isEditable())
+        c->setEditText(text);
+    else if (c)
+        c->setCurrentText(text);
+    else if (auto* p = qobject_cast<QPlainTextEdit*>(box))
+        p->setPlainText(text);
+    else if (auto* l = qobject_cast<QLabel*>(box))
+        l->setText(text);
+}
+
+// A stored value as the boxes show it; Null is no value.
+bool storedText(const db::Recordset& rs, const char* column, QString& text) {
+    try {
+        const db::Variant v = rs.Fields(QString::fromLatin1(column)).Value();
+        if (v.IsNull())
+            return false;
+        text = v.Text();
+        return true;
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
+} // namespace
+
+frmCustomerAE::frmCustomerAE(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmCustomerAE"));
+    setWindowTitle(QStringLiteral("Customers Account"));
+    buildControls();
+}
+
+frmCustomerAE::~frmCustomerAE() = default;
+
+void frmCustomerAE::buildControls() {
+    for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12})
+        txtEntry[size_t(i)] = lineEdit(this, QStringLiteral("txtEntry"), 0, i);
+    const std::pair<int, int> limits[] = {{2, 100}, {4, 200}, {5, 100},  {6, 100}, {7, 10},
+                                          {8, 100}, {9, 20},  {10, 100}, {11, 20}, {12, 20}};
+    for (const auto& [i, limit] : limits)
+        txtEntry[size_t(i)]->setMaxLength(limit);
+    txtEntry[0]->setReadOnly(true);
+    txtEntry[0]->setStyleSheet(QStringLiteral("background: palette(window)"));
+    txtEntry13 = new QPlainTextEdit(this);
+    txtEntry13->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry13->setProperty("Index", 13);
+    txtEntry13->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtEntry13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtEntry13->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    Text4 = lineEdit(this, QStringLiteral("Text4"));
+    Text4->setReadOnly(true);
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1->addItems({QString(), QStringLiteral("Mr"), QStringLiteral("Mrs"), QStringLiteral("Miss"),
+                      QStringLiteral("Ms"), QStringLiteral("Dr"), QStringLiteral("Mr & Mrs")});
+    TxtHouseNo = lineEdit(this, QStringLiteral("TxtHouseNo"));
+    DelHouseNo = lineEdit(this, QStringLiteral("DelHouseNo"));
+    DelAddress1 = lineEdit(this, QStringLiteral("DelAddress1"));
+    DelAddress2 = lineEdit(this, QStringLiteral("DelAddress2"));
+    DelAddress3 = lineEdit(this, QStringLiteral("DelAddress3"));
+    DelPostCode = lineEdit(this, QStringLiteral("DelPostCode"));
+
+    // Hidden from the start; nothing shows them.
+    cmbStat = new QComboBox(this);
+    cmbStat->setObjectName(QStringLiteral("cmbStat"));
+    cmbStat->addItems({QStringLiteral("New"), QStringLiteral("Old"), QStringLiteral("On Hold")});
+    cmbStat->setCurrentIndex(-1);
+    cmbStat->setVisible(false);
+    cmdDisc = new QComboBox(this);
+    cmdDisc->setObjectName(QStringLiteral("cmdDisc"));
+    cmdDisc->setEditable(true);
+    cmdDisc->setInsertPolicy(QComboBox::NoInsert);
+    cmdDisc->setVisible(false);
+    TxtBalance = lineEdit(this, QStringLiteral("TxtBalance"));
+    Text1 = lineEdit(this, QStringLiteral("Text1"));
+    Text2 = lineEdit(this, QStringLiteral("Text2"));
+    Text3 = lineEdit(this, QStringLiteral("Text3"));
+    for (QLineEdit* money : {TxtBalance, Text1, Text2, Text3}) {
+        money->setText(QStringLiteral("0.00"));
+        money->setVisible(false);
+    }
+    dcVan = new ui::DataCombo(this);
+    dcVan->setObjectName(QStringLiteral("dcVan"));
+    dcVan->setEnabled(false);
+    dcVan->setVisible(false);
+    Txtinfo = lineEdit(this, QStringLiteral("Txtinfo"));
+    Txtinfo->setText(QStringLiteral("0"));
+    Txtinfo->setVisible(false);
+
+    cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    cmdSave->setDefault(true);
+    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdUsrHistory = button(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
+    cmdEmail = button(this, QStringLiteral("cmdEmail"), QString());
+    cmdEmail->setIcon(
+        QIcon::fromTheme(QStringLiteral("mail-send"), style()->standardIcon(QStyle::SP_ArrowRight)));
+    cmdEmail->setToolTip(QStringLiteral("Email"));
+    cmdDelSame = button(this, QStringLiteral("cmdDelSame"), QStringLiteral("Del Same as Home"));
+    cmdAccountHistory =
+        button(this, QStringLiteral("cmdAccountHistory"), QStringLiteral("Account History/Payments"), false);
+    cmdAccountHistory->setEnabled(false);
+    cmdMap = button(this, QStringLiteral("cmdMap"), QStringLiteral("Online Map"), false);
+    cmdBrowse = button(this, QStringLiteral("cmdBrowse"), QStringLiteral("Browse..."), false);
+    cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    const QString letters[] = {QStringLiteral("Write Letter"), QStringLiteral("Estimate Letter"),
+                               QStringLiteral("Statement Letter"), QStringLiteral("Print Receipt")};
+    for (int i = 0; i < 4; ++i) {
+        cmdLetter[size_t(i)] = button(this, QStringLiteral("cmdLetter"), letters[i], false);
+        cmdLetter[size_t(i)]->setProperty("Index", i);
+    }
+    Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("Add to Mailing DB"), false);
+
+    // Layout: the customer's boxes on the left, the delivery address beside them.
+    auto* form = new QGridLayout;
+    int row = 0;
+    auto add = [&](const QString& caption, QWidget* box, int span = 1) {
+        form->addWidget(new QLabel(caption, this), row, 0);
+        form->addWidget(box, row, 1, 1, span);
+        ++row;
+    };
+    add(QStringLiteral("Customer ID"), txtEntry[0]);
+    add(QStringLiteral("Title "), Combo1);
+    add(QStringLiteral("Name"), txtEntry[2]);
+    add(QStringLiteral("House No"), TxtHouseNo);
+    add(QStringLiteral("Address1"), txtEntry[4]);
+    add(QStringLiteral("Address2"), txtEntry[5]);
+    add(QStringLiteral("Address3"), txtEntry[6]);
+    add(QStringLiteral("Post Code"), txtEntry[7]);
+    add(QStringLiteral("Contact Person"), txtEntry[8]);
+    add(QStringLiteral("Contact No"), txtEntry[9]);
+    auto* mail = new QHBoxLayout;
+    mail->addWidget(txtEntry[10], 1);
+    mail->addWidget(cmdEmail);
+    form->addWidget(new QLabel(QStringLiteral("Email:"), this), row, 0);
+    form->addLayout(mail, row++, 1);
+    add(QStringLiteral("Fax Number:"), txtEntry[11]);
+    add(QStringLiteral("Mobile Number:"), txtEntry[12]);
+    add(QStringLiteral("Remarks"), txtEntry13);
+
+    auto* delivery = new QGroupBox(QStringLiteral("Delivery Address"), this);
+    auto* del = new QGridLayout(delivery);
+    del->addWidget(new QLabel(QStringLiteral("House No"), delivery), 0, 0);
+    del->addWidget(DelHouseNo, 0, 1);
+    del->addWidget(new QLabel(QStringLiteral("Address"), delivery), 1, 0);
+    del->addWidget(DelAddress1, 1, 1);
+    del->addWidget(DelAddress2, 2, 1);
+    del->addWidget(DelAddress3, 3, 1);
+    del->addWidget(new QLabel(QStringLiteral("Post Code"), delivery), 4, 0);
+    del->addWidget(DelPostCode, 4, 1);
+    del->addWidget(cmdDelSame, 5, 1);
+    del->setRowStretch(6, 1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(form, 3);
+    auto* side = new QVBoxLayout;
+    side->addWidget(delivery);
+    side->addStretch(1);
+    body->addLayout(side, 2);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUsrHistory);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(body);
+    top->addLayout(buttons);
+
+    connect(cmdSave, &QPushButton::clicked, this, &frmCustomerAE::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmCustomerAE::cmdCancel_Click);
+    connect(cmdUsrHistory, &QPushButton::clicked, this, &frmCustomerAE::cmdUsrHistory_Click);
+    connect(cmdEmail, &QPushButton::clicked, this, &frmCustomerAE::cmdEmail_Click);
+    connect(cmdDelSame, &QPushButton::clicked, this, &frmCustomerAE::cmdDelSame_Click);
+    connect(cmdAccountHistory, &QPushButton::clicked, this, &frmCustomerAE::cmdAccountHistory_Click);
+    connect(cmdMap, &QPushButton::clicked, this, &frmCustomerAE::cmdMap_Click);
+    connect(cmdBrowse, &QPushButton::clicked, this, &frmCustomerAE::cmdBrowse_Click);
+    for (int i = 0; i < 4; ++i)
+        connect(cmdLetter[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdLetter_Click(i); });
+    connect(Command4, &QPushButton::clicked, this, &frmCustomerAE::Command4_Click);
+    connect(TxtBalance, &QLineEdit::textChanged, this, &frmCustomerAE::TxtBalance_Change);
+    for (QLineEdit* e : txtEntry)
+        if (e)
+            e->installEventFilter(this);
+    txtEntry13->installEventFilter(this);
+    Text3->installEventFilter(this);
+}
+
+// The plain text boxes and the columns they load from and save to.
+QList<frmCustomerAE::BoxColumn> frmCustomerAE::textBoxes() const {
+    return {{txtEntry[2], "Name"},          {TxtHouseNo, "HouseNo"},        {txtEntry[4], "Address1"},
+            {txtEntry[5], "Address2"},      {txtEntry[6], "Address3"},      {txtEntry[7], "PostCode"},
+            {txtEntry[8], "ContactPerson"}, {txtEntry[9], "ContactNo"},     {txtEntry[10], "Email"},
+            {txtEntry[11], "FaxNumber"},    {txtEntry[12], "MobileNumber"}, {DelHouseNo, "DelHouseNo"},
+            {DelAddress1, "DelAddress1"},   {DelAddress2, "DelAddress2"},   {DelAddress3, "DelAddress3"},
+            {DelPostCode, "DelPostCode"}};
+}
+
+int frmCustomerAE::ShowModal() {
+    Form_Load();
+    return ui::ShowModal(*this);
+}
+
+void frmCustomerAE::Form_Load() {
+    if (m_loaded)
+        return;
+    m_loaded = true;
+    cmdDisc->addItems({QStringLiteral("2.5"), QStringLiteral("5.0"), QStringLiteral("7.5"),
+                       QStringLiteral("10.0"), QStringLiteral("12.5"), QStringLiteral("15.0"),
+                       QStringLiteral("17.5"), QStringLiteral("20.0"), QStringLiteral("25.0"),
+                       QStringLiteral("30.0")});
+    cmdDisc->setEditText(QString());
+    try {
+        // Opened before a new key is taken, so for a new customer it holds no row.
+        m_rs.Open(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = ?"), CN, {PK});
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
+    }
+    if (State == 1) {
+        setWindowTitle(QStringLiteral("Edit Entry"));
+        LoadCustomerRecord();
+        cmdAccountHistory->setEnabled(true);
+    } else {
+        setWindowTitle(QStringLiteral("Create New Entry"));
+        cmdUsrHistory->setEnabled(false);
+        GenerateCustomerID();
+        cmbStat->setCurrentIndex(0);
+    }
+}
+
+void frmCustomerAE::GenerateCustomerID() {
+    PK = GetNextNumber(kCustomerTable);
+    txtEntry[0]->setText(FormatCode(QString::number(PK), QStringLiteral("C"), QStringLiteral("00000")));
+    Text4->setText(QString::number(PK));
+}
+
+void frmCustomerAE::LoadCustomerRecord() {
+    if (m_rs.State() != db::adStateOpen || m_rs.IsEOF())
+        return;
+    QString v;
+    if (storedText(m_rs, "CustomerID", v))
+        txtEntry[0]->setText(v);
+    if (storedText(m_rs, "Title", v))
+        Combo1->setEditText(v);
+    for (const BoxColumn& b : textBoxes())
+        if (storedText(m_rs, b.column, v))
+            b.box->setText(v);
+    if (storedText(m_rs, "Memo", v))
+        txtEntry13->setPlainText(v);
+    // The hidden status and discount are loaded so that saving an edit keeps them.
+    if (storedText(m_rs, "Status", v) && cmbStat->findText(v) >= 0)
+        cmbStat->setCurrentIndex(cmbStat->findText(v));
+    if (storedText(m_rs, "Discount", v))
+        cmdDisc->setEditText(v);
+    const std::pair<QLineEdit*, const char*> money[] = {
+        {TxtBalance, "Balance"}, {Text1, "TotalDebt"}, {Text2, "PrevPaid"}};
+    for (const auto& [box, column] : money)
+        if (storedText(m_rs, column, v) && !v.isEmpty())
+            box->setText(FormatMoney(v));
+    if (storedText(m_rs, "VanFK", v))
+        dcVan->SetBoundText(v);
+}
+
+void frmCustomerAE::Form_Activate() {
+    if (Txtinfo->text() == QLatin1String("3")) {
+        Txtinfo->setText(QStringLiteral("4"));
+        cmdAccountHistory_Click();
+    }
+}
+
+void frmCustomerAE::writeRecord() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const int user = EditorLinks().CurrentUserPK();
+    if (State == 1) {
+        m_rs.Fields(QStringLiteral("DateModified")) = now;
+        m_rs.Fields(QStringLiteral("LastUserFK")) = user;
+    } else {
+        if (!m_rs.EditMode())
+            m_rs.AddNew();
+        m_rs.Fields(QStringLiteral("PK")) = PK;
+        m_rs.Fields(QStringLiteral("CustomerID")) = txtEntry[0]->text();
+        m_rs.Fields(QStringLiteral("DateAdded")) = now;
+        m_rs.Fields(QStringLiteral("AddedByFK")) = user;
+    }
+    m_rs.Fields(QStringLiteral("Title")) = Combo1->currentText();
+    for (const BoxColumn& b : textBoxes())
+        m_rs.Fields(QString::fromLatin1(b.column)) = b.box->text();
+    // The box keeps lines apart with LF; the program's texts end their lines with CR LF.
+    m_rs.Fields(QStringLiteral("Memo")) =
+        txtEntry13->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    m_rs.Fields(QStringLiteral("Status")) = cmbStat->currentText();
+    // Money and the discount are stored as numbers, thousands separators ignored.
+    m_rs.Fields(QStringLiteral("Discount")) = MoneyVal(cmdDisc->currentText());
+    m_rs.Fields(QStringLiteral("Balance")) = MoneyVal(TxtBalance->text());
+    m_rs.Fields(QStringLiteral("TotalDebt")) = MoneyVal(Text1->text());
+    m_rs.Fields(QStringLiteral("PrevPaid")) = MoneyVal(Text2->text());
+    m_rs.Update();
+}
+
+void frmCustomerAE::cmdSave_Click() {
+    try {
+        writeRecord();
+    } catch (const db::DbError&) {
+        // The row was changed or removed meanwhile (or could not be written): the user
+        // keeps what was typed and may note it or cancel.
+        if (m_rs.State() == db::adStateOpen && m_rs.EditMode())
+            m_rs.CancelUpdate();
+        MsgBox(QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
+                              "by another user since it was last read. Please re-load to read the new "
+                              "information.\nMake a note of the records ID"),
+               vb::vbOKOnly);
+        EditorLinks().RefreshCustomerList();
+        return;
+    }
+    m_saved = true;
+    if (State == 0) {
+        MsgBox(QStringLiteral("New record has been successfully saved."), vb::vbInformation);
+    } else if (State == 1) {
+        MsgBox(QStringLiteral("Changes in  record has been successfully saved."), vb::vbInformation);
+    } else if (State == 2 && Txtinfo->text() == QLatin1String("1")) {
+        copyToJobEditor();
+    }
+    accept();
+}
+
+void frmCustomerAE::copyToJobEditor() {
+    if (!srcJob)
+        return;
+    NewCustomerDetails c;
+    c.key = QString::number(PK);
+    c.customerID = txtEntry[0]->text();
+    c.title = Combo1->currentText();
+    c.name = txtEntry[2]->text();
+    c.houseNo = TxtHouseNo->text();
+    c.address1 = txtEntry[4]->text();
+    c.address2 = txtEntry[5]->text();
+    c.address3 = txtEntry[6]->text();
+    c.postCode = txtEntry[7]->text();
+    c.email = txtEntry[10]->text();
+    c.contactNo = txtEntry[9]->text();
+    c.mobileNumber = txtEntry[12]->text();
+    c.delHouseNo = DelHouseNo->text();
+    c.delAddress1 = DelAddress1->text();
+    c.delAddress2 = DelAddress2->text();
+    c.delAddress3 = DelAddress3->text();
+    c.delPostCode = DelPostCode->text();
+    srcJob->TakeNewCustomer(c);
+}
+
+void frmCustomerAE::cmdCancel_Click() {
+    reject();
+}
+
+void frmCustomerAE::done(int result) {
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmCustomerAE::Form_Unload() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    if (!m_saved || State != 2)
+        return;
+    ui::SetTag(srcText, QString::number(PK));
+    if (Txtinfo->text() == QLatin1String("1"))
+        return;
+    QString address;
+    if (srcTextAdd && storedText(m_rs, "DisplayAddr", address) && !address.isEmpty())
+        setBoxText(srcTextAdd, address);
+    if (srcTextCP)
+        setBoxText(srcTextCP, txtEntry[8]->text());
+    if (srcTextDisc)
+        setBoxText(srcTextDisc, db::NumberText(MoneyVal(cmdDisc->currentText())));
+}
+
+void frmCustomerAE::cmdUsrHistory_Click() {
+    ShowModificationHistory(m_rs);
+}
+
+void frmCustomerAE::cmdEmail_Click() {
+    const QString address = txtEntry[10]->text();
+    if (address.isEmpty()) {
+        QApplication::beep();
+        MsgBox(QStringLiteral("I Need an Email Address"), vb::vbOKOnly);
+        return;
+    }
+    if (!EditorLinks().OpenMail(address)) {
+        QApplication::beep();
+        MsgBox(QStringLiteral("Error in sending Email.."));
+    }
+}
+
+void frmCustomerAE::cmdDelSame_Click() {
+    DelHouseNo->setText(TxtHouseNo->text());
+    DelAddress1->setText(txtEntry[4]->text());
+    DelAddress2->setText(txtEntry[5]->text());
+    DelAddress3->setText(txtEntry[6]->text());
+    DelPostCode->setText(txtEntry[7]->text());
+}
+
+void frmCustomerAE::cmdAccountHistory_Click() {
+    EditorLinks().ShowAccountHistory(PK, txtEntry[0]->text());
+}
+
+void frmCustomerAE::cmdMap_Click() {
+    const QString postCode = txtEntry[7]->text();
+    if (postCode.isEmpty()) {
+        QApplication::beep();
+        MsgBox(QStringLiteral("I Need a Post Code"));
+        return;
+    }
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(postCode);
+    MsgBox(QStringLiteral("Post Code has been copied to the clipboard. ") + postCode, vb::vbInformation);
+    EditorLinks().OpenMap(postCode); // a failure is not reported
+}
+
+void frmCustomerAE::cmdBrowse_Click() {
+    EditorLinks().ShowPostCodePicker(txtEntry[4], txtEntry[5], txtEntry[7]);
+}
+
+void frmCustomerAE::cmdLetter_Click(int index) {
+    EditorLinks().ShowLetterWindow(QString::number(index + 1));
+}
+
+void frmCustomerAE::Command4_Click() {}
+
+void frmCustomerAE::txtEntry_GotFocus(int index) {
+    SelectAllText(index == 13 ? static_cast<QWidget*>(txtEntry13) : txtEntry[size_t(index)]);
+    // Enter in the contact box must not save the customer.
+    if (index == 8)
+        cmdSave->setDefault(false);
+}
+
+void frmCustomerAE::txtEntry_LostFocus(int index) {
+    if (index == 8)
+        cmdSave->setDefault(true);
+}
+
+void frmCustomerAE::TxtBalance_Change() {
+    const QString formatted = FormatMoney(TxtBalance->text());
+    if (formatted != TxtBalance->text())
+        TxtBalance->setText(formatted);
+}
+
+void frmCustomerAE::Text3_LostFocus() {
+    Text3->setText(FormatMoney(Text3->text()));
+}
+
+bool frmCustomerAE::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QDialog::event(event);
+}
+
+void frmCustomerAE::showEvent(QShowEvent* event) {
+    Form_Load();
+    QDialog::showEvent(event);
+}
+
+bool frmCustomerAE::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        if (watched == Text3) {
+            if (!in)
+                Text3_LostFocus();
+        } else if (const QVariant index = watched->property("Index"); index.isValid()) {
+            in ? txtEntry_GotFocus(index.toInt()) : txtEntry_LostFocus(index.toInt());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "platform/db/Recordset.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+
+class IJobCustomerBoxes;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class DataCombo;
+}
+
+// The customer editor ("Customers Account"): creates a customer (State 0), edits one
+// (State 1), or creates one on behalf of another window (State 2) and hands it back
+// when it closes. The opener sets State, PK, Txtinfo and, for State 2, the caller's
+// boxes, then shows it with ShowModal. A save closes the editor; a save refused by an
+// update conflict leaves it open with what the user typed.
+class frmCustomerAE : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmCustomerAE(QWidget* parent = nullptr);
+    ~frmCustomerAE() override;
+
+    // 0 new, 1 edit the customer PK, 2 new for the calling window.
+    int State = 0;
+    int PK = 0;
+    // The caller's boxes for State 2: the new key goes into srcText's Tag; unless the
+    // job editor opened the editor (Txtinfo "1"), srcTextAdd takes the stored
+    // DisplayAddr when there is one, srcTextCP the contact person and srcTextDisc the
+    // discount. Boxes that are gone by then are skipped.
+    QPointer<QWidget> srcText;
+    QPointer<QWidget> srcTextAdd;
+    QPointer<QWidget> srcTextCP;
+    QPointer<QWidget> srcTextDisc;
+    // The job editor, for State 2 with Txtinfo "1": the save copies the new customer
+    // into its customer boxes.
+    IJobCustomerBoxes* srcJob = nullptr;
+
+    // Loads the window for State and PK (once) and shows it modally.
+    int ShowModal();
+    void Form_Load();
+    void Form_Activate();
+
+    // --- Controls -----------------------------------------------------------------------
+    // txtEntry(0), (2), (4) to (12); (1) and (3) are not on this window.
+    std::array<QLineEdit*, 13> txtEntry{};
+    QPlainTextEdit* txtEntry13; // txtEntry(13) "Remarks", several lines
+    QLineEdit* Text4;
+    QComboBox* Combo1;
+    QLineEdit* TxtHouseNo;
+    QLineEdit* DelHouseNo;
+    QLineEdit* DelAddress1;
+    QLineEdit* DelAddress2;
+    QLineEdit* DelAddress3;
+    QLineEdit* DelPostCode;
+    QComboBox* cmbStat;
+    QComboBox* cmdDisc;
+    QLineEdit* TxtBalance;
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    ui::DataCombo* dcVan;
+    QLineEdit* Txtinfo;
+
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+    QPushButton* cmdUsrHistory; // "Modification History"
+    QPushButton* cmdEmail;
+    QPushButton* cmdDelSame; // "Del Same as Home"
+    QPushButton* cmdAccountHistory;
+    QPushButton* cmdMap;
+    QPushButton* cmdBrowse;
+    std::array<QPushButton*, 4> cmdLetter{}; // "Write Letter" .. "Print Receipt"
+    QPushButton* Command4;                   // "Add to Mailing DB"
+
+    // --- Handlers -----------------------------------------------------------------------
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void cmdUsrHistory_Click();
+    void cmdEmail_Click();
+    void cmdDelSame_Click();
+    void cmdAccountHistory_Click();
+    void cmdMap_Click();
+    void cmdBrowse_Click();
+    void cmdLetter_Click(int index);
+    void Command4_Click();
+    void txtEntry_GotFocus(int index);
+    void txtEntry_LostFocus(int index);
+    void TxtBalance_Change();
+    void Text3_LostFocus();
+
+    void done(int result) override;
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct BoxColumn {
+        QLineEdit* box;
+        const char* column;
+    };
+    void buildControls();
+    QList<BoxColumn> textBoxes() const;
+    void GenerateCustomerID();
+    void LoadCustomerRecord();
+    void writeRecord();
+    void copyToJobEditor();
+    void Form_Unload();
+
+    db::Recordset m_rs;
+    bool m_loaded = false;
+    bool m_saved = false;
+    bool m_unloaded = false;
+};

@@ -1,0 +1,436 @@
+#include "jobs/frmCustomerAE.h"
+#include "platform/ui/ControlTag.h"
+#include "platform/ui/DataCombo.h"
+#include "tests/jobs/CustomerTestSupport.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::CustomerTest;
+
+const QString kConflict =
+    QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
+                   "by another user since it was last read. Please re-load to read the new information.\n"
+                   "Make a note of the records ID");
+
+// Each plain box of the editor, the column it keeps and a value that tells it apart.
+struct Box {
+    const char* column;
+    std::function<QLineEdit*(frmCustomerAE&)> box;
+    const char* value;
+};
+const std::vector<Box> kBoxes = {
+    {"Name", [](frmCustomerAE& e) { return e.txtEntry[2]; }, "Ann O'Neil"},
+    {"HouseNo", [](frmCustomerAE& e) { return e.TxtHouseNo; }, "12a"},
+    {"Address1", [](frmCustomerAE& e) { return e.txtEntry[4]; }, "High Street"},
+    {"Address2", [](frmCustomerAE& e) { return e.txtEntry[5]; }, "Lower Town"},
+    {"Address3", [](frmCustomerAE& e) { return e.txtEntry[6]; }, "Shire"},
+    {"PostCode", [](frmCustomerAE& e) { return e.txtEntry[7]; }, "AB1 2CD"},
+    {"ContactPerson", [](frmCustomerAE& e) { return e.txtEntry[8]; }, "Bob"},
+    {"ContactNo", [](frmCustomerAE& e) { return e.txtEntry[9]; }, "01234 567890"},
+    {"Email", [](frmCustomerAE& e) { return e.txtEntry[10]; }, "ann@example.com"},
+    {"FaxNumber", [](frmCustomerAE& e) { return e.txtEntry[11]; }, "01234 000000"},
+    {"MobileNumber", [](frmCustomerAE& e) { return e.txtEntry[12]; }, "07700 900000"},
+    {"DelHouseNo", [](frmCustomerAE& e) { return e.DelHouseNo; }, "7"},
+    {"DelAddress1", [](frmCustomerAE& e) { return e.DelAddress1; }, "Mill Lane"},
+    {"DelAddress2", [](frmCustomerAE& e) { return e.DelAddress2; }, "Upper Town"},
+    {"DelAddress3", [](frmCustomerAE& e) { return e.DelAddress3; }, "Wold"},
+    {"DelPostCode", [](frmCustomerAE& e) { return e.DelPostCode; }, "XY9 8ZW"},
+};
+
+class CustomerEditorTest : public CustomerTest {
+protected:
+    void SetUp() override {
+        CustomerTest::SetUp();
+        links->user = 3;
+        setNextCustomerNumber(7);
+    }
+    static void fillEveryBox(frmCustomerAE& e) {
+        for (const Box& b : kBoxes)
+            b.box(e)->setText(b.value);
+        e.Combo1->setCurrentIndex(5); // "Dr"
+        e.txtEntry13->setPlainText("first line\r\nsecond line");
+        e.cmbStat->setCurrentText("On Hold");
+        e.cmdDisc->setEditText("12.5");
+        e.TxtBalance->setText("1,250.00");
+        e.Text1->setText("2,000.5");
+        e.Text2->setText("750");
+    }
+};
+
+TEST_F(CustomerEditorTest, ANewCustomerIsNumberedCAndFiveDigitsAndACancelledNumberIsNotReused) {
+    struct Case {
+        int next;
+        const char* id;
+    };
+    for (const Case c : {Case{7, "C00007"}, Case{12, "C00012"}, Case{123456, "C123456"}}) {
+        setNextCustomerNumber(c.next);
+        for (int opening = 0; opening < 2; ++opening) {
+            frmCustomerAE editor;
+            editor.State = 0;
+            editor.Form_Load();
+            const int pk = c.next + opening;
+            EXPECT_EQ(editor.PK, pk);
+            EXPECT_EQ(editor.txtEntry[0]->text(),
+                      opening == 0 ? QString(c.id) : QStringLiteral("C%1").arg(pk, 5, 10, QLatin1Char('0')));
+            EXPECT_EQ(editor.Text4->text(), QString::number(pk));
+            EXPECT_EQ(editor.windowTitle(), "Create New Entry");
+            EXPECT_EQ(editor.cmbStat->currentText(), "New");
+            EXPECT_FALSE(editor.cmdUsrHistory->isEnabled());
+            editor.cmdCancel_Click();
+        }
+    }
+    // Cancel writes nothing.
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_Customer"), QStringList{"0"});
+}
+
+TEST_F(CustomerEditorTest, ANewCustomerWithEveryBoxEmptyStoresItsKeyIdAuditStatusAndZeros) {
+    frmCustomerAE editor;
+    editor.Form_Load();
+    editor.show();
+    prompts().answerMsg(vb::vbOK);
+    editor.cmdSave_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"New record has been successfully saved."});
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbInformation);
+    EXPECT_FALSE(editor.isVisible());
+
+    EXPECT_EQ(stored(7, "CustomerID"), "C00007");
+    EXPECT_EQ(stored(7, "Status"), "New");
+    EXPECT_EQ(stored(7, "Name"), "");
+    EXPECT_EQ(stored(7, "AddedByFK"), "3");
+    EXPECT_NE(stored(7, "DateAdded"), "<null>");
+    EXPECT_EQ(stored(7, "DateModified"), "<null>");
+    for (const char* number : {"Discount", "Balance", "TotalDebt", "PrevPaid"})
+        EXPECT_EQ(stored(7, QString("typeof(%1) <> 'text' AND %1 = 0").arg(number)), "1") << number;
+}
+
+TEST_F(CustomerEditorTest, AnEditKeepsEveryColumnIncludingTheHiddenStatusAndDiscount) {
+    {
+        frmCustomerAE editor;
+        editor.Form_Load();
+        fillEveryBox(editor);
+        prompts().answerMsg(vb::vbOK);
+        editor.cmdSave_Click();
+    }
+    QStringList before;
+    const QString everyColumn =
+        "CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, PostCode, "
+        "ContactPerson, ContactNo, Email, FaxNumber, MobileNumber, Memo, Status, "
+        "Discount, Balance, TotalDebt, PrevPaid, DelHouseNo, DelAddress1, DelAddress2, "
+        "DelAddress3, DelPostCode, DateAdded, AddedByFK, Address, DisplayAddr, VanFK";
+    for (const QString& c : everyColumn.split(", "))
+        before << stored(7, c);
+    for (const Box& b : kBoxes)
+        EXPECT_EQ(stored(7, b.column), b.value) << b.column;
+    EXPECT_EQ(stored(7, "Title"), "Dr");
+    EXPECT_EQ(stored(7, "Memo"), "first line\r\nsecond line");
+    EXPECT_EQ(stored(7, "Status"), "On Hold");
+    EXPECT_EQ(stored(7, "Discount"), "12.5");
+    // Money is stored as a number, so the lists' Balance>0 compares numerically.
+    EXPECT_EQ(stored(7, "typeof(Balance) <> 'text' AND Balance = 1250"), "1");
+    EXPECT_EQ(stored(7, "TotalDebt"), "2000.5");
+    EXPECT_EQ(column("SELECT PK FROM tbl_AR_Customer WHERE Balance>0"), QStringList{"7"});
+
+    links->user = 4;
+    frmCustomerAE editor;
+    editor.State = 1;
+    editor.PK = 7;
+    editor.Form_Load();
+    EXPECT_EQ(editor.windowTitle(), "Edit Entry");
+    EXPECT_TRUE(editor.cmdUsrHistory->isEnabled());
+    EXPECT_TRUE(editor.cmdAccountHistory->isEnabled());
+    for (const Box& b : kBoxes)
+        EXPECT_EQ(b.box(editor)->text(), b.value) << b.column;
+    EXPECT_EQ(editor.txtEntry[0]->text(), "C00007");
+    EXPECT_EQ(editor.Combo1->currentText(), "Dr");
+    EXPECT_EQ(editor.cmbStat->currentText(), "On Hold");
+    EXPECT_EQ(editor.cmdDisc->currentText(), "12.5");
+    EXPECT_EQ(editor.TxtBalance->text(), "1,250.00");
+    EXPECT_EQ(editor.Text1->text(), "2,000.50");
+    EXPECT_EQ(editor.Text2->text(), "750.00");
+
+    prompts().answerMsg(vb::vbOK);
+    editor.cmdSave_Click();
+    EXPECT_EQ(prompts().messages().last(), "Changes in  record has been successfully saved.");
+    QStringList after;
+    for (const QString& c : everyColumn.split(", "))
+        after << stored(7, c);
+    EXPECT_EQ(after, before);
+    EXPECT_NE(stored(7, "DateModified"), "<null>");
+    EXPECT_EQ(stored(7, "LastUserFK"), "4");
+}
+
+TEST_F(CustomerEditorTest, MoneyBoxesShowTwoDecimalsAndAnEmptyStoredAmountShowsZero) {
+    addCustomer(5, "Jones", db::Variant());
+    frmCustomerAE editor;
+    editor.State = 1;
+    editor.PK = 5;
+    editor.Form_Load();
+    for (QLineEdit* box : {editor.TxtBalance, editor.Text1, editor.Text2, editor.Text3})
+        EXPECT_EQ(box->text(), "0.00");
+    editor.TxtBalance->setText("1250");
+    EXPECT_EQ(editor.TxtBalance->text(), "1,250.00");
+    editor.Text3->setText("12");
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(editor.Text3, &out);
+    EXPECT_EQ(editor.Text3->text(), "12.00");
+}
+
+// State 2: a new customer for the calling window, handed back when the editor closes.
+TEST_F(CustomerEditorTest, ANewCustomerForACallerIsHandedBackWithoutAMessage) {
+    struct Case {
+        const char* txtinfo;
+        const char* discountTyped;
+        bool toJob;
+        const char* contact;  // srcTextCP afterwards
+        const char* discount; // srcTextDisc afterwards
+    };
+    const Case cases[] = {
+        {"1", "7.5", true, "their contact", "C00001"}, // the job editor: Tag only, boxes by the save
+        {"0", "", false, "Bob", "0"},
+        {"0", "7.5", false, "Bob", "7.5"},
+        {"5", "", false, "Bob", "0"}, // any other mode hands back as "0"
+    };
+    int next = 7;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.txtinfo);
+        setNextCustomerNumber(next);
+        QLineEdit key("typed key"), address("their address"), contact("their contact");
+        QComboBox discount;
+        discount.setEditable(true);
+        discount.setEditText("C00001");
+        test::FakeJobBoxes job;
+        {
+            frmCustomerAE editor;
+            editor.State = 2;
+            editor.Txtinfo->setText(c.txtinfo);
+            editor.srcText = &key;
+            editor.srcTextAdd = &address;
+            editor.srcTextCP = &contact;
+            editor.srcTextDisc = &discount;
+            editor.srcJob = &job;
+            editor.Form_Load();
+            fillEveryBox(editor);
+            editor.cmdDisc->setEditText(c.discountTyped);
+            editor.cmdSave_Click(); // no message: the fixture fails on any
+        }
+        const QString pk = QString::number(next);
+        EXPECT_EQ(ui::Tag(&key), pk);
+        EXPECT_EQ(key.text(), "typed key");
+        // DisplayAddr is never written, so the caller's address box keeps its text.
+        EXPECT_EQ(address.text(), "their address");
+        EXPECT_EQ(contact.text(), c.contact);
+        EXPECT_EQ(discount.currentText(), c.discount);
+        ASSERT_EQ(job.received.size(), c.toJob ? 1u : 0u);
+        if (c.toJob) {
+            const NewCustomerDetails& d = job.received[0];
+            EXPECT_EQ(d.key, pk);
+            EXPECT_EQ(d.customerID, "C00007");
+            const QStringList got = {d.title,       d.name,         d.houseNo,    d.address1,
+                                     d.address2,    d.address3,     d.postCode,   d.email,
+                                     d.contactNo,   d.mobileNumber, d.delHouseNo, d.delAddress1,
+                                     d.delAddress2, d.delAddress3,  d.delPostCode};
+            EXPECT_EQ(got, (QStringList{"Dr", "Ann O'Neil", "12a", "High Street", "Lower Town", "Shire",
+                                        "AB1 2CD", "ann@example.com", "01234 567890", "07700 900000", "7",
+                                        "Mill Lane", "Upper Town", "Wold", "XY9 8ZW"}));
+        }
+        EXPECT_EQ(stored(next, "Name"), "Ann O'Neil");
+        ++next;
+    }
+}
+
+TEST_F(CustomerEditorTest, ClosingWithoutASaveWritesAndHandsBackNothing) {
+    QLineEdit key, contact("their contact");
+    test::FakeJobBoxes job;
+    for (const char* txtinfo : {"0", "1"}) {
+        frmCustomerAE editor;
+        editor.State = 2;
+        editor.Txtinfo->setText(txtinfo);
+        editor.srcText = &key;
+        editor.srcTextCP = &contact;
+        editor.srcJob = &job;
+        editor.Form_Load();
+        editor.txtEntry[8]->setText("Bob");
+        editor.show();
+        editor.close(); // the close box does what Cancel does
+    }
+    EXPECT_EQ(ui::Tag(&key), "");
+    EXPECT_EQ(contact.text(), "their contact");
+    EXPECT_TRUE(job.received.empty());
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_Customer"), QStringList{"0"});
+}
+
+TEST_F(CustomerEditorTest, AnUpdateConflictKeepsTheEditorOpenWithWhatWasTyped) {
+    const std::pair<const char*, const char*> others[] = {
+        {"changed", "UPDATE tbl_AR_Customer SET Name = 'Smith' WHERE PK = 5"},
+        {"removed", "DELETE FROM tbl_AR_Customer WHERE PK = 5"},
+    };
+    for (const auto& [what, otherUser] : others) {
+        SCOPED_TRACE(what);
+        CN.Execute("DELETE FROM tbl_AR_Customer");
+        addCustomer(5, "Jones");
+        links->calls.clear();
+        frmCustomerAE editor;
+        editor.State = 1;
+        editor.PK = 5;
+        editor.Form_Load();
+        editor.show();
+        editor.txtEntry[2]->setText("Jonas");
+        CN.Execute(otherUser);
+
+        prompts().answerMsg(vb::vbOK);
+        editor.cmdSave_Click();
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        EXPECT_EQ(prompts().shown()[0].prompt, kConflict);
+        EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+        prompts().clear();
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.txtEntry[2]->text(), "Jonas");
+        EXPECT_EQ(links->calls, QStringList{"refresh list"});
+        EXPECT_NE(stored(5, "Name"), "Jonas");
+    }
+}
+
+TEST_F(CustomerEditorTest, ModificationHistoryShowsWhenAndByWhomWithUnknownsLeftEmpty) {
+    frmCustomerAE fresh;
+    fresh.Form_Load();
+    prompts().answerMsg(vb::vbOK);
+    fresh.cmdUsrHistory_Click();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              "Date Added: \r\nAdded By: \r\n\r\nLast Modified: \r\nModified By: ");
+    EXPECT_EQ(prompts().shown()[0].title, "Modification History");
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbInformation);
+    prompts().clear();
+
+    addUser(3, "Ann Smith");
+    CN.Execute("INSERT INTO tbl_SM_Users (PK, UserID) VALUES (4, 'nameless')");
+    struct Case {
+        db::Variant modifiedBy;
+        const char* name;
+    };
+    // A user without a name, and a user who is gone, leave the name empty.
+    for (const Case& c : {Case{4, ""}, Case{99, ""}, Case{3, "Ann Smith"}}) {
+        CN.Execute("DELETE FROM tbl_AR_Customer");
+        CN.Execute("INSERT INTO tbl_AR_Customer (PK, DateAdded, AddedByFK, DateModified, LastUserFK) "
+                   "VALUES (5, '2009-03-05 14:07:00', 3, '2009-12-25 00:05:00', ?)",
+                   {c.modifiedBy});
+        frmCustomerAE editor;
+        editor.State = 1;
+        editor.PK = 5;
+        editor.Form_Load();
+        prompts().answerMsg(vb::vbOK);
+        editor.cmdUsrHistory_Click();
+        EXPECT_EQ(prompts().messages().last(),
+                  QString("Date Added: 05-Mar-2009 02:07 PM\r\nAdded By: Ann Smith\r\n"
+                          "\r\nLast Modified: 25-Dec-2009 12:05 AM\r\nModified By: ") +
+                      c.name);
+    }
+}
+
+TEST_F(CustomerEditorTest, TheEmailButtonNeedsAnAddressAndReportsAFailedMailProgram) {
+    struct Case {
+        const char* address;
+        bool opens;
+        QStringList messages;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"", true, {"I Need an Email Address"}, {}},
+        {"ann@example.com", true, {}, {"mail ann@example.com"}},
+        {"ann@example.com", false, {"Error in sending Email.."}, {"mail ann@example.com"}},
+    };
+    for (const Case& c : cases) {
+        links->calls.clear();
+        links->mailOpens = c.opens;
+        frmCustomerAE editor;
+        editor.Form_Load();
+        editor.txtEntry[10]->setText(c.address);
+        for (int i = 0; i < c.messages.size(); ++i)
+            prompts().answerMsg(vb::vbOK);
+        editor.cmdEmail_Click();
+        EXPECT_EQ(prompts().messages(), c.messages) << c.address;
+        EXPECT_EQ(links->calls, c.calls);
+        prompts().clear();
+    }
+}
+
+TEST_F(CustomerEditorTest, DelSameAsHomeCopiesTheHomeAddressIntoTheDeliveryBoxes) {
+    frmCustomerAE editor;
+    editor.Form_Load();
+    fillEveryBox(editor);
+    editor.cmdDelSame_Click();
+    EXPECT_EQ((QStringList{editor.DelHouseNo->text(), editor.DelAddress1->text(), editor.DelAddress2->text(),
+                           editor.DelAddress3->text(), editor.DelPostCode->text()}),
+              (QStringList{"12a", "High Street", "Lower Town", "Shire", "AB1 2CD"}));
+}
+
+TEST_F(CustomerEditorTest, EnterSavesExceptInTheContactPersonBox) {
+    frmCustomerAE editor;
+    editor.Form_Load();
+    editor.show();
+    auto focus = [](QWidget* box, QEvent::Type type) {
+        QFocusEvent e(type, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &e);
+    };
+    auto enter = [](QWidget* box) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    };
+    QLineEdit* contact = editor.txtEntry[8];
+    contact->setText("Bob");
+    focus(contact, QEvent::FocusIn);
+    EXPECT_EQ(contact->selectedText(), "Bob"); // focusing a box selects its text
+    enter(contact);
+    EXPECT_TRUE(editor.isVisible());
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_Customer"), QStringList{"0"});
+
+    focus(contact, QEvent::FocusOut);
+    focus(editor.txtEntry[2], QEvent::FocusIn);
+    prompts().answerMsg(vb::vbOK);
+    enter(editor.txtEntry[2]);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(stored(7, "ContactPerson"), "Bob");
+}
+
+TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
+    addCustomer(5, "Jones");
+    frmCustomerAE editor;
+    editor.State = 1;
+    editor.PK = 5;
+    editor.Txtinfo->setText("3"); // opened to check the customer's account
+    editor.Form_Load();
+    editor.Form_Activate();
+    editor.Form_Activate();
+    EXPECT_EQ(editor.Txtinfo->text(), "4");
+    EXPECT_EQ(links->calls, QStringList{"history 5 C00005"});
+
+    links->calls.clear();
+    prompts().answerMsg(vb::vbOK);
+    editor.cmdMap_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"I Need a Post Code"});
+    editor.txtEntry[4]->setText("High Street");
+    editor.txtEntry[5]->setText("Lower Town");
+    editor.txtEntry[7]->setText("AB1 2CD");
+    prompts().answerMsg(vb::vbOK);
+    editor.cmdMap_Click();
+    EXPECT_EQ(prompts().messages().last(), "Post Code has been copied to the clipboard. AB1 2CD");
+    EXPECT_EQ(QApplication::clipboard()->text(), "AB1 2CD");
+
+    editor.cmdBrowse_Click();
+    for (QPushButton* letter : editor.cmdLetter)
+        letter->click();
+    editor.Command4->click();
+    EXPECT_EQ(links->calls, (QStringList{"map AB1 2CD", "post codes High Street|Lower Town|AB1 2CD",
+                                         "letter 1", "letter 2", "letter 3", "letter 4"}));
+}
+
+} // namespace
