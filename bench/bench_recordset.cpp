@@ -1,6 +1,6 @@
 // Opening a 100,000-row customer table as a static recordset and moving through it,
 // beside the same query through the sqlite3 C API alone. The ratio is what matters:
-// what holding every row as Variants costs over stepping the statement.
+// what keeping every row (and reading one field of each) costs over stepping the statement.
 #include "core/data/DatabaseFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"

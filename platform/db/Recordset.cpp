@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstdint>
+#include <cstring>
 
 namespace db {
 
@@ -36,22 +38,26 @@ Criterion parseCriterion(const QString& criteria) {
     const auto bad = [&] {
         return DbError(kWrongArguments, QStringLiteral("The criterion '%1' cannot be read.").arg(criteria));
     };
-    if (!m.hasMatch()) throw bad();
+    if (!m.hasMatch())
+        throw bad();
     Criterion c;
     c.field = m.captured(1);
-    if (c.field.startsWith(QLatin1Char('['))) c.field = c.field.mid(1, c.field.size() - 2);
+    if (c.field.startsWith(QLatin1Char('[')))
+        c.field = c.field.mid(1, c.field.size() - 2);
     c.op = m.captured(2).toUpper();
     const QString v = m.captured(3);
     if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\''))) {
         const QString inner = v.mid(1, v.size() - 2);
         // An apostrophe inside must be doubled; a lone one ends the text early.
-        if (QString(inner).remove(QLatin1String("''")).contains(QLatin1Char('\''))) throw bad();
+        if (QString(inner).remove(QLatin1String("''")).contains(QLatin1Char('\'')))
+            throw bad();
         c.text = QString(inner).replace(QLatin1String("''"), QLatin1String("'"));
     } else if (v.size() >= 2 && v.startsWith(QLatin1Char('#')) && v.endsWith(QLatin1Char('#'))) {
         // The literal as the SQL translation reads it: '2009-03-01 00:00:00'.
         const QString iso = TranslateJet(v);
         c.date = rt::ParseDate(iso.mid(1, iso.size() - 2));
-        if (!iso.startsWith(QLatin1Char('\'')) || !c.date.isValid()) throw bad();
+        if (!iso.startsWith(QLatin1Char('\'')) || !c.date.isValid())
+            throw bad();
         c.kind = Criterion::Date;
     } else if (ParseNumber(v, c.number)) {
         c.kind = Criterion::Number;
@@ -59,18 +65,24 @@ Criterion parseCriterion(const QString& criteria) {
         throw bad();
     }
     if (c.op == QLatin1String("LIKE")) {
-        if (c.kind != Criterion::Text) throw bad();
+        if (c.kind != Criterion::Text)
+            throw bad();
         c.text.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
     }
     return c;
 }
 
 bool compareResult(int cmp, const QString& op) {
-    if (op == QLatin1String("=")) return cmp == 0;
-    if (op == QLatin1String("<>")) return cmp != 0;
-    if (op == QLatin1String("<")) return cmp < 0;
-    if (op == QLatin1String(">")) return cmp > 0;
-    if (op == QLatin1String("<=")) return cmp <= 0;
+    if (op == QLatin1String("="))
+        return cmp == 0;
+    if (op == QLatin1String("<>"))
+        return cmp != 0;
+    if (op == QLatin1String("<"))
+        return cmp < 0;
+    if (op == QLatin1String(">"))
+        return cmp > 0;
+    if (op == QLatin1String("<="))
+        return cmp <= 0;
     return cmp >= 0;
 }
 
@@ -79,8 +91,10 @@ template <typename T> int threeWay(const T& a, const T& b) {
 }
 
 bool matches(const Variant& v, const Criterion& c) {
-    if (v.IsNull()) return false;
-    if (c.op == QLatin1String("LIKE")) return JetLike(v.Text(), c.text);
+    if (v.IsNull())
+        return false;
+    if (c.op == QLatin1String("LIKE"))
+        return JetLike(v.Text(), c.text);
     try {
         switch (c.kind) {
         case Criterion::Number:
@@ -91,10 +105,12 @@ bool matches(const Variant& v, const Criterion& c) {
             break;
         }
         double n = 0;
-        if (v.IsNumber() && ParseNumber(c.text, n)) return compareResult(threeWay(v.ToDouble(), n), c.op);
+        if (v.IsNumber() && ParseNumber(c.text, n))
+            return compareResult(threeWay(v.ToDouble(), n), c.op);
         if (v.Kind() == VariantKind::Date) {
             const QDateTime d = rt::ParseDate(c.text);
-            if (d.isValid()) return compareResult(threeWay(v.ToDate(), d), c.op);
+            if (d.isValid())
+                return compareResult(threeWay(v.ToDate(), d), c.op);
         }
     } catch (const DbError&) {
         return false; // a value that does not convert is not a match
@@ -129,6 +145,85 @@ Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
+namespace {
+
+// A packed row: for each column a tag byte, then 8 bytes for an integer or a real,
+// or a 4-byte length and the bytes for a text or a blob; nothing for Null.
+enum PackedTag : char { kNull, kInteger, kReal, kText, kBlob };
+
+size_t packedSize(const detail::RawValue& raw) {
+    switch (raw.kind) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return 1 + 8;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        return 1 + 4 + size_t(raw.bytes);
+    default:
+        return 1;
+    }
+}
+
+char* pack(char* at, const detail::RawValue& raw) {
+    switch (raw.kind) {
+    case SQLITE_INTEGER:
+        *at = kInteger;
+        std::memcpy(at + 1, &raw.integer, 8);
+        return at + 9;
+    case SQLITE_FLOAT:
+        *at = kReal;
+        std::memcpy(at + 1, &raw.real, 8);
+        return at + 9;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        *at = raw.kind == SQLITE_TEXT ? kText : kBlob;
+        const std::uint32_t bytes = std::uint32_t(raw.bytes);
+        std::memcpy(at + 1, &bytes, 4);
+        if (bytes > 0)
+            std::memcpy(at + 5, raw.data, bytes);
+        return at + 5 + bytes;
+    }
+    default:
+        *at = kNull;
+        return at + 1;
+    }
+}
+
+detail::RawValue unpack(const char* row, int column) {
+    const char* at = row;
+    for (int i = 0;; ++i) {
+        const char tag = *at;
+        std::uint32_t bytes = 0;
+        if (tag == kText || tag == kBlob)
+            std::memcpy(&bytes, at + 1, 4);
+        if (i == column) {
+            detail::RawValue raw;
+            switch (tag) {
+            case kInteger:
+                raw.kind = SQLITE_INTEGER;
+                std::memcpy(&raw.integer, at + 1, 8);
+                break;
+            case kReal:
+                raw.kind = SQLITE_FLOAT;
+                std::memcpy(&raw.real, at + 1, 8);
+                break;
+            case kText:
+            case kBlob:
+                raw.kind = tag == kText ? SQLITE_TEXT : SQLITE_BLOB;
+                raw.bytes = int(bytes);
+                raw.data = at + 5;
+                break;
+            default:
+                break;
+            }
+            return raw;
+        }
+        at += tag == kInteger || tag == kReal ? 9 : (tag == kText || tag == kBlob ? 5 + bytes : 1);
+    }
+}
+
+} // namespace
+
 void Recordset::Open(const QString& sql, const Connection& connection, const QList<Variant>& params) {
     Close();
     sqlite3* db = connection.d->handle();
@@ -139,33 +234,46 @@ void Recordset::Open(const QString& sql, const Connection& connection, const QLi
     QString table;
     bool updatable = st.ColumnCount() > 0;
     for (int i = 0; i < st.ColumnCount(); ++i) {
-        Column c{st.ColumnName(i), st.DeclType(i), FieldTypeOfDecl(st.DeclType(i)), st.OriginName(i)};
+        const FieldType type = FieldTypeOfDecl(st.DeclType(i));
+        Column c{st.ColumnName(i), st.DeclType(i), type, st.OriginName(i), type};
         const QString t = st.TableName(i);
         if (c.origin.isEmpty() || t.isEmpty() ||
             (!table.isEmpty() && t.compare(table, Qt::CaseInsensitive) != 0))
             updatable = false;
         table = t;
-        if (!byName.contains(c.name.toLower())) byName.insert(c.name.toLower(), i);
+        if (!byName.contains(c.name.toLower()))
+            byName.insert(c.name.toLower(), i);
         columns.push_back(std::move(c));
     }
-    std::vector<Variant> cells;
     const int n = int(columns.size());
-    long long rows = 0;
-    while (st.Step()) {
-        for (int i = 0; i < n; ++i)
-            cells.push_back(st.Value(i, columns[size_t(i)].type));
-        ++rows;
+    try {
+        std::vector<detail::RawValue> row(static_cast<size_t>(n));
+        while (st.Step()) {
+            size_t size = 0;
+            for (int i = 0; i < n; ++i) {
+                row[size_t(i)] = st.Raw(i);
+                size += packedSize(row[size_t(i)]);
+            }
+            char* at = allocate(size);
+            m_slots.push_back({at, {}});
+            for (const detail::RawValue& raw : row)
+                at = pack(at, raw);
+        }
+    } catch (...) {
+        Close();
+        throw;
     }
+    const long long rows = static_cast<long long>(m_slots.size());
     // A computed column takes the kind of its first value (a COUNT is an integer).
     for (int i = 0; i < n; ++i) {
         Column& c = columns[size_t(i)];
         for (long long r = 0; c.type == FieldType::Empty && r < rows; ++r) {
-            const Variant& v = cells[size_t(r * n + i)];
-            if (v.Kind() == VariantKind::Integer)
+            const int kind = unpack(m_slots[size_t(r)].packed, i).kind;
+            if (kind == SQLITE_INTEGER)
                 c.type = FieldType::Integer;
-            else if (v.Kind() == VariantKind::Double)
+            else if (kind == SQLITE_FLOAT)
                 c.type = FieldType::Double;
-            else if (v.Kind() == VariantKind::Text)
+            else if (kind == SQLITE_TEXT)
                 c.type = FieldType::Text;
         }
     }
@@ -174,10 +282,63 @@ void Recordset::Open(const QString& sql, const Connection& connection, const QLi
     m_columnCount = n;
     m_byName = std::move(byName);
     m_table = updatable ? table : QString();
-    m_cells = std::move(cells);
     m_rows = rows;
     m_pos = 0;
     m_open = true;
+}
+
+// Memory for a packed row, from blocks that never move.
+char* Recordset::allocate(size_t bytes) {
+    constexpr size_t kBlock = 256 * 1024;
+    if (bytes > kBlock / 8) {
+        // A long row gets a block of its own, kept before the block being filled.
+        auto own = std::make_unique_for_overwrite<char[]>(bytes);
+        char* at = own.get();
+        m_blocks.insert(m_blocks.empty() ? m_blocks.end() : m_blocks.end() - 1, std::move(own));
+        return at;
+    }
+    if (m_blockFree < bytes) {
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        m_blockFree = kBlock;
+    }
+    char* at = m_blocks.back().get() + (kBlock - m_blockFree);
+    m_blockFree -= bytes;
+    return at;
+}
+
+Variant& Recordset::cell(long long row, int column) const {
+    const RowSlot& slot = m_slots[size_t(row)];
+    for (MadeCell& made : slot.made)
+        if (made.column == column)
+            return made.value;
+    slot.made.push_front(
+        {column, detail::ToVariant(unpack(slot.packed, column), m_columns[size_t(column)].readAs)});
+    return slot.made.front().value;
+}
+
+std::vector<Variant> Recordset::rowValues(long long row) const {
+    std::vector<Variant> values;
+    values.reserve(size_t(m_columnCount));
+    for (int i = 0; i < m_columnCount; ++i)
+        values.push_back(cell(row, i));
+    return values;
+}
+
+void Recordset::restoreRow(long long row, const std::vector<Variant>& values) {
+    for (int i = 0; i < m_columnCount; ++i)
+        cell(row, i) = values[size_t(i)];
+}
+
+void Recordset::appendRow() {
+    char* at = allocate(size_t(m_columnCount));
+    std::memset(at, kNull, size_t(m_columnCount));
+    m_slots.push_back({at, {}});
+    ++m_rows;
+}
+
+void Recordset::eraseRow(long long row) {
+    m_slots.erase(m_slots.begin() + row);
+    --m_rows;
 }
 
 void Recordset::Close() {
@@ -185,7 +346,9 @@ void Recordset::Close() {
     m_edit = EditNone;
     m_columns.clear();
     m_byName.clear();
-    m_cells.clear();
+    m_slots.clear();
+    m_blocks.clear();
+    m_blockFree = 0;
     m_rows = 0;
     m_pos = 0;
     m_columnCount = 0;
@@ -198,7 +361,8 @@ int Recordset::State() const {
 
 Connection Recordset::ActiveConnection() const {
     Connection c;
-    if (m_conn) c.d = m_conn;
+    if (m_conn)
+        c.d = m_conn;
     return c;
 }
 
@@ -210,7 +374,8 @@ void Recordset::requireOpen() const {
 
 void Recordset::requireCurrent() const {
     requireOpen();
-    if (IsBOF() || IsEOF()) noCurrentRecord();
+    if (IsBOF() || IsEOF())
+        noCurrentRecord();
 }
 
 void Recordset::requireUpdatable() const {
@@ -226,9 +391,12 @@ long long Recordset::RecordCount() const {
 
 long long Recordset::AbsolutePosition() const {
     requireOpen();
-    if (m_rows == 0) return adPosUnknown;
-    if (m_pos < 0) return adPosBOF;
-    if (m_pos >= m_rows) return adPosEOF;
+    if (m_rows == 0)
+        return adPosUnknown;
+    if (m_pos < 0)
+        return adPosBOF;
+    if (m_pos >= m_rows)
+        return adPosEOF;
     return m_pos + 1;
 }
 
@@ -248,7 +416,8 @@ bool Recordset::IsEOF() const {
 }
 
 void Recordset::leaveRow() {
-    if (m_edit != EditNone) Update();
+    if (m_edit != EditNone)
+        Update();
 }
 
 void Recordset::MoveFirst() {
@@ -265,14 +434,16 @@ void Recordset::MoveLast() {
 
 void Recordset::MoveNext() {
     requireOpen();
-    if (IsEOF()) noCurrentRecord();
+    if (IsEOF())
+        noCurrentRecord();
     leaveRow();
     ++m_pos;
 }
 
 void Recordset::MovePrevious() {
     requireOpen();
-    if (IsBOF()) noCurrentRecord();
+    if (IsBOF())
+        noCurrentRecord();
     leaveRow();
     --m_pos;
 }
@@ -311,8 +482,7 @@ void Recordset::setValue(int column, const Variant& v) {
     requireUpdatable();
     const Variant converted = ConvertForColumn(v, m_columns[size_t(column)].type);
     if (m_edit == EditNone) {
-        m_original.assign(m_cells.begin() + m_pos * m_columnCount,
-                          m_cells.begin() + (m_pos + 1) * m_columnCount);
+        m_original = rowValues(m_pos);
         m_changed.assign(size_t(m_columnCount), false);
         m_edit = Editing;
     }
@@ -330,7 +500,8 @@ void Recordset::Find(const QString& criteria) {
     const Criterion c = parseCriterion(criteria);
     const int column = fieldIndex(c.field);
     leaveRow();
-    if (IsEOF()) return;
+    if (IsEOF())
+        return;
     for (long long r = std::max(m_pos, 0LL); r < m_rows; ++r)
         if (matches(cell(r, column), c)) {
             m_pos = r;
@@ -343,8 +514,8 @@ void Recordset::AddNew() {
     requireUpdatable();
     leaveRow();
     m_posBeforeAdd = m_pos;
-    m_cells.resize(m_cells.size() + size_t(m_columnCount));
-    m_pos = m_rows++;
+    appendRow();
+    m_pos = m_rows - 1;
     m_changed.assign(size_t(m_columnCount), false);
     m_edit = Adding;
 }
@@ -352,11 +523,10 @@ void Recordset::AddNew() {
 void Recordset::CancelUpdate() {
     requireOpen();
     if (m_edit == Adding) {
-        m_cells.resize(m_cells.size() - size_t(m_columnCount));
-        --m_rows;
+        eraseRow(m_rows - 1);
         m_pos = m_posBeforeAdd;
     } else if (m_edit == Editing) {
-        std::copy(m_original.begin(), m_original.end(), m_cells.begin() + m_pos * m_columnCount);
+        restoreRow(m_pos, m_original);
     }
     m_edit = EditNone;
 }
@@ -377,7 +547,8 @@ QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& 
     QStringList seen;
     for (int i = 0; i < m_columnCount; ++i) {
         const Column& c = m_columns[size_t(i)];
-        if (seen.contains(c.origin, Qt::CaseInsensitive)) continue;
+        if (seen.contains(c.origin, Qt::CaseInsensitive))
+            continue;
         seen.append(c.origin);
         const QString name = QuoteName(c.origin);
         const Variant& v = row[size_t(i)];
@@ -413,7 +584,8 @@ void Recordset::insertRow() {
     QList<Variant> params;
     for (int i = 0; i < m_columnCount; ++i) {
         const Column& c = m_columns[size_t(i)];
-        if (!m_changed[size_t(i)] || names.contains(QuoteName(c.origin), Qt::CaseInsensitive)) continue;
+        if (!m_changed[size_t(i)] || names.contains(QuoteName(c.origin), Qt::CaseInsensitive))
+            continue;
         names.append(QuoteName(c.origin));
         marks.append(QStringLiteral("?"));
         params.append(cell(m_pos, i));
@@ -436,7 +608,8 @@ void Recordset::readRow(long long rowid, long long row) {
     detail::Statement st(m_conn->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                                .arg(names.join(QLatin1Char(',')), QuoteName(m_table)));
     st.Bind({rowid});
-    if (!st.Step()) return;
+    if (!st.Step())
+        return;
     for (int i = 0; i < m_columnCount; ++i)
         cell(row, i) = st.Value(i, m_columns[size_t(i)].type);
 }
@@ -452,7 +625,8 @@ void Recordset::updateRow() {
         sets.append(name + QStringLiteral(" = ?"));
         params.append(cell(m_pos, i));
     }
-    if (sets.isEmpty()) return;
+    if (sets.isEmpty())
+        return;
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
             .arg(QuoteName(m_table), sets.join(QStringLiteral(", ")), matchRowSql(m_original, params));
@@ -472,9 +646,9 @@ void Recordset::Delete() {
         CancelUpdate();
         return;
     }
-    if (m_edit == Editing) CancelUpdate();
-    std::vector<Variant> row(m_cells.begin() + m_pos * m_columnCount,
-                             m_cells.begin() + (m_pos + 1) * m_columnCount);
+    if (m_edit == Editing)
+        CancelUpdate();
+    const std::vector<Variant> row = rowValues(m_pos);
     QList<Variant> params;
     sqlite3* db = m_conn->handle();
     detail::Statement st(
@@ -486,8 +660,7 @@ void Recordset::Delete() {
         throw DbError(kUpdateConflict,
                       QStringLiteral("The row cannot be located for deleting: it has been changed "
                                      "or deleted since it was last read."));
-    m_cells.erase(m_cells.begin() + m_pos * m_columnCount, m_cells.begin() + (m_pos + 1) * m_columnCount);
-    --m_rows;
+    eraseRow(m_pos);
 }
 
 } // namespace db

@@ -8,14 +8,11 @@ namespace db::detail {
 
 namespace {
 
-QString fromUtf8(const unsigned char* text, int bytes) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text), bytes);
-}
-
 int digits(const unsigned char* s, int count) {
     int v = 0;
     for (int i = 0; i < count; ++i) {
-        if (s[i] < '0' || s[i] > '9') return -1;
+        if (s[i] < '0' || s[i] > '9')
+            return -1;
         v = v * 10 + (s[i] - '0');
     }
     return v;
@@ -23,11 +20,13 @@ int digits(const unsigned char* s, int count) {
 
 // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", the forms dates are stored in.
 bool parseStoredDate(const unsigned char* s, int n, QDate& date, QTime& time) {
-    if ((n != 10 && n != 19) || s[4] != '-' || s[7] != '-') return false;
+    if ((n != 10 && n != 19) || s[4] != '-' || s[7] != '-')
+        return false;
     date = QDate(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2));
     time = QTime(0, 0);
     if (n == 19) {
-        if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':') return false;
+        if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':')
+            return false;
         time = QTime(digits(s + 11, 2), digits(s + 14, 2), digits(s + 17, 2));
     }
     return date.isValid() && time.isValid();
@@ -44,7 +43,8 @@ bool onlyBlanks(const char* tail) {
                 ++p;
         } else if (p[0] == '/' && p[1] == '*') {
             const char* end = strstr(p + 2, "*/");
-            if (!end) return true;
+            if (!end)
+                return true;
             p = end + 2;
         } else {
             return false;
@@ -60,7 +60,8 @@ ConnectionImpl::~ConnectionImpl() {
 }
 
 void ConnectionImpl::close() {
-    if (db) sqlite3_close_v2(db);
+    if (db)
+        sqlite3_close_v2(db);
     db = nullptr;
     textColumns.clear();
     textColumnsKnown = false;
@@ -100,7 +101,8 @@ sqlite3* ConnectionImpl::handle() const {
 
 void Exec(sqlite3* db, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(db, rc);
 }
 
 QString StoredDateText(const QDateTime& value) {
@@ -111,8 +113,10 @@ Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail);
-    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
-    if (!m_stmt) throw DbError(kSyntaxError, QStringLiteral("The statement is empty."));
+    if (rc != SQLITE_OK)
+        ThrowSqlite(db, rc);
+    if (!m_stmt)
+        throw DbError(kSyntaxError, QStringLiteral("The statement is empty."));
     if (tail && !onlyBlanks(tail)) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -163,13 +167,16 @@ void Statement::BindAt(int index, const Variant& v) {
         break;
     }
     }
-    if (rc != SQLITE_OK) ThrowSqlite(m_db, rc);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(m_db, rc);
 }
 
 bool Statement::Step() {
     const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
     ThrowSqlite(m_db, rc);
 }
 
@@ -186,12 +193,40 @@ QString Statement::OriginName(int i) const {
     return QString::fromUtf8(sqlite3_column_origin_name(m_stmt, i));
 }
 
+RawValue Statement::Raw(int i) const {
+    RawValue raw;
+    raw.kind = sqlite3_column_type(m_stmt, i);
+    switch (raw.kind) {
+    case SQLITE_INTEGER:
+        raw.integer = sqlite3_column_int64(m_stmt, i);
+        break;
+    case SQLITE_FLOAT:
+        raw.real = sqlite3_column_double(m_stmt, i);
+        break;
+    case SQLITE_TEXT:
+        raw.data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        raw.bytes = sqlite3_column_bytes(m_stmt, i);
+        break;
+    case SQLITE_NULL:
+        break;
+    default:
+        raw.kind = SQLITE_BLOB;
+        raw.data = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
+        raw.bytes = sqlite3_column_bytes(m_stmt, i);
+    }
+    return raw;
+}
+
 Variant Statement::Value(int i, FieldType type) const {
-    switch (sqlite3_column_type(m_stmt, i)) {
+    return ToVariant(Raw(i), type);
+}
+
+Variant ToVariant(const RawValue& raw, FieldType type) {
+    switch (raw.kind) {
     case SQLITE_NULL:
         return Variant();
     case SQLITE_INTEGER: {
-        const long long v = sqlite3_column_int64(m_stmt, i);
+        const long long v = raw.integer;
         switch (type) {
         case FieldType::Double:
         case FieldType::Currency:
@@ -207,7 +242,7 @@ Variant Statement::Value(int i, FieldType type) const {
         }
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(m_stmt, i);
+        const double v = raw.real;
         switch (type) {
         case FieldType::Boolean:
             return Variant(v != 0);
@@ -220,19 +255,17 @@ Variant Statement::Value(int i, FieldType type) const {
         }
     }
     case SQLITE_TEXT: {
-        const unsigned char* text = sqlite3_column_text(m_stmt, i);
-        const int bytes = sqlite3_column_bytes(m_stmt, i);
+        const auto* text = reinterpret_cast<const unsigned char*>(raw.data);
         if (type == FieldType::Date) {
             QDate d;
             QTime t;
-            if (parseStoredDate(text, bytes, d, t)) return Variant(d, t);
+            if (parseStoredDate(text, raw.bytes, d, t))
+                return Variant(d, t);
         }
-        return Variant(fromUtf8(text, bytes));
+        return Variant(QString::fromUtf8(raw.data, raw.bytes));
     }
-    default: {
-        const void* blob = sqlite3_column_blob(m_stmt, i);
-        return Variant(QByteArray(static_cast<const char*>(blob), sqlite3_column_bytes(m_stmt, i)));
-    }
+    default:
+        return Variant(QByteArray(raw.data, raw.bytes));
     }
 }
 
