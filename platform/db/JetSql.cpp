@@ -121,6 +121,9 @@ public:
     void run() {
         for (int i = 0; i < int(m_t.size()); ++i) {
             const Token& tok = m_t[size_t(i)];
+            if (tok.kind == Token::Word &&
+                tok.orig.compare(QLatin1String("BETWEEN"), Qt::CaseInsensitive) == 0)
+                betweenDates(i);
             if (tok.kind != Token::Punct) continue;
             if (tok.orig == QLatin1String("&"))
                 joinNullAsEmpty(i);
@@ -232,6 +235,23 @@ private:
             m_t[size_t(op)].out = QStringLiteral("||");
             m_t[size_t(b)].out.append(kNoCase);
         }
+    }
+
+    // A text column BETWEEN two date literals compares as dates: its texts ("01-Mar-2009")
+    // are read as dates first, so the order is the calendar's, not the alphabet's.
+    void betweenDates(int op) {
+        const int a = operandBefore(op);
+        const int aEnd = prevSolid(op);
+        const int low = nextSolid(op);
+        const int joint = low < 0 ? -1 : nextSolid(low);
+        const int high = joint < 0 ? -1 : nextSolid(joint);
+        if (a < 0 || high < 0 || !isName(aEnd) || !isTextOperand(a, aEnd)) return;
+        if (m_t[size_t(low)].kind != Token::DateLit || m_t[size_t(high)].kind != Token::DateLit ||
+            m_t[size_t(joint)].kind != Token::Word ||
+            m_t[size_t(joint)].orig.compare(QLatin1String("AND"), Qt::CaseInsensitive) != 0)
+            return;
+        m_t[size_t(a)].out.prepend(QLatin1String("CDate("));
+        m_t[size_t(aEnd)].out.append(QLatin1Char(')'));
     }
 
     std::vector<Token>& m_t;

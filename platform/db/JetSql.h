@@ -11,7 +11,9 @@ namespace db {
 //   in date order;
 // - a & b joins texts with Null taken as "": IFNULL(a,'') || IFNULL(b,'');
 // - a + b joins texts when both sides are text (a text literal, or a column that
-//   `isTextColumn` names as text); Null stays Null, as Jet's + does.
+//   `isTextColumn` names as text); Null stays Null, as Jet's + does;
+// - a text column BETWEEN two date literals becomes CDate(column) BETWEEN ..., so
+//   dates kept as text ("01-Mar-2009") compare in date order.
 // A joined text compares without regard to case (COLLATE NOCASE), as columns do.
 // Text in quotes, [brackets] and "double quotes" is never touched. A #...# that is no
 // date is left as written, so the statement fails as a syntax error.

@@ -9,13 +9,17 @@
 TEST(JetSql, TranslatesTheJetForms) {
     const QStringList textColumns = {QStringLiteral("mi"),        QStringLiteral("address"),
                                      QStringLiteral("ctrl#"),     QStringLiteral("first name"),
-                                     QStringLiteral("last name"), QStringLiteral("curr_position")};
+                                     QStringLiteral("last name"), QStringLiteral("curr_position"),
+                                     QStringLiteral("ext16")};
     const std::function<bool(const QString&)> isText = [&](const QString& name) {
         return textColumns.contains(name.toLower());
     };
     const std::pair<const char*, const char*> cases[] = {
         {"[DateDue] BETWEEN #01-Mar-2009# AND #31-Mar-2009#",
          "[DateDue] BETWEEN '2009-03-01 00:00:00' AND '2009-03-31 00:00:00'"},
+        {"[Ext16] BETWEEN #01-Mar-2009# AND #31-Mar-2009#", // dates kept as text
+         "CDate([Ext16]) BETWEEN '2009-03-01 00:00:00' AND '2009-03-31 00:00:00'"},
+        {"Ext16 BETWEEN 'a' AND 'b'", "Ext16 BETWEEN 'a' AND 'b'"},
         {"DateDue <= #3/1/2009#", "DateDue <= '2009-03-01 00:00:00'"}, // month first
         {"d = #12/31/2009 2:30 PM#", "d = '2009-12-31 14:30:00'"},
         {"[MI] & [Address]='k'", "IFNULL([MI],'') || IFNULL([Address],'') COLLATE NOCASE='k'"},
