@@ -429,7 +429,7 @@ void Main::buildPanels() {
     auto* leftLayout = new QVBoxLayout(picLeft);
     leftLayout->setContentsMargins(2, 2, 0, 2);
     leftLayout->addWidget(Frame1);
-    picLeft->setFixedWidth(ui::TwipsToPixels(3969) + 12);
+    picLeft->setFixedWidth(ui::TwipsToPixels(3969) + 24);
 
     picSeparator = new QWidget(central);
     picSeparator->setObjectName(QStringLiteral("picSeparator"));
@@ -771,6 +771,22 @@ QMdiSubWindow* Main::subWindowOf(const QWidget* form) const {
     return form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
 }
 
+QMdiSubWindow* Main::childFrame(QWidget* form) {
+    if (QMdiSubWindow* sub = subWindowOf(form))
+        return sub;
+    Qt::WindowFlags flags;
+    if (form->property("MinButton").isValid() && !form->property("MinButton").toBool())
+        flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                Qt::WindowCloseButtonHint;
+    QMdiSubWindow* sub = m_mdi->addSubWindow(form, flags);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The frame's own close keys (Ctrl+W, Ctrl+F4) belong to the menus here.
+    if (QMenu* menu = sub->systemMenu())
+        for (QAction* action : menu->actions())
+            action->setShortcuts({});
+    return sub;
+}
+
 frmShortcuts* Main::shortcuts() const { return qobject_cast<frmShortcuts*>(ui::FindForm(kShortcuts)); }
 
 QWidget* Main::LoadForm(const QString& name) {
@@ -795,15 +811,8 @@ QWidget* Main::LoadForm(const QString& name) {
 void Main::ShowChild(QWidget* form) {
     if (!form)
         return;
-    QMdiSubWindow* sub = subWindowOf(form);
-    if (!sub) {
-        Qt::WindowFlags flags;
-        if (form->property("MinButton").isValid() && !form->property("MinButton").toBool())
-            flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                    Qt::WindowCloseButtonHint;
-        sub = m_mdi->addSubWindow(form, flags);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    ui::RegisterForm(form);
+    QMdiSubWindow* sub = childFrame(form);
     form->show();
     sub->showMaximized();
     m_mdi->setActiveSubWindow(sub);
@@ -822,11 +831,7 @@ void Main::ShowModeless(const QString& name) {
         form->activateWindow();
         return;
     }
-    QMdiSubWindow* sub = subWindowOf(form);
-    if (!sub) {
-        sub = m_mdi->addSubWindow(form);
-        sub->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    QMdiSubWindow* sub = childFrame(form);
     form->show();
     sub->show();
     m_mdi->setActiveSubWindow(sub);
@@ -1048,15 +1053,26 @@ void Main::UpdateInfoMsg() {
 
 // --- Layout ---------------------------------------------------------------------------------
 
-void Main::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+void Main::MDIForm_Resize() {
+    // The window keeps itself centred on the screen, unless maximised or minimised.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
         move(area.left() + (area.width() - frameGeometry().width()) / 2,
              area.top() + (area.height() - frameGeometry().height()) / 2);
     }
+}
+
+void Main::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (isVisible())
+        MDIForm_Resize();
+}
+
+void Main::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    MDIForm_Resize();
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {

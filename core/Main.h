@@ -189,11 +189,13 @@ public:
     void lvWin_Click();
     void Command1_Click();
     void tmrSplitter_Timer();
+    void MDIForm_Resize();
     void MDIChild_Activated(QMdiSubWindow* window);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -210,6 +212,8 @@ private:
     void unloadMain();
     QTreeWidgetItem* findWinEntry(const QString& key) const;
     QMdiSubWindow* subWindowOf(const QWidget* form) const;
+    // The form's child frame in the client area, made when it has none.
+    QMdiSubWindow* childFrame(QWidget* form);
     frmShortcuts* shortcuts() const;
 
     std::unique_ptr<MainData> m_data;

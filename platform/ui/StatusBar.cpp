@@ -8,6 +8,24 @@
 
 namespace ui {
 
+namespace {
+
+// A panel asks for its designed width but may be squeezed, so the panels never make the
+// window wider than the screen (the last panels are cut instead).
+class PanelLabel final : public QLabel {
+public:
+    PanelLabel(int width, QWidget* parent) : QLabel(parent), m_width(width) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    }
+    QSize sizeHint() const override { return {m_width, QLabel::sizeHint().height()}; }
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+private:
+    int m_width;
+};
+
+} // namespace
+
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
     setSizeGripEnabled(false);
     m_clock.setInterval(1000);
@@ -15,15 +33,13 @@ StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent) {
 }
 
 void StatusBar::AddPanel(PanelStyle style, const QString& text, int widthTwips, bool spring) {
-    auto* label = new QLabel(this);
+    const int width = TwipsToPixels(widthTwips);
+    auto* label = new PanelLabel(width, this);
     label->setObjectName(QStringLiteral("Panel%1").arg(m_panels.size() + 1));
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
-    const int width = TwipsToPixels(widthTwips);
-    if (spring)
-        label->setMinimumWidth(width);
-    else
-        label->setFixedWidth(width);
+    if (!spring)
+        label->setMaximumWidth(width);
     switch (style) {
     case sbrIns: label->setText(QStringLiteral("INS")); break;
     case sbrNum: label->setText(QStringLiteral("NUM")); break;

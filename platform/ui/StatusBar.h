@@ -19,8 +19,8 @@ public:
 
     explicit StatusBar(QWidget* parent = nullptr);
 
-    // A panel `widthTwips` wide; a spring panel is at least that wide and takes the
-    // spare width.
+    // A panel `widthTwips` wide; a spring panel takes the spare width as well. When the
+    // window is narrower than all panels together, they are squeezed.
     void AddPanel(PanelStyle style, const QString& text, int widthTwips, bool spring = false);
 
     int PanelCount() const { return int(m_panels.size()); }

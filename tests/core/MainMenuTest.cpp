@@ -212,7 +212,7 @@ TEST_F(MainFixture, MenuTableAsDesigned) {
     EXPECT_FALSE(main->Command1->isVisible());
 }
 
-TEST_F(MainFixture, KeysOfHiddenItemsDoNothing) {
+TEST_F(MainFixture, KeysReachOnlyItemsThatAreShown) {
     start();
     const int loaded = int(ui::LoadedForms().size());
     // Hidden items, items of hidden menus, hidden verbs (the shortcut window shows only New and Edit).
@@ -225,8 +225,11 @@ TEST_F(MainFixture, KeysOfHiddenItemsDoNothing) {
     EXPECT_TRUE(shellFake->urls.isEmpty());
     EXPECT_TRUE(shellFake->started.isEmpty());
 
-    // The same delivery reaches the items that are shown.
+    // The same delivery reaches the items that are shown, also with a child open.
     press(QKeySequence(QStringLiteral("F4")));
+    EXPECT_NE(ui::FindForm(QStringLiteral("frmCustomer")), nullptr);
+    press(QKeySequence(QStringLiteral("Ctrl+W")));
+    EXPECT_NE(ui::FindForm(QStringLiteral("FrmSuppliersWB")), nullptr);
     EXPECT_NE(ui::FindForm(QStringLiteral("frmCustomer")), nullptr);
     prompts().answerMsg(vb::vbNo);
     press(QKeySequence(QStringLiteral("Ctrl+E")));

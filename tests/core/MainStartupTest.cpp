@@ -10,7 +10,10 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QAction>
+#include <QDate>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -56,12 +59,36 @@ TEST_F(MainFixture, StartsInOrderAndEndsReadyForWork) {
     EXPECT_FALSE(CurrentUser.IsAdmin);
     EXPECT_EQ(BusinessInfo.CompanyName, QStringLiteral("Drapes Ltd"));
 
+    const char* designed[] = {"", "User Name:", "Jo Bloggs", "Admin", "", "", "Today:"};
+    for (int p = 1; p <= 7; ++p)
+        EXPECT_EQ(main->PanelText(p), QString::fromLatin1(designed[p - 1])) << p;
+    EXPECT_EQ(main->PanelText(8), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(QStringList({main->PanelText(10), main->PanelText(11), main->PanelText(12), main->PanelText(13)}),
+              (QStringList{"INS", "NUM", "CAPS", "SCRL"}));
+
     ASSERT_EQ(main->lvWin->topLevelItemCount(), 1);
     const QTreeWidgetItem* first = main->lvWin->topLevelItem(0);
     EXPECT_EQ(first->text(0), QStringLiteral("@Shortcuts"));
     EXPECT_EQ(first->data(0, Qt::UserRole).toString(), QStringLiteral("frmShortcuts"));
     EXPECT_TRUE(first->font(0).bold());
     EXPECT_EQ(main->ActiveChild(), shortcutWindow());
+}
+
+TEST_F(MainFixture, SplitterFollowsThePointerOnlyOnceStarted) {
+    const auto mouse = [this](QEvent::Type type) {
+        QMouseEvent event(type, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(main->picSeparator, &event);
+    };
+    build();
+    mouse(QEvent::MouseButtonPress);
+    EXPECT_FALSE(main->tmrSplitter.isActive());
+    start();
+    mouse(QEvent::MouseButtonPress);
+    EXPECT_TRUE(main->tmrSplitter.isActive());
+    EXPECT_EQ(main->tmrSplitter.interval(), 10);
+    mouse(QEvent::MouseButtonRelease);
+    EXPECT_FALSE(main->tmrSplitter.isActive());
 }
 
 TEST_F(MainFixture, FailedDatabaseEndsWithoutAskingAnything) {

@@ -159,6 +159,10 @@ TEST_F(MainFixture, VerbsGoToTheActiveChild) {
     main->mnuRACN->trigger();
     main->tbMenu->Button(9)->trigger();
     EXPECT_EQ(list->verbs, (QStringList{"Delete", "Search", "New", "Close"}));
+    // The verb keys reach the child too; the child frame's own close keys do not get in the way.
+    press(QKeySequence(QStringLiteral("Ctrl+F4")));
+    press(QKeySequence(QStringLiteral("Ctrl+F8")));
+    EXPECT_EQ(list->verbs.mid(4), (QStringList{"Search", "Close"}));
 
     // A child without CommandPass ignores verbs.
     auto* plain = new QWidget;
@@ -166,7 +170,7 @@ TEST_F(MainFixture, VerbsGoToTheActiveChild) {
     main->ShowChild(plain);
     main->ShowTBButton(QString(), true);
     main->tbMenu->Button(6)->trigger();
-    EXPECT_EQ(list->verbs.size(), 4);
+    EXPECT_EQ(list->verbs.size(), 6);
     EXPECT_EQ(main->ActiveChild(), plain);
 }
 
