@@ -668,6 +668,26 @@ void Main::ShowTBButton(const QString& srcPatern, bool srcAllButton) { setVerbs(
 
 void Main::HideTBButton(const QString& srcPatern, bool srcAllButton) { setVerbs(srcPatern, srcAllButton, false); }
 
+void Main::setNewEditFaces(const QString& newCaption, int newImage, const QString& editCaption, int editImage,
+                           const QString& newItem, const QString& editItem) {
+    tbMenu->Button(3)->setText(newCaption);
+    tbMenu->SetImage(3, newImage);
+    tbMenu->Button(4)->setText(editCaption);
+    tbMenu->SetImage(4, editImage);
+    mnuRACN->setText(newItem);
+    mnuRAES->setText(editItem);
+}
+
+void Main::ShowGuideAndAboutFaces() {
+    setNewEditFaces(QStringLiteral("User's Guide"), 18, QStringLiteral("About"), 11, QStringLiteral("User's Guide"),
+                    QStringLiteral("About"));
+}
+
+void Main::RestoreNewEditFaces() {
+    setNewEditFaces(QStringLiteral("New"), 1, QStringLiteral("Edit"), 2, QStringLiteral("Create New"),
+                    QStringLiteral("Edit Selected"));
+}
+
 QWidget* Main::ActiveChild() const { return m_activeChild ? m_activeChild->widget() : nullptr; }
 
 void Main::passVerb(const QString& verb) {

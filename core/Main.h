@@ -85,6 +85,12 @@ public:
     // Brings the shortcut window forward, maximised, with the focus.
     void ShowShortcuts();
     void ShowSplash(bool disableLoader, bool credits);
+    // While the shortcut or the help window is active, the New and Edit verbs (button 3 and
+    // 4, "Create &New" and "&Edit Selected") read "User's Guide" and "About"; their keys
+    // stay "New" and "Edit". The restore gives the plain faces back, the two items
+    // captioned without their access keys.
+    void ShowGuideAndAboutFaces();
+    void RestoreNewEditFaces();
     // The active child window (the one whose verbs are shown), or nullptr.
     QWidget* ActiveChild() const;
     QMdiArea* MdiArea() const { return m_mdi; }
@@ -204,6 +210,8 @@ private:
     void buildStatusBar();
     void buildPanels();
     void setVerbs(const QString& pattern, bool all, bool visible);
+    void setNewEditFaces(const QString& newCaption, int newImage, const QString& editCaption, int editImage,
+                         const QString& newItem, const QString& editItem);
     void passVerb(const QString& verb);
     void setShortcutView(int view, const QString& code);
     void writeAdvisory(const QString& html);

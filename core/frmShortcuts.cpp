@@ -2,7 +2,6 @@
 
 #include "core/Main.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
 #include <QApplication>
@@ -83,27 +82,23 @@ QString frmShortcuts::EntryKey(const QListWidgetItem* item) { return item ? item
 int frmShortcuts::EntryImage(const QListWidgetItem* item) { return item ? item->data(kImageRole).toInt() : 0; }
 
 void frmShortcuts::SetView(ListViewStyle view) {
+    struct Look {
+        QListView::ViewMode mode;
+        int icon;
+        QListView::Flow flow;
+        QSize grid;
+    };
+    static const Look looks[] = {
+        {QListView::IconMode, 32, QListView::LeftToRight, QSize(96, 72)}, // large icons
+        {QListView::ListMode, 16, QListView::LeftToRight, QSize(180, 24)}, // small icons
+        {QListView::ListMode, 16, QListView::TopToBottom, QSize()},        // list
+    };
+    const Look& look = looks[view];
     m_view = view;
-    switch (view) {
-    case lvwIcon:
-        lvMenu->setViewMode(QListView::IconMode);
-        lvMenu->setIconSize(QSize(32, 32));
-        lvMenu->setFlow(QListView::LeftToRight);
-        lvMenu->setGridSize(QSize(96, 72));
-        break;
-    case lvwSmallIcon:
-        lvMenu->setViewMode(QListView::ListMode);
-        lvMenu->setIconSize(QSize(16, 16));
-        lvMenu->setFlow(QListView::LeftToRight);
-        lvMenu->setGridSize(QSize(180, 24));
-        break;
-    case lvwList:
-        lvMenu->setViewMode(QListView::ListMode);
-        lvMenu->setIconSize(QSize(16, 16));
-        lvMenu->setFlow(QListView::TopToBottom);
-        lvMenu->setGridSize(QSize());
-        break;
-    }
+    lvMenu->setViewMode(look.mode);
+    lvMenu->setIconSize(QSize(look.icon, look.icon));
+    lvMenu->setFlow(look.flow);
+    lvMenu->setGridSize(look.grid);
     lvMenu->setMovement(QListView::Static);
     lvMenu->setWrapping(true);
 }
@@ -117,30 +112,18 @@ void frmShortcuts::CommandPass(const QString& srcPerformWhat) {
 }
 
 void frmShortcuts::Form_Activate() {
-    Main* main = Main::Instance();
-    if (!main)
-        return;
-    main->SelectOpenForm(objectName());
-    main->ShowTBButton(QStringLiteral("ttfffff"), false);
-    main->tbMenu->Button(3)->setText(QStringLiteral("User's Guide"));
-    main->tbMenu->SetImage(3, 18);
-    main->tbMenu->Button(4)->setText(QStringLiteral("About"));
-    main->tbMenu->SetImage(4, 11);
-    main->mnuRACN->setText(QStringLiteral("User's Guide"));
-    main->mnuRAES->setText(QStringLiteral("About"));
+    if (Main* main = Main::Instance()) {
+        main->SelectOpenForm(objectName());
+        main->ShowTBButton(QStringLiteral("ttfffff"), false);
+        main->ShowGuideAndAboutFaces();
+    }
 }
 
 void frmShortcuts::Form_Deactivate() {
-    Main* main = Main::Instance();
-    if (!main)
-        return;
-    main->HideTBButton(QString(), true);
-    main->tbMenu->Button(3)->setText(QStringLiteral("New"));
-    main->tbMenu->SetImage(3, 1);
-    main->tbMenu->Button(4)->setText(QStringLiteral("Edit"));
-    main->tbMenu->SetImage(4, 2);
-    main->mnuRACN->setText(QStringLiteral("Create New"));
-    main->mnuRAES->setText(QStringLiteral("Edit Selected"));
+    if (Main* main = Main::Instance()) {
+        main->HideTBButton(QString(), true);
+        main->RestoreNewEditFaces();
+    }
 }
 
 void frmShortcuts::lvMenu_DblClick(QListWidgetItem* item) {

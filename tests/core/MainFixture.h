@@ -7,6 +7,7 @@
 #include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/ModalRunner.h"
+#include "tests/platform/shell/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QKeySequence>
 #include <QMap>
-#include <QSet>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -61,28 +61,6 @@ public:
 private:
     QStringList& m_log;
     QString m_path;
-};
-
-// The desktop: records what would have opened or started.
-class FakeShell final : public shell::ShellBackend {
-public:
-    bool openUrl(const QUrl& url) override {
-        urls << url.toString();
-        return opens;
-    }
-    bool startDetached(const QString& program, const QStringList& arguments) override {
-        started << (QStringList{program} + arguments).join(QLatin1Char(' '));
-        return starts;
-    }
-    QString findExecutable(const QString& name) override {
-        return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
-    }
-
-    QStringList urls;
-    QStringList started;
-    QSet<QString> installed;
-    bool opens = true;
-    bool starts = true;
 };
 
 // An offscreen main window in its own program folder, with a fake database and desktop.

@@ -1,37 +1,19 @@
 // Web pages, documents and named programs through the shell facade.
 #include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
+#include "tests/platform/shell/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 
 namespace {
-
-class FakeDesktop final : public shell::ShellBackend {
-public:
-    bool openUrl(const QUrl& url) override {
-        opened << url.toString(QUrl::FullyEncoded);
-        return true;
-    }
-    bool startDetached(const QString& program, const QStringList& arguments) override {
-        started << (QStringList{program} + arguments).join(QLatin1Char('|'));
-        return starts;
-    }
-    QString findExecutable(const QString& name) override {
-        return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
-    }
-    QStringList opened, started;
-    QSet<QString> installed;
-    bool starts = true;
-};
 
 class ShellTest : public test::ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        auto fake = std::make_unique<FakeDesktop>();
+        auto fake = std::make_unique<test::FakeShell>();
         desktop = fake.get();
         shell::SetShellBackend(std::move(fake));
     }
@@ -47,7 +29,7 @@ protected:
         QFile f(path(relative));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
-    FakeDesktop* desktop = nullptr;
+    test::FakeShell* desktop = nullptr;
 };
 
 } // namespace
@@ -55,7 +37,7 @@ protected:
 TEST_F(ShellTest, VendorPagesNeedAHost) {
     prompts().answerMsg(vb::vbOK);
     EXPECT_FALSE(shell::OpenVendorPage(QStringLiteral("/support/")));
-    EXPECT_TRUE(desktop->opened.isEmpty());
+    EXPECT_TRUE(desktop->urls.isEmpty());
     ASSERT_EQ(prompts().messages().size(), 1);
     EXPECT_TRUE(prompts().messages()[0].contains(QStringLiteral("[Web]")));
 
@@ -71,26 +53,26 @@ TEST_F(ShellTest, VendorPagesNeedAHost) {
     };
     for (const auto& c : cases) {
         setting("Web", "Host", QString::fromLatin1(c.host));
-        desktop->opened.clear();
+        desktop->urls.clear();
         EXPECT_TRUE(shell::OpenVendorPage(QString::fromLatin1(c.path)));
-        EXPECT_EQ(desktop->opened, QStringList{QString::fromLatin1(c.url)}) << c.host << c.path;
+        EXPECT_EQ(desktop->urls, QStringList{QString::fromLatin1(c.url)}) << c.host << c.path;
     }
     EXPECT_TRUE(shell::OpenMail(QStringLiteral("jo@example.com")));
-    EXPECT_EQ(desktop->opened.last(), QStringLiteral("mailto:jo@example.com"));
+    EXPECT_EQ(desktop->urls.last(), QStringLiteral("mailto:jo@example.com"));
 }
 
 TEST_F(ShellTest, DocumentsAndFolders) {
     touch(QStringLiteral("store/dbase.txt"));
     QString error;
     EXPECT_TRUE(shell::OpenDocument(QStringLiteral("Store\\DBase.txt"), &error));
-    EXPECT_EQ(desktop->opened, QStringList{QUrl::fromLocalFile(path(QStringLiteral("store/dbase.txt"))).toString()});
+    EXPECT_EQ(desktop->urls, QStringList{QUrl::fromLocalFile(path(QStringLiteral("store/dbase.txt"))).toString()});
 
     EXPECT_FALSE(shell::OpenDocument(QStringLiteral("DefaultTAC.RTF"), &error));
     EXPECT_EQ(error, QStringLiteral("The file ") + path(QStringLiteral("DefaultTAC.RTF")) +
                          QStringLiteral(" does not exist."));
     EXPECT_FALSE(shell::OpenFolder(QStringLiteral("store\\dbase.txt"), &error)); // a file is no folder
     EXPECT_TRUE(shell::OpenFolder(QStringLiteral("store"), &error));
-    EXPECT_EQ(desktop->opened.size(), 2);
+    EXPECT_EQ(desktop->urls.size(), 2);
 }
 
 TEST_F(ShellTest, NamedPrograms) {
@@ -108,12 +90,12 @@ TEST_F(ShellTest, NamedPrograms) {
     const Case cases[] = {
         {"Calculator", nullptr, {"galculator", "xcalc"}, true, "", true, "/usr/bin/galculator", "", ""},
         {"Calculator", nullptr, {}, true, "", false, "", "", "No program is set for Calculator."},
-        {"Calculator", "qalc --terse", {}, true, "", true, "qalc|--terse", "", ""},
+        {"Calculator", "qalc --terse", {}, true, "", true, "qalc --terse", "", ""},
         {"Calculator", "missing-calc", {}, false, "", false, "missing-calc", "",
          "The program \"missing-calc\" could not be started."},
         {"TextEditor", nullptr, {}, true, "notes.txt", true, "", "notes.txt", ""},
         {"TextEditor", nullptr, {}, true, "", false, "", "", "No program is set for TextEditor."},
-        {"TextEditor", "gedit", {}, true, "notes.txt", true, "gedit|notes.txt", "", ""},
+        {"TextEditor", "gedit", {}, true, "notes.txt", true, "gedit notes.txt", "", ""},
         {"FileManager", nullptr, {}, true, "", true, "", "HOME", ""},
         {"ImportExport", nullptr, {}, true, "", false, "", "", "No program is set for ImportExport."},
     };
@@ -126,7 +108,7 @@ TEST_F(ShellTest, NamedPrograms) {
         desktop->installed = c.installed;
         desktop->starts = c.starts;
         desktop->started.clear();
-        desktop->opened.clear();
+        desktop->urls.clear();
         prompts().clear();
         if (*c.message)
             prompts().answerMsg(vb::vbOK);
@@ -138,7 +120,7 @@ TEST_F(ShellTest, NamedPrograms) {
             opened << QUrl::fromLocalFile(QDir::homePath()).toString();
         else if (*c.opened)
             opened << QUrl::fromLocalFile(path(QString::fromLatin1(c.opened))).toString();
-        EXPECT_EQ(desktop->opened, opened);
+        EXPECT_EQ(desktop->urls, opened);
         if (*c.message) {
             ASSERT_EQ(prompts().messages().size(), 1);
             EXPECT_TRUE(prompts().messages()[0].startsWith(QString::fromLatin1(c.message))) << prompts().messages()[0].toStdString();
