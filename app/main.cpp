@@ -1,11 +1,10 @@
 // Veltora Orvil: options, the program folder, and the main window.
+#include "core/Main.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -19,11 +18,8 @@ int main(int argc, char** argv) {
     }
     rt::SetAppPath(home);
 
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("Main"));
-    main.setWindowTitle(rt::AppTitle() + QStringLiteral(" Version ") + rt::AppVersion());
-    main.setCentralWidget(new QMdiArea(&main));
+    Main main;
     ui::SetDialogParent(&main);
-    main.showMaximized();
+    main.Form_Load();
     return app.exec();
 }
