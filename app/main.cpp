@@ -1,5 +1,6 @@
 // Veltora Orvil: options, the program folder, and the main window.
 #include "core/Main.h"
+#include "core/data/DatabaseFiles.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Prompts.h"
@@ -13,10 +14,14 @@ int main(int argc, char** argv) {
 
     const QString home = rt::ChooseProgramFolder(QApplication::arguments());
     if (!rt::SeedProgramFolder(home, QStringLiteral(VELTORA_RESOURCES_DIR))) {
-        MsgBox(QStringLiteral("The program folder %1 cannot be created.").arg(home), vb::vbCritical);
+        MsgBox(QStringLiteral("The program folder %1 cannot be created or filled.").arg(home), vb::vbCritical);
         return 1;
     }
     rt::SetAppPath(home);
+    // No database file ships: the first start creates each one with its tables.
+    QString error;
+    if (!CreateMissingDatabases(&error))
+        MsgBox(QStringLiteral("A database file could not be created:\r\n") + error, vb::vbCritical);
 
     Main main;
     ui::SetDialogParent(&main);
