@@ -10,9 +10,6 @@ namespace print {
 
 namespace {
 
-// Fine enough that rounding to device pixels never shows in a width.
-constexpr double kReferenceDpi = 1200;
-
 struct Substitute {
     const char* face;
     const char* family;
@@ -73,7 +70,7 @@ constexpr std::array<char16_t, 0xFF - 0x20> kSymbol{
 const QImage& ReferenceDevice() {
     static const QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = qRound(kReferenceDpi / 0.0254);
+        const int dotsPerMetre = qRound(kMeasureDpi / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         return image;
@@ -136,13 +133,13 @@ double TextWidth(const FontSpec& spec, const QString& text) {
     double widest = 0;
     for (const QString& line : LinesOf(DisplayText(spec.face, text)))
         widest = std::max(widest, metrics.horizontalAdvance(line));
-    return widest / kReferenceDpi;
+    return widest / kMeasureDpi;
 }
 
 double TextHeight(const FontSpec& spec, const QString& text) {
-    return MetricsOf(spec).height() * LinesOf(text).size() / kReferenceDpi;
+    return MetricsOf(spec).height() * LinesOf(text).size() / kMeasureDpi;
 }
 
-double TextAscent(const FontSpec& spec) { return MetricsOf(spec).ascent() / kReferenceDpi; }
+double TextAscent(const FontSpec& spec) { return MetricsOf(spec).ascent() / kMeasureDpi; }
 
 } // namespace print

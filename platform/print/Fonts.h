@@ -11,6 +11,9 @@
 // the preview and the printer wrap and paginate identically whatever their resolution.
 namespace print {
 
+// The resolution every text is measured at; fine enough that rounding never shows.
+constexpr double kMeasureDpi = 1200;
+
 // Registers the stand-ins of the Windows faces with Qt, so that widgets and rich text
 // asking for them get the same fonts as printed pages. Call once at start-up (the
 // program and every test executable that draws text).

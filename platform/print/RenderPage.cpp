@@ -72,19 +72,21 @@ private:
         return pen;
     }
 
-    // The font is sized in points at the device's own resolution; the scale makes up
-    // for a canvas whose pixels per inch differ from it.
+    // Text is laid out at the resolution it was measured at and scaled to the device,
+    // so each glyph lands where the measurement put it, whatever the device rounds.
     void drawText(double x, double yTop, int degrees, const QString& text, const FontSpec& font,
                   const QColor& colour) {
         const QPaintDevice* device = p.device();
+        QFont qfont = ToQFont(font);
+        qfont.setPointSizeF(qfont.pointSizeF() * kMeasureDpi / device->logicalDpiY());
         p.save();
         p.translate(px(x, yTop));
-        p.scale(t.pxPerInchX / device->logicalDpiX(), t.pxPerInchY / device->logicalDpiY());
+        p.scale(t.pxPerInchX / kMeasureDpi, t.pxPerInchY / kMeasureDpi);
         if (degrees != 0)
             p.rotate(-degrees); // anticlockwise on the page, whose y axis points down
-        p.setFont(ToQFont(font));
+        p.setFont(qfont);
         p.setPen(colour);
-        p.drawText(QPointF(0, TextAscent(font) * device->logicalDpiY()), text);
+        p.drawText(QPointF(0, TextAscent(font) * kMeasureDpi), text);
         p.restore();
     }
 

@@ -73,6 +73,20 @@ TEST_F(RenderPageTest, TextInksItsCellOnly) {
         << InkBounds(image).height();
 }
 
+// A long run drawn at a low resolution must end where it was measured, or a leader of
+// dots would stop short of the figure after it.
+TEST_F(RenderPageTest, TextEndsWhereItWasMeasuredOnEveryDevice) {
+    const print::TextOp dots = TextAt(0.5, 1.0, QString(120, QLatin1Char('.')), {QStringLiteral("Arial"), 10});
+    const print::Page page{QSizeF(8.0, 3.0), {dots}};
+    const double end = dots.x + dots.w;
+    const QImage canvas = print::RenderPageImage(page);
+    EXPECT_NEAR(InkBounds(canvas).right(), end * print::RenderTarget::ForCanvas(page.size, canvas.size()).pxPerInchX, 3);
+    for (int dpi : {72, 150, 300}) {
+        SCOPED_TRACE(dpi);
+        EXPECT_NEAR(InkBounds(RenderAtDpi(page, dpi)).right(), end * dpi, 0.03 * dpi);
+    }
+}
+
 TEST_F(RenderPageTest, OpaqueTextFillsItsCell) {
     print::TextOp op = TextAt(1.0, 1.0, QStringLiteral("ab"), {QStringLiteral("Arial"), 10});
     op.opaque = true;
