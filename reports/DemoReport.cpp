@@ -148,6 +148,8 @@ void DrawDemoReport(clsMultiPgPreview& rp) {
     Page3(rp, width);
 }
 
-bool RunDemoReport() { return RunReport(ReportOptions{}, DrawDemoReport); }
+bool RunDemoReport() {
+    return RunReport(ReportOptions{}, DrawDemoReport);
+}
 
 } // namespace reports

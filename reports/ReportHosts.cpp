@@ -33,14 +33,28 @@ public:
     }
 };
 
-std::unique_ptr<PreviewHost>& PreviewSlot() {
-    static std::unique_ptr<PreviewHost> host;
-    return host;
+// The installed host, or the program's own made on first use.
+template <class Host, class Own> struct HostSlot {
+    std::unique_ptr<Host> host;
+
+    std::unique_ptr<Host> replace(std::unique_ptr<Host> next) {
+        std::swap(host, next);
+        return next;
+    }
+    Host& current() {
+        if (!host) host = std::make_unique<Own>();
+        return *host;
+    }
+};
+
+HostSlot<PreviewHost, SimplePreviewHost>& PreviewSlot() {
+    static HostSlot<PreviewHost, SimplePreviewHost> slot;
+    return slot;
 }
 
-std::unique_ptr<PrinterSetupHost>& SetupSlot() {
-    static std::unique_ptr<PrinterSetupHost> host;
-    return host;
+HostSlot<PrinterSetupHost, ConfirmPreviewSetup>& SetupSlot() {
+    static HostSlot<PrinterSetupHost, ConfirmPreviewSetup> slot;
+    return slot;
 }
 
 PageSinkFactory& SinkFactory() {
@@ -51,28 +65,24 @@ PageSinkFactory& SinkFactory() {
 } // namespace
 
 std::unique_ptr<PreviewHost> SetPreviewHost(std::unique_ptr<PreviewHost> host) {
-    std::swap(PreviewSlot(), host);
-    return host;
+    return PreviewSlot().replace(std::move(host));
 }
 
 PreviewHost& CurrentPreviewHost() {
-    if (!PreviewSlot())
-        PreviewSlot() = std::make_unique<SimplePreviewHost>();
-    return *PreviewSlot();
+    return PreviewSlot().current();
 }
 
 std::unique_ptr<PrinterSetupHost> SetPrinterSetupHost(std::unique_ptr<PrinterSetupHost> host) {
-    std::swap(SetupSlot(), host);
-    return host;
+    return SetupSlot().replace(std::move(host));
 }
 
 PrinterSetupHost& CurrentPrinterSetupHost() {
-    if (!SetupSlot())
-        SetupSlot() = std::make_unique<ConfirmPreviewSetup>();
-    return *SetupSlot();
+    return SetupSlot().current();
 }
 
-void SetPageSinkFactory(PageSinkFactory factory) { SinkFactory() = std::move(factory); }
+void SetPageSinkFactory(PageSinkFactory factory) {
+    SinkFactory() = std::move(factory);
+}
 
 std::unique_ptr<print::PageSink> MakePageSink(bool toPrinter, const QString& documentName) {
     const PageSinkFactory& factory = SinkFactory();
@@ -80,8 +90,7 @@ std::unique_ptr<print::PageSink> MakePageSink(bool toPrinter, const QString& doc
 }
 
 std::unique_ptr<print::PageSink> DefaultPageSink(bool toPrinter, const QString& documentName) {
-    if (toPrinter)
-        return std::make_unique<print::PrinterSink>(print::CurrentPrinter(), documentName);
+    if (toPrinter) return std::make_unique<print::PrinterSink>(print::CurrentPrinter(), documentName);
     return std::make_unique<print::PageImageSink>(rt::TempPath());
 }
 

@@ -46,7 +46,8 @@ std::unique_ptr<PrinterSetupHost> SetPrinterSetupHost(std::unique_ptr<PrinterSet
 PrinterSetupHost& CurrentPrinterSetupHost();
 
 // Makes the sink of one document: the printer's, or the preview's page images.
-using PageSinkFactory = std::function<std::unique_ptr<print::PageSink>(bool toPrinter, const QString& documentName)>;
+using PageSinkFactory =
+    std::function<std::unique_ptr<print::PageSink>(bool toPrinter, const QString& documentName)>;
 void SetPageSinkFactory(PageSinkFactory factory);
 std::unique_ptr<print::PageSink> MakePageSink(bool toPrinter, const QString& documentName);
 // The program's own sinks: the current printer, or page images in the temporary folder.

@@ -61,9 +61,13 @@ void SimplePreviewDialog::ShowPage(int index) {
     m_pageInfo->setText(QStringLiteral("%1 of %2").arg(m_current + 1).arg(m_lastPage + 1));
 }
 
-void SimplePreviewDialog::cmdPrevious_Click() { ShowPage(m_current - 1); }
+void SimplePreviewDialog::cmdPrevious_Click() {
+    ShowPage(m_current - 1);
+}
 
-void SimplePreviewDialog::cmdNext_Click() { ShowPage(m_current + 1); }
+void SimplePreviewDialog::cmdNext_Click() {
+    ShowPage(m_current + 1);
+}
 
 void SimplePreviewDialog::cmdPrintAll_Click() {
     m_engine.SendToPrinter(true);

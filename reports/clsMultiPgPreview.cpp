@@ -25,7 +25,7 @@ std::function<QDateTime()>& Clock() {
     return clock;
 }
 
-// VB's Trim: spaces only; tabs and other characters stay.
+// Trims spaces only; tabs and other characters stay.
 QString TrimSpaces(const QString& text) {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -36,13 +36,15 @@ QString TrimSpaces(const QString& text) {
     return text.mid(first, last - first);
 }
 
-bool IsBreakable(QChar c) { return c.unicode() < u'!'; }
+bool IsBreakable(QChar c) {
+    return c.unicode() < u'!';
+}
 
 bool HasLineBreak(const QString& text) {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
-// Fill style numbers the shapes accept; anything else is refused as VB refuses it.
+// Fill style numbers the shapes accept; anything else is an invalid property value.
 void CheckFillStyle(int style) {
     if (style < 0 || style > 7)
         throw rt::ErrorInfo{kInvalidPropertyValue, QStringLiteral("Invalid property value"),
@@ -68,12 +70,9 @@ struct WrapScan {
         for (int i = 0; i < length; ++i) {
             const int n = i + 1 - consumed;
             const QChar c = text.at(i);
-            if (IsBreakable(c))
-                cut = n;
-            if (!(crEndsLine && c == QLatin1Char('\r')) && !full(text.mid(consumed, n)))
-                continue;
-            if (cut > n)
-                cut = std::max(0, hardCut(n));
+            if (IsBreakable(c)) cut = n;
+            if (!(crEndsLine && c == QLatin1Char('\r')) && !full(text.mid(consumed, n))) continue;
+            if (cut > n) cut = std::max(0, hardCut(n));
             line(text.mid(consumed, cut));
             consumed += cut;
             cut = length;
@@ -91,7 +90,9 @@ clsMultiPgPreview::clsMultiPgPreview() {
 
 clsMultiPgPreview::~clsMultiPgPreview() = default;
 
-void clsMultiPgPreview::SetClock(std::function<QDateTime()> clock) { Clock() = std::move(clock); }
+void clsMultiPgPreview::SetClock(std::function<QDateTime()> clock) {
+    Clock() = std::move(clock);
+}
 
 // ---------------------------------------------------------------- document and pages
 
@@ -110,14 +111,14 @@ void clsMultiPgPreview::pStartDoc() {
     st().x = 0;
     st().y = 0;
     m_page = print::Page{paper, {}};
-    const QString name = m_title.isEmpty() ? rt::AppTitle() : rt::AppTitle() + QStringLiteral(" - ") + m_title;
+    const QString name =
+        m_title.isEmpty() ? rt::AppTitle() : rt::AppTitle() + QStringLiteral(" - ") + m_title;
     m_sink = reports::MakePageSink(m_toPrinter, name);
     m_sink->BeginDoc(paper);
 }
 
 void clsMultiPgPreview::EndPage() {
-    if (m_sink)
-        m_sink->AddPage(m_page);
+    if (m_sink) m_sink->AddPage(m_page);
     m_page.ops.clear();
 }
 
@@ -140,21 +141,19 @@ bool clsMultiPgPreview::pEndOfPage(double Less, bool SaveRoomForFooter) {
     return st().y + line + reserve + Less >= m_paperH;
 }
 
-int clsMultiPgPreview::GetPage() const { return m_pageIndex + 1; }
+int clsMultiPgPreview::GetPage() const {
+    return m_pageIndex + 1;
+}
 
 void clsMultiPgPreview::pHeader(const QString& MainTitle, const std::optional<QString>& SubTitle,
                                 std::optional<bool> ItalicMain) {
-    if (MainTitle.isEmpty() && m_title.isEmpty())
-        return;
+    if (MainTitle.isEmpty() && m_title.isEmpty()) return;
     const print::FontSpec saved = st().font;
     st().x = 0;
     st().y = 0;
-    if (!MainTitle.isEmpty())
-        m_title = MainTitle;
-    if (SubTitle)
-        m_subTitle = *SubTitle;
-    if (ItalicMain)
-        m_titleItalic = *ItalicMain;
+    if (!MainTitle.isEmpty()) m_title = MainTitle;
+    if (SubTitle) m_subTitle = *SubTitle;
+    if (ItalicMain) m_titleItalic = *ItalicMain;
 
     FontName(QStringLiteral("Times New Roman"));
     FontSize(16);
@@ -164,8 +163,7 @@ void clsMultiPgPreview::pHeader(const QString& MainTitle, const std::optional<QS
     FontSize(11);
     FontBold(false);
     FontItalic(false);
-    if (!m_subTitle.isEmpty())
-        pCenter(m_subTitle, false, -1, 0);
+    if (!m_subTitle.isEmpty()) pCenter(m_subTitle, false, -1, 0);
     pDoubleLine(0, -1, 1, true);
     pHalfSpace();
     st().font = saved;
@@ -192,8 +190,7 @@ void clsMultiPgPreview::pEndDoc(int oModal, QWidget* OwnerForm) {
         // Cleared first, so that a report's loop ends even when the job fails.
         m_toPrinter = false;
         // A page left empty after pNewPage is not printed.
-        if (!m_page.ops.empty())
-            sink->AddPage(m_page);
+        if (!m_page.ops.empty()) sink->AddPage(m_page);
         m_page.ops.clear();
         sink->EndDoc();
         return;
@@ -211,18 +208,18 @@ void clsMultiPgPreview::Orientation(int vNewValue) {
 
 void clsMultiPgPreview::ColorMode(int vNewValue) {
     m_colorMode = vNewValue;
-    if (m_toPrinter)
-        print::CurrentPrinter().SetColorMode(vNewValue);
+    if (m_toPrinter) print::CurrentPrinter().SetColorMode(vNewValue);
 }
 
 // ---------------------------------------------------------------- settings
 
-int clsMultiPgPreview::FontSize() const { return int(std::lround(st().font.sizePt)); }
+int clsMultiPgPreview::FontSize() const {
+    return int(std::lround(st().font.sizePt));
+}
 
 void clsMultiPgPreview::BackColor(int NewColor) {
     if (NewColor == -1) {
-        if (m_toPrinter)
-            PrimeBackground();
+        if (m_toPrinter) PrimeBackground();
         st().backColor = kWhite;
         st().fontTransparent = true;
     } else {
@@ -252,20 +249,26 @@ void clsMultiPgPreview::PrimeBackground() {
 }
 
 int clsMultiPgPreview::PenFor(int width) const {
-    if (width <= 0)
-        width = 1;
-    if (m_toPrinter)
-        return width;
+    if (width <= 0) width = 1;
+    if (m_toPrinter) return width;
     return std::max(1, int(std::nearbyint(width / 2.0))); // nearbyint rounds halves to even
 }
 
-int clsMultiPgPreview::DrawWidth() const { return m_toPrinter ? st().drawWidth : 2 * st().drawWidth; }
+int clsMultiPgPreview::DrawWidth() const {
+    return m_toPrinter ? st().drawWidth : 2 * st().drawWidth;
+}
 
-void clsMultiPgPreview::DrawWidth(int NewWidth) { st().drawWidth = PenFor(NewWidth); }
+void clsMultiPgPreview::DrawWidth(int NewWidth) {
+    st().drawWidth = PenFor(NewWidth);
+}
 
-int clsMultiPgPreview::PrintCopies() const { return print::CurrentPrinter().Copies(); }
+int clsMultiPgPreview::PrintCopies() const {
+    return print::CurrentPrinter().Copies();
+}
 
-void clsMultiPgPreview::PrintCopies(int pNumber) { print::CurrentPrinter().SetCopies(pNumber); }
+void clsMultiPgPreview::PrintCopies(int pNumber) {
+    print::CurrentPrinter().SetCopies(pNumber);
+}
 
 // ---------------------------------------------------------------- text
 
@@ -295,26 +298,21 @@ void clsMultiPgPreview::Write(const QString& text, bool sameLine) {
 
 void clsMultiPgPreview::pPrint(const QString& PrintVar, double LeftMargin, bool SameLine) {
     if (!PrintVar.isEmpty()) {
-        if (LeftMargin == -1)
-            LeftMargin = st().x;
+        if (LeftMargin == -1) LeftMargin = st().x;
         if (HasLineBreak(PrintVar) || LeftMargin + TW(PrintVar) > m_paperW) {
             pMultiline(PrintVar, LeftMargin, m_paperW - 0.1, QString(), SameLine, true);
             return;
         }
     }
-    if (LeftMargin >= 0)
-        st().x = LeftMargin;
+    if (LeftMargin >= 0) st().x = LeftMargin;
     Write(PrintVar, SameLine);
 }
 
 void clsMultiPgPreview::pMultiline(const QString& PrintVar, double LeftMargin, double RightMargin,
                                    const QString& IndentChar, bool SameLine, bool UsePageBreaks) {
-    if (LeftMargin == -1)
-        LeftMargin = st().x;
-    if (LeftMargin > m_paperW - 0.1)
-        LeftMargin = m_paperW - 0.5;
-    if (LeftMargin > RightMargin)
-        RightMargin = m_paperW - 0.1;
+    if (LeftMargin == -1) LeftMargin = st().x;
+    if (LeftMargin > m_paperW - 0.1) LeftMargin = m_paperW - 0.5;
+    if (LeftMargin > RightMargin) RightMargin = m_paperW - 0.1;
     if (PrintVar.isEmpty()) {
         Write(QString(), SameLine);
         return;
@@ -347,8 +345,7 @@ void clsMultiPgPreview::pMultiline(const QString& PrintVar, double LeftMargin, d
 }
 
 void clsMultiPgPreview::pCenter(const QString& PrintVar, bool SameLine, double ColWidth, double LeftMargin) {
-    if (ColWidth == -1)
-        ColWidth = m_paperW - LeftMargin;
+    if (ColWidth == -1) ColWidth = m_paperW - LeftMargin;
     const double width = TW(PrintVar);
     if (width > m_paperW) {
         pCenterMultiline(PrintVar, LeftMargin, LeftMargin + ColWidth, true, SameLine);
@@ -360,8 +357,7 @@ void clsMultiPgPreview::pCenter(const QString& PrintVar, bool SameLine, double C
 
 void clsMultiPgPreview::pCenterMultiline(const QString& PrintVar, double LeftMargin, double RightMargin,
                                          bool RemoveCrLf, bool SameLine) {
-    if (RightMargin == -1)
-        RightMargin = m_paperW;
+    if (RightMargin == -1) RightMargin = m_paperW;
     if (PrintVar.isEmpty()) {
         Write(QString(), false);
         return;
@@ -370,8 +366,7 @@ void clsMultiPgPreview::pCenterMultiline(const QString& PrintVar, double LeftMar
     const double width = RightMargin - LeftMargin;
     auto writeCentred = [&](const QString& piece, bool sameLine) {
         QString line = TrimSpaces(piece);
-        if (broken)
-            line = GetRemoveCRLF(line);
+        if (broken) line = GetRemoveCRLF(line);
         st().x = LeftMargin + (width - TW(line)) / 2;
         Write(line, sameLine);
     };
@@ -387,8 +382,7 @@ void clsMultiPgPreview::pCenterMultiline(const QString& PrintVar, double LeftMar
 
 void clsMultiPgPreview::pRightJust(const QString& PrintVar, double RightMargin, bool SameLine) {
     const double width = TW(PrintVar);
-    if (RightMargin == -1)
-        RightMargin = st().x + width;
+    if (RightMargin == -1) RightMargin = st().x + width;
     st().x = RightMargin - width;
     Write(PrintVar, SameLine);
 }
@@ -399,11 +393,9 @@ void clsMultiPgPreview::pRightTab(const QString& PrintVar, double xFromRight, bo
 }
 
 void clsMultiPgPreview::pPrintRotate(const QString& PrintVar, int Degree, double LeftMargin) {
-    if (PrintVar.isEmpty())
-        return;
+    if (PrintVar.isEmpty()) return;
     Degree = std::clamp(Degree, 0, 359);
-    if (LeftMargin != -1)
-        st().x = LeftMargin;
+    if (LeftMargin != -1) st().x = LeftMargin;
     // Only the face and size apply to rotated text.
     print::RotTextOp op;
     op.x = st().x;
@@ -419,7 +411,8 @@ void clsMultiPgPreview::pPrintedDate(bool PrintCentered, double LeftMargin, bool
     const print::FontSpec saved = st().font;
     st().font = print::FontSpec{saved.face, 9};
     const QDateTime now = Clock() ? Clock()() : QDateTime::currentDateTime();
-    const QString text = QStringLiteral("Printed: ") + rt::FormatDate(now, QStringLiteral("ddd. mmm. d, yyyy @ h:mm AMPM"));
+    const QString text =
+        QStringLiteral("Printed: ") + rt::FormatDate(now, QStringLiteral("ddd. mmm. d, yyyy @ h:mm AMPM"));
     if (PrintCentered)
         pCenter(text, SameLine, -1, 0);
     else
@@ -442,43 +435,36 @@ void clsMultiPgPreview::pBullet(double LeftMargin) {
     st().font = saved;
 }
 
-// The loop of the original wrote the filler while CurrentX < RightMargin, which never
-// ends for a margin text cannot reach or a filler that does not move the position.
-// The whole fillers that fit are written at once, the rest one by one up to the
-// paper's right edge, stopping as soon as a write makes no progress.
+// Writes the filler while CurrentX < RightMargin. A plain loop would never end for a
+// margin text cannot reach or a filler that does not move the position, so the whole
+// fillers that fit are written at once, the rest one by one up to the paper's right
+// edge, stopping as soon as a write makes no progress.
 void clsMultiPgPreview::FillTo(double rightMargin, const QString& filler) {
     const double target = std::min(rightMargin, m_paperW);
     const double width = TW(filler);
-    if (width <= 0)
-        return;
+    if (width <= 0) return;
     if (st().x < target) {
         const int whole = int(std::floor((target - st().x) / width));
-        if (whole > 0)
-            Write(filler.repeated(whole), true);
+        if (whole > 0) Write(filler.repeated(whole), true);
     }
     while (st().x < target) {
         const double before = st().x;
         Write(filler, true);
-        if (!(st().x > before))
-            break;
+        if (!(st().x > before)) break;
     }
 }
 
 void clsMultiPgPreview::pDots(double RightMargin, double LeftMargin) {
-    if (LeftMargin > 0)
-        st().x = LeftMargin;
-    if (RightMargin == -1)
-        return;
+    if (LeftMargin > 0) st().x = LeftMargin;
+    if (RightMargin == -1) return;
     FillTo(RightMargin, QStringLiteral("."));
 }
 
 void clsMultiPgPreview::pSpaces(double RightMargin, double LeftMargin, bool UseSymbol) {
     const QString face = st().font.face;
     const int colour = st().foreColor;
-    if (LeftMargin != -1)
-        st().x = LeftMargin;
-    if (RightMargin == -1)
-        RightMargin = m_paperW;
+    if (LeftMargin != -1) st().x = LeftMargin;
+    if (RightMargin == -1) RightMargin = m_paperW;
     if (UseSymbol) {
         st().font.face = QStringLiteral("Symbol");
         st().foreColor = kGreen;
@@ -522,41 +508,32 @@ void clsMultiPgPreview::AddLine(double x1, double y1, double x2, double y2, int 
 
 void clsMultiPgPreview::pLine(double LeftMargin, double RightMargin, int LineWidth, bool IncludeSpace) {
     const double x = st().x;
-    if (LeftMargin == -1)
-        LeftMargin = x;
-    if (LeftMargin >= RightMargin)
-        RightMargin = m_paperW;
-    if (IncludeSpace)
-        st().y += kRuleGap;
+    if (LeftMargin == -1) LeftMargin = x;
+    if (LeftMargin >= RightMargin) RightMargin = m_paperW;
+    if (IncludeSpace) st().y += kRuleGap;
     AddLine(LeftMargin, st().y, RightMargin, st().y, LineWidth);
-    if (IncludeSpace)
-        st().y += kRuleGap;
+    if (IncludeSpace) st().y += kRuleGap;
     st().x = x;
 }
 
 void clsMultiPgPreview::pDoubleLine(double LeftPos, double RightPos, int LineWidth, bool IncludeSpace) {
     const double x = st().x;
-    if (RightPos <= LeftPos)
-        RightPos = m_paperW;
+    if (RightPos <= LeftPos) RightPos = m_paperW;
     for (int rule = 0; rule < 2; ++rule) {
         st().y += kRuleGap;
         AddLine(LeftPos, st().y, RightPos, st().y, LineWidth);
     }
     st().y += kRuleGap;
-    if (IncludeSpace)
-        st().y += kRuleGap;
+    if (IncludeSpace) st().y += kRuleGap;
     st().x = x;
 }
 
 void clsMultiPgPreview::pVerticalLine(double LeftPos, double TopPos, double BottomPos, int LineWidth) {
     const double x = st().x;
     const double y = st().y;
-    if (LeftPos == -1)
-        LeftPos = x;
-    if (LeftPos > m_paperW)
-        LeftPos = m_paperW - 0.01;
-    if (TopPos == -1)
-        TopPos = y;
+    if (LeftPos == -1) LeftPos = x;
+    if (LeftPos > m_paperW) LeftPos = m_paperW - 0.01;
+    if (TopPos == -1) TopPos = y;
     if (BottomPos == -1) {
         const double size = st().font.sizePt;
         st().font.sizePt = 10;
@@ -568,57 +545,46 @@ void clsMultiPgPreview::pVerticalLine(double LeftPos, double TopPos, double Bott
     st().y = y;
 }
 
+// The outline in ColorLine (-1: ForeColor) and the fill in ColorFill (-1: the line
+// colour) for one shape; the fill style goes back to none after it.
+print::ShapeStyle clsMultiPgPreview::StyleFor(int colorLine, int colorFill, int fillStyle) const {
+    CheckFillStyle(fillStyle);
+    if (colorLine == -1) colorLine = st().foreColor;
+    if (colorFill == -1) colorFill = colorLine;
+    return {st().drawWidth, print::FromVbColor(colorLine), fillStyle, print::FromVbColor(colorFill)};
+}
+
 void clsMultiPgPreview::pBox(double bLeft, double bTop, double bWidth, double bHeight, int ColorLine,
                              int ColorFill, int FilledBox) {
-    CheckFillStyle(FilledBox);
-    if (ColorLine == -1)
-        ColorLine = st().foreColor;
-    if (ColorFill == -1)
-        ColorFill = ColorLine;
     print::RectOp op;
+    op.style = StyleFor(ColorLine, ColorFill, FilledBox);
     op.x = bLeft == -1 ? st().x : bLeft;
     op.y = bTop == -1 ? st().y : bTop;
     op.w = bWidth == -1 ? m_paperW : bWidth;
     op.h = bHeight == -1 ? TH(kSampleText) : bHeight;
-    op.pen = st().drawWidth;
-    op.lineColour = print::FromVbColor(ColorLine);
-    op.fillStyle = FilledBox;
-    op.fillColour = print::FromVbColor(ColorFill);
     m_page.ops.emplace_back(op);
 }
 
 void clsMultiPgPreview::pCircle(double bLeft, double bTop, double bRadius, int ColorLine, int ColorFill,
                                 int FilledCircle, double AspectRatio) {
-    CheckFillStyle(FilledCircle);
-    if (ColorLine == -1)
-        ColorLine = st().foreColor;
-    if (ColorFill == -1)
-        ColorFill = ColorLine;
     print::EllipseOp op;
+    op.style = StyleFor(ColorLine, ColorFill, FilledCircle);
     op.cx = bLeft;
     op.cy = bTop;
     op.rx = AspectRatio > 1 ? bRadius / AspectRatio : bRadius;
     op.ry = AspectRatio > 1 ? bRadius : bRadius * AspectRatio;
-    op.pen = st().drawWidth;
-    op.lineColour = print::FromVbColor(ColorLine);
-    op.fillStyle = FilledCircle;
-    op.fillColour = print::FromVbColor(ColorFill);
     m_page.ops.emplace_back(op);
     st().x = bLeft;
     st().y = bTop;
 }
 
-void clsMultiPgPreview::pPrintPicture(const QImage& NewPic, double LeftMargin, double TopMargin, double pWidth,
-                                      double pHeight, bool ScaleToFit, bool MaintainRatio) {
-    // An empty picture has no aspect to keep (the original divided by its width).
-    if (NewPic.isNull() || NewPic.width() <= 0 || NewPic.height() <= 0)
-        return;
-    if (pWidth == 0)
-        pWidth = pHeight;
-    if (pHeight == 0)
-        pHeight = pWidth;
-    if (pWidth == 0 && pHeight == 0)
-        ScaleToFit = true;
+void clsMultiPgPreview::pPrintPicture(const QImage& NewPic, double LeftMargin, double TopMargin,
+                                      double pWidth, double pHeight, bool ScaleToFit, bool MaintainRatio) {
+    // An empty picture has no aspect to keep: nothing to divide by.
+    if (NewPic.isNull() || NewPic.width() <= 0 || NewPic.height() <= 0) return;
+    if (pWidth == 0) pWidth = pHeight;
+    if (pHeight == 0) pHeight = pWidth;
+    if (pWidth == 0 && pHeight == 0) ScaleToFit = true;
     const double ratio = double(NewPic.height()) / NewPic.width();
     double w = ScaleToFit ? m_paperW : pWidth;
     double h = ScaleToFit ? m_paperH : pHeight;
@@ -648,9 +614,8 @@ double clsMultiPgPreview::GetTextHeight(const QString& TextString) const {
 }
 
 // Every CR LF pair becomes one space, a lone CR or LF a space, and line feeds at the
-// very start disappear. (The original replaced the first CR and the first LF of the
-// text in turn, dropping that LF whenever a CR had been replaced, so "a", CR, "b", LF,
-// "c" came out as "a bc".)
+// very start disappear. Each LF is judged by what stands before it, so a lone LF after
+// a lone CR still separates its words ("a", CR, "b", LF, "c" gives "a b c").
 QString clsMultiPgPreview::GetRemoveCRLF(const QString& TextString) {
     QString text;
     text.reserve(TextString.size());
@@ -668,23 +633,19 @@ QString clsMultiPgPreview::GetRemoveCRLF(const QString& TextString) {
 
 QString clsMultiPgPreview::GetStripQuotes(const QString& TextString) {
     QString text = TextString;
-    if (text.startsWith(QLatin1Char('"')))
-        text.remove(0, 1);
-    if (text.endsWith(QLatin1Char('"')))
-        text.chop(1);
+    if (text.startsWith(QLatin1Char('"'))) text.remove(0, 1);
+    if (text.endsWith(QLatin1Char('"'))) text.chop(1);
     return text;
 }
 
 QString clsMultiPgPreview::GetFormalCase(const QString& TextString) {
-    if (TextString.isEmpty())
-        return TextString;
+    if (TextString.isEmpty()) return TextString;
     QString text = TextString.left(1).toUpper() + TextString.mid(1).toLower();
     // The character `offset` places after every `mark` becomes upper case; a mark at
     // the very end has nothing to change.
     auto raiseAfter = [&text](QLatin1String mark, qsizetype offset) {
         for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1))
-            if (at + offset < text.size())
-                text[at + offset] = text.at(at + offset).toUpper();
+            if (at + offset < text.size()) text[at + offset] = text.at(at + offset).toUpper();
     };
     raiseAfter(QLatin1String(" "), 1);
     raiseAfter(QLatin1String("."), 1);
@@ -697,4 +658,6 @@ QString clsMultiPgPreview::GetFormalCase(const QString& TextString) {
     return text.mid(lead);
 }
 
-QString clsMultiPgPreview::PageFile(int index) const { return m_sink ? m_sink->PageFile(index) : QString(); }
+QString clsMultiPgPreview::PageFile(int index) const {
+    return m_sink ? m_sink->PageFile(index) : QString();
+}

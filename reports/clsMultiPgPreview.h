@@ -164,8 +164,8 @@ public:
     void pCircle(double bLeft, double bTop, double bRadius, int ColorLine, int ColorFill, int FilledCircle,
                  double AspectRatio);
     // An empty picture draws nothing.
-    void pPrintPicture(const QImage& NewPic, double LeftMargin, double TopMargin, double pWidth, double pHeight,
-                       bool ScaleToFit, bool MaintainRatio);
+    void pPrintPicture(const QImage& NewPic, double LeftMargin, double TopMargin, double pWidth,
+                       double pHeight, bool ScaleToFit, bool MaintainRatio);
 
     // --- Measures and string functions
     double GetTextWidth(const QString& TextString) const;
@@ -202,6 +202,7 @@ private:
     void FillTo(double rightMargin, const QString& filler);
     void AddLine(double x1, double y1, double x2, double y2, int lineWidth);
     int PenFor(int width) const;
+    print::ShapeStyle StyleFor(int colorLine, int colorFill, int fillStyle) const;
     void PrimeBackground();
     void EndPage();
 

@@ -55,22 +55,24 @@ struct LineOp {
     QColor colour;
 };
 
-// Fill styles as the reports number them: 0 solid, 1 none, 2 horizontal, 3 vertical,
-// 4 upward diagonal, 5 downward diagonal, 6 cross, 7 diagonal cross.
-struct RectOp {
-    double x = 0, y = 0, w = 0, h = 0;
+// The outline and fill of a shape. Fill styles as the reports number them: 0 solid,
+// 1 none, 2 horizontal, 3 vertical, 4 upward diagonal, 5 downward diagonal, 6 cross,
+// 7 diagonal cross.
+struct ShapeStyle {
     int pen = 1;
     QColor lineColour;
     int fillStyle = 1;
     QColor fillColour;
 };
 
+struct RectOp {
+    double x = 0, y = 0, w = 0, h = 0;
+    ShapeStyle style;
+};
+
 struct EllipseOp {
     double cx = 0, cy = 0, rx = 0, ry = 0;
-    int pen = 1;
-    QColor lineColour;
-    int fillStyle = 1;
-    QColor fillColour;
+    ShapeStyle style;
 };
 
 // A picture stretched over the rectangle.
@@ -86,12 +88,10 @@ struct Page {
     std::vector<Op> ops;
 
     // The operations of one kind, in drawing order (for readers and tests).
-    template <class T>
-    std::vector<T> all() const {
+    template <class T> std::vector<T> all() const {
         std::vector<T> out;
         for (const Op& op : ops)
-            if (const T* item = std::get_if<T>(&op))
-                out.push_back(*item);
+            if (const T* item = std::get_if<T>(&op)) out.push_back(*item);
         return out;
     }
 };

@@ -37,8 +37,8 @@ constexpr std::array<char16_t, 0xFF - 0x20> kSymbol{
     0x2245, 0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B,
     0x039C, 0x039D, 0x039F,
     // 0x50
-    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, u'[', 0x2234, u']',
-    0x22A5, u'_',
+    0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396, u'[', 0x2234,
+    u']', 0x22A5, u'_',
     // 0x60
     0x203E, 0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3, 0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB,
     0x03BC, 0x03BD, 0x03BF,
@@ -78,7 +78,9 @@ const QImage& ReferenceDevice() {
     return device;
 }
 
-QFontMetricsF MetricsOf(const FontSpec& spec) { return QFontMetricsF(ToQFont(spec), &ReferenceDevice()); }
+QFontMetricsF MetricsOf(const FontSpec& spec) {
+    return QFontMetricsF(ToQFont(spec), &ReferenceDevice());
+}
 
 QStringList LinesOf(const QString& text) {
     static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
@@ -99,14 +101,15 @@ QString SubstituteFamily(const QString& face) {
     return face;
 }
 
-bool IsSymbolFace(const QString& face) { return face.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0; }
+bool IsSymbolFace(const QString& face) {
+    return face.compare(QLatin1String("Symbol"), Qt::CaseInsensitive) == 0;
+}
 
 QString SymbolToUnicode(const QString& text) {
     QString out = text;
     for (QChar& c : out) {
         const char16_t code = c.unicode();
-        if (code >= 0x20 && code <= 0xFE && kSymbol[code - 0x20] != 0)
-            c = QChar(kSymbol[code - 0x20]);
+        if (code >= 0x20 && code <= 0xFE && kSymbol[code - 0x20] != 0) c = QChar(kSymbol[code - 0x20]);
     }
     return out;
 }
@@ -140,6 +143,8 @@ double TextHeight(const FontSpec& spec, const QString& text) {
     return MetricsOf(spec).height() * LinesOf(text).size() / kMeasureDpi;
 }
 
-double TextAscent(const FontSpec& spec) { return MetricsOf(spec).ascent() / kMeasureDpi; }
+double TextAscent(const FontSpec& spec) {
+    return MetricsOf(spec).ascent() / kMeasureDpi;
+}
 
 } // namespace print

@@ -19,23 +19,22 @@ RecordingSink::RecordingSink(std::shared_ptr<RecordedDoc> doc, std::unique_ptr<P
 
 void RecordingSink::BeginDoc(const QSizeF& pageInches) {
     m_doc->pageSize = pageInches;
-    if (m_next)
-        m_next->BeginDoc(pageInches);
+    if (m_next) m_next->BeginDoc(pageInches);
 }
 
 void RecordingSink::AddPage(const Page& page) {
     m_doc->pages.push_back(page);
-    if (m_next)
-        m_next->AddPage(page);
+    if (m_next) m_next->AddPage(page);
 }
 
 void RecordingSink::EndDoc() {
     m_doc->ended = true;
-    if (m_next)
-        m_next->EndDoc();
+    if (m_next) m_next->EndDoc();
 }
 
-QString RecordingSink::PageFile(int index) const { return m_next ? m_next->PageFile(index) : QString(); }
+QString RecordingSink::PageFile(int index) const {
+    return m_next ? m_next->PageFile(index) : QString();
+}
 
 PageImageSink::PageImageSink(QString parentFolder) : m_parent(std::move(parentFolder)) {}
 
@@ -58,14 +57,16 @@ void PageImageSink::AddPage(const Page& page) {
 }
 
 QString PageImageSink::PageFile(int index) const {
-    if (!m_dir || index < 0 || index >= m_count)
-        return {};
+    if (!m_dir || index < 0 || index >= m_count) return {};
     return m_dir->filePath(QStringLiteral("PPview%1.bmp").arg(index));
 }
 
-QString PageImageSink::Folder() const { return m_dir ? m_dir->path() : QString(); }
+QString PageImageSink::Folder() const {
+    return m_dir ? m_dir->path() : QString();
+}
 
-PrinterSink::PrinterSink(Printer& printer, QString documentName) : m_printer(printer), m_name(std::move(documentName)) {}
+PrinterSink::PrinterSink(Printer& printer, QString documentName)
+    : m_printer(printer), m_name(std::move(documentName)) {}
 
 void PrinterSink::BeginDoc(const QSizeF&) {
     const Printer::Start start = m_printer.BeginDoc(m_name);
@@ -74,8 +75,7 @@ void PrinterSink::BeginDoc(const QSizeF&) {
 }
 
 void PrinterSink::AddPage(const Page& page) {
-    if (m_cancelled || m_failed)
-        return;
+    if (m_cancelled || m_failed) return;
     if (m_pages > 0 && !m_printer.NewPage()) {
         m_failed = true;
         return;
@@ -86,8 +86,7 @@ void PrinterSink::AddPage(const Page& page) {
 }
 
 void PrinterSink::EndDoc() {
-    if (m_cancelled)
-        return;
+    if (m_cancelled) return;
     const bool ended = m_printer.EndDoc();
     if (m_failed || !ended)
         throw rt::ErrorInfo{kPrinterError,

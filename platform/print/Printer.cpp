@@ -33,11 +33,13 @@ QStringList InstalledPrinters() {
     return source ? source() : QPrinterInfo::availablePrinterNames();
 }
 
-void SetInstalledPrintersSource(std::function<QStringList()> source) { InstalledSource() = std::move(source); }
+void SetInstalledPrintersSource(std::function<QStringList()> source) {
+    InstalledSource() = std::move(source);
+}
 
 Printer::Printer(const QString& deviceName) {
-    const QPrinterInfo info = InstalledPrinters().contains(deviceName) ? QPrinterInfo::printerInfo(deviceName)
-                                                                       : QPrinterInfo();
+    const QPrinterInfo info =
+        InstalledPrinters().contains(deviceName) ? QPrinterInfo::printerInfo(deviceName) : QPrinterInfo();
     if (!info.isNull()) {
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     } else {
@@ -50,25 +52,36 @@ Printer::Printer(const QString& deviceName) {
 }
 
 Printer::~Printer() {
-    if (m_painter.isActive())
-        m_painter.end();
+    if (m_painter.isActive()) m_painter.end();
 }
 
-QString Printer::DeviceName() const { return m_pdf ? kPdfPrinterName : m_printer->printerName(); }
+QString Printer::DeviceName() const {
+    return m_pdf ? kPdfPrinterName : m_printer->printerName();
+}
 
-int Printer::Orientation() const { return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1; }
+int Printer::Orientation() const {
+    return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
 
 bool Printer::SetOrientation(int orientation) {
     return m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-int Printer::Copies() const { return m_printer->copyCount(); }
+int Printer::Copies() const {
+    return m_printer->copyCount();
+}
 
-void Printer::SetCopies(int copies) { m_printer->setCopyCount(std::max(1, copies)); }
+void Printer::SetCopies(int copies) {
+    m_printer->setCopyCount(std::max(1, copies));
+}
 
-int Printer::ColorMode() const { return m_printer->colorMode() == QPrinter::GrayScale ? 1 : 2; }
+int Printer::ColorMode() const {
+    return m_printer->colorMode() == QPrinter::GrayScale ? 1 : 2;
+}
 
-void Printer::SetColorMode(int mode) { m_printer->setColorMode(mode == 1 ? QPrinter::GrayScale : QPrinter::Color); }
+void Printer::SetColorMode(int mode) {
+    m_printer->setColorMode(mode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+}
 
 void Printer::SetPageLayout(const QPageLayout& layout) {
     m_printer->setPageLayout(layout);
@@ -81,29 +94,31 @@ void Printer::EnsureUsableLayout() {
         m_printer->setPageLayout(DefaultLayout(m_printer->pageLayout().orientation()));
 }
 
-QSizeF Printer::PrintableSize() const { return m_printer->pageLayout().paintRect(QPageLayout::Inch).size(); }
+QSizeF Printer::PrintableSize() const {
+    return m_printer->pageLayout().paintRect(QPageLayout::Inch).size();
+}
 
 Printer::Start Printer::BeginDoc(const QString& documentName) {
-    if (m_painter.isActive())
-        return Start::Started;
+    if (m_painter.isActive()) return Start::Started;
     if (m_pdf) {
         const QString file = GetSaveFileName(QStringLiteral("Print to PDF File"), QString(),
                                              QStringLiteral("PDF files (*.pdf)"));
-        if (file.isEmpty())
-            return Start::Cancelled;
+        if (file.isEmpty()) return Start::Cancelled;
         m_printer->setOutputFileName(file);
     }
     m_printer->setDocName(documentName);
     return m_painter.begin(m_printer.get()) ? Start::Started : Start::Failed;
 }
 
-bool Printer::NewPage() { return m_painter.isActive() && m_printer->newPage(); }
+bool Printer::NewPage() {
+    return m_painter.isActive() && m_printer->newPage();
+}
 
 bool Printer::EndDoc() {
-    if (!m_painter.isActive())
-        return false;
+    if (!m_painter.isActive()) return false;
     const bool ended = m_painter.end();
-    return ended && m_printer->printerState() != QPrinter::Error && m_printer->printerState() != QPrinter::Aborted;
+    return ended && m_printer->printerState() != QPrinter::Error &&
+           m_printer->printerState() != QPrinter::Aborted;
 }
 
 Printer& CurrentPrinter() {
@@ -123,6 +138,8 @@ Printer& SelectPrinter(const QString& deviceName) {
     return *CurrentSlot();
 }
 
-void ResetCurrentPrinter() { CurrentSlot().reset(); }
+void ResetCurrentPrinter() {
+    CurrentSlot().reset();
+}
 
 } // namespace print

@@ -66,7 +66,7 @@ private:
     bool m_pdf = false;
 };
 
-// The printer reports draw on (VB's Printer object): created on first use on the
+// The printer every report draws on: created on first use on the
 // system's default printer, else the first installed one, else the PDF stand-in.
 Printer& CurrentPrinter();
 // Makes the named printer current (the PDF stand-in for an unknown name).

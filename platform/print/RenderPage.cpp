@@ -15,14 +15,22 @@ constexpr double kPrinterPenUnitsPerInch = 600;
 
 Qt::BrushStyle BrushStyleOf(int fillStyle) {
     switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::BDiagPattern;
-    case 5: return Qt::FDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
     }
 }
 
@@ -32,8 +40,7 @@ public:
 
     void operator()(const TextOp& op) {
         const QRectF cell(px(op.x, op.yTop), QSizeF(op.w * t.pxPerInchX, op.h * t.pxPerInchY));
-        if (op.opaque)
-            p.fillRect(cell, op.bg);
+        if (op.opaque) p.fillRect(cell, op.bg);
         drawText(op.x, op.yTop, 0, op.text, op.font, op.fg);
     }
 
@@ -45,15 +52,13 @@ public:
     }
 
     void operator()(const RectOp& op) {
-        p.setPen(penOf(op.pen, op.lineColour));
-        p.setBrush(QBrush(op.fillColour, BrushStyleOf(op.fillStyle)));
+        applyStyle(op.style);
         p.drawRect(QRectF(px(op.x, op.y), QSizeF(op.w * t.pxPerInchX, op.h * t.pxPerInchY)));
         p.setBrush(Qt::NoBrush);
     }
 
     void operator()(const EllipseOp& op) {
-        p.setPen(penOf(op.pen, op.lineColour));
-        p.setBrush(QBrush(op.fillColour, BrushStyleOf(op.fillStyle)));
+        applyStyle(op.style);
         p.drawEllipse(px(op.cx, op.cy), op.rx * t.pxPerInchX, op.ry * t.pxPerInchY);
         p.setBrush(Qt::NoBrush);
     }
@@ -65,6 +70,11 @@ public:
 
 private:
     QPointF px(double x, double y) const { return {x * t.pxPerInchX, y * t.pxPerInchY}; }
+
+    void applyStyle(const ShapeStyle& style) {
+        p.setPen(penOf(style.pen, style.lineColour));
+        p.setBrush(QBrush(style.fillColour, BrushStyleOf(style.fillStyle)));
+    }
 
     QPen penOf(int units, const QColor& colour) const {
         QPen pen(colour);
@@ -82,8 +92,7 @@ private:
         p.save();
         p.translate(px(x, yTop));
         p.scale(t.pxPerInchX / kMeasureDpi, t.pxPerInchY / kMeasureDpi);
-        if (degrees != 0)
-            p.rotate(-degrees); // anticlockwise on the page, whose y axis points down
+        if (degrees != 0) p.rotate(-degrees); // anticlockwise on the page, whose y axis points down
         p.setFont(qfont);
         p.setPen(colour);
         p.drawText(QPointF(0, TextAscent(font) * kMeasureDpi), text);
@@ -115,7 +124,8 @@ void RenderPage(const Page& page, QPainter& painter, const RenderTarget& target)
 }
 
 QSize CanvasSize(const QSizeF& pageInches) {
-    return {qRound((pageInches.width() + 0.25) * kCanvasDpi), qRound((pageInches.height() + 0.25) * kCanvasDpi)};
+    return {qRound((pageInches.width() + 0.25) * kCanvasDpi),
+            qRound((pageInches.height() + 0.25) * kCanvasDpi)};
 }
 
 QImage RenderPageImage(const Page& page) {
@@ -124,8 +134,7 @@ QImage RenderPageImage(const Page& page) {
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
-    if (page.size.isEmpty())
-        return image;
+    if (page.size.isEmpty()) return image;
     QPainter painter(&image);
     RenderPage(page, painter, RenderTarget::ForCanvas(page.size, image.size()));
     return image;

@@ -1,8 +1,8 @@
 // The demo report from end to end: page images of the preview, a PDF from the printer
 // stand-in, and the program's own preview and set-up.
+#include "reports/DemoReport.h"
 #include "platform/print/RenderPage.h"
 #include "platform/ui/ModalRunner.h"
-#include "reports/DemoReport.h"
 #include "reports/SimplePreviewDialog.h"
 #include "tests/reports/ReportTest.h"
 
@@ -22,8 +22,7 @@ protected:
 
     static print::TextOp Find(const print::Page& page, const QString& text) {
         for (const print::TextOp& op : page.all<print::TextOp>())
-            if (op.text == text)
-                return op;
+            if (op.text == text) return op;
         ADD_FAILURE() << "no text " << text.toStdString();
         return {};
     }
@@ -41,7 +40,8 @@ protected:
         QProcess process;
         process.start(program, arguments);
         if (!process.waitForFinished(30000) || process.exitCode() != 0)
-            return QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+            return QStringLiteral("%1 failed: %2")
+                .arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 };
@@ -76,7 +76,8 @@ TEST_F(DemoReportTest, PreviewWritesThreePageImagesInAFolderOfItsOwn) {
         EXPECT_LT(InkIn(image, image.rect()), image.width() * image.height() / 5) << "white background";
         // The title block, its rule and the footer are where the page puts them.
         EXPECT_GT(InkIn(image, OnImage(image, paper, Find(pages[n], QStringLiteral("Demo Report")))), 50);
-        EXPECT_GT(InkIn(image, OnImage(image, paper, Find(pages[n], QStringLiteral("Pg. %1").arg(n + 1)))), 20);
+        EXPECT_GT(InkIn(image, OnImage(image, paper, Find(pages[n], QStringLiteral("Pg. %1").arg(n + 1)))),
+                  20);
         const print::LineOp rule = pages[n].all<print::LineOp>().front();
         EXPECT_GT(InkIn(image, OnImage(image, paper, 1.0, rule.y1 - 0.02, 2.0, 0.04)), 100);
         // Nothing between the title's rule and the top of the footer on the far right.
@@ -85,15 +86,16 @@ TEST_F(DemoReportTest, PreviewWritesThreePageImagesInAFolderOfItsOwn) {
 
     // Page 1: the wrapped paragraph, its second line indented.
     const auto wrapped = pages[0].all<print::TextOp>();
-    const auto second = std::find_if(wrapped.begin(), wrapped.end(),
-                                     [](const print::TextOp& op) { return op.text.startsWith(QLatin1String("   ")); });
+    const auto second = std::find_if(wrapped.begin(), wrapped.end(), [](const print::TextOp& op) {
+        return op.text.startsWith(QLatin1String("   "));
+    });
     ASSERT_NE(second, wrapped.end());
     EXPECT_EQ(second->x, 0.5);
     EXPECT_GT(InkIn(images[0], OnImage(images[0], pages[0].size, *second)), 50);
 
     // Page 2: the solid box and the picture.
     const print::RectOp box = pages[1].all<print::RectOp>().front();
-    ASSERT_EQ(box.fillStyle, 0);
+    ASSERT_EQ(box.style.fillStyle, 0);
     const QRect inside = OnImage(images[1], pages[1].size, box.x, box.y, box.w, box.h).adjusted(4, 4, -4, -4);
     EXPECT_EQ(InkIn(images[1], inside), inside.width() * inside.height());
     EXPECT_EQ(images[1].pixelColor(inside.center()), QColor(192, 192, 192));
@@ -102,12 +104,12 @@ TEST_F(DemoReportTest, PreviewWritesThreePageImagesInAFolderOfItsOwn) {
     EXPECT_EQ(images[1].pixelColor(pictureArea.topLeft() + QPoint(3, 3)), QColor(180, 210, 240));
 
     // Page 3: the cancel notice in red.
-    const QRect notice = OnImage(images[2], pages[2].size, Find(pages[2], QStringLiteral("**** PRINTING CANCLED ****")));
+    const QRect notice =
+        OnImage(images[2], pages[2].size, Find(pages[2], QStringLiteral("**** PRINTING CANCLED ****")));
     int red = 0;
     for (int y = notice.top(); y <= notice.bottom(); ++y)
         for (int x = notice.left(); x <= notice.right(); ++x)
-            if (images[2].pixelColor(x, y) == QColor(Qt::red))
-                ++red;
+            if (images[2].pixelColor(x, y) == QColor(Qt::red)) ++red;
     EXPECT_GT(red, 50);
 }
 
@@ -132,10 +134,13 @@ TEST_F(DemoReportTest, PrintAllGivesAThreePagePdfWithReadableText) {
         }
     }
 
-    EXPECT_TRUE(Run(QStringLiteral("pdfinfo"), {file}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
-    const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
-    for (const char* expected : {"Demo Report", "Every verb of the report engine", "Printed: Tue. Mar. 5, 2024 @ 3:07 PM",
-                                 "Jean-Paul O'Brien McIntyre", "Pg. 1", "Pg. 2", "Pg. 3", "PRINTING CANCLED"})
+    EXPECT_TRUE(Run(QStringLiteral("pdfinfo"), {file})
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))));
+    const QString text =
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    for (const char* expected :
+         {"Demo Report", "Every verb of the report engine", "Printed: Tue. Mar. 5, 2024 @ 3:07 PM",
+          "Jean-Paul O'Brien McIntyre", "Pg. 1", "Pg. 2", "Pg. 3", "PRINTING CANCLED"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
 }
 
@@ -148,8 +153,7 @@ TEST_F(DemoReportTest, ProgramsOwnPreviewPagesAndPrints) {
     QStringList seen;
     ui::PushModalHandler([&](QDialog& dialog) {
         auto* preview = dynamic_cast<SimplePreviewDialog*>(&dialog);
-        if (!preview)
-            return int(QDialog::Rejected);
+        if (!preview) return int(QDialog::Rejected);
         seen << preview->m_pageInfo->text();
         const QLabel* page = preview->findChild<QLabel*>(QStringLiteral("m_page"));
         EXPECT_FALSE(page->pixmap().isNull());

@@ -15,8 +15,7 @@ protected:
     // The text op that reads `text` (fails the test when there is none).
     static TextOp Find(const std::vector<TextOp>& ops, const QString& text) {
         for (const TextOp& op : ops)
-            if (op.text == text)
-                return op;
+            if (op.text == text) return op;
         ADD_FAILURE() << "no text " << text.toStdString();
         return {};
     }
@@ -209,7 +208,8 @@ TEST_F(EngineDocumentTest, PreviewPagesAreImagesOfThisDocumentOnly) {
         EXPECT_TRUE(rp.PageFile(0).isEmpty()) << "the page images outlive the preview";
     }
     // Nothing is left in the temporary folder.
-    EXPECT_TRUE(QDir(qEnvironmentVariable("TMP")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    EXPECT_TRUE(
+        QDir(qEnvironmentVariable("TMP")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 TEST_F(EngineDocumentTest, PrinterDocumentEndsWithSendToPrinterCleared) {
@@ -292,7 +292,10 @@ TEST_F(EngineDocumentTest, ReportCanKeepTheSetUpChoice) {
 }
 
 TEST_F(EngineDocumentTest, ErrorInAPassReleasesTheEngineAndIsPassedOn) {
-    EXPECT_THROW(reports::RunReport({}, [](clsMultiPgPreview&) { throw rt::ErrorInfo{5, QStringLiteral("boom"), {}}; }),
+    EXPECT_THROW(reports::RunReport({},
+                                    [](clsMultiPgPreview&) {
+                                        throw rt::ErrorInfo{5, QStringLiteral("boom"), {}};
+                                    }),
                  rt::ErrorInfo);
     EXPECT_FALSE(ReportPreview);
 }

@@ -19,7 +19,7 @@ TEST_F(EngineDrawingTest, DrawWidthOnTheCanvasIsHalvedAndReadBackDoubled) {
         int pen;
         int get;
     } cases[] = {
-        {false, 1, 1, 2}, {false, 2, 1, 2}, {false, 3, 2, 4}, {false, 4, 2, 4}, {false, 5, 2, 4},
+        {false, 1, 1, 2}, {false, 2, 1, 2}, {false, 3, 2, 4},  {false, 4, 2, 4}, {false, 5, 2, 4},
         {false, 6, 3, 6}, {false, 0, 1, 2}, {false, -5, 1, 2}, {true, 3, 3, 3},  {true, 0, 1, 1},
     };
     for (const auto& c : cases) {
@@ -83,7 +83,8 @@ TEST_F(EngineDrawingTest, VerticalRuleDownToTheFooter) {
     EXPECT_EQ(rule.x1, 1.5);
     EXPECT_EQ(rule.x2, 1.5);
     EXPECT_EQ(rule.y1, 2.0);
-    const double footer = 2 * print::TextHeight({QStringLiteral("Courier New"), 10}, QStringLiteral("Sample Text"));
+    const double footer =
+        2 * print::TextHeight({QStringLiteral("Courier New"), 10}, QStringLiteral("Sample Text"));
     EXPECT_NEAR(rule.y2, rp.GetPaperHeight() - footer, 1e-12);
     EXPECT_EQ(rp.FontSize(), 14);
     EXPECT_EQ(rp.CurrentX(), 1.5);
@@ -105,8 +106,8 @@ TEST_F(EngineDrawingTest, BoxDefaultsToALineHighBandAcrossThePaper) {
     EXPECT_EQ(band.y, 2.0);
     EXPECT_EQ(band.w, rp.GetPaperWidth());
     EXPECT_DOUBLE_EQ(band.h, rp.GetTextHeight(QStringLiteral("Sample Text")));
-    EXPECT_EQ(band.lineColour, QColor(Qt::red));
-    EXPECT_EQ(band.fillStyle, 1);
+    EXPECT_EQ(band.style.lineColour, QColor(Qt::red));
+    EXPECT_EQ(band.style.fillStyle, 1);
     EXPECT_EQ(rp.CurrentX(), 0.0);
     EXPECT_EQ(rp.CurrentY(), 2.0);
 }
@@ -118,11 +119,11 @@ TEST_F(EngineDrawingTest, BoxFillsApplyToTheirOwnBox) {
     rp.pBox(1, 5, 2, 1, 0, 65280, 1);
     const auto all = boxes();
     ASSERT_EQ(all.size(), 3u);
-    EXPECT_EQ(all[0].fillStyle, 0);
-    EXPECT_EQ(all[0].fillColour, QColor(0, 255, 0));
-    EXPECT_EQ(all[1].fillStyle, 6);
-    EXPECT_EQ(all[1].fillColour, QColor(Qt::red)) << "the fill takes the line colour";
-    EXPECT_EQ(all[2].fillStyle, 1);
+    EXPECT_EQ(all[0].style.fillStyle, 0);
+    EXPECT_EQ(all[0].style.fillColour, QColor(0, 255, 0));
+    EXPECT_EQ(all[1].style.fillStyle, 6);
+    EXPECT_EQ(all[1].style.fillColour, QColor(Qt::red)) << "the fill takes the line colour";
+    EXPECT_EQ(all[2].style.fillStyle, 1);
     try {
         rp.pBox(1, 1, 1, 1, 0, 0, 8);
         FAIL() << "a fill style that does not exist was drawn";
@@ -146,8 +147,8 @@ TEST_F(EngineDrawingTest, CircleAspectMakesAnEllipse) {
         EXPECT_EQ(ellipse.cy, 4.0);
         EXPECT_EQ(ellipse.rx, c.rx);
         EXPECT_EQ(ellipse.ry, c.ry);
-        EXPECT_EQ(ellipse.fillStyle, 0);
-        EXPECT_EQ(ellipse.fillColour, QColor(Qt::black));
+        EXPECT_EQ(ellipse.style.fillStyle, 0);
+        EXPECT_EQ(ellipse.style.fillColour, QColor(Qt::black));
         EXPECT_EQ(rp.CurrentX(), 3.0);
         EXPECT_EQ(rp.CurrentY(), 4.0);
     }

@@ -160,11 +160,9 @@ TEST_F(EngineTextTest, WrappedBlockContinuesOnTheNextPageUnderTheTitle) {
     QString written;
     for (const print::Page& page : pages())
         for (const TextOp& op : page.all<TextOp>())
-            if (op.font.face == QStringLiteral("Courier New"))
-                written += op.text;
+            if (op.font.face == QStringLiteral("Courier New")) written += op.text;
     for (const TextOp& op : texts())
-        if (op.font.face == QStringLiteral("Courier New"))
-            written += op.text;
+        if (op.font.face == QStringLiteral("Courier New")) written += op.text;
     EXPECT_EQ(written, text);
 }
 
@@ -332,13 +330,18 @@ TEST_F(EngineTextTest, SymbolFillerIsGreenAndLeavesTheFontAsItWas) {
 }
 
 TEST_F(EngineTextTest, BlankLinesOfPartsOfTheFontSize) {
-    auto lineAt = [](int size) { return print::TextHeight({QStringLiteral("Arial"), double(size)}, QString()); };
+    auto lineAt = [](int size) {
+        return print::TextHeight({QStringLiteral("Arial"), double(size)}, QString());
+    };
     const struct {
         const char* verb;
         int size;
         double advance;
-    } cases[] = {{"half", 10, lineAt(5)},          {"quarter", 10, lineAt(2)}, {"one and a half", 10, lineAt(10) + lineAt(5)},
-                 {"quarter", 3, lineAt(1)},        {"half", 1, lineAt(1)}};
+    } cases[] = {{"half", 10, lineAt(5)},
+                 {"quarter", 10, lineAt(2)},
+                 {"one and a half", 10, lineAt(10) + lineAt(5)},
+                 {"quarter", 3, lineAt(1)},
+                 {"half", 1, lineAt(1)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.verb << " at " << c.size);
         clsMultiPgPreview& rp = startDoc();

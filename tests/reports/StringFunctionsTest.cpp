@@ -23,7 +23,8 @@ TEST(StringFunctions, FormalCaseCapitalisesNames) {
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(clsMultiPgPreview::GetFormalCase(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(clsMultiPgPreview::GetFormalCase(QString::fromLatin1(c.in)), QString::fromLatin1(c.out))
+            << c.in;
 }
 
 TEST(StringFunctions, StripQuotesRemovesOneAtEachEnd) {
@@ -31,21 +32,15 @@ TEST(StringFunctions, StripQuotesRemovesOneAtEachEnd) {
         {"\"x\"", "x"}, {"\"x", "x"}, {"x\"", "x"}, {"\"\"x\"\"", "\"x\""}, {"\"", ""}, {"x", "x"}, {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(clsMultiPgPreview::GetStripQuotes(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+        EXPECT_EQ(clsMultiPgPreview::GetStripQuotes(QString::fromLatin1(c.in)), QString::fromLatin1(c.out))
+            << c.in;
 }
 
 TEST(StringFunctions, RemoveCrLfTurnsLineBreaksIntoSpaces) {
     const Case cases[] = {
-        {"a\r\nb", "a b"},
-        {"\nab", "ab"},
-        {"\n\nab", "ab"},
-        {"a\rb", "a b"},
-        {"a\nb", "a b"},
-        {"a\rb\nc", "a b c"}, // a lone CR and a lone LF both stay word breaks
-        {"a\r\nb\r\nc", "a b c"},
-        {"a\rb\r\nc", "a b c"},
-        {"\r\nab\r\n", " ab "},
-        {"a\n\nb", "a  b"},
+        {"a\r\nb", "a b"},        {"\nab", "ab"},         {"\n\nab", "ab"},       {"a\rb", "a b"},
+        {"a\nb", "a b"},          {"a\rb\nc", "a b c"}, // a lone CR and a lone LF both stay word breaks
+        {"a\r\nb\r\nc", "a b c"}, {"a\rb\r\nc", "a b c"}, {"\r\nab\r\n", " ab "}, {"a\n\nb", "a  b"},
         {"plain", "plain"},
     };
     for (const Case& c : cases)

@@ -17,7 +17,8 @@ protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
         print::InstallFontSubstitutions();
-        ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), QStringLiteral("Liberation Serif"))
+        ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
+                  QStringLiteral("Liberation Serif"))
             << "the fonts-liberation package is needed (scripts/install-deps)";
         print::SetInstalledPrintersSource([] { return QStringList(); });
         print::ResetCurrentPrinter();
@@ -31,9 +32,9 @@ protected:
 
     // Gives the current printer a printable area of exactly width x height inches.
     static void UsePaper(double width, double height) {
-        print::CurrentPrinter().SetPageLayout(
-            QPageLayout(QPageSize(QSizeF(width + 0.5, height + 0.5), QPageSize::Inch, QString(), QPageSize::ExactMatch),
-                        QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+        print::CurrentPrinter().SetPageLayout(QPageLayout(
+            QPageSize(QSizeF(width + 0.5, height + 0.5), QPageSize::Inch, QString(), QPageSize::ExactMatch),
+            QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
     }
 };
 
@@ -43,8 +44,7 @@ inline int InkIn(const QImage& image, const QRect& area) {
     const QRect box = area.intersected(image.rect());
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                ++ink;
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++ink;
     return ink;
 }
 
@@ -53,8 +53,7 @@ inline QRect InkBounds(const QImage& image) {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255))
-                bounds |= QRect(x, y, 1, 1);
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
 

@@ -1,6 +1,6 @@
 // The printer stand-in, the page-image folder and the printer sink.
-#include "platform/print/PageSink.h"
 #include "platform/print/Printer.h"
+#include "platform/print/PageSink.h"
 #include "platform/print/RenderPage.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "tests/platform/print/PrintTest.h"

@@ -1,6 +1,6 @@
 // The one render function, on page images and on devices of other resolutions.
-#include "platform/print/Fonts.h"
 #include "platform/print/RenderPage.h"
+#include "platform/print/Fonts.h"
 #include "tests/platform/print/PrintTest.h"
 
 #include <QPainter>
@@ -48,9 +48,7 @@ TEST_F(RenderPageTest, PageImageIsTheStretchedPrintableAreaAt96Dpi) {
     box.y = 8.0;
     box.w = 2.0;
     box.h = 2.0;
-    box.fillStyle = 0;
-    box.fillColour = Qt::black;
-    box.lineColour = Qt::black;
+    box.style = {1, Qt::black, 0, Qt::black};
     page.ops.emplace_back(box);
     const QRect ink = InkBounds(print::RenderPageImage(page));
     EXPECT_NEAR(ink.left(), 6.0 * 792 / 8, 1.5);
@@ -69,18 +67,20 @@ TEST_F(RenderPageTest, TextInksItsCellOnly) {
                      qRound(op.w * target.pxPerInchX), qRound(op.h * target.pxPerInchY));
     EXPECT_GT(InkIn(image, cell), 50);
     EXPECT_TRUE(cell.adjusted(-2, -2, 2, 2).contains(InkBounds(image)))
-        << "ink " << InkBounds(image).x() << "," << InkBounds(image).y() << " " << InkBounds(image).width() << "x"
-        << InkBounds(image).height();
+        << "ink " << InkBounds(image).x() << "," << InkBounds(image).y() << " " << InkBounds(image).width()
+        << "x" << InkBounds(image).height();
 }
 
 // A long run drawn at a low resolution must end where it was measured, or a leader of
 // dots would stop short of the figure after it.
 TEST_F(RenderPageTest, TextEndsWhereItWasMeasuredOnEveryDevice) {
-    const print::TextOp dots = TextAt(0.5, 1.0, QString(120, QLatin1Char('.')), {QStringLiteral("Arial"), 10});
+    const print::TextOp dots =
+        TextAt(0.5, 1.0, QString(120, QLatin1Char('.')), {QStringLiteral("Arial"), 10});
     const print::Page page{QSizeF(8.0, 3.0), {dots}};
     const double end = dots.x + dots.w;
     const QImage canvas = print::RenderPageImage(page);
-    EXPECT_NEAR(InkBounds(canvas).right(), end * print::RenderTarget::ForCanvas(page.size, canvas.size()).pxPerInchX, 3);
+    EXPECT_NEAR(InkBounds(canvas).right(),
+                end * print::RenderTarget::ForCanvas(page.size, canvas.size()).pxPerInchX, 3);
     for (int dpi : {72, 150, 300}) {
         SCOPED_TRACE(dpi);
         EXPECT_NEAR(InkBounds(RenderAtDpi(page, dpi)).right(), end * dpi, 0.03 * dpi);
@@ -148,8 +148,8 @@ TEST_F(RenderPageTest, FillStylesPaintInsideTheBox) {
         int style;
         bool solid;
         bool any;
-    } cases[] = {{0, true, true}, {1, false, false}, {2, false, true}, {3, false, true},
-                 {4, false, true}, {5, false, true}, {6, false, true}, {7, false, true}};
+    } cases[] = {{0, true, true},  {1, false, false}, {2, false, true}, {3, false, true},
+                 {4, false, true}, {5, false, true},  {6, false, true}, {7, false, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.style);
         print::RectOp box;
@@ -157,9 +157,7 @@ TEST_F(RenderPageTest, FillStylesPaintInsideTheBox) {
         box.y = 1.0;
         box.w = 1.0;
         box.h = 1.0;
-        box.lineColour = Qt::black;
-        box.fillStyle = c.style;
-        box.fillColour = Qt::red;
+        box.style = {1, Qt::black, c.style, Qt::red};
         const QImage image = RenderAtDpi(print::Page{QSizeF(3, 3), {box}}, 96);
         const QRect inside(100, 100, 88, 88);
         const int painted = InkIn(image, inside);
@@ -171,7 +169,8 @@ TEST_F(RenderPageTest, FillStylesPaintInsideTheBox) {
 TEST_F(RenderPageTest, PicturesAreStretchedOverTheirRectangle) {
     QImage picture(20, 10, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    const QImage image = RenderAtDpi(print::Page{QSizeF(4, 4), {print::ImageOp{1.0, 2.0, 2.0, 1.0, picture}}}, 100);
+    const QImage image =
+        RenderAtDpi(print::Page{QSizeF(4, 4), {print::ImageOp{1.0, 2.0, 2.0, 1.0, picture}}}, 100);
     EXPECT_EQ(InkBounds(image), QRect(100, 200, 200, 100));
     EXPECT_EQ(image.pixel(150, 250), QColor(Qt::blue).rgb());
 }
