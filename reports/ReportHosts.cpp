@@ -42,7 +42,8 @@ template <class Host, class Own> struct HostSlot {
         return next;
     }
     Host& current() {
-        if (!host) host = std::make_unique<Own>();
+        if (!host)
+            host = std::make_unique<Own>();
         return *host;
     }
 };
@@ -90,7 +91,8 @@ std::unique_ptr<print::PageSink> MakePageSink(bool toPrinter, const QString& doc
 }
 
 std::unique_ptr<print::PageSink> DefaultPageSink(bool toPrinter, const QString& documentName) {
-    if (toPrinter) return std::make_unique<print::PrinterSink>(print::CurrentPrinter(), documentName);
+    if (toPrinter)
+        return std::make_unique<print::PrinterSink>(print::CurrentPrinter(), documentName);
     return std::make_unique<print::PageImageSink>(rt::TempPath());
 }
 

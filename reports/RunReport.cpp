@@ -17,7 +17,8 @@ bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPg
     clsMultiPgPreview& engine = *ReportPreview;
 
     CurrentPrinterSetupHost().ShowSetup(engine, SetupRequest{false, options.showOrientation});
-    if (PrintCancelled) return false;
+    if (PrintCancelled)
+        return false;
     if (options.orientation != 0) {
         engine.Orientation(options.orientation);
         engine.SendToPrinter(false);

@@ -70,9 +70,12 @@ struct WrapScan {
         for (int i = 0; i < length; ++i) {
             const int n = i + 1 - consumed;
             const QChar c = text.at(i);
-            if (IsBreakable(c)) cut = n;
-            if (!(crEndsLine && c == QLatin1Char('\r')) && !full(text.mid(consumed, n))) continue;
-            if (cut > n) cut = std::max(0, hardCut(n));
+            if (IsBreakable(c))
+                cut = n;
+            if (!(crEndsLine && c == QLatin1Char('\r')) && !full(text.mid(consumed, n)))
+                continue;
+            if (cut > n)
+                cut = std::max(0, hardCut(n));
             line(text.mid(consumed, cut));
             consumed += cut;
             cut = length;
@@ -118,7 +121,8 @@ void clsMultiPgPreview::pStartDoc() {
 }
 
 void clsMultiPgPreview::EndPage() {
-    if (m_sink) m_sink->AddPage(m_page);
+    if (m_sink)
+        m_sink->AddPage(m_page);
     m_page.ops.clear();
 }
 
@@ -147,13 +151,17 @@ int clsMultiPgPreview::GetPage() const {
 
 void clsMultiPgPreview::pHeader(const QString& MainTitle, const std::optional<QString>& SubTitle,
                                 std::optional<bool> ItalicMain) {
-    if (MainTitle.isEmpty() && m_title.isEmpty()) return;
+    if (MainTitle.isEmpty() && m_title.isEmpty())
+        return;
     const print::FontSpec saved = st().font;
     st().x = 0;
     st().y = 0;
-    if (!MainTitle.isEmpty()) m_title = MainTitle;
-    if (SubTitle) m_subTitle = *SubTitle;
-    if (ItalicMain) m_titleItalic = *ItalicMain;
+    if (!MainTitle.isEmpty())
+        m_title = MainTitle;
+    if (SubTitle)
+        m_subTitle = *SubTitle;
+    if (ItalicMain)
+        m_titleItalic = *ItalicMain;
 
     FontName(QStringLiteral("Times New Roman"));
     FontSize(16);
@@ -163,7 +171,8 @@ void clsMultiPgPreview::pHeader(const QString& MainTitle, const std::optional<QS
     FontSize(11);
     FontBold(false);
     FontItalic(false);
-    if (!m_subTitle.isEmpty()) pCenter(m_subTitle, false, -1, 0);
+    if (!m_subTitle.isEmpty())
+        pCenter(m_subTitle, false, -1, 0);
     pDoubleLine(0, -1, 1, true);
     pHalfSpace();
     st().font = saved;
@@ -190,7 +199,8 @@ void clsMultiPgPreview::pEndDoc(int oModal, QWidget* OwnerForm) {
         // Cleared first, so that a report's loop ends even when the job fails.
         m_toPrinter = false;
         // A page left empty after pNewPage is not printed.
-        if (!m_page.ops.empty()) sink->AddPage(m_page);
+        if (!m_page.ops.empty())
+            sink->AddPage(m_page);
         m_page.ops.clear();
         sink->EndDoc();
         return;
@@ -208,7 +218,8 @@ void clsMultiPgPreview::Orientation(int vNewValue) {
 
 void clsMultiPgPreview::ColorMode(int vNewValue) {
     m_colorMode = vNewValue;
-    if (m_toPrinter) print::CurrentPrinter().SetColorMode(vNewValue);
+    if (m_toPrinter)
+        print::CurrentPrinter().SetColorMode(vNewValue);
 }
 
 // ---------------------------------------------------------------- settings
@@ -219,7 +230,8 @@ int clsMultiPgPreview::FontSize() const {
 
 void clsMultiPgPreview::BackColor(int NewColor) {
     if (NewColor == -1) {
-        if (m_toPrinter) PrimeBackground();
+        if (m_toPrinter)
+            PrimeBackground();
         st().backColor = kWhite;
         st().fontTransparent = true;
     } else {
@@ -249,8 +261,10 @@ void clsMultiPgPreview::PrimeBackground() {
 }
 
 int clsMultiPgPreview::PenFor(int width) const {
-    if (width <= 0) width = 1;
-    if (m_toPrinter) return width;
+    if (width <= 0)
+        width = 1;
+    if (m_toPrinter)
+        return width;
     return std::max(1, int(std::nearbyint(width / 2.0))); // nearbyint rounds halves to even
 }
 
@@ -298,21 +312,26 @@ void clsMultiPgPreview::Write(const QString& text, bool sameLine) {
 
 void clsMultiPgPreview::pPrint(const QString& PrintVar, double LeftMargin, bool SameLine) {
     if (!PrintVar.isEmpty()) {
-        if (LeftMargin == -1) LeftMargin = st().x;
+        if (LeftMargin == -1)
+            LeftMargin = st().x;
         if (HasLineBreak(PrintVar) || LeftMargin + TW(PrintVar) > m_paperW) {
             pMultiline(PrintVar, LeftMargin, m_paperW - 0.1, QString(), SameLine, true);
             return;
         }
     }
-    if (LeftMargin >= 0) st().x = LeftMargin;
+    if (LeftMargin >= 0)
+        st().x = LeftMargin;
     Write(PrintVar, SameLine);
 }
 
 void clsMultiPgPreview::pMultiline(const QString& PrintVar, double LeftMargin, double RightMargin,
                                    const QString& IndentChar, bool SameLine, bool UsePageBreaks) {
-    if (LeftMargin == -1) LeftMargin = st().x;
-    if (LeftMargin > m_paperW - 0.1) LeftMargin = m_paperW - 0.5;
-    if (LeftMargin > RightMargin) RightMargin = m_paperW - 0.1;
+    if (LeftMargin == -1)
+        LeftMargin = st().x;
+    if (LeftMargin > m_paperW - 0.1)
+        LeftMargin = m_paperW - 0.5;
+    if (LeftMargin > RightMargin)
+        RightMargin = m_paperW - 0.1;
     if (PrintVar.isEmpty()) {
         Write(QString(), SameLine);
         return;
@@ -345,7 +364,8 @@ void clsMultiPgPreview::pMultiline(const QString& PrintVar, double LeftMargin, d
 }
 
 void clsMultiPgPreview::pCenter(const QString& PrintVar, bool SameLine, double ColWidth, double LeftMargin) {
-    if (ColWidth == -1) ColWidth = m_paperW - LeftMargin;
+    if (ColWidth == -1)
+        ColWidth = m_paperW - LeftMargin;
     const double width = TW(PrintVar);
     if (width > m_paperW) {
         pCenterMultiline(PrintVar, LeftMargin, LeftMargin + ColWidth, true, SameLine);
@@ -357,7 +377,8 @@ void clsMultiPgPreview::pCenter(const QString& PrintVar, bool SameLine, double C
 
 void clsMultiPgPreview::pCenterMultiline(const QString& PrintVar, double LeftMargin, double RightMargin,
                                          bool RemoveCrLf, bool SameLine) {
-    if (RightMargin == -1) RightMargin = m_paperW;
+    if (RightMargin == -1)
+        RightMargin = m_paperW;
     if (PrintVar.isEmpty()) {
         Write(QString(), false);
         return;
@@ -366,7 +387,8 @@ void clsMultiPgPreview::pCenterMultiline(const QString& PrintVar, double LeftMar
     const double width = RightMargin - LeftMargin;
     auto writeCentred = [&](const QString& piece, bool sameLine) {
         QString line = TrimSpaces(piece);
-        if (broken) line = GetRemoveCRLF(line);
+        if (broken)
+            line = GetRemoveCRLF(line);
         st().x = LeftMargin + (width - TW(line)) / 2;
         Write(line, sameLine);
     };
@@ -382,7 +404,8 @@ void clsMultiPgPreview::pCenterMultiline(const QString& PrintVar, double LeftMar
 
 void clsMultiPgPreview::pRightJust(const QString& PrintVar, double RightMargin, bool SameLine) {
     const double width = TW(PrintVar);
-    if (RightMargin == -1) RightMargin = st().x + width;
+    if (RightMargin == -1)
+        RightMargin = st().x + width;
     st().x = RightMargin - width;
     Write(PrintVar, SameLine);
 }
@@ -393,9 +416,11 @@ void clsMultiPgPreview::pRightTab(const QString& PrintVar, double xFromRight, bo
 }
 
 void clsMultiPgPreview::pPrintRotate(const QString& PrintVar, int Degree, double LeftMargin) {
-    if (PrintVar.isEmpty()) return;
+    if (PrintVar.isEmpty())
+        return;
     Degree = std::clamp(Degree, 0, 359);
-    if (LeftMargin != -1) st().x = LeftMargin;
+    if (LeftMargin != -1)
+        st().x = LeftMargin;
     // Only the face and size apply to rotated text.
     print::RotTextOp op;
     op.x = st().x;
@@ -442,29 +467,36 @@ void clsMultiPgPreview::pBullet(double LeftMargin) {
 void clsMultiPgPreview::FillTo(double rightMargin, const QString& filler) {
     const double target = std::min(rightMargin, m_paperW);
     const double width = TW(filler);
-    if (width <= 0) return;
+    if (width <= 0)
+        return;
     if (st().x < target) {
         const int whole = int(std::floor((target - st().x) / width));
-        if (whole > 0) Write(filler.repeated(whole), true);
+        if (whole > 0)
+            Write(filler.repeated(whole), true);
     }
     while (st().x < target) {
         const double before = st().x;
         Write(filler, true);
-        if (!(st().x > before)) break;
+        if (!(st().x > before))
+            break;
     }
 }
 
 void clsMultiPgPreview::pDots(double RightMargin, double LeftMargin) {
-    if (LeftMargin > 0) st().x = LeftMargin;
-    if (RightMargin == -1) return;
+    if (LeftMargin > 0)
+        st().x = LeftMargin;
+    if (RightMargin == -1)
+        return;
     FillTo(RightMargin, QStringLiteral("."));
 }
 
 void clsMultiPgPreview::pSpaces(double RightMargin, double LeftMargin, bool UseSymbol) {
     const QString face = st().font.face;
     const int colour = st().foreColor;
-    if (LeftMargin != -1) st().x = LeftMargin;
-    if (RightMargin == -1) RightMargin = m_paperW;
+    if (LeftMargin != -1)
+        st().x = LeftMargin;
+    if (RightMargin == -1)
+        RightMargin = m_paperW;
     if (UseSymbol) {
         st().font.face = QStringLiteral("Symbol");
         st().foreColor = kGreen;
@@ -508,32 +540,41 @@ void clsMultiPgPreview::AddLine(double x1, double y1, double x2, double y2, int 
 
 void clsMultiPgPreview::pLine(double LeftMargin, double RightMargin, int LineWidth, bool IncludeSpace) {
     const double x = st().x;
-    if (LeftMargin == -1) LeftMargin = x;
-    if (LeftMargin >= RightMargin) RightMargin = m_paperW;
-    if (IncludeSpace) st().y += kRuleGap;
+    if (LeftMargin == -1)
+        LeftMargin = x;
+    if (LeftMargin >= RightMargin)
+        RightMargin = m_paperW;
+    if (IncludeSpace)
+        st().y += kRuleGap;
     AddLine(LeftMargin, st().y, RightMargin, st().y, LineWidth);
-    if (IncludeSpace) st().y += kRuleGap;
+    if (IncludeSpace)
+        st().y += kRuleGap;
     st().x = x;
 }
 
 void clsMultiPgPreview::pDoubleLine(double LeftPos, double RightPos, int LineWidth, bool IncludeSpace) {
     const double x = st().x;
-    if (RightPos <= LeftPos) RightPos = m_paperW;
+    if (RightPos <= LeftPos)
+        RightPos = m_paperW;
     for (int rule = 0; rule < 2; ++rule) {
         st().y += kRuleGap;
         AddLine(LeftPos, st().y, RightPos, st().y, LineWidth);
     }
     st().y += kRuleGap;
-    if (IncludeSpace) st().y += kRuleGap;
+    if (IncludeSpace)
+        st().y += kRuleGap;
     st().x = x;
 }
 
 void clsMultiPgPreview::pVerticalLine(double LeftPos, double TopPos, double BottomPos, int LineWidth) {
     const double x = st().x;
     const double y = st().y;
-    if (LeftPos == -1) LeftPos = x;
-    if (LeftPos > m_paperW) LeftPos = m_paperW - 0.01;
-    if (TopPos == -1) TopPos = y;
+    if (LeftPos == -1)
+        LeftPos = x;
+    if (LeftPos > m_paperW)
+        LeftPos = m_paperW - 0.01;
+    if (TopPos == -1)
+        TopPos = y;
     if (BottomPos == -1) {
         const double size = st().font.sizePt;
         st().font.sizePt = 10;
@@ -549,8 +590,10 @@ void clsMultiPgPreview::pVerticalLine(double LeftPos, double TopPos, double Bott
 // colour) for one shape; the fill style goes back to none after it.
 print::ShapeStyle clsMultiPgPreview::StyleFor(int colorLine, int colorFill, int fillStyle) const {
     CheckFillStyle(fillStyle);
-    if (colorLine == -1) colorLine = st().foreColor;
-    if (colorFill == -1) colorFill = colorLine;
+    if (colorLine == -1)
+        colorLine = st().foreColor;
+    if (colorFill == -1)
+        colorFill = colorLine;
     return {st().drawWidth, print::FromVbColor(colorLine), fillStyle, print::FromVbColor(colorFill)};
 }
 
@@ -581,10 +624,14 @@ void clsMultiPgPreview::pCircle(double bLeft, double bTop, double bRadius, int C
 void clsMultiPgPreview::pPrintPicture(const QImage& NewPic, double LeftMargin, double TopMargin,
                                       double pWidth, double pHeight, bool ScaleToFit, bool MaintainRatio) {
     // An empty picture has no aspect to keep: nothing to divide by.
-    if (NewPic.isNull() || NewPic.width() <= 0 || NewPic.height() <= 0) return;
-    if (pWidth == 0) pWidth = pHeight;
-    if (pHeight == 0) pHeight = pWidth;
-    if (pWidth == 0 && pHeight == 0) ScaleToFit = true;
+    if (NewPic.isNull() || NewPic.width() <= 0 || NewPic.height() <= 0)
+        return;
+    if (pWidth == 0)
+        pWidth = pHeight;
+    if (pHeight == 0)
+        pHeight = pWidth;
+    if (pWidth == 0 && pHeight == 0)
+        ScaleToFit = true;
     const double ratio = double(NewPic.height()) / NewPic.width();
     double w = ScaleToFit ? m_paperW : pWidth;
     double h = ScaleToFit ? m_paperH : pHeight;
@@ -633,19 +680,23 @@ QString clsMultiPgPreview::GetRemoveCRLF(const QString& TextString) {
 
 QString clsMultiPgPreview::GetStripQuotes(const QString& TextString) {
     QString text = TextString;
-    if (text.startsWith(QLatin1Char('"'))) text.remove(0, 1);
-    if (text.endsWith(QLatin1Char('"'))) text.chop(1);
+    if (text.startsWith(QLatin1Char('"')))
+        text.remove(0, 1);
+    if (text.endsWith(QLatin1Char('"')))
+        text.chop(1);
     return text;
 }
 
 QString clsMultiPgPreview::GetFormalCase(const QString& TextString) {
-    if (TextString.isEmpty()) return TextString;
+    if (TextString.isEmpty())
+        return TextString;
     QString text = TextString.left(1).toUpper() + TextString.mid(1).toLower();
     // The character `offset` places after every `mark` becomes upper case; a mark at
     // the very end has nothing to change.
     auto raiseAfter = [&text](QLatin1String mark, qsizetype offset) {
         for (qsizetype at = text.indexOf(mark); at >= 0; at = text.indexOf(mark, at + 1))
-            if (at + offset < text.size()) text[at + offset] = text.at(at + offset).toUpper();
+            if (at + offset < text.size())
+                text[at + offset] = text.at(at + offset).toUpper();
     };
     raiseAfter(QLatin1String(" "), 1);
     raiseAfter(QLatin1String("."), 1);

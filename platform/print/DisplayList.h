@@ -91,7 +91,8 @@ struct Page {
     template <class T> std::vector<T> all() const {
         std::vector<T> out;
         for (const Op& op : ops)
-            if (const T* item = std::get_if<T>(&op)) out.push_back(*item);
+            if (const T* item = std::get_if<T>(&op))
+                out.push_back(*item);
         return out;
     }
 };

@@ -109,7 +109,8 @@ QString SymbolToUnicode(const QString& text) {
     QString out = text;
     for (QChar& c : out) {
         const char16_t code = c.unicode();
-        if (code >= 0x20 && code <= 0xFE && kSymbol[code - 0x20] != 0) c = QChar(kSymbol[code - 0x20]);
+        if (code >= 0x20 && code <= 0xFE && kSymbol[code - 0x20] != 0)
+            c = QChar(kSymbol[code - 0x20]);
     }
     return out;
 }

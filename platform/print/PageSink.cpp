@@ -19,17 +19,20 @@ RecordingSink::RecordingSink(std::shared_ptr<RecordedDoc> doc, std::unique_ptr<P
 
 void RecordingSink::BeginDoc(const QSizeF& pageInches) {
     m_doc->pageSize = pageInches;
-    if (m_next) m_next->BeginDoc(pageInches);
+    if (m_next)
+        m_next->BeginDoc(pageInches);
 }
 
 void RecordingSink::AddPage(const Page& page) {
     m_doc->pages.push_back(page);
-    if (m_next) m_next->AddPage(page);
+    if (m_next)
+        m_next->AddPage(page);
 }
 
 void RecordingSink::EndDoc() {
     m_doc->ended = true;
-    if (m_next) m_next->EndDoc();
+    if (m_next)
+        m_next->EndDoc();
 }
 
 QString RecordingSink::PageFile(int index) const {
@@ -57,7 +60,8 @@ void PageImageSink::AddPage(const Page& page) {
 }
 
 QString PageImageSink::PageFile(int index) const {
-    if (!m_dir || index < 0 || index >= m_count) return {};
+    if (!m_dir || index < 0 || index >= m_count)
+        return {};
     return m_dir->filePath(QStringLiteral("PPview%1.bmp").arg(index));
 }
 
@@ -75,7 +79,8 @@ void PrinterSink::BeginDoc(const QSizeF&) {
 }
 
 void PrinterSink::AddPage(const Page& page) {
-    if (m_cancelled || m_failed) return;
+    if (m_cancelled || m_failed)
+        return;
     if (m_pages > 0 && !m_printer.NewPage()) {
         m_failed = true;
         return;
@@ -86,7 +91,8 @@ void PrinterSink::AddPage(const Page& page) {
 }
 
 void PrinterSink::EndDoc() {
-    if (m_cancelled) return;
+    if (m_cancelled)
+        return;
     const bool ended = m_printer.EndDoc();
     if (m_failed || !ended)
         throw rt::ErrorInfo{kPrinterError,

@@ -52,7 +52,8 @@ Printer::Printer(const QString& deviceName) {
 }
 
 Printer::~Printer() {
-    if (m_painter.isActive()) m_painter.end();
+    if (m_painter.isActive())
+        m_painter.end();
 }
 
 QString Printer::DeviceName() const {
@@ -99,11 +100,13 @@ QSizeF Printer::PrintableSize() const {
 }
 
 Printer::Start Printer::BeginDoc(const QString& documentName) {
-    if (m_painter.isActive()) return Start::Started;
+    if (m_painter.isActive())
+        return Start::Started;
     if (m_pdf) {
         const QString file = GetSaveFileName(QStringLiteral("Print to PDF File"), QString(),
                                              QStringLiteral("PDF files (*.pdf)"));
-        if (file.isEmpty()) return Start::Cancelled;
+        if (file.isEmpty())
+            return Start::Cancelled;
         m_printer->setOutputFileName(file);
     }
     m_printer->setDocName(documentName);
@@ -115,7 +118,8 @@ bool Printer::NewPage() {
 }
 
 bool Printer::EndDoc() {
-    if (!m_painter.isActive()) return false;
+    if (!m_painter.isActive())
+        return false;
     const bool ended = m_painter.end();
     return ended && m_printer->printerState() != QPrinter::Error &&
            m_printer->printerState() != QPrinter::Aborted;

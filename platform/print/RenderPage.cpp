@@ -40,7 +40,8 @@ public:
 
     void operator()(const TextOp& op) {
         const QRectF cell(px(op.x, op.yTop), QSizeF(op.w * t.pxPerInchX, op.h * t.pxPerInchY));
-        if (op.opaque) p.fillRect(cell, op.bg);
+        if (op.opaque)
+            p.fillRect(cell, op.bg);
         drawText(op.x, op.yTop, 0, op.text, op.font, op.fg);
     }
 
@@ -92,7 +93,8 @@ private:
         p.save();
         p.translate(px(x, yTop));
         p.scale(t.pxPerInchX / kMeasureDpi, t.pxPerInchY / kMeasureDpi);
-        if (degrees != 0) p.rotate(-degrees); // anticlockwise on the page, whose y axis points down
+        if (degrees != 0)
+            p.rotate(-degrees); // anticlockwise on the page, whose y axis points down
         p.setFont(qfont);
         p.setPen(colour);
         p.drawText(QPointF(0, TextAscent(font) * kMeasureDpi), text);
@@ -134,7 +136,8 @@ QImage RenderPageImage(const Page& page) {
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
-    if (page.size.isEmpty()) return image;
+    if (page.size.isEmpty())
+        return image;
     QPainter painter(&image);
     RenderPage(page, painter, RenderTarget::ForCanvas(page.size, image.size()));
     return image;

@@ -22,7 +22,8 @@ protected:
 
     static print::TextOp Find(const print::Page& page, const QString& text) {
         for (const print::TextOp& op : page.all<print::TextOp>())
-            if (op.text == text) return op;
+            if (op.text == text)
+                return op;
         ADD_FAILURE() << "no text " << text.toStdString();
         return {};
     }
@@ -109,7 +110,8 @@ TEST_F(DemoReportTest, PreviewWritesThreePageImagesInAFolderOfItsOwn) {
     int red = 0;
     for (int y = notice.top(); y <= notice.bottom(); ++y)
         for (int x = notice.left(); x <= notice.right(); ++x)
-            if (images[2].pixelColor(x, y) == QColor(Qt::red)) ++red;
+            if (images[2].pixelColor(x, y) == QColor(Qt::red))
+                ++red;
     EXPECT_GT(red, 50);
 }
 
@@ -153,7 +155,8 @@ TEST_F(DemoReportTest, ProgramsOwnPreviewPagesAndPrints) {
     QStringList seen;
     ui::PushModalHandler([&](QDialog& dialog) {
         auto* preview = dynamic_cast<SimplePreviewDialog*>(&dialog);
-        if (!preview) return int(QDialog::Rejected);
+        if (!preview)
+            return int(QDialog::Rejected);
         seen << preview->m_pageInfo->text();
         const QLabel* page = preview->findChild<QLabel*>(QStringLiteral("m_page"));
         EXPECT_FALSE(page->pixmap().isNull());

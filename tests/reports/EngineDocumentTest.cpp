@@ -15,7 +15,8 @@ protected:
     // The text op that reads `text` (fails the test when there is none).
     static TextOp Find(const std::vector<TextOp>& ops, const QString& text) {
         for (const TextOp& op : ops)
-            if (op.text == text) return op;
+            if (op.text == text)
+                return op;
         ADD_FAILURE() << "no text " << text.toStdString();
         return {};
     }

@@ -160,9 +160,11 @@ TEST_F(EngineTextTest, WrappedBlockContinuesOnTheNextPageUnderTheTitle) {
     QString written;
     for (const print::Page& page : pages())
         for (const TextOp& op : page.all<TextOp>())
-            if (op.font.face == QStringLiteral("Courier New")) written += op.text;
+            if (op.font.face == QStringLiteral("Courier New"))
+                written += op.text;
     for (const TextOp& op : texts())
-        if (op.font.face == QStringLiteral("Courier New")) written += op.text;
+        if (op.font.face == QStringLiteral("Courier New"))
+            written += op.text;
     EXPECT_EQ(written, text);
 }
 

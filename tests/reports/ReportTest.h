@@ -28,7 +28,8 @@ public:
     void ShowPreview(clsMultiPgPreview& engine, int lastPage, QWidget*) override {
         ++shown;
         lastPages.push_back(lastPage);
-        if (whileShown) whileShown(engine, lastPage);
+        if (whileShown)
+            whileShown(engine, lastPage);
         bool printAll = false;
         if (answers.empty()) {
             ++unexpected;
@@ -52,7 +53,8 @@ public:
         ++shown;
         request = asked;
         PrintCancelled = true;
-        if (cancel) return;
+        if (cancel)
+            return;
         engine.SendToPrinter(print);
         engine.Orientation(print::CurrentPrinter().Orientation());
         PrintCancelled = false;

@@ -44,7 +44,8 @@ inline int InkIn(const QImage& image, const QRect& area) {
     const QRect box = area.intersected(image.rect());
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) ++ink;
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++ink;
     return ink;
 }
 
@@ -53,7 +54,8 @@ inline QRect InkBounds(const QImage& image) {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(255, 255, 255)) bounds |= QRect(x, y, 1, 1);
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                bounds |= QRect(x, y, 1, 1);
     return bounds;
 }
 
