@@ -72,10 +72,16 @@ QString PageImageSink::Folder() const {
 PrinterSink::PrinterSink(Printer& printer, QString documentName)
     : m_printer(printer), m_name(std::move(documentName)) {}
 
+PrinterSink::~PrinterSink() {
+    if (m_open)
+        m_printer.AbortDoc();
+}
+
 void PrinterSink::BeginDoc(const QSizeF&) {
     const Printer::Start start = m_printer.BeginDoc(m_name);
     m_cancelled = start == Printer::Start::Cancelled;
     m_failed = start == Printer::Start::Failed;
+    m_open = start == Printer::Start::Started;
 }
 
 void PrinterSink::AddPage(const Page& page) {
@@ -93,6 +99,7 @@ void PrinterSink::AddPage(const Page& page) {
 void PrinterSink::EndDoc() {
     if (m_cancelled)
         return;
+    m_open = false;
     const bool ended = m_printer.EndDoc();
     if (m_failed || !ended)
         throw rt::ErrorInfo{kPrinterError,

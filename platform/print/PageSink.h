@@ -69,6 +69,8 @@ private:
 class PrinterSink final : public PageSink {
 public:
     PrinterSink(Printer& printer, QString documentName);
+    // A job begun and never ended is aborted, so the next document starts afresh.
+    ~PrinterSink() override;
     void BeginDoc(const QSizeF& pageInches) override;
     void AddPage(const Page& page) override;
     void EndDoc() override;
@@ -78,6 +80,7 @@ private:
     QString m_name;
     bool m_cancelled = false;
     bool m_failed = false;
+    bool m_open = false;
     int m_pages = 0;
 };
 

@@ -125,6 +125,13 @@ bool Printer::EndDoc() {
            m_printer->printerState() != QPrinter::Aborted;
 }
 
+void Printer::AbortDoc() {
+    if (!m_painter.isActive())
+        return;
+    m_printer->abort();
+    m_painter.end();
+}
+
 Printer& CurrentPrinter() {
     auto& slot = CurrentSlot();
     if (!slot) {

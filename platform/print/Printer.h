@@ -57,6 +57,8 @@ public:
     bool NewPage();
     // Closes the job; false when it failed (the spooler or the file refused it).
     bool EndDoc();
+    // Drops an unfinished job (a report that stopped on an error).
+    void AbortDoc();
 
 private:
     void EnsureUsableLayout();

@@ -92,6 +92,25 @@ TEST_F(PrinterTest, FailedJobIsReported) {
     }
 }
 
+TEST_F(PrinterTest, JobLeftUnfinishedIsDropped) {
+    prompts().answerFile(tmp(QStringLiteral("first.pdf")));
+    {
+        print::PrinterSink sink(print::CurrentPrinter(), QStringLiteral("Stopped"));
+        sink.BeginDoc(print::CurrentPrinter().PrintableSize());
+        sink.AddPage(Page(QStringLiteral("page")));
+        // The report stops on an error here.
+    }
+    EXPECT_FALSE(print::CurrentPrinter().IsPrinting());
+    // The next document is a job of its own, with its own file.
+    const QString next = tmp(QStringLiteral("next.pdf"));
+    prompts().answerFile(next);
+    print::PrinterSink sink(print::CurrentPrinter(), QStringLiteral("Next"));
+    sink.BeginDoc(print::CurrentPrinter().PrintableSize());
+    sink.AddPage(Page(QStringLiteral("page")));
+    sink.EndDoc();
+    EXPECT_TRUE(QFileInfo::exists(next));
+}
+
 TEST_F(PrinterTest, PageImagesLiveInAFolderOfTheirOwn) {
     const QString parent = tmp(QString());
     // Another preview's page in the shared temporary folder.
