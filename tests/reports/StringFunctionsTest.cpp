@@ -1,16 +1,17 @@
 // The report engine's string functions.
 #include "reports/clsMultiPgPreview.h"
-
-#include <gtest/gtest.h>
+#include "tests/support/ProgramFolderTest.h"
 
 namespace {
+
+class StringFunctions : public test::ProgramFolderTest {};
 
 struct Case {
     const char* in;
     const char* out;
 };
 
-TEST(StringFunctions, FormalCaseCapitalisesNames) {
+TEST_F(StringFunctions, FormalCaseCapitalisesNames) {
     const Case cases[] = {
         {"jean-paul o'brien mcintyre", "Jean-Paul O'Brien McIntyre"},
         {"  ab", "Ab"},
@@ -27,7 +28,7 @@ TEST(StringFunctions, FormalCaseCapitalisesNames) {
             << c.in;
 }
 
-TEST(StringFunctions, StripQuotesRemovesOneAtEachEnd) {
+TEST_F(StringFunctions, StripQuotesRemovesOneAtEachEnd) {
     const Case cases[] = {
         {"\"x\"", "x"}, {"\"x", "x"}, {"x\"", "x"}, {"\"\"x\"\"", "\"x\""}, {"\"", ""}, {"x", "x"}, {"", ""},
     };
@@ -36,7 +37,7 @@ TEST(StringFunctions, StripQuotesRemovesOneAtEachEnd) {
             << c.in;
 }
 
-TEST(StringFunctions, RemoveCrLfTurnsLineBreaksIntoSpaces) {
+TEST_F(StringFunctions, RemoveCrLfTurnsLineBreaksIntoSpaces) {
     const Case cases[] = {
         {"a\r\nb", "a b"},        {"\nab", "ab"},         {"\n\nab", "ab"},       {"a\rb", "a b"},
         {"a\nb", "a b"},          {"a\rb\nc", "a b c"}, // a lone CR and a lone LF both stay word breaks
