@@ -1,6 +1,7 @@
 // Veltora Orvil: options, the program folder, and the main window.
 #include "core/Main.h"
 #include "core/data/DatabaseFiles.h"
+#include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Prompts.h"
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(rt::AppTitle());
     QApplication::setApplicationVersion(rt::AppVersion());
+    // Printouts name Windows fonts; map them to the installed metric-compatible ones.
+    print::InstallFontSubstitutions();
 
     const QString home = rt::ChooseProgramFolder(QApplication::arguments());
     if (!rt::SeedProgramFolder(home, QStringLiteral(VELTORA_RESOURCES_DIR))) {
