@@ -78,8 +78,8 @@ const QImage& ReferenceDevice() {
     return device;
 }
 
-QFontMetricsF MetricsOf(const FontSpec& spec) {
-    return QFontMetricsF(ToQFont(spec), &ReferenceDevice());
+QFontMetricsF MetricsOf(const FontSpec& fontSpec) {
+    return QFontMetricsF(ToQFont(fontSpec), &ReferenceDevice());
 }
 
 QStringList LinesOf(const QString& text) {
@@ -119,33 +119,33 @@ QString DisplayText(const QString& face, const QString& text) {
     return IsSymbolFace(face) ? SymbolToUnicode(text) : text;
 }
 
-QFont ToQFont(const FontSpec& spec) {
-    QFont font(SubstituteFamily(spec.face));
-    font.setPointSizeF(spec.sizePt > 0 ? spec.sizePt : 1);
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
-    font.setStrikeOut(spec.strikethru);
+QFont ToQFont(const FontSpec& fontSpec) {
+    QFont font(SubstituteFamily(fontSpec.face));
+    font.setPointSizeF(fontSpec.sizePt > 0 ? fontSpec.sizePt : 1);
+    font.setBold(fontSpec.bold);
+    font.setItalic(fontSpec.italic);
+    font.setUnderline(fontSpec.underline);
+    font.setStrikeOut(fontSpec.strikethru);
     // Hinting would fit glyphs to each device's pixel grid and change the widths.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
 }
 
-double TextWidth(const FontSpec& spec, const QString& text) {
-    const QFontMetricsF metrics = MetricsOf(spec);
+double TextWidth(const FontSpec& fontSpec, const QString& text) {
+    const QFontMetricsF metrics = MetricsOf(fontSpec);
     double widest = 0;
-    for (const QString& line : LinesOf(DisplayText(spec.face, text)))
+    for (const QString& line : LinesOf(DisplayText(fontSpec.face, text)))
         widest = std::max(widest, metrics.horizontalAdvance(line));
     return widest / kMeasureDpi;
 }
 
-double TextHeight(const FontSpec& spec, const QString& text) {
-    return MetricsOf(spec).height() * LinesOf(text).size() / kMeasureDpi;
+double TextHeight(const FontSpec& fontSpec, const QString& text) {
+    return MetricsOf(fontSpec).height() * LinesOf(text).size() / kMeasureDpi;
 }
 
-double TextAscent(const FontSpec& spec) {
-    return MetricsOf(spec).ascent() / kMeasureDpi;
+double TextAscent(const FontSpec& fontSpec) {
+    return MetricsOf(fontSpec).ascent() / kMeasureDpi;
 }
 
 } // namespace print

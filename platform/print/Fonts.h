@@ -33,13 +33,13 @@ QString SymbolToUnicode(const QString& text);
 // The text as it is drawn in `face`: Symbol codes mapped, anything else unchanged.
 QString DisplayText(const QString& face, const QString& text);
 
-// The Qt font that draws `spec` (unhinted, no kerning, as measured).
-QFont ToQFont(const FontSpec& spec);
+// The Qt font that draws `fontSpec` (unhinted, no kerning, as measured).
+QFont ToQFont(const FontSpec& fontSpec);
 
 // Measurements in inches. A text with line breaks (CR LF, CR or LF) measures as its
 // widest line and as the sum of its lines' heights; an empty text is one line high.
-double TextWidth(const FontSpec& spec, const QString& text);
-double TextHeight(const FontSpec& spec, const QString& text);
-double TextAscent(const FontSpec& spec);
+double TextWidth(const FontSpec& fontSpec, const QString& text);
+double TextHeight(const FontSpec& fontSpec, const QString& text);
+double TextAscent(const FontSpec& fontSpec);
 
 } // namespace print
