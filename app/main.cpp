@@ -1,6 +1,7 @@
 // Veltora Orvil: options, the program folder, and the main window.
 #include "core/Main.h"
 #include "core/data/DatabaseFiles.h"
+#include "jobs/JobsForms.h"
 #include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     if (!CreateMissingDatabases(&error))
         MsgBox(QStringLiteral("A database file could not be created:\r\n") + error, vb::vbCritical);
 
+    RegisterJobsForms();
     Main main;
     ui::SetDialogParent(&main);
     main.Form_Load();

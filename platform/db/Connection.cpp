@@ -50,7 +50,11 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         escape = e.at(0);
     }
-    sqlite3_result_int(ctx, JetLike(valueText(argv[1]), valueText(argv[0]), escape) ? 1 : 0);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int textBytes = sqlite3_value_bytes(argv[1]);
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int patternBytes = sqlite3_value_bytes(argv[0]);
+    sqlite3_result_int(ctx, JetLikeUtf8(text, textBytes, pattern, patternBytes, escape) ? 1 : 0);
 }
 
 void cdateFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {

@@ -259,8 +259,7 @@ private:
 };
 
 struct PatternItem {
-    enum Kind { Literal, One, Any } kind;
-    QChar c;
+    enum Kind { Literal, One, Any };
 };
 
 } // namespace
@@ -294,28 +293,34 @@ QString FoldText(const QString& text) {
     return out.toCaseFolded();
 }
 
-bool JetLike(const QString& text, const QString& pattern, QChar escape) {
-    const QString s = FoldText(text);
-    const QString p = FoldText(pattern);
-    std::vector<PatternItem> items;
-    items.reserve(size_t(p.size()));
-    for (int i = 0; i < p.size(); ++i) {
-        const QChar c = p[i];
-        if (!escape.isNull() && c == escape && i + 1 < p.size())
-            items.push_back({PatternItem::Literal, p[++i]});
-        else if (c == QLatin1Char('%'))
+namespace {
+
+// The LIKE match on texts already brought to one case by `lower`: % any run of
+// characters, _ any one, `escape` (when given) makes the next character literal.
+template <typename Ch, typename Lower>
+bool likeMatch(const Ch* s, size_t sn, const Ch* p, size_t pn, const Ch* escape, Lower lower) {
+    struct Item {
+        PatternItem::Kind kind;
+        Ch c;
+    };
+    std::vector<Item> items;
+    items.reserve(pn);
+    for (size_t i = 0; i < pn; ++i) {
+        const Ch c = lower(p[i]);
+        if (escape && c == lower(*escape) && i + 1 < pn)
+            items.push_back({PatternItem::Literal, lower(p[++i])});
+        else if (c == Ch('%'))
             items.push_back({PatternItem::Any, c});
-        else if (c == QLatin1Char('_'))
+        else if (c == Ch('_'))
             items.push_back({PatternItem::One, c});
         else
             items.push_back({PatternItem::Literal, c});
     }
     // Greedy match with one backtrack point: the last %.
     size_t si = 0, pi = 0, star = size_t(-1), mark = 0;
-    const size_t sn = size_t(s.size());
     while (si < sn) {
         if (pi < items.size() && items[pi].kind != PatternItem::Any &&
-            (items[pi].kind == PatternItem::One || items[pi].c == s[qsizetype(si)])) {
+            (items[pi].kind == PatternItem::One || items[pi].c == lower(s[si]))) {
             ++si;
             ++pi;
         } else if (pi < items.size() && items[pi].kind == PatternItem::Any) {
@@ -331,6 +336,32 @@ bool JetLike(const QString& text, const QString& pattern, QChar escape) {
     while (pi < items.size() && items[pi].kind == PatternItem::Any)
         ++pi;
     return pi == items.size();
+}
+
+bool isAscii(const char* text, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 128) return false;
+    return true;
+}
+
+} // namespace
+
+bool JetLike(const QString& text, const QString& pattern, QChar escape) {
+    const QString s = FoldText(text);
+    const QString p = FoldText(pattern);
+    const QChar e = escape.isNull() ? escape : FoldText(QString(escape)).at(0);
+    return likeMatch(s.constData(), size_t(s.size()), p.constData(), size_t(p.size()),
+                     escape.isNull() ? nullptr : &e, [](QChar c) { return c; });
+}
+
+bool JetLikeUtf8(const char* text, int textBytes, const char* pattern, int patternBytes, QChar escape) {
+    const char e = char(escape.toLatin1());
+    if (escape.unicode() < 128 && isAscii(text, textBytes) && isAscii(pattern, patternBytes))
+        // Most texts are plain ASCII: matched as they are, without making strings.
+        return likeMatch(text, size_t(textBytes), pattern, size_t(patternBytes),
+                         escape.isNull() ? nullptr : &e,
+                         [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return JetLike(QString::fromUtf8(text, textBytes), QString::fromUtf8(pattern, patternBytes), escape);
 }
 
 } // namespace db

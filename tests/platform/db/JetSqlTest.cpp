@@ -4,6 +4,7 @@
 #include "platform/db/Quote.h"
 
 #include <QStringList>
+#include <cstring>
 #include <gtest/gtest.h>
 
 TEST(JetSql, TranslatesTheJetForms) {
@@ -63,10 +64,16 @@ TEST(JetSql, LikeIgnoresCaseAndAccents) {
         {"YES", "%yes%", true},
         {"No", "%YES%", false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(db::JetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), QLatin1Char('!')),
                   c.match)
             << c.text << " LIKE " << c.pattern;
+        // As SQLite calls it: plain ASCII is matched on the bytes.
+        EXPECT_EQ(
+            db::JetLikeUtf8(c.text, int(strlen(c.text)), c.pattern, int(strlen(c.pattern)), QLatin1Char('!')),
+            c.match)
+            << c.text << " LIKE " << c.pattern << " (UTF-8)";
+    }
 }
 
 TEST(JetSql, QuotesValuesAndChecksNumbers) {
