@@ -6,6 +6,7 @@
 #include "core/FormCatalog.h"
 #include "core/PlaceholderForm.h"
 #include "core/frmAbout.h"
+#include "core/frmHelpFiles.h"
 #include "core/frmShortcuts.h"
 #include "core/frmSplash.h"
 #include "platform/files/Ini.h"
@@ -227,6 +228,7 @@ void registerCoreForms() {
     add("frmShortcuts", [] { return new frmShortcuts; });
     add("frmSplash", [] { return new frmSplash; });
     add("frmAbout", [] { return new frmAbout; });
+    add("frmHelpFiles", [] { return new frmHelpFiles; });
 }
 
 // A value a caller hands a window before showing it: the text of its box of that name,

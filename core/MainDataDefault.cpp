@@ -34,30 +34,32 @@ public:
             return false;
         }
         auto text = [&rs](const char* column) { return rs.Fields(QString::fromLatin1(column)).Value().Text(); };
+        using Member = QString BusinessInfoRecord::*;
+        struct Column {
+            const char* name;
+            Member member;
+        };
         // The first twelve come as one block: a failure ends the copy.
+        static const Column block[] = {
+            {"CompanyName", &BusinessInfoRecord::CompanyName}, {"Address", &BusinessInfoRecord::Address},
+            {"Address1", &BusinessInfoRecord::Address1},       {"Address2", &BusinessInfoRecord::Address2},
+            {"PostCode", &BusinessInfoRecord::PostCode},       {"ContactInfo", &BusinessInfoRecord::ContactInfo},
+            {"FaxNo", &BusinessInfoRecord::FaxNo},             {"WebAddress", &BusinessInfoRecord::WebAddress},
+            {"EmailAddress", &BusinessInfoRecord::EmailAddress}, {"VatTaxNo", &BusinessInfoRecord::VatTaxNo},
+            {"VatTaxRate", &BusinessInfoRecord::VatTaxRate},   {"AllCurrency", &BusinessInfoRecord::AllCurrency}};
         try {
-            info.CompanyName = text("CompanyName");
-            info.Address = text("Address");
-            info.Address1 = text("Address1");
-            info.Address2 = text("Address2");
-            info.PostCode = text("PostCode");
-            info.ContactInfo = text("ContactInfo");
-            info.FaxNo = text("FaxNo");
-            info.WebAddress = text("WebAddress");
-            info.EmailAddress = text("EmailAddress");
-            info.VatTaxNo = text("VatTaxNo");
-            info.VatTaxRate = text("VatTaxRate");
-            info.AllCurrency = text("AllCurrency");
+            for (const Column& c : block)
+                info.*c.member = text(c.name);
         } catch (const db::DbError&) {
             return false;
         }
         // The last three are each read on their own; one that fails keeps its old value.
-        const std::pair<const char*, QString*> tolerant[] = {{"VeltoraMasterKeyCode1", &info.VeltoraMasterKeyCode1},
-                                                             {"Ext1", &info.Ext1},
-                                                             {"Ext2", &info.Ext2}};
-        for (const auto& [column, target] : tolerant) {
+        static const Column tolerant[] = {{"VeltoraMasterKeyCode1", &BusinessInfoRecord::VeltoraMasterKeyCode1},
+                                          {"Ext1", &BusinessInfoRecord::Ext1},
+                                          {"Ext2", &BusinessInfoRecord::Ext2}};
+        for (const Column& c : tolerant) {
             try {
-                *target = text(column);
+                info.*c.member = text(c.name);
             } catch (const db::DbError&) {
             }
         }

@@ -101,26 +101,6 @@ TEST_F(MainFixture, ShortcutWindowCannotBeClosed) {
     EXPECT_NE(shortcutWindow(), nullptr);
 }
 
-TEST_F(MainFixture, HelpWindowStandsAsAPlaceholder) {
-    start();
-    main->AddToWin(QStringLiteral("Help Files"), QStringLiteral("frmHelpFiles"));
-    main->lvWin_Click();
-    QWidget* help = ui::FindForm(QStringLiteral("frmHelpFiles"));
-    ASSERT_NE(help, nullptr);
-    EXPECT_EQ(help->windowTitle(), QStringLiteral("Help Files"));
-    EXPECT_EQ(main->ActiveChild(), help);
-    const QLabel* note = help->findChild<QLabel*>(QStringLiteral("lblNotAvailable"));
-    ASSERT_NE(note, nullptr);
-    EXPECT_TRUE(note->text().contains(QStringLiteral("not available yet")));
-    // Its mask "ftfffft": Edit and Close.
-    for (int b = 3; b <= 9; ++b)
-        EXPECT_EQ(main->tbMenu->Button(b)->isVisible(), b == 4 || b == 9) << b;
-    // Closing it removes its entry.
-    main->tbMenu->Button(9)->trigger();
-    settle();
-    EXPECT_EQ(main->lvWin->topLevelItemCount(), 1);
-}
-
 TEST_F(MainFixture, HelpMenuShowsTheSplash) {
     start();
     closeModal(QStringLiteral("frmSplash"), [](QDialog& d) {
