@@ -31,9 +31,9 @@ QString& databaseFile() {
 // The customer list as its window shows it: nine columns, 75 a page, by name.
 class CustomerList : public ListWindow {
 public:
-    CustomerList() : ListWindow(spec()) { Form_Load(); }
-    static ListSpec spec() {
-        ListSpec s;
+    CustomerList() : ListWindow(config()) { Form_Load(); }
+    static ListConfig config() {
+        ListConfig s;
         s.name = QStringLiteral("frmCustomer");
         s.caption = QStringLiteral("Customer Records");
         s.fields = kFields;

@@ -5,24 +5,24 @@
 
 namespace {
 
-ListSpec statusList() {
-    ListSpec spec;
-    spec.name = QStringLiteral("frmStatus");
-    spec.caption = QStringLiteral("Status List");
-    spec.fields = QStringLiteral("StatusName,Description,PK");
-    spec.tables = QStringLiteral("tbl_IC_Status");
-    spec.sortOrder = QStringLiteral("StatusName ASC");
-    spec.pageSize = 75;
-    spec.columns = {{QStringLiteral("StatusName"), 6288}, {QStringLiteral("Description"), 10708}};
-    spec.mask = QStringLiteral("tttttft");
-    spec.table = QStringLiteral("tbl_IC_Status");
+ListConfig statusList() {
+    ListConfig config;
+    config.name = QStringLiteral("frmStatus");
+    config.caption = QStringLiteral("Status List");
+    config.fields = QStringLiteral("StatusName,Description,PK");
+    config.tables = QStringLiteral("tbl_IC_Status");
+    config.sortOrder = QStringLiteral("StatusName ASC");
+    config.pageSize = 75;
+    config.columns = {{QStringLiteral("StatusName"), 6288}, {QStringLiteral("Description"), 10708}};
+    config.mask = QStringLiteral("tttttft");
+    config.table = QStringLiteral("tbl_IC_Status");
     // Statuses are no one's records: anyone may delete one, and the editor refreshes
     // the list itself after a save.
-    spec.deleteNeedsAdmin = false;
-    spec.refreshAfterEditor = false;
-    spec.updateInfoAfterDelete = false;
-    spec.editOnDoubleClick = true;
-    return spec;
+    config.deleteNeedsAdmin = false;
+    config.refreshAfterEditor = false;
+    config.updateInfoAfterDelete = false;
+    config.editOnDoubleClick = true;
+    return config;
 }
 
 } // namespace

@@ -55,12 +55,12 @@ QFrame* line(QWidget* parent, const QString& name, int index) {
 
 } // namespace
 
-ListWindow::ListWindow(const ListSpec& spec, QWidget* parent) : QWidget(parent), m_spec(spec) {
-    setObjectName(spec.name);
-    setWindowTitle(spec.caption);
-    setMinimumSize(ui::TwipsToPixels(spec.minimumTwips));
+ListWindow::ListWindow(const ListConfig& config, QWidget* parent) : QWidget(parent), m_config(config) {
+    setObjectName(config.name);
+    setWindowTitle(config.caption);
+    setMinimumSize(ui::TwipsToPixels(config.minimumTwips));
 
-    lblTitle = new QLabel(spec.title.isEmpty() ? spec.caption : spec.title, this);
+    lblTitle = new QLabel(config.title.isEmpty() ? config.caption : config.title, this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
@@ -79,7 +79,7 @@ ListWindow::ListWindow(const ListSpec& spec, QWidget* parent) : QWidget(parent),
     lvList->SetView(vb::lvwReport);
     lvList->SetIcons(&i16x16());
     lvList->SetSmallIcons(&i16x16());
-    for (const ListColumn& c : spec.columns)
+    for (const ListColumn& c : config.columns)
         lvList->ColumnHeaders().Add(QString(), c.caption, c.width);
 
     Picture1 = new QFrame(this);
@@ -136,21 +136,21 @@ ListWindow::~ListWindow() {
 
 void ListWindow::Form_Load() {
     if (ui::IMdiHost* host = ui::MdiHost())
-        host->AddToWin(m_spec.caption, m_spec.name);
-    m_parser.Fields = m_spec.fields;
-    m_parser.Tables = m_spec.tables;
-    m_parser.wCondition = m_spec.where;
-    m_parser.GroupOrder = m_spec.groupBy;
-    m_parser.hCondition = m_spec.having;
-    m_parser.SortOrder = m_spec.sortOrder;
+        host->AddToWin(m_config.caption, m_config.name);
+    m_parser.Fields = m_config.fields;
+    m_parser.Tables = m_config.tables;
+    m_parser.wCondition = m_config.where;
+    m_parser.GroupOrder = m_config.groupBy;
+    m_parser.hCondition = m_config.having;
+    m_parser.SortOrder = m_config.sortOrder;
     m_parser.SaveStatement();
     try {
         m_rs.Open(m_parser.SQLStatement(), CN);
     } catch (const db::DbError& e) {
         // A missing table or query: reported, and the list stays empty.
-        ShowAndLogError(e, m_spec.name, QStringLiteral("Form_Load"));
+        ShowAndLogError(e, m_config.name, QStringLiteral("Form_Load"));
     }
-    m_pager.Start(&m_rs, m_spec.pageSize);
+    m_pager.Start(&m_rs, m_config.pageSize);
     ShowPage(1);
 }
 
@@ -164,7 +164,7 @@ void ListWindow::ShowPage(int page) {
     {
         const ui::WaitCursor hourglass;
         setEnabled(false);
-        const int columns = m_spec.fillColumns > 0 ? m_spec.fillColumns : int(m_spec.columns.size());
+        const int columns = m_config.fillColumns > 0 ? m_config.fillColumns : int(m_config.columns.size());
         try {
             FillListViewPage(*lvList, m_rs, m_pager.PageStart(), m_pager.PageEnd(), columns, 2, 0, -1,
                              QString(), QString(), 0, QStringLiteral("PK"));
@@ -240,7 +240,7 @@ void ListWindow::lvList_MouseUp(int button, int, int, int) {
 }
 
 void ListWindow::lvList_DblClick() {
-    if (m_spec.editOnDoubleClick)
+    if (m_config.editOnDoubleClick)
         CommandPass(QStringLiteral("Edit"));
 }
 
@@ -253,8 +253,8 @@ void ListWindow::lvList_ColumnClick(ui::ColumnHeader* column) {
 
 void ListWindow::Form_Activate() {
     if (ui::IMdiHost* host = ui::MdiHost()) {
-        host->SelectOpenForm(m_spec.name);
-        host->ShowTBButton(m_spec.mask, false);
+        host->SelectOpenForm(m_config.name);
+        host->ShowTBButton(m_config.mask, false);
     }
 }
 
@@ -268,7 +268,7 @@ void ListWindow::Form_Unload() {
         return;
     m_unloaded = true;
     if (ui::IMdiHost* host = ui::MdiHost()) {
-        host->RemToWin(m_spec.caption);
+        host->RemToWin(m_config.caption);
         host->HideTBButton(QString(), true);
     }
 }
@@ -315,7 +315,7 @@ void ListWindow::ReloadRecords(const QString& srcSQL) {
                 sql = m_parser.SQLStatement();
                 continue;
             }
-            ShowAndLogError(e, m_spec.name, QStringLiteral("ReloadRecords"));
+            ShowAndLogError(e, m_config.name, QStringLiteral("ReloadRecords"));
             m_rs.Close();
             ShowPage(1);
             return;
@@ -354,21 +354,21 @@ void ListWindow::CommandPass(const QString& srcPerformWhat) {
 
 void ListWindow::VerbNew() {
     OpenEditor(0, 0);
-    if (m_spec.refreshAfterEditor)
+    if (m_config.refreshAfterEditor)
         RefreshRecords();
 }
 
 void ListWindow::VerbEdit() {
     if (lvList->ListItems().Count() > 0) {
         const int key = SelectedKey();
-        if (!RecordExists(m_spec.table, QStringLiteral("PK"), QString::number(key), 0)) {
+        if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
             MsgBox(kRemoved, vb::vbExclamation);
             RefreshRecords();
             return;
         }
         OpenEditor(1, key);
     }
-    if (m_spec.refreshAfterEditor)
+    if (m_config.refreshAfterEditor)
         RefreshRecords();
 }
 
@@ -387,16 +387,16 @@ void ListWindow::VerbDelete() {
     }
     ui::IMdiHost* host = ui::MdiHost();
     const int key = SelectedKey();
-    if (!RecordExists(m_spec.table, QStringLiteral("PK"), QString::number(key), 0)) {
+    if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
         MsgBox(kRemoved, vb::vbExclamation);
         RefreshRecords();
-        if (host && m_spec.updateInfoAfterDelete)
+        if (host && m_config.updateInfoAfterDelete)
             host->UpdateInfoMsg();
         return;
     }
     if (!DeleteAllowed(key))
         return;
-    if (m_spec.deleteNeedsAdmin && !ui::IsAdminLevel()) {
+    if (m_config.deleteNeedsAdmin && !ui::IsAdminLevel()) {
         MsgBox(QStringLiteral("Admin rights are needed to use this option."), vb::vbCritical,
                QStringLiteral("Access Denied"));
         return;
@@ -407,9 +407,9 @@ void ListWindow::VerbDelete() {
             vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
-    DeleteRecord(m_spec.table, QStringLiteral("PK"), QString(), -1, key);
+    DeleteRecord(m_config.table, QStringLiteral("PK"), QString(), -1, key);
     RefreshRecords();
-    if (host && m_spec.updateInfoAfterDelete)
+    if (host && m_config.updateInfoAfterDelete)
         host->UpdateInfoMsg();
     MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
            QStringLiteral("Confirm"));

@@ -30,7 +30,7 @@ struct ListColumn {
 
 // What a list window is: everything its own description gives beside the shared
 // pattern. The defaults are those of most windows.
-struct ListSpec {
+struct ListConfig {
     QString name;    // the window's name (objectName, "Opened Forms" key)
     QString caption; // its caption and "Opened Forms" text
     QString title;   // lblTitle; the caption when empty
@@ -56,7 +56,7 @@ struct ListSpec {
 // The list window every list of records is built on: a child of the main window that
 // shows one page of its statement's result at a time, with the paging bar, the selection
 // line, header sorting, the "&Action" menu on a right click, and the seven toolbar verbs
-// (CommandPass). A window derives from it, passes its ListSpec, adds what is its own
+// (CommandPass). A window derives from it, passes its ListConfig, adds what is its own
 // (OpenEditor, PrintList, DeleteAllowed, PageShown), and calls Form_Load at the end of
 // its constructor.
 //
@@ -83,7 +83,7 @@ public:
 
     void ShowPage(int page);
     void UpdateNavButtons();
-    const ListSpec& Spec() const { return m_spec; }
+    const ListConfig& Config() const { return m_config; }
     db::Recordset& Records() { return m_rs; }
     clsSQLSelectParser& Parser() { return m_parser; }
     const clsPaging& Pager() const { return m_pager; }
@@ -118,7 +118,7 @@ public:
     void lvList_ColumnClick(ui::ColumnHeader* column);
 
 protected:
-    explicit ListWindow(const ListSpec& spec, QWidget* parent = nullptr);
+    explicit ListWindow(const ListConfig& config, QWidget* parent = nullptr);
 
     // The standard verbs, for windows that change one and keep the rest.
     void VerbNew();
@@ -144,7 +144,7 @@ private:
     void showSelection();
     void openRecords(const QString& sql);
 
-    ListSpec m_spec;
+    ListConfig m_config;
     db::Recordset m_rs;
     clsSQLSelectParser m_parser;
     clsPaging m_pager;

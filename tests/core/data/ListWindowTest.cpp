@@ -52,9 +52,9 @@ public:
 // A list of statuses with a recorded editor.
 class StatusList : public ListWindow {
 public:
-    explicit StatusList(ListSpec spec) : ListWindow(spec) { Form_Load(); }
-    static ListSpec spec() {
-        ListSpec s;
+    explicit StatusList(ListConfig config) : ListWindow(config) { Form_Load(); }
+    static ListConfig config() {
+        ListConfig s;
         s.name = QStringLiteral("frmTestList");
         s.caption = QStringLiteral("Test List");
         s.fields = QStringLiteral("StatusName,Description,PK");
@@ -144,7 +144,7 @@ TEST_F(ListWindowTest, PagesThroughTheRecords) {
         SCOPED_TRACE(c.info);
         addStatuses(c.rows - stored, stored + 1);
         stored = c.rows;
-        StatusList list(StatusList::spec());
+        StatusList list(StatusList::config());
         for (int i = 0; i < c.clicks; ++i)
             list.btnNext->click();
         if (c.clicks < 0)
@@ -155,7 +155,7 @@ TEST_F(ListWindowTest, PagesThroughTheRecords) {
         EXPECT_EQ(list.lblCurrentRecord->text(), QString::fromLatin1(c.selected));
     }
     // Back again from the last page of 230.
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     list.btnLast->click();
     list.btnPrev->click();
     EXPECT_EQ(list.lblPageInfo->text(), QStringLiteral("Record 151 - 225 of 230"));
@@ -165,7 +165,7 @@ TEST_F(ListWindowTest, PagesThroughTheRecords) {
     EXPECT_EQ(list.btnLast->toolTip(), QStringLiteral("Last 250"));
     EXPECT_EQ(list.minimumSize(), ui::TwipsToPixels(QSize(9195, 4500)));
 
-    ListSpec big = StatusList::spec();
+    ListConfig big = StatusList::config();
     big.pageSize = 200;
     addStatuses(770, 231); // 1000 records: five pages of 200
     StatusList pages(big);
@@ -177,7 +177,7 @@ TEST_F(ListWindowTest, PagesThroughTheRecords) {
 
 TEST_F(ListWindowTest, TheSelectionLineFollowsClicksAndArrowKeys) {
     addStatuses(100);
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     list.btnNext->click();
     select(list, 3);
     EXPECT_EQ(list.lblCurrentRecord->text(), QStringLiteral("Selected Record: 78"));
@@ -194,7 +194,7 @@ TEST_F(ListWindowTest, TheSelectionLineFollowsClicksAndArrowKeys) {
 TEST_F(ListWindowTest, HeaderClicksToggleTheSortOfTheRowsShown) {
     CN.Execute(QStringLiteral("INSERT INTO tbl_IC_Status (PK, StatusName, Description) VALUES "
                               "(1, 'b', 'z'), (2, 'a', 'x'), (3, 'c', 'y')"));
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     ASSERT_EQ(names(list), (QStringList{"b", "a", "c"}));
     ui::ColumnHeader* first = list.lvList->ColumnHeaders().Item(1);
     ui::ColumnHeader* second = list.lvList->ColumnHeaders().Item(2);
@@ -213,9 +213,9 @@ TEST_F(ListWindowTest, HeaderClicksToggleTheSortOfTheRowsShown) {
 
 TEST_F(ListWindowTest, FilterReplacesTheBaseConditionAndRefreshRestoresIt) {
     addStatuses(100);
-    ListSpec spec = StatusList::spec();
-    spec.where = QStringLiteral("PK > 1090"); // ten records
-    StatusList list(spec);
+    ListConfig config = StatusList::config();
+    config.where = QStringLiteral("PK > 1090"); // ten records
+    StatusList list(config);
     EXPECT_EQ(list.lblPageInfo->text(), QStringLiteral("Record 1 - 10 of 10"));
     list.FilterRecord(QStringLiteral("[StatusName] LIKE '%00_0%'")); // 0010 .. 0090, all below 1090
     EXPECT_EQ(list.lblPageInfo->text(), QStringLiteral("Record 1 - 9 of 9"));
@@ -237,7 +237,7 @@ TEST_F(ListWindowTest, FilterReplacesTheBaseConditionAndRefreshRestoresIt) {
 
 TEST_F(ListWindowTest, AConditionThatCannotBeParsedShowsTheBaseListAgain) {
     addStatuses(3);
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     list.FilterRecord(QStringLiteral("[StatusName] = 'Status 0002'"));
     ASSERT_EQ(list.lblPageInfo->text(), QStringLiteral("Record 1 - 1 of 1"));
     prompts().answerMsg(vb::vbOK);
@@ -249,10 +249,10 @@ TEST_F(ListWindowTest, AConditionThatCannotBeParsedShowsTheBaseListAgain) {
 
 TEST_F(ListWindowTest, AFailingStatementLeavesAnEmptyListThatStaysSafe) {
     addStatuses(3);
-    ListSpec spec = StatusList::spec();
-    spec.tables = QStringLiteral("tbl_NoSuchTable");
+    ListConfig config = StatusList::config();
+    config.tables = QStringLiteral("tbl_NoSuchTable");
     prompts().answerMsg(vb::vbOK);
-    StatusList list(spec);
+    StatusList list(config);
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Application Error"));
     EXPECT_TRUE(prompts().shown().back().prompt.contains(QStringLiteral("Occur In: Form_Load")));
@@ -286,7 +286,7 @@ TEST_F(ListWindowTest, AFailingStatementLeavesAnEmptyListThatStaysSafe) {
 
 TEST_F(ListWindowTest, DeleteAsksForAdminRightsAndConfirmation) {
     addStatuses(3);
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     select(list, 2);
 
     host.level = QStringLiteral("Operator");
@@ -319,7 +319,7 @@ TEST_F(ListWindowTest, DeleteAsksForAdminRightsAndConfirmation) {
 
 TEST_F(ListWindowTest, DeleteAndEditOfARemovedRecordRefreshTheList) {
     addStatuses(3);
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     for (const char* verb : {"Delete", "Edit"}) {
         SCOPED_TRACE(verb);
         select(list, 1);
@@ -343,7 +343,7 @@ TEST_F(ListWindowTest, ADeleteRefusedByARelatedRecordSaysWhy) {
     CN.Execute(QStringLiteral("CREATE TABLE tbl_Job (PK INTEGER PRIMARY KEY, StatusFK INTEGER REFERENCES "
                               "tbl_IC_Status(PK))"));
     CN.Execute(QStringLiteral("INSERT INTO tbl_Job VALUES (1, 1001)"));
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);
     list.CommandPass(QStringLiteral("Delete"));
@@ -360,7 +360,7 @@ TEST_F(ListWindowTest, ADeleteRefusedByARelatedRecordSaysWhy) {
 
 TEST_F(ListWindowTest, NewAndEditOpenTheEditorAndRefresh) {
     addStatuses(2);
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     list.duringEditor = [] { addStatuses(1, 3); };
     list.CommandPass(QStringLiteral("New"));
     EXPECT_EQ(list.lvList->ListItems().Count(), 3);
@@ -371,9 +371,9 @@ TEST_F(ListWindowTest, NewAndEditOpenTheEditorAndRefresh) {
     list.CommandPass(QStringLiteral("Nonsense"));
     EXPECT_EQ(list.editors, (QStringList{"0/0", "1/1002"}));
 
-    ListSpec spec = StatusList::spec();
-    spec.editOnDoubleClick = true;
-    StatusList clickable(spec);
+    ListConfig config = StatusList::config();
+    config.editOnDoubleClick = true;
+    StatusList clickable(config);
     select(clickable, 1);
     clickable.lvList_DblClick();
     EXPECT_EQ(clickable.editors, QStringList{"1/1001"});
@@ -382,7 +382,7 @@ TEST_F(ListWindowTest, NewAndEditOpenTheEditorAndRefresh) {
 TEST_F(ListWindowTest, SearchFiltersThroughTheSearchDialog) {
     CN.Execute(
         QStringLiteral("INSERT INTO tbl_IC_Status (PK, StatusName) VALUES (1, 'O''Brien'), (2, 'Brien')"));
-    StatusList list(StatusList::spec());
+    StatusList list(StatusList::config());
     ui::PushModalHandler([](QDialog& d) {
         auto& search = dynamic_cast<frmSearch&>(d);
         EXPECT_EQ(search.cmbFields->count(), 2);
@@ -400,7 +400,7 @@ TEST_F(ListWindowTest, SearchFiltersThroughTheSearchDialog) {
 
 TEST_F(ListWindowTest, TellsTheMainWindowAboutItself) {
     {
-        StatusList list(StatusList::spec());
+        StatusList list(StatusList::config());
         list.Form_Activate();
         list.Form_Deactivate();
         list.lvList_MouseUp(vb::vbLeftButton, 0, 0, 0);
