@@ -1,29 +1,35 @@
 // Veltora Orvil: options, the program folder, and the main window.
+#include "core/Main.h"
+#include "core/data/DatabaseFiles.h"
+#include "jobs/JobsForms.h"
+#include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QMdiArea>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(rt::AppTitle());
     QApplication::setApplicationVersion(rt::AppVersion());
+    // Printouts name Windows fonts; map them to the installed metric-compatible ones.
+    print::InstallFontSubstitutions();
 
     const QString home = rt::ChooseProgramFolder(QApplication::arguments());
     if (!rt::SeedProgramFolder(home, QStringLiteral(VELTORA_RESOURCES_DIR))) {
-        MsgBox(QStringLiteral("The program folder %1 cannot be created.").arg(home), vb::vbCritical);
+        MsgBox(QStringLiteral("The program folder %1 cannot be created or filled.").arg(home), vb::vbCritical);
         return 1;
     }
     rt::SetAppPath(home);
+    // No database file ships: the first start creates each one with its tables.
+    QString error;
+    if (!CreateMissingDatabases(&error))
+        MsgBox(QStringLiteral("A database file could not be created:\r\n") + error, vb::vbCritical);
 
-    QMainWindow main;
-    main.setObjectName(QStringLiteral("Main"));
-    main.setWindowTitle(rt::AppTitle() + QStringLiteral(" Version ") + rt::AppVersion());
-    main.setCentralWidget(new QMdiArea(&main));
+    RegisterJobsForms();
+    Main main;
     ui::SetDialogParent(&main);
-    main.showMaximized();
+    main.Form_Load();
     return app.exec();
 }

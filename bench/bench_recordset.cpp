@@ -1,10 +1,8 @@
 // Opening a 100,000-row customer table as a static recordset and moving through it,
 // beside the same query through the sqlite3 C API alone. The ratio is what matters:
-// what holding every row as Variants costs over stepping the statement.
-#include "core/data/DatabaseFiles.h"
-#include "platform/db/Connection.h"
+// what keeping every row (and reading one field of each) costs over stepping the statement.
+#include "bench/Customers.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -16,30 +14,11 @@
 
 namespace {
 
-constexpr int kRows = 100000;
 const char* const kQuery = "SELECT * FROM tbl_AR_Customer ORDER BY Name ASC";
 
 QString& databaseFile() {
     static QString file;
     return file;
-}
-
-void createCustomers(const QString& file) {
-    if (!db::CreateDatabase(file, MainDatabaseSchema())) std::abort();
-    db::Connection conn;
-    conn.Open(file);
-    db::Transaction tx(conn);
-    for (int pk = 1; pk <= kRows; ++pk)
-        conn.Execute(
-            QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Title, Name, Address1, Address2, "
-                           "PostCode, ContactNo, Email, Status, Balance, TotalDebt, PrevPaid, Discount, "
-                           "DateAdded, AddedByFK) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
-            {pk, QStringLiteral("C%1").arg(pk, 5, 10, QLatin1Char('0')), QStringLiteral("Mrs"),
-             QStringLiteral("Customer %1").arg(pk * 7919 % kRows), QStringLiteral("%1 High Street").arg(pk),
-             QStringLiteral("Northtown"), QStringLiteral("NT%1 4AB").arg(pk % 90),
-             QStringLiteral("01234 567890"), QStringLiteral("c%1@example.com").arg(pk), QStringLiteral("New"),
-             pk % 500 * 1.25, 100.0, 0.0, 2.5, QDateTime(QDate(2009, 3, 1), QTime(10, 30)), 1});
-    tx.Commit();
 }
 
 void RecordsetOpenAndMove(benchmark::State& state) {
@@ -99,7 +78,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     databaseFile() = dir.filePath(QStringLiteral("Db.mdb"));
-    createCustomers(databaseFile());
+    bench::CreateCustomers(databaseFile());
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

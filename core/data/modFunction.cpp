@@ -4,6 +4,7 @@
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 
 namespace {
@@ -18,6 +19,10 @@ QString TagKey(const QString& tag) {
 QString TagRow(const QString& tag) {
     const int at = tag.indexOf(kTagSeparator);
     return at < 0 ? QString() : tag.mid(at + kTagSeparator.size());
+}
+
+QString JoinTag(const QString& key, const QString& row) {
+    return key + kTagSeparator + row;
 }
 
 QString FormatCode(const QString& number, const QString& prefix, const QString& mask) {
@@ -104,4 +109,21 @@ bool IsNumericInput(const QString& text) {
 int DaysInMonth(const QDate& date) {
     // By the leap-year rule whatever the locale: February 1900 has 28 days, 2000 has 29.
     return QDate(date.year(), date.month(), 1).daysInMonth();
+}
+
+bool GridHasValue(const ui::FlexGrid& grid, int column, const QString& text) {
+    for (int row = 1; row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, column) == text) return true;
+    return false;
+}
+
+int GridFindRow(const ui::FlexGrid& grid, int column, const QString& text) {
+    for (int row = 0; row < grid.Rows(); ++row)
+        if (grid.TextMatrix(row, column) == text) return row;
+    return -1;
+}
+
+bool HasTagProperty(const QObject* control) {
+    // A Tag is a dynamic property (ui::SetTag), which any object can keep.
+    return control != nullptr;
 }

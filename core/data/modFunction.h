@@ -7,6 +7,11 @@
 #include <QList>
 #include <QString>
 
+class QObject;
+namespace ui {
+class FlexGrid;
+}
+
 // Functions that return a value: list-row tags, record codes, money texts, and
 // single values read through CN. Values reach SQL bound or through db::Quote; errors
 // of the database are raised to the caller as db::DbError.
@@ -14,6 +19,8 @@
 // "1042*~~~~~*76" → "1042" and "76". A text without the separator is all key.
 QString TagKey(const QString& tag);
 QString TagRow(const QString& tag);
+// The tag they split: key + "*~~~~~*" + row.
+QString JoinTag(const QString& key, const QString& row);
 
 // prefix + the key padded with the mask's zeros: ("42", "OR-", "00000") → "OR-00042";
 // a key as long as the mask or longer is not cut.
@@ -56,3 +63,13 @@ bool IsNumericInput(const QString& text);
 
 // Days of the date's month, February by the leap-year rule.
 int DaysInMonth(const QDate& date);
+
+// True when a cell of the grid's column equals the text, rows 1 to the last (row 0,
+// the captions, is skipped).
+bool GridHasValue(const ui::FlexGrid& grid, int column, const QString& text);
+
+// The first row, 0 to the last, whose cell in the column equals the text; -1 when none.
+int GridFindRow(const ui::FlexGrid& grid, int column, const QString& text);
+
+// True when the control can keep a Tag (every control can; nullptr cannot).
+bool HasTagProperty(const QObject* control);

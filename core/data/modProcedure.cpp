@@ -1,9 +1,13 @@
 #include "core/data/modProcedure.h"
 
 #include "core/data/modADO.h"
+#include "core/data/modFunction.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
 #include "platform/ui/ControlTag.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 
 #include <QAbstractSpinBox>
@@ -68,6 +72,54 @@ void FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QS
     rs.Find(fieldName + QStringLiteral(" = ") +
             (isNumeric == -1 ? db::NumberLiteral(value) : db::Quote(value)));
     if (rs.IsEOF()) rs.MoveFirst();
+}
+
+void FindListItem(ui::ListView& listView, const QString& text) {
+    ui::ListItem* item = listView.FindItem(text, vb::lvwSubItem, 1, vb::lvwWholeWord);
+    if (!item) return;
+    item->EnsureVisible();
+    listView.SetSelectedItem(item);
+}
+
+void FillDataCombo(const QString& sql, const QString& listField, ui::DataCombo& combo,
+                   const QString& boundColumn, int setTag) {
+    db::Recordset rs;
+    rs.Open(sql, CN);
+    QStringList names;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        names.append(rs.Fields(i).Name());
+    QList<QVariantList> rows;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QVariantList row;
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const db::Variant& v = rs.Fields(i).Value();
+            row.append(v.IsNull() ? QVariant() : QVariant(v.Text()));
+        }
+        rows.append(row);
+    }
+    combo.SetRowSource(names, rows);
+    combo.SetListField(listField);
+    combo.SetBoundColumn(boundColumn);
+    if (setTag != -1) return;
+    if (rows.isEmpty()) {
+        combo.SetTag(JoinTag(QStringLiteral("0"), QStringLiteral("0")));
+        return;
+    }
+    rs.MoveFirst();
+    const QString first = rs.Fields(boundColumn).Value().Text();
+    combo.SetBoundText(first);
+    combo.SetTag(JoinTag(first, QString::number(rows.size())));
+}
+
+void FillGridFromQuery(ui::FlexGrid& grid, const QString& sql, int columnCount) {
+    db::Recordset rs;
+    rs.Open(sql, CN);
+    if (rs.RecordCount() == 0) return;
+    grid.SetRows(grid.Rows() + int(rs.RecordCount()) - 1);
+    const int columns = std::min(columnCount, rs.FieldCount());
+    for (int row = 1; !rs.IsEOF(); rs.MoveNext(), ++row)
+        for (int col = 0; col < columns; ++col)
+            grid.SetTextMatrix(row, col, rs.Fields(col).Value().Text());
 }
 
 bool IsFieldEmpty(QWidget* control, int showName) {

@@ -6,6 +6,11 @@
 #include <QString>
 
 class QWidget;
+namespace ui {
+class DataCombo;
+class FlexGrid;
+class ListView;
+} // namespace ui
 
 // Procedures that act: plain SQL commands on a record, finding a row, and small form
 // helpers. Values are bound as parameters; database errors are raised to the caller as
@@ -26,6 +31,20 @@ void UpdateField(db::Connection& connection, const QString& table, const QString
 // Moves to the first row whose field equals the value (a number when isNumeric = -1,
 // else text without regard to case); when none does, to the first row.
 void FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QString& fieldName);
+
+// Selects and scrolls to the first row one of whose sub-items (not the first column)
+// equals the text, without regard to case; nothing changes when there is none.
+void FindListItem(ui::ListView& listView, const QString& text);
+
+// Makes the statement's rows (on CN) the combo's rows, listing listField and binding
+// boundColumn. With setTag = -1 the first row is chosen and the combo's Tag becomes
+// its bound value + "*~~~~~*" + the number of rows; "0*~~~~~*0" with no rows.
+void FillDataCombo(const QString& sql, const QString& listField, ui::DataCombo& combo,
+                   const QString& boundColumn, int setTag);
+
+// Writes the first columnCount fields of each row of the statement (on CN) into the
+// grid's rows 1 onward, growing the grid by the number of rows less one.
+void FillGridFromQuery(ui::FlexGrid& grid, const QString& sql, int columnCount);
 
 // A control whose text is exactly "" is empty: warns "The field '<Tag>' is
 // required.Please check it!" (showName = -1) or "The field is required.Please check

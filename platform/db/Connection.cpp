@@ -4,6 +4,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Statement.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/VbFormat.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +50,32 @@ void likeFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         }
         escape = e.at(0);
     }
-    sqlite3_result_int(ctx, JetLike(valueText(argv[1]), valueText(argv[0]), escape) ? 1 : 0);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(argv[1]));
+    const int textBytes = sqlite3_value_bytes(argv[1]);
+    const auto* pattern = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+    const int patternBytes = sqlite3_value_bytes(argv[0]);
+    sqlite3_result_int(ctx, JetLikeUtf8(text, textBytes, pattern, patternBytes, escape) ? 1 : 0);
+}
+
+void cdateFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    QDateTime date;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        date = SerialToDate(sqlite3_value_double(argv[0]));
+        break;
+    case SQLITE_TEXT:
+        date = rt::ParseDate(valueText(argv[0]).trimmed());
+        break;
+    default:
+        break;
+    }
+    if (!date.isValid()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray text = detail::StoredDateText(date).toUtf8();
+    sqlite3_result_text(ctx, text.constData(), int(text.size()), SQLITE_TRANSIENT);
 }
 
 void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
@@ -77,6 +103,9 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
                                          likeFunction, nullptr, nullptr);
             if (rc != SQLITE_OK) detail::ThrowSqlite(db, rc);
         }
+        rc = sqlite3_create_function(db, "CDate", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                     cdateFunction, nullptr, nullptr);
+        if (rc != SQLITE_OK) detail::ThrowSqlite(db, rc);
     } catch (const DbError& e) {
         sqlite3_close_v2(db);
         // Whatever went wrong, the file could not be opened.

@@ -21,7 +21,9 @@ constexpr int adStateOpen = 1;
 // variable is released (`CN = db::Connection()`), and can still update through it.
 //
 // Every connection runs in WAL mode with a busy timeout and foreign keys on, and has
-// the case- and accent-blind LIKE registered. Statements are written in the program's
+// the case- and accent-blind LIKE registered, and CDate(x): the stored form of the
+// date x holds ("yyyy-MM-dd HH:mm:ss") from a stored date, a text such as
+// "01-Mar-2009" or a day number, Null when x is Null or no date. Statements are written in the program's
 // Jet dialect (see TranslateJet). Every failure raises DbError with the provider's
 // numbers (DbError.h).
 class Connection {

@@ -121,6 +121,9 @@ public:
     void run() {
         for (int i = 0; i < int(m_t.size()); ++i) {
             const Token& tok = m_t[size_t(i)];
+            if (tok.kind == Token::Word &&
+                tok.orig.compare(QLatin1String("BETWEEN"), Qt::CaseInsensitive) == 0)
+                betweenDates(i);
             if (tok.kind != Token::Punct) continue;
             if (tok.orig == QLatin1String("&"))
                 joinNullAsEmpty(i);
@@ -234,13 +237,29 @@ private:
         }
     }
 
+    // A text column BETWEEN two date literals compares as dates: its texts ("01-Mar-2009")
+    // are read as dates first, so the order is the calendar's, not the alphabet's.
+    void betweenDates(int op) {
+        const int a = operandBefore(op);
+        const int aEnd = prevSolid(op);
+        const int low = nextSolid(op);
+        const int joint = low < 0 ? -1 : nextSolid(low);
+        const int high = joint < 0 ? -1 : nextSolid(joint);
+        if (a < 0 || high < 0 || !isName(aEnd) || !isTextOperand(a, aEnd)) return;
+        if (m_t[size_t(low)].kind != Token::DateLit || m_t[size_t(high)].kind != Token::DateLit ||
+            m_t[size_t(joint)].kind != Token::Word ||
+            m_t[size_t(joint)].orig.compare(QLatin1String("AND"), Qt::CaseInsensitive) != 0)
+            return;
+        m_t[size_t(a)].out.prepend(QLatin1String("CDate("));
+        m_t[size_t(aEnd)].out.append(QLatin1Char(')'));
+    }
+
     std::vector<Token>& m_t;
     const std::function<bool(const QString&)>& m_isText;
 };
 
 struct PatternItem {
-    enum Kind { Literal, One, Any } kind;
-    QChar c;
+    enum Kind { Literal, One, Any };
 };
 
 } // namespace
@@ -274,28 +293,34 @@ QString FoldText(const QString& text) {
     return out.toCaseFolded();
 }
 
-bool JetLike(const QString& text, const QString& pattern, QChar escape) {
-    const QString s = FoldText(text);
-    const QString p = FoldText(pattern);
-    std::vector<PatternItem> items;
-    items.reserve(size_t(p.size()));
-    for (int i = 0; i < p.size(); ++i) {
-        const QChar c = p[i];
-        if (!escape.isNull() && c == escape && i + 1 < p.size())
-            items.push_back({PatternItem::Literal, p[++i]});
-        else if (c == QLatin1Char('%'))
+namespace {
+
+// The LIKE match on texts already brought to one case by `lower`: % any run of
+// characters, _ any one, `escape` (when given) makes the next character literal.
+template <typename Ch, typename Lower>
+bool likeMatch(const Ch* s, size_t sn, const Ch* p, size_t pn, const Ch* escape, Lower lower) {
+    struct Item {
+        PatternItem::Kind kind;
+        Ch c;
+    };
+    std::vector<Item> items;
+    items.reserve(pn);
+    for (size_t i = 0; i < pn; ++i) {
+        const Ch c = lower(p[i]);
+        if (escape && c == lower(*escape) && i + 1 < pn)
+            items.push_back({PatternItem::Literal, lower(p[++i])});
+        else if (c == Ch('%'))
             items.push_back({PatternItem::Any, c});
-        else if (c == QLatin1Char('_'))
+        else if (c == Ch('_'))
             items.push_back({PatternItem::One, c});
         else
             items.push_back({PatternItem::Literal, c});
     }
     // Greedy match with one backtrack point: the last %.
     size_t si = 0, pi = 0, star = size_t(-1), mark = 0;
-    const size_t sn = size_t(s.size());
     while (si < sn) {
         if (pi < items.size() && items[pi].kind != PatternItem::Any &&
-            (items[pi].kind == PatternItem::One || items[pi].c == s[qsizetype(si)])) {
+            (items[pi].kind == PatternItem::One || items[pi].c == lower(s[si]))) {
             ++si;
             ++pi;
         } else if (pi < items.size() && items[pi].kind == PatternItem::Any) {
@@ -311,6 +336,32 @@ bool JetLike(const QString& text, const QString& pattern, QChar escape) {
     while (pi < items.size() && items[pi].kind == PatternItem::Any)
         ++pi;
     return pi == items.size();
+}
+
+bool isAscii(const char* text, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        if (static_cast<unsigned char>(text[i]) >= 128) return false;
+    return true;
+}
+
+} // namespace
+
+bool JetLike(const QString& text, const QString& pattern, QChar escape) {
+    const QString s = FoldText(text);
+    const QString p = FoldText(pattern);
+    const QChar e = escape.isNull() ? escape : FoldText(QString(escape)).at(0);
+    return likeMatch(s.constData(), size_t(s.size()), p.constData(), size_t(p.size()),
+                     escape.isNull() ? nullptr : &e, [](QChar c) { return c; });
+}
+
+bool JetLikeUtf8(const char* text, int textBytes, const char* pattern, int patternBytes, QChar escape) {
+    const char e = char(escape.toLatin1());
+    if (escape.unicode() < 128 && isAscii(text, textBytes) && isAscii(pattern, patternBytes))
+        // Most texts are plain ASCII: matched as they are, without making strings.
+        return likeMatch(text, size_t(textBytes), pattern, size_t(patternBytes),
+                         escape.isNull() ? nullptr : &e,
+                         [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
+    return JetLike(QString::fromUtf8(text, textBytes), QString::fromUtf8(pattern, patternBytes), escape);
 }
 
 } // namespace db

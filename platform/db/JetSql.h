@@ -11,7 +11,9 @@ namespace db {
 //   in date order;
 // - a & b joins texts with Null taken as "": IFNULL(a,'') || IFNULL(b,'');
 // - a + b joins texts when both sides are text (a text literal, or a column that
-//   `isTextColumn` names as text); Null stays Null, as Jet's + does.
+//   `isTextColumn` names as text); Null stays Null, as Jet's + does;
+// - a text column BETWEEN two date literals becomes CDate(column) BETWEEN ..., so
+//   dates kept as text ("01-Mar-2009") compare in date order.
 // A joined text compares without regard to case (COLLATE NOCASE), as columns do.
 // Text in quotes, [brackets] and "double quotes" is never touched. A #...# that is no
 // date is left as written, so the statement fails as a syntax error.
@@ -21,6 +23,8 @@ QString TranslateJet(const QString& sql, const std::function<bool(const QString&
 // characters, _ any one character; `escape` (when not null) makes the next pattern
 // character literal.
 bool JetLike(const QString& text, const QString& pattern, QChar escape = QChar());
+// The same on UTF-8 texts, as SQLite hands them over.
+bool JetLikeUtf8(const char* text, int textBytes, const char* pattern, int patternBytes, QChar escape = QChar());
 
 // A text folded for comparing without regard to case and accents.
 QString FoldText(const QString& text);

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <cstdint>
+#include <cstring>
 
 namespace db {
 
@@ -129,6 +131,83 @@ Recordset::~Recordset() = default;
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 
+namespace {
+
+// A packed row: for each column a tag byte, then 8 bytes for an integer or a real,
+// or a 4-byte length and the bytes for a text or a blob; nothing for Null.
+enum PackedTag : char { kNull, kInteger, kReal, kText, kBlob };
+
+size_t packedSize(const detail::RawValue& raw) {
+    switch (raw.kind) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return 1 + 8;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB:
+        return 1 + 4 + size_t(raw.bytes);
+    default:
+        return 1;
+    }
+}
+
+char* pack(char* at, const detail::RawValue& raw) {
+    switch (raw.kind) {
+    case SQLITE_INTEGER:
+        *at = kInteger;
+        std::memcpy(at + 1, &raw.integer, 8);
+        return at + 9;
+    case SQLITE_FLOAT:
+        *at = kReal;
+        std::memcpy(at + 1, &raw.real, 8);
+        return at + 9;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        *at = raw.kind == SQLITE_TEXT ? kText : kBlob;
+        const std::uint32_t bytes = std::uint32_t(raw.bytes);
+        std::memcpy(at + 1, &bytes, 4);
+        if (bytes > 0) std::memcpy(at + 5, raw.data, bytes);
+        return at + 5 + bytes;
+    }
+    default:
+        *at = kNull;
+        return at + 1;
+    }
+}
+
+detail::RawValue unpack(const char* row, int column) {
+    const char* at = row;
+    for (int i = 0;; ++i) {
+        const char tag = *at;
+        std::uint32_t bytes = 0;
+        if (tag == kText || tag == kBlob) std::memcpy(&bytes, at + 1, 4);
+        if (i == column) {
+            detail::RawValue raw;
+            switch (tag) {
+            case kInteger:
+                raw.kind = SQLITE_INTEGER;
+                std::memcpy(&raw.integer, at + 1, 8);
+                break;
+            case kReal:
+                raw.kind = SQLITE_FLOAT;
+                std::memcpy(&raw.real, at + 1, 8);
+                break;
+            case kText:
+            case kBlob:
+                raw.kind = tag == kText ? SQLITE_TEXT : SQLITE_BLOB;
+                raw.bytes = int(bytes);
+                raw.data = at + 5;
+                break;
+            default:
+                break;
+            }
+            return raw;
+        }
+        at += tag == kInteger || tag == kReal ? 9 : (tag == kText || tag == kBlob ? 5 + bytes : 1);
+    }
+}
+
+} // namespace
+
 void Recordset::Open(const QString& sql, const Connection& connection, const QList<Variant>& params) {
     Close();
     sqlite3* db = connection.d->handle();
@@ -139,7 +218,8 @@ void Recordset::Open(const QString& sql, const Connection& connection, const QLi
     QString table;
     bool updatable = st.ColumnCount() > 0;
     for (int i = 0; i < st.ColumnCount(); ++i) {
-        Column c{st.ColumnName(i), st.DeclType(i), FieldTypeOfDecl(st.DeclType(i)), st.OriginName(i)};
+        const FieldType type = FieldTypeOfDecl(st.DeclType(i));
+        Column c{st.ColumnName(i), st.DeclType(i), type, st.OriginName(i), type};
         const QString t = st.TableName(i);
         if (c.origin.isEmpty() || t.isEmpty() ||
             (!table.isEmpty() && t.compare(table, Qt::CaseInsensitive) != 0))
@@ -148,24 +228,35 @@ void Recordset::Open(const QString& sql, const Connection& connection, const QLi
         if (!byName.contains(c.name.toLower())) byName.insert(c.name.toLower(), i);
         columns.push_back(std::move(c));
     }
-    std::vector<Variant> cells;
     const int n = int(columns.size());
-    long long rows = 0;
-    while (st.Step()) {
-        for (int i = 0; i < n; ++i)
-            cells.push_back(st.Value(i, columns[size_t(i)].type));
-        ++rows;
+    try {
+        std::vector<detail::RawValue> row(static_cast<size_t>(n));
+        while (st.Step()) {
+            size_t size = 0;
+            for (int i = 0; i < n; ++i) {
+                row[size_t(i)] = st.Raw(i);
+                size += packedSize(row[size_t(i)]);
+            }
+            char* at = allocate(size);
+            m_slots.push_back({at, {}});
+            for (const detail::RawValue& raw : row)
+                at = pack(at, raw);
+        }
+    } catch (...) {
+        Close();
+        throw;
     }
+    const long long rows = static_cast<long long>(m_slots.size());
     // A computed column takes the kind of its first value (a COUNT is an integer).
     for (int i = 0; i < n; ++i) {
         Column& c = columns[size_t(i)];
         for (long long r = 0; c.type == FieldType::Empty && r < rows; ++r) {
-            const Variant& v = cells[size_t(r * n + i)];
-            if (v.Kind() == VariantKind::Integer)
+            const int kind = unpack(m_slots[size_t(r)].packed, i).kind;
+            if (kind == SQLITE_INTEGER)
                 c.type = FieldType::Integer;
-            else if (v.Kind() == VariantKind::Double)
+            else if (kind == SQLITE_FLOAT)
                 c.type = FieldType::Double;
-            else if (v.Kind() == VariantKind::Text)
+            else if (kind == SQLITE_TEXT)
                 c.type = FieldType::Text;
         }
     }
@@ -174,10 +265,62 @@ void Recordset::Open(const QString& sql, const Connection& connection, const QLi
     m_columnCount = n;
     m_byName = std::move(byName);
     m_table = updatable ? table : QString();
-    m_cells = std::move(cells);
     m_rows = rows;
     m_pos = 0;
     m_open = true;
+}
+
+// Memory for a packed row, from blocks that never move.
+char* Recordset::allocate(size_t bytes) {
+    constexpr size_t kBlock = 256 * 1024;
+    if (bytes > kBlock / 8) {
+        // A long row gets a block of its own, kept before the block being filled.
+        auto own = std::make_unique_for_overwrite<char[]>(bytes);
+        char* at = own.get();
+        m_blocks.insert(m_blocks.empty() ? m_blocks.end() : m_blocks.end() - 1, std::move(own));
+        return at;
+    }
+    if (m_blockFree < bytes) {
+        m_blocks.push_back(std::make_unique_for_overwrite<char[]>(kBlock));
+        m_blockFree = kBlock;
+    }
+    char* at = m_blocks.back().get() + (kBlock - m_blockFree);
+    m_blockFree -= bytes;
+    return at;
+}
+
+Variant& Recordset::cell(long long row, int column) const {
+    const RowSlot& slot = m_slots[size_t(row)];
+    for (MadeCell& made : slot.made)
+        if (made.column == column) return made.value;
+    slot.made.push_front(
+        {column, detail::ToVariant(unpack(slot.packed, column), m_columns[size_t(column)].readAs)});
+    return slot.made.front().value;
+}
+
+std::vector<Variant> Recordset::rowValues(long long row) const {
+    std::vector<Variant> values;
+    values.reserve(size_t(m_columnCount));
+    for (int i = 0; i < m_columnCount; ++i)
+        values.push_back(cell(row, i));
+    return values;
+}
+
+void Recordset::restoreRow(long long row, const std::vector<Variant>& values) {
+    for (int i = 0; i < m_columnCount; ++i)
+        cell(row, i) = values[size_t(i)];
+}
+
+void Recordset::appendRow() {
+    char* at = allocate(size_t(m_columnCount));
+    std::memset(at, kNull, size_t(m_columnCount));
+    m_slots.push_back({at, {}});
+    ++m_rows;
+}
+
+void Recordset::eraseRow(long long row) {
+    m_slots.erase(m_slots.begin() + row);
+    --m_rows;
 }
 
 void Recordset::Close() {
@@ -185,7 +328,9 @@ void Recordset::Close() {
     m_edit = EditNone;
     m_columns.clear();
     m_byName.clear();
-    m_cells.clear();
+    m_slots.clear();
+    m_blocks.clear();
+    m_blockFree = 0;
     m_rows = 0;
     m_pos = 0;
     m_columnCount = 0;
@@ -311,8 +456,7 @@ void Recordset::setValue(int column, const Variant& v) {
     requireUpdatable();
     const Variant converted = ConvertForColumn(v, m_columns[size_t(column)].type);
     if (m_edit == EditNone) {
-        m_original.assign(m_cells.begin() + m_pos * m_columnCount,
-                          m_cells.begin() + (m_pos + 1) * m_columnCount);
+        m_original = rowValues(m_pos);
         m_changed.assign(size_t(m_columnCount), false);
         m_edit = Editing;
     }
@@ -343,8 +487,8 @@ void Recordset::AddNew() {
     requireUpdatable();
     leaveRow();
     m_posBeforeAdd = m_pos;
-    m_cells.resize(m_cells.size() + size_t(m_columnCount));
-    m_pos = m_rows++;
+    appendRow();
+    m_pos = m_rows - 1;
     m_changed.assign(size_t(m_columnCount), false);
     m_edit = Adding;
 }
@@ -352,11 +496,10 @@ void Recordset::AddNew() {
 void Recordset::CancelUpdate() {
     requireOpen();
     if (m_edit == Adding) {
-        m_cells.resize(m_cells.size() - size_t(m_columnCount));
-        --m_rows;
+        eraseRow(m_rows - 1);
         m_pos = m_posBeforeAdd;
     } else if (m_edit == Editing) {
-        std::copy(m_original.begin(), m_original.end(), m_cells.begin() + m_pos * m_columnCount);
+        restoreRow(m_pos, m_original);
     }
     m_edit = EditNone;
 }
@@ -473,8 +616,7 @@ void Recordset::Delete() {
         return;
     }
     if (m_edit == Editing) CancelUpdate();
-    std::vector<Variant> row(m_cells.begin() + m_pos * m_columnCount,
-                             m_cells.begin() + (m_pos + 1) * m_columnCount);
+    const std::vector<Variant> row = rowValues(m_pos);
     QList<Variant> params;
     sqlite3* db = m_conn->handle();
     detail::Statement st(
@@ -486,8 +628,7 @@ void Recordset::Delete() {
         throw DbError(kUpdateConflict,
                       QStringLiteral("The row cannot be located for deleting: it has been changed "
                                      "or deleted since it was last read."));
-    m_cells.erase(m_cells.begin() + m_pos * m_columnCount, m_cells.begin() + (m_pos + 1) * m_columnCount);
-    --m_rows;
+    eraseRow(m_pos);
 }
 
 } // namespace db

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <forward_list>
 #include <memory>
 #include <vector>
 
@@ -79,7 +80,8 @@ private:
         QString name;
         QString declared;
         FieldType type;
-        QString origin; // the table column it reads; empty for a computed one
+        QString origin;   // the table column it reads; empty for a computed one
+        FieldType readAs; // the kind its values are converted by: the declared one
     };
     enum EditState { EditNone, Editing, Adding };
 
@@ -87,10 +89,12 @@ private:
     void requireCurrent() const;
     void requireUpdatable() const;
     int fieldIndex(const QString& name) const;
-    Variant& cell(long long row, int column) { return m_cells[size_t(row * m_columnCount + column)]; }
-    const Variant& cell(long long row, int column) const {
-        return m_cells[size_t(row * m_columnCount + column)];
-    }
+    // The cell as a Variant, made from its raw value the first time it is asked for.
+    Variant& cell(long long row, int column) const;
+    std::vector<Variant> rowValues(long long row) const;
+    void restoreRow(long long row, const std::vector<Variant>& values);
+    void appendRow(); // a row of Nulls
+    void eraseRow(long long row);
     const Variant& value(int column) const;
     void setValue(int column, const Variant& value);
     void leaveRow(); // updates a pending edit before a move
@@ -98,6 +102,7 @@ private:
     void insertRow();
     void updateRow();
     void readRow(long long rowid, long long row);
+    char* allocate(size_t bytes);
 
     std::shared_ptr<detail::ConnectionImpl> m_conn;
     bool m_open = false;
@@ -105,7 +110,20 @@ private:
     int m_columnCount = 0;
     QHash<QString, int> m_byName; // lower-case name → first column of that name
     QString m_table;              // the one table every column comes from; empty when read-only
-    std::vector<Variant> m_cells; // row-major
+    // Rows are kept packed as SQLite gave them and a cell becomes a Variant only when
+    // it is read: a list shows one page of a large result, and most cells are never
+    // read. A made Variant never moves, so references to it outlive other changes.
+    struct MadeCell {
+        int column;
+        Variant value;
+    };
+    struct RowSlot {
+        const char* packed = nullptr;             // the row's values as read (Recordset.cpp)
+        mutable std::forward_list<MadeCell> made; // its cells made into Variants so far
+    };
+    std::vector<RowSlot> m_slots;                  // one a row, in order
+    std::vector<std::unique_ptr<char[]>> m_blocks; // the memory of the packed rows
+    size_t m_blockFree = 0;                        // bytes left in the last block
     long long m_rows = 0;
     long long m_pos = 0; // -1 BOF, m_rows EOF
 

@@ -8,10 +8,6 @@ namespace db::detail {
 
 namespace {
 
-QString fromUtf8(const unsigned char* text, int bytes) {
-    return QString::fromUtf8(reinterpret_cast<const char*>(text), bytes);
-}
-
 int digits(const unsigned char* s, int count) {
     int v = 0;
     for (int i = 0; i < count; ++i) {
@@ -186,12 +182,40 @@ QString Statement::OriginName(int i) const {
     return QString::fromUtf8(sqlite3_column_origin_name(m_stmt, i));
 }
 
+RawValue Statement::Raw(int i) const {
+    RawValue raw;
+    raw.kind = sqlite3_column_type(m_stmt, i);
+    switch (raw.kind) {
+    case SQLITE_INTEGER:
+        raw.integer = sqlite3_column_int64(m_stmt, i);
+        break;
+    case SQLITE_FLOAT:
+        raw.real = sqlite3_column_double(m_stmt, i);
+        break;
+    case SQLITE_TEXT:
+        raw.data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        raw.bytes = sqlite3_column_bytes(m_stmt, i);
+        break;
+    case SQLITE_NULL:
+        break;
+    default:
+        raw.kind = SQLITE_BLOB;
+        raw.data = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
+        raw.bytes = sqlite3_column_bytes(m_stmt, i);
+    }
+    return raw;
+}
+
 Variant Statement::Value(int i, FieldType type) const {
-    switch (sqlite3_column_type(m_stmt, i)) {
+    return ToVariant(Raw(i), type);
+}
+
+Variant ToVariant(const RawValue& raw, FieldType type) {
+    switch (raw.kind) {
     case SQLITE_NULL:
         return Variant();
     case SQLITE_INTEGER: {
-        const long long v = sqlite3_column_int64(m_stmt, i);
+        const long long v = raw.integer;
         switch (type) {
         case FieldType::Double:
         case FieldType::Currency:
@@ -207,7 +231,7 @@ Variant Statement::Value(int i, FieldType type) const {
         }
     }
     case SQLITE_FLOAT: {
-        const double v = sqlite3_column_double(m_stmt, i);
+        const double v = raw.real;
         switch (type) {
         case FieldType::Boolean:
             return Variant(v != 0);
@@ -220,19 +244,16 @@ Variant Statement::Value(int i, FieldType type) const {
         }
     }
     case SQLITE_TEXT: {
-        const unsigned char* text = sqlite3_column_text(m_stmt, i);
-        const int bytes = sqlite3_column_bytes(m_stmt, i);
+        const auto* text = reinterpret_cast<const unsigned char*>(raw.data);
         if (type == FieldType::Date) {
             QDate d;
             QTime t;
-            if (parseStoredDate(text, bytes, d, t)) return Variant(d, t);
+            if (parseStoredDate(text, raw.bytes, d, t)) return Variant(d, t);
         }
-        return Variant(fromUtf8(text, bytes));
+        return Variant(QString::fromUtf8(raw.data, raw.bytes));
     }
-    default: {
-        const void* blob = sqlite3_column_blob(m_stmt, i);
-        return Variant(QByteArray(static_cast<const char*>(blob), sqlite3_column_bytes(m_stmt, i)));
-    }
+    default:
+        return Variant(QByteArray(raw.data, raw.bytes));
     }
 }
 

@@ -37,6 +37,24 @@ void Exec(sqlite3* db, const char* sql);
 // Text stored for a date: "yyyy-MM-dd HH:mm:ss".
 QString StoredDateText(const QDateTime& value);
 
+// A column value as SQLite hands it over, before it becomes a Variant. A static
+// recordset keeps its cells so (text and blobs copied into its own memory) and makes
+// the Variant only when the cell is read: most cells of a large result never are.
+struct RawValue {
+    int kind = SQLITE_NULL; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+    int bytes = 0;          // length of text or blob
+    union {
+        long long integer;
+        double real;
+        const char* data; // text (UTF-8) or blob; not terminated
+    };
+    RawValue() : integer(0) {}
+};
+
+// The Variant of a raw value read from a column of the given kind: integers become
+// doubles in a Double column, dates parse from their stored text, and so on.
+Variant ToVariant(const RawValue& raw, FieldType type);
+
 class Statement {
 public:
     // Prepares one statement (already in SQLite's dialect). Text after the first
@@ -59,6 +77,9 @@ public:
     QString TableName(int i) const;
     QString OriginName(int i) const;
     Variant Value(int i, FieldType type) const;
+    // The value as SQLite holds it; text and blobs point into the statement and last
+    // until the next Step.
+    RawValue Raw(int i) const;
 
 private:
     sqlite3* m_db;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/ImageList.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>

@@ -5,6 +5,9 @@
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "platform/ui/ControlTag.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ListView.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -163,6 +166,66 @@ TEST_F(RecordHelpersTest, FindRecordFallsBackToTheFirstRow) {
         FindRecord(rs, numeric, QString::fromUtf8(value), QString::fromLatin1(field));
         EXPECT_EQ(rs.AbsolutePosition(), position) << value;
     }
+}
+
+TEST_F(RecordHelpersTest, FillDataComboTagsTheFirstKeyAndTheRowCount) {
+    ui::DataCombo combo;
+    FillDataCombo(QStringLiteral("SELECT * FROM tbl_AR_Customer ORDER BY Name"), QStringLiteral("Name"),
+                  combo, QStringLiteral("PK"), -1);
+    EXPECT_EQ(combo.ListCount(), 3);
+    EXPECT_EQ(combo.Tag(), QStringLiteral("7*~~~~~*3"));
+    EXPECT_EQ(combo.BoundText(), QStringLiteral("7"));
+    EXPECT_EQ(combo.Text(), QStringLiteral("Adams"));
+    combo.SetText(QStringLiteral("o'brien"));
+    EXPECT_EQ(combo.BoundText(), QStringLiteral("6"));
+
+    ui::DataCombo untagged;
+    FillDataCombo(QStringLiteral("SELECT * FROM tbl_AR_Customer"), QStringLiteral("Name"), untagged,
+                  QStringLiteral("PK"), 0);
+    EXPECT_EQ(untagged.ListCount(), 3);
+    EXPECT_EQ(untagged.Tag(), QString());
+    EXPECT_EQ(untagged.BoundText(), QString());
+
+    FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Status"), QStringLiteral("StatusName"), combo,
+                  QStringLiteral("PK"), -1);
+    EXPECT_EQ(combo.ListCount(), 0);
+    EXPECT_EQ(combo.Tag(), QStringLiteral("0*~~~~~*0"));
+    EXPECT_EQ(combo.BoundText(), QString());
+}
+
+TEST_F(RecordHelpersTest, FillsAndSearchesAGrid) {
+    ui::FlexGrid grid; // two rows: the captions and one empty row
+    grid.SetCols(3);
+    grid.SetTextMatrix(0, 1, QStringLiteral("Name"));
+    FillGridFromQuery(grid, QStringLiteral("SELECT PK, Name, Status FROM tbl_AR_Customer ORDER BY PK"), 2);
+    ASSERT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.TextMatrix(2, 1), QStringLiteral("O'Brien"));
+    EXPECT_EQ(grid.TextMatrix(3, 0), QStringLiteral("7"));
+    EXPECT_EQ(grid.TextMatrix(1, 2), QString()); // only the first two fields
+    FillGridFromQuery(grid, QStringLiteral("SELECT PK FROM tbl_AR_Customer WHERE PK = 0"), 1);
+    EXPECT_EQ(grid.Rows(), 4);
+
+    EXPECT_TRUE(GridHasValue(grid, 1, QStringLiteral("Adams")));
+    EXPECT_FALSE(GridHasValue(grid, 1, QStringLiteral("Name"))); // the caption row is skipped
+    EXPECT_EQ(GridFindRow(grid, 1, QStringLiteral("Name")), 0);
+    EXPECT_EQ(GridFindRow(grid, 1, QStringLiteral("Adams")), 3);
+    EXPECT_EQ(GridFindRow(grid, 1, QStringLiteral("adams")), -1);
+}
+
+TEST(modProcedure, FindListItemSelectsTheFirstSubItemMatch) {
+    ui::ListView lv;
+    lv.ColumnHeaders().Add(QString(), QStringLiteral("Code"));
+    lv.ColumnHeaders().Add(QString(), QStringLiteral("Name"));
+    const std::pair<const char*, const char*> rows[] = {{"Smith", "Jones"}, {"A2", "Smith"}, {"A3", "Smith"}};
+    for (const auto& [text, sub] : rows)
+        lv.ListItems().Add(QString(), QString::fromLatin1(text))->SetSubItems(1, QString::fromLatin1(sub));
+    lv.SetSelectedItem(lv.ListItems().Item(1));
+    FindListItem(lv, QStringLiteral("Smi")); // whole words only
+    EXPECT_EQ(lv.SelectedItem()->Index(), 1);
+    FindListItem(lv, QStringLiteral("smith")); // sub-items only, not the first column
+    EXPECT_EQ(lv.SelectedItem()->Index(), 2);
+    EXPECT_TRUE(HasTagProperty(&lv));
+    EXPECT_FALSE(HasTagProperty(nullptr));
 }
 
 TEST_F(MainDatabaseTest, IsFieldEmptyWarnsAboutEmptyTextOnly) {

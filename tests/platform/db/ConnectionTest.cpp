@@ -128,6 +128,24 @@ TEST_F(DbTest, ReadsTheJetDialect) {
     EXPECT_EQ(names(rs), (QStringList{"Adams", "smith", "SMITH"}));
 }
 
+TEST_F(DbTest, ComparesDatesKeptAsTextInDateOrder) {
+    const std::pair<int, const char*> rows[] = {
+        {1, "05-Mar-2009"}, {2, "28-Feb-2009"}, {3, "31-Mar-2009"}, {4, "not a date"}, {5, nullptr}};
+    for (const auto& [pk, notes] : rows) {
+        addPerson(pk, QStringLiteral("P%1").arg(pk));
+        conn.Execute(QStringLiteral("UPDATE people SET Notes = ? WHERE PK = ?"),
+                     {notes ? db::Variant(notes) : db::Variant(), pk});
+    }
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM people WHERE [Notes] BETWEEN #01-Mar-2009# AND #31-Mar-2009# "
+                           "ORDER BY PK"),
+            conn);
+    EXPECT_EQ(names(rs), (QStringList{"P1", "P3"}));
+    rs.Open(QStringLiteral("SELECT CDate(Notes) AS D, CDate(Joined) AS J FROM people WHERE PK = 1"), conn);
+    EXPECT_EQ(rs.Fields(0).Value().Text(), QStringLiteral("2009-03-05 00:00:00"));
+    EXPECT_TRUE(rs.Fields(1).Value().IsNull());
+}
+
 TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
     {
         db::Transaction tx(conn, db::Transaction::Immediate);

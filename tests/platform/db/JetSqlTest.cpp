@@ -4,18 +4,23 @@
 #include "platform/db/Quote.h"
 
 #include <QStringList>
+#include <cstring>
 #include <gtest/gtest.h>
 
 TEST(JetSql, TranslatesTheJetForms) {
     const QStringList textColumns = {QStringLiteral("mi"),        QStringLiteral("address"),
                                      QStringLiteral("ctrl#"),     QStringLiteral("first name"),
-                                     QStringLiteral("last name"), QStringLiteral("curr_position")};
+                                     QStringLiteral("last name"), QStringLiteral("curr_position"),
+                                     QStringLiteral("ext16")};
     const std::function<bool(const QString&)> isText = [&](const QString& name) {
         return textColumns.contains(name.toLower());
     };
     const std::pair<const char*, const char*> cases[] = {
         {"[DateDue] BETWEEN #01-Mar-2009# AND #31-Mar-2009#",
          "[DateDue] BETWEEN '2009-03-01 00:00:00' AND '2009-03-31 00:00:00'"},
+        {"[Ext16] BETWEEN #01-Mar-2009# AND #31-Mar-2009#", // dates kept as text
+         "CDate([Ext16]) BETWEEN '2009-03-01 00:00:00' AND '2009-03-31 00:00:00'"},
+        {"Ext16 BETWEEN 'a' AND 'b'", "Ext16 BETWEEN 'a' AND 'b'"},
         {"DateDue <= #3/1/2009#", "DateDue <= '2009-03-01 00:00:00'"}, // month first
         {"d = #12/31/2009 2:30 PM#", "d = '2009-12-31 14:30:00'"},
         {"[MI] & [Address]='k'", "IFNULL([MI],'') || IFNULL([Address],'') COLLATE NOCASE='k'"},
@@ -59,10 +64,16 @@ TEST(JetSql, LikeIgnoresCaseAndAccents) {
         {"YES", "%yes%", true},
         {"No", "%YES%", false},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(db::JetLike(QString::fromUtf8(c.text), QString::fromUtf8(c.pattern), QLatin1Char('!')),
                   c.match)
             << c.text << " LIKE " << c.pattern;
+        // As SQLite calls it: plain ASCII is matched on the bytes.
+        EXPECT_EQ(
+            db::JetLikeUtf8(c.text, int(strlen(c.text)), c.pattern, int(strlen(c.pattern)), QLatin1Char('!')),
+            c.match)
+            << c.text << " LIKE " << c.pattern << " (UTF-8)";
+    }
 }
 
 TEST(JetSql, QuotesValuesAndChecksNumbers) {

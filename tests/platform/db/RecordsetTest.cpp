@@ -3,6 +3,7 @@
 #include "DbTestFile.h"
 
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 using test::DbTest;
 
@@ -82,6 +83,49 @@ TEST_F(RecordsetTest, ReadsValuesByDeclaredType) {
         EXPECT_EQ(f.Value(), c.value) << c.field;
     }
     EXPECT_EQ(rs.Fields(QStringLiteral("Active")).Value().ToLong(), -1);
+}
+
+// Rows are kept packed and made into values only when read: every kind must come
+// back as stored, across many rows, and a value read stays put while rows go.
+TEST_F(RecordsetTest, KeepsEveryValueOfALargeResultAsStored) {
+    const QString longNote(70000, QLatin1Char('x')); // longer than the packing blocks
+    {
+        db::Transaction tx(conn);
+        for (int pk = 10; pk < 5010; ++pk)
+            conn.Execute(QStringLiteral("INSERT INTO people (PK, Name, Balance, Notes) VALUES (?,?,?,?)"),
+                         {pk, QStringLiteral("Name %1").arg(pk), pk * 0.5,
+                          pk == 2000 ? db::Variant(longNote) : db::Variant(QString())});
+        tx.Commit();
+    }
+    conn.Execute(QStringLiteral("UPDATE people SET Notes = X'00FF' WHERE PK = 3"));
+    db::Recordset rs = open(QStringLiteral("SELECT PK, Name, Balance, Notes FROM people ORDER BY PK"));
+    ASSERT_EQ(rs.RecordCount(), 5003);
+    long long checked = 0;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const long long pk = rs.Fields(0).Value().ToLong();
+        const db::Variant& notes = rs.Fields(QStringLiteral("Notes")).Value();
+        if (pk == 1) {
+            EXPECT_TRUE(notes.IsNull());
+        } else if (pk == 3) {
+            EXPECT_EQ(notes, db::Variant(QByteArray("\x00\xff", 2)));
+        } else if (pk == 2000) {
+            EXPECT_EQ(notes, db::Variant(longNote));
+        } else if (pk >= 10) {
+            EXPECT_EQ(notes, db::Variant(QString())) << pk; // an empty text, not Null
+        }
+        if (pk >= 10) {
+            EXPECT_EQ(rs.Fields(1).Value(), db::Variant(QStringLiteral("Name %1").arg(pk)));
+            EXPECT_EQ(rs.Fields(2).Value(), db::Variant(pk * 0.5));
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, 5000);
+
+    rs.SetAbsolutePosition(5003);
+    const db::Variant& last = rs.Fields(1).Value();
+    rs.SetAbsolutePosition(4);
+    rs.Delete();
+    EXPECT_EQ(last, db::Variant(QStringLiteral("Name 5009")));
 }
 
 TEST_F(RecordsetTest, AddsAndUpdatesRowsWithConversion) {

@@ -1,0 +1,3 @@
+#include "core/BusinessInfo.h"
+
+BusinessInfoRecord BusinessInfo;

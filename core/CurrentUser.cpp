@@ -1,0 +1,3 @@
+#include "core/CurrentUser.h"
+
+CurrentUserRecord CurrentUser;

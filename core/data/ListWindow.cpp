@@ -1,0 +1,433 @@
+#include "core/data/ListWindow.h"
+
+#include "core/data/ListFillers.h"
+#include "core/data/ListPictures.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/frmSearch.h"
+#include "core/data/modADO.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/IMdiHost.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/Twips.h"
+#include "platform/ui/VbInput.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kRemoved =
+    QStringLiteral("This record has been removed by other user.Click 'OK' button to refresh the records.");
+
+QToolButton* pagingButton(QWidget* parent, const QString& name, const QString& tip, int picture) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    QIcon icon(i16x16().Picture(picture));
+    icon.addPixmap(i16x16g().Picture(picture), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    return button;
+}
+
+QFrame* line(QWidget* parent, const QString& name, int index) {
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setProperty("Index", index);
+    frame->setFrameShape(QFrame::HLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+} // namespace
+
+ListWindow::ListWindow(const ListConfig& config, QWidget* parent) : QWidget(parent), m_config(config) {
+    setObjectName(config.name);
+    setWindowTitle(config.caption);
+    setMinimumSize(ui::TwipsToPixels(config.minimumTwips));
+
+    lblTitle = new QLabel(config.title.isEmpty() ? config.caption : config.title, this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = lblTitle->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    lblTitle->setFont(titleFont);
+    shpBar = new QFrame(this);
+    shpBar->setObjectName(QStringLiteral("shpBar"));
+    shpBar->setFixedHeight(4);
+    shpBar->setAutoFillBackground(true);
+    shpBar->setBackgroundRole(QPalette::Highlight);
+    picLine[0] = line(this, QStringLiteral("picLine"), 0);
+    picLine[1] = line(this, QStringLiteral("picLine"), 1);
+
+    lvList = new ui::ListView(this);
+    lvList->setObjectName(QStringLiteral("lvList"));
+    lvList->SetView(vb::lvwReport);
+    lvList->SetIcons(&i16x16());
+    lvList->SetSmallIcons(&i16x16());
+    for (const ListColumn& c : config.columns)
+        lvList->ColumnHeaders().Add(QString(), c.caption, c.width);
+
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    lblCurrentRecord = new QLabel(QStringLiteral("Selected Record: 0"), Picture1);
+    lblCurrentRecord->setObjectName(QStringLiteral("lblCurrentRecord"));
+    Picture2 = new QFrame(Picture1);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    btnFirst = pagingButton(Picture2, QStringLiteral("btnFirst"), QStringLiteral("First 250"), 3);
+    btnPrev = pagingButton(Picture2, QStringLiteral("btnPrev"), QStringLiteral("Previous 250"), 4);
+    lblPageInfo = new QLabel(QStringLiteral("0 - 0 of 0"), Picture2);
+    lblPageInfo->setObjectName(QStringLiteral("lblPageInfo"));
+    btnNext = pagingButton(Picture2, QStringLiteral("btnNext"), QStringLiteral("Next 250"), 5);
+    btnLast = pagingButton(Picture2, QStringLiteral("btnLast"), QStringLiteral("Last 250"), 6);
+
+    // Layouts keep the bar and the list at full width and the paging box at the right
+    // end of the bottom strip, whatever the size.
+    auto* paging = new QHBoxLayout(Picture2);
+    paging->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnFirst, btnPrev, lblPageInfo, btnNext, btnLast})
+        paging->addWidget(w);
+    auto* bottom = new QHBoxLayout(Picture1);
+    bottom->setContentsMargins(4, 2, 4, 2);
+    bottom->addWidget(lblCurrentRecord);
+    bottom->addStretch();
+    bottom->addWidget(Picture2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(shpBar);
+    layout->addWidget(lblTitle);
+    layout->addWidget(picLine[0]);
+    layout->addWidget(lvList, 1);
+    layout->addWidget(picLine[1]);
+    layout->addWidget(Picture1);
+
+    connect(btnFirst, &QToolButton::clicked, this, [this] { btnFirst_Click(); });
+    connect(btnPrev, &QToolButton::clicked, this, [this] { btnPrev_Click(); });
+    connect(btnNext, &QToolButton::clicked, this, [this] { btnNext_Click(); });
+    connect(btnLast, &QToolButton::clicked, this, [this] { btnLast_Click(); });
+    connect(lvList, &ui::ListView::Click, this, [this] { lvList_Click(); });
+    connect(lvList, &ui::ListView::KeyUp, this, [this](int key, int shift) { lvList_KeyUp(key, shift); });
+    connect(lvList, &ui::ListView::MouseUp, this,
+            [this](int button, int shift, int x, int y) { lvList_MouseUp(button, shift, x, y); });
+    connect(lvList, &ui::ListView::DblClick, this, [this] { lvList_DblClick(); });
+    connect(lvList, &ui::ListView::ColumnClick, this, [this](ui::ColumnHeader* c) { lvList_ColumnClick(c); });
+}
+
+ListWindow::~ListWindow() {
+    Form_Unload();
+}
+
+// --- Load, pages, selection ---------------------------------------------------------------
+
+void ListWindow::Form_Load() {
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->AddToWin(m_config.caption, m_config.name);
+    m_parser.Fields = m_config.fields;
+    m_parser.Tables = m_config.tables;
+    m_parser.wCondition = m_config.where;
+    m_parser.GroupOrder = m_config.groupBy;
+    m_parser.hCondition = m_config.having;
+    m_parser.SortOrder = m_config.sortOrder;
+    m_parser.SaveStatement();
+    try {
+        m_rs.Open(m_parser.SQLStatement(), CN);
+    } catch (const db::DbError& e) {
+        // A missing table or query: reported, and the list stays empty.
+        ShowAndLogError(e, m_config.name, QStringLiteral("Form_Load"));
+    }
+    m_pager.Start(&m_rs, m_config.pageSize);
+    ShowPage(1);
+}
+
+void ListWindow::openRecords(const QString& sql) {
+    m_rs.Close();
+    m_rs.Open(sql, CN);
+}
+
+void ListWindow::ShowPage(int page) {
+    m_pager.SetCurrentPosition(page);
+    {
+        const ui::WaitCursor hourglass;
+        setEnabled(false);
+        const int columns = m_config.fillColumns > 0 ? m_config.fillColumns : int(m_config.columns.size());
+        try {
+            FillListViewPage(*lvList, m_rs, m_pager.PageStart(), m_pager.PageEnd(), columns, 2, 0, -1,
+                             QString(), QString(), 0, QStringLiteral("PK"));
+        } catch (const db::DbError&) {
+            // The rows filled so far stay; a recordset that cannot be read shows no more.
+        }
+        setEnabled(true);
+    }
+    UpdateNavButtons();
+    lblPageInfo->setText(QStringLiteral("Record ") + m_pager.PageInfo());
+    showSelection();
+    PageShown();
+}
+
+void ListWindow::UpdateNavButtons() {
+    const int page = m_pager.CurrentPosition();
+    const int total = m_pager.PAGE_TOTAL();
+    const bool back = total > 1 && page != 1;
+    const bool forward = total > 1 && page != total;
+    btnFirst->setEnabled(back);
+    btnPrev->setEnabled(back);
+    btnNext->setEnabled(forward);
+    btnLast->setEnabled(forward);
+}
+
+void ListWindow::btnFirst_Click() {
+    if (m_pager.CurrentPosition() != 1)
+        ShowPage(1);
+}
+
+void ListWindow::btnPrev_Click() {
+    if (m_pager.CurrentPosition() != 1)
+        ShowPage(m_pager.PAGE_PREVIOUS());
+}
+
+void ListWindow::btnNext_Click() {
+    if (m_pager.CurrentPosition() != m_pager.PAGE_TOTAL())
+        ShowPage(m_pager.PAGE_NEXT());
+}
+
+void ListWindow::btnLast_Click() {
+    if (m_pager.CurrentPosition() != m_pager.PAGE_TOTAL())
+        ShowPage(m_pager.PAGE_TOTAL());
+}
+
+void ListWindow::showSelection() {
+    const ui::ListItem* item = lvList->SelectedItem();
+    lblCurrentRecord->setText(QStringLiteral("Selected Record: ") +
+                              (item ? TagRow(item->Tag()) : QStringLiteral("NONE")));
+}
+
+int ListWindow::SelectedKey() const {
+    const ui::ListItem* item = lvList->SelectedItem();
+    return item ? TagKey(item->Tag()).toInt() : 0;
+}
+
+void ListWindow::lvList_Click() {
+    showSelection();
+}
+
+void ListWindow::lvList_KeyUp(int keyCode, int) {
+    if (keyCode == vb::vbKeyUp || keyCode == vb::vbKeyDown || keyCode == vb::vbKeyPageUp ||
+        keyCode == vb::vbKeyPageDown)
+        showSelection();
+}
+
+void ListWindow::lvList_MouseUp(int button, int, int, int) {
+    if (button != vb::vbRightButton)
+        return;
+    if (ui::IMdiHost* host = ui::MdiHost())
+        if (QMenu* menu = host->ActionMenu())
+            menu->popup(QCursor::pos());
+}
+
+void ListWindow::lvList_DblClick() {
+    if (m_config.editOnDoubleClick)
+        CommandPass(QStringLiteral("Edit"));
+}
+
+void ListWindow::lvList_ColumnClick(ui::ColumnHeader* column) {
+    if (column)
+        lvList->ToggleSort(column->Index() - 1);
+}
+
+// --- Activation and unloading -----------------------------------------------------------
+
+void ListWindow::Form_Activate() {
+    if (ui::IMdiHost* host = ui::MdiHost()) {
+        host->SelectOpenForm(m_config.name);
+        host->ShowTBButton(m_config.mask, false);
+    }
+}
+
+void ListWindow::Form_Deactivate() {
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->HideTBButton(QString(), true);
+}
+
+void ListWindow::Form_Unload() {
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    if (ui::IMdiHost* host = ui::MdiHost()) {
+        host->RemToWin(m_config.caption);
+        host->HideTBButton(QString(), true);
+    }
+}
+
+void ListWindow::closeEvent(QCloseEvent* event) {
+    Form_Unload();
+    event->accept();
+}
+
+// --- Statements ---------------------------------------------------------------------------
+
+void ListWindow::FilterRecord(const QString& srcCondition) {
+    m_parser.RestoreStatement();
+    m_parser.wCondition = srcCondition;
+    ReloadRecords(m_parser.SQLStatement());
+}
+
+void ListWindow::RefreshRecords() {
+    m_parser.RestoreStatement();
+    ReloadRecords(m_parser.SQLStatement());
+}
+
+void ListWindow::ReloadRecords(const QString& srcSQL) {
+    QString sql = srcSQL;
+    // Each fallback is tried once, so a statement that keeps failing ends in the report.
+    bool quotesRemoved = false;
+    bool baseRestored = false;
+    for (;;) {
+        try {
+            openRecords(sql);
+            m_pager.Refresh();
+            ShowPage(1);
+            return;
+        } catch (const db::DbError& e) {
+            if (e.number == db::kTypeMismatch && !quotesRemoved) {
+                quotesRemoved = true;
+                sql.remove(QLatin1Char('\''));
+                continue;
+            }
+            if (e.number == db::kSyntaxError && !baseRestored) {
+                baseRestored = true;
+                MsgBox(QStringLiteral("Invalid search operation."), vb::vbExclamation);
+                m_parser.RestoreStatement();
+                sql = m_parser.SQLStatement();
+                continue;
+            }
+            ShowAndLogError(e, m_config.name, QStringLiteral("ReloadRecords"));
+            m_rs.Close();
+            ShowPage(1);
+            return;
+        }
+    }
+}
+
+// --- Verbs --------------------------------------------------------------------------------
+
+void ListWindow::CommandPass(const QString& srcPerformWhat) {
+    try {
+        if (srcPerformWhat == QLatin1String("New"))
+            VerbNew();
+        else if (srcPerformWhat == QLatin1String("Edit"))
+            VerbEdit();
+        else if (srcPerformWhat == QLatin1String("Search"))
+            VerbSearch();
+        else if (srcPerformWhat == QLatin1String("Delete"))
+            VerbDelete();
+        else if (srcPerformWhat == QLatin1String("Refresh"))
+            RefreshRecords();
+        else if (srcPerformWhat == QLatin1String("Print"))
+            PrintList();
+        else if (srcPerformWhat == QLatin1String("Close"))
+            VerbClose();
+    } catch (const db::DbError& e) {
+        if (e.number == db::kGeneralFailure)
+            MsgBox(QStringLiteral(
+                       "You cannot delete this record because it was used by other records! If you want "
+                       "to delete this record\r\nyou will first have to delete or change the records "
+                       "that currenly used this record as shown bellow.\r\n\r\n") +
+                       e.description,
+                   vb::vbOKOnly, QStringLiteral("Delete Operation Failed!"));
+    }
+}
+
+void ListWindow::VerbNew() {
+    OpenEditor(0, 0);
+    if (m_config.refreshAfterEditor)
+        RefreshRecords();
+}
+
+void ListWindow::VerbEdit() {
+    if (lvList->ListItems().Count() > 0) {
+        const int key = SelectedKey();
+        if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
+            MsgBox(kRemoved, vb::vbExclamation);
+            RefreshRecords();
+            return;
+        }
+        OpenEditor(1, key);
+    }
+    if (m_config.refreshAfterEditor)
+        RefreshRecords();
+}
+
+void ListWindow::VerbSearch() {
+    frmSearch search(this);
+    search.srcForm = this;
+    search.srcColumnHeaders = &lvList->ColumnHeaders();
+    search.Form_Load();
+    ui::ShowModal(search);
+}
+
+void ListWindow::VerbDelete() {
+    if (lvList->ListItems().Count() == 0) {
+        MsgBox(QStringLiteral("No record to delete."), vb::vbExclamation);
+        return;
+    }
+    ui::IMdiHost* host = ui::MdiHost();
+    const int key = SelectedKey();
+    if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
+        MsgBox(kRemoved, vb::vbExclamation);
+        RefreshRecords();
+        if (host && m_config.updateInfoAfterDelete)
+            host->UpdateInfoMsg();
+        return;
+    }
+    if (!DeleteAllowed(key))
+        return;
+    if (m_config.deleteNeedsAdmin && !ui::IsAdminLevel()) {
+        MsgBox(QStringLiteral("Admin rights are needed to use this option."), vb::vbCritical,
+               QStringLiteral("Access Denied"));
+        return;
+    }
+    if (MsgBox(
+            QStringLiteral("Are you sure you want to delete the selected record?\r\n\r\nWARNING: You cannot "
+                           "undo this operation."),
+            vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete")) != vb::vbYes)
+        return;
+    const ui::WaitCursor hourglass;
+    DeleteRecord(m_config.table, QStringLiteral("PK"), QString(), -1, key);
+    RefreshRecords();
+    if (host && m_config.updateInfoAfterDelete)
+        host->UpdateInfoMsg();
+    MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
+           QStringLiteral("Confirm"));
+}
+
+void ListWindow::VerbClose() {
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
+}
+
+void ListWindow::OpenEditor(int, int) {}
+
+bool ListWindow::DeleteAllowed(int) {
+    return true;
+}
+
+void ListWindow::PrintList() {}
+
+void ListWindow::PageShown() {}

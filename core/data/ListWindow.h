@@ -1,0 +1,152 @@
+#pragma once
+
+#include "core/data/IRecordFilter.h"
+#include "core/data/clsPaging.h"
+#include "core/data/clsSQLSelectParser.h"
+#include "platform/db/Recordset.h"
+#include "platform/ui/IListWindow.h"
+#include "platform/ui/IMdiChild.h"
+
+#include <QList>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <array>
+
+class QFrame;
+class QLabel;
+class QToolButton;
+namespace ui {
+class ColumnHeader;
+class ListView;
+} // namespace ui
+
+// One column of a list window: its caption (also the field name the search dialogs
+// search) and its width in twips (0 hides it).
+struct ListColumn {
+    QString caption;
+    int width;
+};
+
+// What a list window is: everything its own description gives beside the shared
+// pattern. The defaults are those of most windows.
+struct ListConfig {
+    QString name;    // the window's name (objectName, "Opened Forms" key)
+    QString caption; // its caption and "Opened Forms" text
+    QString title;   // lblTitle; the caption when empty
+    // The base statement; filters and refreshes start again from it.
+    QString fields;
+    QString tables;
+    QString where;
+    QString groupBy;
+    QString having;
+    QString sortOrder;
+    int pageSize = 75;
+    QList<ListColumn> columns;
+    int fillColumns = 0;               // columns the page fill writes; 0 = every column
+    QString mask;                      // toolbar verbs on activation, e.g. "tttttft"
+    QString table;                     // the table whose PK each row carries (Edit, Delete)
+    bool deleteNeedsAdmin = true;      // "Delete" asks for panel 4 "Admin"
+    bool refreshAfterEditor = true;    // "New" and "Edit" refresh once the editor closes
+    bool updateInfoAfterDelete = true; // "Delete" updates the main window's message line
+    bool editOnDoubleClick = false;    // a double click on a row is "Edit"
+    QSize minimumTwips{9195, 4500};
+};
+
+// The list window every list of records is built on: a child of the main window that
+// shows one page of its statement's result at a time, with the paging bar, the selection
+// line, header sorting, the "&Action" menu on a right click, and the seven toolbar verbs
+// (CommandPass). A window derives from it, passes its ListConfig, adds what is its own
+// (OpenEditor, PrintList, DeleteAllowed, PageShown), and calls Form_Load at the end of
+// its constructor.
+//
+// Failures: a statement that fails at load or on a reload is reported (ShowAndLogError)
+// and the list stays empty, with paging and verbs still safe; a criterion with a type
+// mismatch is retried once without apostrophes, one that cannot be parsed shows
+// "Invalid search operation." and the base list. Verb errors other than a refused
+// delete are ignored, as the program always did.
+class ListWindow : public QWidget, public ui::IListWindow, public ui::IMdiChild, public IRecordFilter {
+    Q_OBJECT
+public:
+    ~ListWindow() override;
+
+    // --- What the main window and the search dialogs call ------------------------------
+    // "New", "Edit", "Search", "Delete", "Refresh", "Print" or "Close"; anything else
+    // does nothing.
+    void CommandPass(const QString& srcPerformWhat) override;
+    // The base statement with its condition replaced by srcCondition, from page 1.
+    void FilterRecord(const QString& srcCondition) override;
+    // The base statement again, from page 1 (drops any search).
+    void RefreshRecords();
+    // Reopens the list with a full statement and shows page 1.
+    void ReloadRecords(const QString& srcSQL);
+
+    void ShowPage(int page);
+    void UpdateNavButtons();
+    const ListConfig& Config() const { return m_config; }
+    db::Recordset& Records() { return m_rs; }
+    clsSQLSelectParser& Parser() { return m_parser; }
+    const clsPaging& Pager() const { return m_pager; }
+
+    // --- Controls -----------------------------------------------------------------------
+    ui::ListView* lvList;
+    QFrame* Picture1;
+    QFrame* Picture2;
+    QToolButton* btnFirst;
+    QToolButton* btnPrev;
+    QToolButton* btnNext;
+    QToolButton* btnLast;
+    QLabel* lblPageInfo;
+    QLabel* lblCurrentRecord;
+    QLabel* lblTitle;
+    QFrame* shpBar;
+    std::array<QFrame*, 2> picLine{};
+
+    // --- Handlers -----------------------------------------------------------------------
+    void Form_Load();
+    void Form_Activate() override;
+    void Form_Deactivate() override;
+    void Form_Unload();
+    void btnFirst_Click();
+    void btnPrev_Click();
+    void btnNext_Click();
+    void btnLast_Click();
+    void lvList_Click();
+    void lvList_KeyUp(int keyCode, int shift);
+    void lvList_MouseUp(int button, int shift, int x, int y);
+    void lvList_DblClick();
+    void lvList_ColumnClick(ui::ColumnHeader* column);
+
+protected:
+    explicit ListWindow(const ListConfig& config, QWidget* parent = nullptr);
+
+    // The standard verbs, for windows that change one and keep the rest.
+    void VerbNew();
+    void VerbEdit();
+    void VerbSearch();
+    void VerbDelete();
+    void VerbClose();
+
+    // Shows the window's editor modally: state 0 new, 1 edit of record pk.
+    virtual void OpenEditor(int state, int pk);
+    // The window's own check before a delete (after the record is known to exist).
+    virtual bool DeleteAllowed(int pk);
+    // The window's printout ("Print"); none by default.
+    virtual void PrintList();
+    // After every page fill (a window's on-screen totals).
+    virtual void PageShown();
+
+    // The key of the selected row; 0 when no row is selected.
+    int SelectedKey() const;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void showSelection();
+    void openRecords(const QString& sql);
+
+    ListConfig m_config;
+    db::Recordset m_rs;
+    clsSQLSelectParser m_parser;
+    clsPaging m_pager;
+    bool m_unloaded = false;
+};

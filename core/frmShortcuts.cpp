@@ -1,0 +1,150 @@
+#include "core/frmShortcuts.h"
+
+#include "core/Main.h"
+#include "platform/shell/Shell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+constexpr int kImageRole = Qt::UserRole + 1;
+
+struct Entry {
+    const char* key;
+    const char* text;
+    int image;
+};
+
+constexpr Entry kEntries[] = {
+    {"FrmCurtains", "Orders F2", 16},         {"frmProduct", "Product List F3", 6},
+    {"frmCustomer", "Customer Records F4", 1}, {"frmSupplier", "Suppliers Records F5", 21},
+    {"frmCategories", "Description List", 5},  {"frmDiary", "Curtain Pricing Groups", 34},
+};
+
+QMap<int, QIcon> shortcutPictures(const QStyle* style) {
+    return {
+        {1, style->standardIcon(QStyle::SP_DirHomeIcon)},       {5, style->standardIcon(QStyle::SP_FileDialogListView)},
+        {6, style->standardIcon(QStyle::SP_DriveHDIcon)},       {16, style->standardIcon(QStyle::SP_FileDialogDetailedView)},
+        {21, style->standardIcon(QStyle::SP_DriveNetIcon)},     {34, style->standardIcon(QStyle::SP_FileDialogInfoView)},
+    };
+}
+
+} // namespace
+
+frmShortcuts::frmShortcuts(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmShortcuts"));
+    setWindowTitle(QStringLiteral("Shortcuts"));
+    setProperty("MinButton", false); // its child frame has no minimise button
+    QFont f(QStringLiteral("Tahoma"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    setPalette(pal);
+
+    lvMenu = new QListWidget(this);
+    lvMenu->setObjectName(QStringLiteral("lvMenu"));
+    lvMenu->setMovement(QListView::Static);
+    lvMenu->setResizeMode(QListView::Adjust);
+    lvMenu->setWrapping(true);
+    lvMenu->setFrameShape(QFrame::NoFrame);
+    lvMenu->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lvMenu);
+
+    connect(lvMenu, &QListWidget::itemDoubleClicked, this, &frmShortcuts::lvMenu_DblClick);
+    Form_Load();
+}
+
+void frmShortcuts::Form_Load() {
+    ImageList1 = shortcutPictures(style());
+    for (const Entry& e : kEntries) {
+        auto* item = new QListWidgetItem(ImageList1.value(e.image), QString::fromLatin1(e.text), lvMenu);
+        item->setData(kKeyRole, QString::fromLatin1(e.key));
+        item->setData(kImageRole, e.image);
+    }
+    SetView(lvwSmallIcon);
+}
+
+QString frmShortcuts::EntryKey(const QListWidgetItem* item) { return item ? item->data(kKeyRole).toString() : QString(); }
+
+int frmShortcuts::EntryImage(const QListWidgetItem* item) { return item ? item->data(kImageRole).toInt() : 0; }
+
+void frmShortcuts::SetView(ListViewStyle view) {
+    struct Look {
+        QListView::ViewMode mode;
+        int icon;
+        QListView::Flow flow;
+        QSize grid;
+    };
+    static const Look looks[] = {
+        {QListView::IconMode, 32, QListView::LeftToRight, QSize(96, 72)}, // large icons
+        {QListView::ListMode, 16, QListView::LeftToRight, QSize(180, 24)}, // small icons
+        {QListView::ListMode, 16, QListView::TopToBottom, QSize()},        // list
+    };
+    const Look& look = looks[view];
+    m_view = view;
+    lvMenu->setViewMode(look.mode);
+    lvMenu->setIconSize(QSize(look.icon, look.icon));
+    lvMenu->setFlow(look.flow);
+    lvMenu->setGridSize(look.grid);
+    lvMenu->setMovement(QListView::Static);
+    lvMenu->setWrapping(true);
+}
+
+void frmShortcuts::CommandPass(const QString& srcPerformWhat) {
+    if (srcPerformWhat == QLatin1String("New"))
+        shell::OpenVendorPage(QStringLiteral("/support/"));
+    else if (srcPerformWhat == QLatin1String("Edit"))
+        if (Main* main = Main::Instance())
+            main->ShowSplash(true, false);
+}
+
+void frmShortcuts::Form_Activate() {
+    if (Main* main = Main::Instance()) {
+        main->SelectOpenForm(objectName());
+        main->ShowTBButton(QStringLiteral("ttfffff"), false);
+        main->ShowGuideAndAboutFaces();
+    }
+}
+
+void frmShortcuts::Form_Deactivate() {
+    if (Main* main = Main::Instance()) {
+        main->HideTBButton(QString(), true);
+        main->RestoreNewEditFaces();
+    }
+}
+
+void frmShortcuts::lvMenu_DblClick(QListWidgetItem* item) {
+    if (Main* main = Main::Instance(); main && item)
+        main->ShowChild(EntryKey(item));
+}
+
+void frmShortcuts::lvMenu_MouseUp(Qt::MouseButton button) {
+    if (Main* main = Main::Instance(); main && button == Qt::RightButton)
+        main->mnuShortcutOption->popup(QCursor::pos());
+}
+
+void frmShortcuts::closeEvent(QCloseEvent* event) {
+    // The window stays for the whole run; only the program's end takes it away, and
+    // that does not go through a close.
+    QApplication::beep();
+    event->ignore();
+}
+
+bool frmShortcuts::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lvMenu->viewport() && event->type() == QEvent::MouseButtonRelease)
+        lvMenu_MouseUp(static_cast<QMouseEvent*>(event)->button());
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,226 @@
+#include "jobs/frmStatusAE.h"
+
+#include "core/CurrentUser.h"
+#include "core/data/ListWindow.h"
+#include "core/data/modADO.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/ControlTag.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kNameLength = 100;
+constexpr int kDescriptionLength = 255;
+const QString kTable = QStringLiteral("tbl_IC_Status");
+
+// The description box holds line feeds; the column keeps CR LF line breaks, as every
+// other multi-line text of the program.
+QString storedText(const QString& boxText) {
+    return QString(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+QString boxText(const QString& stored) {
+    return QString(stored).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+} // namespace
+
+frmStatusAE::frmStatusAE(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmStatusAE"));
+    setWindowTitle(QStringLiteral("Status"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    const char* labels[] = {"Status Name", "Description"};
+    for (int i = 0; i < 2; ++i) {
+        Label1[size_t(i)] = new QLabel(QString::fromLatin1(labels[i]), this);
+        Label1[size_t(i)]->setObjectName(QStringLiteral("Label1"));
+        Label1[size_t(i)]->setProperty("Index", i);
+    }
+    txtEntry[0] = new QLineEdit(this);
+    txtEntry[0]->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry[0]->setProperty("Index", 0);
+    txtEntry[0]->setMaxLength(kNameLength);
+    ui::SetTag(txtEntry[0], QStringLiteral("Status Name"));
+    txtEntry1 = new QPlainTextEdit(this);
+    txtEntry1->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry1->setProperty("Index", 1);
+    txtEntry1->setLineWrapMode(QPlainTextEdit::NoWrap); // both scroll bars
+    ui::SetTag(txtEntry1, QStringLiteral("Description"));
+    cmdSave = new QPushButton(QStringLiteral("Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdUsrHistory = new QPushButton(QStringLiteral("Modification History"), this);
+    cmdUsrHistory->setObjectName(QStringLiteral("cmdUsrHistory"));
+
+    auto* fields = new QGridLayout;
+    fields->addWidget(Label1[0], 0, 0);
+    fields->addWidget(txtEntry[0], 0, 1);
+    fields->addWidget(Label1[1], 1, 0, Qt::AlignTop);
+    fields->addWidget(txtEntry1, 1, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUsrHistory);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    txtEntry[0]->setMinimumWidth(320);
+    txtEntry1->setFixedHeight(120);
+
+    txtEntry[0]->installEventFilter(this);
+    txtEntry1->installEventFilter(this);
+    connect(txtEntry1, &QPlainTextEdit::textChanged, this, [this] { txtEntry_Change(1); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdUsrHistory, &QPushButton::clicked, this, [this] { cmdUsrHistory_Click(); });
+}
+
+void frmStatusAE::Form_Load() {
+    m_rs.Open(QStringLiteral("SELECT * FROM tbl_IC_Status WHERE PK = ?"), CN, {PK});
+    if (State == 0) {
+        setWindowTitle(QStringLiteral("Create New Entry"));
+        cmdUsrHistory->setEnabled(false);
+        // Taken now: the number is used up even if nothing is saved.
+        PK = GetNextNumber(kTable);
+        return;
+    }
+    setWindowTitle(QStringLiteral("Edit Entry"));
+    try {
+        txtEntry[0]->setText(m_rs.Fields(QStringLiteral("StatusName")).Value().Text());
+        txtEntry1->setPlainText(boxText(m_rs.Fields(QStringLiteral("Description")).Value().Text()));
+    } catch (const db::DbError&) {
+        // A record that cannot be read leaves the rest of the boxes empty.
+    }
+}
+
+void frmStatusAE::cmdSave_Click() {
+    if (IsFieldEmpty(txtEntry[0], -1))
+        return;
+    const QDateTime now = QDateTime::currentDateTime();
+    try {
+        if (State == 0) {
+            m_rs.AddNew();
+            m_rs.Fields(QStringLiteral("PK")) = PK;
+            m_rs.Fields(QStringLiteral("DateAdded")) = now;
+            m_rs.Fields(QStringLiteral("AddedByFK")) = CurrentUser.PK;
+        } else {
+            m_rs.Fields(QStringLiteral("DateModified")) = now;
+            m_rs.Fields(QStringLiteral("LastUserFK")) = CurrentUser.PK;
+        }
+        m_rs.Fields(QStringLiteral("StatusName")) = txtEntry[0]->text();
+        m_rs.Fields(QStringLiteral("Description")) = storedText(txtEntry1->toPlainText());
+        m_rs.Update();
+    } catch (const db::DbError&) {
+        if (m_rs.State() == db::adStateOpen && m_rs.EditMode())
+            m_rs.CancelUpdate();
+        MsgBox(QStringLiteral("This record cannot be saved, some values may have been changed and saved\nby "
+                              "another user since it was last read. Please re-load to read the new "
+                              "information.\nMake a note of the records ID"),
+               vb::vbOKOnly);
+        m_refreshList = true;
+        reject();
+        return;
+    }
+    m_refreshList = true;
+    if (State == 1) {
+        MsgBox(QStringLiteral("Changes in  record has been successfully saved."), vb::vbInformation);
+        accept();
+        return;
+    }
+    MsgBox(QStringLiteral("New record has been successfully saved."), vb::vbInformation);
+    if (MsgBox(QStringLiteral("Do you want to add another new record?"), vb::vbQuestion | vb::vbYesNo) !=
+        vb::vbYes) {
+        accept();
+        return;
+    }
+    ClearTextBoxes(this);
+    txtEntry[0]->setFocus();
+    PK = GetNextNumber(kTable);
+}
+
+void frmStatusAE::cmdCancel_Click() {
+    reject();
+}
+
+QString frmStatusAE::historyValue(const QString& field, bool isUser) const {
+    try {
+        const db::Variant& v = m_rs.Fields(field).Value();
+        if (!isUser)
+            return rt::FormatDate(v.ToDate(), QStringLiteral("dd-MMM-yyyy HH:MM AMPM"));
+        return LookupValue(QStringLiteral("SELECT PK,CompleteName FROM tbl_SM_Users WHERE PK = ?"),
+                           QStringLiteral("CompleteName"), {v.ToLong()});
+    } catch (const db::DbError&) {
+        return QString(); // Null, no such user, no record: shown empty
+    }
+}
+
+void frmStatusAE::cmdUsrHistory_Click() {
+    MsgBox(QStringLiteral("Date Added: ") + historyValue(QStringLiteral("DateAdded"), false) +
+               QStringLiteral("\r\nAdded By: ") + historyValue(QStringLiteral("AddedByFK"), true) +
+               QStringLiteral("\r\n\r\nLast Modified: ") +
+               historyValue(QStringLiteral("DateModified"), false) + QStringLiteral("\r\nModified By: ") +
+               historyValue(QStringLiteral("LastUserFK"), true),
+           vb::vbInformation, QStringLiteral("Modification History"));
+}
+
+void frmStatusAE::txtEntry_GotFocus(int index) {
+    SelectAllText(index == 0 ? static_cast<QWidget*>(txtEntry[0]) : txtEntry1);
+    // Enter starts a new line in the description instead of saving.
+    if (index == 1)
+        cmdSave->setDefault(false);
+}
+
+void frmStatusAE::txtEntry_LostFocus(int index) {
+    if (index == 1)
+        cmdSave->setDefault(true);
+}
+
+void frmStatusAE::txtEntry_Change(int index) {
+    if (index != 1 || m_limiting)
+        return;
+    // At most 255 characters as stored, each line break counting as CR LF.
+    const QString text = txtEntry1->toPlainText();
+    if (storedText(text).size() <= kDescriptionLength)
+        return;
+    QString cut = text;
+    while (storedText(cut).size() > kDescriptionLength)
+        cut.chop(1);
+    m_limiting = true;
+    txtEntry1->setPlainText(cut);
+    txtEntry1->moveCursor(QTextCursor::End);
+    m_limiting = false;
+}
+
+void frmStatusAE::done(int result) {
+    QDialog::done(result);
+    if (m_refreshList && srcList) {
+        m_refreshList = false;
+        srcList->RefreshRecords();
+    }
+}
+
+bool frmStatusAE::eventFilter(QObject* watched, QEvent* event) {
+    const int index = watched == txtEntry[0] ? 0 : (watched == txtEntry1 ? 1 : -1);
+    if (index >= 0 && event->type() == QEvent::FocusIn)
+        txtEntry_GotFocus(index);
+    if (index >= 0 && event->type() == QEvent::FocusOut)
+        txtEntry_LostFocus(index);
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,156 @@
+#include "platform/print/Printer.h"
+
+#include "platform/ui/Prompts.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace print {
+
+namespace {
+
+std::function<QStringList()>& InstalledSource() {
+    static std::function<QStringList()> source;
+    return source;
+}
+
+std::unique_ptr<Printer>& CurrentSlot() {
+    static std::unique_ptr<Printer> printer;
+    return printer;
+}
+
+// A4 with a quarter-inch margin: the printable origin is then not the sheet's edge,
+// as on a real printer.
+QPageLayout DefaultLayout(QPageLayout::Orientation orientation) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(0.25, 0.25, 0.25, 0.25),
+                       QPageLayout::Inch);
+}
+
+} // namespace
+
+QStringList InstalledPrinters() {
+    const auto& source = InstalledSource();
+    return source ? source() : QPrinterInfo::availablePrinterNames();
+}
+
+void SetInstalledPrintersSource(std::function<QStringList()> source) {
+    InstalledSource() = std::move(source);
+}
+
+Printer::Printer(const QString& deviceName) {
+    const QPrinterInfo info =
+        InstalledPrinters().contains(deviceName) ? QPrinterInfo::printerInfo(deviceName) : QPrinterInfo();
+    if (!info.isNull()) {
+        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        m_pdf = true;
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setPageLayout(DefaultLayout(QPageLayout::Portrait));
+    }
+    EnsureUsableLayout();
+}
+
+Printer::~Printer() {
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+QString Printer::DeviceName() const {
+    return m_pdf ? kPdfPrinterName : m_printer->printerName();
+}
+
+int Printer::Orientation() const {
+    return m_printer->pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+}
+
+bool Printer::SetOrientation(int orientation) {
+    return m_printer->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+int Printer::Copies() const {
+    return m_printer->copyCount();
+}
+
+void Printer::SetCopies(int copies) {
+    m_printer->setCopyCount(std::max(1, copies));
+}
+
+int Printer::ColorMode() const {
+    return m_printer->colorMode() == QPrinter::GrayScale ? 1 : 2;
+}
+
+void Printer::SetColorMode(int mode) {
+    m_printer->setColorMode(mode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+}
+
+void Printer::SetPageLayout(const QPageLayout& layout) {
+    m_printer->setPageLayout(layout);
+    EnsureUsableLayout();
+}
+
+// A printer that reports no paper would make every line a page of its own.
+void Printer::EnsureUsableLayout() {
+    if (m_printer->pageLayout().paintRect(QPageLayout::Inch).isEmpty())
+        m_printer->setPageLayout(DefaultLayout(m_printer->pageLayout().orientation()));
+}
+
+QSizeF Printer::PrintableSize() const {
+    return m_printer->pageLayout().paintRect(QPageLayout::Inch).size();
+}
+
+Printer::Start Printer::BeginDoc(const QString& documentName) {
+    if (m_painter.isActive())
+        return Start::Started;
+    if (m_pdf) {
+        const QString file = GetSaveFileName(QStringLiteral("Print to PDF File"), QString(),
+                                             QStringLiteral("PDF files (*.pdf)"));
+        if (file.isEmpty())
+            return Start::Cancelled;
+        m_printer->setOutputFileName(file);
+    }
+    m_printer->setDocName(documentName);
+    return m_painter.begin(m_printer.get()) ? Start::Started : Start::Failed;
+}
+
+bool Printer::NewPage() {
+    return m_painter.isActive() && m_printer->newPage();
+}
+
+bool Printer::EndDoc() {
+    if (!m_painter.isActive())
+        return false;
+    const bool ended = m_painter.end();
+    return ended && m_printer->printerState() != QPrinter::Error &&
+           m_printer->printerState() != QPrinter::Aborted;
+}
+
+void Printer::AbortDoc() {
+    if (!m_painter.isActive())
+        return;
+    m_printer->abort();
+    m_painter.end();
+}
+
+Printer& CurrentPrinter() {
+    auto& slot = CurrentSlot();
+    if (!slot) {
+        const QStringList installed = InstalledPrinters();
+        const QString preferred = QPrinterInfo::defaultPrinterName();
+        slot = std::make_unique<Printer>(installed.contains(preferred) ? preferred
+                                         : installed.isEmpty()         ? QString()
+                                                                       : installed.first());
+    }
+    return *slot;
+}
+
+Printer& SelectPrinter(const QString& deviceName) {
+    CurrentSlot() = std::make_unique<Printer>(deviceName);
+    return *CurrentSlot();
+}
+
+void ResetCurrentPrinter() {
+    CurrentSlot().reset();
+}
+
+} // namespace print

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QPrinter;
+
+namespace print {
+
+// The device name of the stand-in used when no printer is installed: it writes a PDF
+// file chosen through the save dialog when a document starts.
+inline const QString kPdfPrinterName = QStringLiteral("PDF file");
+
+// The names of the installed (CUPS) printers, in the system's order. Tests install a
+// fixed list (an empty one: only the PDF stand-in); nullptr restores the system's.
+QStringList InstalledPrinters();
+void SetInstalledPrintersSource(std::function<QStringList()> source);
+
+// The program's printer: a CUPS printer, or the PDF stand-in (A4, a quarter-inch
+// margin on every side). Coordinates on its painter start at the top-left corner of
+// the printable area. Settings the device refuses are ignored, as the reports expect.
+class Printer {
+public:
+    // An installed printer by name; any other name gives the PDF stand-in.
+    explicit Printer(const QString& deviceName);
+    ~Printer();
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+
+    QString DeviceName() const;
+    bool IsPdf() const { return m_pdf; }
+
+    // 1 portrait, 2 landscape.
+    int Orientation() const;
+    bool SetOrientation(int orientation);
+    int Copies() const;
+    void SetCopies(int copies);
+    // 1 monochrome, 2 colour.
+    int ColorMode() const;
+    void SetColorMode(int mode);
+    void SetPageLayout(const QPageLayout& layout);
+
+    // The printable width and height in inches; never empty.
+    QSizeF PrintableSize() const;
+
+    enum class Start { Started, Cancelled, Failed };
+    // Opens the print job (for the PDF stand-in after asking for the file; an empty
+    // answer cancels). Painter() draws on the current page while the job is open.
+    Start BeginDoc(const QString& documentName);
+    bool IsPrinting() const { return m_painter.isActive(); }
+    QPainter& Painter() { return m_painter; }
+    bool NewPage();
+    // Closes the job; false when it failed (the spooler or the file refused it).
+    bool EndDoc();
+    // Drops an unfinished job (a report that stopped on an error).
+    void AbortDoc();
+
+private:
+    void EnsureUsableLayout();
+
+    std::unique_ptr<QPrinter> m_printer;
+    QPainter m_painter;
+    bool m_pdf = false;
+};
+
+// The printer every report draws on: created on first use on the
+// system's default printer, else the first installed one, else the PDF stand-in.
+Printer& CurrentPrinter();
+// Makes the named printer current (the PDF stand-in for an unknown name).
+Printer& SelectPrinter(const QString& deviceName);
+// Forgets the current printer, so the next use picks it again (tests).
+void ResetCurrentPrinter();
+
+} // namespace print

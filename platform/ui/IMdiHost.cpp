@@ -1,0 +1,21 @@
+#include "platform/ui/IMdiHost.h"
+
+namespace ui {
+
+namespace {
+IMdiHost*& hostStore() {
+    static IMdiHost* host = nullptr;
+    return host;
+}
+} // namespace
+
+IMdiHost* MdiHost() { return hostStore(); }
+
+void SetMdiHost(IMdiHost* host) { hostStore() = host; }
+
+bool IsAdminLevel() {
+    const IMdiHost* host = MdiHost();
+    return host && host->PanelText(4) == QLatin1String("Admin");
+}
+
+} // namespace ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+class QMenu;
+class QWidget;
+
+namespace ui {
+
+class KeyedToolBar;
+
+// The main window as its child windows see it: the verb toolbar, the "Opened Forms"
+// list, the advisory page and the status-bar level. The main window installs itself
+// here, so windows in any layer can reach it; with no main window (a window tested on
+// its own) MdiHost() is nullptr.
+class IMdiHost {
+public:
+    virtual ~IMdiHost() = default;
+
+    // Masks of up to seven characters for New, Edit, Search, Delete, Refresh, Print,
+    // Close: "t" selects a verb, anything else leaves it as it is. With srcAllButton
+    // every verb is selected.
+    virtual void ShowTBButton(const QString& srcPatern, bool srcAllButton) = 0;
+    virtual void HideTBButton(const QString& srcPatern, bool srcAllButton) = 0;
+
+    // "Opened Forms": add an entry (a key already there is not added again), remove the
+    // entry whose caption matches exactly, select the entry of a window by its name.
+    virtual void AddToWin(const QString& srcDName, const QString& srcFormName) = 0;
+    virtual void RemToWin(const QString& srcDName) = 0;
+    virtual void SelectOpenForm(const QString& formName) = 0;
+
+    // Shows a window as a maximised child; a window already open comes forward. A window
+    // whose property "MinButton" is false gets a frame without a minimise button.
+    virtual void ShowChild(QWidget* form) = 0;
+
+    virtual void UpdateInfoMsg() = 0;
+
+    // Status-bar panel text, panels numbered from 1.
+    virtual QString PanelText(int panel) const = 0;
+
+    // The verb toolbar (buttons 3 to 9 carry the verbs) and the "&Action" menu, which
+    // list windows also pop up as their context menu.
+    virtual KeyedToolBar* ToolBar() = 0;
+    virtual QMenu* ActionMenu() = 0;
+};
+
+IMdiHost* MdiHost();
+void SetMdiHost(IMdiHost* host);
+
+// The administrator check of the list windows and menus: status-bar panel 4 reads
+// "Admin". Every such check goes through here.
+bool IsAdminLevel();
+
+} // namespace ui

@@ -1,0 +1,4 @@
+#include "reports/ReportPreview.h"
+
+std::unique_ptr<clsMultiPgPreview> ReportPreview;
+bool PrintCancelled = false;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "reports/clsMultiPgPreview.h"
+
+#include <memory>
+
+// The one report engine in use while a report runs; the set-up dialog and the preview
+// reach it through here. A report creates it at its start and releases it at its end
+// (reports::RunReport does both).
+extern std::unique_ptr<clsMultiPgPreview> ReportPreview;
+
+// True unless the printer set-up dialog was confirmed; a report draws nothing then.
+extern bool PrintCancelled;

@@ -1,0 +1,34 @@
+#include "reports/RunReport.h"
+
+#include "reports/ReportHosts.h"
+#include "reports/ReportPreview.h"
+
+namespace reports {
+
+namespace {
+struct ReleaseEngine {
+    ~ReleaseEngine() { ReportPreview.reset(); }
+};
+} // namespace
+
+bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPgPreview&)>& drawPass) {
+    ReportPreview = std::make_unique<clsMultiPgPreview>();
+    const ReleaseEngine release;
+    clsMultiPgPreview& engine = *ReportPreview;
+
+    CurrentPrinterSetupHost().ShowSetup(engine, SetupRequest{false, options.showOrientation});
+    if (PrintCancelled)
+        return false;
+    if (options.orientation != 0) {
+        engine.Orientation(options.orientation);
+        engine.SendToPrinter(false);
+    }
+    do {
+        engine.pStartDoc();
+        drawPass(engine);
+        engine.pEndDoc(1, nullptr);
+    } while (engine.SendToPrinter());
+    return true;
+}
+
+} // namespace reports

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+class clsMultiPgPreview;
+
+namespace reports {
+
+struct ReportOptions {
+    // 1 portrait, 2 landscape; 0 keeps what the set-up dialog confirmed, its choice of
+    // preview or printer included.
+    int orientation = 1;
+    // Leaves the set-up dialog's orientation frame visible.
+    bool showOrientation = false;
+};
+
+// The loop every report runs: a new engine in ReportPreview, the printer set-up
+// (its Print button hidden), then passes of `drawPass` between pStartDoc and
+// pEndDoc(1): the preview first, and the whole report once more on the printer when
+// the preview asks for it. `drawPass` draws every page, from the first pHeader to the
+// closing rule and the last pFooter. The engine is released at the end, also when the
+// set-up is cancelled or a pass throws (the error is passed on). Returns false when
+// the set-up was cancelled.
+bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPgPreview&)>& drawPass);
+
+} // namespace reports

@@ -1,0 +1,71 @@
+// Font stand-ins, Symbol codes and the one measurement of text.
+#include "platform/print/Fonts.h"
+#include "tests/platform/print/PrintTest.h"
+
+#include <QFontInfo>
+
+namespace {
+
+class FontsTest : public test::PrintTest {};
+
+TEST_F(FontsTest, WindowsFacesResolveToTheirInstalledStandIns) {
+    const struct {
+        const char* face;
+        const char* family;
+    } cases[] = {
+        {"Times New Roman", "Liberation Serif"},
+        {"Arial", "Liberation Sans"},
+        {"Courier New", "Liberation Mono"},
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Symbol", "DejaVu Sans"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.face);
+        // Through Qt, as widgets and rich text ask ...
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(c.face))).family(), QString::fromLatin1(c.family));
+        // ... and through the fonts printed pages are measured and drawn with.
+        EXPECT_EQ(QFontInfo(print::ToQFont({QString::fromLatin1(c.face), 10})).family(),
+                  QString::fromLatin1(c.family));
+    }
+}
+
+TEST_F(FontsTest, SymbolCodesBecomeUnicode) {
+    const struct {
+        QChar code;
+        char16_t unicode;
+    } cases[] = {
+        {QChar(183), 0x2022},        // the bullet of pBullet
+        {QLatin1Char('\\'), 0x2234}, // the mark of pSpaces
+        {QLatin1Char('a'), 0x03B1},  {QLatin1Char('D'), 0x0394},
+        {QChar(0xB4), 0x00D7},       {QChar(0xFE), 0x23AD}, // the last code
+        {QLatin1Char('1'), u'1'},    {QLatin1Char(' '), u' '},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(print::SymbolToUnicode(QString(c.code)), QString(QChar(c.unicode)))
+            << int(c.code.unicode());
+    EXPECT_EQ(print::DisplayText(QStringLiteral("symbol"), QStringLiteral("a")), QString(QChar(0x03B1)));
+    EXPECT_EQ(print::DisplayText(QStringLiteral("Arial"), QString(QChar(183))), QString(QChar(183)));
+}
+
+TEST_F(FontsTest, SymbolTextIsMeasuredAsItIsDrawn) {
+    const print::FontSpec symbol{QStringLiteral("Symbol"), 12};
+    const print::FontSpec drawn{QStringLiteral("DejaVu Sans"), 12};
+    EXPECT_DOUBLE_EQ(print::TextWidth(symbol, QStringLiteral("\\")),
+                     print::TextWidth(drawn, QString(QChar(0x2234))));
+}
+
+TEST_F(FontsTest, TextWithLineBreaksMeasuresItsLines) {
+    const print::FontSpec font{QStringLiteral("Arial"), 10};
+    const double line = print::TextHeight(font, QStringLiteral("x"));
+    EXPECT_GT(line, 0.1);
+    EXPECT_DOUBLE_EQ(print::TextHeight(font, QString()), line);
+    for (const char* text :
+         {"short\r\nthe longest\r\nmid", "short\rthe longest\rmid", "short\nthe longest\nmid"}) {
+        SCOPED_TRACE(text);
+        EXPECT_DOUBLE_EQ(print::TextWidth(font, QString::fromLatin1(text)),
+                         print::TextWidth(font, QStringLiteral("the longest")));
+        EXPECT_DOUBLE_EQ(print::TextHeight(font, QString::fromLatin1(text)), 3 * line);
+    }
+}
+
+} // namespace
