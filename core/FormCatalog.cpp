@@ -47,6 +47,8 @@ const QList<FormInfo>& FormCatalog() {
         {QStringLiteral("FrmSecurityCheck"), QStringLiteral("Veltora Administration Security Check"), QString(),
          ShowMode::Modal},
         {QStringLiteral("frmSelectZipCode"), QStringLiteral("List of Post Codes"), QString(), ShowMode::Modal},
+        {QStringLiteral("frmInvoiceViewer"), QStringLiteral("Payments History "), QString(), ShowMode::Modal},
+        {QStringLiteral("FrmPrintDB"), QStringLiteral("Print"), QString(), ShowMode::Modal},
         {QStringLiteral("frmSelectBank"), QStringLiteral("List of Banks"), QString(), ShowMode::Modal},
         {QStringLiteral("frmUserRec"), QStringLiteral("User Records"), QString(), ShowMode::Modal},
         {QStringLiteral("FrmMarketingList"), QStringLiteral("Marketing List"), QString(), ShowMode::Modal},

@@ -231,15 +231,6 @@ void registerCoreForms() {
     add("frmHelpFiles", [] { return new frmHelpFiles; });
 }
 
-// A value a caller hands a window before showing it: the text of its box of that name,
-// or else a property of that name.
-void setFormValue(QWidget& form, const char* name, const QVariant& value) {
-    if (auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name)))
-        box->setText(value.toString());
-    else
-        form.setProperty(name, value);
-}
-
 void hideChild(QWidget& form, const char* name) {
     if (auto* w = form.findChild<QWidget*>(QString::fromLatin1(name)))
         w->setVisible(false);
@@ -945,11 +936,13 @@ void Main::mnuCategoryList_Click() { ShowChild(QStringLiteral("frmCategories"));
 void Main::mnuStatusList_Click() { ShowChild(QStringLiteral("frmStatus")); }
 
 void Main::mnuPostCodes_Click() {
-    ShowModalForm(QStringLiteral("frmSelectZipCode"), [](QWidget& f) { setFormValue(f, "OPEN_COMMAND", 1); });
+    ShowModalForm(QStringLiteral("frmSelectZipCode"),
+                  [](QWidget& f) { ui::SetFormValue(f, "OPEN_COMMAND", 1); });
 }
 
 void Main::mnuBankRecords_Click() {
-    ShowModalForm(QStringLiteral("frmSelectBank"), [](QWidget& f) { setFormValue(f, "OPEN_COMMAND", 1); });
+    ShowModalForm(QStringLiteral("frmSelectBank"),
+                  [](QWidget& f) { ui::SetFormValue(f, "OPEN_COMMAND", 1); });
 }
 
 void Main::mnuManageUsers_Click() {
@@ -996,7 +989,8 @@ void Main::mnuToggleAdvisory_Click() {
 }
 
 void Main::mnuCurtainWizard_Click() {
-    ShowModalForm(QStringLiteral("MainWizard"), [](QWidget& f) { setFormValue(f, "Text26", QStringLiteral("1")); });
+    ShowModalForm(QStringLiteral("MainWizard"),
+                  [](QWidget& f) { ui::SetFormValue(f, "Text26", QStringLiteral("1")); });
 }
 
 void Main::mnuWizardListPrefs_Click() { ShowModalForm(QStringLiteral("FrmVeltoraLists")); }
@@ -1004,7 +998,7 @@ void Main::mnuBackupData_Click() { ShowModalForm(QStringLiteral("frmBackupDba"))
 
 void Main::mnuShowPictures_Click() {
     ShowModalForm(QStringLiteral("FormPic"), [](QWidget& f) {
-        setFormValue(f, "Text3", QStringLiteral("1"));
+        ui::SetFormValue(f, "Text3", QStringLiteral("1"));
         hideChild(f, "Command2");
         hideChild(f, "CMDDELETE");
         f.setWindowState(Qt::WindowMaximized);

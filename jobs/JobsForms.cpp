@@ -1,8 +1,14 @@
 #include "jobs/JobsForms.h"
 
+#include "jobs/frmCustomer.h"
+#include "jobs/frmCustomerWB.h"
+#include "jobs/frmNCustomer.h"
 #include "jobs/frmStatus.h"
 #include "platform/ui/FormFactory.h"
 
 void RegisterJobsForms() {
     ui::SetFormFactory(QStringLiteral("frmStatus"), [] { return new frmStatus; });
+    ui::SetFormFactory(QStringLiteral("frmCustomer"), [] { return new frmCustomer; });
+    ui::SetFormFactory(QStringLiteral("frmCustomerWB"), [] { return new frmCustomerWB; });
+    ui::SetFormFactory(QStringLiteral("frmNCustomer"), [] { return new frmNCustomer; });
 }

@@ -1,15 +1,20 @@
 #include "jobs/frmCustomerAE.h"
 
+#include "core/CurrentUser.h"
+#include "core/Main.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
-#include "jobs/CustomerEditorLinks.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/ModificationHistory.h"
+#include "jobs/frmCustomer.h"
 #include "platform/db/DbError.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 
@@ -26,19 +31,39 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QUrl>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kCustomerTable = QStringLiteral("tbl_AR_Customer");
 
-QLineEdit* lineEdit(QWidget* parent, const QString& name, int maxLength = 0, int index = -1) {
+// The web map the "Online Map" button opens at a post code.
+QString mapAddress(const QString& postCode) {
+    QUrl url(QStringLiteral("https://www.openstreetmap.org/search"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("query"), postCode);
+    url.setQuery(query);
+    return url.toString(QUrl::FullyEncoded);
+}
+
+// Shows another window modally through the main window (a placeholder until that
+// window is built); nothing opens when there is no main window.
+void showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare) {
+    if (Main* main = Main::Instance())
+        main->ShowModalForm(name, prepare);
+}
+
+QVariant control(QWidget* box) {
+    return QVariant::fromValue(static_cast<QObject*>(box));
+}
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, int index = -1) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
     if (index >= 0)
         e->setProperty("Index", index);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
     return e;
 }
 
@@ -90,7 +115,7 @@ frmCustomerAE::~frmCustomerAE() = default;
 
 void frmCustomerAE::buildControls() {
     for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        txtEntry[size_t(i)] = lineEdit(this, QStringLiteral("txtEntry"), 0, i);
+        txtEntry[size_t(i)] = lineEdit(this, QStringLiteral("txtEntry"), i);
     const std::pair<int, int> limits[] = {{2, 100}, {4, 200}, {5, 100},  {6, 100}, {7, 10},
                                           {8, 100}, {9, 20},  {10, 100}, {11, 20}, {12, 20}};
     for (const auto& [i, limit] : limits)
@@ -329,7 +354,7 @@ void frmCustomerAE::Form_Activate() {
 
 void frmCustomerAE::writeRecord() {
     const QDateTime now = QDateTime::currentDateTime();
-    const int user = EditorLinks().CurrentUserPK();
+    const int user = CurrentUser.PK;
     if (State == 1) {
         m_rs.Fields(QStringLiteral("DateModified")) = now;
         m_rs.Fields(QStringLiteral("LastUserFK")) = user;
@@ -368,7 +393,9 @@ void frmCustomerAE::cmdSave_Click() {
                               "by another user since it was last read. Please re-load to read the new "
                               "information.\nMake a note of the records ID"),
                vb::vbOKOnly);
-        EditorLinks().RefreshCustomerList();
+        // The list is refreshed only when it is open; it is never opened for this.
+        if (auto* list = ui::FindForm<frmCustomer>())
+            list->RefreshRecords();
         return;
     }
     m_saved = true;
@@ -444,7 +471,7 @@ void frmCustomerAE::cmdEmail_Click() {
         MsgBox(QStringLiteral("I Need an Email Address"), vb::vbOKOnly);
         return;
     }
-    if (!EditorLinks().OpenMail(address)) {
+    if (!shell::OpenMail(address)) {
         QApplication::beep();
         MsgBox(QStringLiteral("Error in sending Email.."));
     }
@@ -459,7 +486,14 @@ void frmCustomerAE::cmdDelSame_Click() {
 }
 
 void frmCustomerAE::cmdAccountHistory_Click() {
-    EditorLinks().ShowAccountHistory(PK, txtEntry[0]->text());
+    showModalForm(QStringLiteral("frmInvoiceViewer"), [this](QWidget& viewer) {
+        ui::SetFormValue(viewer, "CUS_PK", PK);
+        // The viewer reads the customer's id from this window while it opens.
+        ui::SetFormValue(viewer, "srcCustomerID", txtEntry[0]->text());
+        viewer.setWindowTitle(QStringLiteral("Payments History "));
+        if (auto* title = viewer.findChild<QLabel*>(QStringLiteral("lblTitle")))
+            title->setText(QStringLiteral("Account History"));
+    });
 }
 
 void frmCustomerAE::cmdMap_Click() {
@@ -473,15 +507,21 @@ void frmCustomerAE::cmdMap_Click() {
     clipboard->clear();
     clipboard->setText(postCode);
     MsgBox(QStringLiteral("Post Code has been copied to the clipboard. ") + postCode, vb::vbInformation);
-    EditorLinks().OpenMap(postCode); // a failure is not reported
+    shell::OpenWebPage(mapAddress(postCode)); // a failure is not reported
 }
 
 void frmCustomerAE::cmdBrowse_Click() {
-    EditorLinks().ShowPostCodePicker(txtEntry[4], txtEntry[5], txtEntry[7]);
+    // The picker writes the chosen address lines and post code into these boxes.
+    showModalForm(QStringLiteral("frmSelectZipCode"), [this](QWidget& picker) {
+        picker.setProperty("txtCity", control(txtEntry[4]));
+        picker.setProperty("txtState", control(txtEntry[5]));
+        picker.setProperty("txtZipCode", control(txtEntry[7]));
+    });
 }
 
 void frmCustomerAE::cmdLetter_Click(int index) {
-    EditorLinks().ShowLetterWindow(QString::number(index + 1));
+    showModalForm(QStringLiteral("FrmPrintDB"),
+                  [index](QWidget& print) { ui::SetFormValue(print, "TxtTab", QString::number(index + 1)); });
 }
 
 void frmCustomerAE::Command4_Click() {}

@@ -5,8 +5,8 @@
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "jobs/ModificationHistory.h"
 #include "platform/db/DbError.h"
-#include "platform/runtime/VbFormat.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/Prompts.h"
 
@@ -159,25 +159,8 @@ void frmStatusAE::cmdCancel_Click() {
     reject();
 }
 
-QString frmStatusAE::historyValue(const QString& field, bool isUser) const {
-    try {
-        const db::Variant& v = m_rs.Fields(field).Value();
-        if (!isUser)
-            return rt::FormatDate(v.ToDate(), QStringLiteral("dd-MMM-yyyy HH:MM AMPM"));
-        return LookupValue(QStringLiteral("SELECT PK,CompleteName FROM tbl_SM_Users WHERE PK = ?"),
-                           QStringLiteral("CompleteName"), {v.ToLong()});
-    } catch (const db::DbError&) {
-        return QString(); // Null, no such user, no record: shown empty
-    }
-}
-
 void frmStatusAE::cmdUsrHistory_Click() {
-    MsgBox(QStringLiteral("Date Added: ") + historyValue(QStringLiteral("DateAdded"), false) +
-               QStringLiteral("\r\nAdded By: ") + historyValue(QStringLiteral("AddedByFK"), true) +
-               QStringLiteral("\r\n\r\nLast Modified: ") +
-               historyValue(QStringLiteral("DateModified"), false) + QStringLiteral("\r\nModified By: ") +
-               historyValue(QStringLiteral("LastUserFK"), true),
-           vb::vbInformation, QStringLiteral("Modification History"));
+    ShowModificationHistory(m_rs);
 }
 
 void frmStatusAE::txtEntry_GotFocus(int index) {

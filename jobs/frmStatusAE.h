@@ -43,8 +43,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QString historyValue(const QString& field, bool isUser) const;
-
     db::Recordset m_rs;
     bool m_refreshList = false;
     bool m_limiting = false;

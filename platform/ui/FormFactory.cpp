@@ -1,6 +1,7 @@
 #include "platform/ui/FormFactory.h"
 
 #include <QHash>
+#include <QLineEdit>
 
 namespace ui {
 
@@ -18,11 +19,20 @@ void SetFormFactory(const QString& name, FormMaker make) {
         makers().remove(name.toLower());
 }
 
-bool HasFormFactory(const QString& name) { return makers().contains(name.toLower()); }
+bool HasFormFactory(const QString& name) {
+    return makers().contains(name.toLower());
+}
 
 QWidget* CreateForm(const QString& name) {
     const auto it = makers().constFind(name.toLower());
     return it == makers().constEnd() ? nullptr : (*it)();
+}
+
+void SetFormValue(QWidget& form, const char* name, const QVariant& value) {
+    if (auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name)))
+        box->setText(value.toString());
+    else
+        form.setProperty(name, value);
 }
 
 } // namespace ui

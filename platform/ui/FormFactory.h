@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class QWidget;
@@ -20,5 +21,9 @@ bool HasFormFactory(const QString& name);
 
 // A new window from the registered maker, or nullptr when there is none.
 QWidget* CreateForm(const QString& name);
+
+// A value a caller hands a window before showing it: the text of its box of that name,
+// or else a property of that name.
+void SetFormValue(QWidget& form, const char* name, const QVariant& value);
 
 } // namespace ui

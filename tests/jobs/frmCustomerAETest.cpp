@@ -1,12 +1,13 @@
 #include "jobs/frmCustomerAE.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
-#include "tests/jobs/CustomerTestSupport.h"
+#include "tests/jobs/CustomerTest.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <functional>
@@ -50,7 +51,7 @@ class CustomerEditorTest : public CustomerTest {
 protected:
     void SetUp() override {
         CustomerTest::SetUp();
-        links->user = 3;
+        CurrentUser.PK = 3;
         setNextCustomerNumber(7);
     }
     static void fillEveryBox(frmCustomerAE& e) {
@@ -139,7 +140,7 @@ TEST_F(CustomerEditorTest, AnEditKeepsEveryColumnIncludingTheHiddenStatusAndDisc
     EXPECT_EQ(stored(7, "TotalDebt"), "2000.5");
     EXPECT_EQ(column("SELECT PK FROM tbl_AR_Customer WHERE Balance>0"), QStringList{"7"});
 
-    links->user = 4;
+    CurrentUser.PK = 4;
     frmCustomerAE editor;
     editor.State = 1;
     editor.PK = 7;
@@ -277,7 +278,6 @@ TEST_F(CustomerEditorTest, AnUpdateConflictKeepsTheEditorOpenWithWhatWasTyped) {
         SCOPED_TRACE(what);
         CN.Execute("DELETE FROM tbl_AR_Customer");
         addCustomer(5, "Jones");
-        links->calls.clear();
         frmCustomerAE editor;
         editor.State = 1;
         editor.PK = 5;
@@ -294,7 +294,6 @@ TEST_F(CustomerEditorTest, AnUpdateConflictKeepsTheEditorOpenWithWhatWasTyped) {
         prompts().clear();
         EXPECT_TRUE(editor.isVisible());
         EXPECT_EQ(editor.txtEntry[2]->text(), "Jonas");
-        EXPECT_EQ(links->calls, QStringList{"refresh list"});
         EXPECT_NE(stored(5, "Name"), "Jonas");
     }
 }
@@ -341,16 +340,16 @@ TEST_F(CustomerEditorTest, TheEmailButtonNeedsAnAddressAndReportsAFailedMailProg
         const char* address;
         bool opens;
         QStringList messages;
-        QStringList calls;
+        QStringList urls;
     };
     const Case cases[] = {
         {"", true, {"I Need an Email Address"}, {}},
-        {"ann@example.com", true, {}, {"mail ann@example.com"}},
-        {"ann@example.com", false, {"Error in sending Email.."}, {"mail ann@example.com"}},
+        {"ann@example.com", true, {}, {"mailto:ann@example.com"}},
+        {"ann@example.com", false, {"Error in sending Email.."}, {"mailto:ann@example.com"}},
     };
     for (const Case& c : cases) {
-        links->calls.clear();
-        links->mailOpens = c.opens;
+        shellFake->urls.clear();
+        shellFake->opens = c.opens;
         frmCustomerAE editor;
         editor.Form_Load();
         editor.txtEntry[10]->setText(c.address);
@@ -358,7 +357,7 @@ TEST_F(CustomerEditorTest, TheEmailButtonNeedsAnAddressAndReportsAFailedMailProg
             prompts().answerMsg(vb::vbOK);
         editor.cmdEmail_Click();
         EXPECT_EQ(prompts().messages(), c.messages) << c.address;
-        EXPECT_EQ(links->calls, c.calls);
+        EXPECT_EQ(shellFake->urls, c.urls);
         prompts().clear();
     }
 }
@@ -402,35 +401,46 @@ TEST_F(CustomerEditorTest, EnterSavesExceptInTheContactPersonBox) {
 }
 
 TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
+    build();
     addCustomer(5, "Jones");
     frmCustomerAE editor;
     editor.State = 1;
     editor.PK = 5;
     editor.Txtinfo->setText("3"); // opened to check the customer's account
     editor.Form_Load();
+    closeModal("frmInvoiceViewer", [](QDialog& viewer) {
+        EXPECT_EQ(viewer.windowTitle(), "Payments History ");
+        EXPECT_EQ(viewer.property("CUS_PK").toInt(), 5);
+        EXPECT_EQ(viewer.property("srcCustomerID").toString(), "C00005");
+    });
     editor.Form_Activate();
-    editor.Form_Activate();
+    editor.Form_Activate(); // once only
     EXPECT_EQ(editor.Txtinfo->text(), "4");
-    EXPECT_EQ(links->calls, QStringList{"history 5 C00005"});
 
-    links->calls.clear();
     prompts().answerMsg(vb::vbOK);
     editor.cmdMap_Click();
     EXPECT_EQ(prompts().messages(), QStringList{"I Need a Post Code"});
-    editor.txtEntry[4]->setText("High Street");
-    editor.txtEntry[5]->setText("Lower Town");
     editor.txtEntry[7]->setText("AB1 2CD");
     prompts().answerMsg(vb::vbOK);
     editor.cmdMap_Click();
     EXPECT_EQ(prompts().messages().last(), "Post Code has been copied to the clipboard. AB1 2CD");
     EXPECT_EQ(QApplication::clipboard()->text(), "AB1 2CD");
+    EXPECT_EQ(shellFake->urls, QStringList{"https://www.openstreetmap.org/search?query=AB1%202CD"});
 
+    // The post-code picker writes into the editor's own boxes.
+    closeModal("frmSelectZipCode", [&](QDialog& picker) {
+        EXPECT_EQ(picker.property("txtCity").value<QObject*>(), editor.txtEntry[4]);
+        EXPECT_EQ(picker.property("txtState").value<QObject*>(), editor.txtEntry[5]);
+        EXPECT_EQ(picker.property("txtZipCode").value<QObject*>(), editor.txtEntry[7]);
+    });
     editor.cmdBrowse_Click();
+    for (int i = 0; i < 4; ++i)
+        closeModal("FrmPrintDB", [i](QDialog& print) {
+            EXPECT_EQ(print.property("TxtTab").toString(), QString::number(i + 1));
+        });
     for (QPushButton* letter : editor.cmdLetter)
         letter->click();
-    editor.Command4->click();
-    EXPECT_EQ(links->calls, (QStringList{"map AB1 2CD", "post codes High Street|Lower Town|AB1 2CD",
-                                         "letter 1", "letter 2", "letter 3", "letter 4"}));
+    editor.Command4->click(); // "Add to Mailing DB" does nothing
 }
 
 } // namespace

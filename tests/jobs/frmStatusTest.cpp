@@ -1,5 +1,5 @@
 // The job-status list and its editor on the main database, opened from the main window.
-#include "tests/core/MainFixture.h"
+#include "tests/jobs/JobsFixture.h"
 
 #include "core/data/DatabaseFiles.h"
 #include "core/data/frmSearch.h"
@@ -27,23 +27,11 @@
 
 namespace {
 
-class StatusTest : public test::MainFixture {
+class StatusTest : public test::JobsFixture {
 protected:
     void SetUp() override {
-        MainFixture::SetUp();
-        QString error;
-        ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
-        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
-        ASSERT_TRUE(OpenMainConnection());
-        RegisterJobsForms();
+        JobsFixture::SetUp();
         start();
-    }
-    void TearDown() override {
-        main.reset();
-        ui::SetFormFactory(QStringLiteral("frmStatus"), {});
-        CloseMainConnection();
-        DbPath.clear();
-        MainFixture::TearDown();
     }
 
     frmStatus& open() {
@@ -51,14 +39,6 @@ protected:
         auto* list = qobject_cast<frmStatus*>(main->ActiveChild());
         EXPECT_NE(list, nullptr);
         return *list;
-    }
-    static QStringList column(const QString& sql) {
-        db::Recordset rs;
-        rs.Open(sql, CN);
-        QStringList out;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            out << (rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
-        return out;
     }
     static QStringList rows(const frmStatus& list) {
         QStringList out;
@@ -84,7 +64,6 @@ protected:
         CN.Execute(QStringLiteral("INSERT INTO tbl_IC_Status (PK, StatusName, Description) VALUES (?,?,?)"),
                    {pk, name, description});
     }
-    QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
 };
 
 } // namespace

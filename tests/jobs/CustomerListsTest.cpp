@@ -1,0 +1,355 @@
+// The three customer lists on the main database, opened from the main window.
+#include "core/data/frmSearch.h"
+#include "core/frmShortcuts.h"
+#include "jobs/frmCustomer.h"
+#include "jobs/frmCustomerAE.h"
+#include "jobs/frmCustomerWB.h"
+#include "jobs/frmNCustomer.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusBar.h"
+#include "tests/jobs/CustomerTest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+class CustomerListsTest : public test::CustomerTest {
+protected:
+    void SetUp() override {
+        CustomerTest::SetUp();
+        start();
+    }
+
+    template <class List> List& open(const char* menuItem) {
+        main->MenuItem(QString::fromLatin1(menuItem))->trigger();
+        auto* list = qobject_cast<List*>(main->ActiveChild());
+        EXPECT_NE(list, nullptr) << menuItem;
+        return *list;
+    }
+    // One column of the rows on screen, columns numbered from 1; the name by default.
+    static QStringList rows(const ListWindow& list, int column = 2) {
+        QStringList out;
+        for (int i = 1; i <= list.lvList->ListItems().Count(); ++i) {
+            const ui::ListItem* item = list.lvList->ListItems().Item(i);
+            out << (column == 1 ? item->Text() : item->SubItems(column - 1));
+        }
+        return out;
+    }
+    static QStringList headers(const ListWindow& list) {
+        QStringList out;
+        for (int i = 1; i <= list.lvList->ColumnHeaders().Count(); ++i)
+            out << list.lvList->ColumnHeaders().Item(i)->Text();
+        return out;
+    }
+    QString verbsShown() const {
+        QString shown;
+        for (int b = 3; b <= 9; ++b)
+            shown += main->tbMenu->Button(b)->isVisible() ? QLatin1Char('t') : QLatin1Char('f');
+        return shown;
+    }
+    // The search dialog the next verb opens: `value` searched in the column `field`.
+    static void search(const QString& field, const QString& value) {
+        ui::PushModalHandler([field, value](QDialog& d) {
+            auto& dialog = dynamic_cast<frmSearch&>(d);
+            dialog.cmbFields->setCurrentText(field);
+            dialog.txtFilter[0]->setText(value);
+            dialog.cmdOk_Click();
+            return dialog.result();
+        });
+    }
+    // The customer editor the next verb opens, acted on by `act`.
+    static void withEditor(std::function<void(frmCustomerAE&)> act) {
+        ui::PushModalHandler([act](QDialog& d) {
+            act(dynamic_cast<frmCustomerAE&>(d));
+            return d.result();
+        });
+    }
+};
+
+TEST_F(CustomerListsTest, EachListOpensFromItsMenuItemWithItsStatementColumnsAndVerbs) {
+    struct Case {
+        const char* menuItem;
+        const char* name;
+        const char* caption;
+        const char* title;
+        const char* statement;
+        int pageSize;
+        QStringList headers;
+        const char* mask;
+    };
+    const Case cases[] = {
+        {"mnuManageCustomers",
+         "frmCustomer",
+         "Customer Records",
+         "Customer Records",
+         "SELECT CustomerID, Title, Name, HouseNo, Address1, PostCode, ContactNo, ContactPerson, Email, PK "
+         "FROM "
+         "tbl_AR_Customer ORDER BY Name ASC",
+         75,
+         {"Customer ID", "Title", "Name", "HouseNo", "Address1", "Post Code", "ContactNo", "Contact Person",
+          "Email"},
+         "tttttft"},
+        {"mnuCustomersWB",
+         "frmCustomerWB",
+         "Customers with Balance",
+         "Customers with Balance",
+         "SELECT CustomerID, Name, Address,PostCode, ContactPerson,TotalDebt,PrevPaid,Balance,ContactNo, PK "
+         "FROM "
+         "tbl_AR_Customer WHERE Balance>0 ORDER BY Name ASC",
+         200,
+         {"Customer ID", "Name", "Address", "PostCode", "Contact Person", "TotalDebt", "PrevPaid", "Balance",
+          "ContactNo"},
+         "fttftft"},
+        {"mnuNewCustomers",
+         "frmNCustomer",
+         "New Customer Records",
+         "New Customer  Records",
+         "SELECT CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson,Status, PK FROM "
+         "tbl_AR_Customer WHERE Status='New' ORDER BY Name ASC",
+         75,
+         {"Customer ID", "Name", "Address", "Address1", "Address2", "Post Code", "Contact Person", "Status"},
+         "fftftft"},
+    };
+    // The two hidden items are hidden still; only their shortcuts and code reach them.
+    EXPECT_FALSE(main->MenuItem("mnuCustomersWB")->isVisible());
+    EXPECT_FALSE(main->MenuItem("mnuNewCustomers")->isVisible());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        main->MenuItem(c.menuItem)->trigger();
+        auto* list = qobject_cast<ListWindow*>(main->ActiveChild());
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->objectName(), c.name);
+        EXPECT_EQ(list->windowTitle(), c.caption);
+        EXPECT_EQ(list->lblTitle->text(), c.title);
+        EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(list->parentWidget())->isMaximized());
+        EXPECT_EQ(list->Parser().SQLStatement(), c.statement);
+        EXPECT_EQ(list->Config().pageSize, c.pageSize);
+        EXPECT_EQ(headers(*list), c.headers);
+        EXPECT_EQ(verbsShown(), c.mask);
+        EXPECT_EQ(list->lblPageInfo->text(), "Record 0 - 0 of 0");
+    }
+    EXPECT_EQ(main->lvWin->topLevelItemCount(), 4); // the shortcut window and the three lists
+}
+
+TEST_F(CustomerListsTest, F4AndTheShortcutIconOpenTheCustomerRecords) {
+    press(QKeySequence(Qt::Key_F4));
+    ASSERT_NE(main->ActiveChild(), nullptr);
+    EXPECT_EQ(main->ActiveChild()->objectName(), "frmCustomer");
+    main->mnuRAC_Click();
+    settle();
+
+    main->ShowShortcuts();
+    auto* shortcuts = qobject_cast<frmShortcuts*>(main->ActiveChild());
+    ASSERT_NE(shortcuts, nullptr);
+    QListWidgetItem* icon = nullptr;
+    for (int i = 0; i < shortcuts->lvMenu->count(); ++i)
+        if (frmShortcuts::EntryKey(shortcuts->lvMenu->item(i)) == "frmCustomer")
+            icon = shortcuts->lvMenu->item(i);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->text(), "Customer Records F4");
+    shortcuts->lvMenu_DblClick(icon);
+    EXPECT_NE(qobject_cast<frmCustomer*>(main->ActiveChild()), nullptr);
+}
+
+TEST_F(CustomerListsTest, TheBalanceListTotalsTheRowsOnScreenAfterEveryPageSearchAndRefresh) {
+    auto& list = open<frmCustomerWB>("mnuCustomersWB");
+    EXPECT_EQ(list.Text1->text(), "0.00");
+    EXPECT_FALSE(list.btnNext->isEnabled());
+    list.CommandPass("Edit"); // an empty list: no editor
+
+    addCustomer(1, "Smith", 1250);
+    addCustomer(2, "Adams", 50);
+    addCustomer(3, "Nobody", 0);
+    addCustomer(4, "Credit", -5);
+    addCustomer(5, "Unknown"); // Null
+    addCustomer(6, "Smithson", 0);
+    list.CommandPass("Refresh");
+    EXPECT_EQ(rows(list), (QStringList{"Adams", "Smith"}));
+    EXPECT_EQ(list.lvList->ListItems().Item(2)->SubItems(7), "1,250.00");
+    EXPECT_EQ(list.Text1->text(), "1,300.00");
+
+    // A search stays among the customers with a balance.
+    search("Name", "Smith");
+    main->mnuRAS_Click();
+    EXPECT_EQ(rows(list), QStringList{"Smith"});
+    EXPECT_EQ(list.Text1->text(), "1,250.00");
+
+    // A balance paid off still shows until the list is read again.
+    CN.Execute("UPDATE tbl_AR_Customer SET Balance = 0 WHERE PK = 1");
+    EXPECT_EQ(rows(list), QStringList{"Smith"});
+    list.CommandPass("Refresh");
+    EXPECT_EQ(rows(list), QStringList{"Adams"});
+    EXPECT_EQ(list.Text1->text(), "50.00");
+
+    // 200 a page: the total is the page's.
+    for (int pk = 10; pk < 210; ++pk)
+        addCustomer(pk, QStringLiteral("Z%1").arg(pk), 1);
+    list.CommandPass("Refresh");
+    EXPECT_EQ(list.lblPageInfo->text(), "Record 1 - 200 of 201");
+    EXPECT_EQ(list.Text1->text(), "249.00");
+    list.btnNext_Click();
+    EXPECT_EQ(list.Text1->text(), "1.00");
+}
+
+TEST_F(CustomerListsTest, TheBalanceListEditsTheRowsCustomerAndDoesNothingElse) {
+    addCustomer(5, "Smith", 10);
+    CN.Execute(
+        "UPDATE tbl_AR_Customer SET CustomerID = 'C00009' WHERE PK = 5"); // the key, not the id, counts
+    auto& list = open<frmCustomerWB>("mnuCustomersWB");
+    withEditor([](frmCustomerAE& e) {
+        EXPECT_EQ(e.State, 1);
+        EXPECT_EQ(e.PK, 5);
+        EXPECT_EQ(e.Txtinfo->text(), "1");
+        EXPECT_EQ(e.txtEntry[2]->text(), "Smith");
+        e.txtEntry[2]->setText("Smyth");
+        e.cmdSave_Click();
+    });
+    prompts().answerMsg(vb::vbOK);
+    list.lvList_DblClick();
+    EXPECT_EQ(stored(5, "Name"), "Smyth");
+    EXPECT_EQ(rows(list), QStringList{"Smith"}); // not read again after the editor
+
+    for (const char* verb : {"New", "Delete", "Print"})
+        list.CommandPass(verb); // no editor, no question
+
+    CN.Execute("DELETE FROM tbl_AR_Customer");
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass("Edit");
+    EXPECT_EQ(lastPrompt(),
+              "This record has been removed by other user.Click 'OK' button to refresh the records.");
+    EXPECT_TRUE(rows(list).isEmpty());
+}
+
+TEST_F(CustomerListsTest, TheNewCustomersListOnlySearchesRefreshesAndCloses) {
+    addCustomer(1, "Smith", db::Variant(), "New");
+    addCustomer(2, "Smithers", db::Variant(), "Old");
+    addCustomer(3, "Jones", db::Variant(), "New");
+    auto& list = open<frmNCustomer>("mnuNewCustomers");
+    EXPECT_EQ(rows(list), (QStringList{"Jones", "Smith"}));
+    search("Name", "Smith");
+    main->mnuRAS_Click();
+    EXPECT_EQ(rows(list), QStringList{"Smith"}); // never a customer who is not new
+    for (const char* verb : {"New", "Edit", "Delete", "Print"})
+        list.CommandPass(verb);
+    list.lvList_DblClick();
+    list.CommandPass("Refresh");
+    EXPECT_EQ(rows(list).size(), 2);
+    list.CommandPass("Close");
+    settle();
+    EXPECT_EQ(qobject_cast<frmNCustomer*>(main->ActiveChild()), nullptr);
+}
+
+TEST_F(CustomerListsTest, ACustomerWhoOwesMoneyCannotBeDeletedAndTheBalanceIsCheckedFirst) {
+    struct Case {
+        db::Variant balance;
+        const char* level;
+        const char* refusal; // "" when the delete is confirmed
+    };
+    const char* owes = "The selected Customers record cannot be remove or void\n"
+                       "because the customers account has an outstanding Balance.";
+    const Case cases[] = {
+        {0, "Admin", ""},
+        {-5, "Admin", ""},
+        {db::Variant(), "Admin", ""}, // an empty balance counts as 0
+        {0.01, "Admin", owes},
+        {"1,250.00", "Admin", owes}, // a balance kept as text
+        {0.01, "Operator", owes},    // the balance before the administrator
+        {0, "Operator", "Admin rights are needed to use this option."},
+    };
+    auto& list = open<frmCustomer>("mnuManageCustomers");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.level) + " " + c.balance.Text().toStdString());
+        CN.Execute("DELETE FROM tbl_AR_Customer");
+        addCustomer(5, "Smith", c.balance);
+        list.CommandPass("Refresh");
+        main->StatusBar1->SetPanelText(4, c.level);
+        prompts().clear();
+        if (*c.refusal) {
+            prompts().answerMsg(vb::vbOK);
+            main->tbMenu_ButtonClick("Delete");
+            EXPECT_EQ(lastPrompt(), c.refusal);
+            EXPECT_EQ(prompts().shown().back().style, vb::vbCritical);
+            EXPECT_EQ(stored(5, "Name"), "Smith");
+        } else {
+            prompts().answerMsg(vb::vbYes);
+            prompts().answerMsg(vb::vbOK);
+            main->tbMenu_ButtonClick("Delete");
+            EXPECT_EQ(prompts().shown()[0].title, "Confirm Record Delete");
+            EXPECT_EQ(lastPrompt(), "Record has been successfully deleted.");
+            EXPECT_EQ(stored(5, "Name"), "<no row>");
+            EXPECT_TRUE(rows(list).isEmpty());
+        }
+    }
+}
+
+TEST_F(CustomerListsTest, AConflictInTheEditorRefreshesTheOpenCustomerList) {
+    addCustomer(5, "Jones");
+    auto& list = open<frmCustomer>("mnuManageCustomers");
+    withEditor([](frmCustomerAE& e) {
+        CN.Execute("UPDATE tbl_AR_Customer SET Name = 'Smith' WHERE PK = 5");
+        e.txtEntry[2]->setText("Jonas");
+        e.cmdSave_Click();
+        EXPECT_EQ(e.txtEntry[2]->text(), "Jonas");
+        e.cmdCancel_Click();
+    });
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass("Edit");
+    EXPECT_EQ(rows(list, 3), QStringList{"Smith"});
+}
+
+// A customer's whole life through the main window: added, found, changed, deleted.
+TEST_F(CustomerListsTest, AddFindEditAndDeleteACustomerFromTheMainWindow) {
+    setNextCustomerNumber(7);
+    addCustomer(1, "Able");
+    main->MenuItem("mnuManageCustomers")->trigger();
+    auto* list = qobject_cast<frmCustomer*>(main->ActiveChild());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(main->MenuItem("mnuManageCustomers")->text(), "Manage &Customers");
+
+    withEditor([](frmCustomerAE& e) {
+        EXPECT_EQ(e.txtEntry[0]->text(), "C00007");
+        e.Combo1->setCurrentText("Mrs");
+        e.txtEntry[2]->setText("Zoe Brown");
+        e.txtEntry[7]->setText("AB1 2CD");
+        e.cmdSave_Click();
+    });
+    prompts().answerMsg(vb::vbOK);
+    main->tbMenu_ButtonClick("New");
+    EXPECT_EQ(lastPrompt(), "New record has been successfully saved.");
+    EXPECT_EQ(rows(*list, 3), (QStringList{"Able", "Zoe Brown"}));
+
+    search("Name", "zoe");
+    main->tbMenu_ButtonClick("Search");
+    ASSERT_EQ(rows(*list, 3), QStringList{"Zoe Brown"});
+    EXPECT_EQ(list->lvList->SelectedItem()->Text(), "C00007");
+
+    withEditor([](frmCustomerAE& e) {
+        EXPECT_EQ(e.PK, 7);
+        EXPECT_EQ(e.Combo1->currentText(), "Mrs");
+        e.txtEntry[2]->setText("Zoe Green");
+        e.cmdSave_Click();
+    });
+    prompts().answerMsg(vb::vbOK);
+    main->tbMenu_ButtonClick("Edit");
+    EXPECT_EQ(lastPrompt(), "Changes in  record has been successfully saved.");
+    EXPECT_EQ(rows(*list, 3), (QStringList{"Able", "Zoe Green"}));
+    EXPECT_EQ(stored(7, "Status || '/' || PostCode"), "New/AB1 2CD");
+
+    list->lvList->SetSelectedItem(list->lvList->ListItems().Item(2));
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    main->tbMenu_ButtonClick("Delete");
+    EXPECT_EQ(lastPrompt(), "Record has been successfully deleted.");
+    EXPECT_EQ(rows(*list, 3), QStringList{"Able"});
+    EXPECT_EQ(column("SELECT PK FROM tbl_AR_Customer"), QStringList{"1"});
+}
+
+} // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/data/DatabaseFiles.h"
+#include "core/data/modADO.h"
+#include "jobs/JobsForms.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/FormFactory.h"
+#include "tests/core/MainFixture.h"
+
+namespace test {
+
+// The main database open on CN and the jobs windows registered in place of their
+// placeholders; a test builds or starts the main window when it needs one.
+class JobsFixture : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        QString error;
+        ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+        ASSERT_TRUE(OpenMainConnection());
+        RegisterJobsForms();
+    }
+    void TearDown() override {
+        main.reset();
+        settle();
+        for (const char* name : {"frmStatus", "frmCustomer", "frmCustomerWB", "frmNCustomer"})
+            ui::SetFormFactory(QString::fromLatin1(name), {});
+        CloseMainConnection();
+        DbPath.clear();
+        MainFixture::TearDown();
+    }
+
+    // One column of a query as texts ("<null>" for Null).
+    static QStringList column(const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, CN);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << (rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
+        return out;
+    }
+    QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
+};
+
+} // namespace test
