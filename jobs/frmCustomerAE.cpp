@@ -202,7 +202,12 @@ void frmCustomerAE::buildControls() {
         form->addWidget(box, row, 1, 1, span);
         ++row;
     };
-    add(QStringLiteral("Customer ID"), txtEntry[0]);
+    // The key box has no caption of its own: it sits beside the customer ID it makes.
+    auto* id = new QHBoxLayout;
+    id->addWidget(txtEntry[0], 3);
+    id->addWidget(Text4, 1);
+    form->addWidget(new QLabel(QStringLiteral("Customer ID"), this), row, 0);
+    form->addLayout(id, row++, 1);
     add(QStringLiteral("Title "), Combo1);
     add(QStringLiteral("Name"), txtEntry[2]);
     add(QStringLiteral("House No"), TxtHouseNo);
