@@ -2,6 +2,17 @@
 add_library(veltora_common INTERFACE)
 target_compile_features(veltora_common INTERFACE cxx_std_20)
 target_compile_options(veltora_common INTERFACE -Wall -Wextra)
+option(VELTORA_WERROR "Treat warnings as errors" OFF)
+if(VELTORA_WERROR)
+  target_compile_options(veltora_common INTERFACE -Werror)
+endif()
+# AddressSanitizer and UndefinedBehaviorSanitizer for the whole build (make test SANITIZE=1).
+option(VELTORA_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VELTORA_SANITIZE)
+  target_compile_options(veltora_common INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=all
+                         -fno-omit-frame-pointer)
+  target_link_options(veltora_common INTERFACE -fsanitize=address,undefined)
+endif()
 target_compile_definitions(veltora_common INTERFACE QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS
                            VELTORA_VERSION_STRING="${PROJECT_VERSION}"
                            VELTORA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
