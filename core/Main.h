@@ -79,7 +79,7 @@ public:
     // A list window as a child at its designed size; a dialog without waiting.
     void ShowModeless(const QString& name);
     // Shows the dialog modally after `prepare`, then unloads it; returns its result.
-    int ShowModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {});
+    int ShowModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {}) override;
     // Closes a loaded window (its own close handling may refuse); true when it went.
     bool Unload(QWidget* form);
     // Brings the shortcut window forward, maximised, with the focus.

@@ -1,7 +1,6 @@
 #include "jobs/frmCustomerAE.h"
 
 #include "core/CurrentUser.h"
-#include "core/Main.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 
@@ -51,8 +51,8 @@ QString mapAddress(const QString& postCode) {
 // Shows another window modally through the main window (a placeholder until that
 // window is built); nothing opens when there is no main window.
 void showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare) {
-    if (Main* main = Main::Instance())
-        main->ShowModalForm(name, prepare);
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->ShowModalForm(name, prepare);
 }
 
 QVariant control(QWidget* box) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QMenu;
 class QWidget;
 
@@ -32,6 +34,9 @@ public:
     // Shows a window as a maximised child; a window already open comes forward. A window
     // whose property "MinButton" is false gets a frame without a minimise button.
     virtual void ShowChild(QWidget* form) = 0;
+    // Shows the window registered under `name` modally after `prepare`, then unloads it;
+    // returns its result.
+    virtual int ShowModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {}) = 0;
 
     virtual void UpdateInfoMsg() = 0;
 

@@ -37,6 +37,7 @@ public:
     void RemToWin(const QString& caption) override { log << "RemToWin(" + caption + ")"; }
     void SelectOpenForm(const QString& name) override { log << "Select(" + name + ")"; }
     void ShowChild(QWidget*) override {}
+    int ShowModalForm(const QString&, const std::function<void(QWidget&)>&) override { return 0; }
     void UpdateInfoMsg() override { log << QStringLiteral("UpdateInfoMsg"); }
     QString PanelText(int panel) const override { return panel == 4 ? level : QString(); }
     ui::KeyedToolBar* ToolBar() override { return nullptr; }
