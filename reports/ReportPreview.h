@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/Session.h"
 #include "reports/clsMultiPgPreview.h"
 
 #include <memory>
@@ -7,7 +8,7 @@
 // The one report engine in use while a report runs; the set-up dialog and the preview
 // reach it through here. A report creates it at its start and releases it at its end
 // (reports::RunReport does both).
-extern std::unique_ptr<clsMultiPgPreview> ReportPreview;
+extern std::shared_ptr<clsMultiPgPreview>& ReportPreview;
 
 // True unless the printer set-up dialog was confirmed; a report draws nothing then.
-extern bool PrintCancelled;
+extern bool& PrintCancelled;

@@ -12,7 +12,7 @@ struct ReleaseEngine {
 } // namespace
 
 bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPgPreview&)>& drawPass) {
-    ReportPreview = std::make_unique<clsMultiPgPreview>();
+    ReportPreview = std::make_shared<clsMultiPgPreview>();
     const ReleaseEngine release;
     clsMultiPgPreview& engine = *ReportPreview;
 

@@ -13,8 +13,6 @@
 #include <QFile>
 #include <limits>
 
-db::Connection CN;
-QString DbPath;
 
 namespace {
 

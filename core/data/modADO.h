@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Connection.h"
+#include "core/data/Session.h"
 
 #include <QString>
 
@@ -9,9 +9,9 @@
 
 // The one shared connection. Released by CloseMainConnection (a fresh, closed
 // connection takes its place); recordsets opened on it keep the old one alive.
-extern db::Connection CN;
+extern db::Connection& CN;
 // Full path of the database file CN is opened on; set before OpenMainConnection.
-extern QString DbPath;
+extern QString& DbPath;
 
 // The database password and the lock-file password: settings in veltora.ini
 // [Database] Password and LockPassword, with the built-in defaults. SQLite ignores

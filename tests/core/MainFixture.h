@@ -71,15 +71,13 @@ protected:
         auto fake = std::make_unique<FakeShell>();
         shellFake = fake.get();
         shell::SetShellBackend(std::move(fake));
-        CurrentUser.Clear();
-        BusinessInfo.Clear();
+        CurrentSession().Reset();
     }
 
     void TearDown() override {
         main.reset();
         shell::SetShellBackend(nullptr);
-        CurrentUser.Clear();
-        BusinessInfo.Clear();
+        CurrentSession().Reset();
         ProgramFolderTest::TearDown();
     }
 

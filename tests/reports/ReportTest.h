@@ -88,8 +88,7 @@ protected:
     void TearDown() override {
         EXPECT_EQ(m_preview->unexpected, 0) << "the preview was shown with no answer queued";
         EXPECT_TRUE(m_preview->answers.empty()) << "preview answers left unused";
-        ReportPreview.reset();
-        PrintCancelled = false;
+        CurrentSession().Reset();
         clsMultiPgPreview::SetClock(nullptr);
         reports::SetPageSinkFactory(nullptr);
         reports::SetPrinterSetupHost(nullptr);
@@ -107,7 +106,7 @@ protected:
     // A new engine in ReportPreview with a document started on the preview canvas (or
     // the printer); the pages are recorded.
     clsMultiPgPreview& startDoc(bool toPrinter = false) {
-        ReportPreview = std::make_unique<clsMultiPgPreview>();
+        ReportPreview = std::make_shared<clsMultiPgPreview>();
         ReportPreview->SendToPrinter(toPrinter);
         ReportPreview->pStartDoc();
         return *ReportPreview;

@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         CloseMainConnection();
-        DbPath.clear();
+        CurrentSession().Reset();
         ProgramFolderTest::TearDown();
     }
 

@@ -1,3 +1,0 @@
-#include "core/BusinessInfo.h"
-
-BusinessInfoRecord BusinessInfo;

@@ -1,3 +1,0 @@
-#include "core/CurrentUser.h"
-
-CurrentUserRecord CurrentUser;

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+#include <memory>
+
+class clsMultiPgPreview;
+
+// The logged-in user. Empty (PK 0, name "", not an administrator) until a log-in, and
+// cleared again at log-out. `PK` is written as AddedByFK and LastUserFK; `Name` is the
+// user name chosen at log-in.
+struct CurrentUserRecord {
+    int PK = 0;
+    QString Name;
+    bool IsAdmin = false;
+
+    void Clear() { *this = CurrentUserRecord(); }
+};
+
+// The workroom's company details, one field per column of TBL_BUSINESS_INFO. Empty
+// until they are loaded (after the database opens, after a log-in, after a save of the
+// business details, when the job editor becomes active); an empty field prints empty.
+struct BusinessInfoRecord {
+    QString CompanyName;
+    QString Address;
+    QString Address1;
+    QString Address2;
+    QString PostCode;
+    QString ContactInfo;
+    QString FaxNo;
+    QString WebAddress;
+    QString EmailAddress;
+    QString VatTaxNo;
+    QString VatTaxRate;
+    QString AllCurrency;
+    QString VeltoraMasterKeyCode1; // mobile number
+    QString Ext1;                  // the word printed for the tax
+    QString Ext2;                  // currency symbol
+
+    void Clear() { *this = BusinessInfoRecord(); }
+};
+
+// Everything the program holds for the one person working in it: the shared connection
+// and its file, the logged-in user, the business details and the report in progress.
+// The windows use the familiar names (CN, DbPath, CurrentUser, BusinessInfo,
+// ReportPreview, PrintCancelled), which refer to the members of the one session, so
+// Reset() returns the whole program state to how it starts (tests call it between cases).
+struct Session {
+    db::Connection CN;
+    QString DbPath;
+    CurrentUserRecord CurrentUser;
+    BusinessInfoRecord BusinessInfo;
+    // Shared rather than unique so that this layer can release the engine without
+    // knowing its type.
+    std::shared_ptr<clsMultiPgPreview> ReportPreview;
+    bool PrintCancelled = false;
+
+    void Reset();
+};
+
+Session& CurrentSession();
