@@ -280,8 +280,8 @@ struct HourglassCursor {
 
 } // namespace
 
-Main::Main(std::unique_ptr<MainData> data, QWidget* parent)
-    : QMainWindow(parent), m_data(data ? std::move(data) : DefaultMainData()) {
+Main::Main(std::unique_ptr<MainData> mainData, QWidget* parent)
+    : QMainWindow(parent), m_data(mainData ? std::move(mainData) : DefaultMainData()) {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(rt::AppTitle());
     registerCoreForms();

@@ -2,49 +2,18 @@
 
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
-#include "platform/ui/Prompts.h"
 
-#include <QListWidget>
-
-namespace {
-
-void showError(const QString& description) {
-    MsgBox(QStringLiteral("An error has occured ") + description, vb::vbOKOnly);
-}
-
-} // namespace
-
-bool LoadListFile(const QString& fileName, QStringList& entries) {
+bool LoadListFile(const QString& fileName, QStringList& entries, QString& error) {
     entries.clear();
-    QString error;
     if (!rt::ReadTextLines(rt::ResolvePath(fileName), entries, &error)) {
-        showError(error);
         return false;
     }
     return true;
 }
 
-bool SaveListFile(const QString& fileName, const QStringList& entries) {
-    QString error;
+bool SaveListFile(const QString& fileName, const QStringList& entries, QString& error) {
     if (!rt::WriteTextLines(rt::ResolvePath(fileName), entries, &error)) {
-        showError(error);
         return false;
     }
-    MsgBox(QStringLiteral("List has been saved"), vb::vbInformation, QStringLiteral("Veltora Lists"));
     return true;
-}
-
-void LoadListFile(const QString& fileName, QListWidget* list) {
-    list->clear();
-    QStringList entries;
-    LoadListFile(fileName, entries);
-    list->addItems(entries);
-}
-
-void SaveListFile(const QString& fileName, QListWidget* list) {
-    QStringList entries;
-    entries.reserve(list->count());
-    for (int i = 0; i < list->count(); ++i)
-        entries.append(list->item(i)->text());
-    SaveListFile(fileName, entries);
 }

@@ -208,12 +208,12 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
             *error = file.errorString();
         return false;
     }
-    const QByteArray data = file.readAll();
+    const QByteArray bytes = file.readAll();
     if (type == rtfText) {
-        SetText(rt::FromCp1252(data));
+        SetText(rt::FromCp1252(bytes));
         return true;
     }
-    rtf::Read(data, *document());
+    rtf::Read(bytes, *document());
     moveCursor(QTextCursor::Start);
     return true;
 }

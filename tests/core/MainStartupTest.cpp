@@ -227,8 +227,8 @@ public:
 };
 
 struct FactoryScope {
-    explicit FactoryScope(const QString& name, ui::FormMaker make) : name(name) {
-        ui::SetFormFactory(name, std::move(make));
+    explicit FactoryScope(const QString& formName, ui::FormMaker make) : name(formName) {
+        ui::SetFormFactory(formName, std::move(make));
     }
     ~FactoryScope() { ui::SetFormFactory(name, {}); }
     QString name;

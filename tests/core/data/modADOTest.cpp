@@ -15,8 +15,8 @@ namespace {
 // a failure and the Retry.
 class ActAfterBox final : public ui::PromptBackend {
 public:
-    ActAfterBox(std::unique_ptr<ui::PromptBackend> inner, std::function<void()> act)
-        : inner(std::move(inner)), m_act(std::move(act)) {}
+    ActAfterBox(std::unique_ptr<ui::PromptBackend> wrapped, std::function<void()> act)
+        : inner(std::move(wrapped)), m_act(std::move(act)) {}
     int msgBox(const QString& prompt, int style, const QString& title) override {
         const int answer = inner->msgBox(prompt, style, title);
         m_act();

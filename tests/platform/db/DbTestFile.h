@@ -4,17 +4,19 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "tests/platform/db/ErrorNumberOf.h"
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
 #include <functional>
 
 namespace test {
 
-// A program folder with one small database: `people` has a column of every kind.
-class DbTest : public ProgramFolderTest {
+// A program folder with one small database: `people` has a column of every kind. `Base` is
+// the program-folder fixture beneath it (ProgramFolderTest where prompts are scripted).
+template <class Base>
+class DbTestOn : public Base {
 protected:
     void SetUp() override {
-        ProgramFolderTest::SetUp();
+        Base::SetUp();
         using K = db::ColumnKind;
         db::SchemaDef s;
         s.tables.append({QStringLiteral("people"),
@@ -30,7 +32,7 @@ protected:
         conn.Open(QStringLiteral("Provider=x;Data Source=") + file() + QStringLiteral(";Password=secret"));
     }
 
-    QString file() const { return path(QStringLiteral("test.db")); }
+    QString file() const { return this->path(QStringLiteral("test.db")); }
 
     void addPerson(int pk, const QString& name, const db::Variant& balance = db::Variant(),
                    const db::Variant& joined = db::Variant()) {
@@ -43,5 +45,7 @@ protected:
 
     db::Connection conn;
 };
+
+using DbTest = DbTestOn<ProgramFolderBaseTest>;
 
 } // namespace test

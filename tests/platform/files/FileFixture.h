@@ -1,13 +1,13 @@
 #pragma once
 
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QFile>
 
 namespace test {
 
 // A program-folder test that puts files in place byte for byte and reads them back.
-class FileFixture : public ProgramFolderTest {
+class FileFixture : public ProgramFolderBaseTest {
 protected:
     void write(const QString& name, const QByteArray& bytes) {
         QFile f(path(name));

@@ -3,77 +3,48 @@
 #include "tests/platform/files/FileFixture.h"
 
 #include <QDir>
-#include <QListWidget>
 
-namespace {
-
-class ListFileTest : public test::FileFixture {
-protected:
-    static QStringList items(const QListWidget& list) {
-        QStringList out;
-        for (int i = 0; i < list.count(); ++i)
-            out.append(list.item(i)->text());
-        return out;
-    }
-};
-
-} // namespace
+using ListFileTest = test::FileFixture;
 
 TEST_F(ListFileTest, LoadsEveryLineUnderAnyLetterCase) {
     write(QStringLiteral("TieBackslist.Dat"), "Small\r\n\r\nLarge\r\nLarge\r\nCaf\xE9 last");
-    QListWidget list;
-    list.addItem(QStringLiteral("stale"));
-    LoadListFile(QStringLiteral("TieBackslist.dat"), &list);
-    EXPECT_EQ(items(list), QStringList({QStringLiteral("Small"), QString(), QStringLiteral("Large"),
-                                        QStringLiteral("Large"), QStringLiteral(u"Caf\u00E9 last")}));
+    QStringList entries{QStringLiteral("stale")};
+    QString error;
+    EXPECT_TRUE(LoadListFile(QStringLiteral("TieBackslist.dat"), entries, error));
+    EXPECT_EQ(entries, QStringList({QStringLiteral("Small"), QString(), QStringLiteral("Large"),
+                                    QStringLiteral("Large"), QStringLiteral(u"Caf\u00E9 last")}));
+    EXPECT_TRUE(error.isEmpty());
 }
 
-TEST_F(ListFileTest, LoadOfAMissingFileReportsAndLeavesTheListEmpty) {
-    prompts().answerMsg(vb::vbOK);
-    QListWidget list;
-    list.addItem(QStringLiteral("stale"));
-    LoadListFile(QStringLiteral("Checklist.Dat"), &list);
-    EXPECT_EQ(list.count(), 0);
-    ASSERT_EQ(prompts().shown().size(), 1u);
-    const test::ShownPrompt& box = prompts().shown()[0];
-    EXPECT_TRUE(box.prompt.startsWith(QStringLiteral("An error has occured "))) << box.prompt.toStdString();
-    EXPECT_GT(box.prompt.size(), 21); // followed by the reason
-    EXPECT_EQ(box.style, vb::vbOKOnly);
-    EXPECT_EQ(box.title, QStringLiteral("Veltora Orvil"));
+TEST_F(ListFileTest, LoadOfAMissingFileGivesTheReasonAndNoEntries) {
+    QStringList entries{QStringLiteral("stale")};
+    QString error;
+    EXPECT_FALSE(LoadListFile(QStringLiteral("Checklist.Dat"), entries, error));
+    EXPECT_TRUE(entries.isEmpty());
+    EXPECT_FALSE(error.isEmpty());
 }
 
-TEST_F(ListFileTest, SavesIntoTheExistingFileAndConfirms) {
+TEST_F(ListFileTest, SavesIntoTheExistingFile) {
     write(QStringLiteral("TieBackslist.Dat"), "old\r\n");
-    prompts().answerMsg(vb::vbOK);
-    prompts().answerMsg(vb::vbOK);
-    QListWidget list;
-    list.addItems({QStringLiteral("Pinch"), QString(), QStringLiteral(u"\u20AC2")});
-    SaveListFile(QStringLiteral("TieBackslist.dat"), &list);
+    QString error;
+    EXPECT_TRUE(SaveListFile(QStringLiteral("TieBackslist.dat"),
+                             {QStringLiteral("Pinch"), QString(), QStringLiteral(u"\u20AC2")}, error));
     EXPECT_EQ(read(QStringLiteral("TieBackslist.Dat")), QByteArray("Pinch\r\n\r\n\x80"
                                                                    "2\r\n"));
     EXPECT_EQ(QDir(home()).entryList(QDir::Files), QStringList(QStringLiteral("TieBackslist.Dat")));
 
-    // An empty list leaves an empty file, and is still confirmed.
-    list.clear();
-    SaveListFile(QStringLiteral("TieBackslist.dat"), &list);
+    // No entries leave an empty file.
+    EXPECT_TRUE(SaveListFile(QStringLiteral("TieBackslist.dat"), {}, error));
     EXPECT_EQ(read(QStringLiteral("TieBackslist.Dat")), QByteArray());
-
-    ASSERT_EQ(prompts().shown().size(), 2u);
-    for (const test::ShownPrompt& box : prompts().shown()) {
-        EXPECT_EQ(box.prompt, QStringLiteral("List has been saved"));
-        EXPECT_EQ(box.style, vb::vbInformation);
-        EXPECT_EQ(box.title, QStringLiteral("Veltora Lists"));
-    }
+    EXPECT_TRUE(error.isEmpty());
 }
 
-TEST_F(ListFileTest, SaveThatFailsReportsInsteadOfConfirming) {
+TEST_F(ListFileTest, SaveThatFailsGivesTheReason) {
     // A folder where the file should be: the write fails even for root.
     QDir(home()).mkpath(QStringLiteral("Supplierslist.Dat"));
-    prompts().answerMsg(vb::vbOK);
-    EXPECT_FALSE(SaveListFile(QStringLiteral("Supplierslist.Dat"), QStringList(QStringLiteral("A"))));
-    ASSERT_EQ(prompts().messages().size(), 1);
-    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("An error has occured ")));
-    EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+    QString error;
+    EXPECT_FALSE(SaveListFile(QStringLiteral("Supplierslist.Dat"), QStringList(QStringLiteral("A")), error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST_F(ListFileTest, GetLineSplitsAtCrLfAndAtEverySlash) {

@@ -1,11 +1,11 @@
 #include "platform/runtime/AppPath.h"
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-using AppPathTest = test::ProgramFolderTest;
+using AppPathTest = test::ProgramFolderBaseTest;
 
 TEST_F(AppPathTest, ResolvesExistingNamesWithoutRegardToCase) {
     QDir(home()).mkpath(QStringLiteral("Dat"));

@@ -1,7 +1,7 @@
 #include "platform/runtime/EndProgram.h"
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
-using EndProgramTest = test::ProgramFolderTest;
+using EndProgramTest = test::ProgramFolderBaseTest;
 
 // Without the hook the test executable itself would end here.
 TEST_F(EndProgramTest, HookInterceptsTheEnd) {

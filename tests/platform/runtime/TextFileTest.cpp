@@ -1,10 +1,10 @@
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/Cp1252.h"
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QFile>
 
-using TextFileTest = test::ProgramFolderTest;
+using TextFileTest = test::ProgramFolderBaseTest;
 
 TEST_F(TextFileTest, Cp1252RoundTripsEveryByte) {
     QByteArray all;

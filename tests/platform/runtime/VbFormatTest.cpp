@@ -1,9 +1,9 @@
 #include "platform/runtime/VbFormat.h"
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QLocale>
 
-using VbFormatTest = test::ProgramFolderTest;
+using VbFormatTest = test::ProgramFolderBaseTest;
 
 TEST_F(VbFormatTest, FormatsNumbersRoundingHalfAwayFromZero) {
     struct Case {

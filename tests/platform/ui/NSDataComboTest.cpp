@@ -1,5 +1,6 @@
 #include "platform/ui/NSDataCombo.h"
 #include "tests/platform/db/DbTestFile.h"
+#include "tests/support/ProgramFolderTest.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>
@@ -9,13 +10,13 @@ namespace {
 
 // A picker over the small `people` table, set up as the windows set theirs up: the
 // key last in the field list and in its own setting, ordered by name.
-class NSDataComboTest : public test::DbTest {
+class NSDataComboTest : public test::DbTestOn<test::ProgramFolderTest> {
 protected:
     ui::NSDataCombo picker;
     int chosen = 0;
 
     void SetUp() override {
-        DbTest::SetUp();
+        DbTestOn::SetUp();
         addPerson(1, "Smith", 12.5);
         addPerson(2, "adams");
         addPerson(3, "O'Brien", -5);

@@ -1,0 +1,16 @@
+# cmake -DREADELF=... -DPROGRAM=file -DFORBIDDEN=regex -P CheckNeeded.cmake
+# Fails when the program needs a shared library whose name matches FORBIDDEN.
+execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]*\\]" needed "${dynamic}")
+if(NOT needed)
+  message(FATAL_ERROR "${PROGRAM} needs no shared library at all: readelf output not understood")
+endif()
+foreach(entry IN LISTS needed)
+  if(entry MATCHES "${FORBIDDEN}")
+    message(FATAL_ERROR "${PROGRAM} must not need ${entry}")
+  endif()
+endforeach()
+message(STATUS "${PROGRAM} needs: ${needed}")

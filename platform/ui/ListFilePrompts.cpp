@@ -1,0 +1,48 @@
+#include "platform/ui/ListFilePrompts.h"
+
+#include "platform/files/ListFile.h"
+#include "platform/ui/Prompts.h"
+
+#include <QListWidget>
+
+namespace {
+
+void showError(const QString& description) {
+    MsgBox(QStringLiteral("An error has occured ") + description, vb::vbOKOnly);
+}
+
+} // namespace
+
+bool LoadListFile(const QString& fileName, QStringList& entries) {
+    QString error;
+    if (!LoadListFile(fileName, entries, error)) {
+        showError(error);
+        return false;
+    }
+    return true;
+}
+
+bool SaveListFile(const QString& fileName, const QStringList& entries) {
+    QString error;
+    if (!SaveListFile(fileName, entries, error)) {
+        showError(error);
+        return false;
+    }
+    MsgBox(QStringLiteral("List has been saved"), vb::vbInformation, QStringLiteral("Veltora Lists"));
+    return true;
+}
+
+void LoadListFile(const QString& fileName, QListWidget* list) {
+    list->clear();
+    QStringList entries;
+    LoadListFile(fileName, entries);
+    list->addItems(entries);
+}
+
+void SaveListFile(const QString& fileName, QListWidget* list) {
+    QStringList entries;
+    entries.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        entries.append(list->item(i)->text());
+    SaveListFile(fileName, entries);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+
+// The pick-list files (platform/files/ListFile.h) as the windows use them: a failure shows
+// "An error has occured " with the reason (OK button, no icon), and a save that worked
+// shows "List has been saved" (information icon, title "Veltora Lists").
+
+// Replaces `entries` with the lines of the file; on failure reports, leaves `entries`
+// empty and returns false.
+bool LoadListFile(const QString& fileName, QStringList& entries);
+
+// Writes the entries, replacing the file whole, then confirms; on failure reports, leaves
+// the old file as it was and returns false.
+bool SaveListFile(const QString& fileName, const QStringList& entries);
+
+// The same for a list box: its items are the entries.
+void LoadListFile(const QString& fileName, QListWidget* list);
+void SaveListFile(const QString& fileName, QListWidget* list);

@@ -1,0 +1,90 @@
+// The layering of the program's code, checked on its sources: which top folder may include
+// which, and where Qt's dialogs and SQLite may be used at all. Tests and benchmarks are not
+// checked; they may reach below the layers they measure.
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The folders above platform, lowest first. A folder may include those before it only
+// (the subsystems after jobs are peers of each other).
+constexpr const char* kIncludes = R"(^\s*#\s*include\s*")";
+constexpr const char* kAboveCore = "(jobs|reports|wizards|sales|products|suppliers|schedule|app)/";
+
+struct Rule {
+    const char* files;   // regex on the path below the source root
+    QString banned;      // regex on each line of those files
+    const char* example; // "path: line" the rule must catch, so a broken pattern cannot pass quietly
+};
+
+const Rule kRules[] = {
+    {"^platform/", kIncludes + QStringLiteral("(core/|") + kAboveCore + ")",
+     "platform/ui/A.cpp: #include \"core/Main.h\""},
+    {"^platform/runtime/", kIncludes + QStringLiteral("platform/(?!runtime/)"),
+     "platform/runtime/A.h: #include \"platform/db/Variant.h\""},
+    {"^platform/(db|files|rtf)/", kIncludes + QStringLiteral("platform/(ui|print|shell)/"),
+     "platform/files/A.cpp: #include \"platform/ui/Prompts.h\""},
+    {"^core/data/", kIncludes + QStringLiteral("core/(?!data/)"), "core/data/A.cpp: #include \"core/Main.h\""},
+    {"^core/", kIncludes + QString::fromLatin1(kAboveCore), "core/A.cpp: #include \"jobs/frmCustomer.h\""},
+    {"^reports/", kIncludes + QStringLiteral("(core/|(jobs|wizards|sales|products|suppliers|schedule|app)/)"),
+     "reports/A.cpp: #include \"core/data/modADO.h\""},
+    {"^jobs/", kIncludes + QStringLiteral("(wizards|sales|products|suppliers|schedule|app)/"),
+     "jobs/A.cpp: #include \"sales/frmInvoice.h\""},
+    // Every message box, input box and file dialog goes through platform/ui Prompts.
+    {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
+     "jobs/A.cpp: QMessageBox::warning(this, title, text);"},
+    // Every database statement goes through platform/db.
+    {"^(?!platform/)", QStringLiteral(R"(\bsqlite3(_\w+)?\b)"), "core/data/A.cpp: sqlite3_exec(db, sql, 0, 0, 0);"},
+};
+
+// The program's sources: every .cpp and .h outside tests, bench and build folders.
+QStringList sourceFiles(const QString& root) {
+    QStringList files;
+    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    const QRegularExpression skipped(QStringLiteral(R"(^(tests|bench|build[^/]*|\.[^/]*)/)"));
+    while (it.hasNext()) {
+        const QString rel = it.next().mid(root.size() + 1);
+        if (!skipped.match(rel).hasMatch())
+            files.append(rel);
+    }
+    return files;
+}
+
+} // namespace
+
+TEST(SourceRules, EveryRuleCatchesItsExample) {
+    for (const Rule& rule : kRules) {
+        const QString example = QString::fromLatin1(rule.example);
+        const qsizetype colon = example.indexOf(QLatin1String(": "));
+        SCOPED_TRACE(example.toStdString());
+        const QRegularExpression files(QString::fromLatin1(rule.files));
+        const QRegularExpression banned(rule.banned);
+        ASSERT_TRUE(files.isValid() && banned.isValid());
+        EXPECT_TRUE(files.match(example.left(colon)).hasMatch());
+        EXPECT_TRUE(banned.match(example.mid(colon + 2)).hasMatch());
+    }
+}
+
+TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList files = sourceFiles(root);
+    ASSERT_TRUE(files.contains(QStringLiteral("platform/runtime/AppPath.h"))) << "source tree not found at " << root.toStdString();
+    QStringList offenders;
+    for (const QString& rel : files) {
+        QFile f(root + u'/' + rel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (const Rule& rule : kRules) {
+            if (!QRegularExpression(QString::fromLatin1(rule.files)).match(rel).hasMatch())
+                continue;
+            const QRegularExpression banned(rule.banned);
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (banned.match(lines[i]).hasMatch())
+                    offenders.append(QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(lines[i].trimmed()));
+        }
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
