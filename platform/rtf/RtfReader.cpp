@@ -84,6 +84,8 @@ constexpr int kMaxColumns = 63;
 constexpr int kMaxTableTwips = kMaxColumns * kMaxTwips;
 // A picture's own size in pixels or 0.01 mm: 16 bits, as metafile headers hold it.
 constexpr int kMaxPictureUnits = 65535;
+// The deepest nesting of groups kept apart.
+constexpr qsizetype kMaxDepth = 512;
 // Picture scales in percent.
 constexpr int kMaxScale = 1000;
 // The largest picture shown: the largest page, at 96 dpi.
@@ -135,12 +137,22 @@ public:
             if (c == u'{') {
                 ++m_pos;
                 m_skip = 0;
+                started = true;
+                // Groups nested deeper than any word processor writes share their
+                // parent's state, so that memory does not grow with the nesting.
+                if (m_stack.size() >= kMaxDepth) {
+                    ++m_sharedDepth;
+                    continue;
+                }
                 m_stack.append(m_stack.last());
                 m_stack.last().ownsPicture = false;
-                started = true;
             } else if (c == u'}') {
                 ++m_pos;
                 m_skip = 0;
+                if (m_sharedDepth > 0) {
+                    --m_sharedDepth;
+                    continue;
+                }
                 popGroup();
                 // The document's own group is closed: anything after it is not RTF.
                 if (started && m_stack.size() <= 1)
@@ -629,9 +641,13 @@ private:
             }
             f.setTabPositions(tabs);
         }
-        if (p.pageBreakBefore || m_pendingPageBreak)
-            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        m_pendingPageBreak = false;
+        // A page cannot break inside a table: a break asked for there waits for the
+        // block after it.
+        if (!m_table) {
+            if (p.pageBreakBefore || m_pendingPageBreak)
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            m_pendingPageBreak = false;
+        }
         return f;
     }
 
@@ -843,6 +859,7 @@ private:
     QTextCursor m_cursor;
     qsizetype m_pos = 0;
     QVector<Group> m_stack;
+    qsizetype m_sharedDepth = 0; // groups opened beyond kMaxDepth, not yet closed
     bool m_starred = false;
     int m_skip = 0; // fallback characters still to skip after \uN
 

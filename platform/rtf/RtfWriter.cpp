@@ -53,23 +53,15 @@ public:
                 for (const QTextBlock& block : blocksFrom(frame->begin()))
                     writeBlock(block, false, "\\par");
             } else {
-                const QTextBlock block = it.currentBlock();
-                // A document cannot start with a table: the empty block kept before it is
-                // not written, so reading the result gives the same document.
-                if (block == m_doc.begin() && block.length() <= 1 && isTableStart(block.next()))
-                    continue;
-                writeBlock(block, false, "\\par");
+                // A document that starts with a table has an empty block before it; it
+                // is written too, as it may carry a format, and reads back as that block.
+                writeBlock(it.currentBlock(), false, "\\par");
             }
         }
         return header() + m_body + "}\r\n";
     }
 
 private:
-    static bool isTableStart(const QTextBlock& block) {
-        QTextCursor cursor(block);
-        return block.isValid() && qobject_cast<QTextTable*>(cursor.currentFrame()) != nullptr;
-    }
-
     // Every block from `it` on, in order; frames inside (nested tables) flattened.
     static QList<QTextBlock> blocksFrom(QTextFrame::iterator it) {
         QList<QTextBlock> blocks;

@@ -104,6 +104,13 @@ QList<DamagedCase> DamagedCases() {
              EXPECT_EQ(Family(FormatAt(d, "ab")), "Arial");
          }},
         {"CellOutsideARowBeforeAPage", "{\\rtf1 \\cell x\\page y}", nullptr},
+        {"GroupsNestedTooDeep",
+         "{\\rtf1 " + QByteArray(100000, '{') + "\\b deep" + QByteArray(100000, '}') + " shallow}",
+         [](const QTextDocument& d) {
+             EXPECT_EQ(d.toPlainText(), "deep shallow");
+             EXPECT_EQ(FormatAt(d, "deep").fontWeight(), QFont::Bold);
+             EXPECT_NE(FormatAt(d, "shallow").fontWeight(), QFont::Bold);
+         }},
         {"NotRtfWithControlCharacters", QByteArray("\\cell\xFF\\page\0", 12),
          [](const QTextDocument& d) { EXPECT_EQ(d.toRawText(), QStringLiteral(u"\\cell\u00FF\\page")); }},
     };
@@ -136,7 +143,12 @@ TEST(RtfDamagedInput, WritingWhatWasReadReadsBackTheSame) {
         inputs << c.rtf;
     inputs << "{\\rtf1 \\sl240\\slmult1 single\\par}"
            << "{\\rtf1{\\pict\\wmetafile8\\picwgoal1001\\pichgoal1001\\picscalex33\\picscaley67 }}"
-           << "{\\rtf1\\li-31680\\fi-31680\\tx31680 far\\tab tab\\par}";
+           << "{\\rtf1\\li-31680\\fi-31680\\tx31680 far\\tab tab\\par}"
+           // An empty paragraph of its own format before a table that starts the document.
+           << "{\\rtf1\\tx500\\li20\\par\\intbl a\\cell\\row}"
+           // Page breaks asked for inside a table.
+           << "{\\rtf1\\pagebb\\cell\\row x}"
+           << "{\\rtf1\\intbl x\\page y\\cell\\row\\pard z}";
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.constData());
         QTextDocument first;
