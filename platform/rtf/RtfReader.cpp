@@ -791,7 +791,7 @@ private:
 
     void finishPicture() {
         const Picture& p = m_picture;
-        const QImage image = decodedPicture();
+        QImage image = decodedPicture();
         // The size on the page: the goal size in twips, else the picture's own.
         qreal width = p.goalw > 0 ? TwipsToPixels(p.goalw) : 0;
         qreal height = p.goalh > 0 ? TwipsToPixels(p.goalh) : 0;
@@ -821,17 +821,16 @@ private:
         const qreal fit = qMin(1.0, kMaxPictureSide / qMax(width, height));
         width = TwipsToPixels(qMax(15, PixelsToTwips(width * fit)));
         height = TwipsToPixels(qMax(15, PixelsToTwips(height * fit)));
-        QImage shown = image;
-        if (shown.isNull()) {
+        if (image.isNull()) {
             // Metafiles cannot be drawn here: a framed box of the same size keeps the layout.
-            shown = QImage(qMax(1, qRound(width)), qMax(1, qRound(height)), QImage::Format_RGB32);
-            shown.fill(Qt::white);
-            QPainter painter(&shown);
+            image = QImage(qMax(1, qRound(width)), qMax(1, qRound(height)), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
             painter.setPen(Qt::gray);
-            painter.drawRect(shown.rect().adjusted(0, 0, -1, -1));
+            painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
         }
         const QString name = QStringLiteral("rtfpicture:%1").arg(++m_pictureCount);
-        m_doc.addResource(QTextDocument::ImageResource, QUrl(name), shown);
+        m_doc.addResource(QTextDocument::ImageResource, QUrl(name), image);
         QTextImageFormat format;
         format.setName(name);
         format.setWidth(width);

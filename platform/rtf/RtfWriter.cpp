@@ -163,6 +163,7 @@ private:
         length("\\sa", f.bottomMargin());
         switch (f.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
+            // Even at 100%: the reader keeps \sl240\slmult1 as a proportional height.
             out += "\\sl" + Number(ClampTwips(f.lineHeight() * 240 / 100)) + "\\slmult1";
             break;
         case QTextBlockFormat::FixedHeight:
