@@ -49,6 +49,13 @@ bool onlyBlanks(const char* tail) {
     return true;
 }
 
+// A day number in a date column as a date; one that names no date stays the number
+// it is, as text that reads as no date stays text.
+Variant DateOrNumber(double serial, const Variant& number) {
+    const QDateTime date = SerialToDate(serial);
+    return date.isValid() ? Variant(date) : number;
+}
+
 } // namespace
 
 ConnectionImpl::~ConnectionImpl() {
@@ -223,7 +230,7 @@ Variant ToVariant(const RawValue& raw, FieldType type) {
         case FieldType::Boolean:
             return Variant(v != 0);
         case FieldType::Date:
-            return Variant(SerialToDate(double(v)));
+            return DateOrNumber(double(v), Variant(v));
         case FieldType::Text:
             return Variant(QString::number(v));
         default:
@@ -236,7 +243,7 @@ Variant ToVariant(const RawValue& raw, FieldType type) {
         case FieldType::Boolean:
             return Variant(v != 0);
         case FieldType::Date:
-            return Variant(SerialToDate(v));
+            return DateOrNumber(v, Variant(v));
         case FieldType::Text:
             return Variant(NumberText(v));
         default:

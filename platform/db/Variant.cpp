@@ -30,11 +30,8 @@ double textToNumber(const QString& text) {
 
 bool ParseNumber(const QString& text, double& value) {
     if (!rt::IsNumeric(text)) return false;
-    QString clean = text.trimmed();
-    clean.remove(QLatin1Char(','));
-    bool ok = false;
-    value = clean.toDouble(&ok);
-    return ok && std::isfinite(value);
+    value = rt::Val(QString(text).remove(QLatin1Char(',')));
+    return true;
 }
 
 QString NumberText(double value) {
@@ -60,8 +57,19 @@ double DateToSerial(const QDateTime& value) {
 }
 
 QDateTime SerialToDate(double serial) {
-    const double whole = std::floor(serial);
-    const qint64 ms = std::llround((serial - whole) * 86400000.0);
+    // The day numbers of 1 Jan 100 to 31 Dec 9999, the dates a day number can name;
+    // checked before any conversion to an integer (NaN fails the test too).
+    static const double first = double(kSerialBase.daysTo(QDate(100, 1, 1)));
+    static const double last = double(kSerialBase.daysTo(QDate(9999, 12, 31)));
+    if (!(serial >= first && serial < last + 1)) return QDateTime();
+    double whole = std::floor(serial);
+    qint64 ms = std::llround((serial - whole) * 86400000.0);
+    // A fraction that rounds to a whole day is midnight of the next day.
+    if (ms >= 86400000) {
+        whole += 1;
+        ms -= 86400000;
+    }
+    if (whole > last) return QDateTime();
     return QDateTime(kSerialBase.addDays(qint64(whole)), QTime(0, 0).addMSecs(int(ms)));
 }
 
@@ -137,8 +145,11 @@ QDateTime Variant::ToDate() const {
     }
     case VariantKind::Binary:
         typeMismatch();
-    default:
-        return SerialToDate(ToDouble());
+    default: {
+        const QDateTime d = SerialToDate(ToDouble());
+        if (!d.isValid()) typeMismatch();
+        return d;
+    }
     }
 }
 

@@ -17,7 +17,8 @@ enum class VariantKind { Null, Integer, Double, Text, Date, Boolean, Binary };
 // - True is -1 as a number; a number is True when it is not 0.
 // - Text converts to a number when it reads as one, thousands commas allowed
 //   ("1,250.00" → 1250); otherwise "Type mismatch" (13).
-// - A date is a day number from 30 Dec 1899 when used as a number.
+// - A date is a day number from 30 Dec 1899 when used as a number; a number that
+//   names no date gives "Type mismatch" as a date.
 // - ToLong rounds halves to even, as CLng does.
 // Conversions throw DbError.
 class Variant {
@@ -67,7 +68,8 @@ private:
 // trailing zeros, "1E+16" for large ones.
 QString NumberText(double value);
 
-// A date as a day number from 30 Dec 1899 (the fraction is the time) and back.
+// A date as a day number from 30 Dec 1899 (the fraction is the time) and back. A day
+// number outside 1 Jan 100 to 31 Dec 9999 gives an invalid date.
 double DateToSerial(const QDateTime& value);
 QDateTime SerialToDate(double serial);
 

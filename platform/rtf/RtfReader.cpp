@@ -3,9 +3,11 @@
 #include "platform/rtf/RtfUnits.h"
 #include "platform/runtime/Cp1252.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QHash>
 #include <QImage>
+#include <QImageReader>
 #include <QList>
 #include <QPainter>
 #include <QSet>
@@ -78,6 +80,18 @@ struct Picture {
 // The most columns a table gets: what word processors allow. Cells beyond go into the
 // last column, so that a damaged row cannot make a table of thousands of columns.
 constexpr int kMaxColumns = 63;
+// A row's cell boundaries lie within the widest row of columns at the largest length.
+constexpr int kMaxTableTwips = kMaxColumns * kMaxTwips;
+// A picture's own size in pixels or 0.01 mm: 16 bits, as metafile headers hold it.
+constexpr int kMaxPictureUnits = 65535;
+// The deepest nesting of groups kept apart.
+constexpr qsizetype kMaxDepth = 512;
+// Picture scales in percent.
+constexpr int kMaxScale = 1000;
+// The largest picture shown: the largest page, at 96 dpi.
+constexpr qreal kMaxPictureSide = kMaxTwips / 15.0;
+// The largest picture decoded: bigger ones are decoded at a reduced size.
+constexpr int kMaxDecodedSide = 4096;
 
 // Destinations whose text is not part of the document even without "\*".
 const QSet<QString>& SkippedDestinations() {
@@ -123,12 +137,22 @@ public:
             if (c == u'{') {
                 ++m_pos;
                 m_skip = 0;
+                started = true;
+                // Groups nested deeper than any word processor writes share their
+                // parent's state, so that memory does not grow with the nesting.
+                if (m_stack.size() >= kMaxDepth) {
+                    ++m_sharedDepth;
+                    continue;
+                }
                 m_stack.append(m_stack.last());
                 m_stack.last().ownsPicture = false;
-                started = true;
             } else if (c == u'}') {
                 ++m_pos;
                 m_skip = 0;
+                if (m_sharedDepth > 0) {
+                    --m_sharedDepth;
+                    continue;
+                }
                 popGroup();
                 // The document's own group is closed: anything after it is not RTF.
                 if (started && m_stack.size() <= 1)
@@ -165,7 +189,7 @@ private:
                 ++m_pos;
             const QString word = m_src.mid(start, m_pos - start);
             bool hasParam = false;
-            int param = 0;
+            qint64 param = 0;
             qsizetype numStart = m_pos;
             if (m_pos < m_src.size() && m_src.at(m_pos) == u'-')
                 ++m_pos;
@@ -175,8 +199,8 @@ private:
                 ++m_pos;
             if (m_pos > digits) {
                 hasParam = true;
-                const qint64 value = m_src.mid(numStart, m_pos - numStart).toLongLong();
-                param = static_cast<int>(qBound(qint64(INT_MIN), value, qint64(INT_MAX)));
+                // At most ten digits: the value fits; each word clamps it to its own range.
+                param = m_src.mid(numStart, m_pos - numStart).toLongLong();
             } else {
                 m_pos = numStart;
             }
@@ -266,7 +290,12 @@ private:
 
     // --- control words -------------------------------------------------------
 
-    void controlWord(const QString& word, bool hasParam, int param) {
+    // A numeric parameter brought within [low, high] before any arithmetic on it.
+    static int bounded(qint64 value, qint64 low, qint64 high) { return int(qBound(low, value, high)); }
+    static int twips(qint64 value) { return bounded(value, -kMaxTwips, kMaxTwips); }
+    static int number(qint64 value) { return bounded(value, INT_MIN, INT_MAX); }
+
+    void controlWord(const QString& word, bool hasParam, qint64 param) {
         const bool starred = m_starred;
         m_starred = false;
         // Raw bytes are passed over in every destination: they may hold braces.
@@ -301,7 +330,8 @@ private:
             break;
         }
         if (word == QLatin1String("u")) {
-            textChar(QChar(static_cast<char16_t>(param < 0 ? param + 65536 : param)));
+            const int code = bounded(param, -32768, 65535);
+            textChar(QChar(static_cast<char16_t>(code < 0 ? code + 65536 : code)));
             m_skip = group().unicodeSkip;
             return;
         }
@@ -326,12 +356,12 @@ private:
         } else if (word == QLatin1String("trowd")) {
             m_cellx.clear();
         } else if (word == QLatin1String("cellx")) {
-            m_cellx.append(param);
+            m_cellx.append(bounded(param, -kMaxTableTwips, kMaxTableTwips));
         } else if (word == QLatin1String("uc")) {
-            group().unicodeSkip = qMax(0, param);
+            group().unicodeSkip = bounded(param, 0, 255);
         } else if (word == QLatin1String("deff")) {
-            m_defaultFont = param;
-            group().chr.font = param;
+            m_defaultFont = number(param);
+            group().chr.font = m_defaultFont;
         }
     }
 
@@ -355,7 +385,7 @@ private:
         return true;
     }
 
-    bool characterWord(const QString& word, bool hasParam, int param) {
+    bool characterWord(const QString& word, bool hasParam, qint64 param) {
         CharState& c = group().chr;
         const bool on = !hasParam || param != 0;
         if (word == QLatin1String("plain")) {
@@ -377,21 +407,21 @@ private:
         } else if (word == QLatin1String("v")) {
             c.hidden = on;
         } else if (word == QLatin1String("fs")) {
-            c.halfPoints = hasParam && param > 0 ? param : 24;
+            c.halfPoints = hasParam && param > 0 ? bounded(param, 1, kMaxHalfPoints) : 24;
         } else if (word == QLatin1String("f")) {
-            c.font = param;
+            c.font = number(param);
         } else if (word == QLatin1String("cf")) {
-            c.foreground = param;
+            c.foreground = number(param);
         } else if (word == QLatin1String("highlight") || word == QLatin1String("cb") ||
                    word == QLatin1String("chcbpat")) {
-            c.background = param;
+            c.background = number(param);
         } else {
             return false;
         }
         return true;
     }
 
-    bool paragraphWord(const QString& word, bool hasParam, int param) {
+    bool paragraphWord(const QString& word, bool hasParam, qint64 param) {
         ParaState& p = group().para;
         if (word == QLatin1String("pard")) {
             p = ParaState{};
@@ -404,17 +434,17 @@ private:
         } else if (word == QLatin1String("qj") || word == QLatin1String("qd")) {
             p.alignment = Qt::AlignJustify;
         } else if (word == QLatin1String("li")) {
-            p.leftIndent = param;
+            p.leftIndent = twips(param);
         } else if (word == QLatin1String("ri")) {
-            p.rightIndent = param;
+            p.rightIndent = twips(param);
         } else if (word == QLatin1String("fi")) {
-            p.firstIndent = param;
+            p.firstIndent = twips(param);
         } else if (word == QLatin1String("sb")) {
-            p.spaceBefore = param;
+            p.spaceBefore = twips(param);
         } else if (word == QLatin1String("sa")) {
-            p.spaceAfter = param;
+            p.spaceAfter = twips(param);
         } else if (word == QLatin1String("sl")) {
-            p.lineSpacing = param;
+            p.lineSpacing = twips(param);
         } else if (word == QLatin1String("slmult")) {
             p.lineMultiple = !hasParam || param != 0;
         } else if (word == QLatin1String("pagebb")) {
@@ -428,7 +458,7 @@ private:
         } else if (word == QLatin1String("tqdec")) {
             p.nextTabType = QTextOption::DelimiterTab;
         } else if (word == QLatin1String("tx") || word == QLatin1String("tb")) {
-            p.tabs.append({param, p.nextTabType});
+            p.tabs.append({twips(param), p.nextTabType});
             p.nextTabType = QTextOption::LeftTab;
         } else {
             return false;
@@ -436,17 +466,17 @@ private:
         return true;
     }
 
-    void fontTableWord(const QString& word, int param) {
+    void fontTableWord(const QString& word, qint64 param) {
         if (word == QLatin1String("f")) {
             finishFont();
-            m_fontNumber = param;
+            m_fontNumber = number(param);
         } else if (word == QLatin1String("fcharset")) {
-            m_fontCharset = param;
+            m_fontCharset = bounded(param, 0, 255);
         }
     }
 
-    void colorTableWord(const QString& word, int param) {
-        const int value = qBound(0, param, 255);
+    void colorTableWord(const QString& word, qint64 param) {
+        const int value = bounded(param, 0, 255);
         if (word == QLatin1String("red"))
             m_red = value;
         else if (word == QLatin1String("green"))
@@ -458,7 +488,7 @@ private:
         m_colorSet = true;
     }
 
-    void pictureWord(const QString& word, int param) {
+    void pictureWord(const QString& word, qint64 param) {
         Picture& p = m_picture;
         if (word == QLatin1String("pngblip"))
             p.kind = PictureKind::Png;
@@ -469,21 +499,21 @@ private:
                  word == QLatin1String("dibitmap") || word == QLatin1String("wbitmap"))
             p.kind = PictureKind::Metafile;
         else if (word == QLatin1String("picw"))
-            p.picw = param;
+            p.picw = bounded(param, 0, kMaxPictureUnits);
         else if (word == QLatin1String("pich"))
-            p.pich = param;
+            p.pich = bounded(param, 0, kMaxPictureUnits);
         else if (word == QLatin1String("picwgoal"))
-            p.goalw = param;
+            p.goalw = bounded(param, 0, kMaxTwips);
         else if (word == QLatin1String("pichgoal"))
-            p.goalh = param;
+            p.goalh = bounded(param, 0, kMaxTwips);
         else if (word == QLatin1String("picscalex"))
-            p.scalex = param;
+            p.scalex = bounded(param, 1, kMaxScale);
         else if (word == QLatin1String("picscaley"))
-            p.scaley = param;
+            p.scaley = bounded(param, 1, kMaxScale);
     }
 
     // \binN: N raw bytes follow.
-    void binaryData(int count) {
+    void binaryData(qint64 count) {
         const qsizetype n = qBound(qsizetype(0), qsizetype(count), m_src.size() - m_pos);
         if (dest() == Dest::Picture) {
             m_picture.binary = true;
@@ -506,7 +536,7 @@ private:
             if (c == u';')
                 finishFont();
             else
-                m_fontName.append(c);
+                textChar(c);
             return;
         case Dest::ColorTable:
             if (c == u';')
@@ -527,14 +557,14 @@ private:
             --m_skip;
             return;
         }
-        const QString decoded = rt::FromCp1252(QByteArray(1, byte));
-        if (dest() == Dest::FontTable)
-            m_fontName.append(decoded);
-        else if (dest() == Dest::Text)
-            textChar(decoded.at(0));
+        textChar(rt::FromCp1252(QByteArray(1, byte)).at(0));
     }
 
     void textChar(QChar c) {
+        // Control characters but the tab have no place in a document, and no RTF
+        // to write them in: they are dropped.
+        if (c.unicode() < 0x20 && c != u'\t')
+            return;
         if (dest() == Dest::FontTable) {
             m_fontName.append(c);
             return;
@@ -611,16 +641,23 @@ private:
             }
             f.setTabPositions(tabs);
         }
-        if (p.pageBreakBefore || m_pendingPageBreak)
-            f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        m_pendingPageBreak = false;
+        // A page cannot break inside a table: a break asked for there waits for the
+        // block after it.
+        if (!m_table) {
+            if (p.pageBreakBefore || m_pendingPageBreak)
+                f.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            m_pendingPageBreak = false;
+        }
         return f;
     }
 
     // --- structure -----------------------------------------------------------
 
     bool paragraphHasContent() const {
-        return !m_run.isEmpty() || (!m_needNewBlock && !m_cursor.block().text().isEmpty());
+        // After \cell or \row the cursor still stands in the cell just ended, but its
+        // paragraph is over: a \page there must not end it again.
+        return !m_run.isEmpty() ||
+               (!m_needNewBlock && !m_cellPending && !m_rowEnded && !m_cursor.block().text().isEmpty());
     }
 
     // Moves the cursor to where the next content of the current paragraph goes:
@@ -664,7 +701,10 @@ private:
         QList<QTextLength> widths;
         int left = 0;
         for (int x : m_cellx.mid(0, columns)) {
-            widths.append(QTextLength(QTextLength::FixedLength, TwipsToPixels(qMax(0, x - left))));
+            // At least a twip, as the writer writes it; boundaries are clamped, so the
+            // difference fits.
+            const int twips = qBound(1, x - left, kMaxTwips);
+            widths.append(QTextLength(QTextLength::FixedLength, TwipsToPixels(twips)));
             left = x;
         }
         if (!widths.isEmpty())
@@ -734,12 +774,24 @@ private:
         m_colorSet = false;
     }
 
+    // A PNG or JPEG picture, decoded at most kMaxDecodedSide pixels a side; null for
+    // other kinds and damaged data.
+    QImage decodedPicture() const {
+        const Picture& p = m_picture;
+        if (p.kind != PictureKind::Png && p.kind != PictureKind::Jpeg)
+            return QImage();
+        QByteArray bytes = p.binary ? p.data : QByteArray::fromHex(p.data);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, p.kind == PictureKind::Png ? "PNG" : "JPEG");
+        const QSize size = reader.size();
+        if (size.width() > kMaxDecodedSide || size.height() > kMaxDecodedSide)
+            reader.setScaledSize(size.scaled(kMaxDecodedSide, kMaxDecodedSide, Qt::KeepAspectRatio));
+        return reader.read();
+    }
+
     void finishPicture() {
         const Picture& p = m_picture;
-        const QByteArray bytes = p.binary ? p.data : QByteArray::fromHex(p.data);
-        QImage image;
-        if (p.kind == PictureKind::Png || p.kind == PictureKind::Jpeg)
-            image.loadFromData(bytes, p.kind == PictureKind::Png ? "PNG" : "JPEG");
+        QImage image = decodedPicture();
         // The size on the page: the goal size in twips, else the picture's own.
         qreal width = p.goalw > 0 ? TwipsToPixels(p.goalw) : 0;
         qreal height = p.goalh > 0 ? TwipsToPixels(p.goalh) : 0;
@@ -756,14 +808,19 @@ private:
                 height = p.pich;
             }
         }
-        width *= qMax(1, p.scalex) / 100.0;
-        height *= qMax(1, p.scaley) / 100.0;
+        width *= p.scalex / 100.0;
+        height *= p.scaley / 100.0;
         if (width < 1 || height < 1) {
             if (image.isNull())
                 return;
             width = image.width();
             height = image.height();
         }
+        // No larger than the largest page, keeping the shape, and at least a pixel; in
+        // whole twips, as the writer keeps it, so that what is written reads back the same.
+        const qreal fit = qMin(1.0, kMaxPictureSide / qMax(width, height));
+        width = TwipsToPixels(qMax(15, PixelsToTwips(width * fit)));
+        height = TwipsToPixels(qMax(15, PixelsToTwips(height * fit)));
         if (image.isNull()) {
             // Metafiles cannot be drawn here: a framed box of the same size keeps the layout.
             image = QImage(qMax(1, qRound(width)), qMax(1, qRound(height)), QImage::Format_RGB32);
@@ -801,6 +858,7 @@ private:
     QTextCursor m_cursor;
     qsizetype m_pos = 0;
     QVector<Group> m_stack;
+    qsizetype m_sharedDepth = 0; // groups opened beyond kMaxDepth, not yet closed
     bool m_starred = false;
     int m_skip = 0; // fallback characters still to skip after \uN
 
@@ -869,6 +927,8 @@ void Read(const QString& source, QTextDocument& doc) {
     } else {
         QString text = source;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+        // As in RTF, control characters but tabs and line ends are dropped.
+        text.removeIf([](QChar c) { return c.unicode() < 0x20 && c != u'\t' && c != u'\n'; });
         doc.setPlainText(text);
     }
     doc.setUndoRedoEnabled(undo);

@@ -53,23 +53,15 @@ public:
                 for (const QTextBlock& block : blocksFrom(frame->begin()))
                     writeBlock(block, false, "\\par");
             } else {
-                const QTextBlock block = it.currentBlock();
-                // A document cannot start with a table: the empty block kept before it is
-                // not written, so reading the result gives the same document.
-                if (block == m_doc.begin() && block.length() <= 1 && isTableStart(block.next()))
-                    continue;
-                writeBlock(block, false, "\\par");
+                // A document that starts with a table has an empty block before it; it
+                // is written too, as it may carry a format, and reads back as that block.
+                writeBlock(it.currentBlock(), false, "\\par");
             }
         }
         return header() + m_body + "}\r\n";
     }
 
 private:
-    static bool isTableStart(const QTextBlock& block) {
-        QTextCursor cursor(block);
-        return block.isValid() && qobject_cast<QTextTable*>(cursor.currentFrame()) != nullptr;
-    }
-
     // Every block from `it` on, in order; frames inside (nested tables) flattened.
     static QList<QTextBlock> blocksFrom(QTextFrame::iterator it) {
         QList<QTextBlock> blocks;
@@ -120,7 +112,7 @@ private:
         qreal size = f.fontPointSize();
         if (size <= 0)
             size = def.pointSizeF() > 0 ? def.pointSizeF() : 12;
-        p.halfPoints = qRound(size * 2);
+        p.halfPoints = qRound(qBound(1.0, size * 2, double(kMaxHalfPoints)));
         p.bold = (f.hasProperty(QTextFormat::FontWeight) ? f.fontWeight() : def.weight()) >= QFont::DemiBold;
         p.italic = f.hasProperty(QTextFormat::FontItalic) ? f.fontItalic() : def.italic();
         p.underline = f.hasProperty(QTextFormat::TextUnderlineStyle) ? f.fontUnderline() : def.underline();
@@ -171,8 +163,8 @@ private:
         length("\\sa", f.bottomMargin());
         switch (f.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
-            if (qRound(f.lineHeight()) != 100)
-                out += "\\sl" + Number(qRound(f.lineHeight() * 240 / 100)) + "\\slmult1";
+            // Even at 100%: the reader keeps \sl240\slmult1 as a proportional height.
+            out += "\\sl" + Number(ClampTwips(f.lineHeight() * 240 / 100)) + "\\slmult1";
             break;
         case QTextBlockFormat::FixedHeight:
             out += "\\sl-" + Number(PixelsToTwips(f.lineHeight())) + "\\slmult0";
@@ -184,7 +176,7 @@ private:
             break;
         }
         // Qt measures tab stops from where the first line starts, RTF from the margin.
-        const int lineStart = PixelsToTwips(f.leftMargin()) + PixelsToTwips(f.textIndent());
+        const qreal lineStart = f.leftMargin() + f.textIndent();
         for (const QTextOption::Tab& tab : f.tabPositions()) {
             if (tab.type == QTextOption::RightTab)
                 out += "\\tqr";
@@ -192,7 +184,7 @@ private:
                 out += "\\tqc";
             else if (tab.type == QTextOption::DelimiterTab)
                 out += "\\tqdec";
-            out += "\\tx" + Number(PixelsToTwips(tab.position) + lineStart);
+            out += "\\tx" + Number(PixelsToTwips(tab.position + lineStart));
         }
         return out;
     }
@@ -264,14 +256,14 @@ private:
             m_body += "\\page";
         const QList<QTextLength> widths = table.format().columnWidthConstraints();
         QByteArray rowDefinition = "\\trowd\\trgaph30";
-        int right = 0;
+        qint64 right = 0;
         for (int c = 0; c < table.columns(); ++c) {
             const QTextLength w = widths.value(c);
             int twips = kTableWidthTwips / table.columns();
             if (w.type() == QTextLength::FixedLength)
                 twips = PixelsToTwips(w.rawValue());
             else if (w.type() == QTextLength::PercentageLength)
-                twips = qRound(kTableWidthTwips * w.rawValue() / 100);
+                twips = ClampTwips(kTableWidthTwips * w.rawValue() / 100);
             right += qMax(1, twips);
             rowDefinition += "\\cellx" + Number(right);
         }

@@ -162,7 +162,14 @@ QDateTime ParseDate(const QString& input) {
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression slash(
         QStringLiteral(R"(^(\d{1,2})/(\d{1,2})/(\d{2,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
-    auto year4 = [](int y) { return y < 100 ? (y < 30 ? 2000 + y : 1900 + y) : y; };
+    // Two digits name a year of 1930-2029; more are the year as written. Years before
+    // 100 are refused: no day number names them, and "0008" would not read back.
+    auto year4 = [](const QString& digits) {
+        const int y = digits.toInt();
+        if (digits.size() <= 2)
+            return y < 30 ? 2000 + y : 1900 + y;
+        return y < 100 ? 0 : y; // 0: there is no such year
+    };
     auto time = [](const QRegularExpressionMatch& m, int h, int ampm) {
         if (m.captured(h).isEmpty())
             return QTime(0, 0);
@@ -180,24 +187,26 @@ QDateTime ParseDate(const QString& input) {
         return date.isValid() && clock.isValid() ? QDateTime(date, clock) : QDateTime();
     };
     if (auto m = iso.match(text); m.hasMatch())
-        return make(QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()), time(m, 4, 0));
+        return make(QDate(year4(m.captured(1)), m.captured(2).toInt(), m.captured(3).toInt()), time(m, 4, 0));
     if (auto m = vb.match(text); m.hasMatch()) {
         const QString mon = m.captured(2).left(3);
         for (int i = 1; i <= 12; ++i)
             if (MonthAbbrev(i).compare(mon, Qt::CaseInsensitive) == 0)
-                return make(QDate(year4(m.captured(3).toInt()), i, m.captured(1).toInt()), time(m, 4, 7));
+                return make(QDate(year4(m.captured(3)), i, m.captured(1).toInt()), time(m, 4, 7));
         return QDateTime();
     }
     if (auto m = slash.match(text); m.hasMatch())
-        return make(QDate(year4(m.captured(3).toInt()), m.captured(2).toInt(), m.captured(1).toInt()),
+        return make(QDate(year4(m.captured(3)), m.captured(2).toInt(), m.captured(1).toInt()),
                     time(m, 4, 0));
     return QDateTime();
 }
 
 double Val(const QString& input) {
+    // Every blank IsNumeric allows around a number (those trimmed() removes) is passed
+    // over, so that what IsNumeric accepts reads as its number.
     QString s;
     for (QChar c : input)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+        if (!c.isSpace())
             s.append(c);
     int i = 0;
     QString num;
@@ -239,7 +248,9 @@ bool IsNumeric(const QString& input) {
     // reads no others, so nothing else may pass as a number.
     static const QRegularExpression re(QStringLiteral(
         R"(^[-+]?(?:(?:[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][-+]?[0-9]+)?$)"));
-    return re.match(input.trimmed()).hasMatch();
+    const QString text = input.trimmed();
+    // A number beyond the range of a double is no number.
+    return re.match(text).hasMatch() && std::isfinite(Val(QString(text).remove(QLatin1Char(','))));
 }
 
 } // namespace rt

@@ -21,15 +21,18 @@ QString FormatDate(const QDateTime& value, const QString& format);
 QString FormatDate(const QDate& value, const QString& format);
 
 // Parses dates written by FormatDate("dd-MMM-yyyy") and the ISO forms the database
-// keeps ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss"); also "d/m/yyyy". Invalid when none
-// fits or the day or time does not exist.
+// keeps ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss"); also "d/m/yyyy". A two-digit year is
+// 1930-2029; a longer one is taken as written and must be 100 or later. Invalid when
+// none fits or the day or time does not exist.
 QDateTime ParseDate(const QString& text);
 
-// VB's Val: the leading number of the text, blanks ignored; 0 when there is none.
+// VB's Val: the leading number of the text, blanks (any white space) ignored; 0 when
+// there is none.
 double Val(const QString& text);
 
 // VB's IsNumeric for typed text: an optional sign, digits with optional thousands
-// commas, an optional decimal part and exponent, blanks around.
+// commas, an optional decimal part and exponent, blanks around, within the range of
+// a double. Val of such a text without its commas is its number.
 bool IsNumeric(const QString& text);
 
 // The one rounding rule: half away from zero, after removing binary error, so that

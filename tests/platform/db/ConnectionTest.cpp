@@ -146,6 +146,20 @@ TEST_F(DbTest, ComparesDatesKeptAsTextInDateOrder) {
     EXPECT_TRUE(rs.Fields(1).Value().IsNull());
 }
 
+TEST_F(DbTest, ADayNumberThatNamesNoDateIsNoDate) {
+    addPerson(1, QStringLiteral("Ann"), db::Variant(), 1e300);
+    addPerson(2, QStringLiteral("Bob"), db::Variant(), 45000.99999999999);
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT CDate(1e300) AS Huge, CDate(45000.99999999999) AS Late, Joined "
+                           "FROM people ORDER BY PK"),
+            conn);
+    EXPECT_TRUE(rs.Fields(0).Value().IsNull());
+    EXPECT_EQ(rs.Fields(1).Value().Text(), QStringLiteral("2023-03-16 00:00:00"));
+    EXPECT_EQ(rs.Fields(2).Value(), db::Variant(1e300)) << "a date column keeps a number that is no date";
+    rs.MoveNext();
+    EXPECT_EQ(rs.Fields(2).Value(), db::Variant(QDate(2023, 3, 16)));
+}
+
 TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
     {
         db::Transaction tx(conn, db::Transaction::Immediate);

@@ -4,7 +4,9 @@
 #include "platform/db/Field.h"
 #include "tests/platform/db/ErrorNumberOf.h"
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -49,6 +51,37 @@ TEST(Variant, ConvertsAsVbDoes) {
     }
     EXPECT_EQ(Variant("01-Mar-2009").ToDate(), march1);
     EXPECT_EQ(Variant(39873).ToDate(), march1);
+}
+
+TEST(Variant, ADayNumberNamesADateWithinItsRangeOnly) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double serial;
+        QDateTime date; // invalid: no date
+    } cases[] = {
+        {0, QDateTime(QDate(1899, 12, 30), QTime(0, 0))},
+        {45000.5, QDateTime(QDate(2023, 3, 15), QTime(12, 0))},
+        // The time rounds up to a whole day: midnight of the next day.
+        {45000.99999999999, QDateTime(QDate(2023, 3, 16), QTime(0, 0))},
+        {-657434, QDateTime(QDate(100, 1, 1), QTime(0, 0))},
+        {2958465.5, QDateTime(QDate(9999, 12, 31), QTime(12, 0))},
+        {2958465.9999999999, QDateTime()},
+        {2958466, QDateTime()},
+        {-657434.5, QDateTime()},
+        {1e300, QDateTime()},
+        {-1e300, QDateTime()},
+        {inf, QDateTime()},
+        {std::nan(""), QDateTime()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serial);
+        EXPECT_EQ(db::SerialToDate(c.serial), c.date);
+        if (c.date.isValid()) {
+            EXPECT_EQ(Variant(c.serial).ToDate(), c.date);
+        } else {
+            EXPECT_EQ(ErrorNumberOf([&] { Variant(c.serial).ToDate(); }), db::kVbTypeMismatch);
+        }
+    }
 }
 
 TEST(Variant, RaisesTheRunTimeErrors) {

@@ -2,6 +2,7 @@
 #include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QLocale>
+#include <optional>
 
 using VbFormatTest = test::ProgramFolderBaseTest;
 
@@ -100,6 +101,12 @@ TEST_F(VbFormatTest, ParsesTheDateFormsTheProgramWrites) {
         {"2009-03-05 14:07:33", QDateTime(QDate(2009, 3, 5), QTime(14, 7, 33))},
         {"2009-03-05", QDateTime(QDate(2009, 3, 5), QTime(0, 0))},
         {"5/3/2009", QDateTime(QDate(2009, 3, 5), QTime(0, 0))},
+        {"01-Mar-08", QDateTime(QDate(2008, 3, 1), QTime(0, 0))},
+        {"01-Mar-0100", QDateTime(QDate(100, 3, 1), QTime(0, 0))},
+        {"01-Mar-999", QDateTime(QDate(999, 3, 1), QTime(0, 0))},
+        {"0008-3-1", QDateTime()}, // a four-digit year is taken as written, and years before 100 are refused
+        {"01-Mar-0008", QDateTime()},
+        {"1/3/0099", QDateTime()},
         {"31-Feb-2009", QDateTime()},
         {"2009-03-05 25:00", QDateTime()},
         {"05-Mar-2009 13:00 PM", QDateTime()},
@@ -114,6 +121,21 @@ TEST_F(VbFormatTest, ParsesTheDateFormsTheProgramWrites) {
         if (c.expected.isValid()) {
             EXPECT_EQ(parsed.toString(Qt::ISODate).toStdString(),
                       c.expected.toString(Qt::ISODate).toStdString());
+        }
+    }
+}
+
+TEST_F(VbFormatTest, ADateWrittenReadsBackAsItself) {
+    const QDateTime dates[] = {
+        QDateTime(QDate(100, 1, 1), QTime(0, 0)),      QDateTime(QDate(999, 12, 31), QTime(0, 0)),
+        QDateTime(QDate(1929, 3, 1), QTime(0, 0)),     QDateTime(QDate(2023, 3, 15), QTime(23, 59, 59)),
+        QDateTime(QDate(9999, 12, 31), QTime(13, 5)),
+    };
+    for (const QDateTime& date : dates) {
+        for (const char* format : {"dd-mmm-yyyy hh:nn:ss", "yyyy-mm-dd hh:nn:ss", "d/m/yyyy hh:nn:ss"}) {
+            const QString text = rt::FormatDate(date, QString::fromLatin1(format));
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(rt::ParseDate(text), date);
         }
     }
 }
@@ -133,31 +155,41 @@ TEST_F(VbFormatTest, ValReadsTheLeadingNumber) {
     }
 }
 
-TEST_F(VbFormatTest, IsNumericAcceptsTypedNumbersOnly) {
+TEST_F(VbFormatTest, IsNumericAcceptsTypedNumbersOnlyAndValReadsThem) {
     struct Case {
         QString text;
-        bool expected;
+        std::optional<double> number; // none: not a number
     };
     const Case cases[] = {
-        {QStringLiteral("12"), true},
-        {QStringLiteral("-3.5"), true},
-        {QStringLiteral("1,234.56"), true},
-        {QStringLiteral(" 7 "), true},
-        {QStringLiteral("1e5"), true},
-        {QStringLiteral(".5"), true},
-        {QStringLiteral("5."), true},
-        {QStringLiteral(""), false},
-        {QStringLiteral("abc"), false},
-        {QStringLiteral("12a"), false},
-        {QStringLiteral("."), false},
-        {QStringLiteral("-"), false},
-        {QStringLiteral("1,23"), false},
-        {QStringLiteral("e5"), false},
-        {QStringLiteral("1 2"), false},
-        {QStringLiteral(u"\u0661\u0662"), false}, // Arabic-Indic digits: Val reads them as 0
+        {QStringLiteral("12"), 12},
+        {QStringLiteral("-3.5"), -3.5},
+        {QStringLiteral("1,234.56"), 1234.56},
+        {QStringLiteral(" 7 "), 7},
+        {QStringLiteral("1e5"), 1e5},
+        {QStringLiteral(".5"), 0.5},
+        {QStringLiteral("5."), 5},
+        {QStringLiteral("1e308"), 1e308},
+        // Blanks of every kind around the number, as pasted text brings them.
+        {QStringLiteral(u"\u00A012.50"), 12.5},
+        {QStringLiteral("\v\v\v7777"), 7777},
+        {QStringLiteral(u"\f1,250.00\u3000\u2028"), 1250},
+        {QStringLiteral(""), {}},
+        {QStringLiteral("abc"), {}},
+        {QStringLiteral("12a"), {}},
+        {QStringLiteral("."), {}},
+        {QStringLiteral("-"), {}},
+        {QStringLiteral("1,23"), {}},
+        {QStringLiteral("e5"), {}},
+        {QStringLiteral("1 2"), {}},
+        {QStringLiteral("1e999"), {}},             // beyond a double
+        {QStringLiteral(u"\u0661\u0662"), {}}, // Arabic-Indic digits: Val reads them as 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
-        EXPECT_EQ(rt::IsNumeric(c.text), c.expected);
+        EXPECT_EQ(rt::IsNumeric(c.text), c.number.has_value());
+        if (c.number) {
+            // What passes as a number is read as that number, never as 0.
+            EXPECT_DOUBLE_EQ(rt::Val(QString(c.text).remove(u',')), *c.number);
+        }
     }
 }
