@@ -1,6 +1,7 @@
 #include "platform/files/ListFile.h"
 #include "platform/files/GetLine.h"
 #include "tests/platform/files/FileFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QListWidget>
@@ -74,6 +75,20 @@ TEST_F(ListFileTest, SaveThatFailsReportsInsteadOfConfirming) {
     ASSERT_EQ(prompts().messages().size(), 1);
     EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("An error has occured ")));
     EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+}
+
+TEST_F(ListFileTest, SaveOnAFullDiskReportsAndKeepsTheList) {
+    const QByteArray old = QByteArray("Pinch pleat\r\n").repeated(50);
+    write(QStringLiteral("Headinglist.Dat"), old);
+    prompts().answerMsg(vb::vbOK);
+    {
+        test::FileSizeLimit full(old.size());
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(SaveListFile(QStringLiteral("Headinglist.Dat"), QString(2000, u'x').split(u' ')));
+    }
+    EXPECT_EQ(read(QStringLiteral("Headinglist.Dat")), old);
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("An error has occured ")));
 }
 
 TEST_F(ListFileTest, GetLineSplitsAtCrLfAndAtEverySlash) {
