@@ -84,7 +84,7 @@ TEST_F(ListFileTest, SaveOnAFullDiskReportsAndKeepsTheList) {
     {
         test::FileSizeLimit full(old.size());
         ASSERT_TRUE(full.active());
-        EXPECT_FALSE(SaveListFile(QStringLiteral("Headinglist.Dat"), QString(2000, u'x').split(u' ')));
+        EXPECT_FALSE(SaveListFile(QStringLiteral("Headinglist.Dat"), QStringList(QString(2000, u'x'))));
     }
     EXPECT_EQ(read(QStringLiteral("Headinglist.Dat")), old);
     ASSERT_EQ(prompts().messages().size(), 1);
