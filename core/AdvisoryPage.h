@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The advisory page the main window writes into the temporary folder: one line of HTML.
+// The advisory page the main window writes into the program's own temporary folder: one
+// line of HTML.
 namespace AdvisoryPage {
 
 QString Empty();

@@ -1049,11 +1049,15 @@ QString Main::PanelText(int panel) const { return StatusBar1->PanelText(panel); 
 
 void Main::writeAdvisory(const QString& html) {
     HourglassCursor hourglass;
-    const QDir folder(rt::TempPath());
+    // Fixed names belong in the program's own folder: in the shared one a link planted
+    // under such a name would be written through.
+    const QString folder = rt::PrivateTempPath();
     // The ticker is only a display: a folder that cannot be written leaves it stale.
-    rt::WriteTextLines(folder.filePath(QStringLiteral("TolviAdvisory.tmp")), {html});
-    advisoryArrow().save(folder.filePath(QStringLiteral("ar.bmp")), "BMP");
-    m_advisoryView->setSearchPaths({folder.absolutePath()});
+    if (!folder.isEmpty()) {
+        rt::WriteTextLines(QDir(folder).filePath(QStringLiteral("TolviAdvisory.tmp")), {html});
+        advisoryArrow().save(QDir(folder).filePath(QStringLiteral("ar.bmp")), "BMP");
+        m_advisoryView->setSearchPaths({folder});
+    }
     m_advisoryView->setHtml(html);
 }
 

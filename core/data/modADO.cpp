@@ -81,7 +81,7 @@ int GetNextNumber(const QString& tableName) {
     }
 }
 
-bool WriteReportDsn() {
+bool WriteReportDsn(QString* error) {
     const QString folder = rt::AppPath();
     const QStringList lines = {QStringLiteral("[ODBC]"),
                                QStringLiteral("DRIVER=Microsoft Access Driver (*.mdb)"),
@@ -96,7 +96,7 @@ bool WriteReportDsn() {
                                QStringLiteral("DriverId=25"),
                                QStringLiteral("DefaultDir=") + folder,
                                QStringLiteral("DBQ=") + QDir(folder).filePath(QStringLiteral("Db.mdb"))};
-    return rt::WriteTextLines(reportDsnPath(), lines);
+    return rt::WriteTextLines(reportDsnPath(), lines, error);
 }
 
 void DeleteReportDsn() {

@@ -37,7 +37,8 @@ void CloseMainConnection();
 int GetNextNumber(const QString& tableName);
 
 // Writes rptCN.dsn in the program folder (13 lines, replacing any earlier file).
-// Returns false when it cannot be written.
-bool WriteReportDsn();
+// Returns false (and sets `error`) when it cannot be written; an earlier file is then
+// left as it was.
+bool WriteReportDsn(QString* error = nullptr);
 // Deletes rptCN.dsn; a missing file is no error.
 void DeleteReportDsn();

@@ -3,11 +3,17 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 
 namespace {
 
 constexpr int kMaxValue = 254;
+// A write holds the lock for milliseconds. One older than this was left by a copy that
+// hung or died on another machine; a copy that died here frees it at once.
+constexpr int kLockStaleMs = 10000;
+constexpr int kLockWaitMs = 5000;
 
 QString iniPath(const QString& fileName) { return rt::ResolvePath(fileName); }
 
@@ -55,10 +61,13 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
     return QString();
 }
 
-bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName) {
-    const QString path = iniPath(fileName);
+namespace {
+
+// Edits the lines of the file; false when the file could not be read or written.
+bool writeEntry(const QString& path, const QString& section, const QString& key, const QString& value,
+                QString* error) {
     QStringList lines;
-    if (QFileInfo::exists(path) && !rt::ReadTextLines(path, lines))
+    if (QFileInfo::exists(path) && !rt::ReadTextLines(path, lines, error))
         return false;
     const QString clean = rt::OneLine(value);
     const QString entry = key.trimmed() + QLatin1Char('=') + clean;
@@ -82,7 +91,7 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
             // The key keeps the spelling it has in the file.
             const QString stored = lines[i].left(lines[i].indexOf(QLatin1Char('='))).trimmed();
             lines[i] = stored + QLatin1Char('=') + clean;
-            return rt::WriteTextLines(path, lines);
+            return rt::WriteTextLines(path, lines, error);
         }
         if (!lines[i].trimmed().isEmpty())
             sectionEnd = i + 1;
@@ -93,5 +102,26 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
     } else {
         lines.insert(sectionEnd, entry);
     }
-    return rt::WriteTextLines(path, lines);
+    return rt::WriteTextLines(path, lines, error);
+}
+
+} // namespace
+
+bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
+              QString* error) {
+    const QString path = iniPath(fileName);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    // The file is read, changed and replaced whole; without the lock two copies of the
+    // program writing at once would each replace it with their own edit of the old text.
+    QLockFile lock(path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kLockStaleMs);
+    if (!lock.tryLock(kLockWaitMs)) {
+        if (error)
+            *error = lock.error() == QLockFile::LockFailedError
+                         ? QStringLiteral("%1 is being written by another copy of the program.")
+                               .arg(QDir::toNativeSeparators(path))
+                         : QStringLiteral("%1 cannot be locked for writing.").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return writeEntry(path, section, key, value, error);
 }

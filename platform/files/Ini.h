@@ -13,5 +13,7 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
 
 // Writes `key=value` into `[section]`, creating the file and the section when needed.
 // A CR or LF in the value is written as a blank so the file keeps its shape.
-// Reports nothing; returns false when the file could not be written.
-bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName);
+// Reports nothing; returns false (and sets `error`) when the file could not be read or
+// written, leaving it as it was.
+bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
+              QString* error = nullptr);

@@ -4,7 +4,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <memory>
 
 namespace rt {
 
@@ -102,6 +105,24 @@ QString TempPath() {
             return QDir::cleanPath(v);
     }
     return QDir::cleanPath(QDir::tempPath());
+}
+
+QString PrivateTempPath() {
+    static QMutex mutex;
+    static std::unique_ptr<QTemporaryDir> folder;
+    static QString madeIn;
+    const QMutexLocker lock(&mutex);
+    const QString parent = TempPath();
+    if (!folder || madeIn != parent || !QFileInfo(folder->path()).isDir()) {
+        // mkdtemp: a new folder, mode 0700, that no one else can have made beforehand.
+        folder = std::make_unique<QTemporaryDir>(QDir(parent).filePath(QStringLiteral("veltora-XXXXXX")));
+        madeIn = parent;
+        if (!folder->isValid()) {
+            folder.reset();
+            return {};
+        }
+    }
+    return folder->path();
 }
 
 } // namespace rt

@@ -29,4 +29,11 @@ QString ResolvePath(const QString& base, const QString& windowsName);
 // The temporary folder: TMP, else TEMP, else the system's.
 QString TempPath();
 
+// The program's own temporary folder, for files it keeps under fixed names while it runs
+// (the advisory page). Made below TempPath() on first use, under a name nobody can guess
+// and readable by its owner only, so nothing planted in the shared folder (a link to
+// another file) is ever written through; made again when TempPath() changes or the folder
+// has gone, and removed when the program ends. "" when it cannot be made.
+QString PrivateTempPath();
+
 } // namespace rt

@@ -59,19 +59,16 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* error) {
 bool WriteTextFile(const QString& path, const QString& text, QString* error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
     const QByteArray bytes = ToCp1252(text);
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    return true;
+    // commit() does not notice a buffered write that fails when it is flushed (a full
+    // disk), and would put the short file in place of the old one: so each step is
+    // checked and the first failure cancels the save.
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && f.commit())
+        return true;
+    if (error)
+        *error = f.errorString();
+    f.cancelWriting();
+    return false;
 }
 
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {

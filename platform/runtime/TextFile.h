@@ -18,8 +18,9 @@ QString OneLine(const QString& text);
 bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
 bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
 
-// Writes the lines, each ended by CR LF, replacing the file whole: a failed write
-// leaves the old file as it was.
+// Writes the lines, each ended by CR LF, replacing the file whole. Every step of the write
+// is checked (a full disk may only show when the last bytes are flushed); a failed write
+// returns false, sets `error` and leaves the old file as it was.
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 

@@ -11,6 +11,8 @@
 #include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -212,7 +214,7 @@ TEST_F(MainFixture, ChildActivationOnlyWhenTheActiveChildChanges) {
 
 TEST_F(MainFixture, AdvisoryPage) {
     build();
-    const QString page = QDir(rt::TempPath()).filePath(QStringLiteral("TolviAdvisory.tmp"));
+    const QString page = QDir(rt::PrivateTempPath()).filePath(QStringLiteral("TolviAdvisory.tmp"));
     main->ClearInfoMsg();
     QString text;
     ASSERT_TRUE(rt::ReadTextFile(page, text));
@@ -241,7 +243,7 @@ TEST_F(MainFixture, AdvisoryPage) {
                   QStringLiteral("</font></marquee></marquee></b></body></html>\r\n"));
     EXPECT_EQ(log, (QStringList{"CountRecords(tbl_AR_Customer|WHERE Status ='New')",
                                 "CountRecords(tbl_AR_Customer|)", "CountRecords(tbl_AR_Products|)"}));
-    const QImage arrow(QDir(rt::TempPath()).filePath(QStringLiteral("ar.bmp")));
+    const QImage arrow(QDir(rt::PrivateTempPath()).filePath(QStringLiteral("ar.bmp")));
     EXPECT_EQ(arrow.size(), QSize(24, 24));
 
     // Text from the company box cannot break the page.
@@ -249,4 +251,24 @@ TEST_F(MainFixture, AdvisoryPage) {
     main->UpdateInfoMsg();
     ASSERT_TRUE(rt::ReadTextFile(page, text));
     EXPECT_TRUE(text.contains(QStringLiteral("= A&amp;B &lt;Drapes&gt; - ")));
+}
+
+// Links planted under the page's names in the shared temporary folder are not written
+// through: the page and its picture go into the program's own folder.
+TEST_F(MainFixture, AdvisoryPageIgnoresLinksInTheSharedTemporaryFolder) {
+    build();
+    const QString victim = path(QStringLiteral("victim.txt"));
+    ASSERT_TRUE(rt::WriteTextFile(victim, QStringLiteral("keep")));
+    const QDir shared(rt::TempPath());
+    for (const char* name : {"TolviAdvisory.tmp", "ar.bmp"})
+        ASSERT_TRUE(QFile::link(victim, shared.filePath(QString::fromLatin1(name))));
+
+    main->ClearInfoMsg();
+    QString text;
+    ASSERT_TRUE(rt::ReadTextFile(victim, text));
+    EXPECT_EQ(text, QStringLiteral("keep"));
+    const QDir own(rt::PrivateTempPath());
+    EXPECT_NE(own.absolutePath(), shared.absolutePath());
+    EXPECT_TRUE(QFileInfo(own.filePath(QStringLiteral("TolviAdvisory.tmp"))).isFile());
+    EXPECT_EQ(QImage(own.filePath(QStringLiteral("ar.bmp"))).size(), QSize(24, 24));
 }

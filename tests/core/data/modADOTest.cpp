@@ -1,5 +1,6 @@
 // The shared connection, record numbering and the report data-source file.
 #include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
@@ -173,4 +174,21 @@ TEST_F(MainDatabaseTest, ReportDsnIsThirteenLinesHoweverOftenWritten) {
     DeleteReportDsn();
     EXPECT_FALSE(file.exists());
     DeleteReportDsn(); // a missing file shows nothing
+}
+
+TEST_F(MainDatabaseTest, ReportDsnOnAFullDiskFailsAndKeepsTheOldFile) {
+    ASSERT_TRUE(WriteReportDsn());
+    QFile file(path(QStringLiteral("rptCN.dsn")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+    QString error;
+    {
+        test::FileSizeLimit full(10);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(WriteReportDsn(&error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), old);
 }

@@ -1,5 +1,10 @@
 #include "platform/files/Ini.h"
 #include "tests/platform/files/FileFixture.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
 
 using IniTest = test::FileFixture;
 
@@ -82,4 +87,62 @@ TEST_F(IniTest, WriteCreatesTheFileAndSection) {
     EXPECT_EQ(
         ReadINI(QStringLiteral("CheckList"), QStringLiteral("CheckList1"), QStringLiteral("inuse\\123.ini")),
         QString(254, u'y'));
+}
+
+TEST_F(IniTest, WriteThatTheDiskCannotHoldKeepsTheFile) {
+    const QByteArray old = "[General]\r\n" + QByteArray("Key=value\r\n").repeated(600);
+    write(QStringLiteral("veltora.ini"), old);
+    QString error;
+    {
+        test::FileSizeLimit full(old.size());
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("2"),
+                              QStringLiteral("veltora.ini"), &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(read(QStringLiteral("veltora.ini")), old);
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("veltora.ini")));
+}
+
+// Two copies of the program writing into one file keep each other's keys.
+TEST_F(IniTest, CopiesWritingAtOnceLoseNoKey) {
+    constexpr int kKeys = 100;
+    const QString file = path(QStringLiteral("veltora.ini"));
+    write(QStringLiteral("veltora.ini"), "[General]\r\nMax=2\r\n");
+    QProcess copies[2];
+    const QString prefixes[2] = {QStringLiteral("a"), QStringLiteral("b")};
+    for (int i = 0; i < 2; ++i)
+        copies[i].start(QStringLiteral(VELTORA_INI_WRITER),
+                        {file, QStringLiteral("Keys"), prefixes[i], QString::number(kKeys)});
+    for (QProcess& copy : copies) {
+        ASSERT_TRUE(copy.waitForFinished(-1));
+        EXPECT_EQ(copy.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(copy.exitCode(), 0) << copy.readAllStandardError().toStdString();
+    }
+    QStringList lost;
+    for (const QString& prefix : prefixes)
+        for (int n = 0; n < kKeys; ++n)
+            if (ReadINI(QStringLiteral("Keys"), prefix + QString::number(n), file) != QString::number(n))
+                lost.append(prefix + QString::number(n));
+    EXPECT_TRUE(lost.isEmpty()) << lost.size() << " keys lost: " << lost.join(u' ').toStdString();
+    EXPECT_EQ(ReadINI(QStringLiteral("General"), QStringLiteral("Max"), file), QStringLiteral("2"));
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("veltora.ini")));
+}
+
+// A copy that holds the file longer than a write may wait makes the write fail, not hang.
+TEST_F(IniTest, WriteFailsWhileAnotherCopyHoldsTheFile) {
+    write(QStringLiteral("veltora.ini"), "[General]\r\nMax=2\r\n");
+    QLockFile other(path(QStringLiteral("veltora.ini.lock")));
+    ASSERT_TRUE(other.tryLock(0));
+    QString error;
+    EXPECT_FALSE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("3"),
+                          QStringLiteral("veltora.ini"), &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(read(QStringLiteral("veltora.ini")), QByteArray("[General]\r\nMax=2\r\n"));
+
+    other.unlock();
+    EXPECT_TRUE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("3"),
+                         QStringLiteral("veltora.ini")));
+    EXPECT_EQ(ReadINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("veltora.ini")),
+              QStringLiteral("3"));
 }

@@ -1,6 +1,7 @@
 #include "platform/files/ListFile.h"
 #include "platform/files/GetLine.h"
 #include "tests/platform/files/FileFixture.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 
@@ -45,6 +46,20 @@ TEST_F(ListFileTest, SaveThatFailsGivesTheReason) {
     QString error;
     EXPECT_FALSE(SaveListFile(QStringLiteral("Supplierslist.Dat"), QStringList(QStringLiteral("A")), error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(ListFileTest, SaveOnAFullDiskReportsAndKeepsTheList) {
+    const QByteArray old = QByteArray("Pinch pleat\r\n").repeated(50);
+    write(QStringLiteral("Headinglist.Dat"), old);
+    prompts().answerMsg(vb::vbOK);
+    {
+        test::FileSizeLimit full(old.size());
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(SaveListFile(QStringLiteral("Headinglist.Dat"), QStringList(QString(2000, u'x'))));
+    }
+    EXPECT_EQ(read(QStringLiteral("Headinglist.Dat")), old);
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("An error has occured ")));
 }
 
 TEST_F(ListFileTest, GetLineSplitsAtCrLfAndAtEverySlash) {

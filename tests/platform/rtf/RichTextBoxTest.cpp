@@ -1,6 +1,7 @@
 // The rich-text box the windows use.
 #include "platform/ui/RichTextBox.h"
 #include "tests/platform/rtf/RtfTestSupport.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QFile>
@@ -181,4 +182,23 @@ TEST_F(RichTextBoxTest, SavesAndLoadsRtfAndText) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     EXPECT_FALSE(box.SaveFile(path(QStringLiteral("blocked/Letter.rtf")), RichTextBox::rtfRTF, &error));
+}
+
+TEST_F(RichTextBoxTest, SaveOnAFullDiskFailsAndKeepsTheOldFile) {
+    box.SetTextRTF(QStringLiteral("{\\rtf1 first\\par}"));
+    const QString file = path(QStringLiteral("Letter.rtf"));
+    ASSERT_TRUE(box.SaveFile(file));
+    const QByteArray old = FileBytes(file);
+    box.SetText(QString(5000, u'w'));
+    for (RichTextBox::FileType type : {RichTextBox::rtfRTF, RichTextBox::rtfText}) {
+        SCOPED_TRACE(type);
+        QString error;
+        {
+            test::FileSizeLimit full(old.size());
+            ASSERT_TRUE(full.active());
+            EXPECT_FALSE(box.SaveFile(file, type, &error));
+        }
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(FileBytes(file), old);
+    }
 }

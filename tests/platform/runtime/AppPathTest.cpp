@@ -103,3 +103,21 @@ TEST_F(AppPathTest, SeedingCopiesMissingFilesAndNeverOverwrites) {
     EXPECT_TRUE(rt::SeedProgramFolder(fresh, resources));
     EXPECT_EQ(readFile(fresh + QStringLiteral("/Dat/first.txt")), "shipped");
 }
+
+TEST_F(AppPathTest, PrivateTempFolderIsTheOwnersAlone) {
+    const QString folder = rt::PrivateTempPath();
+    ASSERT_FALSE(folder.isEmpty());
+    const QFileInfo info(folder);
+    EXPECT_TRUE(info.isDir());
+    EXPECT_FALSE(info.isSymLink());
+    EXPECT_EQ(info.absolutePath(), rt::TempPath());
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                    QFile::WriteOther | QFile::ExeOther),
+              QFile::Permissions());
+    EXPECT_EQ(rt::PrivateTempPath(), folder) << "one folder for the whole run";
+
+    // A folder removed behind the program's back is made again.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const QString again = rt::PrivateTempPath();
+    EXPECT_TRUE(QFileInfo(again).isDir());
+}

@@ -1,7 +1,9 @@
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/Cp1252.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolderBaseTest.h"
 
+#include <QDir>
 #include <QFile>
 
 using TextFileTest = test::ProgramFolderBaseTest;
@@ -74,4 +76,44 @@ TEST_F(TextFileTest, WritesCrLfCp1252AndAppends) {
     QString error;
     EXPECT_FALSE(rt::ReadTextLines(path(QStringLiteral("missing.txt")), lines, &error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// A save that the disk cannot hold fails, says why, and leaves the old file whole and no
+// temporary beside it. Small texts fail only when the write buffer is flushed; large ones
+// fail while they are written.
+TEST_F(TextFileTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
+    struct Case {
+        const char* name;
+        int newSize;
+        rlim_t limit;
+    };
+    const Case cases[] = {
+        {"nothing fits", 100, 0},
+        {"buffered text cut short", 4000, 1000},
+        {"large text cut short", 300000, 100000},
+    };
+    const QByteArray old = QByteArray("[General]\r\nMax=2\r\n").repeated(400);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("kept.ini"));
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_EQ(f.write(old), old.size());
+        }
+        bool saved = true;
+        QString error;
+        {
+            test::FileSizeLimit full(c.limit);
+            ASSERT_TRUE(full.active());
+            saved = rt::WriteTextFile(file, QString(c.newSize, u'n'), &error);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_FALSE(error.isEmpty());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        EXPECT_TRUE(now == old) << "the file now holds " << now.size() << " bytes";
+        EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.ini")});
+    }
 }
