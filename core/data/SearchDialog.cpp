@@ -80,7 +80,7 @@ QString SearchCondition(const QString& field, int operation, const QString& valu
         return f + QStringLiteral(" BETWEEN #") + firstDate + QStringLiteral("# AND #") + secondDate +
                QLatin1Char('#');
     if (operation <= kOpContains || operation > 6)
-        return f + QStringLiteral(" LIKE ") + db::Quote(QLatin1Char('%') + value + QLatin1Char('%'));
+        return f + QStringLiteral(" LIKE ") + db::LikeContains(value);
     return f + QLatin1String(comparisons[operation]) + db::Quote(value);
 }
 

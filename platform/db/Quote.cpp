@@ -11,6 +11,21 @@ QString Quote(const QString& value) {
     return QLatin1Char('\'') + out + QLatin1Char('\'');
 }
 
+QString LikeContains(const QString& text) {
+    const QLatin1Char escape('\\');
+    QString pattern;
+    bool escaped = false;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == escape) {
+            pattern += escape;
+            escaped = true;
+        }
+        pattern += c;
+    }
+    const QString like = Quote(QLatin1Char('%') + pattern + QLatin1Char('%'));
+    return escaped ? like + QStringLiteral(" ESCAPE '\\'") : like;
+}
+
 QString NumberLiteral(const QString& value) {
     double d = 0;
     if (!ParseNumber(value, d))

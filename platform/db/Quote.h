@@ -9,6 +9,11 @@ namespace db {
 // doubled. "O'Brien" → 'O''Brien'. Everywhere else values are bound as parameters.
 QString Quote(const QString& value);
 
+// The quoted LIKE pattern that finds `text` literally anywhere in a value: '%text%'.
+// A typed %, _ or \ is escaped and the pattern ends with ESCAPE '\', so "50%" finds
+// "50%" and not "500"; text without them gives the plain pattern.
+QString LikeContains(const QString& text);
+
 // A number typed as text, checked and written back as a plain SQL number literal
 // ("1,250.00" → 1250). Raises DbError kTypeMismatch when the text is no number, so no
 // text can reach a statement unquoted.

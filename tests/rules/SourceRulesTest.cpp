@@ -28,8 +28,11 @@ const Rule kRules[] = {
      "platform/files/A.cpp: #include \"platform/ui/Prompts.h\""},
     {"^core/data/", kIncludes + QStringLiteral("core/(?!data/)"), "core/data/A.cpp: #include \"core/Main.h\""},
     {"^core/", kIncludes + QString::fromLatin1(kAboveCore), "core/A.cpp: #include \"jobs/frmCustomer.h\""},
-    {"^reports/", kIncludes + QStringLiteral("(core/|(jobs|wizards|sales|products|suppliers|schedule|app)/)"),
-     "reports/A.cpp: #include \"core/data/modADO.h\""},
+    // The report engine in use lives in the session object of core/data.
+    {"^reports/", kIncludes + QStringLiteral("(core/(?!data/)|(jobs|wizards|sales|products|suppliers|schedule|app)/)"),
+     "reports/A.cpp: #include \"core/Main.h\""},
+    // Windows outside core reach the main window through ui::IMdiHost only.
+    {"^(?!core/|app/)", kIncludes + QStringLiteral(R"(core/Main\.h")"), "jobs/A.cpp: #include \"core/Main.h\""},
     {"^jobs/", kIncludes + QStringLiteral("(wizards|sales|products|suppliers|schedule|app)/"),
      "jobs/A.cpp: #include \"sales/frmInvoice.h\""},
     // Every message box, input box and file dialog goes through platform/ui Prompts.

@@ -69,6 +69,7 @@ TEST_F(SearchTest, BuildsTheConditionOfEachOperation) {
         {"Date Due", 7, "", "[DateDue] BETWEEN #01-Mar-2009# AND #31-Mar-2009#"},
         {"order id", 0, "x' OR '1'='1", "[OrderID] LIKE '%x'' OR ''1''=''1%'"}, // typed as a header
         {"[Order ID]", 1, "5", "[OrderID] = '5'"},
+        {"Account Name", 0, "50%_\\", "[AccountName] LIKE '%50\\%\\_\\\\%' ESCAPE '\\'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.condition);

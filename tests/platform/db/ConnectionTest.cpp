@@ -2,6 +2,7 @@
 // real database.
 #include "DbTestFile.h"
 
+#include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
@@ -186,4 +187,29 @@ TEST_F(DbTest, ReportsDeclaredColumnTypes) {
     EXPECT_EQ(conn.ColumnType(QStringLiteral("people"), QStringLiteral("Joined")), db::FieldType::Date);
     EXPECT_EQ(errorOf([&] { conn.ColumnType(QStringLiteral("people"), QStringLiteral("Nope")); }),
               db::kMissingParameter);
+}
+
+TEST_F(DbTest, ASearchForTypedTextFindsItLiterally) {
+    const char* names[] = {"50% off", "500 off", "a_b", "axb", "back\\slash", "backslash", "O'Brien"};
+    int pk = 0;
+    for (const char* name : names)
+        addPerson(++pk, QString::fromUtf8(name));
+    const std::pair<const char*, QStringList> cases[] = {
+        {"50%", {"50% off"}},
+        {"a_b", {"a_b"}},
+        {"k\\s", {"back\\slash"}},
+        {"'B", {"O'Brien"}},
+        {"off", {"50% off", "500 off"}},
+    };
+    for (const auto& [typed, found] : cases) {
+        SCOPED_TRACE(typed);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Name FROM people WHERE Name LIKE ") +
+                    db::LikeContains(QString::fromUtf8(typed)) + QStringLiteral(" ORDER BY PK"),
+                conn);
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << rs.Fields(0).Value().Text();
+        EXPECT_EQ(names, found);
+    }
 }

@@ -51,15 +51,14 @@ TEST_F(ListFileTest, SaveThatFailsGivesTheReason) {
 TEST_F(ListFileTest, SaveOnAFullDiskReportsAndKeepsTheList) {
     const QByteArray old = QByteArray("Pinch pleat\r\n").repeated(50);
     write(QStringLiteral("Headinglist.Dat"), old);
-    prompts().answerMsg(vb::vbOK);
+    QString error;
     {
         test::FileSizeLimit full(old.size());
         ASSERT_TRUE(full.active());
-        EXPECT_FALSE(SaveListFile(QStringLiteral("Headinglist.Dat"), QStringList(QString(2000, u'x'))));
+        EXPECT_FALSE(SaveListFile(QStringLiteral("Headinglist.Dat"), QStringList(QString(2000, u'x')), error));
     }
     EXPECT_EQ(read(QStringLiteral("Headinglist.Dat")), old);
-    ASSERT_EQ(prompts().messages().size(), 1);
-    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("An error has occured ")));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST_F(ListFileTest, GetLineSplitsAtCrLfAndAtEverySlash) {
