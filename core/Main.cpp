@@ -1092,11 +1092,12 @@ void Main::showEvent(QShowEvent* event) {
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picSeparator) {
+    const QEvent::Type type = event->type();
+    if (watched == picSeparator && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && m_splitterArmed)
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && m_splitterArmed)
             tmrSplitter.start();
-        else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+        else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
             tmrSplitter.stop();
     }
     return QMainWindow::eventFilter(watched, event);
