@@ -1,7 +1,6 @@
 #include "core/frmShortcuts.h"
 
 #include "core/Main.h"
-#include "platform/shell/Shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -99,16 +98,19 @@ void frmShortcuts::SetView(ListViewStyle view) {
     lvMenu->setIconSize(QSize(look.icon, look.icon));
     lvMenu->setFlow(look.flow);
     lvMenu->setGridSize(look.grid);
+    lvMenu->setWordWrap(look.mode == QListView::IconMode); // captions under large icons wrap
     lvMenu->setMovement(QListView::Static);
     lvMenu->setWrapping(true);
 }
 
 void frmShortcuts::CommandPass(const QString& srcPerformWhat) {
+    Main* main = Main::Instance();
+    if (!main)
+        return;
     if (srcPerformWhat == QLatin1String("New"))
-        shell::OpenVendorPage(QStringLiteral("/support/"));
+        main->mnuUsersGuide_Click(); // the "User's Guide" face
     else if (srcPerformWhat == QLatin1String("Edit"))
-        if (Main* main = Main::Instance())
-            main->ShowSplash(true, false);
+        main->ShowSplash(true, false);
 }
 
 void frmShortcuts::Form_Activate() {
