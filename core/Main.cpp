@@ -1026,8 +1026,12 @@ static void openHelp(Main& main, const QString& page) {
         shell::OpenVendorPage(page);
 }
 
-void Main::mnuUsersGuide_Click() { openHelp(*this, QStringLiteral("/support/")); }
-void Main::mnuOnlineHelp_Click() { openHelp(*this, QStringLiteral("/veltora2.htm")); }
+void Main::mnuUsersGuide_Click() {
+    openHelp(*this, QStringLiteral("/support/"));
+}
+void Main::mnuOnlineHelp_Click() {
+    openHelp(*this, QStringLiteral("/veltora2.htm"));
+}
 
 void Main::mnuLockout_Click() {
     if (MsgBox(kInternetNote + QStringLiteral("Click OK to Continue."),
@@ -1036,7 +1040,9 @@ void Main::mnuLockout_Click() {
 }
 
 void Main::mnuShowSplash_Click() { ShowSplash(true, false); }
-void Main::mnuTarnOak_Click() { openHelp(*this, QString()); }
+void Main::mnuTarnOak_Click() {
+    openHelp(*this, QString());
+}
 void Main::mnuAboutCredits_Click() { ShowSplash(true, true); }
 
 void Main::mnuCheckUpdates_Click() {

@@ -47,8 +47,9 @@ QIcon bothSizes(const QIcon& picture) {
 
 QMap<int, QIcon> shortcutPictures(const QStyle* style) {
     const std::pair<int, QStyle::StandardPixmap> pictures[] = {
-        {1, QStyle::SP_DirHomeIcon},   {5, QStyle::SP_FileDialogListView},     {6, QStyle::SP_DriveHDIcon},
-        {16, QStyle::SP_FileDialogDetailedView}, {21, QStyle::SP_DriveNetIcon}, {34, QStyle::SP_FileDialogInfoView},
+        {1, QStyle::SP_DirHomeIcon},   {5, QStyle::SP_FileDialogListView},
+        {6, QStyle::SP_DriveHDIcon},   {16, QStyle::SP_FileDialogDetailedView},
+        {21, QStyle::SP_DriveNetIcon}, {34, QStyle::SP_FileDialogInfoView},
     };
     QMap<int, QIcon> out;
     for (const auto& [number, standard] : pictures)

@@ -174,11 +174,13 @@ void frmCustomerAE::buildControls() {
         const char* name;
         const char* text;
     };
-    const Caption captions[] = {
-        {&lblDiscount, "lblDiscount", "Discount(%)"},   {&lblBalance, "lblBalance", "Account OS Balance"},
-        {&lblTotalDebt, "lblTotalDebt", "Total Debt"},  {&lblPrevPaid, "lblPrevPaid", "Previously Paid"},
-        {&lblPaidToday, "lblPaidToday", "Amount Paid Today"}, {&lblStatus, "lblStatus", "Status"},
-        {&lblVan, "lblVan", "Van"}};
+    const Caption captions[] = {{&lblDiscount, "lblDiscount", "Discount(%)"},
+                                {&lblBalance, "lblBalance", "Account OS Balance"},
+                                {&lblTotalDebt, "lblTotalDebt", "Total Debt"},
+                                {&lblPrevPaid, "lblPrevPaid", "Previously Paid"},
+                                {&lblPaidToday, "lblPaidToday", "Amount Paid Today"},
+                                {&lblStatus, "lblStatus", "Status"},
+                                {&lblVan, "lblVan", "Van"}};
     for (const Caption& c : captions) {
         *c.label = new QLabel(QString::fromLatin1(c.text), this);
         (*c.label)->setObjectName(QString::fromLatin1(c.name));
@@ -278,10 +280,10 @@ void frmCustomerAE::buildControls() {
     txtEntry13->setTabChangesFocus(true);
     ui::SkipOnTab(txtEntry[0]);
     ui::SkipOnTab(Text4);
-    ui::SetTabOrder({Combo1,       txtEntry[2],  TxtHouseNo,   txtEntry[4],  txtEntry[5],  txtEntry[6],
-                     txtEntry[7],  txtEntry[8],  txtEntry[9],  txtEntry[10], cmdEmail,     txtEntry[11],
-                     txtEntry[12], txtEntry13,   DelHouseNo,   DelAddress1,  DelAddress2,  DelAddress3,
-                     DelPostCode,  cmdDelSame,   cmdUsrHistory, cmdSave,     cmdCancel});
+    ui::SetTabOrder({Combo1,       txtEntry[2], TxtHouseNo,    txtEntry[4],  txtEntry[5], txtEntry[6],
+                     txtEntry[7],  txtEntry[8], txtEntry[9],   txtEntry[10], cmdEmail,    txtEntry[11],
+                     txtEntry[12], txtEntry13,  DelHouseNo,    DelAddress1,  DelAddress2, DelAddress3,
+                     DelPostCode,  cmdDelSame,  cmdUsrHistory, cmdSave,      cmdCancel});
     Combo1->setFocus(); // the first box the user can change
 
     connect(cmdSave, &QPushButton::clicked, this, &frmCustomerAE::cmdSave_Click);

@@ -13,6 +13,8 @@ void SetTabOrder(const QList<QWidget*>& controls) {
     }
 }
 
-void SkipOnTab(QWidget* box) { box->setFocusPolicy(Qt::ClickFocus); }
+void SkipOnTab(QWidget* box) {
+    box->setFocusPolicy(Qt::ClickFocus);
+}
 
 } // namespace ui

@@ -2,8 +2,8 @@
 // to right, group by group), boxes of several lines pass Tab on, a window opens with the
 // focus in its first box the user can change; and editors and search dialogs run through
 // their real modal loop, where Enter presses the default button and Esc cancels.
-#include "tests/jobs/CustomerTest.h"
 #include "tests/platform/ui/Keyboard.h"
+#include "tests/jobs/CustomerTest.h"
 
 #include "core/data/frmFind.h"
 #include "core/data/frmSearch.h"
@@ -61,9 +61,9 @@ TEST_F(KeyboardTest, EveryWindowTabsInLayoutOrderFromItsFirstBox) {
              w->Form_Load();
              return w;
          },
-         {"Combo1",       "txtEntry(2)",  "TxtHouseNo",  "txtEntry(4)",  "txtEntry(5)",   "txtEntry(6)",
-          "txtEntry(7)",  "txtEntry(8)",  "txtEntry(9)", "txtEntry(10)", "cmdEmail",      "txtEntry(11)",
-          "txtEntry(12)", "txtEntry(13)", "DelHouseNo",  "DelAddress1",  "DelAddress2",   "DelAddress3",
+         {"Combo1",       "txtEntry(2)",  "TxtHouseNo",  "txtEntry(4)",  "txtEntry(5)", "txtEntry(6)",
+          "txtEntry(7)",  "txtEntry(8)",  "txtEntry(9)", "txtEntry(10)", "cmdEmail",    "txtEntry(11)",
+          "txtEntry(12)", "txtEntry(13)", "DelHouseNo",  "DelAddress1",  "DelAddress2", "DelAddress3",
           "DelPostCode",  "cmdDelSame",   "cmdSave",     "cmdCancel"}}, // history: disabled for a new one
         {"frmStatusAE",
          [] {
@@ -81,7 +81,8 @@ TEST_F(KeyboardTest, EveryWindowTabsInLayoutOrderFromItsFirstBox) {
          },
          {"cmbFields", "cmbOperation(0)", "txtFilter(0)", "cmdOk", "cmdCancel"}},
         {"frmFind", [] { return new frmFind; }, {"txtEntry", "cmdOk", "cmdCancel"}},
-        {"frmHelpFiles", [] { return new frmHelpFiles; },
+        {"frmHelpFiles",
+         [] { return new frmHelpFiles; },
          {"Command1(0)", "Command1(1)", "Command1(2)", "Command1(3)", "Command1(4)", "Command1(5)",
           "Command1(6)", "Command1(8)", "Command1(9)", "Command1(10)", "Command1(11)", "Command1(12)",
           "RichTextBox2"}},
@@ -107,8 +108,8 @@ TEST_F(KeyboardTest, ACustomerTypedInLayoutOrderIsSavedByEnterAndEscapeCancels) 
     // Title, Name, House No, Address1, ... : one Tab between each, Remarks passing Tab on.
     typeInto([](QWidget& editor) {
         EXPECT_EQ(focused(editor), "Combo1");
-        for (const char* text : {"Dr", "Ann Smith", "12a", "High Street", "", "", "AB1 2CD", "", "",
-                                 "", "", "", "", "a remark", "7"})
+        for (const char* text : {"Dr", "Ann Smith", "12a", "High Street", "", "", "AB1 2CD", "", "", "", "",
+                                 "", "", "a remark", "7"})
             type(QString::fromLatin1(text), Qt::Key_Tab);
         EXPECT_EQ(focused(editor), "DelAddress1");
         type(QStringLiteral("Mill Lane"), Qt::Key_Return);
@@ -116,8 +117,9 @@ TEST_F(KeyboardTest, ACustomerTypedInLayoutOrderIsSavedByEnterAndEscapeCancels) 
     prompts().answerMsg(vb::vbOK);
     list->CommandPass(QStringLiteral("New"));
     EXPECT_EQ(prompts().messages(), QStringList{"New record has been successfully saved."});
-    EXPECT_EQ(stored(7, "Title || '|' || Name || '|' || HouseNo || '|' || Address1 || '|' || PostCode || '|' || "
-                        "Memo || '|' || DelHouseNo || '|' || DelAddress1"),
+    EXPECT_EQ(stored(7,
+                     "Title || '|' || Name || '|' || HouseNo || '|' || Address1 || '|' || PostCode || '|' || "
+                     "Memo || '|' || DelHouseNo || '|' || DelAddress1"),
               "Dr|Ann Smith|12a|High Street|AB1 2CD|a remark|7|Mill Lane");
 
     // Enter in the contact person box does not save; Esc leaves without saving.

@@ -10,10 +10,13 @@ TEST_F(CustomerCaptionsTest, HiddenBoxesHaveTheirCaptionsHiddenToo) {
     frmCustomerAE editor;
     editor.Form_Load();
     editor.show();
-    const std::pair<const char*, const char*> captions[] = {
-        {"lblDiscount", "Discount(%)"},     {"lblBalance", "Account OS Balance"}, {"lblTotalDebt", "Total Debt"},
-        {"lblPrevPaid", "Previously Paid"}, {"lblPaidToday", "Amount Paid Today"}, {"lblStatus", "Status"},
-        {"lblVan", "Van"}};
+    const std::pair<const char*, const char*> captions[] = {{"lblDiscount", "Discount(%)"},
+                                                            {"lblBalance", "Account OS Balance"},
+                                                            {"lblTotalDebt", "Total Debt"},
+                                                            {"lblPrevPaid", "Previously Paid"},
+                                                            {"lblPaidToday", "Amount Paid Today"},
+                                                            {"lblStatus", "Status"},
+                                                            {"lblVan", "Van"}};
     for (const auto& [name, text] : captions) {
         const auto* label = editor.findChild<QLabel*>(QString::fromLatin1(name));
         ASSERT_NE(label, nullptr) << name;
