@@ -8,11 +8,15 @@
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(rt::AppTitle());
     QApplication::setApplicationVersion(rt::AppVersion());
+    // The program's own picture on every window, and the desktop entry that names it.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(VELTORA_RESOURCES_DIR "/veltora-orvil.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("veltora-orvil"));
     // Printouts name Windows fonts; map them to the installed metric-compatible ones.
     print::InstallFontSubstitutions();
 

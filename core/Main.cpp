@@ -1016,8 +1016,22 @@ void Main::mnuSOSmall_Click() { setShortcutView(frmShortcuts::lvwSmallIcon, QStr
 void Main::mnuSOList_Click() { setShortcutView(frmShortcuts::lvwList, QStringLiteral("3")); }
 
 void Main::mnuCheckSuppliersOnline_Click() { shell::OpenVendorPage(QStringLiteral("/veltora_online_services.htm")); }
-void Main::mnuUsersGuide_Click() { shell::OpenVendorPage(QStringLiteral("/support/")); }
-void Main::mnuOnlineHelp_Click() { shell::OpenVendorPage(QStringLiteral("/veltora2.htm")); }
+// Help is the vendor's page while a web address is set; without one the help window
+// with the shipped documents stands in, rather than a message that leaves the user
+// without help.
+static void openHelp(Main& main, const QString& page) {
+    if (shell::VendorHost().isEmpty())
+        main.ShowChild(QStringLiteral("frmHelpFiles"));
+    else
+        shell::OpenVendorPage(page);
+}
+
+void Main::mnuUsersGuide_Click() {
+    openHelp(*this, QStringLiteral("/support/"));
+}
+void Main::mnuOnlineHelp_Click() {
+    openHelp(*this, QStringLiteral("/veltora2.htm"));
+}
 
 void Main::mnuLockout_Click() {
     if (MsgBox(kInternetNote + QStringLiteral("Click OK to Continue."),
@@ -1026,7 +1040,9 @@ void Main::mnuLockout_Click() {
 }
 
 void Main::mnuShowSplash_Click() { ShowSplash(true, false); }
-void Main::mnuTarnOak_Click() { shell::OpenVendorPage(QString()); }
+void Main::mnuTarnOak_Click() {
+    openHelp(*this, QString());
+}
 void Main::mnuAboutCredits_Click() { ShowSplash(true, true); }
 
 void Main::mnuCheckUpdates_Click() {
@@ -1096,11 +1112,12 @@ void Main::showEvent(QShowEvent* event) {
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == picSeparator) {
+    const QEvent::Type type = event->type();
+    if (watched == picSeparator && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && m_splitterArmed)
+        if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton && m_splitterArmed)
             tmrSplitter.start();
-        else if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
+        else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton)
             tmrSplitter.stop();
     }
     return QMainWindow::eventFilter(watched, event);

@@ -4,6 +4,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/RichTextBox.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 
 #include <QCloseEvent>
@@ -79,6 +80,13 @@ frmHelpFiles::frmHelpFiles(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(Picture1);
+
+    // Tab runs through the buttons as they are laid out, then into the document.
+    QList<QWidget*> chain(Command1.cbegin(), Command1.cend());
+    chain.append(RichTextBox2);
+    ui::SetTabOrder(chain);
+    RichTextBox2->setTabChangesFocus(true);
+    Command1.value(0)->setFocus();
 
     resize(ui::TwipsToPixels(QSize(kMinWidth, kMinHeight)));
     Form_Load();

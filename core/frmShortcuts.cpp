@@ -1,7 +1,6 @@
 #include "core/frmShortcuts.h"
 
 #include "core/Main.h"
-#include "platform/shell/Shell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -30,12 +29,49 @@ constexpr Entry kEntries[] = {
     {"frmCategories", "Description List", 5},  {"frmDiary", "Curtain Pricing Groups", 34},
 };
 
+constexpr int kLargeIcon = 32;
+constexpr int kSmallIcon = 16;
+
+// Some of the style's pictures come at 16 pixels only, and a view does not scale an icon
+// up: each picture gets both sizes, scaled smoothly where the style has no large one.
+QIcon bothSizes(const QIcon& picture) {
+    QIcon icon;
+    for (int side : {kSmallIcon, kLargeIcon}) {
+        QPixmap pixmap = picture.pixmap(QSize(side, side));
+        if (pixmap.size() != QSize(side, side))
+            pixmap = pixmap.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
 QMap<int, QIcon> shortcutPictures(const QStyle* style) {
-    return {
-        {1, style->standardIcon(QStyle::SP_DirHomeIcon)},       {5, style->standardIcon(QStyle::SP_FileDialogListView)},
-        {6, style->standardIcon(QStyle::SP_DriveHDIcon)},       {16, style->standardIcon(QStyle::SP_FileDialogDetailedView)},
-        {21, style->standardIcon(QStyle::SP_DriveNetIcon)},     {34, style->standardIcon(QStyle::SP_FileDialogInfoView)},
+    const std::pair<int, QStyle::StandardPixmap> pictures[] = {
+        {1, QStyle::SP_DirHomeIcon},   {5, QStyle::SP_FileDialogListView},
+        {6, QStyle::SP_DriveHDIcon},   {16, QStyle::SP_FileDialogDetailedView},
+        {21, QStyle::SP_DriveNetIcon}, {34, QStyle::SP_FileDialogInfoView},
     };
+    QMap<int, QIcon> out;
+    for (const auto& [number, standard] : pictures)
+        out.insert(number, bothSizes(style->standardIcon(standard)));
+    return out;
+}
+
+// The large-icon cell: wide enough that every caption wraps into two whole lines at most.
+QSize largeIconGrid(const QFontMetrics& metrics) {
+    constexpr int margin = 8;
+    int width = 96;
+    for (const Entry& e : kEntries) {
+        const QString text = QString::fromLatin1(e.text);
+        while (true) {
+            const QRect r = metrics.boundingRect(QRect(0, 0, width - margin, 1000),
+                                                 Qt::TextWordWrap | Qt::AlignHCenter, text);
+            if (r.width() <= width - margin && r.height() <= 2 * metrics.lineSpacing())
+                break;
+            width += margin;
+        }
+    }
+    return {width, kLargeIcon + 2 * metrics.lineSpacing() + 3 * margin};
 }
 
 } // namespace
@@ -88,10 +124,10 @@ void frmShortcuts::SetView(ListViewStyle view) {
         QListView::Flow flow;
         QSize grid;
     };
-    static const Look looks[] = {
-        {QListView::IconMode, 32, QListView::LeftToRight, QSize(96, 72)}, // large icons
-        {QListView::ListMode, 16, QListView::LeftToRight, QSize(180, 24)}, // small icons
-        {QListView::ListMode, 16, QListView::TopToBottom, QSize()},        // list
+    const Look looks[] = {
+        {QListView::IconMode, kLargeIcon, QListView::LeftToRight, largeIconGrid(lvMenu->fontMetrics())},
+        {QListView::ListMode, kSmallIcon, QListView::LeftToRight, QSize(180, 24)}, // small icons
+        {QListView::ListMode, kSmallIcon, QListView::TopToBottom, QSize()},        // list
     };
     const Look& look = looks[view];
     m_view = view;
@@ -99,16 +135,19 @@ void frmShortcuts::SetView(ListViewStyle view) {
     lvMenu->setIconSize(QSize(look.icon, look.icon));
     lvMenu->setFlow(look.flow);
     lvMenu->setGridSize(look.grid);
+    lvMenu->setWordWrap(look.mode == QListView::IconMode); // captions under large icons wrap
     lvMenu->setMovement(QListView::Static);
     lvMenu->setWrapping(true);
 }
 
 void frmShortcuts::CommandPass(const QString& srcPerformWhat) {
+    Main* main = Main::Instance();
+    if (!main)
+        return;
     if (srcPerformWhat == QLatin1String("New"))
-        shell::OpenVendorPage(QStringLiteral("/support/"));
+        main->mnuUsersGuide_Click(); // the "User's Guide" face
     else if (srcPerformWhat == QLatin1String("Edit"))
-        if (Main* main = Main::Instance())
-            main->ShowSplash(true, false);
+        main->ShowSplash(true, false);
 }
 
 void frmShortcuts::Form_Activate() {

@@ -17,6 +17,7 @@
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -167,6 +168,24 @@ void frmCustomerAE::buildControls() {
     dcVan->setObjectName(QStringLiteral("dcVan"));
     dcVan->setEnabled(false);
     dcVan->setVisible(false);
+    // The captions of the hidden boxes, hidden with them.
+    struct Caption {
+        QLabel** label;
+        const char* name;
+        const char* text;
+    };
+    const Caption captions[] = {{&lblDiscount, "lblDiscount", "Discount(%)"},
+                                {&lblBalance, "lblBalance", "Account OS Balance"},
+                                {&lblTotalDebt, "lblTotalDebt", "Total Debt"},
+                                {&lblPrevPaid, "lblPrevPaid", "Previously Paid"},
+                                {&lblPaidToday, "lblPaidToday", "Amount Paid Today"},
+                                {&lblStatus, "lblStatus", "Status"},
+                                {&lblVan, "lblVan", "Van"}};
+    for (const Caption& c : captions) {
+        *c.label = new QLabel(QString::fromLatin1(c.text), this);
+        (*c.label)->setObjectName(QString::fromLatin1(c.name));
+        (*c.label)->setVisible(false);
+    }
     Txtinfo = lineEdit(this, QStringLiteral("Txtinfo"));
     Txtinfo->setText(QStringLiteral("0"));
     Txtinfo->setVisible(false);
@@ -255,6 +274,17 @@ void frmCustomerAE::buildControls() {
     auto* top = new QVBoxLayout(this);
     top->addLayout(body);
     top->addLayout(buttons);
+
+    // Tab runs down the customer's boxes, then the delivery address, then the buttons;
+    // the Remarks box passes Tab on instead of taking it as text.
+    txtEntry13->setTabChangesFocus(true);
+    ui::SkipOnTab(txtEntry[0]);
+    ui::SkipOnTab(Text4);
+    ui::SetTabOrder({Combo1,       txtEntry[2], TxtHouseNo,    txtEntry[4],  txtEntry[5], txtEntry[6],
+                     txtEntry[7],  txtEntry[8], txtEntry[9],   txtEntry[10], cmdEmail,    txtEntry[11],
+                     txtEntry[12], txtEntry13,  DelHouseNo,    DelAddress1,  DelAddress2, DelAddress3,
+                     DelPostCode,  cmdDelSame,  cmdUsrHistory, cmdSave,      cmdCancel});
+    Combo1->setFocus(); // the first box the user can change
 
     connect(cmdSave, &QPushButton::clicked, this, &frmCustomerAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCustomerAE::cmdCancel_Click);

@@ -68,6 +68,14 @@ public:
     QLineEdit* Text3;
     ui::DataCombo* dcVan;
     QLineEdit* Txtinfo;
+    // Captions of the hidden boxes, hidden too.
+    QLabel* lblDiscount;
+    QLabel* lblBalance;
+    QLabel* lblTotalDebt;
+    QLabel* lblPrevPaid;
+    QLabel* lblPaidToday;
+    QLabel* lblStatus;
+    QLabel* lblVan;
 
     QPushButton* cmdSave;
     QPushButton* cmdCancel;

@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -83,6 +84,11 @@ frmStatusAE::frmStatusAE(QWidget* parent) : QDialog(parent) {
     layout->setSizeConstraint(QLayout::SetFixedSize);
     txtEntry[0]->setMinimumWidth(320);
     txtEntry1->setFixedHeight(120);
+
+    // Tab follows the layout; the description passes Tab on instead of taking it as text.
+    txtEntry1->setTabChangesFocus(true);
+    ui::SetTabOrder({txtEntry[0], txtEntry1, cmdUsrHistory, cmdSave, cmdCancel});
+    txtEntry[0]->setFocus();
 
     txtEntry[0]->installEventFilter(this);
     txtEntry1->installEventFilter(this);

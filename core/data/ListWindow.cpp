@@ -390,7 +390,7 @@ void ListWindow::VerbDelete() {
     if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
         MsgBox(kRemoved, vb::vbExclamation);
         RefreshRecords();
-        if (host && m_config.updateInfoAfterDelete)
+        if (host)
             host->UpdateInfoMsg();
         return;
     }

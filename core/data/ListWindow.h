@@ -48,7 +48,8 @@ struct ListConfig {
     QString table;                     // the table whose PK each row carries (Edit, Delete)
     bool deleteNeedsAdmin = true;      // "Delete" asks for panel 4 "Admin"
     bool refreshAfterEditor = true;    // "New" and "Edit" refresh once the editor closes
-    bool updateInfoAfterDelete = true; // "Delete" updates the main window's message line
+    bool updateInfoAfterDelete = true; // a done "Delete" updates the main window's message line
+                                       // (a row found gone always does)
     bool editOnDoubleClick = false;    // a double click on a row is "Edit"
     QSize minimumTwips{9195, 4500};
 };

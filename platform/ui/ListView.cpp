@@ -432,6 +432,13 @@ ListView::ListView(QWidget* parent) : QWidget(parent), m_columns(this), m_items(
 }
 
 ListView::~ListView() {
+    // The views send events (focus, hide) while they are destroyed; the filter must not
+    // see them, as it compares against views already freed.
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_listView)}) {
+        view->viewport()->removeEventFilter(this);
+        view->removeEventFilter(this);
+    }
     // The views ask the model about rows while they go; let them go first.
     delete m_stack;
     delete m_model;
@@ -613,6 +620,12 @@ int ListView::sortedPosition(const ListItem& item, int exclude) const {
 }
 
 void ListView::resort() {
+    // The header shows which column the rows are sorted on, and which way.
+    QHeaderView* header = m_report->header();
+    header->setSortIndicatorShown(m_sorted);
+    if (m_sorted)
+        header->setSortIndicator(m_sortKey,
+                                 m_sortOrder == vb::lvwDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
     if (!m_sorted || m_items.Count() < 2)
         return;
     m_model->reorder([this] {

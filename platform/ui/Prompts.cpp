@@ -13,10 +13,20 @@ namespace ui {
 
 namespace {
 
+// A prompt belongs to what the user is looking at: the modal window that is up, else
+// the active window, else the main window; parented so, it always stays on top of it.
+QWidget* promptParent() {
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return DialogParent();
+}
+
 class QtPromptBackend final : public PromptBackend {
 public:
     int msgBox(const QString& prompt, int style, const QString& title) override {
-        QMessageBox box(DialogParent());
+        QMessageBox box(promptParent());
         box.setWindowTitle(title);
         box.setText(prompt);
         switch (style & 0x70) {
@@ -63,18 +73,18 @@ public:
     bool inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                   QString& answer) override {
         bool ok = false;
-        answer = QInputDialog::getText(DialogParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+        answer = QInputDialog::getText(promptParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
         return ok;
     }
 
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override {
-        return QFileDialog::getOpenFileName(DialogParent(), title, dir, filter);
+        return QFileDialog::getOpenFileName(promptParent(), title, dir, filter);
     }
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override {
-        return QFileDialog::getSaveFileName(DialogParent(), title, dir, filter);
+        return QFileDialog::getSaveFileName(promptParent(), title, dir, filter);
     }
     QString folderName(const QString& title, const QString& dir) override {
-        return QFileDialog::getExistingDirectory(DialogParent(), title, dir);
+        return QFileDialog::getExistingDirectory(promptParent(), title, dir);
     }
 };
 

@@ -51,7 +51,8 @@ public:
 std::unique_ptr<PromptBackend> SetPromptBackend(std::unique_ptr<PromptBackend> backend);
 PromptBackend& Prompts();
 
-// The parent for dialogs shown by the real backend (normally the main window).
+// The parent for dialogs shown by the real backend when no modal or active window is up
+// (normally the main window); otherwise a prompt belongs to the modal or active window.
 void SetDialogParent(QWidget* parent);
 QWidget* DialogParent();
 

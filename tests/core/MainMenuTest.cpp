@@ -367,10 +367,37 @@ TEST_F(MainFixture, AdministratorChecks) {
     EXPECT_EQ(prompts().shown()[0].style, vb::vbInformation);
 }
 
+TEST_F(MainFixture, WithoutAWebAddressHelpOpensTheHelpWindow) {
+    start();
+    // F1, the "User's Guide" and vendor items of the Help menu, and the shortcut window's
+    // "User's Guide" verb (Ctrl+F2) each bring up the help window with its documents.
+    const std::function<void()> ways[] = {
+        [this] { press(QKeySequence(QStringLiteral("F1"))); },
+        [this] { choose(main->MenuItem(QStringLiteral("mnuUsersGuide"))); },
+        [this] { choose(main->MenuItem(QStringLiteral("mnuTarnOak"))); },
+        [this] { main->mnuOnlineHelp_Click(); }, // a hidden item
+        [this] {
+            main->ShowShortcuts();
+            press(QKeySequence(QStringLiteral("Ctrl+F2")));
+        },
+    };
+    for (size_t i = 0; i < std::size(ways); ++i) {
+        if (QWidget* help = ui::FindForm(QStringLiteral("frmHelpFiles")))
+            main->Unload(help);
+        settle();
+        ways[i]();
+        QWidget* help = ui::FindForm(QStringLiteral("frmHelpFiles"));
+        ASSERT_NE(help, nullptr) << "way " << i;
+        EXPECT_EQ(main->ActiveChild(), help) << "way " << i;
+    }
+    EXPECT_TRUE(shellFake->urls.isEmpty());
+    EXPECT_TRUE(prompts().messages().isEmpty());
+}
+
 TEST_F(MainFixture, WebPagesNeedTheVendorHost) {
     start();
     prompts().answerMsg(vb::vbOK);
-    press(QKeySequence(QStringLiteral("F1")));
+    choose(main->MenuItem(QStringLiteral("mnuCheckSuppliersOnline")));
     EXPECT_TRUE(shellFake->urls.isEmpty());
     ASSERT_EQ(prompts().messages().size(), 1);
     EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("No web address is set")));

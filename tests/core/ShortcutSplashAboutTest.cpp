@@ -56,6 +56,33 @@ TEST_F(MainFixture, ShortcutEntries) {
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(customers->parentWidget())->isMaximized());
 }
 
+// Each view draws every picture at its own size, and the large-icon view gives every
+// caption room for two whole lines instead of cutting it short.
+TEST_F(MainFixture, ShortcutViewsDrawWholePicturesAndCaptions) {
+    start();
+    frmShortcuts& window = *shortcutWindow();
+    QListWidget* list = window.lvMenu;
+    for (auto view : {frmShortcuts::lvwIcon, frmShortcuts::lvwSmallIcon, frmShortcuts::lvwList}) {
+        window.SetView(view);
+        const QSize iconSize = list->iconSize();
+        for (int i = 0; i < list->count(); ++i)
+            EXPECT_EQ(list->item(i)->icon().actualSize(iconSize), iconSize)
+                << "view " << view << ", " << list->item(i)->text().toStdString();
+    }
+
+    window.SetView(frmShortcuts::lvwIcon);
+    EXPECT_TRUE(list->wordWrap());
+    const QSize grid = list->gridSize();
+    const QFontMetrics metrics = list->fontMetrics();
+    for (int i = 0; i < list->count(); ++i) {
+        const QString text = list->item(i)->text();
+        const QRect needed = metrics.boundingRect(QRect(0, 0, grid.width() - 4, 1000),
+                                                  Qt::TextWordWrap | Qt::AlignHCenter, text);
+        EXPECT_LE(needed.width(), grid.width() - 4) << text.toStdString();
+        EXPECT_LE(list->iconSize().height() + needed.height(), grid.height()) << text.toStdString();
+    }
+}
+
 TEST_F(MainFixture, ShortcutWindowLendsTwoVerbsWhileActive) {
     start();
     EXPECT_EQ(main->ActiveChild(), shortcutWindow());

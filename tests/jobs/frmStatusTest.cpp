@@ -180,18 +180,26 @@ TEST_F(StatusTest, DeleteNeedsNoAdministrator) {
     list.lvList->SetSelectedItem(list.lvList->ListItems().Item(3));
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);
+    const auto messageLineUpdated = [this] {
+        return log.contains(QStringLiteral("CountRecords(tbl_AR_Customer|)"));
+    };
+    log.clear();
     list.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(lastPrompt(), QStringLiteral("Record has been successfully deleted."));
     EXPECT_EQ(rows(list), (QStringList{"alpha|", "ALPHA|"}));
+    EXPECT_FALSE(messageLineUpdated()); // a status is not counted there
 
-    // Removed by another user meanwhile: said so, and the list is read again.
+    // Removed by another user meanwhile: said so, the list is read again and, as on
+    // every list, the main window's message line.
     CN.Execute(QStringLiteral("DELETE FROM tbl_IC_Status WHERE PK = 1"));
     list.lvList->SetSelectedItem(list.lvList->ListItems().Item(1));
     prompts().answerMsg(vb::vbOK);
+    log.clear();
     list.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(lastPrompt(), QStringLiteral("This record has been removed by other user.Click 'OK' button to "
                                            "refresh the records."));
     EXPECT_EQ(rows(list), QStringList{"ALPHA|"});
+    EXPECT_TRUE(messageLineUpdated());
 }
 
 TEST_F(StatusTest, SearchRefreshAndPrint) {

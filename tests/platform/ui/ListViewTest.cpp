@@ -139,17 +139,26 @@ TEST_F(ListViewTest, HeaderClicksToggleTheSortAsTheListWindowsDo) {
     struct Step {
         int section;
         QStringList names; // column 0 after the click
+        Qt::SortOrder arrow;
     };
+    constexpr auto up = Qt::AscendingOrder;
+    constexpr auto down = Qt::DescendingOrder;
     // The remembered column starts as the first, so a first click there reverses.
     const Step steps[] = {
-        {0, {"gamma", "beta", "Alpha"}}, {0, {"Alpha", "beta", "gamma"}},
-        {0, {"gamma", "beta", "Alpha"}}, {1, {"gamma", "Alpha", "beta"}}, // another column: ascending by town
-        {1, {"beta", "Alpha", "gamma"}}, {1, {"gamma", "Alpha", "beta"}},
-        {0, {"Alpha", "beta", "gamma"}}, // back to the first: ascending
+        {0, {"gamma", "beta", "Alpha"}, down}, {0, {"Alpha", "beta", "gamma"}, up},
+        {0, {"gamma", "beta", "Alpha"}, down}, {1, {"gamma", "Alpha", "beta"}, up}, // another column: by town
+        {1, {"beta", "Alpha", "gamma"}, down}, {1, {"gamma", "Alpha", "beta"}, up},
+        {0, {"Alpha", "beta", "gamma"}, up}, // back to the first: ascending
     };
+    QHeaderView* header = report()->header();
+    EXPECT_FALSE(header->isSortIndicatorShown()); // unsorted until the first click
     for (const Step& s : steps) {
         clickHeader(s.section);
         EXPECT_EQ(shown(0), s.names) << "after a click on column " << s.section;
+        // The arrow sits on the column clicked and points the way the rows run.
+        EXPECT_TRUE(header->isSortIndicatorShown());
+        EXPECT_EQ(header->sortIndicatorSection(), s.section);
+        EXPECT_EQ(header->sortIndicatorOrder(), s.arrow);
     }
     EXPECT_EQ(clicked.size(), 7);
     EXPECT_EQ(clicked.first(), "Name");
@@ -365,3 +374,22 @@ TEST_F(ListViewTest, BoldToolTipAndCheckBoxesReachTheView) {
 }
 
 } // namespace
+
+// A list view goes in every view, shown or not, without its event filter reaching the
+// views it has already destroyed (the address sanitizer reports any such access).
+TEST_F(ListViewTest, DestroyedInEveryViewShownOrNot) {
+    for (int view : {vb::lvwIcon, vb::lvwSmallIcon, vb::lvwList, vb::lvwReport}) {
+        for (bool show : {false, true}) {
+            auto* list = new ui::ListView;
+            list->ColumnHeaders().Add(QString(), QStringLiteral("Name"), 1500);
+            list->ListItems().Add(QStringLiteral("a"), QStringLiteral("with"));
+            list->SetView(view);
+            if (show) {
+                list->show();
+                list->CurrentView()->setFocus();
+                QApplication::processEvents();
+            }
+            delete list;
+        }
+    }
+}

@@ -1,5 +1,10 @@
 #include "platform/ui/Prompts.h"
+#include "tests/platform/ui/Keyboard.h"
 #include "tests/support/ProgramFolderTest.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -38,4 +43,94 @@ TEST_F(PromptsTest, BoxesWithoutTitleCarryTheProductNameAndCancelGivesEmptyText)
                                             QStringLiteral("Veltora Orvil")}));
 
     ui::SetPromptBackend(std::move(scripted));
+}
+
+// The real prompts, each through its own exec() with the keys a user presses.
+class RealPromptsTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        m_scripted = ui::SetPromptBackend(nullptr);
+    }
+    void TearDown() override {
+        ui::SetPromptBackend(std::move(m_scripted));
+        ProgramFolderTest::TearDown();
+    }
+    // A modal editor that is up, as the user sees it while a prompt comes.
+    void openEditor() {
+        editor.setObjectName(QStringLiteral("editor"));
+        editor.setModal(true);
+        editor.show();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeModalWidget(), &editor);
+    }
+    // The prompt that comes next: its parent is noted, then `key` is pressed on it.
+    void pressOnPrompt(Qt::Key key, const QString& typed = QString()) {
+        test::WhenModal(
+            [this, key, typed](QWidget& prompt) {
+                promptParent = prompt.parentWidget();
+                if (!typed.isEmpty())
+                    QTest::keyClicks(prompt.findChild<QLineEdit*>(), typed);
+                QTest::keyClick(&prompt, key);
+            },
+            &editor);
+    }
+
+    QDialog editor;
+    QWidget* promptParent = nullptr;
+
+private:
+    std::unique_ptr<ui::PromptBackend> m_scripted;
+};
+
+TEST_F(RealPromptsTest, MessageBoxBelongsToTheModalWindowAndKeysGiveTheVbAnswers) {
+    openEditor();
+    struct Case {
+        int style;
+        Qt::Key key;
+        int answer;
+    };
+    const Case cases[] = {
+        {vb::vbOKOnly, Qt::Key_Return, vb::vbOK},
+        {vb::vbYesNo | vb::vbQuestion, Qt::Key_Return, vb::vbYes},
+        {vb::vbYesNo | vb::vbDefaultButton2, Qt::Key_Return, vb::vbNo},
+        {vb::vbYesNoCancel | vb::vbDefaultButton3, Qt::Key_Enter, vb::vbCancel},
+        {vb::vbOKCancel, Qt::Key_Escape, vb::vbCancel},
+        {vb::vbYesNo, Qt::Key_Escape, vb::vbNo},
+    };
+    for (const Case& c : cases) {
+        promptParent = nullptr;
+        pressOnPrompt(c.key);
+        EXPECT_EQ(MsgBox(QStringLiteral("Sure?"), c.style), c.answer) << "style " << c.style;
+        EXPECT_EQ(promptParent, &editor) << "style " << c.style;
+    }
+}
+
+TEST_F(RealPromptsTest, InputBoxTakesTheTypedTextOnEnterAndNothingOnEscape) {
+    openEditor();
+    pressOnPrompt(Qt::Key_Return, QStringLiteral("Smith"));
+    EXPECT_EQ(InputBox(QStringLiteral("Name?")), QStringLiteral("Smith"));
+    EXPECT_EQ(promptParent, &editor);
+    pressOnPrompt(Qt::Key_Escape, QStringLiteral("Jones"));
+    EXPECT_EQ(InputBox(QStringLiteral("Name?"), QString(), QStringLiteral("Brown")), QString());
+}
+
+TEST_F(RealPromptsTest, FolderDialogBelongsToTheModalWindow) {
+    openEditor();
+    pressOnPrompt(Qt::Key_Escape);
+    EXPECT_EQ(BrowseForFolder(QStringLiteral("Pick a folder"), home()), QString());
+    EXPECT_EQ(promptParent, &editor);
+}
+
+TEST_F(RealPromptsTest, WithoutAModalWindowAPromptBelongsToTheActiveWindow) {
+    QWidget window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+    test::WhenModal([this](QWidget& prompt) {
+        promptParent = prompt.parentWidget();
+        QTest::keyClick(&prompt, Qt::Key_Return);
+    });
+    EXPECT_EQ(MsgBox(QStringLiteral("Done")), vb::vbOK);
+    EXPECT_EQ(promptParent, &window);
 }
