@@ -53,8 +53,14 @@ inline QList<QByteArray> Fields(const uint8_t* data, size_t size, int count) {
 }
 
 // A broken property: print what broke and abort, so that libFuzzer keeps the input.
+// Control characters in the detail are shown as \xNN, so that none cuts the message.
 [[noreturn]] inline void Fail(const char* what, const QString& detail) {
-    std::fprintf(stderr, "PROPERTY FAILED: %s\n%s\n", what, detail.toUtf8().constData());
+    QString shown;
+    for (QChar c : detail) {
+        const bool control = c.unicode() < 0x20 && c != u'\n';
+        shown += control ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0')) : QString(c);
+    }
+    std::fprintf(stderr, "PROPERTY FAILED: %s\n%s\n", what, shown.toUtf8().constData());
     std::abort();
 }
 
