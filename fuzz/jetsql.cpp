@@ -4,6 +4,7 @@
 // the LIKE match is checked against its fast path and against a pattern that matches
 // the text literally.
 
+#include "fuzz/FuzzDatabase.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
@@ -11,24 +12,16 @@
 #include "platform/db/Recordset.h"
 
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 namespace {
-
-db::Connection& connection() {
-    static db::Connection cn;
-    return cn;
-}
 
 // No word that could make a statement run long or allocate much (a subquery, a
 // recursive query, a blob function) gets through.
 bool onlyConditionWords(const QString& sql) {
-    static const QStringList words = {
-        QStringLiteral("and"),     QStringLiteral("or"),   QStringLiteral("not"),   QStringLiteral("like"),
-        QStringLiteral("escape"),  QStringLiteral("between"), QStringLiteral("is"), QStringLiteral("null"),
-        QStringLiteral("in"),      QStringLiteral("cdate"), QStringLiteral("ifnull"), QStringLiteral("name"),
-        QStringLiteral("notes"),   QStringLiteral("amount"), QStringLiteral("made"), QStringLiteral("collate"),
-        QStringLiteral("nocase"),  QStringLiteral("true"), QStringLiteral("false")};
+    static const QStringList words =
+        QStringLiteral("and or not like escape between is null in cdate ifnull "
+                       "name notes amount made collate nocase true false")
+            .split(u' ');
     static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
     for (auto it = word.globalMatch(sql); it.hasNext();)
         if (!words.contains(it.next().captured().toLower()))
@@ -58,9 +51,7 @@ bool isAscii(const QString& s) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartQt();
-    static QTemporaryDir folder;
-    db::Connection& cn = connection();
-    cn.OpenOrCreate(folder.filePath(QStringLiteral("fuzz.db")));
+    db::Connection& cn = fuzz::Database();
     cn.Execute(QStringLiteral("CREATE TABLE t (Name TEXT COLLATE NOCASE, Notes TEXT COLLATE NOCASE, "
                               "Amount DOUBLE, Made DATETIME)"));
     cn.Execute(QStringLiteral("INSERT INTO t VALUES ('Ann', NULL, 12.5, '2009-03-01 00:00:00')"));
@@ -75,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (onlyConditionWords(sql)) {
         try {
             db::Recordset rs;
-            rs.Open(QStringLiteral("SELECT Name FROM t WHERE ") + sql, connection());
+            rs.Open(QStringLiteral("SELECT Name FROM t WHERE ") + sql, fuzz::Database());
         } catch (const db::DbError&) {
             // A condition that is no SQL fails as a syntax error: that is expected.
         }
@@ -89,16 +80,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray t8 = f[1];
     const QByteArray p8 = f[2];
     if (isAscii(text) && isAscii(pattern) && QString::fromUtf8(t8).toUtf8() == t8 &&
-        QString::fromUtf8(p8).toUtf8() == p8)
-        fuzz::Check(db::JetLikeUtf8(t8.constData(), int(t8.size()), p8.constData(), int(p8.size()), escape) == like,
-                    "the fast LIKE agrees with the full one",
+        QString::fromUtf8(p8).toUtf8() == p8) {
+        const bool fast =
+            db::JetLikeUtf8(t8.constData(), int(t8.size()), p8.constData(), int(p8.size()), escape);
+        fuzz::Check(fast == like, "the fast LIKE agrees with the full one",
                     QStringLiteral("'%1' LIKE '%2' ESCAPE '%3'").arg(text, pattern, QString(escape)));
+    }
     if (isAscii(text) && !escape.isNull() && escape.unicode() < 128 && escape != u'%' && escape != u'_')
         fuzz::Check(db::JetLike(text, literalPattern(text, escape), escape), "an escaped text matches itself",
                     QStringLiteral("'%1' ESCAPE '%2'").arg(text, QString(escape)));
     try {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT CDate(?), ? LIKE ? ESCAPE ?"), connection(),
+        rs.Open(QStringLiteral("SELECT CDate(?), ? LIKE ? ESCAPE ?"), fuzz::Database(),
                 {db::Variant(text), db::Variant(text), db::Variant(pattern), db::Variant(escapeText)});
     } catch (const db::DbError&) {
         // SQLite refuses an escape that is not one character.

@@ -4,13 +4,13 @@
 
 #include "core/data/SearchDialog.h"
 #include "core/data/clsSQLSelectParser.h"
+#include "fuzz/FuzzDatabase.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/VbFormat.h"
 
-#include <QTemporaryDir>
 
 namespace {
 
@@ -25,22 +25,18 @@ const QStringList kTextFields = {QStringLiteral("CustomerID"), QStringLiteral("N
 const QStringList kOtherFields = {QStringLiteral("FittingDate"), QStringLiteral("CompletionDate"),
                                   QStringLiteral("Amount")};
 
-db::Connection& connection() {
-    static db::Connection cn;
-    return cn;
-}
-
 // A date as the dialog's date boxes give it, from three bytes.
 QString dateText(const QByteArray& bytes, int at) {
     auto byte = [&](int i) { return i < bytes.size() ? int(uchar(bytes[i])) : 0; };
-    const QDate date(1752 + (byte(at) * 256 + byte(at + 1)) % 8248, 1 + byte(at + 2) % 12, 1 + byte(at + 2) / 12 % 28);
+    const int year = 1752 + (byte(at) * 256 + byte(at + 1)) % 8248;
+    const QDate date(year, 1 + byte(at + 2) % 12, 1 + byte(at + 2) / 12 % 28);
     return rt::FormatDate(date, QStringLiteral("dd-mmm-yyyy"));
 }
 
 long long count(const clsSQLSelectParser& parser, const QString& detail) {
     try {
         db::Recordset rs;
-        rs.Open(parser.SQLStatement(), connection());
+        rs.Open(parser.SQLStatement(), fuzz::Database());
         return rs.RecordCount();
     } catch (const db::DbError& e) {
         fuzz::Fail("a search condition runs", detail + QStringLiteral("\n") + parser.SQLStatement() +
@@ -52,9 +48,7 @@ long long count(const clsSQLSelectParser& parser, const QString& detail) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartQt();
-    static QTemporaryDir folder;
-    db::Connection& cn = connection();
-    cn.OpenOrCreate(folder.filePath(QStringLiteral("fuzz.db")));
+    db::Connection& cn = fuzz::Database();
     QStringList columns;
     for (const QString& f : kTextFields)
         columns << f + QStringLiteral(" TEXT COLLATE NOCASE");
@@ -74,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString field = SearchField(typed, kHeaders, JobDateSubstitutions());
     if (field.isEmpty())
         return 0;
-    fuzz::Check(kTextFields.contains(field) || kOtherFields.contains(field), "only an offered field is searched",
-                typed + QStringLiteral(" -> ") + field);
+    fuzz::Check(kTextFields.contains(field) || kOtherFields.contains(field),
+                "only an offered field is searched", typed + QStringLiteral(" -> ") + field);
 
     const QString condition =
         SearchCondition(field, operation, value, dateText(f[1], 1), dateText(f[1], 4));
@@ -85,18 +79,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parser.SortOrder = QLatin1Char('[') + field + QStringLiteral("] ASC");
     parser.SaveStatement();
     parser.wCondition = condition;
-    const QString detail = QStringLiteral("field '%1', operation %2, value '%3'").arg(typed).arg(operation).arg(value);
+    const QString detail =
+        QStringLiteral("field '%1', operation %2, value '%3'").arg(typed).arg(operation).arg(value);
 
-    connection().Execute(QStringLiteral("DELETE FROM t"));
+    db::Connection& cn = fuzz::Database();
+    cn.Execute(QStringLiteral("DELETE FROM t"));
     count(parser, detail);
     if (kTextFields.contains(field) && (operation == kOpEqual || operation == kOpContains)) {
-        connection().Execute(QStringLiteral("INSERT INTO t (%1) VALUES (?)").arg(field), {db::Variant(value)});
+        cn.Execute(QStringLiteral("INSERT INTO t (%1) VALUES (?)").arg(field), {db::Variant(value)});
         fuzz::Check(count(parser, detail) == 1, "the record holding the value is found", detail);
     }
     parser.RestoreStatement();
-    fuzz::Check(parser.wCondition.isEmpty() && parser.SQLStatement() ==
-                                                   QStringLiteral("SELECT * FROM t ORDER BY [") + field +
-                                                       QStringLiteral("] ASC"),
+    const QString restored = QStringLiteral("SELECT * FROM t ORDER BY [") + field + QStringLiteral("] ASC");
+    fuzz::Check(parser.wCondition.isEmpty() && parser.SQLStatement() == restored,
                 "the saved statement comes back", parser.SQLStatement());
     return 0;
 }
