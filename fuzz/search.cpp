@@ -11,7 +11,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/VbFormat.h"
 
-
 namespace {
 
 const QStringList kHeaders = {QStringLiteral("Customer ID"),  QStringLiteral("Name"),
