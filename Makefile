@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test bench clean fuzz fuzz-smoke
 
 deps:
 	bash scripts/install-deps
@@ -35,3 +35,16 @@ bench: build
 
 clean:
 	rm -rf $(BUILD)
+
+# libFuzzer targets (fuzz/), built by clang in their own folder; not part of `make test`.
+# `make fuzz-smoke` runs each for FUZZ_TIME seconds, or FUZZ_RUNS inputs when that is set.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_TIME ?= 60
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTORA_FUZZ=ON \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVELTORA_WERROR=$(WERROR) >/dev/null
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_all
+
+fuzz-smoke: fuzz
+	FUZZ_TIME=$(FUZZ_TIME) FUZZ_RUNS=$(FUZZ_RUNS) bash fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_TARGETS)

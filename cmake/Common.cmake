@@ -13,6 +13,14 @@ if(VELTORA_SANITIZE)
                          -fno-omit-frame-pointer)
   target_link_options(veltora_common INTERFACE -fsanitize=address,undefined)
 endif()
+# Coverage for the libFuzzer targets under fuzz/ (make fuzz; clang only): the libraries are
+# instrumented, the targets link libFuzzer's main themselves.
+option(VELTORA_FUZZ "Instrument for the libFuzzer targets (clang)" OFF)
+if(VELTORA_FUZZ)
+  target_compile_options(veltora_common INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(veltora_common INTERFACE -fsanitize=address,undefined)
+endif()
 target_compile_definitions(veltora_common INTERFACE QT_NO_CONTEXTLESS_CONNECT QT_NO_KEYWORDS
                            VELTORA_VERSION_STRING="${PROJECT_VERSION}"
                            VELTORA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
