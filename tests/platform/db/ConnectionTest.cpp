@@ -190,9 +190,9 @@ TEST_F(DbTest, ReportsDeclaredColumnTypes) {
 }
 
 TEST_F(DbTest, ASearchForTypedTextFindsItLiterally) {
-    const char* names[] = {"50% off", "500 off", "a_b", "axb", "back\\slash", "backslash", "O'Brien"};
+    const char* people[] = {"50% off", "500 off", "a_b", "axb", "back\\slash", "backslash", "O'Brien"};
     int pk = 0;
-    for (const char* name : names)
+    for (const char* name : people)
         addPerson(++pk, QString::fromUtf8(name));
     const std::pair<const char*, QStringList> cases[] = {
         {"50%", {"50% off"}},
