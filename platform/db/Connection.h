@@ -26,6 +26,10 @@ constexpr int adStateOpen = 1;
 // "01-Mar-2009" or a day number, Null when x is Null or no date. Statements are written in the program's
 // Jet dialect (see TranslateJet). Every failure raises DbError with the provider's
 // numbers (DbError.h).
+// The file a connection string's `Data Source=` names (or a bare path), resolved below
+// the program folder as Connection::Open resolves it.
+QString DataSourcePath(const QString& connectionString);
+
 class Connection {
 public:
     Connection(); // a fresh, closed connection
