@@ -309,8 +309,7 @@ struct Kind {
     qsizetype shipped;
 };
 
-template <SchemaDef (*Build)()>
-Kind& kind() {
+template <SchemaDef (*Build)()> Kind& kind() {
     static Kind k = [] {
         SchemaDef s = Build();
         const qsizetype shipped = s.steps.size();
@@ -344,10 +343,11 @@ const SchemaDef& PlannerCustomersSchema() {
 }
 
 void SetExtraSchemaSteps(const SchemaDef& schema, const QList<db::SchemaStep>& steps) {
-    for (Kind* k : {&kind<buildMain>(), &kind<buildCompanyList>(), &kind<buildSecurityLock>(),
-                    &kind<buildPriceBook>(), &kind<buildSchedule>(), &kind<buildStaff>(),
-                    &kind<buildPlannerCustomers>()})
-        if (&k->schema == &schema) k->schema.steps = k->schema.steps.first(k->shipped) + steps;
+    for (Kind* k :
+         {&kind<buildMain>(), &kind<buildCompanyList>(), &kind<buildSecurityLock>(), &kind<buildPriceBook>(),
+          &kind<buildSchedule>(), &kind<buildStaff>(), &kind<buildPlannerCustomers>()})
+        if (&k->schema == &schema)
+            k->schema.steps = k->schema.steps.first(k->shipped) + steps;
 }
 
 QList<DatabaseFile> ProgramDatabaseFiles() {

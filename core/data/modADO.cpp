@@ -49,13 +49,15 @@ bool OpenMainConnection() {
         // Opening checks the file's schema version: an older file is upgraded, a newer
         // one refused untouched.
         db::DbError e(db::kGeneralFailure, QString());
-        if (db::OpenDatabase(CN, ConnectionString(), MainDatabaseSchema(), &e)) return true;
+        if (db::OpenDatabase(CN, ConnectionString(), MainDatabaseSchema(), &e))
+            return true;
         // The description names the file, never the connection string.
         const QString text =
             QStringLiteral("Error # ") + QString::number(e.number) + QStringLiteral("\r\n") +
             QStringLiteral("Description: ") + e.description + QStringLiteral("\n") +
             QStringLiteral("There has been an error in loading in a database file. Please try again");
-        if (MsgBox(text, vb::vbCritical | vb::vbRetryCancel) != vb::vbRetry) rt::EndProgram();
+        if (MsgBox(text, vb::vbCritical | vb::vbRetryCancel) != vb::vbRetry)
+            rt::EndProgram();
     }
 }
 

@@ -16,6 +16,10 @@ struct ConnectionImpl;
 constexpr int adStateClosed = 0;
 constexpr int adStateOpen = 1;
 
+// The file a connection string's `Data Source=` names (or a bare path), resolved below
+// the program folder as Connection::Open resolves it.
+QString DataSourcePath(const QString& connectionString);
+
 // A connection to one database file. Copies share the same connection, as object
 // references do: a recordset keeps its connection alive after the last Connection
 // variable is released (`CN = db::Connection()`), and can still update through it.
@@ -26,10 +30,6 @@ constexpr int adStateOpen = 1;
 // "01-Mar-2009" or a day number, Null when x is Null or no date. Statements are written in the program's
 // Jet dialect (see TranslateJet). Every failure raises DbError with the provider's
 // numbers (DbError.h).
-// The file a connection string's `Data Source=` names (or a bare path), resolved below
-// the program folder as Connection::Open resolves it.
-QString DataSourcePath(const QString& connectionString);
-
 class Connection {
 public:
     Connection(); // a fresh, closed connection

@@ -295,17 +295,17 @@ QString FoldText(const QString& text) {
 
 namespace {
 
-template <typename Ch>
-struct LikeItem {
+template <typename Ch> struct LikeItem {
     PatternItem::Kind kind;
     Ch c;
 };
 
 // A pattern character outside an escape: % any run, _ any one, else itself.
-template <typename Ch>
-LikeItem<Ch> wildItem(Ch c) {
-    if (c == Ch('%')) return {PatternItem::Any, c};
-    if (c == Ch('_')) return {PatternItem::One, c};
+template <typename Ch> LikeItem<Ch> wildItem(Ch c) {
+    if (c == Ch('%'))
+        return {PatternItem::Any, c};
+    if (c == Ch('_'))
+        return {PatternItem::One, c};
     return {PatternItem::Literal, c};
 }
 

@@ -78,9 +78,11 @@ namespace {
 // WAL may hold a later first page, so the version is read again once the file is open.
 std::optional<int> headerVersion(const QString& file) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
     const QByteArray header = f.read(100);
-    if (header.size() < 100 || !header.startsWith("SQLite format 3")) return std::nullopt;
+    if (header.size() < 100 || !header.startsWith("SQLite format 3"))
+        return std::nullopt;
     return qFromBigEndian<qint32>(header.constData() + 60);
 }
 
@@ -130,7 +132,8 @@ void runStep(Connection& conn, const SchemaStep& step) {
 // Inside the caller's transaction: runs the steps after `version` (0: an empty file,
 // which gets the first version too) and stamps the schema's version.
 void bringUpToDate(Connection& conn, int version, const SchemaDef& schema) {
-    if (version == 0) runStep(conn, {schema.tables, {}, schema.views, schema.rows, {}});
+    if (version == 0)
+        runStep(conn, {schema.tables, {}, schema.views, schema.rows, {}});
     for (qsizetype i = qMax(version - 1, 0); i < schema.steps.size(); ++i)
         runStep(conn, schema.steps[i]);
     conn.Execute(QStringLiteral("PRAGMA user_version = %1").arg(schema.Version()));
@@ -143,17 +146,24 @@ void openAndUpgrade(Connection& conn, const QString& file, const std::function<v
         throw newerFile(file, *v, schema);
     open();
     const int seen = fileVersion(conn);
-    if (seen == schema.Version()) return;
-    if (seen > schema.Version()) throw newerFile(file, seen, schema);
+    if (seen == schema.Version())
+        return;
+    if (seen > schema.Version())
+        throw newerFile(file, seen, schema);
     // Read again under the write lock: another program may have upgraded it meanwhile.
     Transaction tx(conn, Transaction::Immediate);
     const int version = fileVersion(conn);
-    if (version > schema.Version()) throw newerFile(file, version, schema);
-    if (version == schema.Version()) return;
-    if (version == 0 && number(conn, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) != 0)
-        throw DbError(kGeneralFailure, QStringLiteral("The file '%1' holds tables but no schema version: it was "
-                                                      "not made by this program. It has been left unchanged.")
-                                           .arg(file));
+    if (version > schema.Version())
+        throw newerFile(file, version, schema);
+    if (version == schema.Version())
+        return;
+    if (version < 0 ||
+        (version == 0 && number(conn, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) != 0))
+        throw DbError(
+            kGeneralFailure,
+            QStringLiteral("The file '%1' was not made by this program (it holds tables but no schema "
+                           "version). It has been left unchanged.")
+                .arg(file));
     bringUpToDate(conn, version, schema);
     tx.Commit();
 }
@@ -165,8 +175,10 @@ bool openChecked(Connection& conn, const QString& file, const std::function<void
         openAndUpgrade(conn, file, open, schema);
         return true;
     } catch (const DbError& e) {
-        if (!wasOpen) conn.Close();
-        if (error) *error = e;
+        if (!wasOpen)
+            conn.Close();
+        if (error)
+            *error = e;
     }
     return false;
 }
@@ -179,14 +191,16 @@ enum class Made { Created, AlreadyThere, Failed };
 Made placeNew(const QString& temp, const QString& file, QString* error) {
     const QByteArray from = QFile::encodeName(temp);
     const QByteArray to = QFile::encodeName(file);
-    if (::link(from.constData(), to.constData()) == 0) return Made::Created;
+    if (::link(from.constData(), to.constData()) == 0)
+        return Made::Created;
     int err = errno;
     if (err != EEXIST) {
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
             return Made::Created;
         err = errno;
     }
-    if (err == EEXIST) return Made::AlreadyThere;
+    if (err == EEXIST)
+        return Made::AlreadyThere;
     if (error)
         *error = QStringLiteral("Could not put the new database file in place as '%1': %2")
                      .arg(file, QString::fromLocal8Bit(std::strerror(err)));
@@ -197,7 +211,8 @@ Made placeNew(const QString& temp, const QString& file, QString* error) {
 Made createNew(const QString& file, const SchemaDef& schema, QString* error) {
     const QFileInfo info(file);
     if (!QDir().mkpath(info.absolutePath())) {
-        if (error) *error = QStringLiteral("Could not create the folder '%1'.").arg(info.absolutePath());
+        if (error)
+            *error = QStringLiteral("Could not create the folder '%1'.").arg(info.absolutePath());
         return Made::Failed;
     }
     // mkstemp makes the file readable by its owner only; SQLite gives the -wal and
@@ -206,7 +221,8 @@ Made createNew(const QString& file, const SchemaDef& schema, QString* error) {
                                         QStringLiteral(".new-XXXXXX"));
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        if (error) *error = QStringLiteral("Could not create a file in '%1'.").arg(info.absolutePath());
+        if (error)
+            *error = QStringLiteral("Could not create a file in '%1'.").arg(info.absolutePath());
         return Made::Failed;
     }
     ::close(fd);
@@ -242,13 +258,18 @@ bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error
     const QString file = rt::ResolvePath(path);
     if (!QFileInfo::exists(file)) {
         const Made made = createNew(file, schema, error);
-        if (made != Made::AlreadyThere) return made == Made::Created;
+        if (made != Made::AlreadyThere)
+            return made == Made::Created;
     }
-    // The file was there, or another program made it first: open and check it.
+    // The file was there, or another program made it first: open and check it. (Should it
+    // vanish meanwhile, it is made again empty and filled under SQLite's write lock.)
     Connection conn;
     DbError why(kGeneralFailure, QString());
-    if (openChecked(conn, file, [&] { conn.OpenOrCreate(file); }, schema, &why)) return true;
-    if (error) *error = why.description;
+    if (openChecked(
+            conn, file, [&] { conn.OpenOrCreate(file); }, schema, &why))
+        return true;
+    if (error)
+        *error = why.description;
     return false;
 }
 

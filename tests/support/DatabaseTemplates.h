@@ -39,7 +39,8 @@ inline QString SchemaFingerprint(const db::SchemaDef& schema) {
             add(r.table + QLatin1Char(' ') + r.columns.join(QLatin1Char(',')));
             for (const db::Variant& v : r.values)
                 add(QString::number(int(v.Kind())) + QLatin1Char(' ') +
-                    (v.Kind() == db::VariantKind::Binary ? QString::fromLatin1(v.ToBytes().toHex()) : v.Text()));
+                    (v.Kind() == db::VariantKind::Binary ? QString::fromLatin1(v.ToBytes().toHex())
+                                                         : v.Text()));
         }
         for (const QString& s : step.statements)
             add(s);
@@ -74,15 +75,16 @@ inline QString TemplateFolder() {
 // owner only), as db::CreateDatabase makes it, copied from the template. A file that is
 // already there is left as it is.
 inline void CopyDatabaseTemplate(const db::SchemaDef& schema, const QString& file) {
-    const QString source =
-        detail::TemplateFolder() + QLatin1Char('/') + detail::SchemaFingerprint(schema) + QStringLiteral(".db");
+    const QString source = detail::TemplateFolder() + QLatin1Char('/') + detail::SchemaFingerprint(schema) +
+                           QStringLiteral(".db");
     // Several test processes may build the same template at once; CreateDatabase lets
     // one of them put its file in place and the others find it.
     QString error;
     if (!QFileInfo::exists(source)) {
         ASSERT_TRUE(db::CreateDatabase(source, schema, &error)) << error.toStdString();
     }
-    if (QFileInfo::exists(file)) return;
+    if (QFileInfo::exists(file))
+        return;
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
     ASSERT_TRUE(QFile::copy(source, file)) << file.toStdString();
     ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |

@@ -20,7 +20,8 @@ struct FileSnapshot {
     static FileSnapshot Of(const QString& file) {
         FileSnapshot s;
         QFile f(file);
-        if (f.open(QIODevice::ReadOnly)) s.bytes = f.readAll();
+        if (f.open(QIODevice::ReadOnly))
+            s.bytes = f.readAll();
         struct stat st {};
         if (::stat(QFile::encodeName(file).constData(), &st) == 0)
             s.mtimeNs = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;

@@ -167,7 +167,8 @@ TEST_F(DatabaseFilesTest, AFailedCreationLeavesNoFile) {
 // other kinds of file stay as they are.
 TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
     ASSERT_TRUE(CreateMissingDatabases());
-    const QStringList mainFiles = {QStringLiteral("JobsData\\MainData\\Db.mdb"), QStringLiteral("veltoradata\\Db.mdb")};
+    const QStringList mainFiles = {QStringLiteral("JobsData\\MainData\\Db.mdb"),
+                                   QStringLiteral("veltoradata\\Db.mdb")};
     for (const QString& name : mainFiles) {
         db::Connection c = open(name);
         c.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID) VALUES (1, 'C00001')"));
@@ -181,7 +182,8 @@ TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
         const bool isMain = mainFiles.contains(f.name);
         EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
                   QStringList{isMain ? QStringLiteral("2") : QStringLiteral("1")});
-        if (!isMain) continue;
+        if (!isMain)
+            continue;
         EXPECT_TRUE(rows(c, QStringLiteral("SELECT * FROM tbl_Test_Added")).isEmpty());
         EXPECT_EQ(rows(c, QStringLiteral("SELECT CustomerID, TestNote FROM tbl_AR_Customer")),
                   QStringList{QStringLiteral("C00001|<null>")});

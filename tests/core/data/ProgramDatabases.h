@@ -30,9 +30,11 @@ private:
 // A later version of the main database, for tests only: a new table and a new column.
 inline db::SchemaStep TestMainStep() {
     db::SchemaStep step;
-    step.tables.append({QStringLiteral("tbl_Test_Added"),
-                        {{QStringLiteral("PK"), db::ColumnKind::Key}, {QStringLiteral("Note"), db::ColumnKind::Text}}});
-    step.columns.append({QStringLiteral("tbl_AR_Customer"), {QStringLiteral("TestNote"), db::ColumnKind::Text}});
+    step.tables.append(
+        {QStringLiteral("tbl_Test_Added"),
+         {{QStringLiteral("PK"), db::ColumnKind::Key}, {QStringLiteral("Note"), db::ColumnKind::Text}}});
+    step.columns.append(
+        {QStringLiteral("tbl_AR_Customer"), {QStringLiteral("TestNote"), db::ColumnKind::Text}});
     return step;
 }
 

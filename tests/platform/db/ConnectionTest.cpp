@@ -144,7 +144,8 @@ TEST_F(DbTest, LikeTakesAnyOneCharacterAsItsEscape) {
     for (const char* escape : {"''", "'ab'"})
         EXPECT_NE(errorOf([&] {
                       db::Recordset rs;
-                      rs.Open(QStringLiteral("SELECT 'a' LIKE 'a' ESCAPE %1").arg(QLatin1String(escape)), conn);
+                      rs.Open(QStringLiteral("SELECT 'a' LIKE 'a' ESCAPE %1").arg(QLatin1String(escape)),
+                              conn);
                   }),
                   0)
             << escape;

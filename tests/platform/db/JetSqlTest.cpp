@@ -95,17 +95,18 @@ TEST(JetSql, LikeEscapeIsTheCharacterAsWritten) {
         {"fi", "\uFB01\uFB01fi", u'\uFB01', false},
         {"_", "A_", u'A', true},
         {"x", "A_", u'A', false},
-        {"ax", "a_", u'A', true}, // only the escape as written, not its other case
+        {"ax", "a_", u'A', true},     // only the escape as written, not its other case
         {"e", "!\u00C9", u'!', true}, // the escaped character is folded like the rest
-        {"50!", "50!", u'!', true},    // an escape at the end is itself
+        {"50!", "50!", u'!', true},   // an escape at the end is itself
     };
     for (const Case& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         const QString pattern = QString::fromUtf8(c.pattern);
         EXPECT_EQ(db::JetLike(text, pattern, QChar(c.escape)), c.match) << c.text << " LIKE " << c.pattern;
         const QByteArray t = text.toUtf8(), p = pattern.toUtf8();
-        EXPECT_EQ(db::JetLikeUtf8(t.constData(), int(t.size()), p.constData(), int(p.size()), QChar(c.escape)),
-                  c.match)
+        EXPECT_EQ(
+            db::JetLikeUtf8(t.constData(), int(t.size()), p.constData(), int(p.size()), QChar(c.escape)),
+            c.match)
             << c.text << " LIKE " << c.pattern << " (UTF-8)";
     }
 }

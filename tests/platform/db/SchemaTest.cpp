@@ -1,9 +1,9 @@
 // Creating database files when several programs race to make the same one, and
 // bringing older files up to the schema's version while refusing newer ones.
+#include "platform/db/Schema.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Schema.h"
 #include "tests/support/FileSnapshot.h"
 #include "tests/support/ProgramFolderTest.h"
 
@@ -30,7 +30,8 @@ db::SchemaDef firstVersion() {
 db::SchemaDef thirdVersion() {
     db::SchemaDef s = firstVersion();
     db::SchemaStep two;
-    two.tables.append({QStringLiteral("visits"), {{"PK", K::Key}, {"PersonFK", K::Long}, {"Day", K::DateTime}}});
+    two.tables.append(
+        {QStringLiteral("visits"), {{"PK", K::Key}, {"PersonFK", K::Long}, {"Day", K::DateTime}}});
     two.columns.append({QStringLiteral("people"), {QStringLiteral("Balance"), K::Currency}});
     two.views.append({QStringLiteral("qry_people"), QStringLiteral("SELECT PK, Name, Balance FROM people")});
     db::SchemaStep three;
@@ -122,7 +123,8 @@ TEST_F(SchemaTest, AnOlderFileGainsTheStepsOfEachLaterVersionAndKeepsItsRows) {
     EXPECT_EQ(conn.ColumnType(QStringLiteral("people"), QStringLiteral("Balance")), db::FieldType::Currency);
     conn.Close();
     EXPECT_EQ(version(file()), 3);
-    EXPECT_EQ(column(file(), QStringLiteral("SELECT PersonFK FROM visits")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(column(file(), QStringLiteral("SELECT PersonFK FROM visits")),
+              QStringList{QStringLiteral("1")});
     EXPECT_EQ(column(file(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index'")),
               QStringList{QStringLiteral("visits_person")});
 
@@ -133,7 +135,8 @@ TEST_F(SchemaTest, AnOlderFileGainsTheStepsOfEachLaterVersionAndKeepsItsRows) {
     ASSERT_TRUE(db::CreateDatabase(second, secondVersion));
     ASSERT_TRUE(db::CreateDatabase(second, thirdVersion()));
     EXPECT_EQ(version(second), 3);
-    EXPECT_EQ(column(second, QStringLiteral("SELECT COUNT(*) FROM visits")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(column(second, QStringLiteral("SELECT COUNT(*) FROM visits")),
+              QStringList{QStringLiteral("1")});
 }
 
 TEST_F(SchemaTest, AFailingStepLeavesTheFileAtItsOldVersion) {
@@ -146,7 +149,8 @@ TEST_F(SchemaTest, AFailingStepLeavesTheFileAtItsOldVersion) {
     EXPECT_FALSE(error.description.isEmpty());
     EXPECT_EQ(conn.State(), db::adStateClosed);
     EXPECT_EQ(version(file()), 1);
-    EXPECT_TRUE(column(file(), QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'visits'")).isEmpty());
+    EXPECT_TRUE(
+        column(file(), QStringLiteral("SELECT name FROM sqlite_master WHERE name = 'visits'")).isEmpty());
 }
 
 // A newer file is refused before it is opened; a file that holds tables without a
@@ -159,9 +163,12 @@ TEST_F(SchemaTest, NewerOrForeignFilesAreRefusedAndLeftUntouched) {
         const char* message;
     };
     const Case cases[] = {
-        {"newer", "PRAGMA user_version = 4", "made by a newer version of the program (schema version 4; this "
-                                             "version reads up to 3)"},
-        {"foreign", "PRAGMA user_version = 0", "holds tables but no schema version"},
+        {"newer", "PRAGMA user_version = 4",
+         "made by a newer version of the program (schema version 4; this "
+         "version reads up to 3)"},
+        {"foreign", "PRAGMA user_version = 0",
+         "was not made by this program (it holds tables but no schema version)"},
+        {"negative", "PRAGMA user_version = -1", "was not made by this program"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -174,7 +181,8 @@ TEST_F(SchemaTest, NewerOrForeignFilesAreRefusedAndLeftUntouched) {
         db::DbError error(0, QString());
         EXPECT_FALSE(db::OpenDatabase(conn, QStringLiteral("Data Source=") + name, thirdVersion(), &error));
         EXPECT_EQ(error.number, db::kGeneralFailure);
-        EXPECT_TRUE(error.description.contains(QString::fromLatin1(c.message))) << error.description.toStdString();
+        EXPECT_TRUE(error.description.contains(QString::fromLatin1(c.message)))
+            << error.description.toStdString();
         EXPECT_TRUE(error.description.contains(name));
         EXPECT_EQ(conn.State(), db::adStateClosed);
         QString why;
@@ -195,7 +203,8 @@ TEST_F(SchemaTest, ANewerVersionStillInTheWalIsRefusedToo) {
     db::Connection conn;
     db::DbError error(0, QString());
     EXPECT_FALSE(db::OpenDatabase(conn, file(), thirdVersion(), &error));
-    EXPECT_TRUE(error.description.contains(QStringLiteral("schema version 4"))) << error.description.toStdString();
+    EXPECT_TRUE(error.description.contains(QStringLiteral("schema version 4")))
+        << error.description.toStdString();
     EXPECT_EQ(conn.State(), db::adStateClosed);
     newer.Close();
     EXPECT_EQ(version(file()), 4);
@@ -208,5 +217,6 @@ TEST_F(SchemaTest, AnEmptyFileIsFilledInPlace) {
     empty.close();
     ASSERT_TRUE(db::CreateDatabase(file(), thirdVersion()));
     EXPECT_EQ(version(file()), 3);
-    EXPECT_EQ(column(file(), QStringLiteral("SELECT Name FROM people")), QStringList{QStringLiteral("first")});
+    EXPECT_EQ(column(file(), QStringLiteral("SELECT Name FROM people")),
+              QStringList{QStringLiteral("first")});
 }
