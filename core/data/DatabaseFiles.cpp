@@ -4,6 +4,10 @@
 
 #include <QStringList>
 
+// Each kind of file lists what its first version held; a later version appends one
+// db::SchemaStep to its `steps` (new tables, columns, views), never a change to the
+// first version's lists, so existing files are upgraded to what new ones hold.
+
 namespace {
 
 using db::ColumnDef;
@@ -299,35 +303,51 @@ SchemaDef buildPlannerCustomers() {
     return s;
 }
 
+// A kind of file and how many of its steps ship; SetExtraSchemaSteps adds after them.
+struct Kind {
+    SchemaDef schema;
+    qsizetype shipped;
+};
+
+template <SchemaDef (*Build)()> Kind& kind() {
+    static Kind k = [] {
+        SchemaDef s = Build();
+        const qsizetype shipped = s.steps.size();
+        return Kind{std::move(s), shipped};
+    }();
+    return k;
+}
+
 } // namespace
 
 const SchemaDef& MainDatabaseSchema() {
-    static const SchemaDef s = buildMain();
-    return s;
+    return kind<buildMain>().schema;
 }
 const SchemaDef& CompanyListSchema() {
-    static const SchemaDef s = buildCompanyList();
-    return s;
+    return kind<buildCompanyList>().schema;
 }
 const SchemaDef& SecurityLockSchema() {
-    static const SchemaDef s = buildSecurityLock();
-    return s;
+    return kind<buildSecurityLock>().schema;
 }
 const SchemaDef& PriceBookSchema() {
-    static const SchemaDef s = buildPriceBook();
-    return s;
+    return kind<buildPriceBook>().schema;
 }
 const SchemaDef& ScheduleSchema() {
-    static const SchemaDef s = buildSchedule();
-    return s;
+    return kind<buildSchedule>().schema;
 }
 const SchemaDef& StaffSchema() {
-    static const SchemaDef s = buildStaff();
-    return s;
+    return kind<buildStaff>().schema;
 }
 const SchemaDef& PlannerCustomersSchema() {
-    static const SchemaDef s = buildPlannerCustomers();
-    return s;
+    return kind<buildPlannerCustomers>().schema;
+}
+
+void SetExtraSchemaSteps(const SchemaDef& schema, const QList<db::SchemaStep>& steps) {
+    for (Kind* k :
+         {&kind<buildMain>(), &kind<buildCompanyList>(), &kind<buildSecurityLock>(), &kind<buildPriceBook>(),
+          &kind<buildSchedule>(), &kind<buildStaff>(), &kind<buildPlannerCustomers>()})
+        if (&k->schema == &schema)
+            k->schema.steps = k->schema.steps.first(k->shipped) + steps;
 }
 
 QList<DatabaseFile> ProgramDatabaseFiles() {

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The tables, views and starting rows of every kind of database file the program
-// keeps, and the creation of the files that are missing at start.
+// keeps, with the upgrade steps of their later versions, and the creation (or upgrade)
+// of the files at start.
 
 // The main database and the empty company template (the same schema).
 const db::SchemaDef& MainDatabaseSchema();
@@ -25,6 +26,13 @@ struct DatabaseFile {
 // Every database file the program folder holds, main database first.
 QList<DatabaseFile> ProgramDatabaseFiles();
 
-// Creates each file of ProgramDatabaseFiles that does not exist yet. Returns false
-// when one could not be created, with one line per failure in `error`.
+// Creates each file of ProgramDatabaseFiles that does not exist yet, and brings each
+// one that does to its schema's version (db::CreateDatabase). Returns false when one
+// could not be created or opened (a file made by a newer version of the program is
+// refused and left unchanged), with one line per failure in `error`.
 bool CreateMissingDatabases(QString* error = nullptr);
+
+// Adds upgrade steps after the shipped steps of a kind of file (one of the schemas
+// above), so that tests can make a newer version without changing what ships. An empty
+// list takes them away again.
+void SetExtraSchemaSteps(const db::SchemaDef& schema, const QList<db::SchemaStep>& steps);

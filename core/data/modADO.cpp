@@ -1,5 +1,6 @@
 #include "core/data/modADO.h"
 
+#include "core/data/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -43,18 +44,18 @@ QString ConnectionString() {
 
 bool OpenMainConnection() {
     for (;;) {
-        try {
-            CN.Open(ConnectionString());
+        // Opening checks the file's schema version: an older file is upgraded, a newer
+        // one refused untouched.
+        db::DbError e(db::kGeneralFailure, QString());
+        if (db::OpenDatabase(CN, ConnectionString(), MainDatabaseSchema(), &e))
             return true;
-        } catch (const db::DbError& e) {
-            // The description names the file, never the connection string.
-            const QString text =
-                QStringLiteral("Error # ") + QString::number(e.number) + QStringLiteral("\r\n") +
-                QStringLiteral("Description: ") + e.description + QStringLiteral("\n") +
-                QStringLiteral("There has been an error in loading in a database file. Please try "
-                               "again");
-            if (MsgBox(text, vb::vbCritical | vb::vbRetryCancel) != vb::vbRetry) rt::EndProgram();
-        }
+        // The description names the file, never the connection string.
+        const QString text =
+            QStringLiteral("Error # ") + QString::number(e.number) + QStringLiteral("\r\n") +
+            QStringLiteral("Description: ") + e.description + QStringLiteral("\n") +
+            QStringLiteral("There has been an error in loading in a database file. Please try again");
+        if (MsgBox(text, vb::vbCritical | vb::vbRetryCancel) != vb::vbRetry)
+            rt::EndProgram();
     }
 }
 

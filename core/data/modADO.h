@@ -22,9 +22,10 @@ QString LockPassword();
 // "Provider=...;Data Source=<DbPath>;...;Jet OLEDB:Database Password=<password>".
 QString ConnectionString();
 
-// Opens CN on DbPath. On failure shows the Retry/Cancel box with the error; Retry
-// builds the string again from DbPath and tries again, Cancel ends the program.
-// Returns true once CN is open.
+// Opens CN on DbPath, bringing the file to the main schema's version (a file made by a
+// newer version of the program is refused and left unchanged). On failure shows the
+// Retry/Cancel box with the error; Retry builds the string again from DbPath and tries
+// again, Cancel ends the program. Returns true once CN is open.
 bool OpenMainConnection();
 
 // Releases CN: the next use finds a fresh, closed connection.

@@ -146,6 +146,11 @@ QString ConnectionImpl::translate(const QString& sql) {
 
 } // namespace detail
 
+QString DataSourcePath(const QString& connectionString) {
+    const QString path = dataSourceOf(connectionString);
+    return path.isEmpty() ? path : rt::ResolvePath(path);
+}
+
 Connection::Connection() : d(std::make_shared<detail::ConnectionImpl>()) {}
 
 void Connection::Open(const QString& connectionString) {

@@ -16,6 +16,10 @@ struct ConnectionImpl;
 constexpr int adStateClosed = 0;
 constexpr int adStateOpen = 1;
 
+// The file a connection string's `Data Source=` names (or a bare path), resolved below
+// the program folder as Connection::Open resolves it.
+QString DataSourcePath(const QString& connectionString);
+
 // A connection to one database file. Copies share the same connection, as object
 // references do: a recordset keeps its connection alive after the last Connection
 // variable is released (`CN = db::Connection()`), and can still update through it.

@@ -295,27 +295,24 @@ QString FoldText(const QString& text) {
 
 namespace {
 
-// The LIKE match on texts already brought to one case by `lower`: % any run of
-// characters, _ any one, `escape` (when given) makes the next character literal.
+template <typename Ch> struct LikeItem {
+    PatternItem::Kind kind;
+    Ch c;
+};
+
+// A pattern character outside an escape: % any run, _ any one, else itself.
+template <typename Ch> LikeItem<Ch> wildItem(Ch c) {
+    if (c == Ch('%'))
+        return {PatternItem::Any, c};
+    if (c == Ch('_'))
+        return {PatternItem::One, c};
+    return {PatternItem::Literal, c};
+}
+
+// The LIKE match of a text against pattern items already brought to one case; `lower`
+// brings each text character to it.
 template <typename Ch, typename Lower>
-bool likeMatch(const Ch* s, size_t sn, const Ch* p, size_t pn, const Ch* escape, Lower lower) {
-    struct Item {
-        PatternItem::Kind kind;
-        Ch c;
-    };
-    std::vector<Item> items;
-    items.reserve(pn);
-    for (size_t i = 0; i < pn; ++i) {
-        const Ch c = lower(p[i]);
-        if (escape && c == lower(*escape) && i + 1 < pn)
-            items.push_back({PatternItem::Literal, lower(p[++i])});
-        else if (c == Ch('%'))
-            items.push_back({PatternItem::Any, c});
-        else if (c == Ch('_'))
-            items.push_back({PatternItem::One, c});
-        else
-            items.push_back({PatternItem::Literal, c});
-    }
+bool likeMatch(const Ch* s, size_t sn, const std::vector<LikeItem<Ch>>& items, Lower lower) {
     // Greedy match with one backtrack point: the last %.
     size_t si = 0, pi = 0, star = size_t(-1), mark = 0;
     while (si < sn) {
@@ -344,24 +341,53 @@ bool isAscii(const char* text, int bytes) {
     return true;
 }
 
+char asciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
 } // namespace
 
 bool JetLike(const QString& text, const QString& pattern, QChar escape) {
+    // The escape is found in the pattern as written, before folding: folded, it may
+    // vanish (a combining mark) or become several characters (the ligature fi).
+    std::vector<LikeItem<QChar>> items;
+    items.reserve(size_t(pattern.size()));
+    QString run; // pattern text since the last escaped character
+    const auto flush = [&] {
+        for (QChar c : FoldText(run))
+            items.push_back(wildItem(c));
+        run.clear();
+    };
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        if (escape.isNull() || pattern.at(i) != escape || i + 1 == pattern.size()) {
+            run.append(pattern.at(i));
+            continue;
+        }
+        flush();
+        const qsizetype n = pattern.at(i + 1).isHighSurrogate() && i + 2 < pattern.size() ? 2 : 1;
+        for (QChar c : FoldText(pattern.mid(i + 1, n)))
+            items.push_back({PatternItem::Literal, c});
+        i += n;
+    }
+    flush();
     const QString s = FoldText(text);
-    const QString p = FoldText(pattern);
-    const QChar e = escape.isNull() ? escape : FoldText(QString(escape)).at(0);
-    return likeMatch(s.constData(), size_t(s.size()), p.constData(), size_t(p.size()),
-                     escape.isNull() ? nullptr : &e, [](QChar c) { return c; });
+    return likeMatch(s.constData(), size_t(s.size()), items, [](QChar c) { return c; });
 }
 
 bool JetLikeUtf8(const char* text, int textBytes, const char* pattern, int patternBytes, QChar escape) {
-    const char e = char(escape.toLatin1());
-    if (escape.unicode() < 128 && isAscii(text, textBytes) && isAscii(pattern, patternBytes))
-        // Most texts are plain ASCII: matched as they are, without making strings.
-        return likeMatch(text, size_t(textBytes), pattern, size_t(patternBytes),
-                         escape.isNull() ? nullptr : &e,
-                         [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    return JetLike(QString::fromUtf8(text, textBytes), QString::fromUtf8(pattern, patternBytes), escape);
+    if (escape.unicode() >= 128 || !isAscii(text, textBytes) || !isAscii(pattern, patternBytes))
+        return JetLike(QString::fromUtf8(text, textBytes), QString::fromUtf8(pattern, patternBytes), escape);
+    // Most texts are plain ASCII: matched as they are, without making strings.
+    const char e = char(escape.unicode());
+    std::vector<LikeItem<char>> items;
+    items.reserve(size_t(patternBytes));
+    for (int i = 0; i < patternBytes; ++i) {
+        if (!escape.isNull() && pattern[i] == e && i + 1 < patternBytes)
+            items.push_back({PatternItem::Literal, asciiLower(pattern[++i])});
+        else
+            items.push_back(wildItem(asciiLower(pattern[i])));
+    }
+    return likeMatch(text, size_t(textBytes), items, asciiLower);
 }
 
 } // namespace db

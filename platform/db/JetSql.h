@@ -21,7 +21,8 @@ QString TranslateJet(const QString& sql, const std::function<bool(const QString&
 
 // A LIKE match without regard to case or accents ("É" matches "e"): % any run of
 // characters, _ any one character; `escape` (when not null) makes the next pattern
-// character literal.
+// character literal. The escape is matched as written (not folded), so any one
+// character can serve, and the character it marks is folded like the rest.
 bool JetLike(const QString& text, const QString& pattern, QChar escape = QChar());
 // The same on UTF-8 texts, as SQLite hands them over.
 bool JetLikeUtf8(const char* text, int textBytes, const char* pattern, int patternBytes, QChar escape = QChar());

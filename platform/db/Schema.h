@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Variant.h"
 
 #include <QList>
@@ -55,12 +57,36 @@ struct SeedRow {
     QList<Variant> values;
 };
 
-// Everything one kind of database file holds when it is new.
+struct AddedColumn {
+    QString table;
+    ColumnDef column;
+};
+
+// What one schema version adds to a file of the version before: new tables, new
+// columns of existing tables (never a key or unique column: SQLite cannot add those),
+// views (a view of the same name is replaced), rows, and last any other statement
+// (an index, a changed value), run as written.
+struct SchemaStep {
+    QList<TableDef> tables;
+    QList<AddedColumn> columns;
+    QList<ViewDef> views;
+    QList<SeedRow> rows;
+    QStringList statements;
+};
+
+// One kind of database file: what its first version holds, and the steps of each later
+// version, in order (steps[0] makes version 2). A feature that needs a new table or
+// column adds a step; the first version's lists never change, or files made earlier
+// would lack what new ones have. New files are built from the first version plus every
+// step, the same way an older file is upgraded.
 struct SchemaDef {
-    int version = 1; // stamped as PRAGMA user_version
     QList<TableDef> tables;
     QList<ViewDef> views;
     QList<SeedRow> rows;
+    QList<SchemaStep> steps;
+
+    // The version this program stamps (PRAGMA user_version) and reads up to.
+    int Version() const { return 1 + int(steps.size()); }
 };
 
 // The type name a column kind is declared with ("TEXT", "CURRENCY", ...), as
@@ -68,11 +94,25 @@ struct SchemaDef {
 QString DeclaredTypeName(ColumnKind kind);
 QString CreateTableSql(const TableDef& table);
 
-// Creates the database file at `path` (folders included, readable by its owner only)
-// with its tables, views and rows in one transaction, and stamps its version. A file
-// that already holds a database is left as it is. On failure returns false with the
-// reason in `error`, and a file this call created is removed again, so nothing half
-// made is left behind.
+// Opens `conn` on the existing database file a connection string names (or a bare
+// path, as Connection::Open takes them) and brings it to the schema's version: the steps
+// of every later version run in one transaction, which also stamps the new version, so
+// an upgrade happens whole or not at all, and a second program upgrading at the same
+// time waits and then finds nothing to do. An empty file is filled with the whole
+// schema.
+// Returns false with the error in `error`, leaving `conn` closed, when the file cannot
+// be opened, when it was made by a newer version of the program (it is then refused
+// before it is opened, so not one byte of it changes), when it holds tables but no
+// version (it is no file of this program), or when a step fails.
+bool OpenDatabase(Connection& conn, const QString& connectionString, const SchemaDef& schema,
+                  DbError* error = nullptr);
+
+// Makes sure the database file at `path` exists with the schema's version. A missing
+// file is built in a temporary file beside it (folders included, readable by its owner
+// only) and moved into place only if no file has appeared there meanwhile; a file that
+// exists, or that another program made first, is opened and upgraded as OpenDatabase
+// does. Nothing but the temporary file is ever removed. On failure returns false with
+// the reason in `error`.
 bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error = nullptr);
 
 } // namespace db

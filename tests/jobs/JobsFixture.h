@@ -7,6 +7,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FormFactory.h"
 #include "tests/core/MainFixture.h"
+#include "tests/core/data/ProgramDatabases.h"
 
 namespace test {
 
@@ -16,8 +17,7 @@ class JobsFixture : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
-        QString error;
-        ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
         DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
         ASSERT_TRUE(OpenMainConnection());
         RegisterJobsForms();

@@ -5,7 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
+#include "tests/core/data/ProgramDatabases.h"
 #include "tests/core/data/QtPrinters.h"
+#include "tests/support/FileSnapshot.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QFileInfo>
@@ -48,7 +50,7 @@ TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
                   0);
         db::Connection c = open(f.name);
         EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
-                  QStringList{QString::number(f.schema->version)});
+                  QStringList{QString::number(f.schema->Version())});
         QStringList expectedTables;
         for (const db::TableDef& t : f.schema->tables) {
             expectedTables.append(t.name);
@@ -159,4 +161,45 @@ TEST_F(DatabaseFilesTest, AFailedCreationLeavesNoFile) {
     notADatabase.close();
     EXPECT_FALSE(db::CreateDatabase(notADatabase.fileName(), StaffSchema(), &error));
     EXPECT_EQ(QFileInfo(notADatabase.fileName()).size(), 2048); // someone's file is never touched
+}
+
+// Files made by the first version gain what a later one adds, at the next start; the
+// other kinds of file stay as they are.
+TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
+    ASSERT_TRUE(CreateMissingDatabases());
+    const QStringList mainFiles = {QStringLiteral("JobsData\\MainData\\Db.mdb"),
+                                   QStringLiteral("veltoradata\\Db.mdb")};
+    for (const QString& name : mainFiles) {
+        db::Connection c = open(name);
+        c.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID) VALUES (1, 'C00001')"));
+    }
+    const test::ScopedSchemaSteps later(MainDatabaseSchema(), {test::TestMainStep()});
+    QString error;
+    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+    for (const DatabaseFile& f : ProgramDatabaseFiles()) {
+        SCOPED_TRACE(f.name.toStdString());
+        db::Connection c = open(f.name);
+        const bool isMain = mainFiles.contains(f.name);
+        EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
+                  QStringList{isMain ? QStringLiteral("2") : QStringLiteral("1")});
+        if (!isMain)
+            continue;
+        EXPECT_TRUE(rows(c, QStringLiteral("SELECT * FROM tbl_Test_Added")).isEmpty());
+        EXPECT_EQ(rows(c, QStringLiteral("SELECT CustomerID, TestNote FROM tbl_AR_Customer")),
+                  QStringList{QStringLiteral("C00001|<null>")});
+    }
+}
+
+TEST_F(DatabaseFilesTest, ANewerFileIsReportedAndLeftUntouched) {
+    ASSERT_TRUE(CreateMissingDatabases());
+    const QString staff = rt::ResolvePath(QStringLiteral("Data\\staff.mdb"));
+    open(QStringLiteral("Data\\staff.mdb")).Execute(QStringLiteral("PRAGMA user_version = 2"));
+    const test::FileSnapshot before = test::FileSnapshot::Of(staff);
+    QString error;
+    EXPECT_FALSE(CreateMissingDatabases(&error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Data\\staff.mdb: The database file '") + staff +
+                                 QStringLiteral("' was made by a newer version of the program")))
+        << error.toStdString();
+    EXPECT_EQ(error.count(QLatin1Char('\n')), 0); // the other files are fine
+    EXPECT_EQ(test::FileSnapshot::Of(staff), before);
 }

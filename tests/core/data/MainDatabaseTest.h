@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
+#include "tests/core/data/ProgramDatabases.h"
 #include "tests/core/data/QtPrinters.h"
 #include "tests/platform/db/ErrorNumberOf.h"
 #include "tests/support/ProgramFolderTest.h"
@@ -18,8 +19,7 @@ class MainDatabaseTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        QString error;
-        ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
         DbPath = mainFile();
         ASSERT_TRUE(OpenMainConnection());
     }

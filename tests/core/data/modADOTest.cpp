@@ -4,6 +4,7 @@
 
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
+#include "tests/support/FileSnapshot.h"
 
 #include <QFile>
 #include <set>
@@ -126,6 +127,33 @@ TEST_F(MainDatabaseTest, CancelEndsTheProgram) {
     prompts().answerMsg(vb::vbCancel);
     EXPECT_THROW(OpenMainConnection(), test::ProgramEnded);
     EXPECT_EQ(CN.State(), db::adStateClosed);
+}
+
+TEST_F(MainDatabaseTest, OpenMainConnectionUpgradesAFileOfTheFirstVersion) {
+    CloseMainConnection();
+    const test::ScopedSchemaSteps later(MainDatabaseSchema(), {test::TestMainStep()});
+    ASSERT_TRUE(OpenMainConnection());
+    EXPECT_EQ(column(QStringLiteral("SELECT user_version FROM pragma_user_version")), QStringList{"2"});
+    CN.Execute(QStringLiteral("INSERT INTO tbl_Test_Added (PK, Note) VALUES (1, 'added')"));
+    EXPECT_EQ(column(QStringLiteral("SELECT Note FROM tbl_Test_Added")), QStringList{"added"});
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(TestNote) FROM tbl_AR_Customer")), QStringList{"0"});
+}
+
+// The box says why; Cancel ends the program, and the file has not changed by a byte.
+TEST_F(MainDatabaseTest, OpenMainConnectionRefusesANewerFileAndLeavesItUntouched) {
+    CN.Execute(QStringLiteral("PRAGMA user_version = 2"));
+    CloseMainConnection();
+    const test::FileSnapshot before = test::FileSnapshot::Of(mainFile());
+    prompts().answerMsg(vb::vbCancel);
+    EXPECT_THROW(OpenMainConnection(), test::ProgramEnded);
+    EXPECT_EQ(CN.State(), db::adStateClosed);
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              QStringLiteral("Error # -2147467259\r\nDescription: The database file '") + mainFile() +
+                  QStringLiteral("' was made by a newer version of the program (schema version 2; this "
+                                 "version reads up to 1). It has been left unchanged.\n") +
+                  kLoadError);
+    EXPECT_EQ(test::FileSnapshot::Of(mainFile()), before);
 }
 
 TEST_F(MainDatabaseTest, RepointingCnLeavesOlderRecordsetsReadable) {

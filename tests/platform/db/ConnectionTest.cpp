@@ -129,6 +129,29 @@ TEST_F(DbTest, ReadsTheJetDialect) {
     EXPECT_EQ(names(rs), (QStringList{"Adams", "smith", "SMITH"}));
 }
 
+// An escape that folds to nothing once read out of a pointer past the end of a string.
+TEST_F(DbTest, LikeTakesAnyOneCharacterAsItsEscape) {
+    const std::pair<const char*, int> cases[] = {
+        {"'a' LIKE 'a' ESCAPE char(1772)", 1},
+        {"'50%' LIKE '50' || char(1772) || '%' ESCAPE char(1772)", 1},
+        {"'500' LIKE '50' || char(1772) || '%' ESCAPE char(1772)", 0},
+        {"'50%' LIKE '50!%' ESCAPE '!'", 1},
+    };
+    for (const auto& [expression, match] : cases) {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1 AS m").arg(QLatin1String(expression)), conn);
+        EXPECT_EQ(rs.Fields(0).Value().ToLong(), match) << expression;
+    }
+    for (const char* escape : {"''", "'ab'"})
+        EXPECT_NE(errorOf([&] {
+                      db::Recordset rs;
+                      rs.Open(QStringLiteral("SELECT 'a' LIKE 'a' ESCAPE %1").arg(QLatin1String(escape)),
+                              conn);
+                  }),
+                  0)
+            << escape;
+}
+
 TEST_F(DbTest, ComparesDatesKeptAsTextInDateOrder) {
     const std::pair<int, const char*> rows[] = {
         {1, "05-Mar-2009"}, {2, "28-Feb-2009"}, {3, "31-Mar-2009"}, {4, "not a date"}, {5, nullptr}};

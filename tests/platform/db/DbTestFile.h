@@ -4,6 +4,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "tests/platform/db/ErrorNumberOf.h"
+#include "tests/support/DatabaseTemplates.h"
 #include "tests/support/ProgramFolderBaseTest.h"
 
 #include <functional>
@@ -27,8 +28,7 @@ protected:
                           {"Joined", K::DateTime},
                           {"Active", K::YesNo},
                           {"Notes", K::Memo}}});
-        QString error;
-        ASSERT_TRUE(db::CreateDatabase(file(), s, &error)) << error.toStdString();
+        ASSERT_NO_FATAL_FAILURE(CopyDatabaseTemplate(s, file()));
         conn.Open(QStringLiteral("Provider=x;Data Source=") + file() + QStringLiteral(";Password=secret"));
     }
 

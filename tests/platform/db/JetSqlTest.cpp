@@ -76,6 +76,41 @@ TEST(JetSql, LikeIgnoresCaseAndAccents) {
     }
 }
 
+// The escape is matched as written, before folding: one that folds to nothing (a
+// combining mark) or to two characters (the ligature fi) still marks the next character.
+TEST(JetSql, LikeEscapeIsTheCharacterAsWritten) {
+    struct Case {
+        const char* text;
+        const char* pattern;
+        char16_t escape;
+        bool match;
+    };
+    const Case cases[] = {
+        {"50%", "50\u06EC%", u'\u06EC', true},
+        {"500", "50\u06EC%", u'\u06EC', false},
+        {"a", "a", u'\u06EC', true},
+        {"x%y", "x\uFB01%y", u'\uFB01', true},
+        {"xzy", "x\uFB01%y", u'\uFB01', false},
+        {"FIFI", "\uFB01\uFB01fi", u'\uFB01', true}, // the escaped ligature folds to "fi"
+        {"fi", "\uFB01\uFB01fi", u'\uFB01', false},
+        {"_", "A_", u'A', true},
+        {"x", "A_", u'A', false},
+        {"ax", "a_", u'A', true},     // only the escape as written, not its other case
+        {"e", "!\u00C9", u'!', true}, // the escaped character is folded like the rest
+        {"50!", "50!", u'!', true},   // an escape at the end is itself
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString pattern = QString::fromUtf8(c.pattern);
+        EXPECT_EQ(db::JetLike(text, pattern, QChar(c.escape)), c.match) << c.text << " LIKE " << c.pattern;
+        const QByteArray t = text.toUtf8(), p = pattern.toUtf8();
+        EXPECT_EQ(
+            db::JetLikeUtf8(t.constData(), int(t.size()), p.constData(), int(p.size()), QChar(c.escape)),
+            c.match)
+            << c.text << " LIKE " << c.pattern << " (UTF-8)";
+    }
+}
+
 TEST(JetSql, QuotesValuesAndChecksNumbers) {
     EXPECT_EQ(db::Quote(QStringLiteral("O'Brien")), QStringLiteral("'O''Brien'"));
     EXPECT_EQ(db::Quote(QStringLiteral("x' OR '1'='1")), QStringLiteral("'x'' OR ''1''=''1'"));
