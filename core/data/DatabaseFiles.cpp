@@ -222,6 +222,15 @@ SchemaDef buildMain() {
     s.views.append(
         dueQuery(QStringLiteral("qry_AR_FittingManager"), QStringLiteral("tbl_AR_FittingManager")));
 
+    // The sort orders of the list windows, which read one page at a time: the customer
+    // lists by name (the new-customer list within its status), the status list by name.
+    s.indexes.append({QStringLiteral("idx_AR_Customer_Name"), QStringLiteral("tbl_AR_Customer"),
+                      {QStringLiteral("Name")}});
+    s.indexes.append({QStringLiteral("idx_AR_Customer_StatusName"), QStringLiteral("tbl_AR_Customer"),
+                      {QStringLiteral("Status"), QStringLiteral("Name")}});
+    s.indexes.append({QStringLiteral("idx_IC_Status_StatusName"), QStringLiteral("tbl_IC_Status"),
+                      {QStringLiteral("StatusName")}});
+
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.
     for (const QString& counter : kCounters)

@@ -74,6 +74,13 @@ bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error
         Transaction tx(conn, Transaction::Immediate);
         for (const TableDef& t : schema.tables)
             conn.Execute(CreateTableSql(t));
+        for (const IndexDef& i : schema.indexes) {
+            QStringList columns;
+            for (const QString& c : i.columns)
+                columns.append(QuoteName(c));
+            conn.Execute(QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                             .arg(QuoteName(i.name), QuoteName(i.table), columns.join(QLatin1Char(','))));
+        }
         for (const ViewDef& v : schema.views)
             conn.Execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(QuoteName(v.name), v.select));
         for (const SeedRow& row : schema.rows) {

@@ -49,6 +49,13 @@ struct ViewDef {
     QString select;
 };
 
+// An index on columns of a table (for the sort orders lists read by).
+struct IndexDef {
+    QString name;
+    QString table;
+    QStringList columns;
+};
+
 struct SeedRow {
     QString table;
     QStringList columns;
@@ -60,6 +67,7 @@ struct SchemaDef {
     int version = 1; // stamped as PRAGMA user_version
     QList<TableDef> tables;
     QList<ViewDef> views;
+    QList<IndexDef> indexes;
     QList<SeedRow> rows;
 };
 

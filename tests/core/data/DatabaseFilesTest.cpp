@@ -160,3 +160,22 @@ TEST_F(DatabaseFilesTest, AFailedCreationLeavesNoFile) {
     EXPECT_FALSE(db::CreateDatabase(notADatabase.fileName(), StaffSchema(), &error));
     EXPECT_EQ(QFileInfo(notADatabase.fileName()).size(), 2048); // someone's file is never touched
 }
+
+// The list windows read one page at a time; each of their sort orders must come from an
+// index, or every page would sort the whole table.
+TEST_F(DatabaseFilesTest, ListSortOrdersReadFromAnIndex) {
+    ASSERT_TRUE(CreateMissingDatabases());
+    db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+    const char* statements[] = {
+        "SELECT CustomerID, Name, PK FROM tbl_AR_Customer ORDER BY Name ASC LIMIT 75 OFFSET 75",
+        "SELECT CustomerID, Name, PK FROM tbl_AR_Customer WHERE Status='New' ORDER BY Name ASC LIMIT 75",
+        "SELECT CustomerID, Name, PK FROM tbl_AR_Customer WHERE Balance>0 ORDER BY Name ASC LIMIT 200",
+        "SELECT StatusName, Description, PK FROM tbl_IC_Status ORDER BY StatusName ASC LIMIT 75",
+    };
+    for (const char* sql : statements) {
+        const QString plan =
+            rows(c, QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sql)).join(QLatin1Char('\n'));
+        EXPECT_TRUE(plan.contains(QLatin1String("INDEX"))) << sql << "\n" << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sql << "\n" << plan.toStdString();
+    }
+}
