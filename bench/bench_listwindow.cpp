@@ -5,6 +5,7 @@
 // medians are compared at the end, where the page alone (without its count) is shown
 // too. Then the memory opening each list takes: it must not grow with the table.
 #include "bench/Customers.h"
+#include "bench/MedianReporter.h"
 #include "core/data/ListWindow.h"
 #include "core/data/SearchDialog.h"
 #include "core/data/modADO.h"
@@ -75,7 +76,8 @@ QString countStatement(const QString& where) {
 }
 
 QString pageStatement(const QString& where, long long offset) {
-    return QStringLiteral("SELECT ") + kFields + QStringLiteral(" FROM tbl_AR_Customer") + whereClause(where) +
+    return QStringLiteral("SELECT ") + kFields + QStringLiteral(" FROM tbl_AR_Customer") +
+           whereClause(where) +
            QStringLiteral(" ORDER BY Name ASC LIMIT %1 OFFSET %2").arg(kPageSize).arg(offset);
 }
 
@@ -158,18 +160,6 @@ void registerBenchmarks() {
     }
 }
 
-// Prints the usual table and keeps each benchmark's median for the ratios.
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
-
 // The process's peak resident memory in KiB, and setting it back to the memory resident
 // now; -1 where the system does not tell.
 long long peakKiB() {
@@ -211,11 +201,8 @@ void printMemory() {
     }
 }
 
-void printRatios(const MedianReporter& reporter) {
-    const auto median = [&](const char* what, int rows) {
-        const auto it = reporter.medians.find(nameOf(what, rows));
-        return it == reporter.medians.end() ? 0.0 : it->second;
-    };
+void printRatios(const bench::MedianReporter& reporter) {
+    const auto median = [&](const char* what, int rows) { return reporter.median(nameOf(what, rows)); };
     std::printf("\nMedians of %d repetitions. The bare statements are the row count and the page, but\n"
                 "the page alone for the last page (a move between pages does not count again).\n",
                 kRepetitions);
@@ -240,7 +227,8 @@ void printRatios(const MedianReporter& reporter) {
     const double list = median("ListFirstPage", 1000000);
     const double bare = median("BareFirstPage", 1000000);
     if (list > 0 && bare > 0)
-        std::printf("First page of the 1,000,000-row list: %.2f times the bare statements (target: within 3)\n",
+        std::printf("First page of the 1,000,000-row list: %.2f times the bare statements "
+                    "(target: within 3)\n",
                     list / bare);
 }
 
@@ -255,7 +243,7 @@ int main(int argc, char** argv) {
     printMemory();
     registerBenchmarks();
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     printRatios(reporter);

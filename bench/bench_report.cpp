@@ -1,6 +1,7 @@
 // A 100-page report written to PDF through the report engine, beside a bare QPdfWriter
 // drawing the same text at the same places (taken from the report's own pages, so it
 // measures nothing). The ratio is what the engine adds: measuring, wrapping, paging.
+#include "bench/MedianReporter.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/PageSink.h"
 #include "platform/print/Printer.h"
@@ -95,7 +96,8 @@ const print::RecordedDoc& recordedStatement() {
     static const std::shared_ptr<print::RecordedDoc> doc = [] {
         auto recorded = std::make_shared<print::RecordedDoc>();
         reports::SetPageSinkFactory([recorded](bool toPrinter, const QString& name) {
-            return std::make_unique<print::RecordingSink>(recorded, reports::DefaultPageSink(toPrinter, name));
+            return std::make_unique<print::RecordingSink>(recorded,
+                                                          reports::DefaultPageSink(toPrinter, name));
         });
         clsMultiPgPreview rp;
         drawStatement(rp);
@@ -143,19 +145,14 @@ void BarePdfWriter(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ReportToPdf)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-BENCHMARK(BarePdfWriter)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
-
-class MedianReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                medians[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> medians;
-};
+BENCHMARK(ReportToPdf)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BarePdfWriter)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 
@@ -171,11 +168,11 @@ int main(int argc, char** argv) {
     print::ResetCurrentPrinter();
     const print::RecordedDoc& doc = recordedStatement();
     benchmark::Initialize(&argc, argv);
-    MedianReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const double report = reporter.medians["ReportToPdf"];
-    const double bare = reporter.medians["BarePdfWriter"];
+    const double report = reporter.median("ReportToPdf");
+    const double bare = reporter.median("BarePdfWriter");
     if (report > 0 && bare > 0)
         std::printf("A %zu-page report to PDF: %.2f times a bare QPdfWriter drawing the same text "
                     "(medians of %d; target: within 1.3)\n",

@@ -342,26 +342,20 @@ void clsMultiPgPreview::Write(const QString& text, bool sameLine, std::optional<
 }
 
 void clsMultiPgPreview::pPrint(const QString& PrintVar, double LeftMargin, bool SameLine) {
+    std::optional<double> width;
     if (!PrintVar.isEmpty()) {
         if (LeftMargin == -1)
             LeftMargin = st().x;
-        if (HasLineBreak(PrintVar)) {
+        if (!HasLineBreak(PrintVar))
+            width = TW(PrintVar);
+        if (!width || LeftMargin + *width > m_paperW) {
             pMultiline(PrintVar, LeftMargin, m_paperW - 0.1, QString(), SameLine, true);
             return;
         }
-        const double width = TW(PrintVar);
-        if (LeftMargin + width > m_paperW) {
-            pMultiline(PrintVar, LeftMargin, m_paperW - 0.1, QString(), SameLine, true);
-            return;
-        }
-        if (LeftMargin >= 0)
-            st().x = LeftMargin;
-        Write(PrintVar, SameLine, width);
-        return;
     }
     if (LeftMargin >= 0)
         st().x = LeftMargin;
-    Write(PrintVar, SameLine);
+    Write(PrintVar, SameLine, width);
 }
 
 void clsMultiPgPreview::pMultiline(const QString& PrintVar, double LeftMargin, double RightMargin,

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QThread>
 #include <QImage>
+#include <QThread>
 #include <array>
 #include <vector>
 
