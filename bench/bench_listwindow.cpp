@@ -1,31 +1,49 @@
-// The list window over 100,000 customers: opening it on its first page, going to the
-// last page, and a search, each beside the bare SQLite query for the same rows (stepped
-// through the sqlite3 C API, every column read). The ratios are printed at the end; the
-// first page must stay under three times the bare query.
+// The customer list window over 10,000, 100,000 and 1,000,000 customers: opening it on
+// its first page, going to the last page, and a search, each beside the bare SQLite
+// statements for the same page (stepped through the sqlite3 C API, every column read):
+// the row count the paging bar shows and the page's rows. Each is repeated and the
+// medians are compared at the end, where the page alone (without its count) is shown
+// too. Then the memory opening each list takes: it must not grow with the table.
 #include "bench/Customers.h"
+#include "bench/MedianReporter.h"
 #include "core/data/ListWindow.h"
 #include "core/data/SearchDialog.h"
 #include "core/data/modADO.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
+#include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <sqlite3.h>
 #include <string>
+#include <vector>
 
 namespace {
+
+constexpr int kSizes[] = {10000, 100000, 1000000};
+constexpr int kPageSize = 75;
+constexpr int kRepetitions = 5;
 
 const QString kFields = QStringLiteral(
     "CustomerID, Title, Name, HouseNo, Address1, PostCode, ContactNo, ContactPerson, Email, PK");
 const QString kSearch = SearchCondition(QStringLiteral("Name"), kOpContains, QStringLiteral("Customer 4242"),
                                         QString(), QString());
 
-QString& databaseFile() {
-    static QString file;
-    return file;
+std::map<int, QString>& databaseFiles() {
+    static std::map<int, QString> files;
+    return files;
+}
+
+// Points the program's connection at the database of `rows` customers.
+void useDatabase(int rows) {
+    static int current = 0;
+    if (current == rows)
+        return;
+    CN.Close();
+    CN.Open(databaseFiles()[rows]);
+    current = rows;
 }
 
 // The customer list as its window shows it: nine columns, 75 a page, by name.
@@ -39,6 +57,7 @@ public:
         s.fields = kFields;
         s.tables = QStringLiteral("tbl_AR_Customer");
         s.sortOrder = QStringLiteral("Name ASC");
+        s.pageSize = kPageSize;
         for (const char* c : {"Customer ID", "Title", "Name", "House No", "Address", "Post Code",
                               "Contact No", "Contact Person", "Email"})
             s.columns.append({QString::fromLatin1(c), 1440});
@@ -48,37 +67,47 @@ public:
     }
 };
 
-QString statement(const QString& where) {
-    return QStringLiteral("SELECT ") + kFields + QStringLiteral(" FROM tbl_AR_Customer") +
-           (where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where) +
-           QStringLiteral(" ORDER BY Name ASC");
+QString whereClause(const QString& where) {
+    return where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where;
 }
 
-void bareQuery(benchmark::State& state, const QString& sql) {
+QString countStatement(const QString& where) {
+    return QStringLiteral("SELECT COUNT(*) FROM tbl_AR_Customer") + whereClause(where);
+}
+
+QString pageStatement(const QString& where, long long offset) {
+    return QStringLiteral("SELECT ") + kFields + QStringLiteral(" FROM tbl_AR_Customer") +
+           whereClause(where) +
+           QStringLiteral(" ORDER BY Name ASC LIMIT %1 OFFSET %2").arg(kPageSize).arg(offset);
+}
+
+long long lastPageOffset(int rows) {
+    return (rows - 1) / kPageSize * kPageSize;
+}
+
+// Steps each statement to its end, reading every column of every row.
+void bareStatements(benchmark::State& state, int rows, const QStringList& statements) {
     sqlite3* db = nullptr;
-    sqlite3_open_v2(databaseFile().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    const QByteArray text = sql.toUtf8();
+    sqlite3_open_v2(databaseFiles()[rows].toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    std::vector<QByteArray> texts;
+    for (const QString& sql : statements)
+        texts.push_back(sql.toUtf8());
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr);
-        const int columns = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int i = 0; i < columns; ++i)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-        sqlite3_finalize(st);
+        for (const QByteArray& text : texts) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, text.constData(), -1, &st, nullptr);
+            const int columns = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int i = 0; i < columns; ++i)
+                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+            sqlite3_finalize(st);
+        }
     }
     sqlite3_close(db);
 }
 
-void BareQuery(benchmark::State& state) {
-    bareQuery(state, statement(QString()));
-}
-
-void BareSearch(benchmark::State& state) {
-    bareQuery(state, statement(kSearch));
-}
-
-void ListFirstPage(benchmark::State& state) {
+void listFirstPage(benchmark::State& state, int rows) {
+    useDatabase(rows);
     for (auto _ : state) {
         auto list = std::make_unique<CustomerList>();
         benchmark::DoNotOptimize(list->lvList);
@@ -88,34 +117,120 @@ void ListFirstPage(benchmark::State& state) {
     }
 }
 
-void ListLastPage(benchmark::State& state) {
+void listLastPage(benchmark::State& state, int rows) {
+    useDatabase(rows);
     CustomerList list;
     for (auto _ : state)
         list.btnLast_Click(), state.PauseTiming(), list.btnFirst_Click(), state.ResumeTiming();
 }
 
-void ListSearch(benchmark::State& state) {
+void listSearch(benchmark::State& state, int rows) {
+    useDatabase(rows);
     CustomerList list;
     for (auto _ : state)
         list.FilterRecord(kSearch);
 }
 
-BENCHMARK(BareQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListFirstPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListLastPage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(ListSearch)->Unit(benchmark::kMillisecond);
+std::string nameOf(const char* what, int rows) {
+    return std::string(what) + "/" + std::to_string(rows);
+}
 
-// Prints the usual table and keeps each benchmark's time for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
+void registerBenchmarks() {
+    for (int rows : kSizes) {
+        const auto add = [rows](const char* what, auto fn) {
+            benchmark::RegisterBenchmark(nameOf(what, rows).c_str(), fn)
+                ->Repetitions(kRepetitions)
+                ->ReportAggregatesOnly(true)
+                ->Unit(benchmark::kMillisecond);
+        };
+        add("BarePageOnly", [rows](benchmark::State& s) { bareStatements(s, rows, {pageStatement({}, 0)}); });
+        add("BareFirstPage", [rows](benchmark::State& s) {
+            bareStatements(s, rows, {countStatement({}), pageStatement({}, 0)});
+        });
+        add("ListFirstPage", [rows](benchmark::State& s) { listFirstPage(s, rows); });
+        // A move to another page reads that page alone: the count stays.
+        add("BareLastPage", [rows](benchmark::State& s) {
+            bareStatements(s, rows, {pageStatement({}, lastPageOffset(rows))});
+        });
+        add("ListLastPage", [rows](benchmark::State& s) { listLastPage(s, rows); });
+        add("BareSearch", [rows](benchmark::State& s) {
+            bareStatements(s, rows, {countStatement(kSearch), pageStatement(kSearch, 0)});
+        });
+        add("ListSearch", [rows](benchmark::State& s) { listSearch(s, rows); });
     }
-    std::map<std::string, double> times;
-};
+}
+
+// The process's peak resident memory in KiB, and setting it back to the memory resident
+// now; -1 where the system does not tell.
+long long peakKiB() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+bool resetPeak() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// What opening the list, going to its last page and searching it adds to the peak
+// resident memory (after one list was opened, so that what the first window of a program
+// sets up is not counted).
+void printMemory() {
+    useDatabase(kSizes[0]);
+    delete new CustomerList;
+    for (int rows : kSizes) {
+        useDatabase(rows);
+        const bool reset = resetPeak();
+        const long long before = peakKiB();
+        {
+            CustomerList list;
+            list.btnLast_Click();
+            list.FilterRecord(kSearch);
+        }
+        const long long after = peakKiB();
+        if (reset && before >= 0 && after >= 0)
+            std::printf("Peak memory growth opening the list of %7d rows: %.1f MiB\n", rows,
+                        double(after - before) / 1024);
+        else
+            std::printf("Peak memory growth opening the list of %7d rows: not measured here\n", rows);
+    }
+}
+
+void printRatios(const bench::MedianReporter& reporter) {
+    const auto median = [&](const char* what, int rows) { return reporter.median(nameOf(what, rows)); };
+    std::printf("\nMedians of %d repetitions. The bare statements are the row count and the page, but\n"
+                "the page alone for the last page (a move between pages does not count again).\n",
+                kRepetitions);
+    std::printf("%9s  %-11s %9s %9s %7s %15s\n", "rows", "page", "list ms", "bare ms", "ratio",
+                "page alone ms");
+    for (int rows : kSizes) {
+        const std::pair<const char*, const char*> pages[] = {{"first", "FirstPage"},
+                                                             {"last", "LastPage"},
+                                                             {"search", "Search"}};
+        for (const auto& [label, what] : pages) {
+            const double list = median((std::string("List") + what).c_str(), rows);
+            const double bare = median((std::string("Bare") + what).c_str(), rows);
+            if (list <= 0 || bare <= 0)
+                continue;
+            const double alone = std::string(what) == "FirstPage" ? median("BarePageOnly", rows) : 0;
+            std::printf("%9d  %-11s %9.3f %9.3f %7.2f", rows, label, list, bare, list / bare);
+            if (alone > 0)
+                std::printf(" %15.3f", alone);
+            std::printf("\n");
+        }
+    }
+    const double list = median("ListFirstPage", 1000000);
+    const double bare = median("BareFirstPage", 1000000);
+    if (list > 0 && bare > 0)
+        std::printf("First page of the 1,000,000-row list: %.2f times the bare statements "
+                    "(target: within 3)\n",
+                    list / bare);
+}
 
 } // namespace
 
@@ -123,23 +238,15 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    databaseFile() = dir.filePath(QStringLiteral("Db.mdb"));
-    bench::CreateCustomers(databaseFile());
-    CN.Open(databaseFile());
+    for (int rows : kSizes)
+        databaseFiles()[rows] = bench::CachedCustomers(rows);
+    printMemory();
+    registerBenchmarks();
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    bench::MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto ratio = [&](const char* list, const char* bare) {
-        const double l = reporter.times[list];
-        const double b = reporter.times[bare];
-        if (l > 0 && b > 0)
-            std::printf("%s: %.3f times the bare query (%s)\n", list, l / b, bare);
-    };
-    ratio("ListFirstPage", "BareQuery");
-    ratio("ListLastPage", "BareQuery");
-    ratio("ListSearch", "BareSearch");
+    printRatios(reporter);
     CN.Close();
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "platform/db/Recordset.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -76,9 +75,7 @@ public:
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QTemporaryDir dir;
-    databaseFile() = dir.filePath(QStringLiteral("Db.mdb"));
-    bench::CreateCustomers(databaseFile());
+    databaseFile() = bench::CachedCustomers(bench::kCustomers);
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -55,7 +55,9 @@ void CheckFillStyle(int style) {
 // return that ends lines, or when `full` says the characters since the line began
 // fill it. The cut falls after the last blank or control character read since the
 // line began, or else `hardCut(n)` characters in. The scan reads each character once,
-// so it ends even when nothing fits.
+// so it ends even when nothing fits. A text only gets wider as characters are added,
+// so the first length that fills a line is found by halving instead of measuring
+// every length up to it.
 struct WrapScan {
     bool crEndsLine = true;
     std::function<bool(const QString& piece)> full;
@@ -65,22 +67,51 @@ struct WrapScan {
 
     void run(const QString& text) const {
         const int length = int(text.size());
-        int cut = length;
         int consumed = 0;
-        for (int i = 0; i < length; ++i) {
+        int from = 0; // the first character not read yet
+        while (from < length) {
+            // The line ends at the first carriage return read, or at the first
+            // character that makes the line full, whichever comes first.
+            int end = from;
+            while (end < length && !(crEndsLine && text.at(end) == QLatin1Char('\r')))
+                ++end;
+            const bool crFound = end < length;
+            int i = firstFull(text, consumed, from, crFound ? end : length - 1);
+            if (i < 0) {
+                if (!crFound)
+                    break;
+                i = end;
+            }
+            int cut = length;
+            for (int k = from; k <= i; ++k)
+                if (IsBreakable(text.at(k)))
+                    cut = k + 1 - consumed;
             const int n = i + 1 - consumed;
-            const QChar c = text.at(i);
-            if (IsBreakable(c))
-                cut = n;
-            if (!(crEndsLine && c == QLatin1Char('\r')) && !full(text.mid(consumed, n)))
-                continue;
             if (cut > n)
                 cut = std::max(0, hardCut(n));
             line(text.mid(consumed, cut));
             consumed += cut;
-            cut = length;
+            from = i + 1;
         }
         last(text.mid(consumed));
+    }
+
+    // The first position in from..to at which the characters from `consumed` fill the
+    // line; -1 when none does.
+    int firstFull(const QString& text, int consumed, int from, int to) const {
+        const auto fills = [&](int i) { return full(text.mid(consumed, i + 1 - consumed)); };
+        if (from > to || !fills(to))
+            return -1;
+        int low = from;
+        int high = to; // fills(high) holds
+        while (low < high) {
+            const int mid = low + (high - low) / 2;
+            if (fills(mid))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        return high;
     }
 };
 
@@ -286,9 +317,9 @@ void clsMultiPgPreview::PrintCopies(int pNumber) {
 
 // ---------------------------------------------------------------- text
 
-void clsMultiPgPreview::Write(const QString& text, bool sameLine) {
+void clsMultiPgPreview::Write(const QString& text, bool sameLine, std::optional<double> measured) {
     DrawState& s = st();
-    const double width = TW(text);
+    const double width = measured ? *measured : TW(text);
     if (!text.isEmpty()) {
         print::TextOp op;
         op.x = s.x;
@@ -311,17 +342,20 @@ void clsMultiPgPreview::Write(const QString& text, bool sameLine) {
 }
 
 void clsMultiPgPreview::pPrint(const QString& PrintVar, double LeftMargin, bool SameLine) {
+    std::optional<double> width;
     if (!PrintVar.isEmpty()) {
         if (LeftMargin == -1)
             LeftMargin = st().x;
-        if (HasLineBreak(PrintVar) || LeftMargin + TW(PrintVar) > m_paperW) {
+        if (!HasLineBreak(PrintVar))
+            width = TW(PrintVar);
+        if (!width || LeftMargin + *width > m_paperW) {
             pMultiline(PrintVar, LeftMargin, m_paperW - 0.1, QString(), SameLine, true);
             return;
         }
     }
     if (LeftMargin >= 0)
         st().x = LeftMargin;
-    Write(PrintVar, SameLine);
+    Write(PrintVar, SameLine, width);
 }
 
 void clsMultiPgPreview::pMultiline(const QString& PrintVar, double LeftMargin, double RightMargin,
@@ -407,12 +441,13 @@ void clsMultiPgPreview::pRightJust(const QString& PrintVar, double RightMargin, 
     if (RightMargin == -1)
         RightMargin = st().x + width;
     st().x = RightMargin - width;
-    Write(PrintVar, SameLine);
+    Write(PrintVar, SameLine, width);
 }
 
 void clsMultiPgPreview::pRightTab(const QString& PrintVar, double xFromRight, bool SameLine) {
-    st().x = m_paperW - (TW(PrintVar) + xFromRight);
-    Write(PrintVar, SameLine);
+    const double width = TW(PrintVar);
+    st().x = m_paperW - (width + xFromRight);
+    Write(PrintVar, SameLine, width);
 }
 
 void clsMultiPgPreview::pPrintRotate(const QString& PrintVar, int Degree, double LeftMargin) {

@@ -198,7 +198,8 @@ private:
 
     double TW(const QString& text) const { return GetTextWidth(text); }
     double TH(const QString& text) const { return GetTextHeight(text); }
-    void Write(const QString& text, bool sameLine);
+    // `width` is the text's width when the caller has measured it already.
+    void Write(const QString& text, bool sameLine, std::optional<double> width = std::nullopt);
     void FillTo(double rightMargin, const QString& filler);
     void AddLine(double x1, double y1, double x2, double y2, int lineWidth);
     int PenFor(int width) const;

@@ -75,18 +75,15 @@ QString FieldText(const db::Field& field, int keepNewLines) {
     return text;
 }
 
-void FillListViewPage(ui::ListView& listView, db::Recordset& rs, int startPos, int endPos, int nColumns,
-                      int icon, int firstColMode, int subItemMode, const QString& iconField,
-                      const QString& iconValue, int altIcon, const QString& tagField) {
-    listView.ListItems().Clear();
-    if (rs.State() != db::adStateOpen || rs.RecordCount() == 0)
-        return;
-    if (startPos < 1 || startPos > rs.RecordCount())
-        return;
-    rs.SetAbsolutePosition(startPos);
+namespace {
+
+// Adds rows from the current record on, numbered from `position`, up to record number
+// endPos or the end of the recordset.
+void fillFromCurrent(ui::ListView& listView, db::Recordset& rs, long long position, long long endPos,
+                     int nColumns, int icon, int firstColMode, int subItemMode, const QString& iconField,
+                     const QString& iconValue, int altIcon, const QString& tagField) {
     const ui::WaitCursor hourglass;
     QCoreApplication::processEvents();
-    long long position = startPos;
     for (; !rs.IsEOF(); rs.MoveNext(), ++position) {
         const bool alt = !iconField.isEmpty() && valueText(rs, iconField) == iconValue;
         ui::ListItem* item =
@@ -96,6 +93,32 @@ void FillListViewPage(ui::ListView& listView, db::Recordset& rs, int startPos, i
         if (position >= endPos)
             break;
     }
+}
+
+} // namespace
+
+void FillListViewPage(ui::ListView& listView, db::Recordset& rs, int startPos, int endPos, int nColumns,
+                      int icon, int firstColMode, int subItemMode, const QString& iconField,
+                      const QString& iconValue, int altIcon, const QString& tagField) {
+    listView.ListItems().Clear();
+    if (rs.State() != db::adStateOpen || rs.RecordCount() == 0)
+        return;
+    if (startPos < 1 || startPos > rs.RecordCount())
+        return;
+    rs.SetAbsolutePosition(startPos);
+    fillFromCurrent(listView, rs, startPos, endPos, nColumns, icon, firstColMode, subItemMode, iconField,
+                    iconValue, altIcon, tagField);
+}
+
+void FillListViewRows(ui::ListView& listView, db::Recordset& rs, int firstPos, int nColumns, int icon,
+                      int firstColMode, int subItemMode, const QString& iconField, const QString& iconValue,
+                      int altIcon, const QString& tagField) {
+    listView.ListItems().Clear();
+    if (rs.State() != db::adStateOpen || rs.RecordCount() == 0)
+        return;
+    rs.MoveFirst();
+    fillFromCurrent(listView, rs, firstPos, firstPos + rs.RecordCount() - 1, nColumns, icon, firstColMode,
+                    subItemMode, iconField, iconValue, altIcon, tagField);
 }
 
 void FillListViewAll(ui::ListView& listView, db::Recordset& rs, int nColumns, int icon, int firstColMode,

@@ -32,6 +32,12 @@ void FillListViewPage(ui::ListView& listView, db::Recordset& rs, int startPos, i
                       int icon, int firstColMode, int subItemMode, const QString& iconField,
                       const QString& iconValue, int altIcon, const QString& tagField);
 
+// Replaces the rows with every record of a recordset that holds one page only, its first
+// record being record number firstPos of the list; otherwise as FillListViewPage.
+void FillListViewRows(ui::ListView& listView, db::Recordset& rs, int firstPos, int nColumns, int icon,
+                      int firstColMode, int subItemMode, const QString& iconField, const QString& iconValue,
+                      int altIcon, const QString& tagField);
+
 // Replaces the rows with every record; columns as FillListViewPage, the tag the
 // tagField value alone.
 void FillListViewAll(ui::ListView& listView, db::Recordset& rs, int nColumns, int icon, int firstColMode,

@@ -144,19 +144,46 @@ void ListWindow::Form_Load() {
     m_parser.hCondition = m_config.having;
     m_parser.SortOrder = m_config.sortOrder;
     m_parser.SaveStatement();
+    m_pager.Start(m_config.pageSize);
     try {
-        m_rs.Open(m_parser.SQLStatement(), CN);
+        openRecords(m_parser.SQLStatement());
     } catch (const db::DbError& e) {
         // A missing table or query: reported, and the list stays empty.
         ShowAndLogError(e, m_config.name, QStringLiteral("Form_Load"));
     }
-    m_pager.Start(&m_rs, m_config.pageSize);
     ShowPage(1);
 }
 
+// Counts the rows of the statement and reads its first page. On failure the list is
+// empty and the error is passed on.
 void ListWindow::openRecords(const QString& sql) {
+    m_sql.clear();
     m_rs.Close();
-    m_rs.Open(sql, CN);
+    m_rsFirst = 0;
+    m_pager.SetRecordCount(0);
+    try {
+        db::Recordset count;
+        count.Open(clsSQLSelectParser::CountStatement(sql), CN);
+        m_pager.SetRecordCount(count.Fields(0).Value().ToLong());
+        m_sql = sql;
+        m_pager.SetCurrentPosition(1);
+        readPage();
+    } catch (const db::DbError&) {
+        m_sql.clear();
+        m_pager.SetRecordCount(0);
+        throw;
+    }
+}
+
+// Reads the rows of the pager's current page into m_rs.
+void ListWindow::readPage() {
+    m_rs.Close();
+    m_rsFirst = 0;
+    const int first = m_pager.PageStart();
+    if (m_sql.isEmpty() || first < 1)
+        return;
+    m_rs.Open(clsSQLSelectParser::PageStatement(m_sql), CN, {m_pager.PageEnd() - first + 1, first - 1});
+    m_rsFirst = first;
 }
 
 void ListWindow::ShowPage(int page) {
@@ -166,11 +193,13 @@ void ListWindow::ShowPage(int page) {
         setEnabled(false);
         const int columns = m_config.fillColumns > 0 ? m_config.fillColumns : int(m_config.columns.size());
         try {
-            FillListViewPage(*lvList, m_rs, m_pager.PageStart(), m_pager.PageEnd(), columns, 2, 0, -1,
-                             QString(), QString(), 0, QStringLiteral("PK"));
+            if (m_rsFirst != m_pager.PageStart())
+                readPage();
         } catch (const db::DbError&) {
-            // The rows filled so far stay; a recordset that cannot be read shows no more.
+            // A page that cannot be read shows no rows.
         }
+        FillListViewRows(*lvList, m_rs, m_pager.PageStart(), columns, 2, 0, -1, QString(), QString(), 0,
+                         QStringLiteral("PK"));
         setEnabled(true);
     }
     UpdateNavButtons();
@@ -299,7 +328,6 @@ void ListWindow::ReloadRecords(const QString& srcSQL) {
     for (;;) {
         try {
             openRecords(sql);
-            m_pager.Refresh();
             ShowPage(1);
             return;
         } catch (const db::DbError& e) {

@@ -55,9 +55,10 @@ struct ListConfig {
 };
 
 // The list window every list of records is built on: a child of the main window that
-// shows one page of its statement's result at a time, with the paging bar, the selection
-// line, header sorting, the "&Action" menu on a right click, and the seven toolbar verbs
-// (CommandPass). A window derives from it, passes its ListConfig, adds what is its own
+// shows one page of its statement's result at a time (it counts the rows and reads only
+// the page shown, so a long table opens as fast as a short one), with the paging bar,
+// the selection line, header sorting, the "&Action" menu on a right click, and the seven
+// toolbar verbs (CommandPass). A window derives from it, passes its ListConfig, adds what is its own
 // (OpenEditor, PrintList, DeleteAllowed, PageShown), and calls Form_Load at the end of
 // its constructor.
 //
@@ -85,6 +86,7 @@ public:
     void ShowPage(int page);
     void UpdateNavButtons();
     const ListConfig& Config() const { return m_config; }
+    // The rows of the page shown.
     db::Recordset& Records() { return m_rs; }
     clsSQLSelectParser& Parser() { return m_parser; }
     const clsPaging& Pager() const { return m_pager; }
@@ -144,9 +146,12 @@ protected:
 private:
     void showSelection();
     void openRecords(const QString& sql);
+    void readPage();
 
     ListConfig m_config;
     db::Recordset m_rs;
+    QString m_sql;     // the statement shown; "" after a failure
+    int m_rsFirst = 0; // the record number of m_rs's first row; 0 when it holds no page
     clsSQLSelectParser m_parser;
     clsPaging m_pager;
     bool m_unloaded = false;

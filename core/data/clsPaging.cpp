@@ -7,13 +7,21 @@ void clsPaging::Start(const db::Recordset* rs, int srcPageBy) {
     m_pageBy = srcPageBy;
 }
 
+void clsPaging::Start(int srcPageBy) {
+    m_rs = nullptr;
+    m_count = 0;
+    m_pageBy = srcPageBy;
+}
+
 void clsPaging::SetCurrentPosition(int page) {
     m_current = page;
     Refresh();
 }
 
 void clsPaging::Refresh() {
-    const long long n = m_rs && m_rs->State() == db::adStateOpen ? m_rs->RecordCount() : 0;
+    long long n = m_count;
+    if (m_rs)
+        n = m_rs->State() == db::adStateOpen ? m_rs->RecordCount() : 0;
     if (n <= 0 || m_pageBy <= 0) {
         m_next = 0;
         m_previous = 0;

@@ -6,19 +6,23 @@ namespace db {
 class Recordset;
 }
 
-// The page arithmetic of a list window over its recordset: which records make the
-// current page and how the paging bar reads. A recordset that is missing or closed
-// (a reload that failed) counts as empty, so paging stays safe.
+// The page arithmetic of a list window: which records make the current page and how
+// the paging bar reads. The records are counted either by a recordset holding them all
+// or by a count given (a window that reads only the page it shows). A recordset that is
+// missing or closed (a reload that failed) counts as empty, so paging stays safe.
 class clsPaging {
 public:
     // Binds the recordset and the page size; computes nothing until the first
     // SetCurrentPosition or Refresh.
     void Start(const db::Recordset* rs, int srcPageBy);
+    // Pages over a count given by SetRecordCount (0 until then).
+    void Start(int srcPageBy);
+    void SetRecordCount(long long count) { m_count = count; }
 
     // Sets the current page (1-based) and recomputes.
     void SetCurrentPosition(int page);
     int CurrentPosition() const { return m_current; }
-    // Recomputes for the recordset's record count now.
+    // Recomputes for the record count now.
     void Refresh();
 
     int PAGE_CURRENT() const { return m_current; }
@@ -32,6 +36,7 @@ public:
 
 private:
     const db::Recordset* m_rs = nullptr;
+    long long m_count = 0;
     int m_pageBy = 0;
     int m_current = 0;
     int m_previous = 0;

@@ -17,6 +17,13 @@ public:
     // "SELECT " Fields " FROM " Tables, then each clause whose part is not "".
     QString SQLStatement() const;
 
+    // A statement that counts the rows `sql` gives: its closing ORDER BY (outside
+    // quotes, brackets and parentheses) dropped, since sorting cannot change a count
+    // and would make the count read every row.
+    static QString CountStatement(const QString& sql);
+    // `sql` reading only some of its rows: LIMIT and OFFSET bound as the two parameters.
+    static QString PageStatement(const QString& sql);
+
     // Copies the six parts aside; RestoreStatement copies them back, as often as
     // it is called (before any SaveStatement, it empties every part).
     void SaveStatement();

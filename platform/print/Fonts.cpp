@@ -1,10 +1,11 @@
 #include "platform/print/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QRegularExpression>
-#include <QStringList>
+#include <QThread>
 #include <array>
+#include <vector>
 
 namespace print {
 
@@ -78,13 +79,52 @@ const QImage& ReferenceDevice() {
     return device;
 }
 
+// Metrics of the fonts measured so far. Making a font and its metrics costs far more
+// than measuring a text, and a report uses few fonts, so each is made once. Kept for
+// the GUI thread only (fonts belong to one thread), and let go with the application.
 QFontMetricsF MetricsOf(const FontSpec& fontSpec) {
-    return QFontMetricsF(ToQFont(fontSpec), &ReferenceDevice());
+    static std::vector<std::pair<FontSpec, QFontMetricsF>> known;
+    static size_t last = 0;
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return QFontMetricsF(ToQFont(fontSpec), &ReferenceDevice());
+    if (last < known.size() && known[last].first == fontSpec)
+        return known[last].second;
+    for (size_t i = 0; i < known.size(); ++i)
+        if (known[i].first == fontSpec) {
+            last = i;
+            return known[i].second;
+        }
+    static const bool released = [] {
+        qAddPostRoutine([] { known.clear(); });
+        return true;
+    }();
+    (void)released;
+    constexpr size_t kKept = 64;
+    if (known.size() >= kKept)
+        known.clear();
+    known.emplace_back(fontSpec, QFontMetricsF(ToQFont(fontSpec), &ReferenceDevice()));
+    last = known.size() - 1;
+    return known.back().second;
 }
 
-QStringList LinesOf(const QString& text) {
-    static const QRegularExpression breaks(QStringLiteral("\r\n|\r|\n"));
-    return text.split(breaks);
+// Calls `line` with each line of the text (split at CR LF, CR or LF; "" is one empty
+// line) and returns the number of lines.
+template <class Fn> qsizetype ForEachLine(const QString& text, Fn line) {
+    qsizetype count = 0;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        line(start, i);
+        ++count;
+        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    line(start, text.size());
+    return count + 1;
 }
 
 } // namespace
@@ -134,14 +174,21 @@ QFont ToQFont(const FontSpec& fontSpec) {
 
 double TextWidth(const FontSpec& fontSpec, const QString& text) {
     const QFontMetricsF metrics = MetricsOf(fontSpec);
+    const QString shown = DisplayText(fontSpec.face, text);
     double widest = 0;
-    for (const QString& line : LinesOf(DisplayText(fontSpec.face, text)))
-        widest = std::max(widest, metrics.horizontalAdvance(line));
+    ForEachLine(shown, [&](qsizetype from, qsizetype to) {
+        // A text of one line is measured as it stands, without a copy.
+        const double width = from == 0 && to == shown.size()
+                                 ? metrics.horizontalAdvance(shown)
+                                 : metrics.horizontalAdvance(shown.mid(from, to - from));
+        widest = std::max(widest, width);
+    });
     return widest / kMeasureDpi;
 }
 
 double TextHeight(const FontSpec& fontSpec, const QString& text) {
-    return MetricsOf(fontSpec).height() * LinesOf(text).size() / kMeasureDpi;
+    const qsizetype lines = ForEachLine(text, [](qsizetype, qsizetype) {});
+    return MetricsOf(fontSpec).height() * lines / kMeasureDpi;
 }
 
 double TextAscent(const FontSpec& fontSpec) {

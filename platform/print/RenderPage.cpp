@@ -84,15 +84,24 @@ private:
     }
 
     // Text is laid out at the resolution it was measured at and scaled to the device,
-    // so each glyph lands where the measurement put it, whatever the device rounds.
+    // so each glyph lands where the measurement put it, whatever the device rounds. On a
+    // device of that very resolution (a PDF file) nothing is scaled, and upright text is
+    // drawn in place without saving and restoring the painter around it.
     void drawText(double x, double yTop, int degrees, const QString& text, const FontSpec& font,
                   const QColor& colour) {
         const QPaintDevice* device = p.device();
-        QFont qfont = ToQFont(font);
-        qfont.setPointSizeF(qfont.pointSizeF() * kMeasureDpi / device->logicalDpiY());
+        const QFont& qfont = deviceFont(font, device->logicalDpiY());
+        const double sx = t.pxPerInchX / kMeasureDpi;
+        const double sy = t.pxPerInchY / kMeasureDpi;
+        if (degrees == 0 && sx == 1 && sy == 1) {
+            p.setFont(qfont);
+            p.setPen(colour);
+            p.drawText(px(x, yTop) + QPointF(0, TextAscent(font) * kMeasureDpi), text);
+            return;
+        }
         p.save();
         p.translate(px(x, yTop));
-        p.scale(t.pxPerInchX / kMeasureDpi, t.pxPerInchY / kMeasureDpi);
+        p.scale(sx, sy);
         if (degrees != 0)
             p.rotate(-degrees); // anticlockwise on the page, whose y axis points down
         p.setFont(qfont);
@@ -101,8 +110,25 @@ private:
         p.restore();
     }
 
+    // The Qt font of `font` sized for the measuring resolution on the device; the last
+    // one is kept, as a page draws run after run in the same font.
+    const QFont& deviceFont(const FontSpec& font, int deviceDpi) {
+        if (!m_fontMade || !(m_fontSpec == font) || m_fontDpi != deviceDpi) {
+            m_font = ToQFont(font);
+            m_font.setPointSizeF(m_font.pointSizeF() * kMeasureDpi / deviceDpi);
+            m_fontSpec = font;
+            m_fontDpi = deviceDpi;
+            m_fontMade = true;
+        }
+        return m_font;
+    }
+
     QPainter& p;
     const RenderTarget& t;
+    bool m_fontMade = false;
+    FontSpec m_fontSpec;
+    int m_fontDpi = 0;
+    QFont m_font;
 };
 
 } // namespace

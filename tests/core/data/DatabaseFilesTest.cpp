@@ -181,13 +181,33 @@ TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
         db::Connection c = open(f.name);
         const bool isMain = mainFiles.contains(f.name);
         EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
-                  QStringList{isMain ? QStringLiteral("2") : QStringLiteral("1")});
+                  QStringList{QString::number(isMain ? MainDatabaseSchema().Version() : 1)});
         if (!isMain)
             continue;
         EXPECT_TRUE(rows(c, QStringLiteral("SELECT * FROM tbl_Test_Added")).isEmpty());
         EXPECT_EQ(rows(c, QStringLiteral("SELECT CustomerID, TestNote FROM tbl_AR_Customer")),
                   QStringList{QStringLiteral("C00001|<null>")});
     }
+}
+
+// A main file of the first version, made before the lists read by page, gains the
+// indexes their sort orders need and keeps its rows.
+TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
+    db::SchemaDef first = MainDatabaseSchema();
+    first.steps.clear();
+    const QString main = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+    ASSERT_TRUE(db::CreateDatabase(main, first));
+    open(QStringLiteral("JobsData\\MainData\\Db.mdb"))
+        .Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann')"));
+    QString error;
+    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+    db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+    EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
+              QStringList{QString::number(MainDatabaseSchema().Version())});
+    EXPECT_EQ(rows(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx%' "
+                                     "ORDER BY name")),
+              (QStringList{"idx_AR_Customer_Name", "idx_AR_Customer_StatusName", "idx_IC_Status_StatusName"}));
+    EXPECT_EQ(rows(c, QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Ann"});
 }
 
 TEST_F(DatabaseFilesTest, ANewerFileIsReportedAndLeftUntouched) {
@@ -202,4 +222,23 @@ TEST_F(DatabaseFilesTest, ANewerFileIsReportedAndLeftUntouched) {
         << error.toStdString();
     EXPECT_EQ(error.count(QLatin1Char('\n')), 0); // the other files are fine
     EXPECT_EQ(test::FileSnapshot::Of(staff), before);
+}
+
+// The list windows read one page at a time; each of their sort orders must come from an
+// index, or every page would sort the whole table.
+TEST_F(DatabaseFilesTest, ListSortOrdersReadFromAnIndex) {
+    ASSERT_TRUE(CreateMissingDatabases());
+    db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+    const char* statements[] = {
+        "SELECT CustomerID, Name, PK FROM tbl_AR_Customer ORDER BY Name ASC LIMIT 75 OFFSET 75",
+        "SELECT CustomerID, Name, PK FROM tbl_AR_Customer WHERE Status='New' ORDER BY Name ASC LIMIT 75",
+        "SELECT CustomerID, Name, PK FROM tbl_AR_Customer WHERE Balance>0 ORDER BY Name ASC LIMIT 200",
+        "SELECT StatusName, Description, PK FROM tbl_IC_Status ORDER BY StatusName ASC LIMIT 75",
+    };
+    for (const char* sql : statements) {
+        const QString plan =
+            rows(c, QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sql)).join(QLatin1Char('\n'));
+        EXPECT_TRUE(plan.contains(QLatin1String("INDEX"))) << sql << "\n" << plan.toStdString();
+        EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sql << "\n" << plan.toStdString();
+    }
 }

@@ -176,6 +176,30 @@ TEST_F(ListWindowTest, PagesThroughTheRecords) {
     EXPECT_EQ(pages.lvList->ListItems().Item(1)->Tag(), QStringLiteral("1401*~~~~~*401"));
 }
 
+TEST_F(ListWindowTest, ReadsOnlyThePageItShows) {
+    addStatuses(230);
+    StatusList list(StatusList::config());
+    EXPECT_EQ(list.Records().RecordCount(), 75);
+    list.btnLast->click();
+    EXPECT_EQ(list.Records().RecordCount(), 5);
+    EXPECT_EQ(names(list).first(), QStringLiteral("Status 0226"));
+    EXPECT_EQ(list.lvList->ListItems().Item(1)->Tag(), QStringLiteral("1226*~~~~~*226"));
+
+    // A grouped statement counts its groups, and its sort holds across pages.
+    ListConfig grouped = StatusList::config();
+    grouped.fields = QStringLiteral("Description, COUNT(*) AS PK");
+    grouped.groupBy = QStringLiteral("Description");
+    grouped.sortOrder = QStringLiteral("Description DESC");
+    grouped.pageSize = 2;
+    CN.Execute(QStringLiteral("UPDATE tbl_IC_Status SET Description = 'd' || (PK % 3)"));
+    StatusList groups(grouped);
+    EXPECT_EQ(groups.lblPageInfo->text(), QStringLiteral("Record 1 - 2 of 3"));
+    EXPECT_EQ(names(groups), (QStringList{"d2", "d1"}));
+    groups.btnNext->click();
+    EXPECT_EQ(names(groups), QStringList{"d0"});
+    EXPECT_EQ(groups.lvList->ListItems().Item(1)->Tag(), QStringLiteral("77*~~~~~*3"));
+}
+
 TEST_F(ListWindowTest, TheSelectionLineFollowsClicksAndArrowKeys) {
     addStatuses(100);
     StatusList list(StatusList::config());

@@ -39,6 +39,32 @@ TEST_F(SqlSelectParserTest, BuildsTheStatementFromThePartsThatAreSet) {
     }
 }
 
+TEST_F(SqlSelectParserTest, CountsWithoutTheStatementsOwnOrderBy) {
+    struct Case {
+        QString sql, count;
+    };
+    const Case cases[] = {
+        {"SELECT PK FROM t ORDER BY Name ASC", "SELECT COUNT(*) FROM (SELECT PK FROM t)"},
+        {"SELECT PK FROM t order\tby Name;  ", "SELECT COUNT(*) FROM (SELECT PK FROM t)"},
+        {"SELECT PK FROM t", "SELECT COUNT(*) FROM (SELECT PK FROM t)"},
+        {"SELECT a FROM t GROUP BY a ORDER BY a", "SELECT COUNT(*) FROM (SELECT a FROM t GROUP BY a)"},
+        // Only the statement's own clause goes: not one in a text, a name or a subquery.
+        {"SELECT PK FROM t WHERE Name = 'x ORDER BY y'",
+         "SELECT COUNT(*) FROM (SELECT PK FROM t WHERE Name = 'x ORDER BY y')"},
+        {"SELECT [Order By], PK FROM t WHERE PK IN (SELECT PK FROM u ORDER BY PK LIMIT 3)",
+         "SELECT COUNT(*) FROM (SELECT [Order By], PK FROM t WHERE PK IN (SELECT PK FROM u ORDER BY PK LIMIT "
+         "3))"},
+        {"SELECT PK FROM t WHERE Name LIKE '%it''s%' ORDER BY Name",
+         "SELECT COUNT(*) FROM (SELECT PK FROM t WHERE Name LIKE '%it''s%')"},
+        {"SELECT Reorder, PK FROM t WHERE BorderBy = 1",
+         "SELECT COUNT(*) FROM (SELECT Reorder, PK FROM t WHERE BorderBy = 1)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(clsSQLSelectParser::CountStatement(c.sql), c.count) << c.sql.toStdString();
+    EXPECT_EQ(clsSQLSelectParser::PageStatement("SELECT PK FROM t ORDER BY PK;"),
+              "SELECT PK FROM t ORDER BY PK LIMIT ? OFFSET ?");
+}
+
 TEST_F(SqlSelectParserTest, RestoreBringsBackTheSavedBaseEveryTime) {
     clsSQLSelectParser p;
     p.Fields = "CheckNo,DateDue,PK";

@@ -133,7 +133,8 @@ TEST_F(MainDatabaseTest, OpenMainConnectionUpgradesAFileOfTheFirstVersion) {
     CloseMainConnection();
     const test::ScopedSchemaSteps later(MainDatabaseSchema(), {test::TestMainStep()});
     ASSERT_TRUE(OpenMainConnection());
-    EXPECT_EQ(column(QStringLiteral("SELECT user_version FROM pragma_user_version")), QStringList{"2"});
+    EXPECT_EQ(column(QStringLiteral("SELECT user_version FROM pragma_user_version")),
+              QStringList{QString::number(MainDatabaseSchema().Version())});
     CN.Execute(QStringLiteral("INSERT INTO tbl_Test_Added (PK, Note) VALUES (1, 'added')"));
     EXPECT_EQ(column(QStringLiteral("SELECT Note FROM tbl_Test_Added")), QStringList{"added"});
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(TestNote) FROM tbl_AR_Customer")), QStringList{"0"});
@@ -141,7 +142,7 @@ TEST_F(MainDatabaseTest, OpenMainConnectionUpgradesAFileOfTheFirstVersion) {
 
 // The box says why; Cancel ends the program, and the file has not changed by a byte.
 TEST_F(MainDatabaseTest, OpenMainConnectionRefusesANewerFileAndLeavesItUntouched) {
-    CN.Execute(QStringLiteral("PRAGMA user_version = 2"));
+    CN.Execute(QStringLiteral("PRAGMA user_version = %1").arg(MainDatabaseSchema().Version() + 1));
     CloseMainConnection();
     const test::FileSnapshot before = test::FileSnapshot::Of(mainFile());
     prompts().answerMsg(vb::vbCancel);
