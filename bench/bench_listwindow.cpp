@@ -53,7 +53,6 @@ public:
     static ListConfig config() {
         ListConfig s;
         s.name = QStringLiteral("frmCustomer");
-        s.caption = QStringLiteral("Customer Records");
         s.fields = kFields;
         s.tables = QStringLiteral("tbl_AR_Customer");
         s.sortOrder = QStringLiteral("Name ASC");
@@ -61,7 +60,6 @@ public:
         for (const char* c : {"Customer ID", "Title", "Name", "House No", "Address", "Post Code",
                               "Contact No", "Contact Person", "Email"})
             s.columns.append({QString::fromLatin1(c), 1440});
-        s.mask = QStringLiteral("tttttft");
         s.table = QStringLiteral("tbl_AR_Customer");
         return s;
     }

@@ -1,16 +1,15 @@
 #include "jobs/frmCustomer.h"
 
-#include "core/data/modADO.h"
+#include "core/data/EditorSave.h"
 #include "jobs/CustomerLists.h"
-#include "platform/db/Recordset.h"
-#include "platform/ui/Prompts.h"
+#include "jobs/CustomerStore.h"
+#include "platform/ui/IMdiHost.h"
 
 namespace {
 
 ListConfig customerList() {
     ListConfig config;
     config.name = QStringLiteral("frmCustomer");
-    config.caption = QStringLiteral("Customer Records");
     config.fields = QStringLiteral(
         "CustomerID, Title, Name, HouseNo, Address1, PostCode, ContactNo, ContactPerson, Email, PK");
     config.tables = QStringLiteral("tbl_AR_Customer");
@@ -21,8 +20,9 @@ ListConfig customerList() {
                       {QStringLiteral("Address1"), 2600},    {QStringLiteral("Post Code"), 1100},
                       {QStringLiteral("ContactNo"), 1500},   {QStringLiteral("Contact Person"), 1800},
                       {QStringLiteral("Email"), 2400}};
-    config.mask = QStringLiteral("tttttft");
     config.table = QStringLiteral("tbl_AR_Customer");
+    // The store's delete check asks for an administrator, after the balance.
+    config.deleteNeedsAdmin = false;
     config.editOnDoubleClick = true;
     return config;
 }
@@ -38,12 +38,5 @@ void frmCustomer::OpenEditor(int state, int pk) {
 }
 
 bool frmCustomer::DeleteAllowed(int pk) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
-    if (rs.IsEOF() || !BalanceBlocksDelete(rs.Fields(QStringLiteral("Balance")).Value()))
-        return true;
-    MsgBox(QStringLiteral("The selected Customers record cannot be remove or void\n"
-                          "because the customers account has an outstanding Balance."),
-           vb::vbCritical);
-    return false;
+    return ReportDeleteVerdict(CustomerStore::CheckDelete(pk, ui::IsAdminLevel()));
 }

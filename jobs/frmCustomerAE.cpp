@@ -1,6 +1,8 @@
 #include "jobs/frmCustomerAE.h"
 
 #include "core/CurrentUser.h"
+#include "core/data/EditorMessages.h"
+#include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
@@ -37,8 +39,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kCustomerTable = QStringLiteral("tbl_AR_Customer");
 
 // The web map the "Online Map" button opens at a post code.
 QString mapAddress(const QString& postCode) {
@@ -89,19 +89,6 @@ void setBoxText(QWidget* box, const QString& text) {
         p->setPlainText(text);
     else if (auto* l = qobject_cast<QLabel*>(box))
         l->setText(text);
-}
-
-// A stored value as the boxes show it; Null is no value.
-bool storedText(const db::Recordset& rs, const char* column, QString& text) {
-    try {
-        const db::Variant v = rs.Fields(QString::fromLatin1(column)).Value();
-        if (v.IsNull())
-            return false;
-        text = v.Text();
-        return true;
-    } catch (const db::DbError&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -305,36 +292,36 @@ void frmCustomerAE::buildControls() {
     Text3->installEventFilter(this);
 }
 
-// The plain text boxes and the columns they load from and save to.
-QList<frmCustomerAE::BoxColumn> frmCustomerAE::textBoxes() const {
-    return {{txtEntry[2], "Name"},          {TxtHouseNo, "HouseNo"},        {txtEntry[4], "Address1"},
-            {txtEntry[5], "Address2"},      {txtEntry[6], "Address3"},      {txtEntry[7], "PostCode"},
-            {txtEntry[8], "ContactPerson"}, {txtEntry[9], "ContactNo"},     {txtEntry[10], "Email"},
-            {txtEntry[11], "FaxNumber"},    {txtEntry[12], "MobileNumber"}, {DelHouseNo, "DelHouseNo"},
-            {DelAddress1, "DelAddress1"},   {DelAddress2, "DelAddress2"},   {DelAddress3, "DelAddress3"},
-            {DelPostCode, "DelPostCode"}};
+// The plain text boxes and the members of the record they show.
+QList<frmCustomerAE::BoxMember> frmCustomerAE::textBoxes() const {
+    using R = CustomerRecord;
+    return {
+        {txtEntry[2], &R::name},          {TxtHouseNo, &R::houseNo},        {txtEntry[4], &R::address1},
+        {txtEntry[5], &R::address2},      {txtEntry[6], &R::address3},      {txtEntry[7], &R::postCode},
+        {txtEntry[8], &R::contactPerson}, {txtEntry[9], &R::contactNo},     {txtEntry[10], &R::email},
+        {txtEntry[11], &R::faxNumber},    {txtEntry[12], &R::mobileNumber}, {DelHouseNo, &R::delHouseNo},
+        {DelAddress1, &R::delAddress1},   {DelAddress2, &R::delAddress2},   {DelAddress3, &R::delAddress3},
+        {DelPostCode, &R::delPostCode}};
 }
 
 int frmCustomerAE::ShowModal() {
-    Form_Load();
+    if (!Form_Load())
+        return QDialog::Rejected;
     return ui::ShowModal(*this);
 }
 
-void frmCustomerAE::Form_Load() {
+bool frmCustomerAE::Form_Load() {
     if (m_loaded)
-        return;
+        return m_numbered;
     m_loaded = true;
     cmdDisc->addItems({QStringLiteral("2.5"), QStringLiteral("5.0"), QStringLiteral("7.5"),
                        QStringLiteral("10.0"), QStringLiteral("12.5"), QStringLiteral("15.0"),
                        QStringLiteral("17.5"), QStringLiteral("20.0"), QStringLiteral("25.0"),
                        QStringLiteral("30.0")});
     cmdDisc->setEditText(QString());
-    try {
-        // Opened before a new key is taken, so for a new customer it holds no row.
-        m_rs.Open(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = ?"), CN, {PK});
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
-    }
+    // Opened before a new key is taken, so for a new customer it holds no row.
+    if (rt::ErrorInfo error; !m_store.Open(PK, &error))
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
     if (State == 1) {
         setWindowTitle(QStringLiteral("Edit Entry"));
         LoadCustomerRecord();
@@ -342,42 +329,60 @@ void frmCustomerAE::Form_Load() {
     } else {
         setWindowTitle(QStringLiteral("Create New Entry"));
         cmdUsrHistory->setEnabled(false);
-        GenerateCustomerID();
+        m_numbered = GenerateCustomerID();
         cmbStat->setCurrentIndex(0);
     }
+    return m_numbered;
 }
 
-void frmCustomerAE::GenerateCustomerID() {
-    PK = GetNextNumber(kCustomerTable);
-    txtEntry[0]->setText(FormatCode(QString::number(PK), QStringLiteral("C"), QStringLiteral("00000")));
+bool frmCustomerAE::GenerateCustomerID() {
+    const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("GenerateCustomerID"));
+    if (!number)
+        return false;
+    PK = *number;
+    txtEntry[0]->setText(CustomerStore::CustomerID(PK));
     Text4->setText(QString::number(PK));
+    return true;
 }
 
 void frmCustomerAE::LoadCustomerRecord() {
-    if (m_rs.State() != db::adStateOpen || m_rs.IsEOF())
+    const std::optional<CustomerRecord> r = m_store.Read();
+    if (!r)
         return;
-    QString v;
-    if (storedText(m_rs, "CustomerID", v))
-        txtEntry[0]->setText(v);
-    if (storedText(m_rs, "Title", v))
-        Combo1->setEditText(v);
-    for (const BoxColumn& b : textBoxes())
-        if (storedText(m_rs, b.column, v))
-            b.box->setText(v);
-    if (storedText(m_rs, "Memo", v))
-        txtEntry13->setPlainText(v);
+    txtEntry[0]->setText(r->customerID);
+    Combo1->setEditText(r->title);
+    for (const BoxMember& b : textBoxes())
+        b.box->setText(*r.*b.member);
+    txtEntry13->setPlainText(r->memo);
     // The hidden status and discount are loaded so that saving an edit keeps them.
-    if (storedText(m_rs, "Status", v) && cmbStat->findText(v) >= 0)
-        cmbStat->setCurrentIndex(cmbStat->findText(v));
-    if (storedText(m_rs, "Discount", v))
-        cmdDisc->setEditText(v);
-    const std::pair<QLineEdit*, const char*> money[] = {
-        {TxtBalance, "Balance"}, {Text1, "TotalDebt"}, {Text2, "PrevPaid"}};
-    for (const auto& [box, column] : money)
-        if (storedText(m_rs, column, v) && !v.isEmpty())
-            box->setText(FormatMoney(v));
-    if (storedText(m_rs, "VanFK", v))
-        dcVan->SetBoundText(v);
+    if (cmbStat->findText(r->status) >= 0)
+        cmbStat->setCurrentIndex(cmbStat->findText(r->status));
+    if (r->discount)
+        cmdDisc->setEditText(db::NumberText(*r->discount));
+    TxtBalance->setText(FormatMoney(r->balance));
+    Text1->setText(FormatMoney(r->totalDebt));
+    Text2->setText(FormatMoney(r->prevPaid));
+    if (!r->vanFK.isEmpty())
+        dcVan->SetBoundText(r->vanFK);
+}
+
+// The customer as the boxes hold it.
+CustomerRecord frmCustomerAE::typedRecord() const {
+    CustomerRecord r;
+    r.pk = PK;
+    r.customerID = txtEntry[0]->text();
+    r.title = Combo1->currentText();
+    for (const BoxMember& b : textBoxes())
+        r.*b.member = b.box->text();
+    // The box keeps lines apart with LF; the program's texts end their lines with CR LF.
+    r.memo = txtEntry13->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    r.status = cmbStat->currentText();
+    // Money and the discount are stored as numbers, thousands separators ignored.
+    r.discount = MoneyVal(cmdDisc->currentText());
+    r.balance = MoneyVal(TxtBalance->text());
+    r.totalDebt = MoneyVal(Text1->text());
+    r.prevPaid = MoneyVal(Text2->text());
+    return r;
 }
 
 void frmCustomerAE::Form_Activate() {
@@ -387,57 +392,21 @@ void frmCustomerAE::Form_Activate() {
     }
 }
 
-void frmCustomerAE::writeRecord() {
-    const QDateTime now = QDateTime::currentDateTime();
-    const int user = CurrentUser.PK;
-    if (State == 1) {
-        m_rs.Fields(QStringLiteral("DateModified")) = now;
-        m_rs.Fields(QStringLiteral("LastUserFK")) = user;
-    } else {
-        if (!m_rs.EditMode())
-            m_rs.AddNew();
-        m_rs.Fields(QStringLiteral("PK")) = PK;
-        m_rs.Fields(QStringLiteral("CustomerID")) = txtEntry[0]->text();
-        m_rs.Fields(QStringLiteral("DateAdded")) = now;
-        m_rs.Fields(QStringLiteral("AddedByFK")) = user;
-    }
-    m_rs.Fields(QStringLiteral("Title")) = Combo1->currentText();
-    for (const BoxColumn& b : textBoxes())
-        m_rs.Fields(QString::fromLatin1(b.column)) = b.box->text();
-    // The box keeps lines apart with LF; the program's texts end their lines with CR LF.
-    m_rs.Fields(QStringLiteral("Memo")) =
-        txtEntry13->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    m_rs.Fields(QStringLiteral("Status")) = cmbStat->currentText();
-    // Money and the discount are stored as numbers, thousands separators ignored.
-    m_rs.Fields(QStringLiteral("Discount")) = MoneyVal(cmdDisc->currentText());
-    m_rs.Fields(QStringLiteral("Balance")) = MoneyVal(TxtBalance->text());
-    m_rs.Fields(QStringLiteral("TotalDebt")) = MoneyVal(Text1->text());
-    m_rs.Fields(QStringLiteral("PrevPaid")) = MoneyVal(Text2->text());
-    m_rs.Update();
-}
-
 void frmCustomerAE::cmdSave_Click() {
-    try {
-        writeRecord();
-    } catch (const db::DbError&) {
-        // The row was changed or removed meanwhile (or could not be written): the user
-        // keeps what was typed and may note it or cancel.
-        if (m_rs.State() == db::adStateOpen && m_rs.EditMode())
-            m_rs.CancelUpdate();
-        MsgBox(QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
-                              "by another user since it was last read. Please re-load to read the new "
-                              "information.\nMake a note of the records ID"),
-               vb::vbOKOnly);
-        // The list is refreshed only when it is open; it is never opened for this.
-        if (auto* list = ui::FindForm<frmCustomer>())
-            list->RefreshRecords();
+    const SaveResult result = m_store.Save(typedRecord(), State != 1, CurrentUser.PK);
+    if (!ReportSave(result, objectName())) {
+        // The user keeps what was typed and may note it or cancel. After a conflict the
+        // list is refreshed only when it is open; it is never opened for this.
+        if (result.status == SaveStatus::Conflict)
+            if (auto* list = ui::FindForm<frmCustomer>())
+                list->RefreshRecords();
         return;
     }
     m_saved = true;
     if (State == 0) {
-        MsgBox(QStringLiteral("New record has been successfully saved."), vb::vbInformation);
+        MsgBox(msg::kNewSaved, vb::vbInformation);
     } else if (State == 1) {
-        MsgBox(QStringLiteral("Changes in  record has been successfully saved."), vb::vbInformation);
+        MsgBox(msg::kChangesSaved, vb::vbInformation);
     } else if (State == 2 && Txtinfo->text() == QLatin1String("1")) {
         copyToJobEditor();
     }
@@ -445,27 +414,8 @@ void frmCustomerAE::cmdSave_Click() {
 }
 
 void frmCustomerAE::copyToJobEditor() {
-    if (!srcJob)
-        return;
-    NewCustomerDetails c;
-    c.key = QString::number(PK);
-    c.customerID = txtEntry[0]->text();
-    c.title = Combo1->currentText();
-    c.name = txtEntry[2]->text();
-    c.houseNo = TxtHouseNo->text();
-    c.address1 = txtEntry[4]->text();
-    c.address2 = txtEntry[5]->text();
-    c.address3 = txtEntry[6]->text();
-    c.postCode = txtEntry[7]->text();
-    c.email = txtEntry[10]->text();
-    c.contactNo = txtEntry[9]->text();
-    c.mobileNumber = txtEntry[12]->text();
-    c.delHouseNo = DelHouseNo->text();
-    c.delAddress1 = DelAddress1->text();
-    c.delAddress2 = DelAddress2->text();
-    c.delAddress3 = DelAddress3->text();
-    c.delPostCode = DelPostCode->text();
-    srcJob->TakeNewCustomer(c);
+    if (srcJob)
+        srcJob->TakeNewCustomer(typedRecord());
 }
 
 void frmCustomerAE::cmdCancel_Click() {
@@ -486,9 +436,9 @@ void frmCustomerAE::Form_Unload() {
     ui::SetTag(srcText, QString::number(PK));
     if (Txtinfo->text() == QLatin1String("1"))
         return;
-    QString address;
-    if (srcTextAdd && storedText(m_rs, "DisplayAddr", address) && !address.isEmpty())
-        setBoxText(srcTextAdd, address);
+    if (const std::optional<CustomerRecord> saved = m_store.Read();
+        srcTextAdd && saved && !saved->displayAddr.isEmpty())
+        setBoxText(srcTextAdd, saved->displayAddr);
     if (srcTextCP)
         setBoxText(srcTextCP, txtEntry[8]->text());
     if (srcTextDisc)
@@ -496,7 +446,7 @@ void frmCustomerAE::Form_Unload() {
 }
 
 void frmCustomerAE::cmdUsrHistory_Click() {
-    ShowModificationHistory(m_rs);
+    ShowModificationHistory(m_store.Row());
 }
 
 void frmCustomerAE::cmdEmail_Click() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Recordset.h"
+#include "jobs/CustomerStore.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -20,8 +20,9 @@ class DataCombo;
 // The customer editor ("Customers Account"): creates a customer (State 0), edits one
 // (State 1), or creates one on behalf of another window (State 2) and hands it back
 // when it closes. The opener sets State, PK, Txtinfo and, for State 2, the caller's
-// boxes, then shows it with ShowModal. A save closes the editor; a save refused by an
-// update conflict leaves it open with what the user typed.
+// boxes, then shows it with ShowModal. A save closes the editor; a save that fails
+// (an update conflict or any other error) leaves it open with what the user typed.
+// The data side is a CustomerStore; the editor maps its boxes to and from the record.
 class frmCustomerAE : public QDialog {
     Q_OBJECT
 public:
@@ -43,9 +44,12 @@ public:
     // into its customer boxes.
     IJobCustomerBoxes* srcJob = nullptr;
 
-    // Loads the window for State and PK (once) and shows it modally.
+    // Loads the window for State and PK (once) and shows it modally; a new customer
+    // that cannot be numbered is not shown (Rejected).
     int ShowModal();
-    void Form_Load();
+    // False when no number could be taken for a new customer: the user has been told
+    // and the editor must not be shown.
+    bool Form_Load();
     void Form_Activate();
 
     // --- Controls -----------------------------------------------------------------------
@@ -112,20 +116,21 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    struct BoxColumn {
+    struct BoxMember {
         QLineEdit* box;
-        const char* column;
+        QString CustomerRecord::*member;
     };
     void buildControls();
-    QList<BoxColumn> textBoxes() const;
-    void GenerateCustomerID();
+    QList<BoxMember> textBoxes() const;
+    bool GenerateCustomerID();
     void LoadCustomerRecord();
-    void writeRecord();
+    CustomerRecord typedRecord() const;
     void copyToJobEditor();
     void Form_Unload();
 
-    db::Recordset m_rs;
+    CustomerStore m_store;
     bool m_loaded = false;
+    bool m_numbered = true;
     bool m_saved = false;
     bool m_unloaded = false;
 };

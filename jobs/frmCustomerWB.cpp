@@ -15,7 +15,6 @@ constexpr int kBalanceSubItem = 7; // the eighth column, "Balance"
 ListConfig balanceList() {
     ListConfig config;
     config.name = QStringLiteral("frmCustomerWB");
-    config.caption = QStringLiteral("Customers with Balance");
     config.fields = QStringLiteral(
         "CustomerID, Name, Address,PostCode, ContactPerson,TotalDebt,PrevPaid,Balance,ContactNo, PK");
     config.tables = QStringLiteral("tbl_AR_Customer");
@@ -27,7 +26,6 @@ ListConfig balanceList() {
                       {QStringLiteral("Contact Person"), 1800}, {QStringLiteral("TotalDebt"), 1300},
                       {QStringLiteral("PrevPaid"), 1300},       {QStringLiteral("Balance"), 1300},
                       {QStringLiteral("ContactNo"), 1500}};
-    config.mask = QStringLiteral("fttftft");
     config.table = QStringLiteral("tbl_AR_Customer");
     config.refreshAfterEditor = false;
     config.editOnDoubleClick = true;
@@ -56,7 +54,7 @@ void frmCustomerWB::CommandPass(const QString& srcPerformWhat) {
 }
 
 void frmCustomerWB::FilterRecord(const QString& srcCondition) {
-    FilterWithinBase(*this, srcCondition);
+    FilterWithinBase(srcCondition);
 }
 
 void frmCustomerWB::Totals() {

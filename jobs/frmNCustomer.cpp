@@ -1,13 +1,10 @@
 #include "jobs/frmNCustomer.h"
 
-#include "jobs/CustomerLists.h"
-
 namespace {
 
 ListConfig newCustomerList() {
     ListConfig config;
     config.name = QStringLiteral("frmNCustomer");
-    config.caption = QStringLiteral("New Customer Records");
     config.title = QStringLiteral("New Customer  Records");
     config.fields =
         QStringLiteral("CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson,Status, PK");
@@ -19,7 +16,6 @@ ListConfig newCustomerList() {
                       {QStringLiteral("Address"), 2600},        {QStringLiteral("Address1"), 2400},
                       {QStringLiteral("Address2"), 2000},       {QStringLiteral("Post Code"), 1100},
                       {QStringLiteral("Contact Person"), 1800}, {QStringLiteral("Status"), 1000}};
-    config.mask = QStringLiteral("fftftft");
     config.table = QStringLiteral("tbl_AR_Customer");
     return config;
 }
@@ -37,5 +33,5 @@ void frmNCustomer::CommandPass(const QString& srcPerformWhat) {
 }
 
 void frmNCustomer::FilterRecord(const QString& srcCondition) {
-    FilterWithinBase(*this, srcCondition);
+    FilterWithinBase(srcCondition);
 }

@@ -1,6 +1,9 @@
 #include "jobs/frmStatus.h"
 
+#include "core/data/EditorSave.h"
+#include "jobs/StatusStore.h"
 #include "jobs/frmStatusAE.h"
+#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
 
 namespace {
@@ -8,15 +11,13 @@ namespace {
 ListConfig statusList() {
     ListConfig config;
     config.name = QStringLiteral("frmStatus");
-    config.caption = QStringLiteral("Status List");
     config.fields = QStringLiteral("StatusName,Description,PK");
     config.tables = QStringLiteral("tbl_IC_Status");
     config.sortOrder = QStringLiteral("StatusName ASC");
     config.pageSize = 75;
     config.columns = {{QStringLiteral("StatusName"), 6288}, {QStringLiteral("Description"), 10708}};
-    config.mask = QStringLiteral("tttttft");
     config.table = QStringLiteral("tbl_IC_Status");
-    // Statuses are no one's records: anyone may delete one, and the editor refreshes
+    // The store's delete check decides who may delete a status; the editor refreshes
     // the list itself after a save.
     config.deleteNeedsAdmin = false;
     config.refreshAfterEditor = false;
@@ -36,6 +37,10 @@ void frmStatus::OpenEditor(int state, int pk) {
     editor.srcList = this;
     editor.State = state;
     editor.PK = pk;
-    editor.Form_Load();
-    ui::ShowModal(editor);
+    if (editor.Form_Load())
+        ui::ShowModal(editor);
+}
+
+bool frmStatus::DeleteAllowed(int pk) {
+    return ReportDeleteVerdict(StatusStore::CheckDelete(pk, ui::IsAdminLevel()));
 }

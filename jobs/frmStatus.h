@@ -10,4 +10,5 @@ public:
 
 protected:
     void OpenEditor(int state, int pk) override;
+    bool DeleteAllowed(int pk) override;
 };

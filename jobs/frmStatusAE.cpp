@@ -1,7 +1,10 @@
 #include "jobs/frmStatusAE.h"
 
 #include "core/CurrentUser.h"
+#include "core/data/EditorMessages.h"
+#include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -25,7 +28,6 @@ namespace {
 
 constexpr int kNameLength = 100;
 constexpr int kDescriptionLength = 255;
-const QString kTable = QStringLiteral("tbl_IC_Status");
 
 // The description box holds line feeds; the column keeps CR LF line breaks, as every
 // other multi-line text of the program.
@@ -98,67 +100,63 @@ frmStatusAE::frmStatusAE(QWidget* parent) : QDialog(parent) {
     connect(cmdUsrHistory, &QPushButton::clicked, this, [this] { cmdUsrHistory_Click(); });
 }
 
-void frmStatusAE::Form_Load() {
-    m_rs.Open(QStringLiteral("SELECT * FROM tbl_IC_Status WHERE PK = ?"), CN, {PK});
+bool frmStatusAE::Form_Load() {
+    if (rt::ErrorInfo error; !m_store.Open(PK, &error)) {
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
+        return false;
+    }
     if (State == 0) {
         setWindowTitle(QStringLiteral("Create New Entry"));
         cmdUsrHistory->setEnabled(false);
         // Taken now: the number is used up even if nothing is saved.
-        PK = GetNextNumber(kTable);
-        return;
+        return takeNumber();
     }
     setWindowTitle(QStringLiteral("Edit Entry"));
-    try {
-        txtEntry[0]->setText(m_rs.Fields(QStringLiteral("StatusName")).Value().Text());
-        txtEntry1->setPlainText(boxText(m_rs.Fields(QStringLiteral("Description")).Value().Text()));
-    } catch (const db::DbError&) {
-        // A record that cannot be read leaves the rest of the boxes empty.
+    // A record that cannot be read leaves the boxes empty.
+    if (const std::optional<StatusRecord> r = m_store.Read()) {
+        txtEntry[0]->setText(r->statusName);
+        txtEntry1->setPlainText(boxText(r->description));
     }
+    return true;
+}
+
+bool frmStatusAE::takeNumber() {
+    const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("Form_Load"));
+    if (number)
+        PK = *number;
+    return number.has_value();
 }
 
 void frmStatusAE::cmdSave_Click() {
     if (IsFieldEmpty(txtEntry[0], -1))
         return;
-    const QDateTime now = QDateTime::currentDateTime();
-    try {
-        if (State == 0) {
-            m_rs.AddNew();
-            m_rs.Fields(QStringLiteral("PK")) = PK;
-            m_rs.Fields(QStringLiteral("DateAdded")) = now;
-            m_rs.Fields(QStringLiteral("AddedByFK")) = CurrentUser.PK;
-        } else {
-            m_rs.Fields(QStringLiteral("DateModified")) = now;
-            m_rs.Fields(QStringLiteral("LastUserFK")) = CurrentUser.PK;
+    const SaveResult result = m_store.Save({PK, txtEntry[0]->text(), storedText(txtEntry1->toPlainText())},
+                                           State == 0, CurrentUser.PK);
+    if (!ReportSave(result, objectName())) {
+        // After a conflict the list is read again and the editor closes; after any other
+        // failure the user keeps what was typed.
+        if (result.status == SaveStatus::Conflict) {
+            m_refreshList = true;
+            reject();
         }
-        m_rs.Fields(QStringLiteral("StatusName")) = txtEntry[0]->text();
-        m_rs.Fields(QStringLiteral("Description")) = storedText(txtEntry1->toPlainText());
-        m_rs.Update();
-    } catch (const db::DbError&) {
-        if (m_rs.State() == db::adStateOpen && m_rs.EditMode())
-            m_rs.CancelUpdate();
-        MsgBox(QStringLiteral("This record cannot be saved, some values may have been changed and saved\nby "
-                              "another user since it was last read. Please re-load to read the new "
-                              "information.\nMake a note of the records ID"),
-               vb::vbOKOnly);
-        m_refreshList = true;
-        reject();
         return;
     }
     m_refreshList = true;
     if (State == 1) {
-        MsgBox(QStringLiteral("Changes in  record has been successfully saved."), vb::vbInformation);
+        MsgBox(msg::kChangesSaved, vb::vbInformation);
         accept();
         return;
     }
-    MsgBox(QStringLiteral("New record has been successfully saved."), vb::vbInformation);
-    if (MsgBox(QStringLiteral("Do you want to add another new record?"), vb::vbQuestion | vb::vbYesNo) !=
-        vb::vbYes) {
+    MsgBox(msg::kNewSaved, vb::vbInformation);
+    if (MsgBox(msg::kAddAnother, vb::vbQuestion | vb::vbYesNo) != vb::vbYes) {
         accept();
         return;
     }
     ClearTextBoxes(this);
     txtEntry[0]->setFocus();
-    PK = GetNextNumber(kTable);
+    // Without a number the editor cannot add another; the saved record stands.
+    if (!takeNumber())
+        accept();
 }
 
 void frmStatusAE::cmdCancel_Click() {
@@ -166,7 +164,7 @@ void frmStatusAE::cmdCancel_Click() {
 }
 
 void frmStatusAE::cmdUsrHistory_Click() {
-    ShowModificationHistory(m_rs);
+    ShowModificationHistory(m_store.Row());
 }
 
 void frmStatusAE::txtEntry_GotFocus(int index) {

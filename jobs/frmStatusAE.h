@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/db/Recordset.h"
+#include "jobs/StatusStore.h"
 
 #include <QDialog>
 #include <array>
@@ -12,7 +12,9 @@ class QPlainTextEdit;
 class QPushButton;
 
 // The editor of one job status: a new one (State 0) or the record PK (State 1).
-// A successful save marks the list (srcList) for refreshing when the editor closes.
+// A successful save marks the list (srcList) for refreshing when the editor closes. A save
+// refused by an update conflict closes the editor; any other failed save leaves it open
+// with what was typed. The data side is a StatusStore.
 class frmStatusAE : public QDialog {
     Q_OBJECT
 public:
@@ -29,7 +31,9 @@ public:
     QPushButton* cmdCancel;
     QPushButton* cmdUsrHistory;
 
-    void Form_Load();
+    // False when no number could be taken for a new status: the user has been told and
+    // the editor must not be shown.
+    bool Form_Load();
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdUsrHistory_Click();
@@ -43,7 +47,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    db::Recordset m_rs;
+    bool takeNumber();
+
+    StatusStore m_store;
     bool m_refreshList = false;
     bool m_limiting = false;
 };

@@ -1,5 +1,6 @@
 #include "core/data/ListWindow.h"
 
+#include "core/data/EditorMessages.h"
 #include "core/data/ListFillers.h"
 #include "core/data/ListPictures.h"
 #include "core/data/ShowAndLogError.h"
@@ -30,6 +31,12 @@
 
 namespace {
 
+// A window missing from the catalogue goes by its name and shows no verbs.
+FormInfo catalogEntry(const QString& name) {
+    const FormInfo* info = FindFormInfo(name);
+    return info ? *info : FormInfo{name, name, QString(), ShowMode::Child};
+}
+
 const QString kRemoved =
     QStringLiteral("This record has been removed by other user.Click 'OK' button to refresh the records.");
 
@@ -55,12 +62,13 @@ QFrame* line(QWidget* parent, const QString& name, int index) {
 
 } // namespace
 
-ListWindow::ListWindow(const ListConfig& config, QWidget* parent) : QWidget(parent), m_config(config) {
+ListWindow::ListWindow(const ListConfig& config, QWidget* parent)
+    : QWidget(parent), m_config(config), m_info(catalogEntry(config.name)) {
     setObjectName(config.name);
-    setWindowTitle(config.caption);
+    setWindowTitle(m_info.caption);
     setMinimumSize(ui::TwipsToPixels(config.minimumTwips));
 
-    lblTitle = new QLabel(config.title.isEmpty() ? config.caption : config.title, this);
+    lblTitle = new QLabel(config.title.isEmpty() ? m_info.caption : config.title, this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
@@ -136,7 +144,7 @@ ListWindow::~ListWindow() {
 
 void ListWindow::Form_Load() {
     if (ui::IMdiHost* host = ui::MdiHost())
-        host->AddToWin(m_config.caption, m_config.name);
+        host->AddToWin(m_info.caption, m_config.name);
     m_parser.Fields = m_config.fields;
     m_parser.Tables = m_config.tables;
     m_parser.wCondition = m_config.where;
@@ -283,7 +291,7 @@ void ListWindow::lvList_ColumnClick(ui::ColumnHeader* column) {
 void ListWindow::Form_Activate() {
     if (ui::IMdiHost* host = ui::MdiHost()) {
         host->SelectOpenForm(m_config.name);
-        host->ShowTBButton(m_config.mask, false);
+        host->ShowTBButton(m_info.mask, false);
     }
 }
 
@@ -297,7 +305,7 @@ void ListWindow::Form_Unload() {
         return;
     m_unloaded = true;
     if (ui::IMdiHost* host = ui::MdiHost()) {
-        host->RemToWin(m_config.caption);
+        host->RemToWin(m_info.caption);
         host->HideTBButton(QString(), true);
     }
 }
@@ -425,8 +433,7 @@ void ListWindow::VerbDelete() {
     if (!DeleteAllowed(key))
         return;
     if (m_config.deleteNeedsAdmin && !ui::IsAdminLevel()) {
-        MsgBox(QStringLiteral("Admin rights are needed to use this option."), vb::vbCritical,
-               QStringLiteral("Access Denied"));
+        MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
         return;
     }
     if (MsgBox(
@@ -459,3 +466,16 @@ bool ListWindow::DeleteAllowed(int) {
 void ListWindow::PrintList() {}
 
 void ListWindow::PageShown() {}
+
+// --- Searching within the window's own records -------------------------------------------
+
+void ListWindow::FilterWithinBase(const QString& srcCondition) {
+    const QString& base = m_config.where;
+    QString condition = srcCondition;
+    if (srcCondition.isEmpty())
+        condition = base;
+    else if (!base.isEmpty())
+        condition =
+            QStringLiteral("(") + base + QStringLiteral(") AND (") + srcCondition + QStringLiteral(")");
+    ListWindow::FilterRecord(condition);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/FormCatalog.h"
 #include "core/data/IRecordFilter.h"
 #include "core/data/clsPaging.h"
 #include "core/data/clsSQLSelectParser.h"
@@ -29,11 +30,11 @@ struct ListColumn {
 };
 
 // What a list window is: everything its own description gives beside the shared
-// pattern. The defaults are those of most windows.
+// pattern and its entry in the form catalogue (caption, verb mask, show mode). The
+// defaults are those of most windows.
 struct ListConfig {
-    QString name;    // the window's name (objectName, "Opened Forms" key)
-    QString caption; // its caption and "Opened Forms" text
-    QString title;   // lblTitle; the caption when empty
+    QString name;  // the window's name (objectName, "Opened Forms" key, catalogue entry)
+    QString title; // lblTitle; the caption when empty
     // The base statement; filters and refreshes start again from it.
     QString fields;
     QString tables;
@@ -44,7 +45,6 @@ struct ListConfig {
     int pageSize = 75;
     QList<ListColumn> columns;
     int fillColumns = 0;               // columns the page fill writes; 0 = every column
-    QString mask;                      // toolbar verbs on activation, e.g. "tttttft"
     QString table;                     // the table whose PK each row carries (Edit, Delete)
     bool deleteNeedsAdmin = true;      // "Delete" asks for panel 4 "Admin"
     bool refreshAfterEditor = true;    // "New" and "Edit" refresh once the editor closes
@@ -87,6 +87,8 @@ public:
     void UpdateNavButtons();
     const ListConfig& Config() const { return m_config; }
     // The rows of the page shown.
+    // The window's catalogue entry: its caption, verb mask and show mode.
+    const FormInfo& Info() const { return m_info; }
     db::Recordset& Records() { return m_rs; }
     clsSQLSelectParser& Parser() { return m_parser; }
     const clsPaging& Pager() const { return m_pager; }
@@ -141,6 +143,10 @@ protected:
 
     // The key of the selected row; 0 when no row is selected.
     int SelectedKey() const;
+    // Like FilterRecord, but keeps the window's own condition: shows the base
+    // statement's records that also meet srcCondition (all of them when it is empty), so
+    // that a list of some records never shows others when searched.
+    void FilterWithinBase(const QString& srcCondition);
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -149,6 +155,7 @@ private:
     void readPage();
 
     ListConfig m_config;
+    FormInfo m_info;
     db::Recordset m_rs;
     QString m_sql;     // the statement shown; "" after a failure
     int m_rsFirst = 0; // the record number of m_rs's first row; 0 when it holds no page

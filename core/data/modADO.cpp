@@ -63,23 +63,46 @@ void CloseMainConnection() {
     CN = db::Connection();
 }
 
-int GetNextNumber(const QString& tableName) {
+std::optional<int> TryGetNextNumber(const QString& tableName, NumberingFailure* failure) {
+    NumberingFailure unused;
+    NumberingFailure& f = failure ? *failure : unused;
+    f = NumberingFailure();
+    const QString source = QStringLiteral("GetNextNumber");
+    bool started = false;
     try {
         db::Transaction tx(CN, db::Transaction::Immediate);
+        started = true;
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT TableName, NextNo FROM TBL_GENERATOR WHERE TableName = ?"), CN,
                 {tableName});
-        if (rs.IsEOF()) return 0;
+        if (rs.IsEOF()) {
+            f.error = {db::kGeneralFailure,
+                       QStringLiteral("There is no record counter for '%1'.").arg(tableName), source};
+            return std::nullopt;
+        }
         const db::Variant next = rs.Fields(QStringLiteral("NextNo")).Value();
         const long long n = next.IsNull() ? 0 : next.ToLong();
-        if (n < 0 || n >= std::numeric_limits<int>::max()) return 0;
+        if (n < 0 || n >= std::numeric_limits<int>::max()) {
+            f.error = {db::kGeneralFailure,
+                       QStringLiteral("The record counter for '%1' is out of range.").arg(tableName), source};
+            return std::nullopt;
+        }
         CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = ?"),
                    {n + 1, tableName});
         tx.Commit();
         return int(n);
-    } catch (const db::DbError&) {
-        return 0;
+    } catch (const db::DbError& e) {
+        f.error = e.Info();
+        // Only starting the immediate transaction waits for the write lock; SQLite
+        // reports a lock held past the busy timeout as "database is locked".
+        f.busy = !started && e.number == db::kGeneralFailure &&
+                 e.description.contains(QLatin1String("locked"), Qt::CaseInsensitive);
+        return std::nullopt;
     }
+}
+
+int GetNextNumber(const QString& tableName) {
+    return TryGetNextNumber(tableName).value_or(0);
 }
 
 bool WriteReportDsn(QString* error) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/data/Session.h"
+#include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
+#include <optional>
 
 // The shared connection every window reads and writes through, the file it is open
 // on, record numbering and the report data-source file.
@@ -36,6 +38,19 @@ void CloseMainConnection();
 // the same number. A Null NextNo counts as 0. Returns 0 on every failure (no such
 // counter, a database error), showing nothing and writing nothing.
 int GetNextNumber(const QString& tableName);
+
+// Why TryGetNextNumber gave no number.
+struct NumberingFailure {
+    // Another copy of the program held the write lock past the busy timeout: trying
+    // again later may well work.
+    bool busy = false;
+    rt::ErrorInfo error;
+};
+
+// GetNextNumber that tells its failures apart from a number: nothing when no number was
+// taken (nothing is written then), with the reason in `failure` when given. An editor
+// uses this, so that it never opens on record number 0.
+std::optional<int> TryGetNextNumber(const QString& tableName, NumberingFailure* failure = nullptr);
 
 // Writes rptCN.dsn in the program folder (13 lines, replacing any earlier file).
 // Returns false (and sets `error`) when it cannot be written; an earlier file is then

@@ -10,8 +10,8 @@ namespace test {
 // The job editor's customer boxes, as a test sees them.
 class FakeJobBoxes final : public IJobCustomerBoxes {
 public:
-    std::vector<NewCustomerDetails> received;
-    void TakeNewCustomer(const NewCustomerDetails& customer) override { received.push_back(customer); }
+    std::vector<CustomerRecord> received;
+    void TakeNewCustomer(const CustomerRecord& customer) override { received.push_back(customer); }
 };
 
 // The jobs fixture with customer rows and users at hand.

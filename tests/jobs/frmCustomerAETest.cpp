@@ -1,11 +1,15 @@
 #include "jobs/frmCustomerAE.h"
+#include "core/data/EditorMessages.h"
+#include "jobs/CustomerLists.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
+#include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/CustomerTest.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -232,8 +236,8 @@ TEST_F(CustomerEditorTest, ANewCustomerForACallerIsHandedBackWithoutAMessage) {
         EXPECT_EQ(discount.currentText(), c.discount);
         ASSERT_EQ(job.received.size(), c.toJob ? 1u : 0u);
         if (c.toJob) {
-            const NewCustomerDetails& d = job.received[0];
-            EXPECT_EQ(d.key, pk);
+            const CustomerRecord& d = job.received[0];
+            EXPECT_EQ(QString::number(d.pk), pk);
             EXPECT_EQ(d.customerID, "C00007");
             const QStringList got = {d.title,       d.name,         d.houseNo,    d.address1,
                                      d.address2,    d.address3,     d.postCode,   d.email,
@@ -296,6 +300,73 @@ TEST_F(CustomerEditorTest, AnUpdateConflictKeepsTheEditorOpenWithWhatWasTyped) {
         EXPECT_EQ(editor.txtEntry[2]->text(), "Jonas");
         EXPECT_NE(stored(5, "Name"), "Jonas");
     }
+}
+
+// Any failure other than a conflict is reported and logged; the editor stays open with
+// what was typed, and the same save goes through once the cause is gone.
+TEST_F(CustomerEditorTest, AFailedSaveThatIsNoConflictIsLoggedAndKeepsTheEditorOpen) {
+    struct Case {
+        int state;
+        const char* trigger;
+        int pk;
+    };
+    for (const Case& c : {Case{0, "BEFORE INSERT", 7}, Case{1, "BEFORE UPDATE", 5}}) {
+        SCOPED_TRACE(c.trigger);
+        CN.Execute("DELETE FROM tbl_AR_Customer");
+        addCustomer(5, "Jones");
+        QFile::remove(path("Error.log"));
+        prompts().clear();
+        CN.Execute(QString("CREATE TRIGGER refuse %1 ON tbl_AR_Customer "
+                           "BEGIN SELECT RAISE(ABORT, 'disk says no'); END")
+                       .arg(c.trigger));
+        frmCustomerAE editor;
+        editor.State = c.state;
+        editor.PK = c.state == 1 ? 5 : 0;
+        editor.Form_Load();
+        editor.show();
+        editor.txtEntry[2]->setText("Jonas");
+        prompts().answerMsg(vb::vbOK);
+        editor.cmdSave_Click();
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        EXPECT_EQ(prompts().shown()[0].title, "Application Error");
+        EXPECT_EQ(prompts().shown()[0].prompt, "Error From: frmCustomerAE\r\nOccur In: cmdSave_Click\r\n"
+                                               "Error Number: -2147467259\r\nDescription: disk says no");
+        QFile log(path("Error.log"));
+        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(log.readAll().endsWith(
+            "~~~~~-2147467259~~~~~disk says no~~~~~frmCustomerAE~~~~~cmdSave_Click\r\n"));
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.txtEntry[2]->text(), "Jonas");
+        EXPECT_EQ(stored(c.pk, "Name"), c.state == 1 ? "Jones" : "<no row>");
+
+        CN.Execute("DROP TRIGGER refuse");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        editor.cmdSave_Click();
+        EXPECT_FALSE(editor.isVisible());
+        EXPECT_EQ(stored(c.pk, "Name"), "Jonas");
+    }
+}
+
+// A lock held by another copy of the program past the busy timeout: no customer is
+// numbered 0, and the editor opens on the next number once the lock is gone.
+TEST_F(CustomerEditorTest, ANewCustomerIsNotOpenedWhileTheDatabaseIsBusy) {
+    for (const char* txtinfo : {"0", "1"}) {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        OpenCustomerEditor(0, 0, txtinfo); // the strict modal runner fails the test if it opens
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        EXPECT_EQ(prompts().shown()[0].prompt, msg::kDatabaseBusy);
+        EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
+        prompts().clear();
+    }
+    EXPECT_EQ(column("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Customer'"),
+              QStringList{"7"});
+    ui::PushModalHandler([](QDialog& d) {
+        EXPECT_EQ(dynamic_cast<frmCustomerAE&>(d).txtEntry[0]->text(), "C00007");
+        return int(QDialog::Rejected);
+    });
+    OpenCustomerEditor(0, 0);
 }
 
 TEST_F(CustomerEditorTest, ModificationHistoryShowsWhenAndByWhomWithUnknownsLeftEmpty) {

@@ -2,6 +2,7 @@
 #include "tests/jobs/JobsFixture.h"
 
 #include "core/data/DatabaseFiles.h"
+#include "core/data/EditorMessages.h"
 #include "core/data/frmSearch.h"
 #include "core/data/modADO.h"
 #include "jobs/JobsForms.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Twips.h"
+#include "tests/core/data/HeldWriteLock.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -163,6 +165,48 @@ TEST_F(StatusTest, ASaveThatMeetsAnotherUsersChangeIsRefused) {
                              "saved\nby another user since it was last read. Please re-load to read "
                              "the new information.\nMake a note of the records ID"));
     EXPECT_EQ(rows(list), QStringList{"Hung|"});
+}
+
+// Unlike a conflict, any other failure keeps the editor open with what was typed.
+TEST_F(StatusTest, AFailedSaveThatIsNoConflictIsLoggedAndKeepsTheEditorOpen) {
+    addStatus(5, QStringLiteral("Fitted"));
+    frmStatus& list = open();
+    CN.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tbl_IC_Status "
+                              "BEGIN SELECT RAISE(ABORT, 'disk says no'); END"));
+    withEditor([](frmStatusAE& e) {
+        int closed = 0;
+        const auto counting = QObject::connect(&e, &QDialog::finished, &e, [&closed] { ++closed; });
+        e.txtEntry[0]->setText(QStringLiteral("Mine"));
+        e.cmdSave_Click();
+        EXPECT_EQ(closed, 0);
+        EXPECT_EQ(e.txtEntry[0]->text(), QStringLiteral("Mine"));
+        CN.Execute(QStringLiteral("DROP TRIGGER refuse"));
+        e.cmdSave_Click();
+        EXPECT_EQ(closed, 1);
+        QObject::disconnect(counting);
+    });
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass(QStringLiteral("Edit"));
+    const QStringList messages = prompts().messages();
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(
+        messages[0].startsWith(QStringLiteral("Error From: frmStatusAE\r\nOccur In: cmdSave_Click\r\n")));
+    EXPECT_EQ(prompts().shown().end()[-2].title, QStringLiteral("Application Error"));
+    EXPECT_EQ(messages[1], QStringLiteral("Changes in  record has been successfully saved."));
+    EXPECT_EQ(rows(list), QStringList{"Mine|"});
+}
+
+TEST_F(StatusTest, NewOpensNoEditorWhileTheDatabaseIsBusy) {
+    frmStatus& list = open();
+    const int next = nextNumber();
+    {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        list.CommandPass(QStringLiteral("New")); // the strict modal runner fails the test if it opens
+        EXPECT_EQ(prompts().messages(), QStringList{msg::kDatabaseBusy});
+    }
+    EXPECT_EQ(nextNumber(), next);
 }
 
 TEST_F(StatusTest, DeleteNeedsNoAdministrator) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
+#include <algorithm>
 
 using test::MainDatabaseTest;
 
@@ -56,16 +57,15 @@ public:
     explicit StatusList(ListConfig config) : ListWindow(config) { Form_Load(); }
     static ListConfig config() {
         ListConfig s;
-        s.name = QStringLiteral("frmTestList");
-        s.caption = QStringLiteral("Test List");
+        s.name = QStringLiteral("frmStatus"); // its caption and verbs come from the catalogue
         s.fields = QStringLiteral("StatusName,Description,PK");
         s.tables = QStringLiteral("tbl_IC_Status");
         s.sortOrder = QStringLiteral("PK ASC");
         s.columns = {{QStringLiteral("StatusName"), 2000}, {QStringLiteral("Description"), 3000}};
-        s.mask = QStringLiteral("tttttft");
         s.table = QStringLiteral("tbl_IC_Status");
         return s;
     }
+    using ListWindow::FilterWithinBase;
     QStringList editors;
     std::function<void()> duringEditor;
 
@@ -260,6 +260,55 @@ TEST_F(ListWindowTest, FilterReplacesTheBaseConditionAndRefreshRestoresIt) {
     EXPECT_EQ(list.lblPageInfo->text(), QStringLiteral("Record 1 - 75 of 100"));
 }
 
+// A search within the window's own records: each side keeps its own precedence.
+TEST_F(ListWindowTest, FilterWithinBaseAddsTheSearchToTheWindowsOwnCondition) {
+    addStatuses(100);
+    struct Case {
+        const char* base;
+        const char* search;
+        int rows;
+    };
+    const Case cases[] = {
+        {"PK > 1090", "", 10},
+        {"", "[StatusName] LIKE '%009%'", 11}, // 0009, 0090 .. 0099
+        {"PK > 1090", "[StatusName] LIKE '%009%'", 9},
+        {"PK > 1090", "PK = 1095 OR PK = 1001", 1},
+        {"PK < 1003 OR PK > 1098", "PK <> 1001", 3},
+        {"", "", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.base) + " / " + c.search);
+        ListConfig config = StatusList::config();
+        config.where = QString::fromLatin1(c.base);
+        StatusList list(config);
+        list.FilterWithinBase(QString::fromLatin1(c.search));
+        EXPECT_EQ(
+            list.lblPageInfo->text(),
+            QStringLiteral("Record %1 - %2 of %3").arg(c.rows ? 1 : 0).arg(std::min(c.rows, 75)).arg(c.rows));
+        list.RefreshRecords(); // the window's own condition alone again
+        EXPECT_EQ(list.Parser().wCondition, config.where);
+    }
+}
+
+// Caption, verbs and show mode are the catalogue's; the title label may differ.
+TEST_F(ListWindowTest, TheCatalogueGivesTheCaptionVerbsAndShowMode) {
+    ListConfig config = StatusList::config();
+    config.name = QStringLiteral("frmNCustomer");
+    config.title = QStringLiteral("New Customer  Records");
+    StatusList list(config);
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("New Customer Records"));
+    EXPECT_EQ(list.lblTitle->text(), QStringLiteral("New Customer  Records"));
+    EXPECT_EQ(list.Info().mask, QStringLiteral("fftftft"));
+    EXPECT_EQ(list.Info().mode, ShowMode::Child);
+    list.Form_Activate();
+    EXPECT_TRUE(host.log.contains(QStringLiteral("Show(fftftft,false)")));
+
+    config.name = QStringLiteral("frmNotCatalogued"); // goes by its name, with no verbs
+    StatusList stray(config);
+    EXPECT_EQ(stray.windowTitle(), QStringLiteral("frmNotCatalogued"));
+    EXPECT_EQ(stray.Info().mask, QString());
+}
+
 TEST_F(ListWindowTest, AConditionThatCannotBeParsedShowsTheBaseListAgain) {
     addStatuses(3);
     StatusList list(StatusList::config());
@@ -436,6 +485,6 @@ TEST_F(ListWindowTest, TellsTheMainWindowAboutItself) {
         list.CommandPass(QStringLiteral("Close"));
     }
     EXPECT_EQ(host.log,
-              (QStringList{"AddToWin(Test List,frmTestList)", "Select(frmTestList)", "Show(tttttft,false)",
-                           "Hide(,true)", "RemToWin(Test List)", "Hide(,true)"}));
+              (QStringList{"AddToWin(Status List,frmStatus)", "Select(frmStatus)", "Show(tttttft,false)",
+                           "Hide(,true)", "RemToWin(Status List)", "Hide(,true)"}));
 }

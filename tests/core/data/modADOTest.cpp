@@ -2,6 +2,8 @@
 #include "tests/core/data/MainDatabaseTest.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include "tests/core/data/HeldWriteLock.h"
+
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
 #include "tests/support/FileSnapshot.h"
@@ -78,6 +80,38 @@ TEST_F(MainDatabaseTest, GetNextNumberGivesZeroAndWritesNothingOnFailure) {
 
     CloseMainConnection();
     EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_AR_Customer")), 0); // no connection: no number, no box
+}
+
+// The typed companion says why no number came, and tells a lock held by another copy
+// of the program (worth trying again) from a broken counter.
+TEST_F(MainDatabaseTest, TryGetNextNumberTellsWhyNoNumberCame) {
+    const QString counters = QStringLiteral("SELECT TableName || '=' || NextNo FROM TBL_GENERATOR");
+    const QStringList before = column(counters);
+    NumberingFailure failure;
+    failure.busy = true; // cleared by the call
+    EXPECT_EQ(TryGetNextNumber(QStringLiteral("tbl_Nothing"), &failure), std::nullopt);
+    EXPECT_FALSE(failure.busy);
+    EXPECT_EQ(failure.error.description, QStringLiteral("There is no record counter for 'tbl_Nothing'."));
+    CN.Execute(QStringLiteral("INSERT INTO TBL_GENERATOR VALUES ('tbl_Full', 2147483647)"));
+    EXPECT_EQ(TryGetNextNumber(QStringLiteral("tbl_Full"), &failure), std::nullopt);
+    EXPECT_FALSE(failure.busy);
+    CN.Execute(QStringLiteral("DELETE FROM TBL_GENERATOR WHERE TableName = 'tbl_Full'"));
+    {
+        const test::HeldWriteLock lock(mainFile());
+        EXPECT_EQ(TryGetNextNumber(QStringLiteral("tbl_AR_Customer"), &failure), std::nullopt);
+        EXPECT_TRUE(failure.busy) << failure.error.description.toStdString();
+        EXPECT_EQ(failure.error.number, db::kGeneralFailure);
+        EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_AR_Customer")), 0);
+    }
+    EXPECT_EQ(column(counters), before);
+    const std::optional<int> first = TryGetNextNumber(QStringLiteral("tbl_AR_Customer"), &failure);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_AR_Customer")), *first + 1);
+
+    CloseMainConnection();
+    EXPECT_EQ(TryGetNextNumber(QStringLiteral("tbl_AR_Customer"), &failure), std::nullopt);
+    EXPECT_FALSE(failure.busy);
+    EXPECT_EQ(failure.error.number, db::kObjectClosed);
 }
 
 TEST_F(MainDatabaseTest, TwoProgramsTakingNumbersNeverGetTheSameOne) {

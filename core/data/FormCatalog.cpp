@@ -1,4 +1,4 @@
-#include "core/FormCatalog.h"
+#include "core/data/FormCatalog.h"
 
 const QList<FormInfo>& FormCatalog() {
     static const QList<FormInfo> catalog = {

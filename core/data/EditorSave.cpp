@@ -1,0 +1,38 @@
+#include "core/data/EditorSave.h"
+
+#include "core/data/EditorMessages.h"
+#include "core/data/ShowAndLogError.h"
+#include "platform/ui/Prompts.h"
+
+bool ReportSave(const SaveResult& result, const QString& source) {
+    switch (result.status) {
+    case SaveStatus::Saved:
+        return true;
+    case SaveStatus::Conflict:
+        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
+        return false;
+    case SaveStatus::Failed:
+        ShowAndLogError(result.error, source, QStringLiteral("cmdSave_Click"));
+        return false;
+    }
+    return false;
+}
+
+std::optional<int> TakeNumber(const RecordStore& store, const QString& source, const QString& procedure) {
+    NumberingFailure failure;
+    const std::optional<int> number = store.NextNumber(&failure);
+    if (number)
+        return number;
+    if (failure.busy)
+        MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
+    else
+        ShowAndLogError(failure.error, source, procedure);
+    return std::nullopt;
+}
+
+bool ReportDeleteVerdict(const DeleteVerdict& verdict) {
+    if (verdict.allowed)
+        return true;
+    MsgBox(verdict.message, vb::vbCritical, verdict.title);
+    return false;
+}

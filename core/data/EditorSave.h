@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/data/RecordStore.h"
+
+#include <QString>
+#include <optional>
+
+// The one protocol every editor follows for saving, numbering and deleting: what the
+// user is told when a store reports a failure. Only an update conflict shows the
+// conflict message; every other database error is shown and logged through
+// ShowAndLogError, and the editor keeps what was typed (it stays open unless its own
+// rules close it after a conflict).
+
+// True when the save went through. Otherwise shows msg::kSaveConflict (OK button) for a
+// conflict, or reports the error (ShowAndLogError: `source`, "cmdSave_Click").
+bool ReportSave(const SaveResult& result, const QString& source);
+
+// The store's next key. When none can be taken, says that the database is busy (a lock
+// held by another copy of the program) or reports the error (ShowAndLogError: `source`,
+// `procedure`), and gives nothing: an editor then does not open rather than number a
+// record 0.
+std::optional<int> TakeNumber(const RecordStore& store, const QString& source, const QString& procedure);
+
+// True when the delete may go ahead; otherwise shows the refusal (critical icon).
+bool ReportDeleteVerdict(const DeleteVerdict& verdict);

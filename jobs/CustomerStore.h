@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/data/RecordStore.h"
+
+#include <QString>
+#include <optional>
+
+// One customer (tbl_AR_Customer) as the customer editor shows and saves it.
+struct CustomerRecord {
+    int pk = 0;
+    QString customerID; // "C" and at least five digits; written only with a new customer
+    QString title;
+    QString name;
+    QString houseNo;
+    QString address1;
+    QString address2;
+    QString address3;
+    QString postCode;
+    QString contactPerson;
+    QString contactNo;
+    QString email;
+    QString faxNumber;
+    QString mobileNumber;
+    QString delHouseNo;
+    QString delAddress1;
+    QString delAddress2;
+    QString delAddress3;
+    QString delPostCode;
+    QString memo;   // "Remarks": lines end with CR LF, as the program's texts do
+    QString status; // "New", "Old" or "On Hold"
+    // Stored as numbers, so that lists compare them numerically. A Null or empty amount
+    // reads as 0 (an amount kept as text reads as the number it shows); a Null discount
+    // is none.
+    std::optional<double> discount;
+    double balance = 0;
+    double totalDebt = 0;
+    double prevPaid = 0;
+    // Read only: other windows keep these.
+    QString vanFK;
+    QString displayAddr;
+};
+
+// The customers' data, without widgets: the customer editor's row, the customer
+// numbers and the rule for deleting a customer.
+class CustomerStore : public RecordStore {
+public:
+    CustomerStore() : RecordStore(QStringLiteral("tbl_AR_Customer")) {}
+
+    // The open customer; nothing when there is no row (a new customer, or one removed).
+    // Text columns that are Null read as empty.
+    std::optional<CustomerRecord> Read() const;
+    // Writes every column but the read-only ones; a new customer also gets its key and
+    // CustomerID. The audit columns name `userPK`.
+    SaveResult Save(const CustomerRecord& record, bool isNew, int userPK);
+
+    // The customer ID of key `pk`: "C" and the key, padded to five digits.
+    static QString CustomerID(int pk);
+    // A customer who still owes money (a balance above 0) cannot be deleted; only an
+    // administrator may delete one that does not. Raises db::DbError when the balance
+    // cannot be read.
+    static DeleteVerdict CheckDelete(int pk, bool isAdmin);
+    static const QString kOwesMoney;
+};
