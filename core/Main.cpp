@@ -3,7 +3,7 @@
 #include "core/AdvisoryPage.h"
 #include "core/BusinessInfo.h"
 #include "core/CurrentUser.h"
-#include "core/FormCatalog.h"
+#include "core/data/FormCatalog.h"
 #include "core/PlaceholderForm.h"
 #include "core/frmAbout.h"
 #include "core/frmHelpFiles.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/FormCatalog.h"
+#include "core/data/FormCatalog.h"
 #include "platform/ui/IListWindow.h"
 #include "platform/ui/IMdiChild.h"
 

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <limits>
 
 
@@ -25,6 +26,19 @@ QString setting(const char* key, const char* fallback) {
 
 QString reportDsnPath() {
     return rt::ResolvePath(QStringLiteral("rptCN.dsn"));
+}
+
+// The kind of file CN is opened on, so that it is upgraded by its own schema: one of the
+// program's own files, else a company database (every "Db.mdb"), else nothing: a file of
+// another kind (a supplier's price book) is opened as it is.
+const db::SchemaDef* schemaOf(const QString& file) {
+    const QString path = QFileInfo(file).absoluteFilePath();
+    for (const DatabaseFile& f : ProgramDatabaseFiles())
+        if (QFileInfo(rt::ResolvePath(f.name)).absoluteFilePath() == path)
+            return f.schema;
+    if (QFileInfo(file).fileName().compare(QStringLiteral("Db.mdb"), Qt::CaseInsensitive) == 0)
+        return &MainDatabaseSchema();
+    return nullptr;
 }
 
 } // namespace
@@ -47,8 +61,17 @@ bool OpenMainConnection() {
         // Opening checks the file's schema version: an older file is upgraded, a newer
         // one refused untouched.
         db::DbError e(db::kGeneralFailure, QString());
-        if (db::OpenDatabase(CN, ConnectionString(), MainDatabaseSchema(), &e))
-            return true;
+        if (const db::SchemaDef* schema = schemaOf(DbPath)) {
+            if (db::OpenDatabase(CN, ConnectionString(), *schema, &e))
+                return true;
+        } else {
+            try {
+                CN.Open(ConnectionString());
+                return true;
+            } catch (const db::DbError& error) {
+                e = error;
+            }
+        }
         // The description names the file, never the connection string.
         const QString text =
             QStringLiteral("Error # ") + QString::number(e.number) + QStringLiteral("\r\n") +

@@ -331,9 +331,9 @@ TEST_F(CustomerEditorTest, AFailedSaveThatIsNoConflictIsLoggedAndKeepsTheEditorO
         EXPECT_EQ(prompts().shown()[0].title, "Application Error");
         EXPECT_EQ(prompts().shown()[0].prompt, "Error From: frmCustomerAE\r\nOccur In: cmdSave_Click\r\n"
                                                "Error Number: -2147467259\r\nDescription: disk says no");
-        QFile log(path("Error.log"));
-        ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(log.readAll().endsWith(
+        QFile errorLog(path("Error.log"));
+        ASSERT_TRUE(errorLog.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(errorLog.readAll().endsWith(
             "~~~~~-2147467259~~~~~disk says no~~~~~frmCustomerAE~~~~~cmdSave_Click\r\n"));
         EXPECT_TRUE(editor.isVisible());
         EXPECT_EQ(editor.txtEntry[2]->text(), "Jonas");

@@ -185,8 +185,10 @@ TEST_F(MainDatabaseTest, OpenMainConnectionRefusesANewerFileAndLeavesItUntouched
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].prompt,
               QStringLiteral("Error # -2147467259\r\nDescription: The database file '") + mainFile() +
-                  QStringLiteral("' was made by a newer version of the program (schema version 2; this "
-                                 "version reads up to 1). It has been left unchanged.\n") +
+                  QStringLiteral("' was made by a newer version of the program (schema version %1; this "
+                                 "version reads up to %2). It has been left unchanged.\n")
+                      .arg(MainDatabaseSchema().Version() + 1)
+                      .arg(MainDatabaseSchema().Version()) +
                   kLoadError);
     EXPECT_EQ(test::FileSnapshot::Of(mainFile()), before);
 }

@@ -5,7 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "tests/support/FileSnapshot.h"
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ db::SchemaDef thirdVersion() {
     return s;
 }
 
-struct SchemaTest : test::ProgramFolderTest {
+struct SchemaTest : test::ProgramFolderBaseTest {
     QString file() const { return path(QStringLiteral("Data/test.mdb")); }
 
     static QStringList column(const QString& file, const QString& sql) {
