@@ -13,7 +13,7 @@ constexpr int kMaxValue = 254;
 // A write holds the lock for milliseconds. One older than this was left by a copy that
 // hung or died on another machine; a copy that died here frees it at once.
 constexpr int kLockStaleMs = 10000;
-constexpr int kLockWaitMs = 5000;
+int lockWaitMs = 5000;
 
 QString iniPath(const QString& fileName) { return rt::ResolvePath(fileName); }
 
@@ -107,6 +107,10 @@ bool writeEntry(const QString& path, const QString& section, const QString& key,
 
 } // namespace
 
+void SetIniLockWait(int milliseconds) {
+    lockWaitMs = milliseconds;
+}
+
 bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
               QString* error) {
     const QString path = iniPath(fileName);
@@ -115,7 +119,7 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
     // program writing at once would each replace it with their own edit of the old text.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kLockStaleMs);
-    if (!lock.tryLock(kLockWaitMs)) {
+    if (!lock.tryLock(lockWaitMs)) {
         if (error)
             *error = lock.error() == QLockFile::LockFailedError
                          ? QStringLiteral("%1 is being written by another copy of the program.")

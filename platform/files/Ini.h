@@ -17,3 +17,7 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
 // written, leaving it as it was.
 bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
               QString* error = nullptr);
+
+// How long WriteINI waits for another copy of the program to finish writing the same file
+// before it fails: 5000 ms. Tests shorten it.
+void SetIniLockWait(int milliseconds);

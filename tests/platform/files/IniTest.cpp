@@ -134,12 +134,14 @@ TEST_F(IniTest, WriteFailsWhileAnotherCopyHoldsTheFile) {
     write(QStringLiteral("veltora.ini"), "[General]\r\nMax=2\r\n");
     QLockFile other(path(QStringLiteral("veltora.ini.lock")));
     ASSERT_TRUE(other.tryLock(0));
+    SetIniLockWait(100);
     QString error;
     EXPECT_FALSE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("3"),
                           QStringLiteral("veltora.ini"), &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(read(QStringLiteral("veltora.ini")), QByteArray("[General]\r\nMax=2\r\n"));
 
+    SetIniLockWait(5000);
     other.unlock();
     EXPECT_TRUE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("3"),
                          QStringLiteral("veltora.ini")));
