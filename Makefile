@@ -37,7 +37,7 @@ clean:
 	rm -rf $(BUILD)
 
 # libFuzzer targets (fuzz/), built by clang in their own folder; not part of `make test`.
-# `make fuzz-smoke` runs each for FUZZ_TIME seconds, or FUZZ_RUNS inputs when that is set.
+# `make fuzz-smoke` runs each for FUZZ_TIME seconds, or FUZZ_RUNS inputs if that comes first.
 FUZZ_BUILD ?= build-fuzz
 FUZZ_TIME ?= 60
 
