@@ -22,7 +22,8 @@ int main(int argc, char** argv) {
 
     const QString home = rt::ChooseProgramFolder(QApplication::arguments());
     if (!rt::SeedProgramFolder(home, QStringLiteral(VELTORA_RESOURCES_DIR))) {
-        MsgBox(QStringLiteral("The program folder %1 cannot be created or filled.").arg(home), vb::vbCritical);
+        MsgBox(QStringLiteral("The program folder %1 cannot be created or filled.").arg(home),
+               vb::vbCritical);
         return 1;
     }
     rt::SetAppPath(home);

@@ -100,8 +100,7 @@ inline void CreateCustomers(const QString& file, int count) {
 inline QString CachedCustomers(int count) {
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fixtures");
     QDir().mkpath(folder);
-    const QString file =
-        folder + QStringLiteral("/customers-%1-%2.mdb").arg(count).arg(detail::schemaKey());
+    const QString file = folder + QStringLiteral("/customers-%1-%2.mdb").arg(count).arg(detail::schemaKey());
     if (QFile::exists(file))
         return file;
     const QString part = file + QStringLiteral(".part");

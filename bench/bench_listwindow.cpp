@@ -207,9 +207,8 @@ void printRatios(const bench::MedianReporter& reporter) {
     std::printf("%9s  %-11s %9s %9s %7s %15s\n", "rows", "page", "list ms", "bare ms", "ratio",
                 "page alone ms");
     for (int rows : kSizes) {
-        const std::pair<const char*, const char*> pages[] = {{"first", "FirstPage"},
-                                                             {"last", "LastPage"},
-                                                             {"search", "Search"}};
+        const std::pair<const char*, const char*> pages[] = {
+            {"first", "FirstPage"}, {"last", "LastPage"}, {"search", "Search"}};
         for (const auto& [label, what] : pages) {
             const double list = median((std::string("List") + what).c_str(), rows);
             const double bare = median((std::string("Bare") + what).c_str(), rows);

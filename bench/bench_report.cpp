@@ -79,9 +79,8 @@ void ReportToPdf(benchmark::State& state) {
 // The engine alone, its pages kept in memory: what measuring, wrapping and paging cost.
 void EngineOnly(benchmark::State& state) {
     auto recorded = std::make_shared<print::RecordedDoc>();
-    reports::SetPageSinkFactory([recorded](bool, const QString&) {
-        return std::make_unique<print::RecordingSink>(recorded);
-    });
+    reports::SetPageSinkFactory(
+        [recorded](bool, const QString&) { return std::make_unique<print::RecordingSink>(recorded); });
     for (auto _ : state) {
         recorded->pages.clear();
         clsMultiPgPreview rp;
@@ -145,10 +144,7 @@ void BarePdfWriter(benchmark::State& state) {
     }
 }
 
-BENCHMARK(ReportToPdf)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(kRepetitions)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(ReportToPdf)->Unit(benchmark::kMillisecond)->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 BENCHMARK(BarePdfWriter)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(kRepetitions)

@@ -3,8 +3,8 @@
 #include "core/AdvisoryPage.h"
 #include "core/BusinessInfo.h"
 #include "core/CurrentUser.h"
-#include "core/data/FormCatalog.h"
 #include "core/PlaceholderForm.h"
+#include "core/data/FormCatalog.h"
 #include "core/frmAbout.h"
 #include "core/frmHelpFiles.h"
 #include "core/frmShortcuts.h"
@@ -205,16 +205,26 @@ const MenuRow kMenus[] = {
 
 // The "Opened Forms" keys whose click shows that window as a maximised child.
 const QStringList kChildKeys = {
-    QStringLiteral("FrmPayments"),      QStringLiteral("frmHelpFiles"),
-    QStringLiteral("frmCustomer"),      QStringLiteral("frmNCustomer"),
-    QStringLiteral("frmCustomerWB"),    QStringLiteral("frmSuppliersBook"),
-    QStringLiteral("frmSalesman"),      QStringLiteral("FrmSuppliersPYDB"),
-    QStringLiteral("FrmCurtains"),      QStringLiteral("frmProduct"),
-    QStringLiteral("frmStatus"),        QStringLiteral("frmDiary"),
-    QStringLiteral("frmSupplier"),      QStringLiteral("FrmSuppliersWB"),
-    QStringLiteral("FrmProductChange"), QStringLiteral("frmCategories"),
-    QStringLiteral("frmProductsInOnlineStore"), QStringLiteral("FrmProductsNOTInOnlineStore"),
-    QStringLiteral("frmStockOnOrder"),  QStringLiteral("Form1"),
+    QStringLiteral("FrmPayments"),
+    QStringLiteral("frmHelpFiles"),
+    QStringLiteral("frmCustomer"),
+    QStringLiteral("frmNCustomer"),
+    QStringLiteral("frmCustomerWB"),
+    QStringLiteral("frmSuppliersBook"),
+    QStringLiteral("frmSalesman"),
+    QStringLiteral("FrmSuppliersPYDB"),
+    QStringLiteral("FrmCurtains"),
+    QStringLiteral("frmProduct"),
+    QStringLiteral("frmStatus"),
+    QStringLiteral("frmDiary"),
+    QStringLiteral("frmSupplier"),
+    QStringLiteral("FrmSuppliersWB"),
+    QStringLiteral("FrmProductChange"),
+    QStringLiteral("frmCategories"),
+    QStringLiteral("frmProductsInOnlineStore"),
+    QStringLiteral("FrmProductsNOTInOnlineStore"),
+    QStringLiteral("frmStockOnOrder"),
+    QStringLiteral("Form1"),
     QStringLiteral("frmInvoice"),
 };
 
@@ -318,7 +328,9 @@ Main::~Main() {
         g_main = nullptr;
 }
 
-Main* Main::Instance() { return g_main; }
+Main* Main::Instance() {
+    return g_main;
+}
 
 // --- Building the window ----------------------------------------------------------------
 
@@ -344,7 +356,9 @@ void Main::buildMenus() {
             if (row.click)
                 connect(action, &QAction::triggered, this, row.click);
             break;
-        case Kind::Bar: action = parentMenu->addSeparator(); break;
+        case Kind::Bar:
+            action = parentMenu->addSeparator();
+            break;
         }
         action->setObjectName(name);
         action->setEnabled(row.enabled);
@@ -484,7 +498,9 @@ void Main::buildStatusBar() {
     setStatusBar(StatusBar1);
 }
 
-QAction* Main::MenuItem(const QString& name) const { return m_items.value(name); }
+QAction* Main::MenuItem(const QString& name) const {
+    return m_items.value(name);
+}
 
 // --- Start-up -------------------------------------------------------------------------
 
@@ -566,7 +582,9 @@ void Main::FirstRun() {
     }
 }
 
-void Main::ShowMe() { show(); }
+void Main::ShowMe() {
+    show();
+}
 
 void Main::UnloadChilds() {
     for (QWidget* form : ui::LoadedForms()) {
@@ -578,7 +596,9 @@ void Main::UnloadChilds() {
     }
 }
 
-void Main::loadBusinessInfo() { m_data->LoadBusinessInfo(BusinessInfo); }
+void Main::loadBusinessInfo() {
+    m_data->LoadBusinessInfo(BusinessInfo);
+}
 
 void Main::AfterLogIn() {
     StatusBar1->SetPanelText(4, CurrentUser.IsAdmin ? QStringLiteral("Admin") : QStringLiteral("Operator"));
@@ -587,7 +607,8 @@ void Main::AfterLogIn() {
 }
 
 void Main::mnuLogOut_Click() {
-    if (MsgBox(QStringLiteral("Are you sure you want to log out?"), vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
+    if (MsgBox(QStringLiteral("Are you sure you want to log out?"), vb::vbQuestion | vb::vbYesNo) !=
+        vb::vbYes)
         return;
     UnloadChilds();
     if (frmShortcuts* s = shortcuts())
@@ -631,7 +652,9 @@ void Main::unloadMain() {
     rt::EndProgram();
 }
 
-void Main::mnuExit_Click() { unloadMain(); }
+void Main::mnuExit_Click() {
+    unloadMain();
+}
 
 void Main::closeEvent(QCloseEvent* event) {
     if (!Form_QueryUnload()) {
@@ -657,9 +680,13 @@ void Main::setVerbs(const QString& pattern, bool all, bool visible) {
         m_verbBar->setVisible(visible);
 }
 
-void Main::ShowTBButton(const QString& srcPatern, bool srcAllButton) { setVerbs(srcPatern, srcAllButton, true); }
+void Main::ShowTBButton(const QString& srcPatern, bool srcAllButton) {
+    setVerbs(srcPatern, srcAllButton, true);
+}
 
-void Main::HideTBButton(const QString& srcPatern, bool srcAllButton) { setVerbs(srcPatern, srcAllButton, false); }
+void Main::HideTBButton(const QString& srcPatern, bool srcAllButton) {
+    setVerbs(srcPatern, srcAllButton, false);
+}
 
 void Main::setNewEditFaces(const QString& newCaption, int newImage, const QString& editCaption, int editImage,
                            const QString& newItem, const QString& editItem) {
@@ -672,8 +699,8 @@ void Main::setNewEditFaces(const QString& newCaption, int newImage, const QStrin
 }
 
 void Main::ShowGuideAndAboutFaces() {
-    setNewEditFaces(QStringLiteral("User's Guide"), 18, QStringLiteral("About"), 11, QStringLiteral("User's Guide"),
-                    QStringLiteral("About"));
+    setNewEditFaces(QStringLiteral("User's Guide"), 18, QStringLiteral("About"), 11,
+                    QStringLiteral("User's Guide"), QStringLiteral("About"));
 }
 
 void Main::RestoreNewEditFaces() {
@@ -681,7 +708,9 @@ void Main::RestoreNewEditFaces() {
                     QStringLiteral("Edit Selected"));
 }
 
-QWidget* Main::ActiveChild() const { return m_activeChild ? m_activeChild->widget() : nullptr; }
+QWidget* Main::ActiveChild() const {
+    return m_activeChild ? m_activeChild->widget() : nullptr;
+}
 
 void Main::passVerb(const QString& verb) {
     if (auto* list = dynamic_cast<ui::IListWindow*>(ActiveChild()))
@@ -695,14 +724,30 @@ void Main::tbMenu_ButtonClick(const QString& key) {
         passVerb(key);
 }
 
-void Main::mnuRASSM_Click() { ShowShortcuts(); }
-void Main::mnuRACN_Click() { passVerb(QStringLiteral("New")); }
-void Main::mnuRAES_Click() { passVerb(QStringLiteral("Edit")); }
-void Main::mnuRAS_Click() { passVerb(QStringLiteral("Search")); }
-void Main::mnuRADS_Click() { passVerb(QStringLiteral("Delete")); }
-void Main::mnuRARR_Click() { passVerb(QStringLiteral("Refresh")); }
-void Main::mnuRAP_Click() { passVerb(QStringLiteral("Print")); }
-void Main::mnuRAC_Click() { passVerb(QStringLiteral("Close")); }
+void Main::mnuRASSM_Click() {
+    ShowShortcuts();
+}
+void Main::mnuRACN_Click() {
+    passVerb(QStringLiteral("New"));
+}
+void Main::mnuRAES_Click() {
+    passVerb(QStringLiteral("Edit"));
+}
+void Main::mnuRAS_Click() {
+    passVerb(QStringLiteral("Search"));
+}
+void Main::mnuRADS_Click() {
+    passVerb(QStringLiteral("Delete"));
+}
+void Main::mnuRARR_Click() {
+    passVerb(QStringLiteral("Refresh"));
+}
+void Main::mnuRAP_Click() {
+    passVerb(QStringLiteral("Print"));
+}
+void Main::mnuRAC_Click() {
+    passVerb(QStringLiteral("Close"));
+}
 
 void Main::MDIChild_Activated(QMdiSubWindow* window) {
     if (!window) {
@@ -789,8 +834,8 @@ QMdiSubWindow* Main::childFrame(QWidget* form) {
         return sub;
     Qt::WindowFlags flags;
     if (form->property("MinButton").isValid() && !form->property("MinButton").toBool())
-        flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                Qt::WindowCloseButtonHint;
+        flags = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     QMdiSubWindow* sub = m_mdi->addSubWindow(form, flags);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     // The frame's own close keys (Ctrl+W, Ctrl+F4) belong to the menus here.
@@ -800,7 +845,9 @@ QMdiSubWindow* Main::childFrame(QWidget* form) {
     return sub;
 }
 
-frmShortcuts* Main::shortcuts() const { return qobject_cast<frmShortcuts*>(ui::FindForm(kShortcuts)); }
+frmShortcuts* Main::shortcuts() const {
+    return qobject_cast<frmShortcuts*>(ui::FindForm(kShortcuts));
+}
 
 QWidget* Main::LoadForm(const QString& name) {
     if (QWidget* loaded = ui::FindForm(name))
@@ -831,7 +878,9 @@ void Main::ShowChild(QWidget* form) {
     m_mdi->setActiveSubWindow(sub);
 }
 
-void Main::ShowChild(const QString& name) { ShowChild(LoadForm(name)); }
+void Main::ShowChild(const QString& name) {
+    ShowChild(LoadForm(name));
+}
 
 void Main::ShowModeless(const QString& name) {
     QWidget* form = LoadForm(name);
@@ -908,7 +957,9 @@ void Main::ShowSplash(bool disableLoader, bool credits) {
 
 // --- Menu commands ----------------------------------------------------------------------
 
-void Main::munAdmin2_Click() { ShowModalForm(QStringLiteral("FrmSecurityCheck")); }
+void Main::munAdmin2_Click() {
+    ShowModalForm(QStringLiteral("FrmSecurityCheck"));
+}
 
 namespace {
 void openTemplate(const QString& file) {
@@ -918,22 +969,52 @@ void openTemplate(const QString& file) {
 }
 } // namespace
 
-void Main::mnuEditTAC_Click() { openTemplate(QStringLiteral("DefaultTAC.RTF")); }
-void Main::mnuEditEstimateLetter_Click() { openTemplate(QStringLiteral("DefaultEstimateLetter.RTF")); }
+void Main::mnuEditTAC_Click() {
+    openTemplate(QStringLiteral("DefaultTAC.RTF"));
+}
+void Main::mnuEditEstimateLetter_Click() {
+    openTemplate(QStringLiteral("DefaultEstimateLetter.RTF"));
+}
 
-void Main::mnuOrders_Click() { ShowChild(QStringLiteral("FrmCurtains")); }
-void Main::mnuSalesInvoicing_Click() { ShowChild(QStringLiteral("frmInvoice")); }
-void Main::mnuPurchaseOrders_Click() { ShowChild(QStringLiteral("frmStockOnOrder")); }
-void Main::MunYourDiary_Click() { ShowModeless(QStringLiteral("frmDiary")); }
-void Main::mnuManageCustomers_Click() { ShowChild(QStringLiteral("frmCustomer")); }
-void Main::mnuNewCustomers_Click() { ShowChild(QStringLiteral("frmNCustomer")); }
-void Main::mnuCustomersWB_Click() { ShowChild(QStringLiteral("frmCustomerWB")); }
-void Main::mnuCustomerAccounts_Click() { mnuCustomersAccountReports_Click(); }
-void Main::mnuSuppliersDatabase_Click() { ShowChild(QStringLiteral("frmSupplier")); }
-void Main::mnuSuppliersWB_Click() { ShowModeless(QStringLiteral("FrmSuppliersWB")); }
-void Main::mnuSuppliersBooks_Click() { ShowModeless(QStringLiteral("frmSuppliersBook")); }
-void Main::mnuCategoryList_Click() { ShowChild(QStringLiteral("frmCategories")); }
-void Main::mnuStatusList_Click() { ShowChild(QStringLiteral("frmStatus")); }
+void Main::mnuOrders_Click() {
+    ShowChild(QStringLiteral("FrmCurtains"));
+}
+void Main::mnuSalesInvoicing_Click() {
+    ShowChild(QStringLiteral("frmInvoice"));
+}
+void Main::mnuPurchaseOrders_Click() {
+    ShowChild(QStringLiteral("frmStockOnOrder"));
+}
+void Main::MunYourDiary_Click() {
+    ShowModeless(QStringLiteral("frmDiary"));
+}
+void Main::mnuManageCustomers_Click() {
+    ShowChild(QStringLiteral("frmCustomer"));
+}
+void Main::mnuNewCustomers_Click() {
+    ShowChild(QStringLiteral("frmNCustomer"));
+}
+void Main::mnuCustomersWB_Click() {
+    ShowChild(QStringLiteral("frmCustomerWB"));
+}
+void Main::mnuCustomerAccounts_Click() {
+    mnuCustomersAccountReports_Click();
+}
+void Main::mnuSuppliersDatabase_Click() {
+    ShowChild(QStringLiteral("frmSupplier"));
+}
+void Main::mnuSuppliersWB_Click() {
+    ShowModeless(QStringLiteral("FrmSuppliersWB"));
+}
+void Main::mnuSuppliersBooks_Click() {
+    ShowModeless(QStringLiteral("frmSuppliersBook"));
+}
+void Main::mnuCategoryList_Click() {
+    ShowChild(QStringLiteral("frmCategories"));
+}
+void Main::mnuStatusList_Click() {
+    ShowChild(QStringLiteral("frmStatus"));
+}
 
 void Main::mnuPostCodes_Click() {
     ShowModalForm(QStringLiteral("frmSelectZipCode"),
@@ -961,9 +1042,15 @@ void Main::mnuManageSalesman_Click() {
                QStringLiteral("Access Denied"));
 }
 
-void Main::mnuBusinessInfo_Click() { ShowModalForm(QStringLiteral("frmBusinessInfo")); }
-void Main::mnuMarketingList_Click() { ShowModalForm(QStringLiteral("FrmMarketingList")); }
-void Main::mnuProductDatabase_Click() { ShowChild(QStringLiteral("frmProduct")); }
+void Main::mnuBusinessInfo_Click() {
+    ShowModalForm(QStringLiteral("frmBusinessInfo"));
+}
+void Main::mnuMarketingList_Click() {
+    ShowModalForm(QStringLiteral("FrmMarketingList"));
+}
+void Main::mnuProductDatabase_Click() {
+    ShowChild(QStringLiteral("frmProduct"));
+}
 
 void Main::mnuMassProductUpdate_Click() {
     if (!ui::IsAdminLevel())
@@ -972,16 +1059,36 @@ void Main::mnuMassProductUpdate_Click() {
         ShowModeless(QStringLiteral("FrmProductChange"));
 }
 
-void Main::mnuProductsInShop_Click() { ShowModeless(QStringLiteral("frmProductsInOnlineStore")); }
-void Main::mnuProductsNotInShop_Click() { ShowModeless(QStringLiteral("FrmProductsNOTInOnlineStore")); }
-void Main::mnuViewProductsOnline_Click() { shell::OpenDocument(QStringLiteral("store\\dbase.txt")); }
-void Main::mnuImportFromExcel_Click() { shell::StartProgram(QStringLiteral("ImportExport")); }
-void Main::mnuCustomersAccountReports_Click() { ShowChild(QStringLiteral("FrmPayments")); }
-void Main::mnuSuppliersAccountReports_Click() { ShowChild(QStringLiteral("FrmSuppliersPYDB")); }
-void Main::mnuConverter_Click() { ShowModalForm(QStringLiteral("FrmConvert")); }
-void Main::mnuCalculator_Click() { shell::StartProgram(QStringLiteral("Calculator")); }
-void Main::mnuNotepad_Click() { shell::StartProgram(QStringLiteral("TextEditor")); }
-void Main::mnuExplorer_Click() { shell::StartProgram(QStringLiteral("FileManager")); }
+void Main::mnuProductsInShop_Click() {
+    ShowModeless(QStringLiteral("frmProductsInOnlineStore"));
+}
+void Main::mnuProductsNotInShop_Click() {
+    ShowModeless(QStringLiteral("FrmProductsNOTInOnlineStore"));
+}
+void Main::mnuViewProductsOnline_Click() {
+    shell::OpenDocument(QStringLiteral("store\\dbase.txt"));
+}
+void Main::mnuImportFromExcel_Click() {
+    shell::StartProgram(QStringLiteral("ImportExport"));
+}
+void Main::mnuCustomersAccountReports_Click() {
+    ShowChild(QStringLiteral("FrmPayments"));
+}
+void Main::mnuSuppliersAccountReports_Click() {
+    ShowChild(QStringLiteral("FrmSuppliersPYDB"));
+}
+void Main::mnuConverter_Click() {
+    ShowModalForm(QStringLiteral("FrmConvert"));
+}
+void Main::mnuCalculator_Click() {
+    shell::StartProgram(QStringLiteral("Calculator"));
+}
+void Main::mnuNotepad_Click() {
+    shell::StartProgram(QStringLiteral("TextEditor"));
+}
+void Main::mnuExplorer_Click() {
+    shell::StartProgram(QStringLiteral("FileManager"));
+}
 
 void Main::mnuToggleAdvisory_Click() {
     // The item is checkable: the trigger has already flipped its mark.
@@ -993,8 +1100,12 @@ void Main::mnuCurtainWizard_Click() {
                   [](QWidget& f) { ui::SetFormValue(f, "Text26", QStringLiteral("1")); });
 }
 
-void Main::mnuWizardListPrefs_Click() { ShowModalForm(QStringLiteral("FrmVeltoraLists")); }
-void Main::mnuBackupData_Click() { ShowModalForm(QStringLiteral("frmBackupDba")); }
+void Main::mnuWizardListPrefs_Click() {
+    ShowModalForm(QStringLiteral("FrmVeltoraLists"));
+}
+void Main::mnuBackupData_Click() {
+    ShowModalForm(QStringLiteral("frmBackupDba"));
+}
 
 void Main::mnuShowPictures_Click() {
     ShowModalForm(QStringLiteral("FormPic"), [](QWidget& f) {
@@ -1011,11 +1122,19 @@ void Main::setShortcutView(int view, const QString& code) {
     m_shortcutView = code;
 }
 
-void Main::mnuSOLarge_Click() { setShortcutView(frmShortcuts::lvwIcon, QStringLiteral("1")); }
-void Main::mnuSOSmall_Click() { setShortcutView(frmShortcuts::lvwSmallIcon, QStringLiteral("2")); }
-void Main::mnuSOList_Click() { setShortcutView(frmShortcuts::lvwList, QStringLiteral("3")); }
+void Main::mnuSOLarge_Click() {
+    setShortcutView(frmShortcuts::lvwIcon, QStringLiteral("1"));
+}
+void Main::mnuSOSmall_Click() {
+    setShortcutView(frmShortcuts::lvwSmallIcon, QStringLiteral("2"));
+}
+void Main::mnuSOList_Click() {
+    setShortcutView(frmShortcuts::lvwList, QStringLiteral("3"));
+}
 
-void Main::mnuCheckSuppliersOnline_Click() { shell::OpenVendorPage(QStringLiteral("/veltora_online_services.htm")); }
+void Main::mnuCheckSuppliersOnline_Click() {
+    shell::OpenVendorPage(QStringLiteral("/veltora_online_services.htm"));
+}
 // Help is the vendor's page while a web address is set; without one the help window
 // with the shipped documents stands in, rather than a message that leaves the user
 // without help.
@@ -1035,33 +1154,44 @@ void Main::mnuOnlineHelp_Click() {
 
 void Main::mnuLockout_Click() {
     if (MsgBox(kInternetNote + QStringLiteral("Click OK to Continue."),
-               vb::vbInformation | vb::vbOKCancel | vb::vbDefaultButton2, QStringLiteral("Internet")) == vb::vbOK)
+               vb::vbInformation | vb::vbOKCancel | vb::vbDefaultButton2,
+               QStringLiteral("Internet")) == vb::vbOK)
         shell::OpenVendorPage(QStringLiteral("/lockout"));
 }
 
-void Main::mnuShowSplash_Click() { ShowSplash(true, false); }
+void Main::mnuShowSplash_Click() {
+    ShowSplash(true, false);
+}
 void Main::mnuTarnOak_Click() {
     openHelp(*this, QString());
 }
-void Main::mnuAboutCredits_Click() { ShowSplash(true, true); }
+void Main::mnuAboutCredits_Click() {
+    ShowSplash(true, true);
+}
 
 void Main::mnuCheckUpdates_Click() {
     const QString text = kInternetNote + QStringLiteral("\n\nThis version of Veltora all in one is ") +
-                         QString::number(rt::AppMajor()) + QLatin1Char('.') + QString::number(rt::AppMinor()) +
-                         QStringLiteral(" (Build #") + QString::number(rt::AppRevision()) +
-                         QStringLiteral(")\n\nClick OK to Continue.");
+                         QString::number(rt::AppMajor()) + QLatin1Char('.') +
+                         QString::number(rt::AppMinor()) + QStringLiteral(" (Build #") +
+                         QString::number(rt::AppRevision()) + QStringLiteral(")\n\nClick OK to Continue.");
     if (MsgBox(text, vb::vbInformation | vb::vbOKCancel | vb::vbDefaultButton2, QStringLiteral("Internet")) ==
         vb::vbOK)
         shell::OpenVendorPage(QStringLiteral("/download"));
 }
 
-void Main::mnuOnlineAccount_Click() { shell::OpenVendorPage(QStringLiteral("/shop/login")); }
+void Main::mnuOnlineAccount_Click() {
+    shell::OpenVendorPage(QStringLiteral("/shop/login"));
+}
 
-void Main::Command1_Click() { ShowModalForm(QStringLiteral("FrmDataEntry2")); }
+void Main::Command1_Click() {
+    ShowModalForm(QStringLiteral("FrmDataEntry2"));
+}
 
 // --- Status bar and advisory page ----------------------------------------------------------
 
-QString Main::PanelText(int panel) const { return StatusBar1->PanelText(panel); }
+QString Main::PanelText(int panel) const {
+    return StatusBar1->PanelText(panel);
+}
 
 void Main::writeAdvisory(const QString& html) {
     HourglassCursor hourglass;
@@ -1077,14 +1207,17 @@ void Main::writeAdvisory(const QString& html) {
     m_advisoryView->setHtml(html);
 }
 
-void Main::ClearInfoMsg() { writeAdvisory(AdvisoryPage::Empty()); }
+void Main::ClearInfoMsg() {
+    writeAdvisory(AdvisoryPage::Empty());
+}
 
 void Main::UpdateInfoMsg() {
     const long newCustomers =
         m_data->CountRecords(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE Status ='New'"));
     const long customers = m_data->CountRecords(QStringLiteral("tbl_AR_Customer"), QString());
     const long products = m_data->CountRecords(QStringLiteral("tbl_AR_Products"), QString());
-    writeAdvisory(AdvisoryPage::Ticker(TxtCompany->text(), m_data->DbPath(), newCustomers, customers, products));
+    writeAdvisory(
+        AdvisoryPage::Ticker(TxtCompany->text(), m_data->DbPath(), newCustomers, customers, products));
 }
 
 // --- Layout ---------------------------------------------------------------------------------

@@ -33,20 +33,27 @@ public:
         } catch (const db::DbError&) {
             return false;
         }
-        auto text = [&rs](const char* column) { return rs.Fields(QString::fromLatin1(column)).Value().Text(); };
+        auto text = [&rs](const char* column) {
+            return rs.Fields(QString::fromLatin1(column)).Value().Text();
+        };
         using Member = QString BusinessInfoRecord::*;
         struct Column {
             const char* name;
             Member member;
         };
         // The first twelve come as one block: a failure ends the copy.
-        static const Column block[] = {
-            {"CompanyName", &BusinessInfoRecord::CompanyName}, {"Address", &BusinessInfoRecord::Address},
-            {"Address1", &BusinessInfoRecord::Address1},       {"Address2", &BusinessInfoRecord::Address2},
-            {"PostCode", &BusinessInfoRecord::PostCode},       {"ContactInfo", &BusinessInfoRecord::ContactInfo},
-            {"FaxNo", &BusinessInfoRecord::FaxNo},             {"WebAddress", &BusinessInfoRecord::WebAddress},
-            {"EmailAddress", &BusinessInfoRecord::EmailAddress}, {"VatTaxNo", &BusinessInfoRecord::VatTaxNo},
-            {"VatTaxRate", &BusinessInfoRecord::VatTaxRate},   {"AllCurrency", &BusinessInfoRecord::AllCurrency}};
+        static const Column block[] = {{"CompanyName", &BusinessInfoRecord::CompanyName},
+                                       {"Address", &BusinessInfoRecord::Address},
+                                       {"Address1", &BusinessInfoRecord::Address1},
+                                       {"Address2", &BusinessInfoRecord::Address2},
+                                       {"PostCode", &BusinessInfoRecord::PostCode},
+                                       {"ContactInfo", &BusinessInfoRecord::ContactInfo},
+                                       {"FaxNo", &BusinessInfoRecord::FaxNo},
+                                       {"WebAddress", &BusinessInfoRecord::WebAddress},
+                                       {"EmailAddress", &BusinessInfoRecord::EmailAddress},
+                                       {"VatTaxNo", &BusinessInfoRecord::VatTaxNo},
+                                       {"VatTaxRate", &BusinessInfoRecord::VatTaxRate},
+                                       {"AllCurrency", &BusinessInfoRecord::AllCurrency}};
         try {
             for (const Column& c : block)
                 info.*c.member = text(c.name);
@@ -54,9 +61,10 @@ public:
             return false;
         }
         // The last three are each read on their own; one that fails keeps its old value.
-        static const Column tolerant[] = {{"VeltoraMasterKeyCode1", &BusinessInfoRecord::VeltoraMasterKeyCode1},
-                                          {"Ext1", &BusinessInfoRecord::Ext1},
-                                          {"Ext2", &BusinessInfoRecord::Ext2}};
+        static const Column tolerant[] = {
+            {"VeltoraMasterKeyCode1", &BusinessInfoRecord::VeltoraMasterKeyCode1},
+            {"Ext1", &BusinessInfoRecord::Ext1},
+            {"Ext2", &BusinessInfoRecord::Ext2}};
         for (const Column& c : tolerant) {
             try {
                 info.*c.member = text(c.name);
@@ -69,4 +77,6 @@ public:
 
 } // namespace
 
-std::unique_ptr<MainData> DefaultMainData() { return std::make_unique<MainDataDefault>(); }
+std::unique_ptr<MainData> DefaultMainData() {
+    return std::make_unique<MainDataDefault>();
+}

@@ -9,14 +9,17 @@
 #include <QVBoxLayout>
 
 namespace {
-QMdiSubWindow* subWindowOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); }
+QMdiSubWindow* subWindowOf(QWidget* w) {
+    return qobject_cast<QMdiSubWindow*>(w->parentWidget());
+}
 } // namespace
 
 PlaceholderForm::PlaceholderForm(const FormInfo& info, QWidget* parent) : QDialog(parent), m_info(info) {
     setObjectName(info.name);
     setWindowTitle(info.caption);
     auto* message = new QLabel(
-        QStringLiteral("The window \"%1\" (%2) is not available yet.").arg(info.caption.trimmed(), info.name), this);
+        QStringLiteral("The window \"%1\" (%2) is not available yet.").arg(info.caption.trimmed(), info.name),
+        this);
     message->setObjectName(QStringLiteral("lblNotAvailable"));
     message->setAlignment(Qt::AlignCenter);
     message->setWordWrap(true);

@@ -24,7 +24,7 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {"FrmCurtains", "Orders F2", 16},         {"frmProduct", "Product List F3", 6},
+    {"FrmCurtains", "Orders F2", 16},          {"frmProduct", "Product List F3", 6},
     {"frmCustomer", "Customer Records F4", 1}, {"frmSupplier", "Suppliers Records F5", 21},
     {"frmCategories", "Description List", 5},  {"frmDiary", "Curtain Pricing Groups", 34},
 };
@@ -113,9 +113,13 @@ void frmShortcuts::Form_Load() {
     SetView(lvwSmallIcon);
 }
 
-QString frmShortcuts::EntryKey(const QListWidgetItem* item) { return item ? item->data(kKeyRole).toString() : QString(); }
+QString frmShortcuts::EntryKey(const QListWidgetItem* item) {
+    return item ? item->data(kKeyRole).toString() : QString();
+}
 
-int frmShortcuts::EntryImage(const QListWidgetItem* item) { return item ? item->data(kImageRole).toInt() : 0; }
+int frmShortcuts::EntryImage(const QListWidgetItem* item) {
+    return item ? item->data(kImageRole).toInt() : 0;
+}
 
 void frmShortcuts::SetView(ListViewStyle view) {
     struct Look {

@@ -67,9 +67,15 @@ void frmSplash::tmrUnload_Timer() {
         Unload();
 }
 
-void frmSplash::Form_Click() { Unload(); }
-void frmSplash::Form_KeyUp() { Unload(); }
-void frmSplash::Command2_Click() { Unload(); }
+void frmSplash::Form_Click() {
+    Unload();
+}
+void frmSplash::Form_KeyUp() {
+    Unload();
+}
+void frmSplash::Command2_Click() {
+    Unload();
+}
 
 void frmSplash::Command1_Click() {
     MsgBox(rt::AppTitle() + QStringLiteral(" Version ") + rt::AppVersion() +

@@ -1,8 +1,8 @@
 // The INI reader on any file, and a write into it: the written value reads back and
 // every other line of the file is kept as it was.
 
-#include "fuzz/FuzzSupport.h"
 #include "platform/files/Ini.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/TextFile.h"

@@ -4,11 +4,11 @@
 // the LIKE match is checked against its fast path and against a pattern that matches
 // the text literally.
 
+#include "platform/db/JetSql.h"
 #include "fuzz/FuzzDatabase.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
-#include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 
 #include <QRegularExpression>
@@ -18,10 +18,9 @@ namespace {
 // No word that could make a statement run long or allocate much (a subquery, a
 // recursive query, a blob function) gets through.
 bool onlyConditionWords(const QString& sql) {
-    static const QStringList words =
-        QStringLiteral("and or not like escape between is null in cdate ifnull "
-                       "name notes amount made collate nocase true false")
-            .split(u' ');
+    static const QStringList words = QStringLiteral("and or not like escape between is null in cdate ifnull "
+                                                    "name notes amount made collate nocase true false")
+                                         .split(u' ');
     static const QRegularExpression word(QStringLiteral("[A-Za-z_][A-Za-z0-9_$]*"));
     for (auto it = word.globalMatch(sql); it.hasNext();)
         if (!words.contains(it.next().captured().toLower()))

@@ -1,8 +1,8 @@
 // The pick-list reader on any file: every file loads, and a saved list loads back as
 // the same entries and saves again as the same bytes.
 
-#include "fuzz/FuzzSupport.h"
 #include "platform/files/ListFile.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/runtime/AppPath.h"
 
 #include <QDir>
@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(LoadListFile(kFile, back, error), "LoadListFile reads a saved list", error);
     fuzz::Check(back == entries, "a saved list loads back as the same entries",
                 QStringLiteral("%1 entries, %2 read back").arg(entries.size()).arg(back.size()));
-    fuzz::Check(SaveListFile(kFile, back, error) && fileBytes() == saved, "a list saves again as the same bytes");
+    fuzz::Check(SaveListFile(kFile, back, error) && fileBytes() == saved,
+                "a list saves again as the same bytes");
     return 0;
 }

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList before = rtftest::Describe(first);
     const QStringList after = rtftest::Describe(second);
     fuzz::Check(before == after, "read(write(read(x))) == read(x)",
-                QStringLiteral("first read:\n%1\nread back:\n%2")
-                    .arg(before.join(u'\n'), after.join(u'\n')));
+                QStringLiteral("first read:\n%1\nread back:\n%2").arg(before.join(u'\n'), after.join(u'\n')));
     const QByteArray again = rtf::Write(second);
     fuzz::Check(again == written, "write(read(write(read(x)))) == write(read(x))",
                 QStringLiteral("first write:\n%1\nsecond write:\n%2")

@@ -13,14 +13,14 @@
 
 namespace {
 
-const QStringList kHeaders = {QStringLiteral("Customer ID"),  QStringLiteral("Name"),
-                              QStringLiteral("Post Code"),    QStringLiteral("Fitting Date"),
+const QStringList kHeaders = {QStringLiteral("Customer ID"),     QStringLiteral("Name"),
+                              QStringLiteral("Post Code"),       QStringLiteral("Fitting Date"),
                               QStringLiteral("Completion Date"), QStringLiteral("Amount"),
                               QStringLiteral("Job/Ref [No]")};
 // The fields behind the headers; the text ones are searched for a stored value.
 const QStringList kTextFields = {QStringLiteral("CustomerID"), QStringLiteral("Name"),
-                                 QStringLiteral("PostCode"), QStringLiteral("JobRefNo"),
-                                 QStringLiteral("Ext15"), QStringLiteral("Ext16")};
+                                 QStringLiteral("PostCode"),   QStringLiteral("JobRefNo"),
+                                 QStringLiteral("Ext15"),      QStringLiteral("Ext16")};
 const QStringList kOtherFields = {QStringLiteral("FittingDate"), QStringLiteral("CompletionDate"),
                                   QStringLiteral("Amount")};
 
@@ -39,7 +39,7 @@ long long count(const clsSQLSelectParser& parser, const QString& detail) {
         return rs.RecordCount();
     } catch (const db::DbError& e) {
         fuzz::Fail("a search condition runs", detail + QStringLiteral("\n") + parser.SQLStatement() +
-                                                 QStringLiteral("\n") + e.description);
+                                                  QStringLiteral("\n") + e.description);
     }
 }
 
@@ -70,8 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(kTextFields.contains(field) || kOtherFields.contains(field),
                 "only an offered field is searched", typed + QStringLiteral(" -> ") + field);
 
-    const QString condition =
-        SearchCondition(field, operation, value, dateText(f[1], 1), dateText(f[1], 4));
+    const QString condition = SearchCondition(field, operation, value, dateText(f[1], 1), dateText(f[1], 4));
     clsSQLSelectParser parser;
     parser.Fields = QStringLiteral("*");
     parser.Tables = QStringLiteral("t");

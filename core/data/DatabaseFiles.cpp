@@ -229,13 +229,14 @@ SchemaDef buildMain() {
     // Version 2: the sort orders of the list windows, which read one page at a time: the
     // customer lists by name (the new-customer list within its status), the status list
     // by name.
-    s.steps.append({{},
-                    {},
-                    {},
-                    {},
-                    {QStringLiteral("CREATE INDEX idx_AR_Customer_Name ON tbl_AR_Customer (Name)"),
-                     QStringLiteral("CREATE INDEX idx_AR_Customer_StatusName ON tbl_AR_Customer (Status, Name)"),
-                     QStringLiteral("CREATE INDEX idx_IC_Status_StatusName ON tbl_IC_Status (StatusName)")}});
+    s.steps.append(
+        {{},
+         {},
+         {},
+         {},
+         {QStringLiteral("CREATE INDEX idx_AR_Customer_Name ON tbl_AR_Customer (Name)"),
+          QStringLiteral("CREATE INDEX idx_AR_Customer_StatusName ON tbl_AR_Customer (Status, Name)"),
+          QStringLiteral("CREATE INDEX idx_IC_Status_StatusName ON tbl_IC_Status (StatusName)")}});
 
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.
@@ -378,6 +379,7 @@ bool CreateMissingDatabases(QString* error) {
         if (!db::CreateDatabase(rt::ResolvePath(f.name), *f.schema, &why))
             failures.append(QStringLiteral("%1: %2").arg(f.name, why));
     }
-    if (error) *error = failures.join(QLatin1Char('\n'));
+    if (error)
+        *error = failures.join(QLatin1Char('\n'));
     return failures.isEmpty();
 }

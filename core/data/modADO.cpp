@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <limits>
 
-
 namespace {
 
 QString setting(const char* key, const char* fallback) {

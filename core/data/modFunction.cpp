@@ -31,7 +31,8 @@ QString FormatCode(const QString& number, const QString& prefix, const QString& 
 }
 
 double MoneyVal(const QString& text, int zeroBelowOne) {
-    if (text.isEmpty()) return 0;
+    if (text.isEmpty())
+        return 0;
     const double v = rt::Val(QString(text).remove(QLatin1Char(',')));
     return zeroBelowOne == -1 && v < 1 ? 0 : v;
 }
@@ -46,10 +47,14 @@ QString FormatMoney(double value) {
 }
 
 QString YesNoToggle(const QString& text) {
-    if (text == QLatin1String("Y")) return QStringLiteral("1");
-    if (text == QLatin1String("N")) return QStringLiteral("0");
-    if (text == QLatin1String("1")) return QStringLiteral("Y");
-    if (text == QLatin1String("0")) return QStringLiteral("N");
+    if (text == QLatin1String("Y"))
+        return QStringLiteral("1");
+    if (text == QLatin1String("N"))
+        return QStringLiteral("0");
+    if (text == QLatin1String("1"))
+        return QStringLiteral("Y");
+    if (text == QLatin1String("0"))
+        return QStringLiteral("N");
     return QString();
 }
 
@@ -64,14 +69,16 @@ bool RecordExists(const QString& table, const QString& field, const QString& val
 QString LookupValue(const QString& sql, const QString& fieldName, const QList<db::Variant>& params) {
     db::Recordset rs;
     rs.Open(sql, CN, params);
-    if (rs.IsEOF()) return QString();
+    if (rs.IsEOF())
+        return QString();
     return rs.Fields(fieldName).Value().ToString();
 }
 
 QString CountRecords(const QString& table, const QString& condition, int formatted,
                      const QList<db::Variant>& params) {
     QString sql = QStringLiteral("SELECT COUNT(PK) as TCount FROM ") + table;
-    if (!condition.isEmpty()) sql += QLatin1Char(' ') + condition;
+    if (!condition.isEmpty())
+        sql += QLatin1Char(' ') + condition;
     db::Recordset rs;
     rs.Open(sql, CN, params);
     const long long count = rs.Fields(QStringLiteral("TCount")).Value().ToLong();
@@ -81,7 +88,8 @@ QString CountRecords(const QString& table, const QString& condition, int formatt
 double SumField(const QString& table, const QString& field, db::Connection& connection,
                 const QString& groupFields, const QString& havingCondition) {
     QString sql = QStringLiteral("SELECT Sum(%1.%2) AS fTotal").arg(table, field);
-    if (!groupFields.isEmpty()) sql += QLatin1Char(',') + groupFields;
+    if (!groupFields.isEmpty())
+        sql += QLatin1Char(',') + groupFields;
     sql += QStringLiteral(" FROM ") + table;
     if (!havingCondition.isEmpty())
         sql += QStringLiteral(" GROUP BY %1 HAVING(%2)").arg(groupFields, havingCondition);
@@ -90,7 +98,8 @@ double SumField(const QString& table, const QString& field, db::Connection& conn
     double total = 0;
     for (; !rs.IsEOF(); rs.MoveNext()) {
         const db::Variant& v = rs.Fields(QStringLiteral("fTotal")).Value();
-        if (!v.IsNull()) total += v.ToDouble();
+        if (!v.IsNull())
+            total += v.ToDouble();
     }
     return total;
 }
@@ -101,7 +110,8 @@ int NumericKeyFilter(int keyCode) {
 }
 
 bool IsNumericInput(const QString& text) {
-    if (rt::IsNumeric(text)) return true;
+    if (rt::IsNumeric(text))
+        return true;
     MsgBox(QStringLiteral("The field required a numeric input.Please check it!"), vb::vbExclamation);
     return false;
 }
@@ -113,13 +123,15 @@ int DaysInMonth(const QDate& date) {
 
 bool GridHasValue(const ui::FlexGrid& grid, int column, const QString& text) {
     for (int row = 1; row < grid.Rows(); ++row)
-        if (grid.TextMatrix(row, column) == text) return true;
+        if (grid.TextMatrix(row, column) == text)
+            return true;
     return false;
 }
 
 int GridFindRow(const ui::FlexGrid& grid, int column, const QString& text) {
     for (int row = 0; row < grid.Rows(); ++row)
-        if (grid.TextMatrix(row, column) == text) return row;
+        if (grid.TextMatrix(row, column) == text)
+            return row;
     return -1;
 }
 

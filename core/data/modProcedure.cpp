@@ -21,11 +21,16 @@ namespace {
 
 // The text of a text box, combo or spin box; a null string for a control without one.
 QString controlText(QWidget* control) {
-    if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(control)) return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(control)) return p->toPlainText();
-    if (auto* t = qobject_cast<QTextEdit*>(control)) return t->toPlainText();
-    if (auto* s = qobject_cast<QAbstractSpinBox*>(control)) return s->text();
+    if (auto* e = qobject_cast<QLineEdit*>(control))
+        return e->text();
+    if (auto* c = qobject_cast<QComboBox*>(control))
+        return c->currentText();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(control))
+        return p->toPlainText();
+    if (auto* t = qobject_cast<QTextEdit*>(control))
+        return t->toPlainText();
+    if (auto* s = qobject_cast<QAbstractSpinBox*>(control))
+        return s->text();
     return control ? control->property("text").toString() : QString();
 }
 
@@ -62,21 +67,25 @@ void UpdateField(db::Connection& connection, const QString& table, const QString
     v = db::ConvertForColumn(v, type);
     QString sql =
         QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + field + QStringLiteral(" = ? ");
-    if (!condition.isEmpty()) sql += QLatin1Char(' ') + condition;
+    if (!condition.isEmpty())
+        sql += QLatin1Char(' ') + condition;
     connection.Execute(sql, {v});
 }
 
 void FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QString& fieldName) {
-    if (rs.RecordCount() == 0) return;
+    if (rs.RecordCount() == 0)
+        return;
     rs.MoveFirst();
     rs.Find(fieldName + QStringLiteral(" = ") +
             (isNumeric == -1 ? db::NumberLiteral(value) : db::Quote(value)));
-    if (rs.IsEOF()) rs.MoveFirst();
+    if (rs.IsEOF())
+        rs.MoveFirst();
 }
 
 void FindListItem(ui::ListView& listView, const QString& text) {
     ui::ListItem* item = listView.FindItem(text, vb::lvwSubItem, 1, vb::lvwWholeWord);
-    if (!item) return;
+    if (!item)
+        return;
     item->EnsureVisible();
     listView.SetSelectedItem(item);
 }
@@ -100,7 +109,8 @@ void FillDataCombo(const QString& sql, const QString& listField, ui::DataCombo& 
     combo.SetRowSource(names, rows);
     combo.SetListField(listField);
     combo.SetBoundColumn(boundColumn);
-    if (setTag != -1) return;
+    if (setTag != -1)
+        return;
     if (rows.isEmpty()) {
         combo.SetTag(JoinTag(QStringLiteral("0"), QStringLiteral("0")));
         return;
@@ -114,7 +124,8 @@ void FillDataCombo(const QString& sql, const QString& listField, ui::DataCombo& 
 void FillGridFromQuery(ui::FlexGrid& grid, const QString& sql, int columnCount) {
     db::Recordset rs;
     rs.Open(sql, CN);
-    if (rs.RecordCount() == 0) return;
+    if (rs.RecordCount() == 0)
+        return;
     grid.SetRows(grid.Rows() + int(rs.RecordCount()) - 1);
     const int columns = std::min(columnCount, rs.FieldCount());
     for (int row = 1; !rs.IsEOF(); rs.MoveNext(), ++row)
@@ -123,12 +134,14 @@ void FillGridFromQuery(ui::FlexGrid& grid, const QString& sql, int columnCount) 
 }
 
 bool IsFieldEmpty(QWidget* control, int showName) {
-    if (!controlText(control).isEmpty()) return false;
+    if (!controlText(control).isEmpty())
+        return false;
     const QString text = showName == -1 ? QStringLiteral("The field '") + ui::Tag(control) +
                                               QStringLiteral("' is required.Please check it!")
                                         : QStringLiteral("The field is required.Please check it!");
     MsgBox(text, vb::vbExclamation);
-    if (control) control->setFocus();
+    if (control)
+        control->setFocus();
     return true;
 }
 
@@ -146,18 +159,22 @@ void SelectAllText(QWidget* control) {
 }
 
 void ClearTextBoxes(QWidget* form) {
-    if (!form) return;
+    if (!form)
+        return;
     for (QLineEdit* e : form->findChildren<QLineEdit*>())
-        if (!isPartOfOtherControl(e) && e->inputMask().isEmpty()) e->clear();
+        if (!isPartOfOtherControl(e) && e->inputMask().isEmpty())
+            e->clear();
     for (QPlainTextEdit* p : form->findChildren<QPlainTextEdit*>())
         p->clear();
 }
 
 void SetControlsLocked(QWidget* form, bool locked) {
-    if (!form) return;
+    if (!form)
+        return;
     for (QWidget* w : form->findChildren<QWidget*>()) {
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            if (!isPartOfOtherControl(e)) e->setReadOnly(locked);
+            if (!isPartOfOtherControl(e))
+                e->setReadOnly(locked);
         } else if (auto* p = qobject_cast<QPlainTextEdit*>(w)) {
             p->setReadOnly(locked);
         } else if (auto* t = qobject_cast<QTextEdit*>(w)) {

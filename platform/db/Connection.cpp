@@ -20,7 +20,8 @@ namespace {
 constexpr int kBusyTimeoutMs = 5000;
 
 QString dataSourceOf(const QString& connectionString) {
-    if (!connectionString.contains(QLatin1Char('='))) return connectionString.trimmed();
+    if (!connectionString.contains(QLatin1Char('=')))
+        return connectionString.trimmed();
     const QStringList parts = connectionString.split(QLatin1Char(';'));
     for (const QString& part : parts) {
         const int eq = part.indexOf(QLatin1Char('='));
@@ -79,21 +80,26 @@ void cdateFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
-    if (d.db) throw DbError(kGeneralFailure, QStringLiteral("The connection is already open."));
-    if (path.isEmpty()) throw DbError(kGeneralFailure, QStringLiteral("No database file was named."));
+    if (d.db)
+        throw DbError(kGeneralFailure, QStringLiteral("The connection is already open."));
+    if (path.isEmpty())
+        throw DbError(kGeneralFailure, QStringLiteral("No database file was named."));
     const QString file = rt::ResolvePath(path);
     if (!QFileInfo(file).isFile()) {
-        if (!create) throw DbError(kGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(file));
+        if (!create)
+            throw DbError(kGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(file));
         QDir().mkpath(QFileInfo(file).absolutePath());
         // SQLite gives its -wal and -shm files the database file's permissions.
         const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
-        if (fd < 0) throw DbError(kGeneralFailure, QStringLiteral("Could not create file '%1'.").arg(file));
+        if (fd < 0)
+            throw DbError(kGeneralFailure, QStringLiteral("Could not create file '%1'.").arg(file));
         ::close(fd);
     }
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     try {
-        if (rc != SQLITE_OK) detail::ThrowSqlite(db, rc);
+        if (rc != SQLITE_OK)
+            detail::ThrowSqlite(db, rc);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
         detail::Exec(db, "PRAGMA journal_mode=WAL");
@@ -101,11 +107,13 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
         for (int args : {2, 3}) {
             rc = sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                          likeFunction, nullptr, nullptr);
-            if (rc != SQLITE_OK) detail::ThrowSqlite(db, rc);
+            if (rc != SQLITE_OK)
+                detail::ThrowSqlite(db, rc);
         }
         rc = sqlite3_create_function(db, "CDate", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                      cdateFunction, nullptr, nullptr);
-        if (rc != SQLITE_OK) detail::ThrowSqlite(db, rc);
+        if (rc != SQLITE_OK)
+            detail::ThrowSqlite(db, rc);
     } catch (const DbError& e) {
         sqlite3_close_v2(db);
         // Whatever went wrong, the file could not be opened.
@@ -137,7 +145,8 @@ QString ConnectionImpl::translate(const QString& sql) {
             }
             textColumns.clear();
             for (auto it = isText.cbegin(); it != isText.cend(); ++it)
-                if (it.value()) textColumns.insert(it.key());
+                if (it.value())
+                    textColumns.insert(it.key());
             textColumnsKnown = true;
         }
         return textColumns.contains(name.toLower());

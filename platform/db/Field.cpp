@@ -6,22 +6,28 @@ namespace db {
 
 FieldType FieldTypeOfDecl(const QString& declared) {
     const QString t = declared.toUpper();
-    if (t.isEmpty()) return FieldType::Empty;
-    if (t.contains(QLatin1String("BOOL"))) return FieldType::Boolean;
-    if (t.contains(QLatin1String("INT"))) return FieldType::Integer;
+    if (t.isEmpty())
+        return FieldType::Empty;
+    if (t.contains(QLatin1String("BOOL")))
+        return FieldType::Boolean;
+    if (t.contains(QLatin1String("INT")))
+        return FieldType::Integer;
     if (t.contains(QLatin1String("CURRENCY")) || t.contains(QLatin1String("MONEY")))
         return FieldType::Currency;
     if (t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("REAL")) ||
         t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("NUMERIC")) ||
         t.contains(QLatin1String("DECIMAL")))
         return FieldType::Double;
-    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) return FieldType::Date;
-    if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BINARY"))) return FieldType::Binary;
+    if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME")))
+        return FieldType::Date;
+    if (t.contains(QLatin1String("BLOB")) || t.contains(QLatin1String("BINARY")))
+        return FieldType::Binary;
     return FieldType::Text;
 }
 
 Variant ConvertForColumn(const Variant& value, FieldType type) {
-    if (value.IsNull()) return value;
+    if (value.IsNull())
+        return value;
     try {
         switch (type) {
         case FieldType::Empty:

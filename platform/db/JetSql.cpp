@@ -24,15 +24,18 @@ QDateTime parseJetDate(const QString& content) {
     static const QRegularExpression mdy(QStringLiteral(
         R"(^\s*(\d{1,2})/(\d{1,2})/(\d{2,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?)?\s*$)"));
     const auto m = mdy.match(content);
-    if (!m.hasMatch()) return rt::ParseDate(content);
+    if (!m.hasMatch())
+        return rt::ParseDate(content);
     int year = m.captured(3).toInt();
-    if (m.captured(3).size() <= 2) year += year < 30 ? 2000 : 1900;
+    if (m.captured(3).size() <= 2)
+        year += year < 30 ? 2000 : 1900;
     int hour = m.captured(4).toInt();
     if (!m.captured(7).isEmpty())
         hour = hour % 12 + (m.captured(7).startsWith(QLatin1Char('P'), Qt::CaseInsensitive) ? 12 : 0);
     const QDate date(year, m.captured(1).toInt(), m.captured(2).toInt());
     const QTime time(hour, m.captured(5).toInt(), m.captured(6).toInt());
-    if (!date.isValid() || !time.isValid()) return QDateTime();
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
     return QDateTime(date, time);
 }
 
@@ -100,7 +103,8 @@ std::vector<Token> tokenize(const QString& sql) {
             static const QStringList pairs = {QStringLiteral("||"), QStringLiteral("<="),
                                               QStringLiteral(">="), QStringLiteral("<>"),
                                               QStringLiteral("!="), QStringLiteral("==")};
-            if (pairs.contains(sql.mid(i, 2))) end = i + 2;
+            if (pairs.contains(sql.mid(i, 2)))
+                end = i + 2;
         }
         Token t{kind, sql.mid(i, end - i), QString()};
         t.out = kind == Token::DateLit ? out : t.orig;
@@ -124,7 +128,8 @@ public:
             if (tok.kind == Token::Word &&
                 tok.orig.compare(QLatin1String("BETWEEN"), Qt::CaseInsensitive) == 0)
                 betweenDates(i);
-            if (tok.kind != Token::Punct) continue;
+            if (tok.kind != Token::Punct)
+                continue;
             if (tok.orig == QLatin1String("&"))
                 joinNullAsEmpty(i);
             else if (tok.orig == QLatin1String("+"))
@@ -143,19 +148,22 @@ private:
     }
     int prevSolid(int i) const {
         for (--i; i >= 0; --i)
-            if (m_t[size_t(i)].kind != Token::Space) return i;
+            if (m_t[size_t(i)].kind != Token::Space)
+                return i;
         return -1;
     }
     int nextSolid(int i) const {
         for (++i; i < int(m_t.size()); ++i)
-            if (m_t[size_t(i)].kind != Token::Space) return i;
+            if (m_t[size_t(i)].kind != Token::Space)
+                return i;
         return -1;
     }
 
     // The first token of the operand that ends just before the operator at `op`; -1 if none.
     int operandBefore(int op) const {
         int end = prevSolid(op);
-        if (end < 0) return -1;
+        if (end < 0)
+            return -1;
         if (is(end, ")")) {
             int depth = 0;
             for (int j = end; j >= 0; --j) {
@@ -169,8 +177,10 @@ private:
             return -1;
         }
         const auto k = m_t[size_t(end)].kind;
-        if (k == Token::String || k == Token::DateLit) return end;
-        if (!isName(end)) return -1;
+        if (k == Token::String || k == Token::DateLit)
+            return end;
+        if (!isName(end))
+            return -1;
         int start = end;
         while (is(prevSolid(start), ".") && prevSolid(prevSolid(start)) >= 0 &&
                isName(prevSolid(prevSolid(start))))
@@ -181,7 +191,8 @@ private:
     // The last token of the operand that starts just after the operator at `op`; -1 if none.
     int operandAfter(int op) const {
         int start = nextSolid(op);
-        if (start < 0) return -1;
+        if (start < 0)
+            return -1;
         const auto group = [&](int open) {
             int depth = 0;
             for (int j = open; j < int(m_t.size()); ++j) {
@@ -192,11 +203,15 @@ private:
             }
             return -1;
         };
-        if (is(start, "(")) return group(start);
+        if (is(start, "("))
+            return group(start);
         const auto k = m_t[size_t(start)].kind;
-        if (k == Token::String || k == Token::DateLit) return start;
-        if (!isName(start)) return -1;
-        if (k == Token::Word && is(nextSolid(start), "(")) return group(nextSolid(start));
+        if (k == Token::String || k == Token::DateLit)
+            return start;
+        if (!isName(start))
+            return -1;
+        if (k == Token::Word && is(nextSolid(start), "("))
+            return group(nextSolid(start));
         int end = start;
         while (is(nextSolid(end), ".") && nextSolid(nextSolid(end)) >= 0 && isName(nextSolid(nextSolid(end))))
             end = nextSolid(nextSolid(end));
@@ -206,7 +221,8 @@ private:
     void joinNullAsEmpty(int op) {
         const int a = operandBefore(op);
         const int b = operandAfter(op);
-        if (a < 0 || b < 0) return;
+        if (a < 0 || b < 0)
+            return;
         const int aEnd = prevSolid(op);
         const int bStart = nextSolid(op);
         m_t[size_t(op)].out = QStringLiteral("||");
@@ -219,18 +235,23 @@ private:
     // A single-token operand that is text: a text literal or a text column.
     bool isTextOperand(int first, int last) const {
         const Token& t = m_t[size_t(last)];
-        if (t.kind == Token::String) return first == last;
-        if (!m_isText || !isName(last) || m_t[size_t(first)].kind == Token::Punct) return false;
-        if (t.kind == Token::Word && (t.orig.at(0).isDigit() || is(nextSolid(last), "("))) return false;
+        if (t.kind == Token::String)
+            return first == last;
+        if (!m_isText || !isName(last) || m_t[size_t(first)].kind == Token::Punct)
+            return false;
+        if (t.kind == Token::Word && (t.orig.at(0).isDigit() || is(nextSolid(last), "(")))
+            return false;
         QString name = t.orig;
-        if (t.kind != Token::Word) name = name.mid(1, name.size() - 2);
+        if (t.kind != Token::Word)
+            name = name.mid(1, name.size() - 2);
         return m_isText(name);
     }
 
     void joinIfText(int op) {
         const int a = operandBefore(op);
         const int b = operandAfter(op);
-        if (a < 0 || b < 0) return;
+        if (a < 0 || b < 0)
+            return;
         if (isTextOperand(a, prevSolid(op)) && isTextOperand(nextSolid(op), b)) {
             m_t[size_t(op)].out = QStringLiteral("||");
             m_t[size_t(b)].out.append(kNoCase);
@@ -245,7 +266,8 @@ private:
         const int low = nextSolid(op);
         const int joint = low < 0 ? -1 : nextSolid(low);
         const int high = joint < 0 ? -1 : nextSolid(joint);
-        if (a < 0 || high < 0 || !isName(aEnd) || !isTextOperand(a, aEnd)) return;
+        if (a < 0 || high < 0 || !isName(aEnd) || !isTextOperand(a, aEnd))
+            return;
         if (m_t[size_t(low)].kind != Token::DateLit || m_t[size_t(high)].kind != Token::DateLit ||
             m_t[size_t(joint)].kind != Token::Word ||
             m_t[size_t(joint)].orig.compare(QLatin1String("AND"), Qt::CaseInsensitive) != 0)
@@ -284,12 +306,14 @@ QString FoldText(const QString& text) {
             ascii = false;
             break;
         }
-    if (ascii) return text.toLower();
+    if (ascii)
+        return text.toLower();
     const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString out;
     out.reserve(decomposed.size());
     for (QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing) out.append(c);
+        if (c.category() != QChar::Mark_NonSpacing)
+            out.append(c);
     return out.toCaseFolded();
 }
 
@@ -337,7 +361,8 @@ bool likeMatch(const Ch* s, size_t sn, const std::vector<LikeItem<Ch>>& items, L
 
 bool isAscii(const char* text, int bytes) {
     for (int i = 0; i < bytes; ++i)
-        if (static_cast<unsigned char>(text[i]) >= 128) return false;
+        if (static_cast<unsigned char>(text[i]) >= 128)
+            return false;
     return true;
 }
 

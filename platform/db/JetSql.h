@@ -25,7 +25,8 @@ QString TranslateJet(const QString& sql, const std::function<bool(const QString&
 // character can serve, and the character it marks is folded like the rest.
 bool JetLike(const QString& text, const QString& pattern, QChar escape = QChar());
 // The same on UTF-8 texts, as SQLite hands them over.
-bool JetLikeUtf8(const char* text, int textBytes, const char* pattern, int patternBytes, QChar escape = QChar());
+bool JetLikeUtf8(const char* text, int textBytes, const char* pattern, int patternBytes,
+                 QChar escape = QChar());
 
 // A text folded for comparing without regard to case and accents.
 QString FoldText(const QString& text);

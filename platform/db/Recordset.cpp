@@ -38,22 +38,26 @@ Criterion parseCriterion(const QString& criteria) {
     const auto bad = [&] {
         return DbError(kWrongArguments, QStringLiteral("The criterion '%1' cannot be read.").arg(criteria));
     };
-    if (!m.hasMatch()) throw bad();
+    if (!m.hasMatch())
+        throw bad();
     Criterion c;
     c.field = m.captured(1);
-    if (c.field.startsWith(QLatin1Char('['))) c.field = c.field.mid(1, c.field.size() - 2);
+    if (c.field.startsWith(QLatin1Char('[')))
+        c.field = c.field.mid(1, c.field.size() - 2);
     c.op = m.captured(2).toUpper();
     const QString v = m.captured(3);
     if (v.size() >= 2 && v.startsWith(QLatin1Char('\'')) && v.endsWith(QLatin1Char('\''))) {
         const QString inner = v.mid(1, v.size() - 2);
         // An apostrophe inside must be doubled; a lone one ends the text early.
-        if (QString(inner).remove(QLatin1String("''")).contains(QLatin1Char('\''))) throw bad();
+        if (QString(inner).remove(QLatin1String("''")).contains(QLatin1Char('\'')))
+            throw bad();
         c.text = QString(inner).replace(QLatin1String("''"), QLatin1String("'"));
     } else if (v.size() >= 2 && v.startsWith(QLatin1Char('#')) && v.endsWith(QLatin1Char('#'))) {
         // The literal as the SQL translation reads it: '2009-03-01 00:00:00'.
         const QString iso = TranslateJet(v);
         c.date = rt::ParseDate(iso.mid(1, iso.size() - 2));
-        if (!iso.startsWith(QLatin1Char('\'')) || !c.date.isValid()) throw bad();
+        if (!iso.startsWith(QLatin1Char('\'')) || !c.date.isValid())
+            throw bad();
         c.kind = Criterion::Date;
     } else if (ParseNumber(v, c.number)) {
         c.kind = Criterion::Number;
@@ -61,18 +65,24 @@ Criterion parseCriterion(const QString& criteria) {
         throw bad();
     }
     if (c.op == QLatin1String("LIKE")) {
-        if (c.kind != Criterion::Text) throw bad();
+        if (c.kind != Criterion::Text)
+            throw bad();
         c.text.replace(QLatin1Char('*'), QLatin1Char('%')).replace(QLatin1Char('?'), QLatin1Char('_'));
     }
     return c;
 }
 
 bool compareResult(int cmp, const QString& op) {
-    if (op == QLatin1String("=")) return cmp == 0;
-    if (op == QLatin1String("<>")) return cmp != 0;
-    if (op == QLatin1String("<")) return cmp < 0;
-    if (op == QLatin1String(">")) return cmp > 0;
-    if (op == QLatin1String("<=")) return cmp <= 0;
+    if (op == QLatin1String("="))
+        return cmp == 0;
+    if (op == QLatin1String("<>"))
+        return cmp != 0;
+    if (op == QLatin1String("<"))
+        return cmp < 0;
+    if (op == QLatin1String(">"))
+        return cmp > 0;
+    if (op == QLatin1String("<="))
+        return cmp <= 0;
     return cmp >= 0;
 }
 
@@ -81,8 +91,10 @@ template <typename T> int threeWay(const T& a, const T& b) {
 }
 
 bool matches(const Variant& v, const Criterion& c) {
-    if (v.IsNull()) return false;
-    if (c.op == QLatin1String("LIKE")) return JetLike(v.Text(), c.text);
+    if (v.IsNull())
+        return false;
+    if (c.op == QLatin1String("LIKE"))
+        return JetLike(v.Text(), c.text);
     try {
         switch (c.kind) {
         case Criterion::Number:
@@ -93,10 +105,12 @@ bool matches(const Variant& v, const Criterion& c) {
             break;
         }
         double n = 0;
-        if (v.IsNumber() && ParseNumber(c.text, n)) return compareResult(threeWay(v.ToDouble(), n), c.op);
+        if (v.IsNumber() && ParseNumber(c.text, n))
+            return compareResult(threeWay(v.ToDouble(), n), c.op);
         if (v.Kind() == VariantKind::Date) {
             const QDateTime d = rt::ParseDate(c.text);
-            if (d.isValid()) return compareResult(threeWay(v.ToDate(), d), c.op);
+            if (d.isValid())
+                return compareResult(threeWay(v.ToDate(), d), c.op);
         }
     } catch (const DbError&) {
         return false; // a value that does not convert is not a match
@@ -165,7 +179,8 @@ char* pack(char* at, const detail::RawValue& raw) {
         *at = raw.kind == SQLITE_TEXT ? kText : kBlob;
         const std::uint32_t bytes = std::uint32_t(raw.bytes);
         std::memcpy(at + 1, &bytes, 4);
-        if (bytes > 0) std::memcpy(at + 5, raw.data, bytes);
+        if (bytes > 0)
+            std::memcpy(at + 5, raw.data, bytes);
         return at + 5 + bytes;
     }
     default:
@@ -179,7 +194,8 @@ detail::RawValue unpack(const char* row, int column) {
     for (int i = 0;; ++i) {
         const char tag = *at;
         std::uint32_t bytes = 0;
-        if (tag == kText || tag == kBlob) std::memcpy(&bytes, at + 1, 4);
+        if (tag == kText || tag == kBlob)
+            std::memcpy(&bytes, at + 1, 4);
         if (i == column) {
             detail::RawValue raw;
             switch (tag) {
@@ -225,7 +241,8 @@ void Recordset::Open(const QString& sql, const Connection& connection, const QLi
             (!table.isEmpty() && t.compare(table, Qt::CaseInsensitive) != 0))
             updatable = false;
         table = t;
-        if (!byName.contains(c.name.toLower())) byName.insert(c.name.toLower(), i);
+        if (!byName.contains(c.name.toLower()))
+            byName.insert(c.name.toLower(), i);
         columns.push_back(std::move(c));
     }
     const int n = int(columns.size());
@@ -292,7 +309,8 @@ char* Recordset::allocate(size_t bytes) {
 Variant& Recordset::cell(long long row, int column) const {
     const RowSlot& slot = m_slots[size_t(row)];
     for (MadeCell& made : slot.made)
-        if (made.column == column) return made.value;
+        if (made.column == column)
+            return made.value;
     slot.made.push_front(
         {column, detail::ToVariant(unpack(slot.packed, column), m_columns[size_t(column)].readAs)});
     return slot.made.front().value;
@@ -343,7 +361,8 @@ int Recordset::State() const {
 
 Connection Recordset::ActiveConnection() const {
     Connection c;
-    if (m_conn) c.d = m_conn;
+    if (m_conn)
+        c.d = m_conn;
     return c;
 }
 
@@ -355,7 +374,8 @@ void Recordset::requireOpen() const {
 
 void Recordset::requireCurrent() const {
     requireOpen();
-    if (IsBOF() || IsEOF()) noCurrentRecord();
+    if (IsBOF() || IsEOF())
+        noCurrentRecord();
 }
 
 void Recordset::requireUpdatable() const {
@@ -371,9 +391,12 @@ long long Recordset::RecordCount() const {
 
 long long Recordset::AbsolutePosition() const {
     requireOpen();
-    if (m_rows == 0) return adPosUnknown;
-    if (m_pos < 0) return adPosBOF;
-    if (m_pos >= m_rows) return adPosEOF;
+    if (m_rows == 0)
+        return adPosUnknown;
+    if (m_pos < 0)
+        return adPosBOF;
+    if (m_pos >= m_rows)
+        return adPosEOF;
     return m_pos + 1;
 }
 
@@ -393,7 +416,8 @@ bool Recordset::IsEOF() const {
 }
 
 void Recordset::leaveRow() {
-    if (m_edit != EditNone) Update();
+    if (m_edit != EditNone)
+        Update();
 }
 
 void Recordset::MoveFirst() {
@@ -410,14 +434,16 @@ void Recordset::MoveLast() {
 
 void Recordset::MoveNext() {
     requireOpen();
-    if (IsEOF()) noCurrentRecord();
+    if (IsEOF())
+        noCurrentRecord();
     leaveRow();
     ++m_pos;
 }
 
 void Recordset::MovePrevious() {
     requireOpen();
-    if (IsBOF()) noCurrentRecord();
+    if (IsBOF())
+        noCurrentRecord();
     leaveRow();
     --m_pos;
 }
@@ -474,7 +500,8 @@ void Recordset::Find(const QString& criteria) {
     const Criterion c = parseCriterion(criteria);
     const int column = fieldIndex(c.field);
     leaveRow();
-    if (IsEOF()) return;
+    if (IsEOF())
+        return;
     for (long long r = std::max(m_pos, 0LL); r < m_rows; ++r)
         if (matches(cell(r, column), c)) {
             m_pos = r;
@@ -520,7 +547,8 @@ QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& 
     QStringList seen;
     for (int i = 0; i < m_columnCount; ++i) {
         const Column& c = m_columns[size_t(i)];
-        if (seen.contains(c.origin, Qt::CaseInsensitive)) continue;
+        if (seen.contains(c.origin, Qt::CaseInsensitive))
+            continue;
         seen.append(c.origin);
         const QString name = QuoteName(c.origin);
         const Variant& v = row[size_t(i)];
@@ -556,7 +584,8 @@ void Recordset::insertRow() {
     QList<Variant> params;
     for (int i = 0; i < m_columnCount; ++i) {
         const Column& c = m_columns[size_t(i)];
-        if (!m_changed[size_t(i)] || names.contains(QuoteName(c.origin), Qt::CaseInsensitive)) continue;
+        if (!m_changed[size_t(i)] || names.contains(QuoteName(c.origin), Qt::CaseInsensitive))
+            continue;
         names.append(QuoteName(c.origin));
         marks.append(QStringLiteral("?"));
         params.append(cell(m_pos, i));
@@ -579,7 +608,8 @@ void Recordset::readRow(long long rowid, long long row) {
     detail::Statement st(m_conn->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
                                                .arg(names.join(QLatin1Char(',')), QuoteName(m_table)));
     st.Bind({rowid});
-    if (!st.Step()) return;
+    if (!st.Step())
+        return;
     for (int i = 0; i < m_columnCount; ++i)
         cell(row, i) = st.Value(i, m_columns[size_t(i)].type);
 }
@@ -595,7 +625,8 @@ void Recordset::updateRow() {
         sets.append(name + QStringLiteral(" = ?"));
         params.append(cell(m_pos, i));
     }
-    if (sets.isEmpty()) return;
+    if (sets.isEmpty())
+        return;
     const QString sql =
         QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
             .arg(QuoteName(m_table), sets.join(QStringLiteral(", ")), matchRowSql(m_original, params));
@@ -615,7 +646,8 @@ void Recordset::Delete() {
         CancelUpdate();
         return;
     }
-    if (m_edit == Editing) CancelUpdate();
+    if (m_edit == Editing)
+        CancelUpdate();
     const std::vector<Variant> row = rowValues(m_pos);
     QList<Variant> params;
     sqlite3* db = m_conn->handle();

@@ -238,7 +238,8 @@ Made createNew(const QString& file, const SchemaDef& schema, QString* error) {
         conn.Close();
         made = placeNew(temp, file, error);
     } catch (const DbError& e) {
-        if (error) *error = e.description;
+        if (error)
+            *error = e.description;
     }
     // Only the temporary name is removed: once linked, the file lives on under `file`.
     for (const char* suffix : {"", "-wal", "-shm"})

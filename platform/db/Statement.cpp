@@ -11,7 +11,8 @@ namespace {
 int digits(const unsigned char* s, int count) {
     int v = 0;
     for (int i = 0; i < count; ++i) {
-        if (s[i] < '0' || s[i] > '9') return -1;
+        if (s[i] < '0' || s[i] > '9')
+            return -1;
         v = v * 10 + (s[i] - '0');
     }
     return v;
@@ -19,11 +20,13 @@ int digits(const unsigned char* s, int count) {
 
 // "yyyy-MM-dd" or "yyyy-MM-dd HH:mm:ss", the forms dates are stored in.
 bool parseStoredDate(const unsigned char* s, int n, QDate& date, QTime& time) {
-    if ((n != 10 && n != 19) || s[4] != '-' || s[7] != '-') return false;
+    if ((n != 10 && n != 19) || s[4] != '-' || s[7] != '-')
+        return false;
     date = QDate(digits(s, 4), digits(s + 5, 2), digits(s + 8, 2));
     time = QTime(0, 0);
     if (n == 19) {
-        if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':') return false;
+        if ((s[10] != ' ' && s[10] != 'T') || s[13] != ':' || s[16] != ':')
+            return false;
         time = QTime(digits(s + 11, 2), digits(s + 14, 2), digits(s + 17, 2));
     }
     return date.isValid() && time.isValid();
@@ -40,7 +43,8 @@ bool onlyBlanks(const char* tail) {
                 ++p;
         } else if (p[0] == '/' && p[1] == '*') {
             const char* end = strstr(p + 2, "*/");
-            if (!end) return true;
+            if (!end)
+                return true;
             p = end + 2;
         } else {
             return false;
@@ -63,7 +67,8 @@ ConnectionImpl::~ConnectionImpl() {
 }
 
 void ConnectionImpl::close() {
-    if (db) sqlite3_close_v2(db);
+    if (db)
+        sqlite3_close_v2(db);
     db = nullptr;
     textColumns.clear();
     textColumnsKnown = false;
@@ -103,7 +108,8 @@ sqlite3* ConnectionImpl::handle() const {
 
 void Exec(sqlite3* db, const char* sql) {
     const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(db, rc);
 }
 
 QString StoredDateText(const QDateTime& value) {
@@ -114,8 +120,10 @@ Statement::Statement(sqlite3* db, const QString& sql) : m_db(db) {
     const QByteArray utf8 = sql.toUtf8();
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &m_stmt, &tail);
-    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
-    if (!m_stmt) throw DbError(kSyntaxError, QStringLiteral("The statement is empty."));
+    if (rc != SQLITE_OK)
+        ThrowSqlite(db, rc);
+    if (!m_stmt)
+        throw DbError(kSyntaxError, QStringLiteral("The statement is empty."));
     if (tail && !onlyBlanks(tail)) {
         sqlite3_finalize(m_stmt);
         m_stmt = nullptr;
@@ -166,13 +174,16 @@ void Statement::BindAt(int index, const Variant& v) {
         break;
     }
     }
-    if (rc != SQLITE_OK) ThrowSqlite(m_db, rc);
+    if (rc != SQLITE_OK)
+        ThrowSqlite(m_db, rc);
 }
 
 bool Statement::Step() {
     const int rc = sqlite3_step(m_stmt);
-    if (rc == SQLITE_ROW) return true;
-    if (rc == SQLITE_DONE) return false;
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
     ThrowSqlite(m_db, rc);
 }
 
@@ -255,7 +266,8 @@ Variant ToVariant(const RawValue& raw, FieldType type) {
         if (type == FieldType::Date) {
             QDate d;
             QTime t;
-            if (parseStoredDate(text, raw.bytes, d, t)) return Variant(d, t);
+            if (parseStoredDate(text, raw.bytes, d, t))
+                return Variant(d, t);
         }
         return Variant(QString::fromUtf8(raw.data, raw.bytes));
     }

@@ -11,7 +11,8 @@ Transaction::Transaction(const Connection& connection, Mode mode) : m_conn(conne
 }
 
 Transaction::~Transaction() {
-    if (m_done || !m_conn->db) return;
+    if (m_done || !m_conn->db)
+        return;
     const char* undo = m_savepoint ? "ROLLBACK TO veltora_tx; RELEASE veltora_tx" : "ROLLBACK";
     sqlite3_exec(m_conn->db, undo, nullptr, nullptr, nullptr);
 }

@@ -22,20 +22,23 @@ const QDate kSerialBase(1899, 12, 30);
 
 double textToNumber(const QString& text) {
     double v = 0;
-    if (!ParseNumber(text, v)) typeMismatch();
+    if (!ParseNumber(text, v))
+        typeMismatch();
     return v;
 }
 
 } // namespace
 
 bool ParseNumber(const QString& text, double& value) {
-    if (!rt::IsNumeric(text)) return false;
+    if (!rt::IsNumeric(text))
+        return false;
     value = rt::Val(QString(text).remove(QLatin1Char(',')));
     return true;
 }
 
 QString NumberText(double value) {
-    if (value == 0) return QStringLiteral("0");
+    if (value == 0)
+        return QStringLiteral("0");
     QString s = QString::number(value, 'g', 15);
     const int e = s.indexOf(QLatin1Char('e'));
     if (e >= 0) {
@@ -61,7 +64,8 @@ QDateTime SerialToDate(double serial) {
     // checked before any conversion to an integer (NaN fails the test too).
     static const double first = double(kSerialBase.daysTo(QDate(100, 1, 1)));
     static const double last = double(kSerialBase.daysTo(QDate(9999, 12, 31)));
-    if (!(serial >= first && serial < last + 1)) return QDateTime();
+    if (!(serial >= first && serial < last + 1))
+        return QDateTime();
     double whole = std::floor(serial);
     qint64 ms = std::llround((serial - whole) * 86400000.0);
     // A fraction that rounds to a whole day is midnight of the next day.
@@ -69,7 +73,8 @@ QDateTime SerialToDate(double serial) {
         whole += 1;
         ms -= 86400000;
     }
-    if (whole > last) return QDateTime();
+    if (whole > last)
+        return QDateTime();
     return QDateTime(kSerialBase.addDays(qint64(whole)), QTime(0, 0).addMSecs(int(ms)));
 }
 
@@ -89,7 +94,8 @@ long long Variant::ToLong() const {
     }
     // CLng rounds a half to the even neighbour.
     const double r = std::nearbyint(d);
-    if (!(std::fabs(r) < 9.2e18)) throw DbError(kVbOverflow, QStringLiteral("Overflow"), QString());
+    if (!(std::fabs(r) < 9.2e18))
+        throw DbError(kVbOverflow, QStringLiteral("Overflow"), QString());
     return static_cast<long long>(r);
 }
 
@@ -121,8 +127,10 @@ bool Variant::ToBool() const {
         return std::get<bool>(m_value);
     case VariantKind::Text: {
         const QString t = std::get<QString>(m_value).trimmed();
-        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
+        if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+            return true;
+        if (t.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
+            return false;
         return textToNumber(t) != 0;
     }
     default:
@@ -140,14 +148,16 @@ QDateTime Variant::ToDate() const {
     }
     case VariantKind::Text: {
         const QDateTime d = rt::ParseDate(std::get<QString>(m_value));
-        if (!d.isValid()) typeMismatch();
+        if (!d.isValid())
+            typeMismatch();
         return d;
     }
     case VariantKind::Binary:
         typeMismatch();
     default: {
         const QDateTime d = SerialToDate(ToDouble());
-        if (!d.isValid()) typeMismatch();
+        if (!d.isValid())
+            typeMismatch();
         return d;
     }
     }
@@ -186,7 +196,8 @@ QString Variant::Text() const {
 }
 
 QByteArray Variant::ToBytes() const {
-    if (Kind() == VariantKind::Binary) return std::get<QByteArray>(m_value);
+    if (Kind() == VariantKind::Binary)
+        return std::get<QByteArray>(m_value);
     return Text().toUtf8();
 }
 

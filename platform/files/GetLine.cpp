@@ -3,7 +3,8 @@
 #include <QStringList>
 
 QString GetLine(const QString& text, int n) {
-    if (n < 1) return QString();
+    if (n < 1)
+        return QString();
     QString joined = text;
     joined.replace(QLatin1String("\r\n"), QLatin1String("/"));
     // The part after the last "/" is a line too, even when empty.

@@ -15,7 +15,9 @@ constexpr int kMaxValue = 254;
 constexpr int kLockStaleMs = 10000;
 int lockWaitMs = 5000;
 
-QString iniPath(const QString& fileName) { return rt::ResolvePath(fileName); }
+QString iniPath(const QString& fileName) {
+    return rt::ResolvePath(fileName);
+}
 
 // "[name]" (blanks allowed around) → name; otherwise a null string.
 QString sectionName(const QString& line) {
@@ -52,8 +54,9 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
         QString value;
         if (inSection && keyMatches(line, key, &value)) {
             // Windows drops one pair of enclosing quotes.
-            if (value.size() >= 2 && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) ||
-                                      (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
+            if (value.size() >= 2 &&
+                ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) ||
+                 (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
                 value = value.mid(1, value.size() - 2);
             return value.left(kMaxValue);
         }
@@ -121,10 +124,11 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
     lock.setStaleLockTime(kLockStaleMs);
     if (!lock.tryLock(lockWaitMs)) {
         if (error)
-            *error = lock.error() == QLockFile::LockFailedError
-                         ? QStringLiteral("%1 is being written by another copy of the program.")
-                               .arg(QDir::toNativeSeparators(path))
-                         : QStringLiteral("%1 cannot be locked for writing.").arg(QDir::toNativeSeparators(path));
+            *error =
+                lock.error() == QLockFile::LockFailedError
+                    ? QStringLiteral("%1 is being written by another copy of the program.")
+                          .arg(QDir::toNativeSeparators(path))
+                    : QStringLiteral("%1 cannot be locked for writing.").arg(QDir::toNativeSeparators(path));
         return false;
     }
     return writeEntry(path, section, key, value, error);

@@ -11,9 +11,15 @@ inline const QString& AppTitle() {
     return title;
 }
 
-inline int AppMajor() { return VELTORA_VERSION_MAJOR; }
-inline int AppMinor() { return VELTORA_VERSION_MINOR; }
-inline int AppRevision() { return VELTORA_VERSION_PATCH; }
+inline int AppMajor() {
+    return VELTORA_VERSION_MAJOR;
+}
+inline int AppMinor() {
+    return VELTORA_VERSION_MINOR;
+}
+inline int AppRevision() {
+    return VELTORA_VERSION_PATCH;
+}
 
 // "major.minor.revision"
 inline QString AppVersion() {

@@ -32,9 +32,13 @@ QString matchEntry(const QDir& dir, const QString& name) {
 }
 } // namespace
 
-QString AppPath() { return appPathStore(); }
+QString AppPath() {
+    return appPathStore();
+}
 
-void SetAppPath(const QString& folder) { appPathStore() = QDir::cleanPath(QDir(folder).absolutePath()); }
+void SetAppPath(const QString& folder) {
+    appPathStore() = QDir::cleanPath(QDir(folder).absolutePath());
+}
 
 QString ChooseProgramFolder(const QStringList& arguments) {
     for (int i = 1; i < arguments.size(); ++i) {
@@ -61,8 +65,7 @@ bool SeedProgramFolder(const QString& folder, const QString& resourcesDir) {
     if (resourcesDir.isEmpty() || !QFileInfo(resourcesDir).isDir())
         return true;
     const QDir src(resourcesDir);
-    QDirIterator it(resourcesDir, QDir::Files | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(resourcesDir, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     bool ok = true;
     while (it.hasNext()) {
         const QString from = it.next();
@@ -79,7 +82,9 @@ bool SeedProgramFolder(const QString& folder, const QString& resourcesDir) {
     return ok;
 }
 
-QString ResolvePath(const QString& windowsName) { return ResolvePath(AppPath(), windowsName); }
+QString ResolvePath(const QString& windowsName) {
+    return ResolvePath(AppPath(), windowsName);
+}
 
 QString ResolvePath(const QString& base, const QString& windowsName) {
     QString name = windowsName;

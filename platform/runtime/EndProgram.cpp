@@ -22,6 +22,8 @@ void EndProgram() {
     ::_exit(0);
 }
 
-void SetEndProgramHook(std::function<void()> hook) { hookStore() = std::move(hook); }
+void SetEndProgramHook(std::function<void()> hook) {
+    hookStore() = std::move(hook);
+}
 
 } // namespace rt

@@ -14,7 +14,9 @@ const char* const kMonths[] = {"January", "February", "March",     "April",   "M
                                "July",    "August",   "September", "October", "November", "December"};
 const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
-QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString twoDigits(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 } // namespace
 
 QString MonthAbbrev(int month) {
@@ -158,7 +160,8 @@ QDateTime ParseDate(const QString& input) {
     static const QRegularExpression iso(
         QStringLiteral(R"(^(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
     static const QRegularExpression vb(
-        QStringLiteral(R"(^(\d{1,2})[- ]([A-Za-z]{3,})[- ](\d{2,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*(AM|PM)?)?$)"),
+        QStringLiteral(
+            R"(^(\d{1,2})[- ]([A-Za-z]{3,})[- ](\d{2,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?\s*(AM|PM)?)?$)"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression slash(
         QStringLiteral(R"(^(\d{1,2})/(\d{1,2})/(\d{2,4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2}))?)?$)"));
@@ -196,8 +199,7 @@ QDateTime ParseDate(const QString& input) {
         return QDateTime();
     }
     if (auto m = slash.match(text); m.hasMatch())
-        return make(QDate(year4(m.captured(3)), m.captured(2).toInt(), m.captured(1).toInt()),
-                    time(m, 4, 0));
+        return make(QDate(year4(m.captured(3)), m.captured(2).toInt(), m.captured(1).toInt()), time(m, 4, 0));
     return QDateTime();
 }
 

@@ -30,7 +30,9 @@ std::unique_ptr<ShellBackend>& backendStore() {
     return backend;
 }
 
-ShellBackend& backend() { return *backendStore(); }
+ShellBackend& backend() {
+    return *backendStore();
+}
 
 bool openLocal(const QString& path, bool folder, QString* error) {
     const QString full = rt::ResolvePath(path);
@@ -53,9 +55,11 @@ bool openLocal(const QString& path, bool folder, QString* error) {
 void reportProgram(const QString& name, const QString& command) {
     const QString text =
         command.isEmpty()
-            ? QStringLiteral("No program is set for %1. Enter one in veltora.ini, section [Programs], key %1.")
+            ? QStringLiteral(
+                  "No program is set for %1. Enter one in veltora.ini, section [Programs], key %1.")
                   .arg(name)
-            : QStringLiteral("The program \"%1\" could not be started. Check %2 in veltora.ini, section [Programs].")
+            : QStringLiteral(
+                  "The program \"%1\" could not be started. Check %2 in veltora.ini, section [Programs].")
                   .arg(command, name);
     MsgBox(text, vb::vbExclamation);
 }
@@ -80,11 +84,17 @@ bool OpenMail(const QString& address) {
     return backend().openUrl(url);
 }
 
-bool OpenDocument(const QString& path, QString* error) { return openLocal(path, false, error); }
+bool OpenDocument(const QString& path, QString* error) {
+    return openLocal(path, false, error);
+}
 
-bool OpenFolder(const QString& path, QString* error) { return openLocal(path, true, error); }
+bool OpenFolder(const QString& path, QString* error) {
+    return openLocal(path, true, error);
+}
 
-QString VendorHost() { return ReadINI(QStringLiteral("Web"), QStringLiteral("Host"), kSettings).trimmed(); }
+QString VendorHost() {
+    return ReadINI(QStringLiteral("Web"), QStringLiteral("Host"), kSettings).trimmed();
+}
 
 bool OpenVendorPage(const QString& path) {
     QString host = VendorHost();

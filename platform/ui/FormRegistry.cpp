@@ -9,7 +9,9 @@ QList<QPointer<QWidget>>& forms() {
     static QList<QPointer<QWidget>> list;
     return list;
 }
-void prune() { forms().removeIf([](const QPointer<QWidget>& p) { return p.isNull(); }); }
+void prune() {
+    forms().removeIf([](const QPointer<QWidget>& p) { return p.isNull(); });
+}
 } // namespace
 
 void RegisterForm(QWidget* form) {
@@ -41,6 +43,8 @@ QWidget* FindForm(const QString& name) {
     return nullptr;
 }
 
-bool IsLoaded(const QString& name) { return FindForm(name) != nullptr; }
+bool IsLoaded(const QString& name) {
+    return FindForm(name) != nullptr;
+}
 
 } // namespace ui

@@ -9,9 +9,13 @@ IMdiHost*& hostStore() {
 }
 } // namespace
 
-IMdiHost* MdiHost() { return hostStore(); }
+IMdiHost* MdiHost() {
+    return hostStore();
+}
 
-void SetMdiHost(IMdiHost* host) { hostStore() = host; }
+void SetMdiHost(IMdiHost* host) {
+    hostStore() = host;
+}
 
 bool IsAdminLevel() {
     const IMdiHost* host = MdiHost();

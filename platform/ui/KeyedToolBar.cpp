@@ -22,7 +22,8 @@ void KeyedToolBar::SetImages(const QMap<int, QIcon>& images) {
             a->setIcon(m_images.value(a->property(kImageProperty).toInt()));
 }
 
-QAction* KeyedToolBar::AddButton(const QString& key, const QString& caption, int image, const QString& toolTip) {
+QAction* KeyedToolBar::AddButton(const QString& key, const QString& caption, int image,
+                                 const QString& toolTip) {
     QAction* a = addAction(caption);
     a->setData(key);
     a->setObjectName(key);
@@ -34,7 +35,9 @@ QAction* KeyedToolBar::AddButton(const QString& key, const QString& caption, int
     return a;
 }
 
-void KeyedToolBar::AddSeparator() { m_buttons.append(addSeparator()); }
+void KeyedToolBar::AddSeparator() {
+    m_buttons.append(addSeparator());
+}
 
 QAction* KeyedToolBar::Button(int index) const {
     return index >= 1 && index <= m_buttons.size() ? m_buttons[index - 1] : nullptr;

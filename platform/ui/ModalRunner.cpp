@@ -33,9 +33,15 @@ int ShowModal(QDialog& dialog) {
     return dialog.exec();
 }
 
-void PushModalHandler(ModalHandler handler) { state().handlers.push_back(std::move(handler)); }
-void SetModalStrict(bool strict) { state().strict = strict; }
-int PendingModalHandlers() { return int(state().handlers.size()); }
+void PushModalHandler(ModalHandler handler) {
+    state().handlers.push_back(std::move(handler));
+}
+void SetModalStrict(bool strict) {
+    state().strict = strict;
+}
+int PendingModalHandlers() {
+    return int(state().handlers.size());
+}
 
 QStringList TakeUnexpectedModals() {
     QStringList out;

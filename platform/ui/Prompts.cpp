@@ -30,11 +30,21 @@ public:
         box.setWindowTitle(title);
         box.setText(prompt);
         switch (style & 0x70) {
-        case vb::vbCritical: box.setIcon(QMessageBox::Critical); break;
-        case vb::vbQuestion: box.setIcon(QMessageBox::Question); break;
-        case vb::vbExclamation: box.setIcon(QMessageBox::Warning); break;
-        case vb::vbInformation: box.setIcon(QMessageBox::Information); break;
-        default: box.setIcon(QMessageBox::NoIcon); break;
+        case vb::vbCritical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case vb::vbQuestion:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case vb::vbExclamation:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case vb::vbInformation:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
         }
         struct Btn {
             QMessageBox::StandardButton qt;
@@ -42,16 +52,28 @@ public:
         };
         std::vector<Btn> buttons;
         switch (style & 0x7) {
-        case vb::vbOKCancel: buttons = {{QMessageBox::Ok, vb::vbOK}, {QMessageBox::Cancel, vb::vbCancel}}; break;
+        case vb::vbOKCancel:
+            buttons = {{QMessageBox::Ok, vb::vbOK}, {QMessageBox::Cancel, vb::vbCancel}};
+            break;
         case vb::vbAbortRetryIgnore:
-            buttons = {{QMessageBox::Abort, vb::vbAbort}, {QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Ignore, vb::vbIgnore}};
+            buttons = {{QMessageBox::Abort, vb::vbAbort},
+                       {QMessageBox::Retry, vb::vbRetry},
+                       {QMessageBox::Ignore, vb::vbIgnore}};
             break;
         case vb::vbYesNoCancel:
-            buttons = {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}, {QMessageBox::Cancel, vb::vbCancel}};
+            buttons = {{QMessageBox::Yes, vb::vbYes},
+                       {QMessageBox::No, vb::vbNo},
+                       {QMessageBox::Cancel, vb::vbCancel}};
             break;
-        case vb::vbYesNo: buttons = {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}}; break;
-        case vb::vbRetryCancel: buttons = {{QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Cancel, vb::vbCancel}}; break;
-        default: buttons = {{QMessageBox::Ok, vb::vbOK}}; break;
+        case vb::vbYesNo:
+            buttons = {{QMessageBox::Yes, vb::vbYes}, {QMessageBox::No, vb::vbNo}};
+            break;
+        case vb::vbRetryCancel:
+            buttons = {{QMessageBox::Retry, vb::vbRetry}, {QMessageBox::Cancel, vb::vbCancel}};
+            break;
+        default:
+            buttons = {{QMessageBox::Ok, vb::vbOK}};
+            break;
         }
         for (const Btn& b : buttons)
             box.addButton(b.qt);
@@ -106,10 +128,16 @@ std::unique_ptr<PromptBackend> SetPromptBackend(std::unique_ptr<PromptBackend> b
     return old;
 }
 
-PromptBackend& Prompts() { return *backendStore(); }
+PromptBackend& Prompts() {
+    return *backendStore();
+}
 
-void SetDialogParent(QWidget* parent) { parentStore() = parent; }
-QWidget* DialogParent() { return parentStore().data(); }
+void SetDialogParent(QWidget* parent) {
+    parentStore() = parent;
+}
+QWidget* DialogParent() {
+    return parentStore().data();
+}
 
 } // namespace ui
 
@@ -132,4 +160,6 @@ QString GetSaveFileName(const QString& title, const QString& dir, const QString&
     return ui::Prompts().saveFileName(title, dir, filter);
 }
 
-QString BrowseForFolder(const QString& title, const QString& dir) { return ui::Prompts().folderName(title, dir); }
+QString BrowseForFolder(const QString& title, const QString& dir) {
+    return ui::Prompts().folderName(title, dir);
+}

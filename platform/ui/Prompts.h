@@ -26,7 +26,15 @@ enum MsgBoxStyle : int {
     vbDefaultButton3 = 512,
 };
 
-enum MsgBoxResult : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+enum MsgBoxResult : int {
+    vbOK = 1,
+    vbCancel = 2,
+    vbAbort = 3,
+    vbRetry = 4,
+    vbIgnore = 5,
+    vbYes = 6,
+    vbNo = 7
+};
 
 } // namespace vb
 
@@ -61,7 +69,10 @@ QWidget* DialogParent();
 // VB-style entry points. A box without its own title carries the application title.
 int MsgBox(const QString& prompt, int style = vb::vbOKOnly, const QString& title = QString());
 // "" on Cancel.
-QString InputBox(const QString& prompt, const QString& title = QString(), const QString& defaultText = QString());
-QString GetOpenFileName(const QString& title, const QString& dir = QString(), const QString& filter = QString());
-QString GetSaveFileName(const QString& title, const QString& dir = QString(), const QString& filter = QString());
+QString InputBox(const QString& prompt, const QString& title = QString(),
+                 const QString& defaultText = QString());
+QString GetOpenFileName(const QString& title, const QString& dir = QString(),
+                        const QString& filter = QString());
+QString GetSaveFileName(const QString& title, const QString& dir = QString(),
+                        const QString& filter = QString());
 QString BrowseForFolder(const QString& title, const QString& dir = QString());

@@ -16,8 +16,7 @@ namespace {
 
 // The one value that every part of the selection has, or nothing when they differ.
 // With no selection: the caret's format.
-template <typename T, typename Get>
-std::optional<T> Uniform(const QTextCursor& cursor, Get get) {
+template <typename T, typename Get> std::optional<T> Uniform(const QTextCursor& cursor, Get get) {
     if (!cursor.hasSelection())
         return get(cursor.charFormat());
     const int start = cursor.selectionStart();
@@ -46,9 +45,13 @@ QString Normalized(const QString& text) {
 
 } // namespace
 
-RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(true); }
+RichTextBox::RichTextBox(QWidget* parent) : QTextEdit(parent) {
+    setAcceptRichText(true);
+}
 
-QFont RichTextBox::DefaultFont() const { return document()->defaultFont(); }
+QFont RichTextBox::DefaultFont() const {
+    return document()->defaultFont();
+}
 
 void RichTextBox::SetDefaultFont(const QFont& font) {
     // The widget's font is copied to the document on every font change, so both.
@@ -56,14 +59,18 @@ void RichTextBox::SetDefaultFont(const QFont& font) {
     document()->setDefaultFont(font);
 }
 
-QString RichTextBox::Text() const { return toPlainText(); }
+QString RichTextBox::Text() const {
+    return toPlainText();
+}
 
 void RichTextBox::SetText(const QString& text) {
     setPlainText(Normalized(text));
     setCurrentCharFormat(QTextCharFormat());
 }
 
-QString RichTextBox::TextRTF() const { return QString::fromLatin1(rtf::Write(*document())); }
+QString RichTextBox::TextRTF() const {
+    return QString::fromLatin1(rtf::Write(*document()));
+}
 
 void RichTextBox::SetTextRTF(const QString& rtf) {
     rtf::Read(rtf, *document());
@@ -75,11 +82,17 @@ QString RichTextBox::SelText() const {
     return text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
 }
 
-void RichTextBox::SetSelText(const QString& text) { insertPlainText(Normalized(text)); }
+void RichTextBox::SetSelText(const QString& text) {
+    insertPlainText(Normalized(text));
+}
 
-int RichTextBox::length() const { return qMax(0, document()->characterCount() - 1); }
+int RichTextBox::length() const {
+    return qMax(0, document()->characterCount() - 1);
+}
 
-int RichTextBox::SelStart() const { return textCursor().selectionStart(); }
+int RichTextBox::SelStart() const {
+    return textCursor().selectionStart();
+}
 
 void RichTextBox::SetSelStart(int start) {
     QTextCursor cursor = textCursor();
@@ -87,7 +100,9 @@ void RichTextBox::SetSelStart(int start) {
     setTextCursor(cursor);
 }
 
-int RichTextBox::SelLength() const { return textCursor().selectionEnd() - textCursor().selectionStart(); }
+int RichTextBox::SelLength() const {
+    return textCursor().selectionEnd() - textCursor().selectionStart();
+}
 
 void RichTextBox::SetSelLength(int selLength) {
     QTextCursor cursor = textCursor();

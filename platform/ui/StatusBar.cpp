@@ -41,11 +41,21 @@ void StatusBar::AddPanel(PanelStyle style, const QString& text, int widthTwips, 
     if (!spring)
         label->setMaximumWidth(width);
     switch (style) {
-    case sbrIns: label->setText(QStringLiteral("INS")); break;
-    case sbrNum: label->setText(QStringLiteral("NUM")); break;
-    case sbrCaps: label->setText(QStringLiteral("CAPS")); break;
-    case sbrScrl: label->setText(QStringLiteral("SCRL")); break;
-    default: label->setText(text); break;
+    case sbrIns:
+        label->setText(QStringLiteral("INS"));
+        break;
+    case sbrNum:
+        label->setText(QStringLiteral("NUM"));
+        break;
+    case sbrCaps:
+        label->setText(QStringLiteral("CAPS"));
+        break;
+    case sbrScrl:
+        label->setText(QStringLiteral("SCRL"));
+        break;
+    default:
+        label->setText(text);
+        break;
     }
     if (style >= sbrIns)
         label->setAlignment(Qt::AlignCenter);

@@ -6,7 +6,8 @@
 using MainDataDefaultTest = test::MainDatabaseTest;
 
 TEST_F(MainDataDefaultTest, LoadsTheBusinessDetailsWithNullsAsEmptyText) {
-    CN.Execute(QStringLiteral("UPDATE TBL_BUSINESS_INFO SET CompanyName = ?, VatTaxRate = ?, Ext2 = ?, Address = NULL"),
+    CN.Execute(QStringLiteral(
+                   "UPDATE TBL_BUSINESS_INFO SET CompanyName = ?, VatTaxRate = ?, Ext2 = ?, Address = NULL"),
                {QStringLiteral("Tarn Drapes"), QStringLiteral("20"), QStringLiteral("£")});
     BusinessInfoRecord info;
     info.Address = QStringLiteral("stale");
@@ -19,10 +20,12 @@ TEST_F(MainDataDefaultTest, LoadsTheBusinessDetailsWithNullsAsEmptyText) {
 
 TEST_F(MainDataDefaultTest, CountsRowsForTheAdvisoryPage) {
     for (int pk = 1; pk <= 3; ++pk)
-        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, Name, Status) VALUES (?, ?, ?)"),
-                   {pk, QStringLiteral("C%1").arg(pk), pk == 2 ? QStringLiteral("Old") : QStringLiteral("new")});
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Customer (PK, Name, Status) VALUES (?, ?, ?)"),
+            {pk, QStringLiteral("C%1").arg(pk), pk == 2 ? QStringLiteral("Old") : QStringLiteral("new")});
     auto data = DefaultMainData();
-    EXPECT_EQ(data->CountRecords(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE Status ='New'")), 2);
+    EXPECT_EQ(data->CountRecords(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE Status ='New'")),
+              2);
     EXPECT_EQ(data->CountRecords(QStringLiteral("tbl_AR_Customer"), QString()), 3);
     // A table that is not there counts as none rather than failing the start-up.
     EXPECT_EQ(data->CountRecords(QStringLiteral("tbl_Missing"), QString()), 0);

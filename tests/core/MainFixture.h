@@ -20,7 +20,9 @@
 #include <memory>
 #include <ostream>
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 // Delivers a key press through Qt's shortcut map, as a real key press would (QtTest's
 // own key clicks use the same entry point).

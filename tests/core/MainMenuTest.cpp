@@ -216,8 +216,9 @@ TEST_F(MainFixture, KeysReachOnlyItemsThatAreShown) {
     start();
     const int loaded = int(ui::LoadedForms().size());
     // Hidden items, items of hidden menus, hidden verbs (the shortcut window shows only New and Edit).
-    for (const char* keys : {"Ctrl+G", "Ctrl+D", "Ctrl+N", "Ctrl+B", "Ctrl+Y", "Ctrl+T", "Shift+F1", "Shift+F2",
-                             "Shift+F3", "F9", "Ctrl+F4", "Ctrl+F5", "Ctrl+F6", "Ctrl+F7", "Ctrl+F8"}) {
+    for (const char* keys :
+         {"Ctrl+G", "Ctrl+D", "Ctrl+N", "Ctrl+B", "Ctrl+Y", "Ctrl+T", "Shift+F1", "Shift+F2", "Shift+F3",
+          "F9", "Ctrl+F4", "Ctrl+F5", "Ctrl+F6", "Ctrl+F7", "Ctrl+F8"}) {
         press(QKeySequence(QString::fromLatin1(keys)));
         EXPECT_EQ(int(ui::LoadedForms().size()), loaded) << keys;
     }
@@ -299,8 +300,9 @@ TEST_F(MainFixture, WindowsOpenedWithValuesSetFirst) {
                [](QDialog& d) { EXPECT_EQ(d.property("Text26").toString(), QStringLiteral("1")); });
     choose(main->MenuItem(QStringLiteral("mnuCurtainWizard")));
     for (const char* item : {"mnuPostCodes", "mnuBankRecords"}) {
-        closeModal(QString::fromLatin1(item) == QLatin1String("mnuPostCodes") ? QStringLiteral("frmSelectZipCode")
-                                                                               : QStringLiteral("frmSelectBank"),
+        closeModal(QString::fromLatin1(item) == QLatin1String("mnuPostCodes")
+                       ? QStringLiteral("frmSelectZipCode")
+                       : QStringLiteral("frmSelectBank"),
                    [](QDialog& d) { EXPECT_EQ(d.property("OPEN_COMMAND").toInt(), 1); });
         choose(main->MenuItem(QString::fromLatin1(item)));
     }
@@ -406,10 +408,9 @@ TEST_F(MainFixture, WebPagesNeedTheVendorHost) {
     press(QKeySequence(QStringLiteral("F1")));
     for (const char* item : {"mnuOnlineHelp", "mnuCheckSuppliersOnline", "mnuOnlineAccount", "mnuTarnOak"})
         choose(main->MenuItem(QString::fromLatin1(item)));
-    EXPECT_EQ(shellFake->urls,
-              (QStringList{"http://vendor.test/support/", "http://vendor.test/veltora2.htm",
-                           "http://vendor.test/veltora_online_services.htm", "http://vendor.test/shop/login",
-                           "http://vendor.test"}));
+    EXPECT_EQ(shellFake->urls, (QStringList{"http://vendor.test/support/", "http://vendor.test/veltora2.htm",
+                                            "http://vendor.test/veltora_online_services.htm",
+                                            "http://vendor.test/shop/login", "http://vendor.test"}));
 }
 
 TEST_F(MainFixture, InternetQuestionsBeforeOnlineServices) {

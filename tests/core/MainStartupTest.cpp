@@ -21,7 +21,9 @@ using test::MainFixture;
 
 namespace {
 
-frmShortcuts* shortcutWindow() { return qobject_cast<frmShortcuts*>(ui::FindForm(QStringLiteral("frmShortcuts"))); }
+frmShortcuts* shortcutWindow() {
+    return qobject_cast<frmShortcuts*>(ui::FindForm(QStringLiteral("frmShortcuts")));
+}
 
 } // namespace
 
@@ -43,8 +45,8 @@ TEST_F(MainFixture, StartsInOrderAndEndsReadyForWork) {
     writeMarker();
     main->Form_Load();
 
-    EXPECT_EQ(log, (QStringList{"frmSplash", "FrmSReg", "CloseMainConnection", "SetDbPath", "OpenMainConnection",
-                                "LoadBusinessInfo"}));
+    EXPECT_EQ(log, (QStringList{"frmSplash", "FrmSReg", "CloseMainConnection", "SetDbPath",
+                                "OpenMainConnection", "LoadBusinessInfo"}));
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].prompt, QStringLiteral("Please enter in your full name:"));
     EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("User Name"));
@@ -63,8 +65,9 @@ TEST_F(MainFixture, StartsInOrderAndEndsReadyForWork) {
     for (int p = 1; p <= 7; ++p)
         EXPECT_EQ(main->PanelText(p), QString::fromLatin1(designed[p - 1])) << p;
     EXPECT_EQ(main->PanelText(8), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    EXPECT_EQ(QStringList({main->PanelText(10), main->PanelText(11), main->PanelText(12), main->PanelText(13)}),
-              (QStringList{"INS", "NUM", "CAPS", "SCRL"}));
+    EXPECT_EQ(
+        QStringList({main->PanelText(10), main->PanelText(11), main->PanelText(12), main->PanelText(13)}),
+        (QStringList{"INS", "NUM", "CAPS", "SCRL"}));
 
     ASSERT_EQ(main->lvWin->topLevelItemCount(), 1);
     const QTreeWidgetItem* first = main->lvWin->topLevelItem(0);
@@ -109,7 +112,8 @@ TEST_F(MainFixture, NameQuestion) {
         bool cancelled;
         const char* panel3;
     };
-    const Case cases[] = {{"", true, "Admin"}, {"", false, "Admin"}, {"  ", false, "  "}, {"Ann", false, "Ann"}};
+    const Case cases[] = {
+        {"", true, "Admin"}, {"", false, "Admin"}, {"  ", false, "  "}, {"Ann", false, "Ann"}};
     for (const Case& c : cases) {
         main.reset();
         prompts().clear();
@@ -145,8 +149,8 @@ TEST_F(MainFixture, WindowSettingsReadAtStartAndWrittenAtExit) {
         {"2", "4", true, frmShortcuts::lvwSmallIcon, "2", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "Max=" << (c.max ? c.max : "-") << " ShortCutNum="
-                                        << (c.shortcuts ? c.shortcuts : "-"));
+        SCOPED_TRACE(testing::Message() << "Max=" << (c.max ? c.max : "-")
+                                        << " ShortCutNum=" << (c.shortcuts ? c.shortcuts : "-"));
         main.reset();
         prompts().clear();
         QFile::remove(path(QStringLiteral("veltora.ini")));
@@ -154,8 +158,8 @@ TEST_F(MainFixture, WindowSettingsReadAtStartAndWrittenAtExit) {
             WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QString::fromLatin1(c.max),
                      QStringLiteral("veltora.ini"));
         if (c.shortcuts)
-            WriteINI(QStringLiteral("General"), QStringLiteral("ShortCutNum"), QString::fromLatin1(c.shortcuts),
-                     QStringLiteral("veltora.ini"));
+            WriteINI(QStringLiteral("General"), QStringLiteral("ShortCutNum"),
+                     QString::fromLatin1(c.shortcuts), QStringLiteral("veltora.ini"));
         start();
         EXPECT_EQ(bool(main->windowState() & Qt::WindowMaximized), c.maximised);
         EXPECT_EQ(shortcutWindow()->View(), c.view);
@@ -234,8 +238,8 @@ struct FactoryScope {
     QString name;
 };
 
-const QString kThanks =
-    QStringLiteral("Thank you for installing Veltora Orvil, first time run please setup your company details");
+const QString kThanks = QStringLiteral(
+    "Thank you for installing Veltora Orvil, first time run please setup your company details");
 
 } // namespace
 

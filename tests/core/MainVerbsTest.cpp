@@ -69,15 +69,11 @@ TEST_F(MainFixture, VerbMasks) {
         const char* after;
     };
     const Case cases[] = {
-        {false, true, "tttttft", false, "1111101|1"},
-        {true, false, "", true, "0000000|0"},
-        {false, true, "ff", false, "0000000|0"},
-        {false, true, "t", false, "1000000|0"},
+        {false, true, "tttttft", false, "1111101|1"}, {true, false, "", true, "0000000|0"},
+        {false, true, "ff", false, "0000000|0"},      {false, true, "t", false, "1000000|0"},
         {true, true, "fffffff", false, "1111111|1"}, // "f" never hides
-        {false, true, "", true, "1111111|1"},
-        {false, true, "tttttttt", false, "1111111|1"},
-        {true, false, "fffffft", false, "1111110|0"},
-        {true, false, "tt", false, "0011111|1"},
+        {false, true, "", true, "1111111|1"},         {false, true, "tttttttt", false, "1111111|1"},
+        {true, false, "fffffft", false, "1111110|0"}, {true, false, "tt", false, "0011111|1"},
         {true, false, "tTxt", false, "0110111|1"}, // only a lower-case "t" selects
     };
     build();
@@ -101,7 +97,8 @@ TEST_F(MainFixture, OpenedFormsEntries) {
     main->AddToWin(QStringLiteral("Customer Records"), QStringLiteral("frmCustomer"));
     main->AddToWin(QStringLiteral("Customer Records"), QStringLiteral("frmCustomer"));
     main->AddToWin(QStringLiteral("Other caption"), QStringLiteral("frmCustomer"));
-    EXPECT_EQ(entries(*main), (QStringList{"frmShortcuts=@Shortcuts/", "frmCustomer=Customer Records/***Customer Records***"}));
+    EXPECT_EQ(entries(*main), (QStringList{"frmShortcuts=@Shortcuts/",
+                                           "frmCustomer=Customer Records/***Customer Records***"}));
     const QTreeWidgetItem* added = main->lvWin->topLevelItem(1);
     EXPECT_EQ(main->lvWin->currentItem(), added);
     EXPECT_EQ(added->toolTip(0), QStringLiteral("Customer Records"));
@@ -218,7 +215,8 @@ TEST_F(MainFixture, AdvisoryPage) {
     main->ClearInfoMsg();
     QString text;
     ASSERT_TRUE(rt::ReadTextFile(page, text));
-    EXPECT_EQ(text, QStringLiteral("<html><body topmargin=9 leftmargin=0 bgcolor=#505050><b></b></body></html>\r\n"));
+    EXPECT_EQ(text, QStringLiteral(
+                        "<html><body topmargin=9 leftmargin=0 bgcolor=#505050><b></b></body></html>\r\n"));
 
     data->SetDbPath(QStringLiteral("/data/JobsData\\MainData\\Db.mdb"));
     data->counts = {{QStringLiteral("tbl_AR_Customer|WHERE Status ='New'"), 2},
@@ -228,19 +226,20 @@ TEST_F(MainFixture, AdvisoryPage) {
     main->UpdateInfoMsg();
     ASSERT_TRUE(rt::ReadTextFile(page, text));
     const QString nb = QStringLiteral("&nbsp;");
-    EXPECT_EQ(text,
-              QStringLiteral("<html><body topmargin=9 leftmargin=0 bgcolor=#505050><b>"
-                             "<marquee direction=left scrolldelay=150>"
-                             "<font face='tahoma' size=2 color=#EEEEEE>Company Name / Database path is : =  - "
-                             "/data/JobsData\\MainData\\Db.mdb") +
-                  nb.repeated(10) +
-                  QStringLiteral("</font><font face='tahoma' size=2 color=#FF931F><img src='ar.bmp'></img>") +
-                  nb.repeated(5) + QStringLiteral("New customers = 2") + nb.repeated(3) +
-                  QStringLiteral("</font><font face='tahoma' size=2 color=#80BF1C>Total customers = 5") +
-                  nb.repeated(3) +
-                  QStringLiteral("</font><font face='tahoma' size=2 color=#FF931F><img src='ar.bmp'></img>") +
-                  nb.repeated(5) + QStringLiteral("Total products = 1234") + nb.repeated(3) +
-                  QStringLiteral("</font></marquee></marquee></b></body></html>\r\n"));
+    EXPECT_EQ(
+        text,
+        QStringLiteral("<html><body topmargin=9 leftmargin=0 bgcolor=#505050><b>"
+                       "<marquee direction=left scrolldelay=150>"
+                       "<font face='tahoma' size=2 color=#EEEEEE>Company Name / Database path is : =  - "
+                       "/data/JobsData\\MainData\\Db.mdb") +
+            nb.repeated(10) +
+            QStringLiteral("</font><font face='tahoma' size=2 color=#FF931F><img src='ar.bmp'></img>") +
+            nb.repeated(5) + QStringLiteral("New customers = 2") + nb.repeated(3) +
+            QStringLiteral("</font><font face='tahoma' size=2 color=#80BF1C>Total customers = 5") +
+            nb.repeated(3) +
+            QStringLiteral("</font><font face='tahoma' size=2 color=#FF931F><img src='ar.bmp'></img>") +
+            nb.repeated(5) + QStringLiteral("Total products = 1234") + nb.repeated(3) +
+            QStringLiteral("</font></marquee></marquee></b></body></html>\r\n"));
     EXPECT_EQ(log, (QStringList{"CountRecords(tbl_AR_Customer|WHERE Status ='New')",
                                 "CountRecords(tbl_AR_Customer|)", "CountRecords(tbl_AR_Products|)"}));
     const QImage arrow(QDir(rt::PrivateTempPath()).filePath(QStringLiteral("ar.bmp")));

@@ -21,7 +21,9 @@ using test::MainFixture;
 
 namespace {
 
-frmShortcuts* shortcutWindow() { return qobject_cast<frmShortcuts*>(ui::FindForm(QStringLiteral("frmShortcuts"))); }
+frmShortcuts* shortcutWindow() {
+    return qobject_cast<frmShortcuts*>(ui::FindForm(QStringLiteral("frmShortcuts")));
+}
 
 struct ButtonFace {
     QString caption;

@@ -26,20 +26,24 @@ const Rule kRules[] = {
      "platform/runtime/A.h: #include \"platform/db/Variant.h\""},
     {"^platform/(db|files|rtf)/", kIncludes + QStringLiteral("platform/(ui|print|shell)/"),
      "platform/files/A.cpp: #include \"platform/ui/Prompts.h\""},
-    {"^core/data/", kIncludes + QStringLiteral("core/(?!data/)"), "core/data/A.cpp: #include \"core/Main.h\""},
+    {"^core/data/", kIncludes + QStringLiteral("core/(?!data/)"),
+     "core/data/A.cpp: #include \"core/Main.h\""},
     {"^core/", kIncludes + QString::fromLatin1(kAboveCore), "core/A.cpp: #include \"jobs/frmCustomer.h\""},
     // The report engine in use lives in the session object of core/data.
-    {"^reports/", kIncludes + QStringLiteral("(core/(?!data/)|(jobs|wizards|sales|products|suppliers|schedule|app)/)"),
+    {"^reports/",
+     kIncludes + QStringLiteral("(core/(?!data/)|(jobs|wizards|sales|products|suppliers|schedule|app)/)"),
      "reports/A.cpp: #include \"core/Main.h\""},
     // Windows outside core reach the main window through ui::IMdiHost only.
-    {"^(?!core/|app/)", kIncludes + QStringLiteral(R"(core/Main\.h")"), "jobs/A.cpp: #include \"core/Main.h\""},
+    {"^(?!core/|app/)", kIncludes + QStringLiteral(R"(core/Main\.h")"),
+     "jobs/A.cpp: #include \"core/Main.h\""},
     {"^jobs/", kIncludes + QStringLiteral("(wizards|sales|products|suppliers|schedule|app)/"),
      "jobs/A.cpp: #include \"sales/frmInvoice.h\""},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},
     // Every database statement goes through platform/db.
-    {"^(?!platform/)", QStringLiteral(R"(\bsqlite3(_\w+)?\b)"), "core/data/A.cpp: sqlite3_exec(db, sql, 0, 0, 0);"},
+    {"^(?!platform/)", QStringLiteral(R"(\bsqlite3(_\w+)?\b)"),
+     "core/data/A.cpp: sqlite3_exec(db, sql, 0, 0, 0);"},
 };
 
 // The program's sources: every .cpp and .h outside tests, bench and build folders.
@@ -74,7 +78,8 @@ TEST(SourceRules, EveryRuleCatchesItsExample) {
 TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
     const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
     const QStringList files = sourceFiles(root);
-    ASSERT_TRUE(files.contains(QStringLiteral("platform/runtime/AppPath.h"))) << "source tree not found at " << root.toStdString();
+    ASSERT_TRUE(files.contains(QStringLiteral("platform/runtime/AppPath.h")))
+        << "source tree not found at " << root.toStdString();
     QStringList offenders;
     for (const QString& rel : files) {
         QFile f(root + u'/' + rel);

@@ -28,7 +28,9 @@ void ProgramFolderBaseTest::TearDown() {
     m_dir.reset();
 }
 
-QString ProgramFolderBaseTest::home() const { return rt::AppPath(); }
+QString ProgramFolderBaseTest::home() const {
+    return rt::AppPath();
+}
 
 QString ProgramFolderBaseTest::path(const QString& relative) const {
     return QDir(rt::AppPath()).filePath(relative);

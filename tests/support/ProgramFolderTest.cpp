@@ -18,7 +18,8 @@ void ProgramFolderTest::TearDown() {
         << "unexpected prompts: " << m_prompts->unexpected().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(m_prompts->pendingAnswers(), 0) << "scripted answers left unused";
     const QStringList modals = ui::TakeUnexpectedModals();
-    EXPECT_TRUE(modals.isEmpty()) << "unexpected modal windows: " << modals.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(modals.isEmpty()) << "unexpected modal windows: "
+                                  << modals.join(QStringLiteral(", ")).toStdString();
     EXPECT_EQ(ui::PendingModalHandlers(), 0) << "modal handlers left unused";
     ui::ResetModalRunner();
     ui::SetPromptBackend(nullptr);

@@ -24,10 +24,14 @@ int ScriptedPrompts::msgBox(const QString& prompt, int style, const QString& tit
         m_unexpected.append(QStringLiteral("message box: ") + prompt);
         switch (style & 0x7) {
         case vb::vbYesNo:
-        case vb::vbYesNoCancel: return vb::vbYes;
-        case vb::vbRetryCancel: return vb::vbRetry;
-        case vb::vbAbortRetryIgnore: return vb::vbAbort;
-        default: return vb::vbOK;
+        case vb::vbYesNoCancel:
+            return vb::vbYes;
+        case vb::vbRetryCancel:
+            return vb::vbRetry;
+        case vb::vbAbortRetryIgnore:
+            return vb::vbAbort;
+        default:
+            return vb::vbOK;
         }
     }
     const int answer = m_msgAnswers.front();

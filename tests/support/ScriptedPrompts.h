@@ -24,18 +24,23 @@ class ScriptedPrompts final : public ui::PromptBackend {
 public:
     void answerMsg(int answer) { m_msgAnswers.push_back(answer); }
     // Input boxes: the text typed; cancelled = true answers Cancel.
-    void answerInput(const QString& text, bool cancelled = false) { m_inputAnswers.push_back({text, cancelled}); }
+    void answerInput(const QString& text, bool cancelled = false) {
+        m_inputAnswers.push_back({text, cancelled});
+    }
     // File and folder dialogs: the name chosen ("" = cancelled).
     void answerFile(const QString& name) { m_fileAnswers.push_back(name); }
 
     const std::vector<ShownPrompt>& shown() const { return m_shown; }
     QStringList messages() const; // the texts of the message boxes shown, in order
     const QStringList& unexpected() const { return m_unexpected; }
-    int pendingAnswers() const { return int(m_msgAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size()); }
+    int pendingAnswers() const {
+        return int(m_msgAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size());
+    }
     void clear();
 
     int msgBox(const QString& prompt, int style, const QString& title) override;
-    bool inputBox(const QString& prompt, const QString& title, const QString& defaultText, QString& answer) override;
+    bool inputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                  QString& answer) override;
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override;
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override;
     QString folderName(const QString& title, const QString& dir) override;

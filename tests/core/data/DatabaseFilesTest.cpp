@@ -198,15 +198,17 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
     const QString main = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
     ASSERT_TRUE(db::CreateDatabase(main, first));
     open(QStringLiteral("JobsData\\MainData\\Db.mdb"))
-        .Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann')"));
+        .Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann')"));
     QString error;
     ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
     db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
     EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
               QStringList{QString::number(MainDatabaseSchema().Version())});
-    EXPECT_EQ(rows(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx%' "
-                                     "ORDER BY name")),
-              (QStringList{"idx_AR_Customer_Name", "idx_AR_Customer_StatusName", "idx_IC_Status_StatusName"}));
+    EXPECT_EQ(
+        rows(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx%' "
+                               "ORDER BY name")),
+        (QStringList{"idx_AR_Customer_Name", "idx_AR_Customer_StatusName", "idx_IC_Status_StatusName"}));
     EXPECT_EQ(rows(c, QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Ann"});
 }
 

@@ -138,7 +138,8 @@ TEST_F(MainDatabaseTest, OpenMainConnectionRetriesUntilTheFileIsThere) {
     int boxes = 0;
     auto scripted = ui::SetPromptBackend(nullptr);
     ui::SetPromptBackend(std::make_unique<ActAfterBox>(std::move(scripted), [&] {
-        if (++boxes == 2) QFile::rename(other, mainFile()); // put in place before the second Retry
+        if (++boxes == 2)
+            QFile::rename(other, mainFile()); // put in place before the second Retry
     }));
     const bool opened = OpenMainConnection();
     auto wrapper = ui::SetPromptBackend(nullptr);

@@ -41,10 +41,19 @@ TEST(modFunction, FormatsCodesAndMoney) {
             QString::fromLatin1(code));
 
     const std::tuple<const char*, int, double> money[] = {
-        {"", 0, 0.0},    {"1,234,567.89", 0, 1234567.89}, {"12abc", 0, 12.0}, {"0.50", -1, 0.0},
-        {"-5", -1, 0.0}, {"1,234.50", 0, 1234.5},         {"abc", 0, 0.0},    {"2.5", -1, 2.5},
+        {"", 0, 0.0},
+        {"1,234,567.89", 0, 1234567.89},
+        {"12abc", 0, 12.0},
+        {"0.50", -1, 0.0},
+        {"-5", -1, 0.0},
+        {"1,234.50", 0, 1234.5},
+        {"abc", 0, 0.0},
+        {"2.5", -1, 2.5},
         // Blanks that IsNumeric allows before a number, as pasted text brings them.
-        {"\xA0" "12.50", 0, 12.5}, {"\v\v\v7,777", 0, 7777.0}};
+        {"\xA0"
+         "12.50",
+         0, 12.5},
+        {"\v\v\v7,777", 0, 7777.0}};
     for (const auto& [text, zeroBelowOne, value] : money)
         EXPECT_DOUBLE_EQ(MoneyVal(QString::fromLatin1(text), zeroBelowOne), value) << text;
 

@@ -13,8 +13,7 @@ namespace test {
 
 // A program folder with one small database: `people` has a column of every kind. `Base` is
 // the program-folder fixture beneath it (ProgramFolderTest where prompts are scripted).
-template <class Base>
-class DbTestOn : public Base {
+template <class Base> class DbTestOn : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();

@@ -6,8 +6,8 @@
 
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 
 using db::Variant;

@@ -55,7 +55,8 @@ TEST_F(ListFileTest, SaveOnAFullDiskReportsAndKeepsTheList) {
     {
         test::FileSizeLimit full(old.size());
         ASSERT_TRUE(full.active());
-        EXPECT_FALSE(SaveListFile(QStringLiteral("Headinglist.Dat"), QStringList(QString(2000, u'x')), error));
+        EXPECT_FALSE(
+            SaveListFile(QStringLiteral("Headinglist.Dat"), QStringList(QString(2000, u'x')), error));
     }
     EXPECT_EQ(read(QStringLiteral("Headinglist.Dat")), old);
     EXPECT_FALSE(error.isEmpty());

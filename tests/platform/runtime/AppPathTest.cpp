@@ -111,8 +111,8 @@ TEST_F(AppPathTest, PrivateTempFolderIsTheOwnersAlone) {
     EXPECT_TRUE(info.isDir());
     EXPECT_FALSE(info.isSymLink());
     EXPECT_EQ(info.absolutePath(), rt::TempPath());
-    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
-                                    QFile::WriteOther | QFile::ExeOther),
+    EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
               QFile::Permissions());
     EXPECT_EQ(rt::PrivateTempPath(), folder) << "one folder for the whole run";
 

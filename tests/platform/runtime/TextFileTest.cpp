@@ -114,6 +114,7 @@ TEST_F(TextFileTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray now = f.readAll();
         EXPECT_TRUE(now == old) << "the file now holds " << now.size() << " bytes";
-        EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("kept.ini")});
+        EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("kept.ini")});
     }
 }

@@ -127,8 +127,8 @@ TEST_F(VbFormatTest, ParsesTheDateFormsTheProgramWrites) {
 
 TEST_F(VbFormatTest, ADateWrittenReadsBackAsItself) {
     const QDateTime dates[] = {
-        QDateTime(QDate(100, 1, 1), QTime(0, 0)),      QDateTime(QDate(999, 12, 31), QTime(0, 0)),
-        QDateTime(QDate(1929, 3, 1), QTime(0, 0)),     QDateTime(QDate(2023, 3, 15), QTime(23, 59, 59)),
+        QDateTime(QDate(100, 1, 1), QTime(0, 0)),     QDateTime(QDate(999, 12, 31), QTime(0, 0)),
+        QDateTime(QDate(1929, 3, 1), QTime(0, 0)),    QDateTime(QDate(2023, 3, 15), QTime(23, 59, 59)),
         QDateTime(QDate(9999, 12, 31), QTime(13, 5)),
     };
     for (const QDateTime& date : dates) {
@@ -181,7 +181,7 @@ TEST_F(VbFormatTest, IsNumericAcceptsTypedNumbersOnlyAndValReadsThem) {
         {QStringLiteral("1,23"), {}},
         {QStringLiteral("e5"), {}},
         {QStringLiteral("1 2"), {}},
-        {QStringLiteral("1e999"), {}},             // beyond a double
+        {QStringLiteral("1e999"), {}},         // beyond a double
         {QStringLiteral(u"\u0661\u0662"), {}}, // Arabic-Indic digits: Val reads them as 0
     };
     for (const Case& c : cases) {

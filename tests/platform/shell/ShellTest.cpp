@@ -1,6 +1,6 @@
 // Web pages, documents and named programs through the shell facade.
-#include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
+#include "platform/files/Ini.h"
 #include "tests/platform/shell/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
 
@@ -22,7 +22,8 @@ protected:
         ProgramFolderTest::TearDown();
     }
     static void setting(const char* section, const char* key, const QString& value) {
-        WriteINI(QString::fromLatin1(section), QString::fromLatin1(key), value, QStringLiteral("veltora.ini"));
+        WriteINI(QString::fromLatin1(section), QString::fromLatin1(key), value,
+                 QStringLiteral("veltora.ini"));
     }
     void touch(const QString& relative) {
         QDir(home()).mkpath(QFileInfo(relative).path());
@@ -65,7 +66,8 @@ TEST_F(ShellTest, DocumentsAndFolders) {
     touch(QStringLiteral("store/dbase.txt"));
     QString error;
     EXPECT_TRUE(shell::OpenDocument(QStringLiteral("Store\\DBase.txt"), &error));
-    EXPECT_EQ(desktop->urls, QStringList{QUrl::fromLocalFile(path(QStringLiteral("store/dbase.txt"))).toString()});
+    EXPECT_EQ(desktop->urls,
+              QStringList{QUrl::fromLocalFile(path(QStringLiteral("store/dbase.txt"))).toString()});
 
     EXPECT_FALSE(shell::OpenDocument(QStringLiteral("DefaultTAC.RTF"), &error));
     EXPECT_EQ(error, QStringLiteral("The file ") + path(QStringLiteral("DefaultTAC.RTF")) +
@@ -91,7 +93,14 @@ TEST_F(ShellTest, NamedPrograms) {
         {"Calculator", nullptr, {"galculator", "xcalc"}, true, "", true, "/usr/bin/galculator", "", ""},
         {"Calculator", nullptr, {}, true, "", false, "", "", "No program is set for Calculator."},
         {"Calculator", "qalc --terse", {}, true, "", true, "qalc --terse", "", ""},
-        {"Calculator", "missing-calc", {}, false, "", false, "missing-calc", "",
+        {"Calculator",
+         "missing-calc",
+         {},
+         false,
+         "",
+         false,
+         "missing-calc",
+         "",
          "The program \"missing-calc\" could not be started."},
         {"TextEditor", nullptr, {}, true, "notes.txt", true, "", "notes.txt", ""},
         {"TextEditor", nullptr, {}, true, "", false, "", "", "No program is set for TextEditor."},
@@ -123,7 +132,8 @@ TEST_F(ShellTest, NamedPrograms) {
         EXPECT_EQ(desktop->urls, opened);
         if (*c.message) {
             ASSERT_EQ(prompts().messages().size(), 1);
-            EXPECT_TRUE(prompts().messages()[0].startsWith(QString::fromLatin1(c.message))) << prompts().messages()[0].toStdString();
+            EXPECT_TRUE(prompts().messages()[0].startsWith(QString::fromLatin1(c.message)))
+                << prompts().messages()[0].toStdString();
         }
     }
 }

@@ -28,8 +28,8 @@ TEST(MenuShortcutGuard, OnlyReachableItemsFire) {
         bool reachable;
     };
     const Case cases[] = {
-        {shown, true, true},       {shown, false, false},   {hidden, true, false}, {disabled, true, false},
-        {hiddenSub, true, false},  {shownSub, true, true}, {&popup, true, true},
+        {shown, true, true},      {shown, false, false},  {hidden, true, false}, {disabled, true, false},
+        {hiddenSub, true, false}, {shownSub, true, true}, {&popup, true, true},
     };
     QList<QAction*> items;
     for (const Case& c : cases) {
