@@ -10,7 +10,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: deps configure build run test bench clean fuzz fuzz-smoke
+.PHONY: deps configure build run test bench clean fuzz fuzz-smoke format format-check
 
 deps:
 	bash scripts/install-deps
@@ -26,12 +26,21 @@ build: configure
 run: build
 	$(BUILD)/veltora-orvil $(ARGS)
 
-test: build
+test: build format-check
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# Every C++ source in the project's style (.clang-format); `make format` applies it.
+SOURCES = $(shell git ls-files '*.cpp' '*.h' 2>/dev/null || find . -path './build*' -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(SOURCES) && echo "Format: every source follows .clang-format"
+
+format: deps
+	clang-format -i $(SOURCES)
 
 clean:
 	rm -rf $(BUILD)
