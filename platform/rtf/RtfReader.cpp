@@ -316,6 +316,10 @@ private:
             group().dest = Dest::Skip;
             return;
         }
+        // Characters count the same in every destination: font names hold them too,
+        // and a \uN's fallback is skipped wherever it stands.
+        if (characterWord(word, param))
+            return;
         switch (dest()) {
         case Dest::FontTable:
             fontTableWord(word, param);
@@ -329,17 +333,7 @@ private:
         default:
             break;
         }
-        if (word == QLatin1String("u")) {
-            const int code = bounded(param, -32768, 65535);
-            textChar(QChar(static_cast<char16_t>(code < 0 ? code + 65536 : code)));
-            m_skip = group().unicodeSkip;
-            return;
-        }
-        if (const auto it = NamedCharacters().constFind(word); it != NamedCharacters().constEnd()) {
-            textChar(QChar(*it));
-            return;
-        }
-        if (characterWord(word, hasParam, param) || paragraphWord(word, hasParam, param))
+        if (formatWord(word, hasParam, param) || paragraphWord(word, hasParam, param))
             return;
         if (word == QLatin1String("par")) {
             paragraphEnd();
@@ -357,8 +351,6 @@ private:
             m_cellx.clear();
         } else if (word == QLatin1String("cellx")) {
             m_cellx.append(bounded(param, -kMaxTableTwips, kMaxTableTwips));
-        } else if (word == QLatin1String("uc")) {
-            group().unicodeSkip = bounded(param, 0, 255);
         } else if (word == QLatin1String("deff")) {
             m_defaultFont = number(param);
             group().chr.font = m_defaultFont;
@@ -385,7 +377,23 @@ private:
         return true;
     }
 
-    bool characterWord(const QString& word, bool hasParam, qint64 param) {
+    // Handles \uN, \ucN and the words that name a character; true when it did.
+    bool characterWord(const QString& word, qint64 param) {
+        if (word == QLatin1String("u")) {
+            const int code = bounded(param, -32768, 65535);
+            textChar(QChar(static_cast<char16_t>(code < 0 ? code + 65536 : code)));
+            m_skip = group().unicodeSkip;
+        } else if (word == QLatin1String("uc")) {
+            group().unicodeSkip = bounded(param, 0, 255);
+        } else if (const auto it = NamedCharacters().constFind(word); it != NamedCharacters().constEnd()) {
+            textChar(QChar(*it));
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool formatWord(const QString& word, bool hasParam, qint64 param) {
         CharState& c = group().chr;
         const bool on = !hasParam || param != 0;
         if (word == QLatin1String("plain")) {

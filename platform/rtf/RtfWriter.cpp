@@ -38,6 +38,25 @@ constexpr int kTableWidthTwips = 9000;
 
 QByteArray Number(qint64 n) { return QByteArray::number(n); }
 
+// A character as \uN with "?" for readers without Unicode.
+QString UnicodeEscape(QChar c) { return QStringLiteral("\\u%1?").arg(static_cast<qint16>(c.unicode())); }
+
+// A font name as the font table holds it: ";" would end the name there, and a
+// paragraph mark has no place in it, so both are written as \uN.
+QByteArray FontNameEscape(const QString& name) {
+    QString out;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= name.size(); ++i) {
+        if (i < name.size() && name.at(i) != u';' && name.at(i) != QChar(0x2029))
+            continue;
+        out += rtfEscape(name.mid(from, i - from));
+        if (i < name.size())
+            out += UnicodeEscape(name.at(i));
+        from = i + 1;
+    }
+    return out.toLatin1();
+}
+
 class Writer {
 public:
     explicit Writer(const QTextDocument& doc) : m_doc(doc) {
@@ -77,7 +96,7 @@ private:
     QByteArray header() const {
         QByteArray out = "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl";
         for (int i = 0; i < m_fonts.size(); ++i)
-            out += "{\\f" + Number(i) + "\\fnil\\fcharset0 " + rtfEscape(m_fonts.at(i)).toLatin1() + ";}";
+            out += "{\\f" + Number(i) + "\\fnil\\fcharset0 " + FontNameEscape(m_fonts.at(i)) + ";}";
         out += "}\r\n{\\colortbl ;";
         for (const QColor& c : m_colors)
             out +=
@@ -347,7 +366,7 @@ QString rtfEscape(const QString& value) {
         if (byte >= 0x80 && !(u >= 0x80 && u <= 0x9F))
             out += QStringLiteral("\\'%1").arg(byte, 2, 16, QChar(u'0'));
         else
-            out += QStringLiteral("\\u%1?").arg(static_cast<qint16>(u));
+            out += UnicodeEscape(c);
     }
     return out;
 }

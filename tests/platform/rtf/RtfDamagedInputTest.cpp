@@ -103,6 +103,14 @@ QList<DamagedCase> DamagedCases() {
              EXPECT_EQ(d.toRawText(), "ab\tc\td");
              EXPECT_EQ(Family(FormatAt(d, "ab")), "Arial");
          }},
+        {"UnicodeInFontNames",
+         "{\\rtf1\\ansi{\\fonttbl{\\f0 A\\u12354?B;}{\\f1\\uc2 C\\u12354\\'81;D;}}\\f0 x\\f1 y\\par}",
+         [](const QTextDocument& d) {
+             EXPECT_EQ(Family(FormatAt(d, "x")), QStringLiteral(u"A\u3042B"));
+             EXPECT_EQ(Family(FormatAt(d, "y")), QStringLiteral(u"C\u3042D")) << "\\uc2 skips two";
+         }},
+        {"C1ControlInAFontName", "{\\rtf1\\ansi{\\fonttbl{\\f0 A\\'81B;}}\\f0 x\\par}",
+         [](const QTextDocument& d) { EXPECT_EQ(Family(FormatAt(d, "x")), QStringLiteral(u"A\u0081B")); }},
         {"CellOutsideARowBeforeAPage", "{\\rtf1 \\cell x\\page y}", nullptr},
         {"GroupsNestedTooDeep",
          "{\\rtf1 " + QByteArray(100000, '{') + "\\b deep" + QByteArray(100000, '}') + " shallow}",
@@ -148,7 +156,9 @@ TEST(RtfDamagedInput, WritingWhatWasReadReadsBackTheSame) {
            << "{\\rtf1\\tx500\\li20\\par\\intbl a\\cell\\row}"
            // Page breaks asked for inside a table.
            << "{\\rtf1\\pagebb\\cell\\row x}"
-           << "{\\rtf1\\intbl x\\page y\\cell\\row\\pard z}";
+           << "{\\rtf1\\intbl x\\page y\\cell\\row\\pard z}"
+           // Font names holding what the font table ends at or cannot write as a word.
+           << "{\\rtf1{\\fonttbl{\\f0 A\\u59?B\\u8233?C\\tab D;}}\\f0 x\\par}";
     for (const QByteArray& input : inputs) {
         SCOPED_TRACE(input.constData());
         QTextDocument first;
