@@ -96,16 +96,21 @@ constexpr int kMaxDecodedSide = 4096;
 // Destinations whose text is not part of the document even without "\*".
 const QSet<QString>& SkippedDestinations() {
     static const QSet<QString> names = {
-        QStringLiteral("stylesheet"), QStringLiteral("info"),        QStringLiteral("header"),
-        QStringLiteral("headerl"),    QStringLiteral("headerr"),     QStringLiteral("headerf"),
-        QStringLiteral("footer"),     QStringLiteral("footerl"),     QStringLiteral("footerr"),
-        QStringLiteral("footerf"),    QStringLiteral("footnote"),    QStringLiteral("annotation"),
-        QStringLiteral("fldinst"),    QStringLiteral("xe"),          QStringLiteral("tc"),
-        QStringLiteral("pn"),         QStringLiteral("pntxta"),      QStringLiteral("pntxtb"),
-        QStringLiteral("listtable"),  QStringLiteral("listoverridetable"), QStringLiteral("revtbl"),
-        QStringLiteral("rsidtbl"),    QStringLiteral("filetbl"),     QStringLiteral("objdata"),
-        QStringLiteral("nonshppict"), QStringLiteral("template"),    QStringLiteral("bkmkstart"),
-        QStringLiteral("bkmkend"),    QStringLiteral("txe"),         QStringLiteral("private"),
+        QStringLiteral("stylesheet"), QStringLiteral("info"),
+        QStringLiteral("header"),     QStringLiteral("headerl"),
+        QStringLiteral("headerr"),    QStringLiteral("headerf"),
+        QStringLiteral("footer"),     QStringLiteral("footerl"),
+        QStringLiteral("footerr"),    QStringLiteral("footerf"),
+        QStringLiteral("footnote"),   QStringLiteral("annotation"),
+        QStringLiteral("fldinst"),    QStringLiteral("xe"),
+        QStringLiteral("tc"),         QStringLiteral("pn"),
+        QStringLiteral("pntxta"),     QStringLiteral("pntxtb"),
+        QStringLiteral("listtable"),  QStringLiteral("listoverridetable"),
+        QStringLiteral("revtbl"),     QStringLiteral("rsidtbl"),
+        QStringLiteral("filetbl"),    QStringLiteral("objdata"),
+        QStringLiteral("nonshppict"), QStringLiteral("template"),
+        QStringLiteral("bkmkstart"),  QStringLiteral("bkmkend"),
+        QStringLiteral("txe"),        QStringLiteral("private"),
     };
     return names;
 }
@@ -113,14 +118,14 @@ const QSet<QString>& SkippedDestinations() {
 // Characters named by a control word.
 const QHash<QString, char16_t>& NamedCharacters() {
     static const QHash<QString, char16_t> chars = {
-        {QStringLiteral("tab"), u'\t'},          {QStringLiteral("line"), 0x2028},
-        {QStringLiteral("bullet"), 0x2022},      {QStringLiteral("emdash"), 0x2014},
-        {QStringLiteral("endash"), 0x2013},      {QStringLiteral("lquote"), 0x2018},
-        {QStringLiteral("rquote"), 0x2019},      {QStringLiteral("ldblquote"), 0x201C},
-        {QStringLiteral("rdblquote"), 0x201D},   {QStringLiteral("emspace"), 0x2003},
-        {QStringLiteral("enspace"), 0x2002},     {QStringLiteral("qmspace"), 0x2005},
-        {QStringLiteral("zwj"), 0x200D},         {QStringLiteral("zwnj"), 0x200C},
-        {QStringLiteral("zwbo"), 0x200B},        {QStringLiteral("zwnbo"), 0xFEFF},
+        {QStringLiteral("tab"), u'\t'},        {QStringLiteral("line"), 0x2028},
+        {QStringLiteral("bullet"), 0x2022},    {QStringLiteral("emdash"), 0x2014},
+        {QStringLiteral("endash"), 0x2013},    {QStringLiteral("lquote"), 0x2018},
+        {QStringLiteral("rquote"), 0x2019},    {QStringLiteral("ldblquote"), 0x201C},
+        {QStringLiteral("rdblquote"), 0x201D}, {QStringLiteral("emspace"), 0x2003},
+        {QStringLiteral("enspace"), 0x2002},   {QStringLiteral("qmspace"), 0x2005},
+        {QStringLiteral("zwj"), 0x200D},       {QStringLiteral("zwnj"), 0x200C},
+        {QStringLiteral("zwbo"), 0x200B},      {QStringLiteral("zwnbo"), 0xFEFF},
     };
     return chars;
 }
@@ -250,9 +255,7 @@ private:
         }
     }
 
-    static bool isAsciiLetter(QChar c) {
-        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-    }
+    static bool isAsciiLetter(QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 
     int hexByte() {
         int value = 0;

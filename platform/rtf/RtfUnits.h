@@ -22,7 +22,11 @@ inline int ClampTwips(double twips) {
 }
 
 // RTF measures in twips; QTextDocument lengths are pixels at 96 dpi, 15 twips each.
-inline qreal TwipsToPixels(int twips) { return twips / 15.0; }
-inline int PixelsToTwips(qreal pixels) { return ClampTwips(pixels * 15.0); }
+inline qreal TwipsToPixels(int twips) {
+    return twips / 15.0;
+}
+inline int PixelsToTwips(qreal pixels) {
+    return ClampTwips(pixels * 15.0);
+}
 
 } // namespace rtf

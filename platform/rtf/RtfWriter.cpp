@@ -36,10 +36,14 @@ struct RunProps {
 // Width of a table whose columns carry no fixed widths: a page of 6.25 inches.
 constexpr int kTableWidthTwips = 9000;
 
-QByteArray Number(qint64 n) { return QByteArray::number(n); }
+QByteArray Number(qint64 n) {
+    return QByteArray::number(n);
+}
 
 // A character as \uN with "?" for readers without Unicode.
-QString UnicodeEscape(QChar c) { return QStringLiteral("\\u%1?").arg(static_cast<qint16>(c.unicode())); }
+QString UnicodeEscape(QChar c) {
+    return QStringLiteral("\\u%1?").arg(static_cast<qint16>(c.unicode()));
+}
 
 // A font name as the font table holds it: ";" would end the name there, and a
 // paragraph mark has no place in it, so both are written as \uN.
@@ -59,9 +63,7 @@ QByteArray FontNameEscape(const QString& name) {
 
 class Writer {
 public:
-    explicit Writer(const QTextDocument& doc) : m_doc(doc) {
-        m_fonts.append(doc.defaultFont().family());
-    }
+    explicit Writer(const QTextDocument& doc) : m_doc(doc) { m_fonts.append(doc.defaultFont().family()); }
 
     QByteArray run() {
         const QTextFrame* root = m_doc.rootFrame();
@@ -312,7 +314,9 @@ private:
 
 } // namespace
 
-QByteArray Write(const QTextDocument& doc) { return Writer(doc).run(); }
+QByteArray Write(const QTextDocument& doc) {
+    return Writer(doc).run();
+}
 
 QString rtfEscape(const QString& value) {
     QString out;

@@ -8,9 +8,9 @@
 
 TEST(HelpDocuments, EachReadsIntoADocument) {
     const QStringList names = {
-        "General.RTF",        "Getting Started.RTF", "Estimating and Orders.RTF", "Sales Invoicing.RTF",
-        "Whats new.RTF",      "Suppliers Database.RTF", "Suppliers Books.RTF",    "Using Wizards.RTF",
-        "Business Info.RTF",  "pricing groups.RTF",
+        "General.RTF",       "Getting Started.RTF",    "Estimating and Orders.RTF", "Sales Invoicing.RTF",
+        "Whats new.RTF",     "Suppliers Database.RTF", "Suppliers Books.RTF",       "Using Wizards.RTF",
+        "Business Info.RTF", "pricing groups.RTF",
     };
     const QDir help(QStringLiteral(VELTORA_RESOURCES_DIR "/HELP"));
     EXPECT_EQ(help.entryList(QDir::Files, QDir::Name).size(), names.size()) << "only the documents named";

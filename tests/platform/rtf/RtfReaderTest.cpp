@@ -24,7 +24,9 @@ QString Rtf(const QString& body) {
            body + QStringLiteral("}");
 }
 
-QString Rtf(const char* body) { return Rtf(QString::fromLatin1(body)); }
+QString Rtf(const char* body) {
+    return Rtf(QString::fromLatin1(body));
+}
 
 QString PngPicture() {
     QImage image(4, 2, QImage::Format_RGB32);

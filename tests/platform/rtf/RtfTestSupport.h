@@ -11,7 +11,9 @@
 #include <ostream>
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace rtftest {
 
@@ -29,7 +31,9 @@ inline QTextBlock BlockOf(const QTextDocument& doc, const QString& needle) {
     return doc.find(needle, 0, QTextDocument::FindCaseSensitively).block();
 }
 
-inline QString Family(const QTextCharFormat& f) { return f.fontFamilies().toStringList().value(0); }
+inline QString Family(const QTextCharFormat& f) {
+    return f.fontFamilies().toStringList().value(0);
+}
 
 inline QTextTable* FirstTable(const QTextDocument& doc) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())

@@ -1,6 +1,6 @@
 // Writing RTF, reading it back, and filling "#Tag#" placeholders.
-#include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
+#include "platform/rtf/RtfReader.h"
 #include "platform/rtf/TagFiller.h"
 #include "tests/platform/rtf/RtfTestSupport.h"
 
@@ -40,8 +40,8 @@ void BuildSample(QTextDocument& doc) {
     indented.setTextIndent(-24);
     indented.setTopMargin(8);
     indented.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
-    indented.setTabPositions({QTextOption::Tab(96, QTextOption::LeftTab),
-                              QTextOption::Tab(384, QTextOption::RightTab)});
+    indented.setTabPositions(
+        {QTextOption::Tab(96, QTextOption::LeftTab), QTextOption::Tab(384, QTextOption::RightTab)});
     c.insertBlock(indented);
     c.insertText(QStringLiteral("plain "), QTextCharFormat());
     QTextCharFormat f = Char(QStringLiteral("Arial"), 11);
@@ -68,8 +68,8 @@ void BuildSample(QTextDocument& doc) {
 
     c.insertBlock(QTextBlockFormat(), QTextCharFormat());
     QTextTableFormat tf;
-    tf.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100),
-                                  QTextLength(QTextLength::FixedLength, 200)});
+    tf.setColumnWidthConstraints(
+        {QTextLength(QTextLength::FixedLength, 100), QTextLength(QTextLength::FixedLength, 200)});
     QTextTable* table = c.insertTable(2, 2, tf);
     table->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("A1"));
     QTextCharFormat bold;
@@ -93,7 +93,9 @@ void BuildSample(QTextDocument& doc) {
     c.insertImage(img);
 }
 
-QByteArray Written(const QTextDocument& doc) { return rtf::Write(doc); }
+QByteArray Written(const QTextDocument& doc) {
+    return rtf::Write(doc);
+}
 
 } // namespace
 
@@ -139,9 +141,8 @@ TEST(RtfWriter, KeepsEachPropertyOfTheSample) {
     EXPECT_EQ(indented.topMargin(), 8);
     EXPECT_EQ(indented.lineHeight(), 150);
     EXPECT_EQ(indented.tabPositions().size(), 2);
-    EXPECT_EQ(BlockOf(back, "italic").text(),
-              QStringLiteral("plain italic under\tlined {braces} \\ back") + QChar(QChar::LineSeparator) +
-                  QStringLiteral("next"));
+    EXPECT_EQ(BlockOf(back, "italic").text(), QStringLiteral("plain italic under\tlined {braces} \\ back") +
+                                                  QChar(QChar::LineSeparator) + QStringLiteral("next"));
 
     const QTextBlock page = BlockOf(back, "On a new page");
     EXPECT_TRUE(page.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
