@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QStringList>
 #include <QThread>
 #include <array>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 namespace print {
@@ -79,21 +82,78 @@ const QImage& ReferenceDevice() {
     return device;
 }
 
-// Metrics of the fonts measured so far. Making a font and its metrics costs far more
-// than measuring a text, and a report uses few fonts, so each is made once. Kept for
-// the GUI thread only (fonts belong to one thread), and let go with the application.
-QFontMetricsF MetricsOf(const FontSpec& fontSpec) {
-    static std::vector<std::pair<FontSpec, QFontMetricsF>> known;
+// A font as measured: its metrics and, for the Latin-1 characters, the advance of each
+// character, found on first use. Without kerning the shipped fonts' advances simply add
+// up, so a line of such characters is measured by a sum instead of by shaping it, which
+// is most of what a report costs. A font for which a ligature or other shaping changes
+// a width (checked on a few probes) is always shaped.
+struct MeasuredFont {
+    explicit MeasuredFont(const FontSpec& fontSpec)
+        : spec(fontSpec), metrics(ToQFont(fontSpec), &ReferenceDevice()) {
+        advances.fill(-1);
+        static const QStringList probes = {QStringLiteral("fi"),  QStringLiteral("fl"), QStringLiteral("ffi"),
+                                           QStringLiteral("ffl"), QStringLiteral("Th"), QStringLiteral("st"),
+                                           QStringLiteral("AV"),  QStringLiteral("To"), QStringLiteral("--")};
+        additive = true;
+        for (const QString& probe : probes) {
+            double sum = 0;
+            for (const QChar c : probe)
+                sum += advance(c.unicode());
+            if (std::abs(metrics.horizontalAdvance(probe) - sum) > 1e-6 * kMeasureDpi)
+                additive = false;
+        }
+    }
+
+    double advance(char16_t c) {
+        double& known = advances[c];
+        if (known < 0)
+            known = metrics.horizontalAdvance(QString(QChar(c)));
+        return known;
+    }
+
+    // The width of a line in device pixels.
+    double width(QStringView line) {
+        if (additive) {
+            double sum = 0;
+            bool summed = true;
+            for (const QChar c : line) {
+                const char16_t u = c.unicode();
+                if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u > 0xFF) {
+                    summed = false;
+                    break;
+                }
+                sum += advance(u);
+            }
+            if (summed)
+                return sum;
+        }
+        return metrics.horizontalAdvance(line.toString());
+    }
+
+    FontSpec spec;
+    QFontMetricsF metrics;
+    std::array<double, 256> advances;
+    bool additive = false;
+};
+
+// The fonts measured so far. Making a font and its metrics costs far more than
+// measuring a text, and a report uses few fonts, so each is made once. Kept for the GUI
+// thread only (fonts belong to one thread), and let go with the application; another
+// thread gets a font of its own for each call.
+template <class Fn> auto WithFont(const FontSpec& fontSpec, Fn use) {
+    static std::vector<std::unique_ptr<MeasuredFont>> known;
     static size_t last = 0;
     const QCoreApplication* app = QCoreApplication::instance();
-    if (!app || QThread::currentThread() != app->thread())
-        return QFontMetricsF(ToQFont(fontSpec), &ReferenceDevice());
-    if (last < known.size() && known[last].first == fontSpec)
-        return known[last].second;
+    if (!app || QThread::currentThread() != app->thread()) {
+        MeasuredFont own(fontSpec);
+        return use(own);
+    }
+    if (last < known.size() && known[last]->spec == fontSpec)
+        return use(*known[last]);
     for (size_t i = 0; i < known.size(); ++i)
-        if (known[i].first == fontSpec) {
+        if (known[i]->spec == fontSpec) {
             last = i;
-            return known[i].second;
+            return use(*known[i]);
         }
     static const bool released = [] {
         qAddPostRoutine([] { known.clear(); });
@@ -103,9 +163,9 @@ QFontMetricsF MetricsOf(const FontSpec& fontSpec) {
     constexpr size_t kKept = 64;
     if (known.size() >= kKept)
         known.clear();
-    known.emplace_back(fontSpec, QFontMetricsF(ToQFont(fontSpec), &ReferenceDevice()));
+    known.push_back(std::make_unique<MeasuredFont>(fontSpec));
     last = known.size() - 1;
-    return known.back().second;
+    return use(*known.back());
 }
 
 // Calls `line` with each line of the text (split at CR LF, CR or LF; "" is one empty
@@ -173,26 +233,24 @@ QFont ToQFont(const FontSpec& fontSpec) {
 }
 
 double TextWidth(const FontSpec& fontSpec, const QString& text) {
-    const QFontMetricsF metrics = MetricsOf(fontSpec);
     const QString shown = DisplayText(fontSpec.face, text);
-    double widest = 0;
-    ForEachLine(shown, [&](qsizetype from, qsizetype to) {
-        // A text of one line is measured as it stands, without a copy.
-        const double width = from == 0 && to == shown.size()
-                                 ? metrics.horizontalAdvance(shown)
-                                 : metrics.horizontalAdvance(shown.mid(from, to - from));
-        widest = std::max(widest, width);
+    return WithFont(fontSpec, [&](MeasuredFont& font) {
+        double widest = 0;
+        ForEachLine(shown, [&](qsizetype from, qsizetype to) {
+            widest = std::max(widest, font.width(QStringView(shown).sliced(from, to - from)));
+        });
+        return widest / kMeasureDpi;
     });
-    return widest / kMeasureDpi;
 }
 
 double TextHeight(const FontSpec& fontSpec, const QString& text) {
     const qsizetype lines = ForEachLine(text, [](qsizetype, qsizetype) {});
-    return MetricsOf(fontSpec).height() * lines / kMeasureDpi;
+    return WithFont(fontSpec,
+                    [&](MeasuredFont& font) { return font.metrics.height() * lines / kMeasureDpi; });
 }
 
 double TextAscent(const FontSpec& fontSpec) {
-    return MetricsOf(fontSpec).ascent() / kMeasureDpi;
+    return WithFont(fontSpec, [](MeasuredFont& font) { return font.metrics.ascent() / kMeasureDpi; });
 }
 
 } // namespace print

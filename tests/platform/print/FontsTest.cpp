@@ -3,6 +3,8 @@
 #include "tests/platform/print/PrintTest.h"
 
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QImage>
 
 namespace {
 
@@ -66,6 +68,40 @@ TEST_F(FontsTest, TextWithLineBreaksMeasuresItsLines) {
                          print::TextWidth(font, QStringLiteral("the longest")));
         EXPECT_DOUBLE_EQ(print::TextHeight(font, QString::fromLatin1(text)), 3 * line);
     }
+}
+
+// Texts are measured by adding up character advances where that gives what shaping
+// gives; every face, style and kind of text must still measure as Qt shapes it.
+TEST_F(FontsTest, TextMeasuresAsQtShapesIt) {
+    QImage reference(1, 1, QImage::Format_RGB32);
+    reference.setDotsPerMeterX(qRound(print::kMeasureDpi / 0.0254));
+    reference.setDotsPerMeterY(qRound(print::kMeasureDpi / 0.0254));
+    const QString texts[] = {
+        QStringLiteral("Customer 4711 Smith-Jones, 12 High Street"),
+        QStringLiteral("office affluent fjord AVATAR To Th -- ..."),
+        QString::fromLatin1("Caf\xe9 cr\xe8me \xa3 12.50 \xbd \xd7 \xff"),
+        QStringLiteral("Price \u20ac 12 \u2013 \u0141\u00f3d\u017a"), // beyond Latin-1
+        QStringLiteral("tab\there"),
+        QStringLiteral(" "),
+    };
+    for (const char* face : {"Arial", "Times New Roman", "Courier New", "MS Sans Serif", "DejaVu Sans"})
+        for (const bool bold : {false, true})
+            for (const bool italic : {false, true})
+                for (const QString& text : texts) {
+                    print::FontSpec font{QString::fromLatin1(face), 9.75};
+                    font.bold = bold;
+                    font.italic = italic;
+                    SCOPED_TRACE(QStringLiteral("%1 %2 %3: %4")
+                                     .arg(face)
+                                     .arg(bold)
+                                     .arg(italic)
+                                     .arg(text)
+                                     .toStdString());
+                    const double shaped =
+                        QFontMetricsF(print::ToQFont(font), &reference).horizontalAdvance(text) /
+                        print::kMeasureDpi;
+                    EXPECT_NEAR(print::TextWidth(font, text), shaped, 1e-9);
+                }
 }
 
 } // namespace
