@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+
+#include <map>
+#include <utility>
+
+// A workbook of one worksheet, written as an .xlsx file: what the program's exports ask of
+// a spreadsheet (cell texts, bold, a fill from the spreadsheet's classic 56-colour palette,
+// a thin border, columns fitted to their contents).
+namespace office {
+
+struct CellFormat {
+    bool bold = false;
+    int fillColorIndex = 0; // 1..56 of the classic palette; 0 for no fill
+    bool border = false;    // a thin line around the cell
+
+    bool operator==(const CellFormat&) const = default;
+};
+
+// The RGB of a classic palette index (1..56); -1 for any other index.
+int PaletteColor(int colorIndex);
+
+class Workbook {
+public:
+    explicit Workbook(QString sheetName);
+
+    // Rows and columns from 1, as the program names cells. Every value is written as text.
+    void SetCell(int row, int column, const QString& text, const CellFormat& format = {});
+    QString Cell(int row, int column) const;
+
+    // Each used column as wide as its longest text.
+    void FitColumns();
+
+    // Writes the file whole or not at all: the workbook is built beside it and put in
+    // place when complete. False with a reason when it cannot be written.
+    bool Save(const QString& fileName, QString* error = nullptr) const;
+
+private:
+    struct Entry {
+        QString text;
+        CellFormat format;
+    };
+    QString m_sheet;
+    std::map<std::pair<int, int>, Entry> m_cells;
+    std::map<int, double> m_widths;
+};
+
+} // namespace office
