@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/data/ListExport.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class ListView;
+}
+
+struct ExportList;
+
+// "Listview to Excel": the rows on view of a list window, copied when the list hands them
+// over, written to a workbook the user names.
+class frmExcel : public QDialog, public IListExport {
+    Q_OBJECT
+public:
+    explicit frmExcel(QWidget* parent = nullptr);
+
+    QLabel* lblTitle;
+    QLineEdit* Text3; // hidden: "0" the product list, "1" the supplier list
+    ui::ListView* lvwListStatus;
+    QComboBox* cboList;
+    QComboBox* Combo1;
+    QLineEdit* txbStatusFile;
+    QPushButton* cmdBrowse;
+    QPushButton* cmdExtract;
+    QPushButton* cmdClose;
+
+    void SetSource(const QString& mode, const ui::ListView& list) override;
+    ExportList Rows() const;
+
+    void Combo1_Click();
+    void cmdBrowse_Click();
+    void cmdExtract_Click();
+    void cmdClose_Click();
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace office {
+class Workbook;
+}
+
+// A list window's rows written to a spreadsheet workbook.
+struct ExportList {
+    QStringList headers;     // the list's column headers in order
+    QList<QStringList> rows; // each row: its first text, then its further columns
+};
+
+// The workbook of an export list: headings 2 to 8 in row 1 (bold, palette colour 33, a
+// border, columns fitted), then for each row its columns 1 to 6 after the first and in
+// column 7 the seventh: from the product list "£" and the price as "0.00" ("1,234.50" →
+// "£1234.50", "" → "£"); from the supplier list (a contact number there) the text as it
+// is. False with the reason for a list of fewer than eight columns.
+bool BuildExportWorkbook(const ExportList& list, bool supplierList, office::Workbook& book, QString* error);
+
+// The name the save dialog proposes: the title without blanks, "_", the first row's
+// first column, "_", the day as "ddmm", ".xlsx". Characters a file name cannot hold
+// become "_", so the name stays in the folder it is proposed in.
+QString ProposedExportFileName(const QString& title, const QString& first, const QDate& day);
+
+// Writes the list to fileName, with the hourglass while it works; with reopen "YES" opens
+// the saved workbook in the desktop's spreadsheet program. Any failure is shown ("An
+// error has occurred! ...") and false returned; a workbook that cannot be written leaves
+// no file behind.
+bool ExportListToExcel(const ExportList& list, bool supplierList, const QString& fileName, const QString& title,
+                       const QString& reopen);

@@ -1,0 +1,178 @@
+// The list export: the workbook it writes, the name it proposes, and its window.
+#include "platform/office/Workbook.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/ListView.h"
+#include "products/frmExcel.h"
+#include "products/modExcel.h"
+#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/XlsxReader.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QStringList kProductHeaders = {"PK",       "SName",    "ProductNameCode", "ProductReference",
+                                     "Description", "Category", "BookName",     "SellingPrice"};
+
+// Records what the export asks the desktop to open.
+class RecordingShell final : public shell::ShellBackend {
+public:
+    explicit RecordingShell(QStringList& opened) : m_opened(opened) {}
+    bool openUrl(const QUrl& url) override {
+        m_opened << url.toLocalFile();
+        return true;
+    }
+    bool startDetached(const QString&, const QStringList&) override { return false; }
+    QString findExecutable(const QString&) override { return {}; }
+
+private:
+    QStringList& m_opened;
+};
+
+class ExcelExportTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        shell::SetShellBackend(std::make_unique<RecordingShell>(opened));
+    }
+    void TearDown() override {
+        shell::SetShellBackend(nullptr);
+        ProgramFolderTest::TearDown();
+    }
+
+    static ExportList productList(const QList<QStringList>& rows) { return {kProductHeaders, rows}; }
+
+    QStringList opened;
+};
+
+TEST_F(ExcelExportTest, ProductRowsBecomeASheetWithPricesInPounds) {
+    const QString file = path(QStringLiteral("products.xlsx"));
+    ASSERT_TRUE(ExportListToExcel(
+        productList({{"1", "Acme", "Rose 12", "R12", "Rose print", "FABRIC", "Spring", "1,234.50"},
+                     {"2", "Acme", "Lily", "L1", "Lily print", "FABRIC", "", ""},
+                     {"3", "Bell", "Pole", "P9", "Brass pole", "POLES", "Tracks", "9"}}),
+        false, file, QStringLiteral("Veltora Export to Excel"), QStringLiteral("NO")));
+    const QList<QStringList> rows = test::XlsxRows(file);
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0], (QStringList{"SName", "ProductNameCode", "ProductReference", "Description", "Category",
+                                    "BookName", "SellingPrice"}));
+    EXPECT_EQ(rows[1], (QStringList{"Acme", "Rose 12", "R12", "Rose print", "FABRIC", "Spring",
+                                    QStringLiteral("\u00a31234.50")}));
+    EXPECT_EQ(rows[2].value(6), QStringLiteral("\u00a3")); // no price: the pound sign alone
+    EXPECT_EQ(rows[3].value(6), QStringLiteral("\u00a39.00"));
+    EXPECT_TRUE(test::XlsxPart(file, QStringLiteral("xl/workbook.xml"))
+                    .contains(QStringLiteral("name=\"Veltora Export to Excel\"")));
+    EXPECT_TRUE(opened.isEmpty()) << "only \"YES\" reopens the workbook";
+}
+
+TEST_F(ExcelExportTest, ColumnsBeyondTheEighthAndSupplierContactsAreWrittenAsTheyAre) {
+    // A supplier list: its seventh column is a telephone number, not a price.
+    ExportList suppliers{{"PK", "SupplierID", "Name", "Address", "Town", "PostCode", "Contact", "Contact No",
+                          "Balance", "Web"},
+                         {{"7", "SUP-00007", "Acme", "1 Mill Lane", "Leeds", "LS1 1AA", "Ann", "01234 567890",
+                           "12.00", "acme.example"}}};
+    const QString file = path(QStringLiteral("suppliers.xlsx"));
+    ASSERT_TRUE(ExportListToExcel(suppliers, true, file, QStringLiteral("Veltora Export to Excel"),
+                                  QStringLiteral("YES")));
+    const QList<QStringList> rows = test::XlsxRows(file);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].size(), 7);
+    EXPECT_EQ(rows[0].last(), QStringLiteral("Contact No"));
+    EXPECT_EQ(rows[1], (QStringList{"SUP-00007", "Acme", "1 Mill Lane", "Leeds", "LS1 1AA", "Ann", "01234 567890"}));
+    EXPECT_EQ(opened, QStringList{file});
+}
+
+TEST_F(ExcelExportTest, AListOfTooFewColumnsOrAnUnwritableFileStopsWithTheMessage) {
+    const struct {
+        const char* what;
+        ExportList list;
+        QString file;
+        const char* number;
+    } cases[] = {
+        {"seven columns", {kProductHeaders.mid(0, 7), {{"1", "Acme", "Rose", "R", "D", "C", "B"}}},
+         path(QStringLiteral("short.xlsx")), "35600:"},
+        {"no such folder", productList({}), path(QStringLiteral("missing/list.xlsx")), "75:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        EXPECT_FALSE(ExportListToExcel(c.list, false, c.file, QStringLiteral("Veltora Export to Excel"),
+                                       QStringLiteral("YES")));
+        ASSERT_EQ(prompts().messages().size(), 1);
+        EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("An error has occurred! \n\n") + c.number))
+            << prompts().messages()[0].toStdString();
+        EXPECT_FALSE(QFile::exists(c.file));
+        EXPECT_TRUE(opened.isEmpty());
+    }
+}
+
+TEST_F(ExcelExportTest, TheProposedNameStaysInItsFolder) {
+    const QDate december12(2026, 12, 12);
+    const struct {
+        const char* first;
+        const char* name;
+    } cases[] = {
+        {"Acme", "VeltoraExporttoExcel_Acme_1212.xlsx"},
+        {"", "VeltoraExporttoExcel__1212.xlsx"},
+        {"../A/B\\C: D?", "VeltoraExporttoExcel_.._A_B_C_ D__1212.xlsx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProposedExportFileName(QStringLiteral("Veltora Export to Excel"), QString::fromUtf8(c.first),
+                                         december12),
+                  QString::fromLatin1(c.name));
+}
+
+// The window: rows copied from the list handed to it, the option, the file and Extract.
+TEST_F(ExcelExportTest, TheWindowExportsTheRowsOfTheListHandedToIt) {
+    ui::ListView source;
+    for (const QString& header : kProductHeaders)
+        source.ColumnHeaders().Add(QString(), header);
+    const QStringList row = {"42", "Acme", "Rose 12", "R12", "Rose print", "FABRIC", "Spring", "17.00"};
+    ui::ListItem* item = source.ListItems().Add(QString(), row[0]);
+    for (int c = 1; c < row.size(); ++c)
+        item->SetSubItems(c, row[c]);
+
+    frmExcel form;
+    static_cast<IListExport&>(form).SetSource(QStringLiteral("0"), source);
+    EXPECT_EQ(form.lvwListStatus->ListItems().Count(), 1);
+    EXPECT_EQ(form.cboList->currentText(), QStringLiteral("Acme"));
+    EXPECT_FALSE(form.cmdBrowse->isEnabled());
+
+    // No file yet: the message, nothing written.
+    prompts().answerMsg(vb::vbOK);
+    form.cmdExtract->click();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt, QStringLiteral("Please enter an Extract file name and location."));
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("File Name"));
+
+    // A file, but "Select Option" still shown: nothing happens.
+    const QString file = path(QStringLiteral("out.xlsx"));
+    form.txbStatusFile->setText(file);
+    form.cmdExtract->click();
+    EXPECT_FALSE(QFile::exists(file));
+
+    // The option empties the box and enables "...."; a cancelled dialog leaves it empty.
+    form.Combo1->setCurrentIndex(0);
+    form.Combo1_Click();
+    EXPECT_TRUE(form.txbStatusFile->text().isEmpty());
+    EXPECT_TRUE(form.cmdBrowse->isEnabled());
+    prompts().answerFile(QString());
+    form.cmdBrowse->click();
+    EXPECT_TRUE(form.txbStatusFile->text().isEmpty());
+    prompts().answerFile(file);
+    form.cmdBrowse->click();
+    EXPECT_EQ(form.txbStatusFile->text(), file);
+
+    form.cmdExtract->click();
+    const QList<QStringList> rows = test::XlsxRows(file);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].value(0), QStringLiteral("Acme"));
+    EXPECT_EQ(rows[1].value(6), QStringLiteral("\u00a317.00"));
+    EXPECT_EQ(opened, QStringList{file});
+}
+
+} // namespace
