@@ -1,8 +1,8 @@
 // The workbook writer on any sheet name and cell texts: it writes a whole .xlsx file or
 // reports a failure, and a failure keeps the earlier file and leaves nothing beside it.
 
-#include "fuzz/FuzzSupport.h"
 #include "platform/office/Workbook.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!saved && (error.isEmpty() || head != QByteArray("earl")))
         fuzz::Fail("a failed save lost the earlier file", error);
     if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() != 1)
-        fuzz::Fail("a temporary file was left", QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' '));
+        fuzz::Fail("a temporary file was left",
+                   QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' '));
     return 0;
 }

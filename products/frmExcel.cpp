@@ -1,9 +1,9 @@
 #include "products/frmExcel.h"
 
-#include "products/modExcel.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "products/modExcel.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -129,14 +129,14 @@ void frmExcel::cmdBrowse_Click() {
         ProposedExportFileName(lblTitle->text(), cboList->currentText(), QDate::currentDate());
     // A cancelled dialog empties the box.
     txbStatusFile->setText(GetSaveFileName(QStringLiteral("Save Info as Excel File"),
-                                               QDir::home().filePath(proposed),
-                                               QStringLiteral("Excel workbook (*.xlsx)")));
+                                           QDir::home().filePath(proposed),
+                                           QStringLiteral("Excel workbook (*.xlsx)")));
 }
 
 void frmExcel::cmdExtract_Click() {
     if (txbStatusFile->text().isEmpty()) {
         MsgBox(QStringLiteral("Please enter an Extract file name and location."), vb::vbExclamation,
-                   QStringLiteral("File Name"));
+               QStringLiteral("File Name"));
         return;
     }
     if (Combo1->currentText() != kSaveOption)

@@ -62,8 +62,8 @@ QString ProposedExportFileName(const QString& title, const QString& first, const
     return name;
 }
 
-bool ExportListToExcel(const ExportList& list, bool supplierList, const QString& fileName, const QString& title,
-                       const QString& reopen) {
+bool ExportListToExcel(const ExportList& list, bool supplierList, const QString& fileName,
+                       const QString& title, const QString& reopen) {
     ui::WaitCursor hourglass;
     office::Workbook book(title);
     QString error;

@@ -31,5 +31,5 @@ QString ProposedExportFileName(const QString& title, const QString& first, const
 // the saved workbook in the desktop's spreadsheet program. Any failure is shown ("An
 // error has occurred! ...") and false returned; a workbook that cannot be written leaves
 // no file behind.
-bool ExportListToExcel(const ExportList& list, bool supplierList, const QString& fileName, const QString& title,
-                       const QString& reopen);
+bool ExportListToExcel(const ExportList& list, bool supplierList, const QString& fileName,
+                       const QString& title, const QString& reopen);

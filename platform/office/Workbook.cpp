@@ -71,8 +71,8 @@ bool Workbook::Save(const QString& fileName, QString* error) const {
     // failure leaves any earlier file of that name as it was.
     QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
     if (!temporary.open())
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(fileName),
-                                                                   temporary.errorString()));
+        return fail(QStringLiteral("%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(fileName), temporary.errorString()));
     temporary.close();
     const QByteArray temporaryName = QFile::encodeName(temporary.fileName());
     const QByteArray tmpdir = QFile::encodeName(QDir::tempPath());
@@ -109,7 +109,8 @@ bool Workbook::Save(const QString& fileName, QString* error) const {
     lxw_error failure = LXW_NO_ERROR;
     for (const auto& [column, width] : m_widths)
         if (failure == LXW_NO_ERROR)
-            failure = worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
+            failure =
+                worksheet_set_column(sheet, lxw_col_t(column - 1), lxw_col_t(column - 1), width, nullptr);
     for (const auto& [at, cell] : m_cells) {
         if (failure != LXW_NO_ERROR)
             break;
@@ -121,15 +122,16 @@ bool Workbook::Save(const QString& fileName, QString* error) const {
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR)
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(fileName),
-                                                                   ErrorText(failure)));
+        return fail(QStringLiteral("%1 cannot be written: %2")
+                        .arg(QDir::toNativeSeparators(fileName), ErrorText(failure)));
     // Readable as any document the user saves, then in place of any earlier file of the
     // name in one step.
     QFile::setPermissions(temporary.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                     QFileDevice::ReadGroup | QFileDevice::ReadOther);
     if (std::rename(temporaryName.constData(), QFile::encodeName(fileName).constData()) != 0)
-        return fail(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(fileName),
-                                                                   QString::fromLocal8Bit(std::strerror(errno))));
+        return fail(
+            QStringLiteral("%1 cannot be written: %2")
+                .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(std::strerror(errno))));
     temporary.setAutoRemove(false);
     return true;
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
-const QStringList kProductHeaders = {"PK",       "SName",    "ProductNameCode", "ProductReference",
-                                     "Description", "Category", "BookName",     "SellingPrice"};
+const QStringList kProductHeaders = {"PK",          "SName",    "ProductNameCode", "ProductReference",
+                                     "Description", "Category", "BookName",        "SellingPrice"};
 
 // Records what the export asks the desktop to open.
 class RecordingShell final : public shell::ShellBackend {
@@ -81,7 +81,8 @@ TEST_F(ExcelExportTest, ColumnsBeyondTheEighthAndSupplierContactsAreWrittenAsThe
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].size(), 7);
     EXPECT_EQ(rows[0].last(), QStringLiteral("Contact No"));
-    EXPECT_EQ(rows[1], (QStringList{"SUP-00007", "Acme", "1 Mill Lane", "Leeds", "LS1 1AA", "Ann", "01234 567890"}));
+    EXPECT_EQ(rows[1],
+              (QStringList{"SUP-00007", "Acme", "1 Mill Lane", "Leeds", "LS1 1AA", "Ann", "01234 567890"}));
     EXPECT_EQ(opened, QStringList{file});
 }
 
@@ -92,8 +93,10 @@ TEST_F(ExcelExportTest, AListOfTooFewColumnsOrAnUnwritableFileStopsWithTheMessag
         QString file;
         const char* number;
     } cases[] = {
-        {"seven columns", {kProductHeaders.mid(0, 7), {{"1", "Acme", "Rose", "R", "D", "C", "B"}}},
-         path(QStringLiteral("short.xlsx")), "35600:"},
+        {"seven columns",
+         {kProductHeaders.mid(0, 7), {{"1", "Acme", "Rose", "R", "D", "C", "B"}}},
+         path(QStringLiteral("short.xlsx")),
+         "35600:"},
         {"no such folder", productList({}), path(QStringLiteral("missing/list.xlsx")), "75:"},
     };
     for (const auto& c : cases) {
@@ -103,7 +106,8 @@ TEST_F(ExcelExportTest, AListOfTooFewColumnsOrAnUnwritableFileStopsWithTheMessag
         EXPECT_FALSE(ExportListToExcel(c.list, false, c.file, QStringLiteral("Veltora Export to Excel"),
                                        QStringLiteral("YES")));
         ASSERT_EQ(prompts().messages().size(), 1);
-        EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("An error has occurred! \n\n") + c.number))
+        EXPECT_TRUE(
+            prompts().messages()[0].startsWith(QStringLiteral("An error has occurred! \n\n") + c.number))
             << prompts().messages()[0].toStdString();
         EXPECT_FALSE(QFile::exists(c.file));
         EXPECT_TRUE(opened.isEmpty());
@@ -121,8 +125,8 @@ TEST_F(ExcelExportTest, TheProposedNameStaysInItsFolder) {
         {"../A/B\\C: D?", "VeltoraExporttoExcel_.._A_B_C_ D__1212.xlsx"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ProposedExportFileName(QStringLiteral("Veltora Export to Excel"), QString::fromUtf8(c.first),
-                                         december12),
+        EXPECT_EQ(ProposedExportFileName(QStringLiteral("Veltora Export to Excel"),
+                                         QString::fromUtf8(c.first), december12),
                   QString::fromLatin1(c.name));
 }
 

@@ -42,7 +42,8 @@ TEST_F(WorkbookTest, WritesTextsFormatsAndWidths) {
     EXPECT_TRUE(styles.contains(QStringLiteral("<left style=\"thin\">")));
     // Column A fits its longest text (21 characters), B its bold heading.
     const QString sheet = test::XlsxPart(file, QStringLiteral("xl/worksheets/sheet1.xml"));
-    EXPECT_TRUE(sheet.contains(QStringLiteral("<col min=\"1\" max=\"1\" width=\"23.7109375\""))) << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("<col min=\"1\" max=\"1\" width=\"23.7109375\"")))
+        << sheet.toStdString();
 }
 
 TEST_F(WorkbookTest, AFailedSaveLeavesTheEarlierFileAndNoTemporary) {
