@@ -66,8 +66,8 @@ ProductPrices CalProductPrices(const QString& sellingPrice, const QString& onlin
     ProductPrices p;
     p.rrp = FormatMoney(sellingPrice);
     p.discount = FormatMoney(rt::RoundTo(MoneyVal(p.rrp) * MoneyVal(onlineDiscount) / 100, 2));
-    p.onlinePrice = p.rrp.isEmpty() ? FormatMoney(onlineBefore)
-                                    : FormatMoney(MoneyVal(p.rrp) - MoneyVal(p.discount));
+    p.onlinePrice =
+        p.rrp.isEmpty() ? FormatMoney(onlineBefore) : FormatMoney(MoneyVal(p.rrp) - MoneyVal(p.discount));
     p.profit = FormatMoney(rt::RoundTo(MoneyVal(sellingPrice) * MoneyVal(supplierRate) / 100, 2));
     p.supplierPrice = sellingPrice.isEmpty() ? FormatMoney(supplierBefore)
                                              : FormatMoney(MoneyVal(sellingPrice) - MoneyVal(p.profit));
@@ -132,12 +132,13 @@ QString DetailsPageLink(const QString& recordNumber) {
     return QStringLiteral("\\store\\details\\") + recordNumber + QStringLiteral(".htm");
 }
 
-QStringList DetailsPageLines(const QString& recordNumber, const QString& image, const QString& htmlDescription,
-                             const QString& vendorAddress) {
+QStringList DetailsPageLines(const QString& recordNumber, const QString& image,
+                             const QString& htmlDescription, const QString& vendorAddress) {
     const QString picture = image.isEmpty() ? QStringLiteral("Temp.jpg") : image;
     const QString number = recordNumber.toHtmlEscaped();
-    const QString comment = QStringLiteral("<!--This web page was made automatically by Veltora Shopping Cart System ") +
-                            vendorAddress + QStringLiteral(" -->");
+    const QString comment =
+        QStringLiteral("<!--This web page was made automatically by Veltora Shopping Cart System ") +
+        vendorAddress + QStringLiteral(" -->");
     const QString source = QString::fromLatin1(QUrl::toPercentEncoding(picture)).toHtmlEscaped();
     return {
         QStringLiteral("<html>"),
@@ -146,12 +147,14 @@ QStringList DetailsPageLines(const QString& recordNumber, const QString& image, 
         QStringLiteral("<title>Details Page %1</title>").arg(number),
         QStringLiteral("</head>"),
         QStringLiteral("<body>"),
-        QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"../images/%1\" width=\"314\" height=\"302\"></p>")
+        QStringLiteral(
+            "<p align=\"center\"><img border=\"0\" src=\"../images/%1\" width=\"314\" height=\"302\"></p>")
             .arg(source),
         QStringLiteral("<p align=\"center\">Detail Page for Item: %1 </p>").arg(number),
         QStringLiteral("<p align=\"center\">%1</p>").arg(htmlDescription),
-        QStringLiteral("<p align=\"center\"><form><input type=\"button\" name=\"clear\" value=\"Back to Shop\" "
-                       "onclick=\"javascript:history.go(-1);\">"),
+        QStringLiteral(
+            "<p align=\"center\"><form><input type=\"button\" name=\"clear\" value=\"Back to Shop\" "
+            "onclick=\"javascript:history.go(-1);\">"),
         QStringLiteral("</body>"),
         comment,
         QStringLiteral("</html>"),
@@ -161,10 +164,11 @@ QStringList DetailsPageLines(const QString& recordNumber, const QString& image, 
 QString CartInsertLine(const QString& supplierName, const QString& productNameCode, const QString& reference,
                        const QString& description, const QString& sellingPrice, int category) {
     const QString price = rt::Format(MoneyVal(sellingPrice), QStringLiteral("0.00"));
-    return QStringLiteral("INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` , `quantity` , "
-                          "`description` , `image` , `noImages` , `price` , `name` , `cat_id` , `popularity` , "
-                          "`sale_price` , `stock_level` , `useStockLevel` , `digital` , `digitalDir` , "
-                          "`prodWeight` , `taxType` , `showFeatured` , `giftcard` ) VALUES (NULL , '") +
+    return QStringLiteral(
+               "INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` , `quantity` , "
+               "`description` , `image` , `noImages` , `price` , `name` , `cat_id` , `popularity` , "
+               "`sale_price` , `stock_level` , `useStockLevel` , `digital` , `digitalDir` , "
+               "`prodWeight` , `taxType` , `showFeatured` , `giftcard` ) VALUES (NULL , '") +
            SqlText(reference) + QStringLiteral("', '1', '") + SqlText(productNameCode) +
            QStringLiteral("', '', '0', '") + price + QStringLiteral("', '") +
            SqlText(supplierName + QLatin1Char(' ') + productNameCode + QStringLiteral(" (") + description +

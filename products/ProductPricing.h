@@ -67,8 +67,8 @@ QString DetailsPageLink(const QString& recordNumber);
 // name are escaped for HTML (the picture name also percent-encoded in the address; no
 // picture is "Temp.jpg"); the HTML description is the workroom's own HTML and goes in as
 // it is.
-QStringList DetailsPageLines(const QString& recordNumber, const QString& image, const QString& htmlDescription,
-                             const QString& vendorAddress);
+QStringList DetailsPageLines(const QString& recordNumber, const QString& image,
+                             const QString& htmlDescription, const QString& vendorAddress);
 
 // One line of the cart export for a row of the product list (columns 1 to 4 and 7 as on
 // view) and a category number: every value written as a string literal of the web

@@ -33,6 +33,6 @@ std::optional<int> TakeNumber(const RecordStore& store, const QString& source, c
 bool ReportDeleteVerdict(const DeleteVerdict& verdict) {
     if (verdict.allowed)
         return true;
-    MsgBox(verdict.message, vb::vbCritical, verdict.title);
+    MsgBox(verdict.message, verdict.information ? vb::vbInformation : vb::vbCritical, verdict.title);
     return false;
 }

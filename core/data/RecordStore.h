@@ -21,7 +21,8 @@ struct SaveResult {
 struct DeleteVerdict {
     bool allowed = true;
     QString message;
-    QString title; // empty: the program's title
+    QString title;            // empty: the program's title
+    bool information = false; // a refusal by rule rather than a warning
 };
 
 // The data side of an editor, without widgets: the one row the editor works on (opened

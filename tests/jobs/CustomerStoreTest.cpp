@@ -241,9 +241,9 @@ TEST_F(CustomerStoreTest, AStatusRoundTripsAndAnyoneMayDeleteOne) {
     ASSERT_EQ(store.Save({4, "Measured", "first line\r\nsecond line"}, true, 3).status, SaveStatus::Saved);
     StatusStore editing;
     ASSERT_TRUE(editing.Open(4));
-    const std::optional<StatusRecord> read = editing.Read();
+    const std::optional<NameDescriptionRecord> read = editing.Read();
     ASSERT_TRUE(read);
-    EXPECT_EQ((QStringList{QString::number(read->pk), read->statusName, read->description}),
+    EXPECT_EQ((QStringList{QString::number(read->pk), read->name, read->description}),
               (QStringList{"4", "Measured", "first line\r\nsecond line"}));
     ASSERT_EQ(editing.Save({4, "Fitted", ""}, false, 5).status, SaveStatus::Saved);
     EXPECT_EQ(column("SELECT StatusName || '|' || Description || '|' || AddedByFK || '|' || LastUserFK "
@@ -252,7 +252,7 @@ TEST_F(CustomerStoreTest, AStatusRoundTripsAndAnyoneMayDeleteOne) {
     CN.Execute("INSERT INTO tbl_IC_Status (PK) VALUES (5)");
     StatusStore empty;
     ASSERT_TRUE(empty.Open(5));
-    EXPECT_EQ(empty.Read()->statusName, "");
+    EXPECT_EQ(empty.Read()->name, "");
     for (bool admin : {true, false})
         EXPECT_TRUE(StatusStore::CheckDelete(4, admin).allowed);
 }

@@ -21,8 +21,9 @@ TEST(ProductPricingTest, PricesFollowFromTheSellingPrice) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.selling);
-        const ProductPrices p = CalProductPrices(QString::fromLatin1(c.selling), QString::fromLatin1(c.online),
-                                                 QString::fromLatin1(c.rate), QString(), QString());
+        const ProductPrices p =
+            CalProductPrices(QString::fromLatin1(c.selling), QString::fromLatin1(c.online),
+                             QString::fromLatin1(c.rate), QString(), QString());
         EXPECT_EQ(p.rrp, QLatin1String(c.rrp));
         EXPECT_EQ(p.discount, QLatin1String(c.discount));
         EXPECT_EQ(p.onlinePrice, QLatin1String(c.onlinePrice));
@@ -39,7 +40,10 @@ TEST(ProductPricingTest, PricesFollowFromTheSellingPrice) {
 TEST(ProductPricingTest, AvailabilityCaptionsAndCodes) {
     const struct {
         const char *caption, *code;
-    } cases[] = {{"In Stock", "instock"}, {"Out of Stock", "outof"}, {"Advance Order", "advance"}, {"Info Only", "info"}};
+    } cases[] = {{"In Stock", "instock"},
+                 {"Out of Stock", "outof"},
+                 {"Advance Order", "advance"},
+                 {"Info Only", "info"}};
     for (const auto& c : cases) {
         EXPECT_EQ(AvailabilityCode(QLatin1String(c.caption)), QLatin1String(c.code));
         EXPECT_EQ(AvailabilityCaption(QLatin1String(c.code)), QLatin1String(c.caption));
@@ -52,10 +56,7 @@ TEST(ProductPricingTest, OptionsAreTheLinesEndedByALineBreak) {
     const struct {
         const char *multiple, *field;
     } cases[] = {
-        {"Red\r\nBlue\r\nGreen\r\n", "~Red~Blue~Green"},
-        {"Red\r\nBlue", "~Red"},
-        {"Red", ""},
-        {"", ""},
+        {"Red\r\nBlue\r\nGreen\r\n", "~Red~Blue~Green"}, {"Red\r\nBlue", "~Red"}, {"Red", ""}, {"", ""},
         {"Small\r\n\r\nLarge\r\n", "~Small~~Large"},
     };
     for (const auto& c : cases)
@@ -76,8 +77,9 @@ TEST(ProductPricingTest, TheStoreLineHasThirteenFields) {
     f.available = QStringLiteral("advance");
     f.lineDescription = QStringLiteral("Rose print");
     f.priceDescription = QStringLiteral("Per Metre");
-    EXPECT_EQ(StoreLine(f), QStringLiteral("FABRIC|Acme Rose 12 (PK0042)|single|X||17.00|20.00|rose.jpg|advance|||"
-                                           "Rose print|Per Metre"));
+    EXPECT_EQ(StoreLine(f),
+              QStringLiteral("FABRIC|Acme Rose 12 (PK0042)|single|X||17.00|20.00|rose.jpg|advance|||"
+                             "Rose print|Per Metre"));
 
     // An edited product, no category, no choice, options, and a "|" and a line break typed
     // into fields: still thirteen fields.
@@ -88,8 +90,9 @@ TEST(ProductPricingTest, TheStoreLineHasThirteenFields) {
     f.lineDescription = QStringLiteral("Rose | Lily\r\nprint");
     f.rrp = f.onlinePrice;
     const QString line = StoreLine(f);
-    EXPECT_EQ(line, QStringLiteral("|Acme Rose 12 (PK42)|single|X|~Small~Large|17.00|17.00|rose.jpg|advance|||"
-                                   "Rose   Lily  print|Per Metre"));
+    EXPECT_EQ(line,
+              QStringLiteral("|Acme Rose 12 (PK42)|single|X|~Small~Large|17.00|17.00|rose.jpg|advance|||"
+                             "Rose   Lily  print|Per Metre"));
     EXPECT_EQ(line.count(QLatin1Char('|')), 12);
 }
 
@@ -106,12 +109,13 @@ TEST(ProductPricingTest, TheIdentifierIsEighteenLettersAndTheRecordNumber) {
 }
 
 TEST(ProductPricingTest, TheDetailsPageEscapesWhatItQuotes) {
-    const QStringList page = DetailsPageLines(QStringLiteral("0042"), QString(), QStringLiteral("<b>Rose</b>"),
-                                              QStringLiteral("www.example.com"));
+    const QStringList page = DetailsPageLines(
+        QStringLiteral("0042"), QString(), QStringLiteral("<b>Rose</b>"), QStringLiteral("www.example.com"));
     ASSERT_EQ(page.size(), 13);
     EXPECT_EQ(page[0], QStringLiteral("<html>"));
-    EXPECT_EQ(page[2], QStringLiteral("<!--This web page was made automatically by Veltora Shopping Cart System "
-                                      "www.example.com -->"));
+    EXPECT_EQ(page[2],
+              QStringLiteral("<!--This web page was made automatically by Veltora Shopping Cart System "
+                             "www.example.com -->"));
     EXPECT_EQ(page[11], page[2]);
     EXPECT_EQ(page[3], QStringLiteral("<title>Details Page 0042</title>"));
     EXPECT_EQ(page[6], QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"../images/Temp.jpg\" "
@@ -119,8 +123,8 @@ TEST(ProductPricingTest, TheDetailsPageEscapesWhatItQuotes) {
     EXPECT_EQ(page[8], QStringLiteral("<p align=\"center\"><b>Rose</b></p>")); // the workroom's own HTML
     EXPECT_EQ(page[12], QStringLiteral("</html>"));
 
-    const QStringList quoted = DetailsPageLines(QStringLiteral("<42>"), QStringLiteral("a\" onerror=\"x.jpg"),
-                                                QString(), QString());
+    const QStringList quoted =
+        DetailsPageLines(QStringLiteral("<42>"), QStringLiteral("a\" onerror=\"x.jpg"), QString(), QString());
     EXPECT_EQ(quoted[3], QStringLiteral("<title>Details Page &lt;42&gt;</title>"));
     EXPECT_TRUE(quoted[6].contains(QStringLiteral("src=\"../images/a%22%20onerror%3D%22x.jpg\"")))
         << quoted[6].toStdString();
@@ -128,19 +132,24 @@ TEST(ProductPricingTest, TheDetailsPageEscapesWhatItQuotes) {
 }
 
 TEST(ProductPricingTest, TheCartLineQuotesEveryValue) {
-    const QString head = QStringLiteral(
-        "INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` , `quantity` , `description` , `image` , "
-        "`noImages` , `price` , `name` , `cat_id` , `popularity` , `sale_price` , `stock_level` , `useStockLevel` , "
-        "`digital` , `digitalDir` , `prodWeight` , `taxType` , `showFeatured` , `giftcard` ) VALUES (NULL , '");
+    const QString head = QStringLiteral("INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` , "
+                                        "`quantity` , `description` , `image` , "
+                                        "`noImages` , `price` , `name` , `cat_id` , `popularity` , "
+                                        "`sale_price` , `stock_level` , `useStockLevel` , "
+                                        "`digital` , `digitalDir` , `prodWeight` , `taxType` , "
+                                        "`showFeatured` , `giftcard` ) VALUES (NULL , '");
     const QString tail = QStringLiteral("', '0', '0', '0', '0', '0', '', '0.000', '1', '0', '0');");
     EXPECT_EQ(CartInsertLine(QStringLiteral("Acme"), QStringLiteral("Rose 12"), QStringLiteral("R1"),
                              QStringLiteral("Print"), QStringLiteral("20.00"), 3),
-              head + QStringLiteral("R1', '1', 'Rose 12', '', '0', '20.00', 'Acme Rose 12 (Print)', '3") + tail);
-    EXPECT_EQ(CartInsertLine(QStringLiteral("O'Neil"), QStringLiteral("C\\D"), QStringLiteral("R'1"),
-                             QStringLiteral("two\r\nlines"), QStringLiteral("1,234.50"), 7),
-              head + QStringLiteral("R\\'1', '1', 'C\\\\D', '', '0', '1234.50', 'O\\'Neil C\\\\D (two\\r\\nlines)', "
-                                    "'7") +
+              head + QStringLiteral("R1', '1', 'Rose 12', '', '0', '20.00', 'Acme Rose 12 (Print)', '3") +
                   tail);
+    EXPECT_EQ(
+        CartInsertLine(QStringLiteral("O'Neil"), QStringLiteral("C\\D"), QStringLiteral("R'1"),
+                       QStringLiteral("two\r\nlines"), QStringLiteral("1,234.50"), 7),
+        head +
+            QStringLiteral("R\\'1', '1', 'C\\\\D', '', '0', '1234.50', 'O\\'Neil C\\\\D (two\\r\\nlines)', "
+                           "'7") +
+            tail);
 }
 
 } // namespace

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/data/NameDescriptionStore.h"
+
+// The product categories' data, without widgets: the category editor's row, the
+// category numbers and the rule for deleting a category.
+class CategoryStore : public NameDescriptionStore {
+public:
+    CategoryStore() : NameDescriptionStore(QStringLiteral("tbl_IC_Category"), "CategoryName", "Description") {}
+
+    // The category named exactly "NEW" stays: new products fall back on it. Anyone may
+    // delete any other.
+    static DeleteVerdict CheckDelete(int pk);
+};

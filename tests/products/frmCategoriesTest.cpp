@@ -1,0 +1,121 @@
+// The product-category list and its editor on the main database, opened from the main
+// window. The editor's save protocol is the status editor's; what differs is tested here.
+#include "core/Main.h"
+#include "core/data/DatabaseFiles.h"
+#include "core/data/modADO.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/ModalRunner.h"
+#include "products/ProductsForms.h"
+#include "products/frmCategories.h"
+#include "products/frmCategoriesAE.h"
+#include "tests/core/MainFixture.h"
+#include "tests/core/data/ProgramDatabases.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+class CategoriesTest : public test::MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(test::CopyProgramDatabases());
+        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+        ASSERT_TRUE(OpenMainConnection());
+        RegisterProductsForms();
+        start();
+    }
+    void TearDown() override {
+        main.reset();
+        settle();
+        for (const char* name : {"frmCategories", "frmExcel"})
+            ui::SetFormFactory(QString::fromLatin1(name), {});
+        CloseMainConnection();
+        DbPath.clear();
+        MainFixture::TearDown();
+    }
+
+    frmCategories& open() {
+        main->mnuCategoryList_Click();
+        auto* list = qobject_cast<frmCategories*>(main->ActiveChild());
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    static QStringList rows(const frmCategories& list) {
+        QStringList out;
+        for (int i = 1; i <= list.lvList->ListItems().Count(); ++i)
+            out << list.lvList->ListItems().Item(i)->Text();
+        return out;
+    }
+    static QStringList column(const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, CN);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << (rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
+        return out;
+    }
+    QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
+};
+
+TEST_F(CategoriesTest, NewCategoriesOneAfterAnotherWithOnlyAName) {
+    frmCategories& list = open();
+    EXPECT_EQ(list.windowTitle(), QStringLiteral("Description List"));
+    EXPECT_EQ(rows(list), QStringList{"NEW"}); // every new database has it
+    ui::PushModalHandler([&](QDialog& d) {
+        auto& e = dynamic_cast<frmCategoriesAE&>(d);
+        EXPECT_EQ(e.Label1[0]->text(), QStringLiteral("Description Name"));
+        EXPECT_EQ(e.Label1[1]->text(), QStringLiteral("Full Description"));
+        EXPECT_EQ(e.cmdUsrHistory, nullptr);
+        const int first = e.PK;
+        e.cmdSave_Click();
+        EXPECT_EQ(lastPrompt(), QStringLiteral("The field 'Category Name' is required.Please check it!"));
+        e.txtEntry[0]->setText(QStringLiteral("Fabric"));
+        e.cmdSave_Click(); // add another: yes
+        EXPECT_EQ(e.PK, first + 1);
+        EXPECT_TRUE(e.txtEntry[0]->text().isEmpty());
+        e.txtEntry[0]->setText(QStringLiteral("Tracks"));
+        e.txtEntry1->setPlainText(QStringLiteral("Poles and tracks"));
+        e.cmdSave_Click(); // add another: no
+        return d.result();
+    });
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    list.CommandPass(QStringLiteral("New"));
+    EXPECT_EQ(column(QStringLiteral("SELECT Description FROM tbl_IC_Category WHERE CategoryName = 'Fabric'")),
+              QStringList{""});
+    EXPECT_EQ(rows(list), (QStringList{"Fabric", "NEW", "Tracks"}));
+}
+
+TEST_F(CategoriesTest, OnlyTheCategoryNamedNEWIsKept) {
+    CN.Execute(QStringLiteral("INSERT INTO tbl_IC_Category (PK, CategoryName, Description) VALUES (7, 'New', '')"));
+    frmCategories& list = open();
+    main->StatusBar1->SetPanelText(4, QStringLiteral("Operator")); // no administrator needed
+    ASSERT_EQ(rows(list), (QStringList{"NEW", "New"}));
+
+    list.lvList->SetSelectedItem(list.lvList->ListItems().Item(1));
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts().messages(), QStringList{"This Category Cannot be Deleted."});
+    EXPECT_EQ(prompts().shown().back().style & 0x70, vb::vbInformation);
+    EXPECT_EQ(rows(list), (QStringList{"NEW", "New"}));
+
+    list.lvList->SetSelectedItem(list.lvList->ListItems().Item(2));
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(lastPrompt(), QStringLiteral("Record has been successfully deleted."));
+    EXPECT_EQ(rows(list), QStringList{"NEW"});
+}
+
+} // namespace
