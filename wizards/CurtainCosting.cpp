@@ -20,27 +20,38 @@ double perInch(MetricUnit unit) {
 
 QString FabricBoxes::*inchBox(Measure m) {
     switch (m) {
-    case Measure::Track: return &FabricBoxes::Text1;
-    case Measure::FabricWidth: return &FabricBoxes::Text2;
-    case Measure::Drop: return &FabricBoxes::Text4;
-    case Measure::Repeat: return &FabricBoxes::Text5;
-    case Measure::Hem: break;
+    case Measure::Track:
+        return &FabricBoxes::Text1;
+    case Measure::FabricWidth:
+        return &FabricBoxes::Text2;
+    case Measure::Drop:
+        return &FabricBoxes::Text4;
+    case Measure::Repeat:
+        return &FabricBoxes::Text5;
+    case Measure::Hem:
+        break;
     }
     return &FabricBoxes::Text9;
 }
 
 QString FabricBoxes::*metricBox(Measure m) {
     switch (m) {
-    case Measure::Track: return &FabricBoxes::Text11;
-    case Measure::FabricWidth: return &FabricBoxes::Text12;
-    case Measure::Drop: return &FabricBoxes::Text13;
-    case Measure::Repeat: return &FabricBoxes::Text14;
-    case Measure::Hem: break;
+    case Measure::Track:
+        return &FabricBoxes::Text11;
+    case Measure::FabricWidth:
+        return &FabricBoxes::Text12;
+    case Measure::Drop:
+        return &FabricBoxes::Text13;
+    case Measure::Repeat:
+        return &FabricBoxes::Text14;
+    case Measure::Hem:
+        break;
     }
     return &FabricBoxes::Text19;
 }
 
-constexpr Measure kMeasures[] = {Measure::Track, Measure::FabricWidth, Measure::Drop, Measure::Repeat, Measure::Hem};
+constexpr Measure kMeasures[] = {Measure::Track, Measure::FabricWidth, Measure::Drop, Measure::Repeat,
+                                 Measure::Hem};
 
 QString metresOf(double inches, QString (*format)(double)) {
     return format(inches / kInchesPerMetre);
@@ -112,7 +123,8 @@ QString CalculateFabric(FabricBoxes& b) {
 
     // In an auto-measure mode the multiplied track stands in for the fullness.
     if (fabricWidth != 0)
-        b.Text7 = Plain(b.TxtMTrack == QLatin1String("1") ? fullness * track / fabricWidth : track / fabricWidth);
+        b.Text7 =
+            Plain(b.TxtMTrack == QLatin1String("1") ? fullness * track / fabricWidth : track / fabricWidth);
     b.Text7 = RoundUpValue(b.Text7, RoundUpForm::Counts);
     const double widths = BoxNumber(b.Text7);
     const double toMetric = perInch(b.unit);
@@ -214,7 +226,8 @@ QString TieBackTotal(const QString& quantity, const QString& unitPrice) {
 
 void CalculateLining(LiningBoxes& b, bool byMetres) {
     if (byMetres) {
-        const QString amount = metresOf((BoxNumber(b.Text4) + BoxNumber(b.Text9)) * BoxNumber(b.Text7), Fixed1);
+        const QString amount =
+            metresOf((BoxNumber(b.Text4) + BoxNumber(b.Text9)) * BoxNumber(b.Text7), Fixed1);
         b.Text22 = amount;
         b.Text42 = amount;
         b.Check3Caption = QStringLiteral("Metres");
@@ -308,11 +321,11 @@ QString PriceExVat(const QString& price, const QString& rate, bool editingExisti
 }
 
 QString CurtainDescription(const DescriptionBoxes& b) {
-    QString text = b.TxtRoom + QStringLiteral(" - ") + b.CboCurtainStyle + QStringLiteral(" - ") + b.TxtDescription +
-                   QStringLiteral(" Track Width = ") + b.Text11 + b.unitCaption + QStringLiteral(" (") + b.Text1 +
-                   QStringLiteral("ins) X Drop = ") + b.Text13 + b.unitCaption + QStringLiteral(" (") + b.Text4 +
-                   QStringLiteral("ins) # Fabric = ") + b.Text16 + QStringLiteral(" Qty = ") + b.Text10 +
-                   QStringLiteral(" Mts # ");
+    QString text = b.TxtRoom + QStringLiteral(" - ") + b.CboCurtainStyle + QStringLiteral(" - ") +
+                   b.TxtDescription + QStringLiteral(" Track Width = ") + b.Text11 + b.unitCaption +
+                   QStringLiteral(" (") + b.Text1 + QStringLiteral("ins) X Drop = ") + b.Text13 +
+                   b.unitCaption + QStringLiteral(" (") + b.Text4 + QStringLiteral("ins) # Fabric = ") +
+                   b.Text16 + QStringLiteral(" Qty = ") + b.Text10 + QStringLiteral(" Mts # ");
     const QString sep = QStringLiteral(" # ");
     if (b.tieBacks)
         text += sep + QStringLiteral("Tie backs Needed.");
@@ -328,10 +341,14 @@ QString CurtainDescription(const DescriptionBoxes& b) {
 namespace {
 QString pleatName(PleatKind kind) {
     switch (kind) {
-    case PleatKind::Goblet: return QStringLiteral("Goblet");
-    case PleatKind::French: return QStringLiteral("French");
-    case PleatKind::Pinch: return QStringLiteral("Pinch");
-    case PleatKind::None: break;
+    case PleatKind::Goblet:
+        return QStringLiteral("Goblet");
+    case PleatKind::French:
+        return QStringLiteral("French");
+    case PleatKind::Pinch:
+        return QStringLiteral("Pinch");
+    case PleatKind::None:
+        break;
     }
     return QString();
 }
@@ -352,7 +369,8 @@ PleatResult PleatLine(PleatKind kind, const QString& track, const QString& pleat
     width = BoxNumber(Fixed1(width));
     fit = BoxNumber(Fixed1(fit));
     const QString widthText = Plain(width);
-    const QString prefix = kind == PleatKind::Goblet ? QStringLiteral("Goblets = ") : pleatName(kind) + QStringLiteral(" = ");
+    const QString prefix =
+        kind == PleatKind::Goblet ? QStringLiteral("Goblets = ") : pleatName(kind) + QStringLiteral(" = ");
     return {true, prefix + pleats + QStringLiteral(" @ ") + widthText + QStringLiteral(" ins - Spaces = ") +
                       Plain(fit - 1) + QStringLiteral(" @ ") + widthText +
                       QStringLiteral(" ins - with 2 ins at each side.")};

@@ -13,7 +13,7 @@ namespace costing {
 inline constexpr double kInchesPerMetre = 39.5;
 
 // Shared number forms of the wizards.
-double BoxNumber(const QString& text);                 // leading number, commas ignored
+double BoxNumber(const QString& text);                   // leading number, commas ignored
 std::optional<double> StrictNumber(const QString& text); // the whole text must be a number
 QString Plain(double value);                             // up to 15 significant digits
 QString Fixed0(double value);                            // "0"
@@ -85,9 +85,9 @@ QString TapeMetres(const QString& fabricWidth, const QString& widths);
 QString TieBackTotal(const QString& quantity, const QString& unitPrice);
 
 struct LiningBoxes {
-    QString Text4, Text9, Text7;                               // drop, hem, widths
+    QString Text4, Text9, Text7;                                               // drop, hem, widths
     QString Combo4 = QStringLiteral("0.00"), Combo12 = QStringLiteral("0.00"); // prices
-    QString Text22, Text23, Text42, Text43;                    // amounts and costs
+    QString Text22, Text23, Text42, Text43;                                    // amounts and costs
     QString Check3Caption;
 };
 // Lining and interlining by metres ((drop + hem) × widths ÷ 39.5) or by widths.
@@ -95,7 +95,8 @@ void CalculateLining(LiningBoxes& boxes, bool byMetres);
 
 struct TrimBoxes {
     QString Combo11 = QStringLiteral("Border");
-    bool Check5 = false, Check6 = false, Check7 = false, Check8 = false, Check9 = false; // all, top, bottom, two, four
+    bool Check5 = false, Check6 = false, Check7 = false, Check8 = false,
+         Check9 = false; // all, top, bottom, two, four
     QString TxtCurtainWidths, TxtBorderCutSize = QStringLiteral("0"), TxtFabricWidth = QStringLiteral("54"),
                               TxtDropCuts = QStringLiteral("0");
     QString TxtAmountInches = QStringLiteral("0"), TxtAmountMetres = QStringLiteral("0"),
@@ -119,7 +120,8 @@ QString PriceExVat(const QString& price, const QString& rate, bool editingExisti
 
 // The one-line description of a curtain item in the job.
 struct DescriptionBoxes {
-    QString TxtRoom, CboCurtainStyle, TxtDescription, Text11, unitCaption, Text1, Text13, Text4, Text16, Text10;
+    QString TxtRoom, CboCurtainStyle, TxtDescription, Text11, unitCaption, Text1, Text13, Text4, Text16,
+        Text10;
     bool tieBacks = false, lined = false, interlined = false;
     QString Combo11, FText46;
 };

@@ -20,10 +20,11 @@ FrmConvert::FrmConvert(QWidget* parent) : QDialog(parent) {
 
     Frame1 = new QGroupBox(QStringLiteral("Imperial to Metric"), this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    Label1 = new QLabel(QStringLiteral("This is a simple to use Imperial to Metric calculator  Just enter the "
-                                       "amount in the left box select what to convert ( From To ) and click "
-                                       "Convert for the answer."),
-                        Frame1);
+    Label1 =
+        new QLabel(QStringLiteral("This is a simple to use Imperial to Metric calculator  Just enter the "
+                                  "amount in the left box select what to convert ( From To ) and click "
+                                  "Convert for the answer."),
+                   Frame1);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);

@@ -21,8 +21,8 @@ public:
     explicit FrmGoblet(ICurtainPleats* wizard, QWidget* parent = nullptr);
 
     std::array<QLabel*, 2> Label1{}; // track, pleats captions
-    QLineEdit* Text1; // track size between finials, inches
-    QLineEdit* Text2; // pleats per curtain
+    QLineEdit* Text1;                // track size between finials, inches
+    QLineEdit* Text2;                // pleats per curtain
     QGroupBox* Frame1;
     QRadioButton* Option1; // Goblet
     QRadioButton* Option2; // French

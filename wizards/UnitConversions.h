@@ -8,9 +8,9 @@
 namespace costing {
 
 struct ConversionPair {
-    const char* name;    // the entry of the pair list, "cm > inch"
+    const char* name; // the entry of the pair list, "cm > inch"
     double factor;
-    bool twoDecimals;    // answer "0.00"; otherwise a plain number
+    bool twoDecimals; // answer "0.00"; otherwise a plain number
 };
 
 inline constexpr int kConversionCount = 21;

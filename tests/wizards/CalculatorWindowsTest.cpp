@@ -43,8 +43,8 @@ class CalculatorWindows : public test::ProgramFolderTest {};
 TEST_F(CalculatorWindows, ConverterHasItsControlsAndDefaults) {
     FrmConvert f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Imperial to Metric"));
-    for (const char* name : {"Frame1", "TxtEntry", "CboFromTo", "CmdConvert", "TxtAnswer", "CmdReset", "CmdCancel",
-                             "Command1"})
+    for (const char* name :
+         {"Frame1", "TxtEntry", "CboFromTo", "CmdConvert", "TxtAnswer", "CmdReset", "CmdCancel", "Command1"})
         EXPECT_NE(f.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(f.CboFromTo->count(), 21);
     EXPECT_EQ(f.CboFromTo->currentText(), QStringLiteral("cm > inch"));
@@ -116,7 +116,8 @@ TEST_F(CalculatorWindows, AnotherKindAfterACalculationDisablesOk) {
     f.Text2->setText(QStringLiteral("5"));
     f.Option1->click();
     f.Command3->click();
-    EXPECT_EQ(f.Text3->text(), QStringLiteral("Goblets = 5 @ 9.6 ins - Spaces = 4 @ 9.6 ins - with 2 ins at each side."));
+    EXPECT_EQ(f.Text3->text(),
+              QStringLiteral("Goblets = 5 @ 9.6 ins - Spaces = 4 @ 9.6 ins - with 2 ins at each side."));
     EXPECT_TRUE(f.Command2->isEnabled());
     f.Option3->click();
     EXPECT_FALSE(f.Command2->isEnabled());
@@ -136,7 +137,8 @@ TEST_F(CalculatorWindows, OkHandsTheLineTrackAndOptionToTheWizard) {
     f.Command3->click();
     f.Command2->click();
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
-    EXPECT_EQ(wizard.style, QStringLiteral("French = 4 @ 10 ins - Spaces = 3 @ 10 ins - with 2 ins at each side."));
+    EXPECT_EQ(wizard.style,
+              QStringLiteral("French = 4 @ 10 ins - Spaces = 3 @ 10 ins - with 2 ins at each side."));
     EXPECT_EQ(wizard.boxes.Text1, QStringLiteral("84"));
     EXPECT_EQ(wizard.boxes.Text11, QStringLiteral("150"));
     EXPECT_EQ(wizard.boxes.Option3Caption, QStringLiteral("French - Track X by 2.5"));

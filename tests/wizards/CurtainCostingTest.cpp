@@ -43,12 +43,13 @@ const FabricCase kFabric[] = {
     {"GobletTrackTimesTwoAndHalf", "100", "54", "2", "90", "9", "", AutoMeasure::TimesTwoAndHalf,
      MetricUnit::Centimetres, "5", "Plain Fabric Used", "99", "251.46", "495", "12.5", "2.5",
      "Goblet - Track X by 2.5 = 250"},
-    {"BoxPleatTrackTimesThree", "100", "54", "2", "90", "9", "", AutoMeasure::TimesThree, MetricUnit::Centimetres,
-     "6", "Plain Fabric Used", "99", "251.46", "594", "15.0", "3", "Box Pleated Track X by 3 = 300"},
+    {"BoxPleatTrackTimesThree", "100", "54", "2", "90", "9", "", AutoMeasure::TimesThree,
+     MetricUnit::Centimetres, "6", "Plain Fabric Used", "99", "251.46", "594", "15.0", "3",
+     "Box Pleated Track X by 3 = 300"},
     {"MillimetreCutDrop", "100", "54", "2", "90", "9", "", AutoMeasure::Cancel, MetricUnit::Millimetres, "4",
      "Plain Fabric Used", "99", "2514.6", "396", "10.0", "1", ""},
-    {"ThousandsCommasIgnored", "1,000", "54", "2", "90", "9", "", AutoMeasure::Cancel, MetricUnit::Centimetres,
-     "38", "Plain Fabric Used", "99", "251.46", "3762", "95.2", "1", ""},
+    {"ThousandsCommasIgnored", "1,000", "54", "2", "90", "9", "", AutoMeasure::Cancel,
+     MetricUnit::Centimetres, "38", "Plain Fabric Used", "99", "251.46", "3762", "95.2", "1", ""},
     {"EmptyBoxesReadAsZero", "", "54", "", "", "", "", AutoMeasure::Cancel, MetricUnit::Centimetres, "0",
      "Plain Fabric Used", "0", "0", "0", "0.0", "1", ""},
 };
@@ -120,7 +121,8 @@ TEST(FabricSteps, CaptionOfThePleatOptionNamesTheMessage) {
 TEST(FabricSteps, FabricCostFollowsTheMetres) {
     EXPECT_EQ(FabricCostMetres(QString()), QStringLiteral("0"));
     EXPECT_EQ(FabricCostMetres(QStringLiteral("10.0")), QStringLiteral("10.0"));
-    EXPECT_EQ(Cost(FabricCostMetres(QStringLiteral("10.0")), QStringLiteral("12.50")), QStringLiteral("125.00"));
+    EXPECT_EQ(Cost(FabricCostMetres(QStringLiteral("10.0")), QStringLiteral("12.50")),
+              QStringLiteral("125.00"));
     EXPECT_EQ(Cost(QString(), QStringLiteral("12.50")), QStringLiteral("0.00"));
 }
 
@@ -138,19 +140,15 @@ TEST_P(RoundUp, LooksAtThreeDecimals) {
     EXPECT_EQ(RoundUpValue(L(GetParam().text), GetParam().form), L(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, RoundUp,
-                         testing::Values(RoundUpCase{"3.7037", RoundUpForm::Counts, "4"},
-                                         RoundUpCase{"4", RoundUpForm::Counts, "4"},
-                                         RoundUpCase{"2.5", RoundUpForm::Counts, "3"},
-                                         RoundUpCase{"3.04", RoundUpForm::Counts, "4"},
-                                         RoundUpCase{"2.0004", RoundUpForm::Counts, "2.0004"},
-                                         RoundUpCase{"", RoundUpForm::Counts, ""},
-                                         RoundUpCase{"10.1", RoundUpForm::Metres, "11"},
-                                         RoundUpCase{"4.5", RoundUpForm::Metres, "5"},
-                                         RoundUpCase{"4.0", RoundUpForm::Metres, "5"},
-                                         RoundUpCase{"4.0004", RoundUpForm::Metres, "5"},
-                                         RoundUpCase{"", RoundUpForm::Metres, "1"},
-                                         RoundUpCase{"0", RoundUpForm::Metres, "1"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, RoundUp,
+    testing::Values(
+        RoundUpCase{"3.7037", RoundUpForm::Counts, "4"}, RoundUpCase{"4", RoundUpForm::Counts, "4"},
+        RoundUpCase{"2.5", RoundUpForm::Counts, "3"}, RoundUpCase{"3.04", RoundUpForm::Counts, "4"},
+        RoundUpCase{"2.0004", RoundUpForm::Counts, "2.0004"}, RoundUpCase{"", RoundUpForm::Counts, ""},
+        RoundUpCase{"10.1", RoundUpForm::Metres, "11"}, RoundUpCase{"4.5", RoundUpForm::Metres, "5"},
+        RoundUpCase{"4.0", RoundUpForm::Metres, "5"}, RoundUpCase{"4.0004", RoundUpForm::Metres, "5"},
+        RoundUpCase{"", RoundUpForm::Metres, "1"}, RoundUpCase{"0", RoundUpForm::Metres, "1"}));
 
 TEST(RoundUpCheck, AppliesTheMetresFormOnlyWhenTicked) {
     EXPECT_EQ(RoundUpCheck(false, QStringLiteral("10.1")), QStringLiteral("10.1"));
@@ -175,7 +173,8 @@ TEST(SmallCosts, TapeTieBacksAndLabour) {
     EXPECT_EQ(Cost(QStringLiteral("4"), QStringLiteral("15.00")), QStringLiteral("60.00"));
     EXPECT_EQ(LabourCosting(QStringLiteral("60.00"), QStringLiteral("10"), QStringLiteral("5")),
               QStringLiteral("75.00"));
-    EXPECT_EQ(LabourCosting(QStringLiteral("1,060.00"), QString(), QStringLiteral("x")), QStringLiteral("1060.00"));
+    EXPECT_EQ(LabourCosting(QStringLiteral("1,060.00"), QString(), QStringLiteral("x")),
+              QStringLiteral("1060.00"));
 }
 
 TEST(Lining, ByMetresAndByWidths) {
@@ -216,16 +215,13 @@ TEST_P(ExVat, DividesOutTheRate) {
     EXPECT_EQ(PriceExVat(L(c.price), L(c.rate), c.editing), L(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ExVat,
-                         testing::Values(ExVatCase{"11.75", "17.5", false, "10.00"},
-                                         ExVatCase{"10.50", "5", false, "10.00"},
-                                         ExVatCase{"11.75", "0", false, "11.75"},
-                                         ExVatCase{"11.7", "", false, "11.70"},
-                                         ExVatCase{"11.75", "-5", false, "11.75"},
-                                         ExVatCase{"1,175.00", "17.5", false, "1000.00"},
-                                         ExVatCase{"abc", "17.5", false, "abc"},
-                                         ExVatCase{"12abc", "17.5", false, "12abc"},
-                                         ExVatCase{"11.75", "17.5", true, "11.75"}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ExVat,
+    testing::Values(ExVatCase{"11.75", "17.5", false, "10.00"}, ExVatCase{"10.50", "5", false, "10.00"},
+                    ExVatCase{"11.75", "0", false, "11.75"}, ExVatCase{"11.7", "", false, "11.70"},
+                    ExVatCase{"11.75", "-5", false, "11.75"}, ExVatCase{"1,175.00", "17.5", false, "1000.00"},
+                    ExVatCase{"abc", "17.5", false, "abc"}, ExVatCase{"12abc", "17.5", false, "12abc"},
+                    ExVatCase{"11.75", "17.5", true, "11.75"}));
 
 // ---- Borders and trimmings ----
 
@@ -251,11 +247,12 @@ const TrimCase kTrims[] = {
     {"BorderAllSidesNarrowFabric", "Border", true, false, false, false, false, "20", "54", "360", "9.11",
      "18.22"},
     {"TrimmingAllSides", "Trimming", true, false, false, false, false, "0", "54", "832", "21.06", "42.12"},
-    {"TrimmingTopAndTwoSides", "Trimming", false, true, false, true, false, "0", "54", "416", "10.53", "21.06"},
+    {"TrimmingTopAndTwoSides", "Trimming", false, true, false, true, false, "0", "54", "416", "10.53",
+     "21.06"},
     {"TrimmingBottomAndFourSides", "Trimming", false, false, true, false, true, "0", "54", "616", "15.59",
      "31.18"},
-    {"TrimmingFourSidesDecidesOverTwo", "Trimming", false, false, false, true, true, "0", "54", "400", "10.13",
-     "20.26"},
+    {"TrimmingFourSidesDecidesOverTwo", "Trimming", false, false, false, true, true, "0", "54", "400",
+     "10.13", "20.26"},
 };
 
 class Trims : public testing::TestWithParam<TrimCase> {};
@@ -336,7 +333,8 @@ TEST(TrimSteps, RoundUpWithoutATrimChargesNothing) {
 
 // ---- Units ----
 
-FabricBoxes measured(const char* track, const char* width, const char* drop, const char* repeat, const char* hem) {
+FabricBoxes measured(const char* track, const char* width, const char* drop, const char* repeat,
+                     const char* hem) {
     FabricBoxes b;
     b.Text1 = L(track);
     b.Text2 = L(width);
@@ -376,11 +374,21 @@ TEST_P(Units, ConvertOneBoxIntoItsPair) {
     QString* inch = nullptr;
     QString* metric = nullptr;
     switch (c.measure) {
-    case Measure::Track: inch = &b.Text1, metric = &b.Text11; break;
-    case Measure::FabricWidth: inch = &b.Text2, metric = &b.Text12; break;
-    case Measure::Drop: inch = &b.Text4, metric = &b.Text13; break;
-    case Measure::Repeat: inch = &b.Text5, metric = &b.Text14; break;
-    case Measure::Hem: inch = &b.Text9, metric = &b.Text19; break;
+    case Measure::Track:
+        inch = &b.Text1, metric = &b.Text11;
+        break;
+    case Measure::FabricWidth:
+        inch = &b.Text2, metric = &b.Text12;
+        break;
+    case Measure::Drop:
+        inch = &b.Text4, metric = &b.Text13;
+        break;
+    case Measure::Repeat:
+        inch = &b.Text5, metric = &b.Text14;
+        break;
+    case Measure::Hem:
+        inch = &b.Text9, metric = &b.Text19;
+        break;
     }
     QString* source = c.fromMetric ? metric : inch;
     QString* target = c.fromMetric ? inch : metric;
@@ -462,16 +470,18 @@ TEST(Description, NamesTheCurtainAndWhatItNeeds) {
     b.lined = true;
     b.Combo11 = QStringLiteral("Border");
     b.FText46 = QStringLiteral("Enter Trim or Fabric Name Etc Here");
-    EXPECT_EQ(CurtainDescription(b),
-              QStringLiteral("1 - Pencil Pleat - Lounge Track Width = 152.40Cms (60ins) X Drop = 228.60Cms (90ins) "
-                             "# Fabric = Velvet - V12 Qty = 12.5 Mts #  # Lined. # Border Required "));
+    EXPECT_EQ(
+        CurtainDescription(b),
+        QStringLiteral("1 - Pencil Pleat - Lounge Track Width = 152.40Cms (60ins) X Drop = 228.60Cms (90ins) "
+                       "# Fabric = Velvet - V12 Qty = 12.5 Mts #  # Lined. # Border Required "));
     b.lined = false;
     b.FText46.clear();
     EXPECT_TRUE(CurtainDescription(b).endsWith(QLatin1String("12.5 Mts # ")));
     b.tieBacks = true;
     b.lined = true;
     b.interlined = true;
-    EXPECT_TRUE(CurtainDescription(b).endsWith(QLatin1String(" Mts #  # Tie backs Needed. # Lined. # Interlined")));
+    EXPECT_TRUE(
+        CurtainDescription(b).endsWith(QLatin1String(" Mts #  # Tie backs Needed. # Lined. # Interlined")));
 }
 
 // ---- Pleats ----

@@ -34,19 +34,15 @@ TEST_P(Convert, MultipliesByThePairsFactor) {
     EXPECT_EQ(r.answer, QString::fromUtf8(c.answer));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Convert,
-                         testing::Values(ConvertCase{"", "cm > inch", "0", "0.00"},
-                                         ConvertCase{"10", "feet > cm", "10", "305"},
-                                         ConvertCase{"3", "ft > m", "3", "0.915"},
-                                         ConvertCase{"100", "sq.ft > sq.metre", "100", "0.93"},
-                                         ConvertCase{"12", "stone > kg", "12", "76.272"},
-                                         ConvertCase{"100", "mm > inch", "100", "3.94"},
-                                         ConvertCase{"1", "m > inch", "1", "39.36"},
-                                         ConvertCase{"2", "inch > cm", "2", "5.08"},
-                                         ConvertCase{"1,000", "kg > pound", "1,000", "2200"},
-                                         ConvertCase{"abc", "cm > inch", "abc", ""},
-                                         ConvertCase{"abc", "stone > kg", "abc", ""},
-                                         ConvertCase{"12kg", "kg > stone", "12kg", ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, Convert,
+    testing::Values(
+        ConvertCase{"", "cm > inch", "0", "0.00"}, ConvertCase{"10", "feet > cm", "10", "305"},
+        ConvertCase{"3", "ft > m", "3", "0.915"}, ConvertCase{"100", "sq.ft > sq.metre", "100", "0.93"},
+        ConvertCase{"12", "stone > kg", "12", "76.272"}, ConvertCase{"100", "mm > inch", "100", "3.94"},
+        ConvertCase{"1", "m > inch", "1", "39.36"}, ConvertCase{"2", "inch > cm", "2", "5.08"},
+        ConvertCase{"1,000", "kg > pound", "1,000", "2200"}, ConvertCase{"abc", "cm > inch", "abc", ""},
+        ConvertCase{"abc", "stone > kg", "abc", ""}, ConvertCase{"12kg", "kg > stone", "12kg", ""}));
 
 TEST(ConversionList, HoldsTheTwentyOnePairsInOrder) {
     ASSERT_EQ(kConversionCount, 21);
