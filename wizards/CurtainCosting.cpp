@@ -18,36 +18,22 @@ double perInch(MetricUnit unit) {
     return unit == MetricUnit::Millimetres ? kMmPerInch : kCmPerInch;
 }
 
-QString FabricBoxes::*inchBox(Measure m) {
-    switch (m) {
-    case Measure::Track:
-        return &FabricBoxes::Text1;
-    case Measure::FabricWidth:
-        return &FabricBoxes::Text2;
-    case Measure::Drop:
-        return &FabricBoxes::Text4;
-    case Measure::Repeat:
-        return &FabricBoxes::Text5;
-    case Measure::Hem:
-        break;
-    }
-    return &FabricBoxes::Text9;
-}
+// The inch box and the metric box of each Measure, in the enum's order.
+struct BoxPair {
+    QString FabricBoxes::*inch;
+    QString FabricBoxes::*metric;
+};
+constexpr BoxPair kPairs[] = {{&FabricBoxes::Text1, &FabricBoxes::Text11},
+                              {&FabricBoxes::Text2, &FabricBoxes::Text12},
+                              {&FabricBoxes::Text4, &FabricBoxes::Text13},
+                              {&FabricBoxes::Text5, &FabricBoxes::Text14},
+                              {&FabricBoxes::Text9, &FabricBoxes::Text19}};
 
+QString FabricBoxes::*inchBox(Measure m) {
+    return kPairs[int(m)].inch;
+}
 QString FabricBoxes::*metricBox(Measure m) {
-    switch (m) {
-    case Measure::Track:
-        return &FabricBoxes::Text11;
-    case Measure::FabricWidth:
-        return &FabricBoxes::Text12;
-    case Measure::Drop:
-        return &FabricBoxes::Text13;
-    case Measure::Repeat:
-        return &FabricBoxes::Text14;
-    case Measure::Hem:
-        break;
-    }
-    return &FabricBoxes::Text19;
+    return kPairs[int(m)].metric;
 }
 
 constexpr Measure kMeasures[] = {Measure::Track, Measure::FabricWidth, Measure::Drop, Measure::Repeat,
@@ -72,9 +58,6 @@ std::optional<double> StrictNumber(const QString& text) {
 
 QString Plain(double value) {
     return db::NumberText(value);
-}
-QString Fixed0(double value) {
-    return rt::Format(value, QStringLiteral("0"));
 }
 QString Fixed1(double value) {
     return rt::Format(value, QStringLiteral("0.0"));

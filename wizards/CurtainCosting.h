@@ -16,7 +16,6 @@ inline constexpr double kInchesPerMetre = 39.5;
 double BoxNumber(const QString& text);                   // leading number, commas ignored
 std::optional<double> StrictNumber(const QString& text); // the whole text must be a number
 QString Plain(double value);                             // up to 15 significant digits
-QString Fixed0(double value);                            // "0"
 QString Fixed1(double value);                            // "0.0"
 QString Money(double value);                             // "0.00"
 
