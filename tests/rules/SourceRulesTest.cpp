@@ -40,6 +40,8 @@ const Rule kRules[] = {
      "jobs/A.cpp: #include \"sales/frmInvoice.h\""},
     {"^wizards/", kIncludes + QStringLiteral("(sales|products|suppliers|schedule|app)/"),
      "wizards/A.cpp: #include \"sales/frmInvoice.h\""},
+    {"^sales/", kIncludes + QStringLiteral("(wizards|products|suppliers|schedule|app)/"),
+     "sales/A.cpp: #include \"wizards/FrmConvert.h\""},
     // The costing arithmetic stays free of widgets, so it is tested as plain tables.
     {"^wizards/(CurtainCosting|UnitConversions)\\.",
      QStringLiteral(
