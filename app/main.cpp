@@ -6,6 +6,7 @@
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Prompts.h"
+#include "sales/SalesForms.h"
 #include "wizards/WizardsForms.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
     RegisterJobsForms();
     RegisterWizardsForms();
+    RegisterSalesForms();
     Main main;
     ui::SetDialogParent(&main);
     main.Form_Load();
