@@ -7,6 +7,8 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Prompts.h"
 #include "products/ProductsForms.h"
+#include "sales/SalesForms.h"
+#include "wizards/WizardsForms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,6 +37,8 @@ int main(int argc, char** argv) {
 
     RegisterJobsForms();
     RegisterProductsForms();
+    RegisterWizardsForms();
+    RegisterSalesForms();
     Main main;
     ui::SetDialogParent(&main);
     main.Form_Load();

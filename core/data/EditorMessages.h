@@ -22,5 +22,8 @@ inline const QString kDatabaseBusy =
 // A delete that needs an administrator.
 inline const QString kAdminNeeded = QStringLiteral("Admin rights are needed to use this option.");
 inline const QString kAccessDenied = QStringLiteral("Access Denied");
+// A list row whose record another user removed meanwhile.
+inline const QString kRecordRemoved =
+    QStringLiteral("This record has been removed by other user.Click 'OK' button to refresh the records.");
 
 } // namespace msg

@@ -37,9 +37,6 @@ FormInfo catalogEntry(const QString& name) {
     return info ? *info : FormInfo{name, name, QString(), ShowMode::Child};
 }
 
-const QString kRemoved =
-    QStringLiteral("This record has been removed by other user.Click 'OK' button to refresh the records.");
-
 QToolButton* pagingButton(QWidget* parent, const QString& name, const QString& tip, int picture) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -398,7 +395,7 @@ void ListWindow::VerbEdit() {
     if (lvList->ListItems().Count() > 0) {
         const int key = SelectedKey();
         if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
-            MsgBox(kRemoved, vb::vbExclamation);
+            MsgBox(msg::kRecordRemoved, vb::vbExclamation);
             RefreshRecords();
             return;
         }
@@ -424,7 +421,7 @@ void ListWindow::VerbDelete() {
     ui::IMdiHost* host = ui::MdiHost();
     const int key = SelectedKey();
     if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
-        MsgBox(kRemoved, vb::vbExclamation);
+        MsgBox(msg::kRecordRemoved, vb::vbExclamation);
         RefreshRecords();
         if (host)
             host->UpdateInfoMsg();

@@ -127,9 +127,9 @@ protected:
 
     // The standard verbs, for windows that change one and keep the rest.
     void VerbNew();
-    void VerbEdit();
+    virtual void VerbEdit();
     void VerbSearch();
-    void VerbDelete();
+    virtual void VerbDelete();
     void VerbClose();
 
     // Shows the window's editor modally: state 0 new, 1 edit of record pk.

@@ -38,6 +38,15 @@ const Rule kRules[] = {
      "jobs/A.cpp: #include \"core/Main.h\""},
     {"^jobs/", kIncludes + QStringLiteral("(wizards|sales|products|suppliers|schedule|app)/"),
      "jobs/A.cpp: #include \"sales/frmInvoice.h\""},
+    {"^wizards/", kIncludes + QStringLiteral("(sales|products|suppliers|schedule|app)/"),
+     "wizards/A.cpp: #include \"sales/frmInvoice.h\""},
+    {"^sales/", kIncludes + QStringLiteral("(wizards|products|suppliers|schedule|app)/"),
+     "sales/A.cpp: #include \"wizards/FrmConvert.h\""},
+    // The costing arithmetic stays free of widgets, so it is tested as plain tables.
+    {"^wizards/(CurtainCosting|UnitConversions)\\.",
+     QStringLiteral(
+         R"(^\s*#\s*include\s*[<"](platform/(ui|print|shell)/|Qt?Widgets|Q(Widget|Dialog|LineEdit|Label)\b))"),
+     "wizards/CurtainCosting.cpp: #include <QLineEdit>"},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},

@@ -1,0 +1,253 @@
+#include "sales/frmPaymentsDB.h"
+
+#include "core/CurrentUser.h"
+#include "core/data/EditorMessages.h"
+#include "core/data/EditorSave.h"
+#include "core/data/ListWindow.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/ControlTag.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const kPaymentMethods[] = {"CREDIT NOTE",
+                                       "CASH PAYMENT",
+                                       "DEPOSIT CASH PAYMENT",
+                                       "CREDIT CARD PAYMENT",
+                                       "DEPOSIT CREDIT CARD PAYMENT",
+                                       "CHEQUE PAYMENT",
+                                       "DEPOSIT CHEQUE PAYMENT",
+                                       "DEBT CARD PAYMENT",
+                                       "DEPOSIT DEBT CARD PAYMENT",
+                                       "ENTER OTHER"};
+
+QLineEdit* hiddenBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setVisible(false);
+    return box;
+}
+
+} // namespace
+
+frmPaymentsDB::frmPaymentsDB(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmPaymentsDB"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    Frame2 = new QGroupBox(QStringLiteral("Payment Information"), this);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    const char* captions[] = {"Customers ID", "Order ID", " Date", "Payment Description and Ath Number etc.",
+                              "Amount Paid"};
+    for (size_t i = 0; i < Labels.size(); ++i) {
+        Labels[i] = new QLabel(QString::fromLatin1(captions[i]), Frame2);
+        Labels[i]->setObjectName(QStringLiteral("Labels"));
+        Labels[i]->setProperty("Index", int(i));
+    }
+    auto readOnly = [this](const char* name) {
+        auto* box = new QLineEdit(Frame2);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setReadOnly(true);
+        box->setBackgroundRole(QPalette::Button);
+        QPalette grey = box->palette();
+        grey.setColor(QPalette::Base, grey.color(QPalette::Button));
+        box->setPalette(grey);
+        ui::SkipOnTab(box);
+        return box;
+    };
+    CusID = readOnly("CusID");
+    TxtOrderID = readOnly("TxtOrderID");
+    txtDate = readOnly("txtDate");
+    txtDate->setVisible(false);
+    dtpDate = new QDateEdit(Frame2);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setLocale(QLocale::c());
+    dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    dtpDate->setCalendarPopup(true);
+    TxtDescriptionInfo = new QLineEdit(Frame2);
+    TxtDescriptionInfo->setObjectName(QStringLiteral("TxtDescriptionInfo"));
+    TxtDescriptionInfo->setMinimumWidth(300);
+    TxtAmtPaid = new QLineEdit(Frame2);
+    TxtAmtPaid->setObjectName(QStringLiteral("TxtAmtPaid"));
+    TxtAmtPaid->setAlignment(Qt::AlignRight);
+    ui::SetTag(TxtAmtPaid, QStringLiteral("Amount Paid"));
+    TxtAmtPaid->installEventFilter(this);
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+    Text2 = hiddenBox(this, "Text2");
+    Text2->setText(QStringLiteral("0"));
+    txtEntry1 = hiddenBox(this, "txtEntry");
+    txtEntry1->setProperty("Index", 1);
+    Address = hiddenBox(this, "Address");
+    Address1 = hiddenBox(this, "Address1");
+    Address2 = hiddenBox(this, "Address2");
+    PostCode = hiddenBox(this, "PostCode");
+    ContactName = hiddenBox(this, "ContactName");
+    TxtDebt = hiddenBox(this, "TxtDebt");
+    TxtProDes = hiddenBox(this, "TxtProDes");
+    Label4 = new QLabel(QStringLiteral("Debt"), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    Label4->setVisible(false);
+    cboPaymentMethod = new QComboBox(this);
+    cboPaymentMethod->setObjectName(QStringLiteral("cboPaymentMethod"));
+    cboPaymentMethod->setVisible(false);
+    for (const char* method : kPaymentMethods)
+        cboPaymentMethod->addItem(QString::fromLatin1(method));
+    cboPaymentMethod->setPlaceholderText(QStringLiteral("Select"));
+    cboPaymentMethod->setCurrentIndex(-1);
+
+    auto* fields = new QGridLayout(Frame2);
+    QWidget* boxes[] = {CusID, TxtOrderID, dtpDate, TxtDescriptionInfo, TxtAmtPaid};
+    for (int i = 0; i < 5; ++i) {
+        fields->addWidget(Labels[size_t(i)], i, 0);
+        fields->addWidget(boxes[i], i, 1);
+    }
+    fields->addWidget(txtDate, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame2);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    ui::SetTabOrder({TxtDescriptionInfo, TxtAmtPaid, cmdSave, cmdCancel, dtpDate});
+    TxtDescriptionInfo->setFocus();
+
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cboPaymentMethod, &QComboBox::activated, this, [this] { cboPaymentMethod_Click(); });
+}
+
+bool frmPaymentsDB::Form_Load() {
+    dtpDate->setDate(QDate::currentDate());
+    if (rt::ErrorInfo error; !m_store.Open(State == 0 ? 0 : PK, &error)) {
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
+        return false;
+    }
+    if (State == 0) {
+        setWindowTitle(QStringLiteral("Create New Entry"));
+        // Taken now: the key is used up even if the entry is cancelled.
+        const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("Form_Load"));
+        if (number)
+            PK = *number;
+        return number.has_value();
+    }
+    setWindowTitle(QStringLiteral("Edit Entry"));
+    dtpDate->setVisible(false);
+    txtDate->setVisible(true);
+    m_loaded = m_store.Read();
+    if (m_loaded) {
+        TxtOrderID->setText(m_loaded->orderID);
+        TxtDescriptionInfo->setText(m_loaded->description);
+        TxtAmtPaid->setText(m_loaded->amtPaid);
+        txtDate->setText(rt::FormatDate(m_loaded->date, QStringLiteral("dd-mmm-yyyy")));
+        CusID->setText(m_loaded->customersID);
+    }
+    return true;
+}
+
+PaymentRecord frmPaymentsDB::record(double amount) const {
+    PaymentRecord r = m_loaded.value_or(PaymentRecord{});
+    r.pk = PK;
+    r.description = TxtDescriptionInfo->text();
+    r.amtPaid = TxtAmtPaid->text();
+    const bool debtEntry = State == 0 ? Text2->text() == QLatin1String("2") : r.debtAmount.has_value();
+    // A debt entry counts what was paid towards it as a credit only when something was.
+    r.creditAmount = debtEntry && amount == 0 ? std::nullopt : std::optional<double>(amount);
+    if (State == 0) {
+        r.date = dtpDate->date();
+        r.orderID = TxtOrderID->text();
+        r.customersID = CusID->text();
+        r.transactionNo = PaymentStore::TransactionNo(QDate::currentDate(), PK);
+        r.customersName = txtEntry1->text();
+        r.salesPerson = CurrentUser.Name;
+        if (debtEntry) {
+            r.invoiceNo = TxtProDes->text();
+            r.debtAmount = MoneyVal(TxtDebt->text());
+        }
+    }
+    return r;
+}
+
+void frmPaymentsDB::cmdSave_Click() {
+    if (CusID->text().isEmpty()) {
+        MsgBox(QStringLiteral("Customers ID need"), vb::vbExclamation);
+        return;
+    }
+    if (TxtDescriptionInfo->text().isEmpty()) {
+        MsgBox(QStringLiteral("Description need"), vb::vbExclamation);
+        TxtDescriptionInfo->setFocus();
+        return;
+    }
+    if (IsFieldEmpty(TxtAmtPaid, -1))
+        return;
+    // The balance of the account is summed from these amounts: a text that is no number
+    // would count as nothing.
+    if (!IsNumericInput(TxtAmtPaid->text())) {
+        TxtAmtPaid->setFocus();
+        return;
+    }
+    const SaveResult result = m_store.Save(record(MoneyVal(TxtAmtPaid->text())), State == 0, CurrentUser.PK);
+    if (!ReportSave(result, objectName()))
+        return;
+    const QString mode = Text2->text();
+    if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
+        MsgBox(QStringLiteral("Record has been successfully saved."), vb::vbInformation);
+    } else {
+        MsgBox(State == 0 ? msg::kNewSaved : msg::kChangesSaved, vb::vbInformation);
+        m_refreshList = true;
+    }
+    accept();
+}
+
+void frmPaymentsDB::cmdCancel_Click() {
+    reject();
+}
+
+void frmPaymentsDB::TxtAmtPaid_LostFocus() {
+    double value = 0;
+    if (db::ParseNumber(TxtAmtPaid->text(), value))
+        TxtAmtPaid->setText(rt::Format(value, QStringLiteral("0.00")));
+}
+
+void frmPaymentsDB::cboPaymentMethod_Click() {
+    if (cboPaymentMethod->currentText() != QLatin1String("CREDIT NOTE"))
+        return;
+    const QString note = QStringLiteral("CREDIT NOTE");
+    TxtProDes->setText(TxtProDes->text().isEmpty() ? note : TxtProDes->text() + QLatin1Char(' ') + note);
+}
+
+void frmPaymentsDB::done(int result) {
+    QDialog::done(result);
+    if (m_refreshList && srcList) {
+        m_refreshList = false;
+        srcList->RefreshRecords();
+    }
+}
+
+bool frmPaymentsDB::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TxtAmtPaid && event->type() == QEvent::FocusOut)
+        TxtAmtPaid_LostFocus();
+    return QDialog::eventFilter(watched, event);
+}

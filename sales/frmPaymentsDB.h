@@ -1,0 +1,72 @@
+#pragma once
+
+#include "sales/PaymentStore.h"
+
+#include <QDialog>
+#include <array>
+
+class ListWindow;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The customer transaction dialog: a payment from a job or from the account history (mode
+// "1" in Text2), the entry a posted sales document leaves (mode "2"), or a transaction of
+// the transaction list (mode "0", new with State 0 or the record PK with State 1). The
+// opener sets State and PK, runs Form_Load, applies its presets, then shows the dialog;
+// exec() gives Accepted when a transaction was saved. A mode-"0" save refreshes srcList.
+class frmPaymentsDB : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmPaymentsDB(QWidget* parent = nullptr);
+
+    int State = 0; // 0 new, 1 edit
+    int PK = 0;
+    ListWindow* srcList = nullptr;
+
+    QGroupBox* Frame2; // "Payment Information"
+    std::array<QLabel*, 5> Labels{};
+    QLineEdit* CusID;
+    QLineEdit* TxtOrderID;
+    QDateEdit* dtpDate;
+    QLineEdit* txtDate;
+    QLineEdit* TxtDescriptionInfo;
+    QLineEdit* TxtAmtPaid;
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+    // Hidden: the mode and what the opener presets for the account columns.
+    QLineEdit* Text2;
+    QLineEdit* txtEntry1; // the customer's name
+    QLineEdit* Address;
+    QLineEdit* Address1;
+    QLineEdit* Address2;
+    QLineEdit* PostCode;
+    QLineEdit* ContactName;
+    QLineEdit* TxtDebt;   // a posted document's total
+    QLineEdit* TxtProDes; // a posted document's number
+    QLabel* Label4;       // the label of TxtDebt
+    QComboBox* cboPaymentMethod;
+
+    // False when the dialog must not be shown: no key could be taken for a new entry, or
+    // the table cannot be read (the user has been told).
+    bool Form_Load();
+    void cmdSave_Click();
+    void cmdCancel_Click();
+    void TxtAmtPaid_LostFocus();
+    void cboPaymentMethod_Click();
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    PaymentRecord record(double amount) const;
+
+    PaymentStore m_store;
+    std::optional<PaymentRecord> m_loaded;
+    bool m_refreshList = false;
+};

@@ -1,0 +1,234 @@
+// The customer transaction dialog on the main database: its checks, what each opener's mode
+// writes (the account columns included), edits, cancelled entries and failed writes.
+#include "sales/frmPaymentsDB.h"
+#include "core/data/EditorMessages.h"
+#include "platform/runtime/VbFormat.h"
+#include "tests/core/data/HeldWriteLock.h"
+#include "tests/jobs/JobsFixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+class PaymentsDBTest : public test::JobsFixture {
+protected:
+    void SetUp() override {
+        JobsFixture::SetUp();
+        CurrentUser.PK = 7;
+        CurrentUser.Name = QStringLiteral("Sam Seller");
+    }
+
+    static int nextNumber() {
+        return column(QStringLiteral(
+                          "SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_PaymentAccounts'"))
+            .value(0)
+            .toInt();
+    }
+    // One column (or expression) of one transaction as text.
+    static QString stored(int pk, const char* expression) {
+        const QStringList v = column(QStringLiteral("SELECT %1 FROM tbl_AR_PaymentAccounts WHERE PK = %2")
+                                         .arg(QLatin1String(expression))
+                                         .arg(pk));
+        return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
+    }
+    static int rowCount() {
+        return column(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts")).value(0).toInt();
+    }
+
+    // A new entry as an opener prepares it: mode, customer, job.
+    static std::unique_ptr<frmPaymentsDB> newEntry(const char* mode, const char* customer = "C00012",
+                                                   const char* order = "") {
+        auto f = std::make_unique<frmPaymentsDB>();
+        EXPECT_TRUE(f->Form_Load());
+        f->Text2->setText(QString::fromLatin1(mode));
+        f->CusID->setText(QString::fromLatin1(customer));
+        f->TxtOrderID->setText(QString::fromLatin1(order));
+        return f;
+    }
+    void save(frmPaymentsDB& f, const char* description, const char* amount) {
+        f.TxtDescriptionInfo->setText(QString::fromLatin1(description));
+        f.TxtAmtPaid->setText(QString::fromLatin1(amount));
+        prompts().answerMsg(vb::vbOK);
+        f.cmdSave_Click();
+    }
+    QString today() const { return rt::FormatDate(QDate::currentDate(), QStringLiteral("yyyymmdd")); }
+};
+
+TEST_F(PaymentsDBTest, LeavingTheAmountFormatsANumber) {
+    frmPaymentsDB f;
+    const struct {
+        const char *typed, *shown;
+    } rows[] = {{"1234.5", "1234.50"}, {"1,234.5", "1234.50"}, {"", ""}, {"abc", "abc"}, {" 7 ", "7.00"}};
+    for (const auto& row : rows) {
+        f.TxtAmtPaid->setText(QString::fromLatin1(row.typed));
+        QFocusEvent out(QEvent::FocusOut);
+        QCoreApplication::sendEvent(f.TxtAmtPaid, &out);
+        EXPECT_EQ(f.TxtAmtPaid->text(), QString::fromLatin1(row.shown)) << row.typed;
+    }
+}
+
+TEST_F(PaymentsDBTest, SaveChecksCustomerDescriptionAndAmountInOrder) {
+    auto f = newEntry("1", "");
+    const int before = rowCount();
+    const struct {
+        const char *customer, *description, *amount, *message;
+    } rows[] = {
+        {"", "Cash", "10", "Customers ID need"},
+        {"C00012", "", "10", "Description need"},
+        {"C00012", "Cash", "", "The field 'Amount Paid' is required.Please check it!"},
+        {"C00012", "Cash", "abc", "The field required a numeric input.Please check it!"},
+    };
+    for (const auto& row : rows) {
+        f->CusID->setText(QString::fromLatin1(row.customer));
+        f->TxtDescriptionInfo->setText(QString::fromLatin1(row.description));
+        f->TxtAmtPaid->setText(QString::fromLatin1(row.amount));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        f->cmdSave_Click();
+        EXPECT_EQ(prompts().messages(), QStringList{QString::fromLatin1(row.message)});
+        EXPECT_EQ(prompts().shown().back().style, int(vb::vbExclamation));
+    }
+    EXPECT_EQ(rowCount(), before);
+    EXPECT_EQ(f->result(), 0);
+}
+
+TEST_F(PaymentsDBTest, ClosingMessageFollowsTheMode) {
+    const struct {
+        const char *mode, *message;
+    } rows[] = {{"1", "Record has been successfully saved."},
+                {"2", "Record has been successfully saved."},
+                {"0", "New record has been successfully saved."}};
+    for (const auto& row : rows) {
+        auto f = newEntry(row.mode);
+        prompts().clear();
+        save(*f, "Cash", "10");
+        EXPECT_EQ(prompts().messages(), QStringList{QString::fromLatin1(row.message)}) << row.mode;
+        EXPECT_EQ(prompts().shown().back().style, int(vb::vbInformation));
+        EXPECT_EQ(f->result(), int(QDialog::Accepted));
+    }
+}
+
+TEST_F(PaymentsDBTest, PaymentFromAJobCarriesTheOrderAndTheAccountColumns) {
+    auto f = newEntry("1", "C00012", "OR-00034");
+    const int pk = f->PK;
+    f->txtEntry1->setText(QStringLiteral("Ann O'Neil"));
+    f->dtpDate->setDate(QDate(2024, 3, 15));
+    save(*f, "CHEQUE 0042", "1,234.5");
+    EXPECT_EQ(stored(pk, "OrderID"), QStringLiteral("OR-00034"));
+    EXPECT_EQ(stored(pk, "CustomersID"), QStringLiteral("C00012"));
+    EXPECT_EQ(stored(pk, "Description"), QStringLiteral("CHEQUE 0042"));
+    EXPECT_EQ(stored(pk, "AmtPaid"), QStringLiteral("1,234.5"));
+    EXPECT_EQ(stored(pk, "substr(Date, 1, 19)"), QStringLiteral("2024-03-15 00:00:00"));
+    EXPECT_EQ(stored(pk, "TransactionNo"), QStringLiteral("TRA%1-%2").arg(today()).arg(pk));
+    EXPECT_EQ(stored(pk, "CustomersName"), QStringLiteral("Ann O'Neil"));
+    EXPECT_EQ(stored(pk, "SalesPerson"), QStringLiteral("Sam Seller"));
+    EXPECT_EQ(stored(pk, "CreditAmount"), QStringLiteral("1234.5"));
+    EXPECT_EQ(stored(pk, "DebtAmount"), QStringLiteral("<null>"));
+    EXPECT_EQ(stored(pk, "InvoiceNo"), QString());
+    EXPECT_EQ(stored(pk, "AddedByFK"), QStringLiteral("7"));
+}
+
+TEST_F(PaymentsDBTest, PostingADocumentRecordsTheDebt) {
+    const struct { const char *paid, *credit; } rows[] = {{"0", "<null>"}, {"200", "200"}};
+    for (const auto& row : rows) {
+        auto f = newEntry("2");
+        f->TxtDebt->setText(QStringLiteral("1,500.00"));
+        f->TxtProDes->setText(QStringLiteral("INV-00012"));
+        const int pk = f->PK;
+        save(*f, "Invoice posted", row.paid);
+        EXPECT_EQ(stored(pk, "OrderID"), QString());
+        EXPECT_EQ(stored(pk, "InvoiceNo"), QStringLiteral("INV-00012"));
+        EXPECT_EQ(stored(pk, "DebtAmount"), QStringLiteral("1500"));
+        EXPECT_EQ(stored(pk, "CreditAmount"), QString::fromLatin1(row.credit));
+    }
+}
+
+TEST_F(PaymentsDBTest, CreditNoteIsAddedToTheDocumentNumber) {
+    frmPaymentsDB f;
+    for (const char* before : {"", "INV-00012"}) {
+        f.TxtProDes->setText(QString::fromLatin1(before));
+        f.cboPaymentMethod->setCurrentText(QStringLiteral("CREDIT NOTE"));
+        f.cboPaymentMethod_Click();
+        EXPECT_EQ(f.TxtProDes->text(), QString::fromLatin1(before).isEmpty()
+                                           ? QStringLiteral("CREDIT NOTE")
+                                           : QStringLiteral("INV-00012 CREDIT NOTE"));
+    }
+    f.TxtProDes->clear();
+    f.cboPaymentMethod->setCurrentText(QStringLiteral("CASH PAYMENT"));
+    f.cboPaymentMethod_Click();
+    EXPECT_EQ(f.TxtProDes->text(), QString());
+}
+
+TEST_F(PaymentsDBTest, AnEditChangesOnlyDescriptionAmountAndAudit) {
+    auto created = newEntry("1", "C00012", "OR-00034");
+    created->dtpDate->setDate(QDate(2024, 3, 15));
+    const int pk = created->PK;
+    save(*created, "Cash", "10");
+    const QString transaction = stored(pk, "TransactionNo");
+
+    frmPaymentsDB f;
+    f.State = 1;
+    f.PK = pk;
+    ASSERT_TRUE(f.Form_Load());
+    EXPECT_EQ(f.windowTitle(), QStringLiteral("Edit Entry"));
+    EXPECT_TRUE(f.dtpDate->isHidden());
+    EXPECT_EQ(f.txtDate->text(), QStringLiteral("15-Mar-2024"));
+    EXPECT_EQ(f.TxtOrderID->text(), QStringLiteral("OR-00034"));
+    EXPECT_EQ(f.CusID->text(), QStringLiteral("C00012"));
+    EXPECT_TRUE(f.CusID->isReadOnly() && f.TxtOrderID->isReadOnly() && f.txtDate->isReadOnly());
+    CurrentUser.PK = 9;
+    f.TxtOrderID->setText(QStringLiteral("OR-99999"));
+    f.CusID->setText(QStringLiteral("C99999"));
+    prompts().clear();
+    save(f, "Cash, receipt 12", "12.50");
+    EXPECT_EQ(prompts().messages(), QStringList{msg::kChangesSaved});
+    EXPECT_EQ(stored(pk, "Description"), QStringLiteral("Cash, receipt 12"));
+    EXPECT_EQ(stored(pk, "AmtPaid"), QStringLiteral("12.50"));
+    EXPECT_EQ(stored(pk, "CreditAmount"), QStringLiteral("12.5"));
+    EXPECT_EQ(stored(pk, "LastUserFK"), QStringLiteral("9"));
+    EXPECT_NE(stored(pk, "DateModified"), QString());
+    EXPECT_EQ(stored(pk, "substr(Date, 1, 19)"), QStringLiteral("2024-03-15 00:00:00"));
+    EXPECT_EQ(stored(pk, "OrderID"), QStringLiteral("OR-00034"));
+    EXPECT_EQ(stored(pk, "CustomersID"), QStringLiteral("C00012"));
+    EXPECT_EQ(stored(pk, "TransactionNo"), transaction);
+}
+
+TEST_F(PaymentsDBTest, CancelledEntryLeavesAGap) {
+    const int first = nextNumber();
+    {
+        auto f = newEntry("0");
+        EXPECT_EQ(f->windowTitle(), QStringLiteral("Create New Entry"));
+        EXPECT_EQ(f->PK, first);
+        f->cmdCancel->click();
+        EXPECT_EQ(f->result(), int(QDialog::Rejected));
+    }
+    EXPECT_EQ(stored(first, "PK"), QStringLiteral("<no row>"));
+    auto next = newEntry("0");
+    EXPECT_EQ(next->PK, first + 1);
+}
+
+TEST_F(PaymentsDBTest, FailedWriteIsReportedAndKeepsTheDialogOpen) {
+    auto f = newEntry("1");
+    const int pk = f->PK;
+    f->TxtDescriptionInfo->setText(QStringLiteral("Cash"));
+    f->TxtAmtPaid->setText(QStringLiteral("10"));
+    {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        f->cmdSave_Click();
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Application Error"));
+    }
+    EXPECT_EQ(f->result(), 0);
+    EXPECT_EQ(stored(pk, "PK"), QStringLiteral("<no row>"));
+    EXPECT_EQ(f->TxtDescriptionInfo->text(), QStringLiteral("Cash"));
+    // The same entry goes through once the database is free again.
+    save(*f, "Cash", "10");
+    EXPECT_EQ(stored(pk, "AmtPaid"), QStringLiteral("10"));
+}
+
+} // namespace
