@@ -140,7 +140,7 @@ void NameDescriptionEditor::cmdSave_Click() {
     if (IsFieldEmpty(txtEntry[0], -1))
         return;
     const SaveResult result = m_store->Save({PK, txtEntry[0]->text(), storedText(txtEntry1->toPlainText())},
-                                           State == 0, CurrentUser.PK);
+                                            State == 0, CurrentUser.PK);
     if (!ReportSave(result, objectName())) {
         // After a conflict the list is read again and the editor closes; after any other
         // failure the user keeps what was typed.

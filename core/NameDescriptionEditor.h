@@ -18,9 +18,9 @@ struct NameDescriptionForm {
     const char* caption;
     const char* nameLabel;
     const char* descriptionLabel;
-    const char* nameTag;        // the name the required-field message gives the name box
+    const char* nameTag; // the name the required-field message gives the name box
     const char* descriptionTag;
-    bool history;               // with a "Modification History" button
+    bool history; // with a "Modification History" button
 };
 
 // The editor of one row of a name-and-description table: a new one (State 0) or the

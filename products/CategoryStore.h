@@ -6,7 +6,8 @@
 // category numbers and the rule for deleting a category.
 class CategoryStore : public NameDescriptionStore {
 public:
-    CategoryStore() : NameDescriptionStore(QStringLiteral("tbl_IC_Category"), "CategoryName", "Description") {}
+    CategoryStore()
+        : NameDescriptionStore(QStringLiteral("tbl_IC_Category"), "CategoryName", "Description") {}
 
     // The category named exactly "NEW" stays: new products fall back on it. Anyone may
     // delete any other.

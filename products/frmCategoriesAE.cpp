@@ -4,8 +4,8 @@
 
 namespace {
 
-const NameDescriptionForm kCategoryForm{"frmCategoriesAE",  "Category", "Description Name", "Full Description",
-                                        "Category Name", "Remarks",  false};
+const NameDescriptionForm kCategoryForm{
+    "frmCategoriesAE", "Category", "Description Name", "Full Description", "Category Name", "Remarks", false};
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // The product-category list and its editor on the main database, opened from the main
 // window. The editor's save protocol is the status editor's; what differs is tested here.
+#include "products/frmCategories.h"
 #include "core/Main.h"
 #include "core/data/DatabaseFiles.h"
 #include "core/data/modADO.h"
@@ -7,10 +8,9 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/ListView.h"
-#include "platform/ui/StatusBar.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusBar.h"
 #include "products/ProductsForms.h"
-#include "products/frmCategories.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/core/MainFixture.h"
 #include "tests/core/data/ProgramDatabases.h"
@@ -98,7 +98,8 @@ TEST_F(CategoriesTest, NewCategoriesOneAfterAnotherWithOnlyAName) {
 }
 
 TEST_F(CategoriesTest, OnlyTheCategoryNamedNEWIsKept) {
-    CN.Execute(QStringLiteral("INSERT INTO tbl_IC_Category (PK, CategoryName, Description) VALUES (7, 'New', '')"));
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_IC_Category (PK, CategoryName, Description) VALUES (7, 'New', '')"));
     frmCategories& list = open();
     main->StatusBar1->SetPanelText(4, QStringLiteral("Operator")); // no administrator needed
     ASSERT_EQ(rows(list), (QStringList{"NEW", "New"}));
