@@ -50,15 +50,15 @@ QLineEdit* hiddenBox(const char* name, const QString& text, QWidget* parent) {
 FormPic::FormPic(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FormPic"));
     setWindowTitle(QStringLiteral("Veltora Picture Viewer"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
     resize(ui::TwipsToPixels(QSize(10200, 6900)));
 
-    Drive1 = new ui::DriveListBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new ui::DirListBox(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new ui::FileListBox(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    // Until the window is activated the lists stand at the program folder.
+    const ui::FileLists browse = ui::MakeFileLists(this, rt::AppPath());
+    Drive1 = browse.Drive1;
+    Dir1 = browse.Dir1;
+    File1 = browse.File1;
     Open = new QLabel(this);
     Open->setObjectName(QStringLiteral("Open"));
     Open->setAlignment(Qt::AlignCenter);
@@ -98,11 +98,6 @@ FormPic::FormPic(QWidget* parent) : QDialog(parent) {
     layout->setColumnStretch(1, 3);
     layout->setRowStretch(0, 1);
 
-    // Until the window is activated the lists stand at the program folder.
-    Dir1->SetPath(rt::AppPath());
-    File1->SetPath(Dir1->Path());
-
-    ui::LinkFileLists(Drive1, Dir1, File1);
     connect(File1, &ui::FileListBox::Click, this, &FormPic::File1_Click);
     connect(Command2, &QPushButton::clicked, this, &FormPic::Command2_Click);
     connect(CMDDELETE, &QPushButton::clicked, this, &FormPic::CMDDELETE_Click);
@@ -125,10 +120,7 @@ void FormPic::Form_Activate() {
     }
     const QString folder = viewer ? rt::ResolvePath(QStringLiteral("pictureviewer")) : ImagesFolder();
     // A missing folder leaves the lists where they were.
-    if (Dir1->SetPath(folder)) {
-        Drive1->SetDrive(Dir1->Path());
-        File1->SetPath(Dir1->Path());
-    }
+    ui::FileLists{Drive1, Dir1, File1}.MoveTo(folder);
     File1->SetPattern(kPattern);
 }
 
@@ -167,7 +159,8 @@ void FormPic::Command2_Click() {
         handOver(name, Text1->text().trimmed());
         return;
     }
-    if (MsgBox(QStringLiteral("This image is not in your image folder. Do you want me to copy it to this folder?"),
+    if (MsgBox(QStringLiteral(
+                   "This image is not in your image folder. Do you want me to copy it to this folder?"),
                vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2, kTransfer) != vb::vbYes)
         return;
     const QString source = Text1->text() + Text2->text();
@@ -188,8 +181,8 @@ void FormPic::Command2_Click() {
             rt::CopyFileReplacing(source, target, &error);
         if (!error.isEmpty()) {
             // The product keeps its old picture rather than point at one that is not there.
-            MsgBox(QStringLiteral("The picture could not be copied to your image folder.\n") + error, vb::vbCritical,
-                   kTransfer);
+            MsgBox(QStringLiteral("The picture could not be copied to your image folder.\n") + error,
+                   vb::vbCritical, kTransfer);
             return;
         }
     }
@@ -199,8 +192,8 @@ void FormPic::Command2_Click() {
 void FormPic::CMDDELETE_Click() {
     if (Text2->text().isEmpty())
         return;
-    if (MsgBox(QStringLiteral("Delete this image. Are you sure?"), vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2,
-               kDeleteTitle) != vb::vbYes)
+    if (MsgBox(QStringLiteral("Delete this image. Are you sure?"),
+               vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2, kDeleteTitle) != vb::vbYes)
         return;
     QFile file(Text1->text() + Text2->text());
     if (!file.remove()) {

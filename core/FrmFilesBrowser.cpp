@@ -18,12 +18,10 @@ FrmFilesBrowser::FrmFilesBrowser(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(ui::TwipsToPixels(4950), ui::TwipsToPixels(5085));
 
-    Drive1 = new ui::DriveListBox(this);
-    Drive1->setObjectName(QStringLiteral("Drive1"));
-    Dir1 = new ui::DirListBox(this);
-    Dir1->setObjectName(QStringLiteral("Dir1"));
-    File1 = new ui::FileListBox(this);
-    File1->setObjectName(QStringLiteral("File1"));
+    const ui::FileLists lists = ui::MakeFileLists(this, rt::AppPath());
+    Drive1 = lists.Drive1;
+    Dir1 = lists.Dir1;
+    File1 = lists.File1;
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
@@ -52,11 +50,6 @@ FrmFilesBrowser::FrmFilesBrowser(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Text1, 3, 0);
     layout->addLayout(buttons, 4, 0);
 
-    Drive1->SetDrive(rt::AppPath());
-    Dir1->SetPath(rt::AppPath());
-    File1->SetPath(Dir1->Path());
-
-    ui::LinkFileLists(Drive1, Dir1, File1);
     connect(File1, &ui::FileListBox::Click, this, &FrmFilesBrowser::File1_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmFilesBrowser::Command1_Click);
     connect(CmdClose, &QPushButton::clicked, this, &FrmFilesBrowser::CmdClose_Click);
@@ -73,8 +66,7 @@ void FrmFilesBrowser::Form_Activate() {
     }
     File1->SetPattern(pattern);
     // A missing folder leaves the lists at the program folder.
-    if (Dir1->SetPath(folder))
-        File1->SetPath(Dir1->Path());
+    ui::FileLists{Drive1, Dir1, File1}.MoveTo(folder);
 }
 
 void FrmFilesBrowser::File1_Click() {

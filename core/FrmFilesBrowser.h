@@ -25,8 +25,8 @@ public:
     ui::DriveListBox* Drive1;
     ui::DirListBox* Dir1;
     ui::FileListBox* File1;
-    QLineEdit* Text1; // the chosen file's full path
-    QLineEdit* Text2; // hidden: the mode
+    QLineEdit* Text1;      // the chosen file's full path
+    QLineEdit* Text2;      // hidden: the mode
     QPushButton* Command1; // "&Apply"
     QPushButton* CmdClose;
     QPushButton* CmdHelp; // hidden

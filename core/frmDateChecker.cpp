@@ -39,8 +39,8 @@ frmDateChecker::frmDateChecker(QWidget* parent) : QDialog(parent) {
     Check2->setObjectName(QStringLiteral("Check2"));
 
     auto* layout = new QVBoxLayout(this);
-    lblWarning = new QLabel(QStringLiteral("Please make sure that the current time and date settings are correct!"),
-                            this);
+    lblWarning = new QLabel(
+        QStringLiteral("Please make sure that the current time and date settings are correct!"), this);
     lblWarning->setObjectName(QStringLiteral("lblWarning"));
     lblWarning->setWordWrap(true);
     layout->addWidget(lblWarning);
@@ -116,7 +116,8 @@ void frmDateChecker::adjustOne(QCheckBox* box, QGroupBox* frame, QTimer& timer) 
         tmrCurrTime_Timer();
         timer.start();
     }
-    btnOK->setText(Check1->isChecked() || Check2->isChecked() ? QStringLiteral("Adjust") : QStringLiteral("Close"));
+    btnOK->setText(Check1->isChecked() || Check2->isChecked() ? QStringLiteral("Adjust")
+                                                              : QStringLiteral("Close"));
 }
 
 void frmDateChecker::Check1_Click() {

@@ -30,7 +30,8 @@ QString rootOf(const QString& path) {
 
 DriveListBox::DriveListBox(QWidget* parent) : QComboBox(parent) {
     for (const QFileInfo& drive : QDir::drives())
-        addItem(QDir::toNativeSeparators(drive.absoluteFilePath()), QDir::cleanPath(drive.absoluteFilePath()));
+        addItem(QDir::toNativeSeparators(drive.absoluteFilePath()),
+                QDir::cleanPath(drive.absoluteFilePath()));
     connect(this, &QComboBox::activated, this, &DriveListBox::Change);
 }
 
@@ -157,6 +158,13 @@ QString FileListBox::FilePath() const {
     return name.isEmpty() ? QString() : QDir(m_path).filePath(name);
 }
 
+QStringList FileListBox::FileNames() const {
+    QStringList names;
+    for (int i = 0; i < count(); ++i)
+        names << item(i)->text();
+    return names;
+}
+
 void FileListBox::Refresh() {
     const QSignalBlocker quiet(this);
     clear();
@@ -182,6 +190,24 @@ void LinkFileLists(DriveListBox* drive, DirListBox* dir, FileListBox* file) {
             noAccess();
     });
     QObject::connect(dir, &DirListBox::AccessFailed, dir, noAccess);
+}
+
+bool FileLists::MoveTo(const QString& folder) const {
+    if (!Dir1->SetPath(folder))
+        return false;
+    Drive1->SetDrive(Dir1->Path());
+    File1->SetPath(Dir1->Path());
+    return true;
+}
+
+FileLists MakeFileLists(QWidget* parent, const QString& folder) {
+    const FileLists lists{new DriveListBox(parent), new DirListBox(parent), new FileListBox(parent)};
+    lists.Drive1->setObjectName(QStringLiteral("Drive1"));
+    lists.Dir1->setObjectName(QStringLiteral("Dir1"));
+    lists.File1->setObjectName(QStringLiteral("File1"));
+    LinkFileLists(lists.Drive1, lists.Dir1, lists.File1);
+    lists.MoveTo(folder);
+    return lists;
 }
 
 } // namespace ui

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QComboBox>
+#include <QList>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QString>
 #include <QTreeWidget>
-#include <QListWidget>
-#include <QList>
 
 // The drive, folder and file list boxes of the picker windows. Each box reads its folder
 // when told to, at once (no watcher thread), so what it shows is known when the call
@@ -74,6 +74,8 @@ public:
     QString FileName() const;
     // The selected file's full path, "" when none is selected.
     QString FilePath() const;
+    // The names listed, top to bottom.
+    QStringList FileNames() const;
     // Reads the folder again; the selection is cleared.
     void Refresh();
 
@@ -92,5 +94,17 @@ private:
 // tree to its root, moving the folder tree moves the file list. A drive or folder that
 // cannot be read shows kNoDriveAccess and leaves the boxes where they were.
 void LinkFileLists(DriveListBox* drive, DirListBox* dir, FileListBox* file);
+
+// The three boxes of a picker window, named Drive1, Dir1 and File1 as the windows know them.
+struct FileLists {
+    DriveListBox* Drive1;
+    DirListBox* Dir1;
+    FileListBox* File1;
+    // Moves all three to the folder; false, leaving them where they were, when it cannot be read.
+    bool MoveTo(const QString& folder) const;
+};
+
+// New boxes in `parent`, linked, at `folder`.
+FileLists MakeFileLists(QWidget* parent, const QString& folder);
 
 } // namespace ui

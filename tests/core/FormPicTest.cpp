@@ -53,12 +53,6 @@ protected:
         QFile f(path(relative));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
-    static QStringList names(const QListWidget& list) {
-        QStringList out;
-        for (int i = 0; i < list.count(); ++i)
-            out << list.item(i)->text();
-        return out;
-    }
 
     // A picker for the product, shown and activated.
     std::unique_ptr<FormPic> picker() {
@@ -87,7 +81,7 @@ TEST_F(FormPicTest, PickerOpensAtTheImageFolderAndViewerMaximisedAtItsOwnWithout
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Veltora Picture Viewer"));
     EXPECT_EQ(p->Dir1->Path(), path("store/images"));
     EXPECT_EQ(p->Drive1->Drive(), QStringLiteral("/"));
-    EXPECT_EQ(names(*p->File1), QStringList{"inside.png"});
+    EXPECT_EQ(p->File1->FileNames(), QStringList{"inside.png"});
     EXPECT_FALSE(p->Command2->isHidden());
     EXPECT_FALSE(p->CMDDELETE->isHidden());
     for (QLineEdit* hidden : {p->Text1, p->Text2, p->Text3})
@@ -96,13 +90,13 @@ TEST_F(FormPicTest, PickerOpensAtTheImageFolderAndViewerMaximisedAtItsOwnWithout
     // Every picture format whatever the case of its name; other files are not listed.
     p->Dir1->SetPath(path("photos"));
     p->File1->SetPath(path("photos"));
-    EXPECT_EQ(names(*p->File1), QStringList({"Broken.jpg", "chair.bmp", "chart.WMF", "Sofa.PNG"}));
+    EXPECT_EQ(p->File1->FileNames(), QStringList({"Broken.jpg", "chair.bmp", "chart.WMF", "Sofa.PNG"}));
 
     FormPic viewer;
     viewer.Text3->setText(QStringLiteral("1"));
     viewer.show();
     EXPECT_EQ(viewer.Dir1->Path(), path("pictureviewer"));
-    EXPECT_EQ(names(*viewer.File1), QStringList{"show.jpg"});
+    EXPECT_EQ(viewer.File1->FileNames(), QStringList{"show.jpg"});
     EXPECT_TRUE(viewer.Command2->isHidden());
     EXPECT_TRUE(viewer.CMDDELETE->isHidden());
     EXPECT_TRUE(viewer.windowState() & Qt::WindowMaximized);
@@ -190,8 +184,9 @@ TEST_F(FormPicTest, APictureFromElsewhereIsCopiedAfterYesAndTheProductNamesTheCo
 
 TEST_F(FormPicTest, ASameNamedPictureInTheImageFolderIsReplacedOnlyAfterASecondYes) {
     file("store/images/Sofa.PNG", "the old sofa");
-    const QString replace = QStringLiteral("There is already a picture called \"Sofa.PNG\" in your image folder. "
-                                           "Do you want to replace it with this one?");
+    const QString replace =
+        QStringLiteral("There is already a picture called \"Sofa.PNG\" in your image folder. "
+                       "Do you want to replace it with this one?");
     auto p = picker();
     choose(*p, path("photos"), QStringLiteral("Sofa.PNG"));
     prompts().answerMsg(vb::vbYes);
@@ -275,7 +270,7 @@ TEST_F(FormPicTest, DeleteAsksThenConfirmsAndAFailureIsReported) {
     EXPECT_FALSE(QFileInfo::exists(path("photos/chair.bmp")));
     EXPECT_EQ(prompts().messages(), QStringList({"Delete this image. Are you sure?", "Image deleted"}));
     EXPECT_EQ(prompts().shown()[1].style, vb::vbInformation);
-    EXPECT_FALSE(names(*p->File1).contains(QStringLiteral("chair.bmp")));
+    EXPECT_FALSE(p->File1->FileNames().contains(QStringLiteral("chair.bmp")));
     EXPECT_TRUE(p->Open->pixmap().isNull());
     EXPECT_TRUE(p->isVisible());
 

@@ -1,6 +1,6 @@
 // The file browser and the folder browser.
-#include "core/BrowseFolders.h"
 #include "core/FrmFilesBrowser.h"
+#include "core/BrowseFolders.h"
 #include "core/PickerTargets.h"
 #include "platform/ui/FileListBoxes.h"
 #include "tests/support/ProgramFolderTest.h"
@@ -27,12 +27,6 @@ protected:
             QFile f(path(QString::fromLatin1(name)));
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
-    }
-    static QStringList names(const QListWidget& list) {
-        QStringList out;
-        for (int i = 0; i < list.count(); ++i)
-            out << list.item(i)->text();
-        return out;
     }
     std::unique_ptr<FrmFilesBrowser> browser(const QString& mode) {
         auto b = std::make_unique<FrmFilesBrowser>();
@@ -62,7 +56,7 @@ TEST_F(FrmFilesBrowserTest, EachModeListsItsFilesFromItsFolder) {
         SCOPED_TRACE(c.mode);
         auto b = browser(QString::fromLatin1(c.mode));
         EXPECT_EQ(b->Dir1->Path(), QDir::cleanPath(path(QString::fromLatin1(c.folder))));
-        EXPECT_EQ(names(*b->File1), c.files);
+        EXPECT_EQ(b->File1->FileNames(), c.files);
         EXPECT_EQ(b->Text1->text(), QString());
     }
     // Without a company folder the database browser stays at the program folder.
@@ -107,6 +101,7 @@ TEST_F(FrmFilesBrowserTest, FolderBrowserAsksForTheSlideShowFolderAndCancelGives
     EXPECT_EQ(BrowseFolders::BrowseForFolder(home()), path("companies"));
     ASSERT_EQ(prompts().shown().size(), 2u);
     EXPECT_EQ(prompts().shown()[0].kind, test::ShownPrompt::Folder);
-    EXPECT_EQ(prompts().shown()[0].prompt,
-              QStringLiteral("Click on the directory containing the images you wish to include in the Slide Show"));
+    EXPECT_EQ(
+        prompts().shown()[0].prompt,
+        QStringLiteral("Click on the directory containing the images you wish to include in the Slide Show"));
 }

@@ -20,12 +20,6 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
     }
-    static QStringList names(const QListWidget& list) {
-        QStringList out;
-        for (int i = 0; i < list.count(); ++i)
-            out << list.item(i)->text();
-        return out;
-    }
 };
 
 } // namespace
@@ -48,7 +42,7 @@ TEST_F(FileListBoxesTest, FileListShowsTheFilesWhoseNamesMatchAPatternWhateverTh
     ASSERT_TRUE(list.SetPath(home()));
     for (const Case& c : cases) {
         list.SetPattern(QString::fromLatin1(c.pattern));
-        EXPECT_EQ(names(list), c.expected) << c.pattern;
+        EXPECT_EQ(list.FileNames(), c.expected) << c.pattern;
     }
 }
 
@@ -75,7 +69,7 @@ TEST_F(FileListBoxesTest, FileListMovesWithTheArrowKeysAndKeepsItsListForAFolder
     // Reading the folder again drops the selection without a Click.
     QFile::remove(path("b.JPG"));
     list.Refresh();
-    EXPECT_EQ(names(list), QStringList({"a.bmp", "c.Gif"}));
+    EXPECT_EQ(list.FileNames(), QStringList({"a.bmp", "c.Gif"}));
     EXPECT_EQ(list.FileName(), QString());
     EXPECT_EQ(clicks.count(), 2);
 }
@@ -84,7 +78,7 @@ TEST_F(FileListBoxesTest, FolderTreeShowsTheWayDownAndTheFoldersInsideAndMovesOn
     ui::DirListBox tree;
     ASSERT_TRUE(tree.SetPath(path("store")));
     QStringList expected;
-    for (QDir up(path("store"));; ) {
+    for (QDir up(path("store"));;) {
         expected.prepend(QDir::cleanPath(up.absolutePath()));
         if (!up.cdUp())
             break;
@@ -123,7 +117,7 @@ TEST_F(FileListBoxesTest, LinkedListsFollowTheFolderAndTellWhenOneCannotBeRead) 
     tree.SetPath(path("store"));
     Q_EMIT tree.itemActivated(tree.currentItem()->child(0), 0);
     EXPECT_EQ(files.Path(), path("store/images"));
-    EXPECT_EQ(names(files), QStringList{"x.png"});
+    EXPECT_EQ(files.FileNames(), QStringList{"x.png"});
 
     Q_EMIT drive.activated(0);
     EXPECT_EQ(tree.Path(), QStringLiteral("/"));
