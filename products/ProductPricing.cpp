@@ -44,7 +44,8 @@ QString NormaliseMoney(const QString& text) {
 }
 
 Availability AvailabilityOnLeaving(bool leftStockBox, const QString& quantityInStock) {
-    const AvailabilityName& a = leftStockBox && MoneyVal(quantityInStock) > 0 ? kAvailability[0] : kAvailability[2];
+    const AvailabilityName& a =
+        leftStockBox && MoneyVal(quantityInStock) > 0 ? kAvailability[0] : kAvailability[2];
     return {QString::fromLatin1(a.code), QString::fromLatin1(a.caption)};
 }
 

@@ -55,8 +55,9 @@ TEST(ProductPricing, AvailabilityIsInStockOnlyWhenTheStockBoxIsLeftWithSome) {
         const char* code;
         const char* caption;
     };
-    for (const Case c : {Case{true, "3", "instock", "In Stock"}, Case{true, "0", "advance", "Advance Order"},
-                         Case{true, "", "advance", "Advance Order"}, Case{false, "3", "advance", "Advance Order"}}) {
+    for (const Case c :
+         {Case{true, "3", "instock", "In Stock"}, Case{true, "0", "advance", "Advance Order"},
+          Case{true, "", "advance", "Advance Order"}, Case{false, "3", "advance", "Advance Order"}}) {
         const Availability a = AvailabilityOnLeaving(c.stockBox, c.quantity);
         EXPECT_EQ(a.code, c.code) << c.stockBox << c.quantity;
         EXPECT_EQ(a.caption, c.caption) << c.stockBox << c.quantity;
