@@ -25,8 +25,12 @@ double cents(double value) {
 
 } // namespace
 
+QString RetailPrice(const QString& sellingPrice) {
+    return sellingPrice.trimmed().isEmpty() ? QString() : FormatMoney(MoneyVal(sellingPrice));
+}
+
 void Cal(ProductPrices& p) {
-    p.rrp = p.sellingPrice.trimmed().isEmpty() ? QString() : FormatMoney(MoneyVal(p.sellingPrice));
+    p.rrp = RetailPrice(p.sellingPrice);
     const double discount = cents(MoneyVal(p.rrp) * MoneyVal(p.onlineDiscount) / 100);
     p.onlinePrice = p.rrp.isEmpty() ? FormatMoney(p.onlinePrice) : FormatMoney(MoneyVal(p.rrp) - discount);
     const double profit = cents(MoneyVal(p.sellingPrice) * MoneyVal(p.supplierRate) / 100);

@@ -16,6 +16,9 @@ struct ProductPrices {
     QString suppliersPrice;
 };
 
+// The recommended retail price: the selling price formatted; "" when there is none.
+QString RetailPrice(const QString& sellingPrice);
+
 // Recalculates the retail price, the online price after the online discount, the profit and
 // the supplier price. The discount and the profit are rounded to cents before they are taken
 // off; with no selling price the online and supplier prices keep their old values.

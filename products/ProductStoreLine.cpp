@@ -26,7 +26,8 @@ QString StoreLine(const StoreLineFields& f) {
     const QString single = f.singleMultiple.isEmpty() ? QStringLiteral("single") : f.singleMultiple;
     const QStringList fields = {
         f.category,
-        f.supplier + QLatin1Char(' ') + f.nameCode + QStringLiteral(" (PK") + f.recordNumber + QLatin1Char(')'),
+        f.supplier + QLatin1Char(' ') + f.nameCode + QStringLiteral(" (PK") + f.recordNumber +
+            QLatin1Char(')'),
         single,
         f.identifier,
         EncodeOptions(f.options),
@@ -57,12 +58,13 @@ QString DetailsPageLink(const QString& recordNumber) {
     return QStringLiteral("\\store\\details\\") + recordNumber + QStringLiteral(".htm");
 }
 
-QStringList DetailsPageLines(const QString& recordNumber, const QString& image, const QString& htmlDescription,
-                             const QString& vendorHost) {
+QStringList DetailsPageLines(const QString& recordNumber, const QString& image,
+                             const QString& htmlDescription, const QString& vendorHost) {
     const QString picture = image.isEmpty() ? QStringLiteral("Temp.jpg") : image;
     const QString number = recordNumber.toHtmlEscaped();
-    const QString comment = QStringLiteral("<!--This web page was made automatically by Veltora Shopping Cart System ") +
-                            QString(vendorHost).remove(QStringLiteral("--")).toHtmlEscaped() + QStringLiteral(" -->");
+    const QString comment =
+        QStringLiteral("<!--This web page was made automatically by Veltora Shopping Cart System ") +
+        QString(vendorHost).remove(QStringLiteral("--")).toHtmlEscaped() + QStringLiteral(" -->");
     const QString src = QString::fromLatin1(QUrl::toPercentEncoding(picture)).toHtmlEscaped();
     return {
         QStringLiteral("<html>"),
@@ -71,12 +73,14 @@ QStringList DetailsPageLines(const QString& recordNumber, const QString& image, 
         QStringLiteral("<title>Details Page %1</title>").arg(number),
         QStringLiteral("</head>"),
         QStringLiteral("<body>"),
-        QStringLiteral("<p align=\"center\"><img border=\"0\" src=\"../images/%1\" width=\"314\" height=\"302\"></p>")
+        QStringLiteral(
+            "<p align=\"center\"><img border=\"0\" src=\"../images/%1\" width=\"314\" height=\"302\"></p>")
             .arg(src),
         QStringLiteral("<p align=\"center\">Detail Page for Item: %1 </p>").arg(number),
         QStringLiteral("<p align=\"center\">") + htmlDescription + QStringLiteral("</p>"),
-        QStringLiteral("<p align=\"center\"><form><input type=\"button\" name=\"clear\" value=\"Back to Shop\" "
-                       "onclick=\"javascript:history.go(-1);\">"),
+        QStringLiteral(
+            "<p align=\"center\"><form><input type=\"button\" name=\"clear\" value=\"Back to Shop\" "
+            "onclick=\"javascript:history.go(-1);\">"),
         QStringLiteral("</body>"),
         comment,
         QStringLiteral("</html>"),

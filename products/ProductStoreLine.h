@@ -41,5 +41,5 @@ QString DetailsPageLink(const QString& recordNumber);
 // The thirteen lines of the details page. The record number and the picture name are
 // escaped for HTML (the name percent-encoded in the address); the HTML description is the
 // workroom's own HTML and goes in as it is. No picture shows "Temp.jpg".
-QStringList DetailsPageLines(const QString& recordNumber, const QString& image, const QString& htmlDescription,
-                             const QString& vendorHost);
+QStringList DetailsPageLines(const QString& recordNumber, const QString& image,
+                             const QString& htmlDescription, const QString& vendorHost);

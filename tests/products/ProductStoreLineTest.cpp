@@ -26,14 +26,16 @@ StoreLineFields rose() {
 } // namespace
 
 TEST(ProductStoreLine, GoldenLineAndItsVariants) {
-    EXPECT_EQ(StoreLine(rose()), "FABRIC|Acme Rose 12 (PK0042)|single|X||17.00|20.00|rose.jpg|advance|||Rose print|Per Metre");
+    EXPECT_EQ(StoreLine(rose()),
+              "FABRIC|Acme Rose 12 (PK0042)|single|X||17.00|20.00|rose.jpg|advance|||Rose print|Per Metre");
 
     StoreLineFields edited = rose();
     edited.recordNumber = "42";
     edited.category.clear();
     edited.singleMultiple.clear();
     edited.options = "Red\r\nBlue\r\n";
-    EXPECT_EQ(StoreLine(edited), "|Acme Rose 12 (PK42)|single|X|~Red~Blue|17.00|20.00|rose.jpg|advance|||Rose print|Per Metre");
+    EXPECT_EQ(StoreLine(edited),
+              "|Acme Rose 12 (PK42)|single|X|~Red~Blue|17.00|20.00|rose.jpg|advance|||Rose print|Per Metre");
 
     // A "|" or a line break typed into a field cannot shift the fields after it.
     StoreLineFields typed = rose();
@@ -73,9 +75,12 @@ TEST(ProductStoreLine, DetailsPageHasThirteenLinesAndEscapesWhatIsNotHtml) {
     const QStringList page = DetailsPageLines("0042", "", "<b>Rose</b>", "www.example.com");
     ASSERT_EQ(page.size(), 13);
     EXPECT_EQ(page[0], "<html>");
-    EXPECT_EQ(page[2], "<!--This web page was made automatically by Veltora Shopping Cart System www.example.com -->");
+    EXPECT_EQ(page[2],
+              "<!--This web page was made automatically by Veltora Shopping Cart System www.example.com -->");
     EXPECT_EQ(page[3], "<title>Details Page 0042</title>");
-    EXPECT_EQ(page[6], "<p align=\"center\"><img border=\"0\" src=\"../images/Temp.jpg\" width=\"314\" height=\"302\"></p>");
+    EXPECT_EQ(
+        page[6],
+        "<p align=\"center\"><img border=\"0\" src=\"../images/Temp.jpg\" width=\"314\" height=\"302\"></p>");
     EXPECT_EQ(page[7], "<p align=\"center\">Detail Page for Item: 0042 </p>");
     EXPECT_EQ(page[8], "<p align=\"center\"><b>Rose</b></p>");
     EXPECT_EQ(page[11], page[2]);
@@ -83,7 +88,8 @@ TEST(ProductStoreLine, DetailsPageHasThirteenLinesAndEscapesWhatIsNotHtml) {
 
     const QStringList odd = DetailsPageLines("<42>", "a \"b\"&c.jpg", "", "x-->y");
     EXPECT_EQ(odd[3], "<title>Details Page &lt;42&gt;</title>");
-    EXPECT_EQ(odd[6], "<p align=\"center\"><img border=\"0\" src=\"../images/a%20%22b%22%26c.jpg\" width=\"314\" "
-                      "height=\"302\"></p>");
+    EXPECT_EQ(odd[6],
+              "<p align=\"center\"><img border=\"0\" src=\"../images/a%20%22b%22%26c.jpg\" width=\"314\" "
+              "height=\"302\"></p>");
     EXPECT_FALSE(odd[2].mid(4).contains("-->y"));
 }
