@@ -120,8 +120,8 @@ void ProductStore::ApplyLoadDefaults(ProductRecord& r, const QString& vatRate, c
 }
 
 void ProductStore::Recalculate(ProductRecord& r) {
-    ProductPrices p{r.sellingPrice, r.discountPercentage, r.suppliersDiscountRate, {}, r.onlinePrice, r.profit,
-                    r.suppliersPrice};
+    ProductPrices p{r.sellingPrice, r.discountPercentage, r.suppliersDiscountRate, {}, r.onlinePrice,
+                    r.profit,       r.suppliersPrice};
     Cal(p);
     r.onlinePrice = p.onlinePrice;
     r.profit = p.profit;

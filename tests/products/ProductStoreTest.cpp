@@ -70,15 +70,45 @@ QStringList texts(const ProductRecord& r) {
 ProductRecord everyColumn(int pk) {
     ProductRecord r;
     r.pk = pk;
-    QString* members[] = {&r.sName, &r.productNameCode, &r.category, &r.width, &r.pRepeat, &r.qtyInStock,
-                          &r.qtyOnOrder, &r.suppliersPrice, &r.sellingPrice, &r.stockAmount, &r.bookName,
-                          &r.profit, &r.yourCode, &r.vatTaxCode, &r.repeatInfo, &r.productReference,
-                          &r.accountNumber, &r.hRepeat, &r.compostion, &r.suppliersDiscountRate,
-                          &r.inStoreOnline, &r.randomNumberID, &r.data2, &r.discountPercentage,
-                          &r.onlinePrice, &r.storeImage, &r.storeImagePath, &r.storeMultiple,
-                          &r.storeSingleMultiple, &r.storeHtmlDescription, &r.storeLineDescription,
-                          &r.storeAvailable, &r.storeDateAvailable, &r.storeDetailsPage, &r.completedLine,
-                          &r.storeCombo3, &r.storeTxtPriceDes, &r.fullPhotoPath, &r.description};
+    QString* members[] = {&r.sName,
+                          &r.productNameCode,
+                          &r.category,
+                          &r.width,
+                          &r.pRepeat,
+                          &r.qtyInStock,
+                          &r.qtyOnOrder,
+                          &r.suppliersPrice,
+                          &r.sellingPrice,
+                          &r.stockAmount,
+                          &r.bookName,
+                          &r.profit,
+                          &r.yourCode,
+                          &r.vatTaxCode,
+                          &r.repeatInfo,
+                          &r.productReference,
+                          &r.accountNumber,
+                          &r.hRepeat,
+                          &r.compostion,
+                          &r.suppliersDiscountRate,
+                          &r.inStoreOnline,
+                          &r.randomNumberID,
+                          &r.data2,
+                          &r.discountPercentage,
+                          &r.onlinePrice,
+                          &r.storeImage,
+                          &r.storeImagePath,
+                          &r.storeMultiple,
+                          &r.storeSingleMultiple,
+                          &r.storeHtmlDescription,
+                          &r.storeLineDescription,
+                          &r.storeAvailable,
+                          &r.storeDateAvailable,
+                          &r.storeDetailsPage,
+                          &r.completedLine,
+                          &r.storeCombo3,
+                          &r.storeTxtPriceDes,
+                          &r.fullPhotoPath,
+                          &r.description};
     int i = 0;
     for (QString* m : members)
         *m = QStringLiteral("v%1 O'Neil").arg(++i);
@@ -124,14 +154,17 @@ TEST_F(ProductStoreTest, AnOldRowGainsItsDefaultsOnLoadingAndKeepsThemWhenSaved)
     EXPECT_EQ(r.suppliersDiscountRate, "50");
     EXPECT_EQ(r.vatTaxCode, "17.5");
     EXPECT_EQ(r.storeAvailable, "advance");
-    EXPECT_TRUE(QRegularExpression("^[A-Zb-z]{18}42$").match(r.randomNumberID).hasMatch()) << r.randomNumberID.toStdString();
+    EXPECT_TRUE(QRegularExpression("^[A-Zb-z]{18}42$").match(r.randomNumberID).hasMatch())
+        << r.randomNumberID.toStdString();
     EXPECT_EQ(r.onlinePrice, "170.00");
     EXPECT_EQ(r.profit, "100.00");
     EXPECT_EQ(r.suppliersPrice, "100.00");
 
     ASSERT_EQ(store.Save(r, false, 1).status, SaveStatus::Saved);
-    for (const auto& [column, value] : {std::pair{"DiscountPercentage", "15"}, {"SuppliersDiscountRate", "50"},
-                                        {"VatTaxCode", "17.5"}, {"StoreAvailable", "advance"},
+    for (const auto& [column, value] : {std::pair{"DiscountPercentage", "15"},
+                                        {"SuppliersDiscountRate", "50"},
+                                        {"VatTaxCode", "17.5"},
+                                        {"StoreAvailable", "advance"},
                                         {"OnlinePrice", "170.00"}})
         EXPECT_EQ(stored(42, column), value) << column;
     EXPECT_EQ(stored(42, "RandomNumberID"), r.randomNumberID);
@@ -189,7 +222,8 @@ TEST_F(ProductStoreTest, TheStoreLineCarriesTheRecordNumberAsShown) {
     r.storeLineDescription = "Rose print";
     r.storeTxtPriceDes = "Per Metre";
     ProductStore::RebuildStoreLine(r, "0042");
-    EXPECT_EQ(r.completedLine, "FABRIC|Acme Rose 12 (PK0042)|single|X||17.00|20.00|rose.jpg|advance|||Rose print|Per Metre");
+    EXPECT_EQ(r.completedLine,
+              "FABRIC|Acme Rose 12 (PK0042)|single|X||17.00|20.00|rose.jpg|advance|||Rose print|Per Metre");
     ProductStore::RebuildStoreLine(r, "42");
     EXPECT_TRUE(r.completedLine.contains("(PK42)"));
 }
