@@ -45,8 +45,8 @@ QString CartInsertLine(const CartRow& row, const QString& category) {
         QString(),
         QStringLiteral("0"),
         price,
-        StoreSqlString(row.supplier + QLatin1Char(' ') + row.nameCode + QStringLiteral(" (") + row.description +
-                       QLatin1Char(')')),
+        StoreSqlString(row.supplier + QLatin1Char(' ') + row.nameCode + QStringLiteral(" (") +
+                       row.description + QLatin1Char(')')),
         StoreSqlString(category),
         QStringLiteral("0"),
         QStringLiteral("0"),
@@ -59,10 +59,11 @@ QString CartInsertLine(const CartRow& row, const QString& category) {
         QStringLiteral("0"),
         QStringLiteral("0"),
     };
-    return QStringLiteral("INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` , `quantity` , "
-                          "`description` , `image` , `noImages` , `price` , `name` , `cat_id` , `popularity` , "
-                          "`sale_price` , `stock_level` , `useStockLevel` , `digital` , `digitalDir` , "
-                          "`prodWeight` , `taxType` , `showFeatured` , `giftcard` ) VALUES (NULL , '") +
+    return QStringLiteral(
+               "INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` , `quantity` , "
+               "`description` , `image` , `noImages` , `price` , `name` , `cat_id` , `popularity` , "
+               "`sale_price` , `stock_level` , `useStockLevel` , `digital` , `digitalDir` , "
+               "`prodWeight` , `taxType` , `showFeatured` , `giftcard` ) VALUES (NULL , '") +
            values.join(QStringLiteral("', '")) + QStringLiteral("');");
 }
 

@@ -30,4 +30,5 @@ enum class CartExportResult { NoCategory, Written, Failed };
 // Writes the file anew with a line per row. The category number typed (read as a number)
 // must be above 0, or nothing is written. A failed write sets `error` and leaves an
 // earlier file as it was.
-CartExportResult WriteCartFile(const QList<CartRow>& rows, const QString& categoryText, QString* error = nullptr);
+CartExportResult WriteCartFile(const QList<CartRow>& rows, const QString& categoryText,
+                               QString* error = nullptr);

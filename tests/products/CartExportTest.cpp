@@ -16,15 +16,17 @@ protected:
 
 const QString kHead = QStringLiteral(
     "INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` , `quantity` , `description` , `image` , "
-    "`noImages` , `price` , `name` , `cat_id` , `popularity` , `sale_price` , `stock_level` , `useStockLevel` , "
+    "`noImages` , `price` , `name` , `cat_id` , `popularity` , `sale_price` , `stock_level` , "
+    "`useStockLevel` , "
     "`digital` , `digitalDir` , `prodWeight` , `taxType` , `showFeatured` , `giftcard` ) ");
 
 } // namespace
 
 TEST_F(CartExportTest, GoldenLineWithEscapedTextsAndAPlainPrice) {
     EXPECT_EQ(CartInsertLine({"Acme", "Rose 12", "R1", "Print", "20.00"}, "3"),
-              kHead + "VALUES (NULL , 'R1', '1', 'Rose 12', '', '0', '20.00', 'Acme Rose 12 (Print)', '3', '0', "
-                      "'0', '0', '0', '0', '', '0.000', '1', '0', '0');");
+              kHead +
+                  "VALUES (NULL , 'R1', '1', 'Rose 12', '', '0', '20.00', 'Acme Rose 12 (Print)', '3', '0', "
+                  "'0', '0', '0', '0', '', '0.000', '1', '0', '0');");
     const QString odd = CartInsertLine({"O'Neil", "Rose\\12", "R'1", "two\r\nlines", "1,234.50"}, "3");
     EXPECT_TRUE(odd.contains("'R\\'1', '1', 'Rose\\\\12'")) << odd.toStdString();
     EXPECT_TRUE(odd.contains("'1234.50', 'O\\'Neil Rose\\\\12 (two\\r\\nlines)'")) << odd.toStdString();
@@ -33,7 +35,8 @@ TEST_F(CartExportTest, GoldenLineWithEscapedTextsAndAPlainPrice) {
 }
 
 TEST_F(CartExportTest, TheFileHasALinePerRowAndNeedsACategoryAboveZero) {
-    const QList<CartRow> rows = {{"Acme", "Rose 12", "R1", "Print", "20.00"}, {"Bé", "Lily", "R2", "", "1,000.00"}};
+    const QList<CartRow> rows = {{"Acme", "Rose 12", "R1", "Print", "20.00"},
+                                 {"Bé", "Lily", "R2", "", "1,000.00"}};
     for (const char* category : {"0", "", "-2", "abc"}) {
         EXPECT_EQ(WriteCartFile(rows, category), CartExportResult::NoCategory) << category;
         EXPECT_EQ(file(), "<missing>");
