@@ -3,9 +3,13 @@
 #include "core/AdvisoryPage.h"
 #include "core/BusinessInfo.h"
 #include "core/CurrentUser.h"
+#include "core/FormPic.h"
+#include "core/FrmDate.h"
+#include "core/FrmFilesBrowser.h"
 #include "core/PlaceholderForm.h"
 #include "core/data/FormCatalog.h"
 #include "core/frmAbout.h"
+#include "core/frmDateChecker.h"
 #include "core/frmHelpFiles.h"
 #include "core/frmShortcuts.h"
 #include "core/frmSplash.h"
@@ -239,6 +243,10 @@ void registerCoreForms() {
     add("frmSplash", [] { return new frmSplash; });
     add("frmAbout", [] { return new frmAbout; });
     add("frmHelpFiles", [] { return new frmHelpFiles; });
+    add("FrmDate", [] { return new FrmDate; });
+    add("FormPic", [] { return new FormPic; });
+    add("FrmFilesBrowser", [] { return new FrmFilesBrowser; });
+    add("frmDateChecker", [] { return new frmDateChecker; });
 }
 
 void hideChild(QWidget& form, const char* name) {

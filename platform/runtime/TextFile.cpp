@@ -57,9 +57,12 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* error) {
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error) {
+    return WriteFileBytes(path, ToCp1252(text), error);
+}
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
-    const QByteArray bytes = ToCp1252(text);
     // commit() does not notice a buffered write that fails when it is flushed (a full
     // disk), and would put the short file in place of the old one: so each step is
     // checked and the first failure cancels the save.
@@ -71,11 +74,21 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error) {
     return false;
 }
 
-bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
+namespace {
+QString endedLines(const QStringList& lines) {
     QString text;
     for (const QString& line : lines)
         text += line + QStringLiteral("\r\n");
-    return WriteTextFile(path, text, error);
+    return text;
+}
+} // namespace
+
+bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
+    return WriteTextFile(path, endedLines(lines), error);
+}
+
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* error) {
+    return WriteFileBytes(path, endedLines(lines).toUtf8(), error);
 }
 
 bool AppendTextLine(const QString& path, const QString& line, QString* error) {

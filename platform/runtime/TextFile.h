@@ -23,6 +23,9 @@ bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
 // returns false, sets `error` and leaves the old file as it was.
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
+// The same for files read by other programs: UTF-8, or the bytes as given.
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* error = nullptr);
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 
 // Appends one line ended by CR LF, creating the file when needed.
 bool AppendTextLine(const QString& path, const QString& line, QString* error = nullptr);

@@ -8,6 +8,7 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -307,7 +308,8 @@ TEST_F(MainFixture, WindowsOpenedWithValuesSetFirst) {
         choose(main->MenuItem(QString::fromLatin1(item)));
     }
     closeModal(QStringLiteral("FormPic"), [](QDialog& d) {
-        EXPECT_EQ(d.property("Text3").toString(), QStringLiteral("1"));
+        ASSERT_NE(d.findChild<QLineEdit*>(QStringLiteral("Text3")), nullptr);
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("1"));
         EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
     });
     choose(main->MenuItem(QStringLiteral("mnuShowPictures")));

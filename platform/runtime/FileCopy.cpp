@@ -1,0 +1,54 @@
+#include "platform/runtime/FileCopy.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace rt {
+
+namespace {
+bool fail(QString* error, const QString& text) {
+    if (error)
+        *error = text;
+    return false;
+}
+} // namespace
+
+bool IsSameFile(const QString& a, const QString& b) {
+    const QString first = QFileInfo(a).canonicalFilePath();
+    return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
+}
+
+bool CopyFileReplacing(const QString& from, const QString& to, QString* error) {
+    if (IsSameFile(from, to))
+        return fail(error, QStringLiteral("A file cannot be copied onto itself."));
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(error, source.errorString());
+    QSaveFile target(to);
+    if (!target.open(QIODevice::WriteOnly))
+        return fail(error, target.errorString());
+    constexpr qint64 kChunk = 1 << 16;
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(kChunk);
+        if (chunk.isEmpty()) {
+            if (source.error() == QFileDevice::NoError)
+                break;
+            target.cancelWriting();
+            return fail(error, source.errorString());
+        }
+        if (target.write(chunk) != chunk.size()) {
+            const QString text = target.errorString();
+            target.cancelWriting();
+            return fail(error, text);
+        }
+    }
+    // A full disk may only show when the last bytes are flushed; commit() alone would not notice.
+    if (target.flush() && target.commit())
+        return true;
+    const QString text = target.errorString();
+    target.cancelWriting();
+    return fail(error, text);
+}
+
+} // namespace rt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The web-store cart export: Product-list.txt in the program folder, one INSERT statement
+// for the store's inventory table per product on view. The values are escaped as string
+// literals of the store's database and prices are written as plain numbers, so a name such
+// as "O'Neil" or a price of "1,234.50" goes in as meant.
+
+// A product row as the product list shows it.
+struct CartRow {
+    QString supplier;
+    QString nameCode;
+    QString reference;
+    QString description;
+    QString sellingPrice; // "#,##0.00"
+};
+
+// Text as the inside of a quoted literal of the store's database: backslash, apostrophe,
+// CR, LF, NUL and Ctrl-Z escaped with a backslash.
+QString StoreSqlString(const QString& text);
+
+// One INSERT line for the row in category `category`.
+QString CartInsertLine(const CartRow& row, const QString& category);
+
+enum class CartExportResult { NoCategory, Written, Failed };
+
+// Writes the file anew with a line per row. The category number typed (read as a number)
+// must be above 0, or nothing is written. A failed write sets `error` and leaves an
+// earlier file as it was.
+CartExportResult WriteCartFile(const QList<CartRow>& rows, const QString& categoryText,
+                               QString* error = nullptr);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/data/RecordStore.h"
+
+#include <QString>
+#include <optional>
+
+// One product (tbl_AR_Products) as its editor shows and saves it: every column a text, money
+// as "#,##0.00". Cleared belongs to the product manager and is neither read nor written here.
+struct ProductRecord {
+    int pk = 0;
+    QString sName, productNameCode, category, width, pRepeat, qtyInStock, qtyOnOrder, suppliersPrice,
+        sellingPrice, stockAmount, bookName, profit, yourCode, vatTaxCode, repeatInfo, productReference,
+        accountNumber, hRepeat, compostion, suppliersDiscountRate, inStoreOnline, randomNumberID, data2,
+        discountPercentage, onlinePrice, storeImage, storeImagePath, storeMultiple, storeSingleMultiple,
+        storeHtmlDescription, storeLineDescription, storeAvailable, storeDateAvailable, storeDetailsPage,
+        completedLine, storeCombo3, storeTxtPriceDes, fullPhotoPath, description;
+};
+
+// The product catalogue's data, without widgets: the product editor's row, its two number
+// sequences, the defaults of new and old rows, and the prices and store line kept with it.
+class ProductStore : public RecordStore {
+public:
+    ProductStore() : RecordStore(QStringLiteral("tbl_AR_Products")) {}
+
+    // The open product, columns as stored (money formatted); nothing when there is no row.
+    std::optional<ProductRecord> Read() const;
+    // Writes every column but the key; a new product also gets its key. An empty supplier
+    // discount rate is stored as "0". The audit columns name `userPK`.
+    SaveResult Save(const ProductRecord& record, bool isNew, int userPK);
+
+    // A new product under key `pk`: not in the store, sold "Each", a single item on advance
+    // order, the business VAT rate and a fresh store identifier.
+    static ProductRecord NewRecord(int pk, const QString& vatRate);
+    // What an old row lacks on loading: online discount 15, supplier rate 50, the business VAT
+    // rate, advance order, a store identifier; then the prices.
+    static void ApplyLoadDefaults(ProductRecord& record, const QString& vatRate, const QString& recordNumber);
+    // The prices recalculated from the selling price and the two rates.
+    static void Recalculate(ProductRecord& record);
+    // Rebuilds the store line from the record; `recordNumber` as the editor shows it.
+    static void RebuildStoreLine(ProductRecord& record, const QString& recordNumber);
+
+    // The workroom's own product number, four digits or more; nothing when none could be taken.
+    static std::optional<QString> NextYourCode(NumberingFailure* failure = nullptr);
+};

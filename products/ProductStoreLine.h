@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A product's entry in the online-store files, without widgets: the store line kept in
+// CompletedLine, the store identifier and the details page.
+
+// The fields the store line is made of, as the product editor holds them.
+struct StoreLineFields {
+    QString category;
+    QString supplier;
+    QString nameCode;
+    QString recordNumber; // as the editor shows it ("0042" new, "42" edited)
+    QString singleMultiple;
+    QString identifier;
+    QString options; // one option a line, each ended by CR LF
+    QString onlinePrice;
+    QString rrp;
+    QString image;
+    QString availability;
+    QString dateAvailable;
+    QString detailsPage;
+    QString lineDescription;
+    QString priceDescription;
+};
+
+// "~" and the line for every option ended by a line break: "Red\r\nBlue\r\n" → "~Red~Blue";
+// text after the last line break is no option.
+QString EncodeOptions(const QString& options);
+
+// The thirteen fields joined by "|", trimmed. A "|" or a line break inside a field would
+// shift the fields after it, so each becomes a blank; an empty single/multiple is "single".
+QString StoreLine(const StoreLineFields& fields);
+
+// Eighteen letters drawn from A-Z and b-z, then the record number.
+QString StoreIdentifier(const QString& recordNumber);
+
+// The link to a product's details page, below the program folder.
+QString DetailsPageLink(const QString& recordNumber);
+// The thirteen lines of the details page. The record number and the picture name are
+// escaped for HTML (the name percent-encoded in the address); the HTML description is the
+// workroom's own HTML and goes in as it is. No picture shows "Temp.jpg".
+QStringList DetailsPageLines(const QString& recordNumber, const QString& image,
+                             const QString& htmlDescription, const QString& vendorHost);

@@ -1,0 +1,90 @@
+#include "platform/runtime/FileCopy.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/FileSnapshot.h"
+#include "tests/support/ProgramFolderBaseTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <optional>
+
+namespace {
+
+class FileCopyTest : public test::ProgramFolderBaseTest {
+protected:
+    void write(const QString& relative, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path(relative)).absolutePath());
+        QFile f(path(relative));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes), bytes.size());
+    }
+    QByteArray read(const QString& relative) {
+        QFile f(path(relative));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    // More than one chunk of the copy loop, with every byte value.
+    static QByteArray picture() {
+        QByteArray bytes;
+        for (int i = 0; i < 200000; ++i)
+            bytes.append(char(i * 7 % 256));
+        return bytes;
+    }
+};
+
+} // namespace
+
+TEST_F(FileCopyTest, CopiesEveryByteAndReplacesAnOldFile) {
+    write("from/a.bmp", picture());
+    write("to/a.bmp", "old picture");
+    QString error;
+    EXPECT_TRUE(rt::CopyFileReplacing(path("from/a.bmp"), path("to/a.bmp"), &error)) << error.toStdString();
+    EXPECT_EQ(read("to/a.bmp"), picture());
+    EXPECT_EQ(read("from/a.bmp"), picture());
+    EXPECT_EQ(QDir(path("to")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.bmp"});
+}
+
+TEST_F(FileCopyTest, AFailedCopyReportsAndLeavesTheOldFileAsItWas) {
+    struct Case {
+        const char* what;
+        QString from;
+        QString to;
+        bool fullDisk;
+    };
+    write("from/a.bmp", picture());
+    write("to/a.bmp", "old picture");
+    QFile::link(path("to/a.bmp"), path("to/link.bmp"));
+    const Case cases[] = {
+        {"missing source", path("from/none.bmp"), path("to/a.bmp"), false},
+        {"the file onto itself", path("to/a.bmp"), path("to/a.bmp"), false},
+        {"the file onto itself through a link", path("to/link.bmp"), path("to/a.bmp"), false},
+        {"full disk", path("from/a.bmp"), path("to/a.bmp"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const test::FileSnapshot before = test::FileSnapshot::Of(path("to/a.bmp"));
+        QString error;
+        {
+            // Files may not grow past 1000 bytes while the copy runs, as on a full disk.
+            std::optional<test::FileSizeLimit> limit;
+            if (c.fullDisk) {
+                ASSERT_TRUE(limit.emplace(1000).active());
+            }
+            EXPECT_FALSE(rt::CopyFileReplacing(c.from, c.to, &error));
+        }
+        EXPECT_FALSE(error.isEmpty());
+        EXPECT_EQ(test::FileSnapshot::Of(path("to/a.bmp")), before);
+    }
+    // A target folder that is not there is reported, not made.
+    EXPECT_FALSE(rt::CopyFileReplacing(path("from/a.bmp"), path("nowhere/a.bmp")));
+    EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+}
+
+TEST_F(FileCopyTest, SameFileFollowsLinksAndNeedsAnExistingFile) {
+    write("a/pic.jpg", "x");
+    write("b/pic.jpg", "x");
+    QFile::link(path("a"), path("alias"));
+    EXPECT_TRUE(rt::IsSameFile(path("a/pic.jpg"), path("alias/pic.jpg")));
+    EXPECT_TRUE(rt::IsSameFile(path("a/"), path("alias")));
+    EXPECT_TRUE(rt::IsSameFile(path("a/../a/pic.jpg"), path("a/pic.jpg")));
+    EXPECT_FALSE(rt::IsSameFile(path("a/pic.jpg"), path("b/pic.jpg")));
+    EXPECT_FALSE(rt::IsSameFile(path("a/none.jpg"), path("a/none.jpg")));
+}
