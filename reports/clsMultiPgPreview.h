@@ -179,6 +179,10 @@ public:
     QString PageFile(int index) const;
     // The page being drawn.
     const print::Page& CurrentPage() const { return m_page; }
+    // A finished page of the document on preview, while the preview is shown (the
+    // preview prints single pages from it at the printer's resolution); nullptr
+    // otherwise.
+    const print::Page* FinishedPage(int index) const;
     // The clock of pPrintedDate (nullptr: the system's).
     static void SetClock(std::function<QDateTime()> clock);
 
@@ -219,5 +223,6 @@ private:
     bool m_titleItalic = true;
     int m_pageIndex = 0;
     print::Page m_page;
+    std::vector<print::Page> m_finished;
     std::unique_ptr<print::PageSink> m_sink;
 };
