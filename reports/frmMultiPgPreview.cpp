@@ -159,7 +159,8 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& engine, int lastPage, QW
     picGetFolder->setFrameShape(QFrame::Panel);
     picGetFolder->setAutoFillBackground(true);
     picGetFolder->resize(300, 330);
-    Label4 = Named(new QLabel(QStringLiteral(" Select a Directory: "), picGetFolder), QStringLiteral("Label4"));
+    Label4 =
+        Named(new QLabel(QStringLiteral(" Select a Directory: "), picGetFolder), QStringLiteral("Label4"));
     Label4->setGeometry(8, 4, 284, 22);
     Drive1 = Named(new QLabel(picGetFolder), QStringLiteral("Drive1"));
     Drive1->setGeometry(8, 28, 284, 22);
@@ -194,8 +195,8 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& engine, int lastPage, QW
     connect(cmdNewFolder, &QPushButton::clicked, this, &frmMultiPgPreview::cmdNewFolder_Click);
     connect(cmdOpen, &QPushButton::clicked, this, &frmMultiPgPreview::cmdOpen_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMultiPgPreview::cmdQuit_Click);
-    for (QWidget* watched : std::initializer_list<QWidget*>{Picture1, picFullPage, VScroll1, HScroll1, txtGoto,
-                                                            txtFrom, txtTo, Dir1->viewport()})
+    for (QWidget* watched : std::initializer_list<QWidget*>{Picture1, picFullPage, VScroll1, HScroll1,
+                                                            txtGoto, txtFrom, txtTo, Dir1->viewport()})
         watched->installEventFilter(this);
 
     LoadPage(0);
@@ -399,8 +400,8 @@ void frmMultiPgPreview::cmdFullPage_Click() {
 
 void frmMultiPgPreview::DoFit() {
     const ui::WaitCursor wait;
-    const QRect box = FitBox(ui::PixelsToTwips(size()), ui::PixelsToTwips(Picture2->width()),
-                             picHScroll->isVisible());
+    const QRect box =
+        FitBox(ui::PixelsToTwips(size()), ui::PixelsToTwips(Picture2->width()), picHScroll->isVisible());
     const QRect page = FitPage(box, m_image.size());
     const QRect boxPixels(ui::TwipsToPixels(box.topLeft()), ui::TwipsToPixels(box.size()));
     const QRect pagePixels(ui::TwipsToPixels(page.topLeft() - box.topLeft()), ui::TwipsToPixels(page.size()));
@@ -571,7 +572,8 @@ void frmMultiPgPreview::cmdUpOne_Click() {
 }
 
 void frmMultiPgPreview::cmdNewFolder_Click() {
-    const QString name = InputBox(QStringLiteral("Enter Folder Name"), QString(), QStringLiteral("New Folder")).trimmed();
+    const QString name =
+        InputBox(QStringLiteral("Enter Folder Name"), QString(), QStringLiteral("New Folder")).trimmed();
     if (name.isEmpty())
         return;
     if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == QLatin1String(".") ||
@@ -582,7 +584,8 @@ void frmMultiPgPreview::cmdNewFolder_Click() {
     }
     QDir dir(m_folder);
     if (!dir.exists(name) && !dir.mkdir(name)) {
-        MsgBox(QStringLiteral("The folder \"%1\" cannot be made in %2.").arg(name, QDir::toNativeSeparators(m_folder)),
+        MsgBox(QStringLiteral("The folder \"%1\" cannot be made in %2.")
+                   .arg(name, QDir::toNativeSeparators(m_folder)),
                vb::vbExclamation);
         return;
     }
@@ -721,8 +724,8 @@ bool frmMultiPgPreview::eventFilter(QObject* watched, QEvent* event) {
             else if (key == Qt::Key_Home || key == Qt::Key_End || key == Qt::Key_G)
                 HandleNavKey(key);
         } else if (watched == HScroll1) {
-            if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home || key == Qt::Key_End ||
-                key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_G)
+            if (key == Qt::Key_PageUp || key == Qt::Key_PageDown || key == Qt::Key_Home ||
+                key == Qt::Key_End || key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_G)
                 HandleNavKey(key);
         }
     }

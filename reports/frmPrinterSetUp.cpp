@@ -47,7 +47,8 @@ frmPrinterSetUp::frmPrinterSetUp(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Printer Setup"));
     setFixedSize(ui::TwipsToPixels(6315), ui::TwipsToPixels(3930));
 
-    const QStringList captions{QStringLiteral(" Printer: "), QStringLiteral("Type:"), QStringLiteral("Port:")};
+    const QStringList captions{QStringLiteral(" Printer: "), QStringLiteral("Type:"),
+                               QStringLiteral("Port:")};
     for (int i = 0; i < 3; ++i) {
         lblLabels[i] = Named(new QLabel(captions[i], this), QStringLiteral("lblLabels_%1").arg(i));
         lblLabels[i]->setGeometry(8, 14 + 30 * i, 64, 20);
@@ -60,8 +61,8 @@ frmPrinterSetUp::frmPrinterSetUp(QWidget* parent) : QDialog(parent) {
     txtPort = Named(new QLineEdit(this), QStringLiteral("txtPort"));
     txtPort->setGeometry(76, 72, 236, 22);
     txtPort->setReadOnly(true);
-    cmdPrintProperties = Named(new QPushButton(QStringLiteral("Properties..."), this),
-                               QStringLiteral("cmdPrintProperties"));
+    cmdPrintProperties =
+        Named(new QPushButton(QStringLiteral("Properties..."), this), QStringLiteral("cmdPrintProperties"));
     cmdPrintProperties->setGeometry(320, 12, 92, 26);
 
     fraCopies = Named(new QGroupBox(QStringLiteral("Copies"), this), QStringLiteral("fraCopies"));
@@ -95,8 +96,8 @@ frmPrinterSetUp::frmPrinterSetUp(QWidget* parent) : QDialog(parent) {
         }
     };
     fraOrientation = frame(QStringLiteral("Orientation"), QStringLiteral("fraOrientation"), 5085);
-    options(fraOrientation, {QStringLiteral("Portrait"), QStringLiteral("Landscape")}, QStringLiteral("optOrien"),
-            optOrien);
+    options(fraOrientation, {QStringLiteral("Portrait"), QStringLiteral("Landscape")},
+            QStringLiteral("optOrien"), optOrien);
     fraDuplex = frame(QStringLiteral("Duplix"), QStringLiteral("fraDuplex"), 5985);
     options(fraDuplex,
             {QStringLiteral("Single Sided"), QStringLiteral("Double Sided Tablet"),
@@ -106,7 +107,8 @@ frmPrinterSetUp::frmPrinterSetUp(QWidget* parent) : QDialog(parent) {
     options(fraQuality, {QStringLiteral("Draft"), QStringLiteral("Normal"), QStringLiteral("Best")},
             QStringLiteral("optQuality"), optQuality);
     fraColor = frame(QString(), QStringLiteral("fraColor"), 7680);
-    options(fraColor, {QStringLiteral("Color"), QStringLiteral("Grayscale")}, QStringLiteral("optColor"), optColor);
+    options(fraColor, {QStringLiteral("Color"), QStringLiteral("Grayscale")}, QStringLiteral("optColor"),
+            optColor);
 
     connect(cboPrinter, &QComboBox::activated, this, &frmPrinterSetUp::cboPrinter_Click);
     connect(cmdPrintProperties, &QPushButton::clicked, this, &frmPrinterSetUp::cmdPrintProperties_Click);

@@ -78,6 +78,16 @@ Printer::Printer(const QString& deviceName) {
         m_printer->setPageLayout(DefaultLayout(QPageLayout::Portrait));
     }
     EnsureUsableLayout();
+    switch (m_printer->duplex()) {
+    case QPrinter::DuplexLongSide:
+        m_duplex = Duplex::LongSide;
+        break;
+    case QPrinter::DuplexShortSide:
+        m_duplex = Duplex::ShortSide;
+        break;
+    default:
+        break;
+    }
 }
 
 Printer::~Printer() {
@@ -124,17 +134,12 @@ void Printer::SetColorMode(int mode) {
 }
 
 Duplex Printer::DuplexMode() const {
-    switch (m_printer->duplex()) {
-    case QPrinter::DuplexLongSide:
-        return Duplex::LongSide;
-    case QPrinter::DuplexShortSide:
-        return Duplex::ShortSide;
-    default:
-        return Duplex::Single;
-    }
+    return m_duplex;
 }
 
+// Kept here as well: the PDF stand-in does not keep a duplex mode of its own.
 void Printer::SetDuplexMode(Duplex mode) {
+    m_duplex = mode;
     m_printer->setDuplex(mode == Duplex::LongSide    ? QPrinter::DuplexLongSide
                          : mode == Duplex::ShortSide ? QPrinter::DuplexShortSide
                                                      : QPrinter::DuplexNone);

@@ -94,6 +94,7 @@ private:
     QString m_driver;
     QString m_port;
     int m_quality = 0;
+    Duplex m_duplex = Duplex::Single;
 };
 
 // The printer every report draws on: created on first use on the
