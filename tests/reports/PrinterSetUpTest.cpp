@@ -89,7 +89,8 @@ TEST_F(PrinterSetUpTest, SavedPrinterIsSelectedOrReplacedWhenNoLongerInstalled) 
     const struct {
         QString saved;
         QString selected;
-    } cases[] = {{kOffice, kOffice}, {"Gone Printer", kBackRoom}, {print::kPdfPrinterName, print::kPdfPrinterName}};
+    } cases[] = {
+        {kOffice, kOffice}, {"Gone Printer", kBackRoom}, {print::kPdfPrinterName, print::kPdfPrinterName}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.saved.toStdString());
         print::ResetCurrentPrinter();
@@ -217,7 +218,8 @@ TEST_F(PrinterSetUpTest, ConfirmAppliesColourAndOrientationToPrinterAndEngine) {
 // Confirming without a change never turns the binding edge over, in either orientation.
 TEST_F(PrinterSetUpTest, DuplexRoundTripIsStable) {
     for (int orientation : {1, 2})
-        for (print::Duplex mode : {print::Duplex::Single, print::Duplex::LongSide, print::Duplex::ShortSide}) {
+        for (print::Duplex mode :
+             {print::Duplex::Single, print::Duplex::LongSide, print::Duplex::ShortSide}) {
             SCOPED_TRACE(orientation * 10 + int(mode));
             ReportPreview->Orientation(orientation);
             print::CurrentPrinter().SetDuplexMode(mode);
@@ -289,7 +291,10 @@ TEST(PrintDialogBounds, PagesKeepTheirOrderAndCopiesAtLeastOne) {
     } cases[] = {
         {{{&clsPrintDialog::FromPage, 8}, {&clsPrintDialog::ToPage, 5}}, 0, 5, 5, 8},
         {{{&clsPrintDialog::FromPage, 2}, {&clsPrintDialog::MinPage, 4}}, 4, 4, 4, 4},
-        {{{&clsPrintDialog::MaxPage, 9}, {&clsPrintDialog::FromPage, 6}, {&clsPrintDialog::MaxPage, 2}}, 0, 2, 2,
+        {{{&clsPrintDialog::MaxPage, 9}, {&clsPrintDialog::FromPage, 6}, {&clsPrintDialog::MaxPage, 2}},
+         0,
+         2,
+         2,
          2},
         {{{&clsPrintDialog::MinPage, 3}, {&clsPrintDialog::ToPage, 1}}, 1, 1, 1, 3},
         {{{&clsPrintDialog::FromPage, 0}}, 0, 0, 0, 0},
