@@ -199,6 +199,11 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& engine, int lastPage, QW
                                                             txtGoto, txtFrom, txtTo, Dir1->viewport()})
         watched->installEventFilter(this);
 
+    // A click on a panel is the panel's, not the window's (which hides the panels).
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{Picture2, picHScroll, picGoto, picPrintOptions, picGetFolder})
+        panel->setAttribute(Qt::WA_NoMousePropagation);
+
     LoadPage(0);
     Apply(VScroll1, VerticalRange(m_image.size()));
     Apply(HScroll1, HorizontalRange(m_image.size()));
@@ -687,7 +692,7 @@ void frmMultiPgPreview::done(int result) {
 bool frmMultiPgPreview::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     for (int i = 0; i < 5; ++i)
-        if (watched == optText[i] && type == QEvent::MouseButtonRelease) {
+        if (watched == optText[i] && type == QEvent::MouseButtonPress) {
             optPrint_Click(i);
             return true;
         }

@@ -67,7 +67,9 @@ protected:
         const auto texts = page.all<print::TextOp>();
         return texts.empty() ? QString() : texts.front().text;
     }
-    static QString label(int current, int last) { return QStringLiteral("%1\n-- of --\n%2").arg(current).arg(last); }
+    static QString label(int current, int last) {
+        return QStringLiteral("%1\n-- of --\n%2").arg(current).arg(last);
+    }
 
     std::vector<Job> m_jobs;
     QStringList m_files;
@@ -93,8 +95,8 @@ TEST_F(MultiPgPreviewTest, KeysAndButtonsPageThroughThreePages) {
         const struct {
             Qt::Key key;
             int page;
-        } steps[] = {{Qt::Key_End, 2},      {Qt::Key_Home, 0},     {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2},
-                     {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1},   {Qt::Key_PageUp, 0},   {Qt::Key_PageUp, 0}};
+        } steps[] = {{Qt::Key_End, 2},      {Qt::Key_Home, 0},   {Qt::Key_PageDown, 1}, {Qt::Key_PageDown, 2},
+                     {Qt::Key_PageDown, 2}, {Qt::Key_PageUp, 1}, {Qt::Key_PageUp, 0},   {Qt::Key_PageUp, 0}};
         for (const auto& s : steps) {
             QTest::keyRelease(w.Picture1, s.key);
             EXPECT_EQ(w.CurrentPage(), s.page) << "key " << s.key;
@@ -169,8 +171,8 @@ TEST_F(MultiPgPreviewTest, PrintRangeBoxesClamp) {
             QString from, to; // set in this order ("" leaves the box)
             QString wantFrom, wantTo;
         } cases[] = {
-            {"0", "", "1", "5"}, {"", "2", "1", "2"}, {"4", "", "2", "2"}, {"", "9", "2", "5"}, {"3", "", "3", "5"},
-            {"", "1", "3", "3"},
+            {"0", "", "1", "5"}, {"", "2", "1", "2"}, {"4", "", "2", "2"},
+            {"", "9", "2", "5"}, {"3", "", "3", "5"}, {"", "1", "3", "3"},
         };
         for (const auto& c : cases) {
             SCOPED_TRACE((c.from + "/" + c.to).toStdString());
@@ -208,9 +210,11 @@ TEST_F(MultiPgPreviewTest, PrintPagesAndCurrentPageMakeOneJobEach) {
         EXPECT_TRUE(w.cmdPrint->isVisibleTo(w.picPrintOptions));
 
         w.cmd_print->click();
-        w.optText[1]->setFocus();
         QTest::mouseClick(w.optText[1], Qt::LeftButton);
         EXPECT_EQ(w.SelectedOption(), 1);
+        EXPECT_TRUE(w.picPrintOptions->isVisible()) << "a click on the panel keeps it open";
+        QTest::mouseClick(w.picPrintOptions, Qt::LeftButton, {}, QPoint(5, 5));
+        EXPECT_TRUE(w.picPrintOptions->isVisible());
         w.cmdPrint->click();
     });
     EXPECT_FALSE(ReportPreview->SendToPrinter());
@@ -242,8 +246,10 @@ TEST_F(MultiPgPreviewTest, CopyBaseNameFallsBackWhenTheTitleCannotNameAFile) {
     const struct {
         QString title;
         QString base;
-    } cases[] = {{"Sales", "Sales"}, {"  Due List  ", "Due List"}, {"a\\b", "PPview"}, {"a/b", "PPview"},
-                 {"  ", "PPview"},   {"", "PPview"},                {".", "PPview"},    {"..", "PPview"},
+    } cases[] = {{"Sales", "Sales"}, {"  Due List  ", "Due List"},
+                 {"a\\b", "PPview"}, {"a/b", "PPview"},
+                 {"  ", "PPview"},   {"", "PPview"},
+                 {".", "PPview"},    {"..", "PPview"},
                  {"x\ty", "PPview"}, {QString("a") + QChar(0) + "b", "PPview"}};
     for (const auto& c : cases)
         EXPECT_EQ(frmMultiPgPreview::CopyBaseName(c.title), c.base) << c.title.toStdString();
@@ -274,7 +280,8 @@ TEST_F(MultiPgPreviewTest, CopyAllPagesToAFolderNumbersThemFromOne) {
             title);
         const QString base = title == "Sales" ? "Sales" : "PPview";
         for (int n = 1; n <= 3; ++n)
-            EXPECT_EQ(QImage(QDir(target).filePath(QStringLiteral("%1%2.bmp").arg(base).arg(n))).size(), pageSize);
+            EXPECT_EQ(QImage(QDir(target).filePath(QStringLiteral("%1%2.bmp").arg(base).arg(n))).size(),
+                      pageSize);
         EXPECT_FALSE(QFileInfo::exists(QDir(target).filePath(base + "0.bmp")));
     }
 }
@@ -295,7 +302,8 @@ TEST_F(MultiPgPreviewTest, CopyFailureStopsAtThatPageAndSaysSo) {
         EXPECT_TRUE(w.picPrintOptions->isEnabled());
     });
     ASSERT_EQ(prompts().messages().size(), 1);
-    EXPECT_TRUE(prompts().messages()[0].startsWith("Page 2 could not be copied")) << prompts().messages()[0].toStdString();
+    EXPECT_TRUE(prompts().messages()[0].startsWith("Page 2 could not be copied"))
+        << prompts().messages()[0].toStdString();
     EXPECT_TRUE(QFileInfo(QDir(target).filePath("Sales1.bmp")).isFile());
     EXPECT_FALSE(QFileInfo::exists(QDir(target).filePath("Sales3.bmp")));
     EXPECT_FALSE(QFileInfo::exists(QDir(target).filePath("PPview3.bmp")));
@@ -351,8 +359,9 @@ TEST_F(MultiPgPreviewTest, DragMovesThePageWithinTheBars) {
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w.Picture1, &move);
         EXPECT_EQ(w.Picture1->pos(), QPoint(-20, -50));
-        QMouseEvent far(QEvent::MouseMove, QPointF(-5000, -5000), w.Picture1->mapToGlobal(QPointF(-5000, -5000)),
-                        Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent far(QEvent::MouseMove, QPointF(-5000, -5000),
+                        w.Picture1->mapToGlobal(QPointF(-5000, -5000)), Qt::NoButton, Qt::LeftButton,
+                        Qt::NoModifier);
         QCoreApplication::sendEvent(w.Picture1, &far);
         EXPECT_EQ(w.Picture1->pos(), QPoint(-ui::TwipsToPixels(w.HScroll1->maximum()),
                                             -ui::TwipsToPixels(w.VScroll1->maximum())));
@@ -369,7 +378,8 @@ TEST_F(MultiPgPreviewTest, FitBoxRule) {
     EXPECT_EQ(frmMultiPgPreview::FitBox(QSize(20000, 9000), 1500, false), QRect(5810, 0, 6880, 8900));
     // The page keeps its proportions inside the box.
     EXPECT_EQ(frmMultiPgPreview::FitPage(QRect(0, 0, 1000, 1000), QSize(100, 200)), QRect(250, 0, 500, 1000));
-    EXPECT_EQ(frmMultiPgPreview::FitPage(QRect(10, 20, 1000, 1000), QSize(200, 100)), QRect(10, 270, 1000, 500));
+    EXPECT_EQ(frmMultiPgPreview::FitPage(QRect(10, 20, 1000, 1000), QSize(200, 100)),
+              QRect(10, 270, 1000, 500));
 
     withPreview(1, [](frmMultiPgPreview& w) {
         w.cmdFullPage->click();
