@@ -27,9 +27,8 @@ public:
         if (start.pageSize.isValid())
             printer.setPageSize(start.pageSize);
         printer.setPageOrientation(start.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-        if (options.pageRanges && start.maxPage > 0) {
+        if (options.pageRanges && start.maxPage > 0)
             printer.setFromTo(start.fromPage, start.toPage);
-        }
 
         QPrintDialog dialog(&printer, options.owner);
         dialog.setObjectName(QStringLiteral("QPrintDialog"));
@@ -50,9 +49,11 @@ public:
         chosen.copies = printer.copyCount();
         chosen.colorMode = printer.colorMode() == QPrinter::GrayScale ? 1 : 2;
         chosen.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-        chosen.duplex = printer.duplex() == QPrinter::DuplexLongSide    ? Duplex::LongSide
-                        : printer.duplex() == QPrinter::DuplexShortSide ? Duplex::ShortSide
-                                                                        : Duplex::Single;
+        // A PDF keeps no duplex mode: the one started from stays.
+        if (printer.outputFormat() != QPrinter::PdfFormat)
+            chosen.duplex = printer.duplex() == QPrinter::DuplexLongSide    ? Duplex::LongSide
+                            : printer.duplex() == QPrinter::DuplexShortSide ? Duplex::ShortSide
+                                                                            : Duplex::Single;
         chosen.pageSize = printer.pageLayout().pageSize();
         chosen.paperSource = int(printer.paperSource());
         if (options.pageRanges) {
