@@ -5,6 +5,7 @@
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbInput.h"
@@ -32,14 +33,11 @@
 
 namespace {
 
+using ui::Named;
+
 constexpr int kPanelWidth = 104; // the tool panel, pixels
 constexpr int kBarHeight = 20;   // the horizontal scroll bar's panel
 const QString kDefaultBase = QStringLiteral("PPview");
-
-template <class W> W* Named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 int Round(double value) {
     return int(std::lround(value));

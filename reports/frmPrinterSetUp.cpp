@@ -2,6 +2,7 @@
 
 #include "platform/print/Printer.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbInput.h"
 #include "reports/PrinterSettings.h"
@@ -21,10 +22,7 @@
 
 namespace {
 
-template <class W> W* Named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
+using ui::Named;
 
 // The system's quality codes of "Draft", "Normal" and "Best".
 constexpr int kQualityCodes[3] = {-1, -3, -4};

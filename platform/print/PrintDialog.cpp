@@ -1,5 +1,6 @@
 #include "platform/print/PrintDialog.h"
 
+#include "platform/print/QtDuplex.h"
 #include "platform/ui/ModalRunner.h"
 
 #include <QPrintDialog>
@@ -21,9 +22,7 @@ public:
             printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setCopyCount(std::max(1, start.copies));
         printer.setColorMode(start.colorMode == 1 ? QPrinter::GrayScale : QPrinter::Color);
-        printer.setDuplex(start.duplex == Duplex::LongSide    ? QPrinter::DuplexLongSide
-                          : start.duplex == Duplex::ShortSide ? QPrinter::DuplexShortSide
-                                                              : QPrinter::DuplexNone);
+        printer.setDuplex(ToQtDuplex(start.duplex));
         if (start.pageSize.isValid())
             printer.setPageSize(start.pageSize);
         printer.setPageOrientation(start.orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -51,9 +50,7 @@ public:
         chosen.orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
         // A PDF keeps no duplex mode: the one started from stays.
         if (printer.outputFormat() != QPrinter::PdfFormat)
-            chosen.duplex = printer.duplex() == QPrinter::DuplexLongSide    ? Duplex::LongSide
-                            : printer.duplex() == QPrinter::DuplexShortSide ? Duplex::ShortSide
-                                                                            : Duplex::Single;
+            chosen.duplex = FromQtDuplex(printer.duplex());
         chosen.pageSize = printer.pageLayout().pageSize();
         chosen.paperSource = int(printer.paperSource());
         if (options.pageRanges) {

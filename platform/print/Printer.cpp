@@ -1,5 +1,6 @@
 #include "platform/print/Printer.h"
 
+#include "platform/print/QtDuplex.h"
 #include "platform/ui/Prompts.h"
 
 #include <QPrinter>
@@ -78,16 +79,7 @@ Printer::Printer(const QString& deviceName) {
         m_printer->setPageLayout(DefaultLayout(QPageLayout::Portrait));
     }
     EnsureUsableLayout();
-    switch (m_printer->duplex()) {
-    case QPrinter::DuplexLongSide:
-        m_duplex = Duplex::LongSide;
-        break;
-    case QPrinter::DuplexShortSide:
-        m_duplex = Duplex::ShortSide;
-        break;
-    default:
-        break;
-    }
+    m_duplex = FromQtDuplex(m_printer->duplex());
 }
 
 Printer::~Printer() {
@@ -140,9 +132,7 @@ Duplex Printer::DuplexMode() const {
 // Kept here as well: the PDF stand-in does not keep a duplex mode of its own.
 void Printer::SetDuplexMode(Duplex mode) {
     m_duplex = mode;
-    m_printer->setDuplex(mode == Duplex::LongSide    ? QPrinter::DuplexLongSide
-                         : mode == Duplex::ShortSide ? QPrinter::DuplexShortSide
-                                                     : QPrinter::DuplexNone);
+    m_printer->setDuplex(ToQtDuplex(mode));
 }
 
 int Printer::PaperSource() const {
