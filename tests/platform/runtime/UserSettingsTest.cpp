@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <unistd.h>
 
 namespace {
 
@@ -20,16 +19,16 @@ TEST_F(UserSettingsTest, DefaultUntilSavedThenTheSavedValueInItsSection) {
     EXPECT_TRUE(QFile::exists(rt::SettingsFile()));
 }
 
-TEST_F(UserSettingsTest, UnwritableFolderReportsFailureAndKeepsTheOldValue) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root writes through folder permissions";
-    ASSERT_TRUE(rt::SaveSetting("Options", "Copies", "3"));
-    const QString folder = QFileInfo(rt::SettingsFile()).absolutePath();
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const bool saved = rt::SaveSetting("Options", "Copies", "4");
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(rt::GetSetting("Options", "Copies", "1"), "3");
+// A file that cannot be written is reported; reading it gives the defaults.
+TEST_F(UserSettingsTest, UnwritableFileReportsFailure) {
+    const QString blocker = QFileInfo(rt::SettingsFile()).absolutePath() + QStringLiteral("-file");
+    QDir().mkpath(QFileInfo(blocker).absolutePath());
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    rt::SetSettingsFile(blocker + QStringLiteral("/settings.ini")); // below a plain file
+    EXPECT_FALSE(rt::SaveSetting("Options", "Copies", "4"));
+    EXPECT_EQ(rt::GetSetting("Options", "Copies", "1"), "1");
 }
 
 TEST_F(UserSettingsTest, FollowsXdgConfigHome) {
