@@ -27,15 +27,17 @@ void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int Righ
     const QRectF printable = layout.paintRect(QPageLayout::Point);
     const print::RichTextPages pages(
         *box.document(),
-        print::RichTextDrawingRect(QSize(Twips(sheet.width()), Twips(sheet.height())),
-                                   QPoint(Twips(printable.left() - sheet.left()), Twips(printable.top() - sheet.top())),
-                                   QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
+        print::RichTextDrawingRect(
+            QSize(Twips(sheet.width()), Twips(sheet.height())),
+            QPoint(Twips(printable.left() - sheet.left()), Twips(printable.top() - sheet.top())),
+            QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
 
     switch (printer.BeginDoc(rt::AppTitle())) {
     case print::Printer::Start::Cancelled:
         return;
     case print::Printer::Start::Failed:
-        throw rt::ErrorInfo{kPrinterError, QStringLiteral("Printer error: %1 cannot print.").arg(printer.DeviceName()),
+        throw rt::ErrorInfo{kPrinterError,
+                            QStringLiteral("Printer error: %1 cannot print.").arg(printer.DeviceName()),
                             QStringLiteral("Printer")};
     case print::Printer::Start::Started:
         break;
@@ -54,9 +56,10 @@ void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int Righ
     } else if (printer.EndDoc()) {
         return;
     }
-    throw rt::ErrorInfo{kPrinterError,
-                        QStringLiteral("Printer error: the document could not be printed on %1.").arg(printer.DeviceName()),
-                        QStringLiteral("Printer")};
+    throw rt::ErrorInfo{
+        kPrinterError,
+        QStringLiteral("Printer error: the document could not be printed on %1.").arg(printer.DeviceName()),
+        QStringLiteral("Printer")};
 }
 
 int SetRichTextTarget(ui::RichTextBox& box, int LeftMargin, int RightMargin, bool WYSIWYG) {

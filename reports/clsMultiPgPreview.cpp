@@ -146,10 +146,12 @@ void clsMultiPgPreview::pStartDoc() {
     st().y = 0;
     m_page = print::Page{paper, {}};
     m_finished.clear();
-    const QString name =
-        m_title.isEmpty() ? rt::AppTitle() : rt::AppTitle() + QStringLiteral(" - ") + m_title;
-    m_sink = reports::MakePageSink(m_toPrinter, name);
+    m_sink = reports::MakePageSink(m_toPrinter, DocumentName());
     m_sink->BeginDoc(paper);
+}
+
+QString clsMultiPgPreview::DocumentName() const {
+    return m_title.isEmpty() ? rt::AppTitle() : rt::AppTitle() + QStringLiteral(" - ") + m_title;
 }
 
 void clsMultiPgPreview::EndPage() {

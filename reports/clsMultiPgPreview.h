@@ -75,6 +75,8 @@ public:
     int ColorMode() const { return m_colorMode; }
     void ColorMode(int vNewValue);
     QString ReportTitle() const { return m_title; }
+    // The print job's name: the program's title and the report's.
+    QString DocumentName() const;
     void ReportTitle(const QString& vNewValue) { m_title = vNewValue; }
     QString ReportSubTitle() const { return m_subTitle; }
     void ReportSubTitle(const QString& vNewValue) { m_subTitle = vNewValue; }

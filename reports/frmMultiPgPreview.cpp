@@ -542,10 +542,7 @@ void frmMultiPgPreview::PrintPageImage(int index) {
         return;
     const ui::WaitCursor wait;
     print::CurrentPrinter().SetOrientation(m_engine.Orientation());
-    const QString name = m_engine.ReportTitle().isEmpty()
-                             ? rt::AppTitle()
-                             : rt::AppTitle() + QStringLiteral(" - ") + m_engine.ReportTitle();
-    const std::unique_ptr<print::PageSink> sink = reports::MakePageSink(true, name);
+    const std::unique_ptr<print::PageSink> sink = reports::MakePageSink(true, m_engine.DocumentName());
     sink->BeginDoc(page->size);
     sink->AddPage(*page);
     sink->EndDoc();

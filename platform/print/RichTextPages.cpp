@@ -27,7 +27,8 @@ QRect RichTextDrawingRect(const QSize& sheetTwips, const QPoint& offsetTwips, co
                      QPoint(1, 1));
 }
 
-RichTextPages::RichTextPages(const QTextDocument& document, const QRect& drawingTwips) : m_drawing(drawingTwips) {
+RichTextPages::RichTextPages(const QTextDocument& document, const QRect& drawingTwips)
+    : m_drawing(drawingTwips) {
     if (drawingTwips.width() <= 0 || drawingTwips.height() <= 0)
         throw rt::ErrorInfo{kInvalidPropertyValue,
                             QStringLiteral("The margins leave no room for the text on the page."),

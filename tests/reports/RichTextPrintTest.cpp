@@ -16,7 +16,8 @@ protected:
 
     static void UseLetter() {
         print::CurrentPrinter().SetPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
-                                                          QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
+                                                          QMarginsF(0.25, 0.25, 0.25, 0.25),
+                                                          QPageLayout::Inch));
     }
 
     static QByteArray Run(const QString& program, const QStringList& arguments) {
@@ -64,9 +65,9 @@ TEST_F(RichTextPrintTest, PrintedTextStartsAnInchFromTheSheetAndReadsBackInOrder
     }
 
     const QString prefix = tmp(QStringLiteral("page"));
-    Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"),
-                                     QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
-                                     QStringLiteral("-png"), file, prefix});
+    Run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-f"), QStringLiteral("1"),
+         QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), file, prefix});
     const QImage page(prefix + QStringLiteral("-1.png"));
     ASSERT_FALSE(page.isNull());
     const QRect ink = test::InkBounds(page.convertToFormat(QImage::Format_RGB32));

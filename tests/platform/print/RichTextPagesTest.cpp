@@ -41,7 +41,8 @@ TEST_F(RichTextPagesTest, DrawingRectangleMeasuresMarginsFromTheSheetEdges) {
     const QSize letter(12240, 15840);
     const QRect preview = print::RichTextDrawingRect(letter, QPoint(0, 0), QMargins(1400, 1400, 1400, 1400));
     EXPECT_EQ(preview, QRect(1400, 1400, 12240 - 2800, 15840 - 2800));
-    const QRect printed = print::RichTextDrawingRect(letter, QPoint(360, 300), QMargins(1440, 1440, 1440, 1440));
+    const QRect printed =
+        print::RichTextDrawingRect(letter, QPoint(360, 300), QMargins(1440, 1440, 1440, 1440));
     EXPECT_EQ(printed, QRect(1080, 1140, 12240 - 2880, 15840 - 2880));
 }
 
