@@ -4,31 +4,48 @@
 #include "platform/print/Printer.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/Prompts.h"
 #include "reports/ReportPreview.h"
-#include "reports/SimplePreviewDialog.h"
+#include "reports/frmMultiPgPreview.h"
+#include "reports/frmPrinterSetUp.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
 
 namespace reports {
 
 namespace {
 
-// Until the printer set-up dialog exists every report is confirmed with "Preview" on
-// the current printer, as the dialog does when the user presses it at once.
-class ConfirmPreviewSetup final : public PrinterSetupHost {
+// One set-up dialog for the program: "Cancel" only hides it, so the next report shows
+// it as it was left; a confirmed or closed dialog is made afresh, reading the settings.
+class PrinterSetUpDialogHost final : public PrinterSetupHost {
 public:
-    void ShowSetup(clsMultiPgPreview& engine, const SetupRequest&) override {
-        PrintCancelled = true;
-        const print::Printer& printer = print::CurrentPrinter();
-        engine.SendToPrinter(false);
-        engine.Orientation(printer.Orientation());
-        engine.ColorMode(printer.ColorMode());
-        PrintCancelled = false;
+    ~PrinterSetUpDialogHost() override {
+        // Widgets cannot be deleted once the application has gone (the end of the program).
+        if (QCoreApplication::instance())
+            delete m_dialog.data();
     }
+
+    void ShowSetup(clsMultiPgPreview&, const SetupRequest& request) override {
+        if (!m_dialog)
+            m_dialog = new frmPrinterSetUp(ui::DialogParent());
+        m_dialog->cmdPrint->setVisible(request.showPrintButton);
+        m_dialog->fraOrientation->setVisible(request.showOrientation);
+        ui::ShowModal(*m_dialog);
+        if (m_dialog && m_dialog->Unloaded())
+            delete m_dialog.data();
+    }
+
+private:
+    QPointer<frmPrinterSetUp> m_dialog;
 };
 
-class SimplePreviewHost final : public PreviewHost {
+class MultiPgPreviewHost final : public PreviewHost {
 public:
     void ShowPreview(clsMultiPgPreview& engine, int lastPage, QWidget* owner) override {
-        SimplePreviewDialog dialog(engine, lastPage, owner);
+        frmMultiPgPreview dialog(engine, lastPage, owner);
         ui::ShowModal(dialog);
     }
 };
@@ -48,13 +65,13 @@ template <class Host, class Own> struct HostSlot {
     }
 };
 
-HostSlot<PreviewHost, SimplePreviewHost>& PreviewSlot() {
-    static HostSlot<PreviewHost, SimplePreviewHost> slot;
+HostSlot<PreviewHost, MultiPgPreviewHost>& PreviewSlot() {
+    static HostSlot<PreviewHost, MultiPgPreviewHost> slot;
     return slot;
 }
 
-HostSlot<PrinterSetupHost, ConfirmPreviewSetup>& SetupSlot() {
-    static HostSlot<PrinterSetupHost, ConfirmPreviewSetup> slot;
+HostSlot<PrinterSetupHost, PrinterSetUpDialogHost>& SetupSlot() {
+    static HostSlot<PrinterSetupHost, PrinterSetUpDialogHost> slot;
     return slot;
 }
 

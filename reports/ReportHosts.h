@@ -16,6 +16,7 @@ class PageSink;
 // go. Tests install doubles; nullptr restores the program's own.
 namespace reports {
 
+// The program's own shows frmMultiPgPreview.
 class PreviewHost {
 public:
     virtual ~PreviewHost() = default;
@@ -35,8 +36,7 @@ class PrinterSetupHost {
 public:
     virtual ~PrinterSetupHost() = default;
     // Sets PrintCancelled; on confirmation also the engine's SendToPrinter, Orientation
-    // and ColorMode. The program's own, until the set-up dialog exists, confirms
-    // "Preview" with the current printer.
+    // and ColorMode. The program's own shows frmPrinterSetUp.
     virtual void ShowSetup(clsMultiPgPreview& engine, const SetupRequest& request) = 0;
 };
 

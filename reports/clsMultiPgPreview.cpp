@@ -145,15 +145,21 @@ void clsMultiPgPreview::pStartDoc() {
     st().x = 0;
     st().y = 0;
     m_page = print::Page{paper, {}};
-    const QString name =
-        m_title.isEmpty() ? rt::AppTitle() : rt::AppTitle() + QStringLiteral(" - ") + m_title;
-    m_sink = reports::MakePageSink(m_toPrinter, name);
+    m_finished.clear();
+    m_sink = reports::MakePageSink(m_toPrinter, DocumentName());
     m_sink->BeginDoc(paper);
 }
 
+QString clsMultiPgPreview::DocumentName() const {
+    return m_title.isEmpty() ? rt::AppTitle() : rt::AppTitle() + QStringLiteral(" - ") + m_title;
+}
+
 void clsMultiPgPreview::EndPage() {
-    if (m_sink)
+    if (m_sink) {
         m_sink->AddPage(m_page);
+        if (!m_toPrinter)
+            m_finished.push_back(m_page);
+    }
     m_page.ops.clear();
 }
 
@@ -240,6 +246,7 @@ void clsMultiPgPreview::pEndDoc(int oModal, QWidget* OwnerForm) {
     m_sink->EndDoc();
     reports::CurrentPreviewHost().ShowPreview(*this, m_pageIndex, OwnerForm);
     m_sink.reset(); // the page images of this document go with it
+    m_finished.clear();
 }
 
 void clsMultiPgPreview::Orientation(int vNewValue) {
@@ -742,6 +749,12 @@ QString clsMultiPgPreview::GetFormalCase(const QString& TextString) {
     while (lead < text.size() && text.at(lead) == QLatin1Char(' '))
         ++lead;
     return text.mid(lead);
+}
+
+const print::Page* clsMultiPgPreview::FinishedPage(int index) const {
+    if (!m_sink || index < 0 || index >= int(m_finished.size()))
+        return nullptr;
+    return &m_finished[std::size_t(index)];
 }
 
 QString clsMultiPgPreview::PageFile(int index) const {

@@ -75,6 +75,8 @@ public:
     int ColorMode() const { return m_colorMode; }
     void ColorMode(int vNewValue);
     QString ReportTitle() const { return m_title; }
+    // The print job's name: the program's title and the report's.
+    QString DocumentName() const;
     void ReportTitle(const QString& vNewValue) { m_title = vNewValue; }
     QString ReportSubTitle() const { return m_subTitle; }
     void ReportSubTitle(const QString& vNewValue) { m_subTitle = vNewValue; }
@@ -179,6 +181,10 @@ public:
     QString PageFile(int index) const;
     // The page being drawn.
     const print::Page& CurrentPage() const { return m_page; }
+    // A finished page of the document on preview, while the preview is shown (the
+    // preview prints single pages from it at the printer's resolution); nullptr
+    // otherwise.
+    const print::Page* FinishedPage(int index) const;
     // The clock of pPrintedDate (nullptr: the system's).
     static void SetClock(std::function<QDateTime()> clock);
 
@@ -219,5 +225,6 @@ private:
     bool m_titleItalic = true;
     int m_pageIndex = 0;
     print::Page m_page;
+    std::vector<print::Page> m_finished;
     std::unique_ptr<print::PageSink> m_sink;
 };

@@ -194,6 +194,10 @@ void InstallFontSubstitutions() {
         QFont::insertSubstitution(QString::fromLatin1(s.face), QString::fromLatin1(s.family));
 }
 
+const QPaintDevice& MeasureDevice() {
+    return ReferenceDevice();
+}
+
 QString SubstituteFamily(const QString& face) {
     for (const Substitute& s : kSubstitutes)
         if (face.compare(QLatin1String(s.face), Qt::CaseInsensitive) == 0)

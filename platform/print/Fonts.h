@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QString>
 
+class QPaintDevice;
+
 // Fonts for printed pages. Reports name Windows faces; each is drawn with an installed
 // font of the same metrics (Liberation) so that lines and pages break as they were
 // designed. All text is measured once, against a fixed 1200 dpi reference device, so
@@ -13,6 +15,9 @@ namespace print {
 
 // The resolution every text is measured at; fine enough that rounding never shows.
 constexpr double kMeasureDpi = 1200;
+
+// The device every text is measured against (kMeasureDpi both ways).
+const QPaintDevice& MeasureDevice();
 
 // Registers the stand-ins of the Windows faces with Qt, so that widgets and rich text
 // asking for them get the same fonts as printed pages. Call once at start-up (the

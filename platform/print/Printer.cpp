@@ -1,5 +1,6 @@
 #include "platform/print/Printer.h"
 
+#include "platform/print/QtDuplex.h"
 #include "platform/ui/Prompts.h"
 
 #include <QPrinter>
@@ -11,6 +12,11 @@ namespace {
 
 std::function<QStringList()>& InstalledSource() {
     static std::function<QStringList()> source;
+    return source;
+}
+
+std::function<QString()>& DefaultSource() {
+    static std::function<QString()> source;
     return source;
 }
 
@@ -37,11 +43,35 @@ void SetInstalledPrintersSource(std::function<QStringList()> source) {
     InstalledSource() = std::move(source);
 }
 
+QString DefaultPrinterName() {
+    const auto& source = DefaultSource();
+    return source ? source() : QPrinterInfo::defaultPrinterName();
+}
+
+void SetDefaultPrinterSource(std::function<QString()> source) {
+    DefaultSource() = std::move(source);
+}
+
+QStringList PrinterChoices() {
+    QStringList names = InstalledPrinters();
+    names.removeAll(kPdfPrinterName);
+    names << kPdfPrinterName;
+    return names;
+}
+
 Printer::Printer(const QString& deviceName) {
-    const QPrinterInfo info =
-        InstalledPrinters().contains(deviceName) ? QPrinterInfo::printerInfo(deviceName) : QPrinterInfo();
+    const bool listed = InstalledPrinters().contains(deviceName);
+    const QPrinterInfo info = listed ? QPrinterInfo::printerInfo(deviceName) : QPrinterInfo();
     if (!info.isNull()) {
         m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        m_driver = info.makeAndModel();
+        m_port = info.location();
+    } else if (listed) {
+        // Behaves as the PDF stand-in under its listed name, without asking for a file.
+        m_listedName = deviceName;
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setPageLayout(DefaultLayout(QPageLayout::Portrait));
     } else {
         m_pdf = true;
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -49,6 +79,7 @@ Printer::Printer(const QString& deviceName) {
         m_printer->setPageLayout(DefaultLayout(QPageLayout::Portrait));
     }
     EnsureUsableLayout();
+    m_duplex = FromQtDuplex(m_printer->duplex());
 }
 
 Printer::~Printer() {
@@ -57,7 +88,17 @@ Printer::~Printer() {
 }
 
 QString Printer::DeviceName() const {
-    return m_pdf ? kPdfPrinterName : m_printer->printerName();
+    if (m_pdf)
+        return kPdfPrinterName;
+    return m_listedName.isEmpty() ? m_printer->printerName() : m_listedName;
+}
+
+QString Printer::DriverName() const {
+    return m_pdf ? QStringLiteral("PDF writer") : m_driver;
+}
+
+QString Printer::Port() const {
+    return m_pdf ? QStringLiteral("file") : m_port;
 }
 
 int Printer::Orientation() const {
@@ -82,6 +123,38 @@ int Printer::ColorMode() const {
 
 void Printer::SetColorMode(int mode) {
     m_printer->setColorMode(mode == 1 ? QPrinter::GrayScale : QPrinter::Color);
+}
+
+Duplex Printer::DuplexMode() const {
+    return m_duplex;
+}
+
+// Kept here as well: the PDF stand-in does not keep a duplex mode of its own.
+void Printer::SetDuplexMode(Duplex mode) {
+    m_duplex = mode;
+    m_printer->setDuplex(ToQtDuplex(mode));
+}
+
+int Printer::PaperSource() const {
+    return int(m_printer->paperSource());
+}
+
+void Printer::SetPaperSource(int source) {
+    m_printer->setPaperSource(QPrinter::PaperSource(source));
+}
+
+QPageSize Printer::PageSize() const {
+    return m_printer->pageLayout().pageSize();
+}
+
+void Printer::SetPageSize(const QPageSize& size) {
+    if (size.isValid())
+        m_printer->setPageSize(size);
+    EnsureUsableLayout();
+}
+
+QPageLayout Printer::PageLayout() const {
+    return m_printer->pageLayout();
 }
 
 void Printer::SetPageLayout(const QPageLayout& layout) {
@@ -136,7 +209,7 @@ Printer& CurrentPrinter() {
     auto& slot = CurrentSlot();
     if (!slot) {
         const QStringList installed = InstalledPrinters();
-        const QString preferred = QPrinterInfo::defaultPrinterName();
+        const QString preferred = DefaultPrinterName();
         slot = std::make_unique<Printer>(installed.contains(preferred) ? preferred
                                          : installed.isEmpty()         ? QString()
                                                                        : installed.first());

@@ -20,6 +20,15 @@ inline const QString kPdfPrinterName = QStringLiteral("PDF file");
 // fixed list (an empty one: only the PDF stand-in); nullptr restores the system's.
 QStringList InstalledPrinters();
 void SetInstalledPrintersSource(std::function<QStringList()> source);
+// The system's default printer ("" when there is none); tests install their own.
+QString DefaultPrinterName();
+void SetDefaultPrinterSource(std::function<QString()> source);
+// What a printer choice list offers: every installed printer, then the PDF stand-in,
+// which stays so that a document can always be saved as a PDF.
+QStringList PrinterChoices();
+
+// Two-sided printing; the binding edge does not depend on the orientation.
+enum class Duplex { Single = 1, LongSide = 2, ShortSide = 3 };
 
 // The program's printer: a CUPS printer, or the PDF stand-in (A4, a quarter-inch
 // margin on every side). Coordinates on its painter start at the top-left corner of
@@ -34,6 +43,9 @@ public:
 
     QString DeviceName() const;
     bool IsPdf() const { return m_pdf; }
+    // The printer's make and model, and where it prints (its location or device).
+    QString DriverName() const;
+    QString Port() const;
 
     // 1 portrait, 2 landscape.
     int Orientation() const;
@@ -43,6 +55,17 @@ public:
     // 1 monochrome, 2 colour.
     int ColorMode() const;
     void SetColorMode(int mode);
+    Duplex DuplexMode() const;
+    void SetDuplexMode(Duplex mode);
+    // Kept only: the platform has no print quality to set.
+    int PrintQuality() const { return m_quality; }
+    void SetPrintQuality(int quality) { m_quality = quality; }
+    // QPrinter::PaperSource values.
+    int PaperSource() const;
+    void SetPaperSource(int source);
+    QPageSize PageSize() const;
+    void SetPageSize(const QPageSize& size);
+    QPageLayout PageLayout() const;
     void SetPageLayout(const QPageLayout& layout);
 
     // The printable width and height in inches; never empty.
@@ -66,10 +89,17 @@ private:
     std::unique_ptr<QPrinter> m_printer;
     QPainter m_painter;
     bool m_pdf = false;
+    // A name the installed list holds that the system does not know (a test's printer).
+    QString m_listedName;
+    QString m_driver;
+    QString m_port;
+    int m_quality = 0;
+    Duplex m_duplex = Duplex::Single;
 };
 
 // The printer every report draws on: created on first use on the
 // system's default printer, else the first installed one, else the PDF stand-in.
+// A printer made current keeps its settings until another is chosen.
 Printer& CurrentPrinter();
 // Makes the named printer current (the PDF stand-in for an unknown name).
 Printer& SelectPrinter(const QString& deviceName);

@@ -142,3 +142,16 @@ int VbButton(Qt::MouseButton button) {
 }
 
 } // namespace ui
+
+namespace ui {
+
+bool IsNonDigitKey(const QKeyEvent& event, bool refuseBackspace) {
+    if (event.key() == Qt::Key_Backspace)
+        return refuseBackspace;
+    const QString text = event.text();
+    if (text.isEmpty())
+        return false;
+    return !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
+}
+
+} // namespace ui

@@ -58,6 +58,11 @@ int VbKeyCode(const QKeyEvent& event);
 // vbShiftMask | vbCtrlMask | vbAltMask of the modifiers held.
 int VbShift(Qt::KeyboardModifiers modifiers);
 
+// The digit filter of number boxes: true when the key would type something other than
+// an ASCII digit (keys that type nothing, such as arrows and Delete, pass). Backspace
+// is refused only with `refuseBackspace`.
+bool IsNonDigitKey(const QKeyEvent& event, bool refuseBackspace);
+
 // vbLeftButton, vbRightButton, vbMiddleButton; 0 for any other button.
 int VbButton(Qt::MouseButton button);
 

@@ -3,9 +3,11 @@
 #include "reports/DemoReport.h"
 #include "platform/print/RenderPage.h"
 #include "platform/ui/ModalRunner.h"
-#include "reports/SimplePreviewDialog.h"
+#include "reports/frmMultiPgPreview.h"
+#include "reports/frmPrinterSetUp.h"
 #include "tests/reports/ReportTest.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QProcess>
@@ -146,27 +148,36 @@ TEST_F(DemoReportTest, PrintAllGivesAThreePagePdfWithReadableText) {
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
 }
 
-// The program's own hosts: the set-up confirms "Preview" and the simple preview shows
-// the page images through the modal runner.
-TEST_F(DemoReportTest, ProgramsOwnPreviewPagesAndPrints) {
+// The program's own windows: the set-up dialog, then the preview, whose "Print All"
+// draws the report again on the PDF printer.
+TEST_F(DemoReportTest, ProgramsOwnSetUpAndPreviewPageAndPrintAll) {
     useRealSinks();
     auto fakePreview = reports::SetPreviewHost(nullptr);
     auto fakeSetup = reports::SetPrinterSetupHost(nullptr);
     QStringList seen;
     ui::PushModalHandler([&](QDialog& dialog) {
-        auto* preview = dynamic_cast<SimplePreviewDialog*>(&dialog);
+        auto* setUp = dynamic_cast<frmPrinterSetUp*>(&dialog);
+        if (!setUp)
+            return int(QDialog::Rejected);
+        seen << setUp->cboPrinter->currentText();
+        EXPECT_FALSE(setUp->cmdPrint->isVisibleTo(setUp));
+        setUp->cmdPreview->click();
+        return dialog.result();
+    });
+    ui::PushModalHandler([&](QDialog& dialog) {
+        auto* preview = dynamic_cast<frmMultiPgPreview*>(&dialog);
         if (!preview)
             return int(QDialog::Rejected);
-        seen << preview->m_pageInfo->text();
-        const QLabel* page = preview->findChild<QLabel*>(QStringLiteral("m_page"));
-        EXPECT_FALSE(page->pixmap().isNull());
-        preview->m_cmdNext->click();
-        preview->m_cmdNext->click();
-        preview->m_cmdNext->click();
-        seen << preview->m_pageInfo->text();
-        preview->m_cmdPrevious->click();
-        seen << preview->m_pageInfo->text();
-        preview->m_cmdPrintAll->click();
+        EXPECT_FALSE(preview->Picture1->pixmap().isNull());
+        seen << preview->Label1->text();
+        preview->Command1[1]->click();
+        preview->Command1[1]->click();
+        preview->Command1[1]->click();
+        seen << preview->Label1->text();
+        preview->Command1[0]->click();
+        seen << preview->Label1->text();
+        preview->cmd_print->click();
+        preview->cmdPrint->click();
         return dialog.result();
     });
     const QString file = tmp(QStringLiteral("own.pdf"));
@@ -177,10 +188,13 @@ TEST_F(DemoReportTest, ProgramsOwnPreviewPagesAndPrints) {
 
     ASSERT_TRUE(ran);
     EXPECT_FALSE(PrintCancelled);
-    EXPECT_EQ(seen, (QStringList{"1 of 3", "3 of 3", "2 of 3"}));
+    EXPECT_EQ(seen,
+              (QStringList{print::kPdfPrinterName, "1\n-- of --\n3", "3\n-- of --\n3", "2\n-- of --\n3"}));
     ASSERT_EQ(docs().size(), 2u);
     EXPECT_TRUE(docs()[1].toPrinter);
-    EXPECT_TRUE(QFileInfo(file).size() > 0);
+    const QString text = Run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
+    for (const char* expected : {"Demo Report", "Pg. 1", "Pg. 3"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected << "\n" << text.toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/EndProgram.h"
+#include "platform/runtime/UserSettings.h"
 
 #include <QDir>
 
@@ -16,10 +17,12 @@ void ProgramFolderBaseTest::SetUp() {
     m_oldTmp = qgetenv("TMP");
     qputenv("TMP", m_dir->filePath(QStringLiteral("tmp")).toLocal8Bit());
     rt::SetEndProgramHook([] { throw ProgramEnded{}; });
+    rt::SetSettingsFile(m_dir->filePath(QStringLiteral("config/settings.ini")));
 }
 
 void ProgramFolderBaseTest::TearDown() {
     rt::SetEndProgramHook(nullptr);
+    rt::SetSettingsFile(QString());
     if (m_oldTmp.isNull())
         qunsetenv("TMP");
     else

@@ -1,0 +1,108 @@
+// Rich text in pages: the drawing rectangle from the sheet, margins and unprintable
+// strip, and the page count for documents that fill a page exactly, overflow it, break
+// it by hand or cannot be laid out.
+#include "platform/print/RichTextPages.h"
+#include "platform/runtime/ErrorInfo.h"
+#include "tests/platform/print/PrintTest.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <cmath>
+
+namespace {
+
+class RichTextPagesTest : public test::PrintTest {
+protected:
+    // `lines` paragraphs of 12-point Times New Roman.
+    static std::unique_ptr<QTextDocument> Lines(int lines) {
+        auto document = std::make_unique<QTextDocument>();
+        document->setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+        QStringList text;
+        for (int i = 1; i <= lines; ++i)
+            text << QStringLiteral("Line %1").arg(i);
+        document->setPlainText(text.join(QLatin1Char('\n')));
+        return document;
+    }
+
+    // The height in twips that `lines` lines take when laid out as the pages do.
+    static int HeightOf(int lines) {
+        auto document = Lines(lines);
+        document->documentLayout()->setPaintDevice(const_cast<QPaintDevice*>(&print::MeasureDevice()));
+        document->setDocumentMargin(0);
+        document->setTextWidth(9000 * print::kMeasureDpi / 1440);
+        return int(std::ceil(document->size().height() * 1440 / print::kMeasureDpi));
+    }
+};
+
+TEST_F(RichTextPagesTest, DrawingRectangleMeasuresMarginsFromTheSheetEdges) {
+    const QSize letter(12240, 15840);
+    const QRect preview = print::RichTextDrawingRect(letter, QPoint(0, 0), QMargins(1400, 1400, 1400, 1400));
+    EXPECT_EQ(preview, QRect(1400, 1400, 12240 - 2800, 15840 - 2800));
+    const QRect printed =
+        print::RichTextDrawingRect(letter, QPoint(360, 300), QMargins(1440, 1440, 1440, 1440));
+    EXPECT_EQ(printed, QRect(1080, 1140, 12240 - 2880, 15840 - 2880));
+}
+
+TEST_F(RichTextPagesTest, PageCountTable) {
+    const int five = HeightOf(5);
+    const struct {
+        const char* name;
+        int lines;
+        int pages;
+    } cases[] = {{"empty", 0, 1}, {"exactly full", 5, 1}, {"one line more", 6, 2}, {"two pages more", 15, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto document = Lines(c.lines);
+        if (c.lines == 0)
+            document->clear();
+        const print::RichTextPages pages(*document, QRect(1440, 1440, 9000, five));
+        EXPECT_EQ(pages.PageCount(), c.pages);
+        EXPECT_EQ(document->pageSize().width(), -1) << "the caller's document is not laid out in pages";
+    }
+
+    // A hand-made page break starts a new page.
+    auto broken = Lines(2);
+    QTextCursor cursor(broken->findBlockByNumber(1));
+    QTextBlockFormat format = cursor.blockFormat();
+    format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(format);
+    EXPECT_EQ(print::RichTextPages(*broken, QRect(0, 0, 9000, five)).PageCount(), 2);
+}
+
+TEST_F(RichTextPagesTest, RectangleWithoutRoomIsRefused) {
+    const auto document = Lines(3);
+    for (const QRect& rect : {QRect(0, 0, 0, 1000), QRect(0, 0, 1000, 0), QRect(0, 0, -5, 1000)}) {
+        try {
+            const print::RichTextPages pages(*document, rect);
+            ADD_FAILURE() << "laid out in " << rect.width() << " x " << rect.height();
+        } catch (const rt::ErrorInfo& error) {
+            EXPECT_EQ(error.number, 380);
+        }
+    }
+}
+
+// The text starts at the drawing rectangle's corner at any resolution.
+TEST_F(RichTextPagesTest, TextStartsAtTheDrawingRectangle) {
+    const auto document = Lines(1);
+    const print::RichTextPages pages(*document, QRect(1440, 720, 9000, 9000));
+    for (int dpi : {96, 300}) {
+        SCOPED_TRACE(dpi);
+        QImage image(int(8.5 * dpi), int(11 * dpi), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            pages.DrawPage(painter, 0, dpi, dpi);
+        }
+        const QRect ink = test::InkBounds(image);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_NEAR(ink.left(), 1.0 * dpi, 0.05 * dpi);
+        EXPECT_GE(ink.top(), 0.5 * dpi);
+        EXPECT_LT(ink.top(), 0.5 * dpi + 0.2 * dpi);
+        EXPECT_LT(ink.height(), 0.2 * dpi);
+    }
+}
+
+} // namespace
