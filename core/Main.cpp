@@ -4,6 +4,7 @@
 #include "core/BusinessInfo.h"
 #include "core/CurrentUser.h"
 #include "core/PlaceholderForm.h"
+#include "core/UserForms.h"
 #include "core/data/FormCatalog.h"
 #include "core/frmAbout.h"
 #include "core/frmHelpFiles.h"
@@ -239,6 +240,7 @@ void registerCoreForms() {
     add("frmSplash", [] { return new frmSplash; });
     add("frmAbout", [] { return new frmAbout; });
     add("frmHelpFiles", [] { return new frmHelpFiles; });
+    RegisterUserForms();
 }
 
 void hideChild(QWidget& form, const char* name) {
@@ -606,10 +608,7 @@ void Main::AfterLogIn() {
     loadBusinessInfo();
 }
 
-void Main::mnuLogOut_Click() {
-    if (MsgBox(QStringLiteral("Are you sure you want to log out?"), vb::vbQuestion | vb::vbYesNo) !=
-        vb::vbYes)
-        return;
+void Main::LogOutAndLogIn() {
     UnloadChilds();
     if (frmShortcuts* s = shortcuts())
         s->Form_Deactivate();
@@ -617,6 +616,17 @@ void Main::mnuLogOut_Click() {
     StatusBar1->SetPanelText(4, QString());
     CurrentUser.Clear();
     ShowModalForm(QStringLiteral("frmLogin"));
+}
+
+void Main::ShowAdminSession() {
+    ShowModalForm(QStringLiteral("FrmAdminSession"));
+}
+
+void Main::mnuLogOut_Click() {
+    if (MsgBox(QStringLiteral("Are you sure you want to log out?"), vb::vbQuestion | vb::vbYesNo) !=
+        vb::vbYes)
+        return;
+    LogOutAndLogIn();
     if (closeme) {
         unloadMain();
         return;
