@@ -23,11 +23,11 @@ public:
     QPushButton* Command2;     // "&Cancel"
     QGroupBox* fraForgot;      // "Forgot key code password letters"
     QLabel* lblForgot;
-    QLineEdit* Text9;  // the question
+    QLineEdit* Text9; // the question
     QLabel* lblAnswer10;
     QLineEdit* Text10; // the answer, when saving
     QLabel* lblAnswer11;
-    QLineEdit* Text11; // the answer, when resetting (masked)
+    QLineEdit* Text11;     // the answer, when resetting (masked)
     QPushButton* cmdReset; // "Save" or "Reset"
 
     void Form_Load();

@@ -16,7 +16,8 @@
 FrmEnterInName::FrmEnterInName(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmEnterInName"));
     setWindowTitle(QStringLiteral("Enter in your user name..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
     auto* label = new QLabel(QStringLiteral("Please enter in your user name..."), this);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -15,7 +15,8 @@
 #include <QVBoxLayout>
 
 FrmSecurityCheck::FrmSecurityCheck(QWidget* parent)
-    : KeyCodeLockForm(QStringLiteral("FrmSecurityCheck"), QStringLiteral("Veltora Administration Security Check"),
+    : KeyCodeLockForm(QStringLiteral("FrmSecurityCheck"),
+                      QStringLiteral("Veltora Administration Security Check"),
                       QStringLiteral("Enter Security Code:"), parent) {
     fraOptions = new QGroupBox(QStringLiteral("Admin Options For Veltora"), this);
     fraOptions->setObjectName(QStringLiteral("fraOptions"));
@@ -66,11 +67,13 @@ bool FrmSecurityCheck::Form_Load() {
     m_loadFailed = true;
     rt::ErrorInfo error;
     if (!m_lock.Open(&error)) {
-        MsgBox(QStringLiteral("Databse Password Error. The lock file Dat\\Vsecurity.mdb cannot be opened:\r\n") +
-                   error.description +
-                   QStringLiteral("\r\nAdmin rights cannot be given now. Contact your supplier or the help files "
-                                  "for more information."),
-               vb::vbCritical);
+        MsgBox(
+            QStringLiteral("Databse Password Error. The lock file Dat\\Vsecurity.mdb cannot be opened:\r\n") +
+                error.description +
+                QStringLiteral(
+                    "\r\nAdmin rights cannot be given now. Contact your supplier or the help files "
+                    "for more information."),
+            vb::vbCritical);
         return false;
     }
     const std::optional<QStringList> stored = m_lock.Formula();

@@ -56,9 +56,10 @@ KeyCodeLockForm::KeyCodeLockForm(const QString& name, const QString& caption, co
     fraChange = new QGroupBox(QStringLiteral("Change Security Password (Numbers)"), this);
     fraChange->setObjectName(QStringLiteral("fraChange"));
     lblChangeHelp = new QLabel(
-        QStringLiteral("You can now change the formula of your Key code.   Enter below your new Key Code you can "
-                       "use from 2 to all 6 key code boxes in any format see help for more information. When you "
-                       "have entered them press test."),
+        QStringLiteral(
+            "You can now change the formula of your Key code.   Enter below your new Key Code you can "
+            "use from 2 to all 6 key code boxes in any format see help for more information. When you "
+            "have entered them press test."),
         fraChange);
     lblChangeHelp->setWordWrap(true);
     auto* boxes = new QHBoxLayout;

@@ -28,7 +28,7 @@ public:
     std::array<QLineEdit*, 6> FormulaBox{}; // Text2 to Text7
     QPushButton* Command5;                  // "Test", then "Validate Key Code"
     QLabel* lblReEnter;
-    QLineEdit* Text8; // the new formula typed again
+    QLineEdit* Text8;      // the new formula typed again
     QPushButton* Command4; // "&Help", hidden
 
     KeyCodeChallenge Challenge;

@@ -33,12 +33,14 @@ bool SecurityLockFile::Open(rt::ErrorInfo* error) {
     const QString path = rt::ResolvePath(QStringLiteral("Dat\\Vsecurity.mdb"));
     if (!QFileInfo(path).isFile()) {
         if (error)
-            *error = db::DbError(db::kGeneralFailure, QStringLiteral("The file %1 is missing.").arg(path)).Info();
+            *error =
+                db::DbError(db::kGeneralFailure, QStringLiteral("The file %1 is missing.").arg(path)).Info();
         return false;
     }
     db::DbError e(db::kGeneralFailure, QString());
     // The lock file's password is a setting kept for the connection text; SQLite ignores it.
-    const QString connection = QStringLiteral("Data Source=") + path + QStringLiteral(";pwd=") + LockPassword();
+    const QString connection =
+        QStringLiteral("Data Source=") + path + QStringLiteral(";pwd=") + LockPassword();
     if (db::OpenDatabase(m_db, connection, SecurityLockSchema(), &e))
         return true;
     if (error)
@@ -124,7 +126,8 @@ bool AccessLockStore::Save(const QStringList& boxes, const QString& question, co
     const QByteArray hash = HashPassword(answer);
     if (hash.isEmpty()) {
         if (error)
-            *error = db::DbError(db::kGeneralFailure, QStringLiteral("The answer could not be hashed.")).Info();
+            *error =
+                db::DbError(db::kGeneralFailure, QStringLiteral("The answer could not be hashed.")).Info();
         return false;
     }
     return writeReg(
@@ -137,6 +140,9 @@ bool AccessLockStore::Save(const QStringList& boxes, const QString& question, co
 }
 
 bool AccessLockStore::ResetFormula(const QString& formula, rt::ErrorInfo* error) {
-    return writeReg([&](db::Recordset& rs) { writeBoxes(rs, QStringLiteral("Ext"), 1, KeyCodeChallenge::Boxes(formula)); },
-                    error);
+    return writeReg(
+        [&](db::Recordset& rs) {
+            writeBoxes(rs, QStringLiteral("Ext"), 1, KeyCodeChallenge::Boxes(formula));
+        },
+        error);
 }

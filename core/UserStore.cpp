@@ -34,9 +34,9 @@ SaveResult UserStore::Save(const UserRecord& record, bool isNew, int userPK) {
     if (!record.password.isEmpty() || isNew) {
         hash = HashPassword(record.password);
         if (hash.isEmpty())
-            return {SaveStatus::Failed, db::DbError(db::kGeneralFailure,
-                                                    QStringLiteral("The password could not be hashed."))
-                                            .Info()};
+            return {
+                SaveStatus::Failed,
+                db::DbError(db::kGeneralFailure, QStringLiteral("The password could not be hashed.")).Info()};
     }
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         rs.Fields(QStringLiteral("UserID")) = record.userID;

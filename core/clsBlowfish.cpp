@@ -255,7 +255,8 @@ QString clsBlowfish::Decode64(const QString& sInput) {
     return sInput.isEmpty() ? QString() : rt::FromCp1252(DecodeArray64(sInput));
 }
 
-bool clsBlowfish::EncryptFile(QString& InFile, QString& OutFile, bool Overwrite, QString& Key, bool OutputIn64) {
+bool clsBlowfish::EncryptFile(QString& InFile, QString& OutFile, bool Overwrite, QString& Key,
+                              bool OutputIn64) {
     resetTables();
     m_key.clear();
     if (!fileExists(InFile) || (fileExists(OutFile) && !Overwrite))
@@ -272,7 +273,8 @@ bool clsBlowfish::EncryptFile(QString& InFile, QString& OutFile, bool Overwrite,
     return true;
 }
 
-bool clsBlowfish::DecryptFile(QString& InFile, QString& OutFile, bool Overwrite, QString& Key, bool IsFileIn64) {
+bool clsBlowfish::DecryptFile(QString& InFile, QString& OutFile, bool Overwrite, QString& Key,
+                              bool IsFileIn64) {
     if (!fileExists(InFile) || (fileExists(OutFile) && !Overwrite))
         return false;
     QByteArray bytes;

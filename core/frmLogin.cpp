@@ -35,7 +35,8 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     Label1 = new QLabel(
-        QStringLiteral("Please select your username and enter your password in the space provided bellow."), this);
+        QStringLiteral("Please select your username and enter your password in the space provided bellow."),
+        this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     dcUser = new ui::DataCombo(this);

@@ -14,7 +14,8 @@ frmUserMaster::frmUserMaster(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmUserMaster"));
     setWindowTitle(QStringLiteral("Password"));
     // No control box: the prompt is left by its buttons only.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint);
     auto* label = new QLabel(QStringLiteral("Enter in Password to edit details."), this);
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));

@@ -2,12 +2,12 @@
 
 #include "core/CurrentUser.h"
 #include "core/UserStore.h"
-#include "core/frmUserRecAE.h"
 #include "core/data/ListFillers.h"
 #include "core/data/ListPictures.h"
 #include "core/data/frmFind.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/frmUserRecAE.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -86,7 +86,8 @@ frmUserRec::frmUserRec(QWidget* parent) : QDialog(parent) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
-    connect(tbMenu, &ui::KeyedToolBar::ButtonClick, this, [this](const QString& key) { tbMenu_ButtonClick(key); });
+    connect(tbMenu, &ui::KeyedToolBar::ButtonClick, this,
+            [this](const QString& key) { tbMenu_ButtonClick(key); });
     connect(mnuFind, &QAction::triggered, this, [this] { mnuFind_Click(); });
     connect(mnuNew, &QAction::triggered, this, [this] { mnuNew_Click(); });
     connect(mnuEdit, &QAction::triggered, this, [this] { mnuEdit_Click(); });
@@ -113,7 +114,8 @@ void frmUserRec::LoadUserList() {
     try {
         if (m_rs.State() == db::adStateOpen)
             m_rs.Close();
-        m_rs.Open(QStringLiteral("SELECT UserID,CompleteName,Admin,PK FROM tbl_SM_Users ORDER BY UserID ASC"), CN);
+        m_rs.Open(QStringLiteral("SELECT UserID,CompleteName,Admin,PK FROM tbl_SM_Users ORDER BY UserID ASC"),
+                  CN);
         FillListViewAll(*lvList, m_rs, 3, 2, 0, -1, QStringLiteral("PK"));
     } catch (const db::DbError&) {
         // The list stays as it was; the next refresh tries again.
@@ -161,7 +163,8 @@ void frmUserRec::CommandPass(int IntCmd) {
             break;
         case 2:
             if (host)
-                host->ShowModalForm(QStringLiteral("frmUserRecAE"), [this](QWidget& f) { prepareEditor(f, 0, 0); });
+                host->ShowModalForm(QStringLiteral("frmUserRecAE"),
+                                    [this](QWidget& f) { prepareEditor(f, 0, 0); });
             break;
         case 3: {
             if (lvList->ListItems().Count() == 0)
@@ -190,11 +193,12 @@ void frmUserRec::CommandPass(int IntCmd) {
         }
     } catch (const db::DbError& e) {
         if (e.number == db::kGeneralFailure)
-            MsgBox(QStringLiteral("You cannot delete this record because it was used by other records! If you "
-                                  "want to delete this record\r\nyou will first have to delete or change the "
-                                  "records that currenly used this record as shown bellow.\r\n\r\n") +
-                       e.description,
-                   vb::vbOKOnly, QStringLiteral("Delete Operation Failed!"));
+            MsgBox(
+                QStringLiteral("You cannot delete this record because it was used by other records! If you "
+                               "want to delete this record\r\nyou will first have to delete or change the "
+                               "records that currenly used this record as shown bellow.\r\n\r\n") +
+                    e.description,
+                vb::vbOKOnly, QStringLiteral("Delete Operation Failed!"));
         // Any other failure ends the command without a word.
     }
 }
@@ -222,7 +226,8 @@ void frmUserRec::deleteSelected() {
         return;
     DeleteRecord(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"), QString(), -1, pk);
     LoadUserList();
-    MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation, QStringLiteral("Confirm"));
+    MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
+           QStringLiteral("Confirm"));
 }
 
 void frmUserRec::refuseChange() {
@@ -231,7 +236,8 @@ void frmUserRec::refuseChange() {
 
 void frmUserRec::deleteCheck() {
     if (UserStore::RefusesDelete(selectedName())) {
-        MsgBox(QStringLiteral("This record cannot be deleted"), vb::vbCritical, QStringLiteral("Access Denied"));
+        MsgBox(QStringLiteral("This record cannot be deleted"), vb::vbCritical,
+               QStringLiteral("Access Denied"));
         return;
     }
     CommandPass(4);

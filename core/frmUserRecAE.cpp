@@ -80,7 +80,8 @@ frmUserRecAE::frmUserRecAE(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Frame1);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    ui::SetTabOrder({txtEntry[0], txtEntry[1], txtEntry[2], Check1, Check2, cmdUsrHistory, cmdSave, cmdCancel});
+    ui::SetTabOrder(
+        {txtEntry[0], txtEntry[1], txtEntry[2], Check1, Check2, cmdUsrHistory, cmdSave, cmdCancel});
     txtEntry[0]->setFocus();
 
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
