@@ -11,15 +11,26 @@ bool sodiumReady() {
     return ready;
 }
 
+PasswordHashCost& cost() {
+    static PasswordHashCost value = PasswordHashCost::Interactive;
+    return value;
+}
+
 } // namespace
+
+void SetPasswordHashCost(PasswordHashCost value) {
+    cost() = value;
+}
 
 QByteArray HashPassword(const QString& password) {
     if (!sodiumReady())
         return {};
     const QByteArray utf8 = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    const bool minimum = cost() == PasswordHashCost::Minimum;
+    const unsigned long long ops = minimum ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+    const size_t mem = minimum ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+    if (crypto_pwhash_str(out, utf8.constData(), quint64(utf8.size()), ops, mem) != 0)
         return {};
     return QByteArray(out);
 }

@@ -14,3 +14,9 @@ QByteArray HashPassword(const QString& password);
 // True when `password` is the one `stored` was made from. A damaged or empty stored value
 // matches nothing.
 bool VerifyPassword(const QByteArray& stored, const QString& password);
+
+// The cost of new hashes. Interactive (libsodium's interactive limits) unless a test
+// lowers it to the minimum to run quickly; a stored hash carries its own cost, so both
+// verify alike.
+enum class PasswordHashCost { Interactive, Minimum };
+void SetPasswordHashCost(PasswordHashCost cost);

@@ -20,6 +20,9 @@ TEST(PasswordHash, VerifiesExactlyAndNeverStoresThePassword) {
     EXPECT_FALSE(VerifyPassword(QByteArray(), QString()));
     EXPECT_FALSE(VerifyPassword(a.left(a.size() - 3), QStringLiteral("Pleat-42")));
     EXPECT_FALSE(VerifyPassword(QByteArray(300, 'x'), QStringLiteral("Pleat-42")));
+    // The program's own hashes are Argon2id at libsodium's interactive cost.
+    EXPECT_TRUE(a.startsWith("$argon2id$"));
+    EXPECT_TRUE(a.contains("m=65536"));
 }
 
 TEST_F(UsersFixture, LogInCheckTable) {
@@ -30,8 +33,11 @@ TEST_F(UsersFixture, LogInCheckTable) {
         const char* password;
         bool accepted;
         bool admin;
-    } cases[] = {{ann, "Tie-back", true, true}, {ann, "tie-back", false, false}, {bob, "swag", true, false},
-                 {bob, "Tie-back", false, false}, {999, "swag", false, false}};
+    } cases[] = {{ann, "Tie-back", true, true},
+                 {ann, "tie-back", false, false},
+                 {bob, "swag", true, false},
+                 {bob, "Tie-back", false, false},
+                 {999, "swag", false, false}};
     for (const auto& c : cases) {
         rt::ErrorInfo error;
         const auto result = UserStore::CheckLogIn(c.pk, QString::fromLatin1(c.password), &error);
@@ -88,9 +94,9 @@ TEST(UserStoreNames, SpecialAccountRulesCompareExactly) {
         const char* name;
         bool refusesListEdit, refusesDelete, hidesCommands, needsPrompt;
     } cases[] = {
-        {"admin", true, true, false, false},       {"Admin", false, false, false, false},
-        {"user", true, false, false, true},        {"User", false, false, false, false},
-        {"Veltora", false, false, true, true},     {"veltora", false, false, false, false},
+        {"admin", true, true, false, false},        {"Admin", false, false, false, false},
+        {"user", true, false, false, true},         {"User", false, false, false, false},
+        {"Veltora", false, false, true, true},      {"veltora", false, false, false, false},
         {"TarnOakAdmin", false, false, true, true}, {"ann", false, false, false, false},
     };
     for (const auto& c : cases) {

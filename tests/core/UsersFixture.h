@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PasswordHash.h"
 #include "core/UserStore.h"
 #include "core/data/modADO.h"
 #include "platform/db/Recordset.h"
@@ -15,6 +16,9 @@ class UsersFixture : public MainFixture {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
+        // Hashes as the program makes them are slow by design; their strength is not what
+        // these tests look at (PasswordHash tests check the program's own cost).
+        SetPasswordHashCost(PasswordHashCost::Minimum);
         ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
         DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
         ASSERT_TRUE(OpenMainConnection());
@@ -24,6 +28,7 @@ protected:
         settle();
         CloseMainConnection();
         DbPath.clear();
+        SetPasswordHashCost(PasswordHashCost::Interactive);
         MainFixture::TearDown();
     }
 
@@ -34,8 +39,8 @@ protected:
         EXPECT_TRUE(store.Open(0));
         const int pk = *store.NextNumber();
         const SaveResult r =
-            store.Save({pk, name, password, completeName.isEmpty() ? name + QStringLiteral(" Full") : completeName,
-                        admin, false},
+            store.Save({pk, name, password,
+                        completeName.isEmpty() ? name + QStringLiteral(" Full") : completeName, admin, false},
                        true, 0);
         EXPECT_EQ(r.status, SaveStatus::Saved) << r.error.description.toStdString();
         return pk;
@@ -57,8 +62,7 @@ protected:
     }
 
     // The next modal window is `expected`; `act` works on it and gives its result.
-    template <class Form>
-    void onModal(const QString& expected, std::function<int(Form&)> act) {
+    template <class Form> void onModal(const QString& expected, std::function<int(Form&)> act) {
         ui::PushModalHandler([expected, act](QDialog& d) {
             EXPECT_EQ(d.objectName(), expected);
             auto* form = qobject_cast<Form*>(&d);
