@@ -143,7 +143,8 @@ TEST_F(LoginTest, AdminManagesUsersThenLogsOutToANestedLogIn) {
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK); // Admin Mode
     prompts().answerMsg(vb::vbOK); // Logging Out of Veltora
-    onModal<frmLogin>(QStringLiteral("frmLogin"), [&](frmLogin& f) { return logIn(f, admin, QStringLiteral("Root-1")); });
+    onModal<frmLogin>(QStringLiteral("frmLogin"),
+                      [&](frmLogin& f) { return logIn(f, admin, QStringLiteral("Root-1")); });
     onModal<frmUserRec>(QStringLiteral("frmUserRec"), [&](frmUserRec& list) {
         EXPECT_EQ(CurrentUser.PK, admin);
         EXPECT_TRUE(CurrentUser.IsAdmin);
@@ -161,10 +162,11 @@ TEST_F(LoginTest, AdminManagesUsersThenLogsOutToANestedLogIn) {
 
     ASSERT_EQ(prompts().shown().size(), 3u);
     EXPECT_EQ(prompts().shown()[1].title, QStringLiteral("Admin Mode"));
-    EXPECT_EQ(prompts().shown()[1].prompt,
-              QStringLiteral("Admin mode this option is used to add or change a user information only\n\n"
-                             "Enter in a new user then close the box and Veltora will Log out automaticlly. \n\n"
-                             "Now enter veltora using the name you have just entered."));
+    EXPECT_EQ(
+        prompts().shown()[1].prompt,
+        QStringLiteral("Admin mode this option is used to add or change a user information only\n\n"
+                       "Enter in a new user then close the box and Veltora will Log out automaticlly. \n\n"
+                       "Now enter veltora using the name you have just entered."));
     EXPECT_EQ(prompts().shown()[2].prompt, QStringLiteral("Logging Out of Veltora"));
     EXPECT_EQ(CurrentUser.PK, ann);
     EXPECT_FALSE(CurrentUser.IsAdmin);
@@ -215,7 +217,8 @@ TEST_F(LoginTest, FirstLogInOnAnEmptyTableCreatesAdmin) {
         return f.result();
     });
     EXPECT_THROW(main->mnuLogOut_Click(), test::ProgramEnded);
-    EXPECT_EQ(prompts().shown()[1].prompt, QStringLiteral("The two passwords differ. Please enter them again."));
+    EXPECT_EQ(prompts().shown()[1].prompt,
+              QStringLiteral("The two passwords differ. Please enter them again."));
     EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users")), QStringList{"admin"});
     const int pk = column(QStringLiteral("SELECT PK FROM tbl_SM_Users")).value(0).toInt();
     EXPECT_TRUE(UserStore::CheckLogIn(pk, QStringLiteral("Start!1")));
@@ -269,8 +272,9 @@ TEST_F(UserListTest, ListsEveryAccountByName) {
 
 TEST_F(UserListTest, DeleteTable) {
     // A row other records still need: the database refuses its delete.
-    CN.Execute(QStringLiteral("CREATE TRIGGER keep_user BEFORE DELETE ON tbl_SM_Users WHEN OLD.UserID = 'kept' "
-                              "BEGIN SELECT RAISE(ABORT, 'used by a job'); END"));
+    CN.Execute(
+        QStringLiteral("CREATE TRIGGER keep_user BEFORE DELETE ON tbl_SM_Users WHEN OLD.UserID = 'kept' "
+                       "BEGIN SELECT RAISE(ABORT, 'used by a job'); END"));
     const struct {
         const char* name;
         bool viaMenu;
@@ -279,11 +283,21 @@ TEST_F(UserListTest, DeleteTable) {
         const char* title;
         bool deleted;
     } cases[] = {
-        {"ann", false, {vb::vbOK}, "You cannot remove your own record because you currently using it.", "", false},
+        {"ann",
+         false,
+         {vb::vbOK},
+         "You cannot remove your own record because you currently using it.",
+         "",
+         false},
         {"admin", false, {vb::vbOK}, "This record cannot be deleted", "Access Denied", false},
         {"admin", true, {vb::vbOK}, "This record cannot be deleted", "Access Denied", false},
-        {"user", false, {vb::vbNo}, "Are you sure you want to delete the selected record?\r\n\r\nWARNING: You "
-                                    "cannot undo this operation.", "Confirm Record Delete", false},
+        {"user",
+         false,
+         {vb::vbNo},
+         "Are you sure you want to delete the selected record?\r\n\r\nWARNING: You "
+         "cannot undo this operation.",
+         "Confirm Record Delete",
+         false},
         {"user", true, {vb::vbYes, vb::vbOK}, "Record has been successfully deleted.", "Confirm", true},
         {"kept", false, {vb::vbYes, vb::vbOK}, nullptr, "Delete Operation Failed!", false},
     };
@@ -306,7 +320,8 @@ TEST_F(UserListTest, DeleteTable) {
             EXPECT_EQ(prompts().shown().back().title, QString::fromLatin1(c.title)) << c.name;
         }
         EXPECT_EQ(!names().contains(QString::fromLatin1(c.name)), c.deleted) << c.name;
-        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users WHERE PK = %1").arg(keys.value(c.name, me))),
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users WHERE PK = %1")
+                             .arg(keys.value(c.name, me))),
                   QStringList{c.deleted ? "0" : "1"})
             << c.name;
     }
@@ -356,8 +371,9 @@ TEST_F(UserListTest, EditOfARemovedRowReloads) {
     CN.Execute(QStringLiteral("DELETE FROM tbl_SM_Users WHERE UserID = 'kept'"));
     prompts().answerMsg(vb::vbOK);
     list->CommandPass(3);
-    EXPECT_EQ(prompts().messages(),
-              QStringList{"This record has been removed by other user.Click 'OK' button to refresh the records."});
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{"This record has been removed by other user.Click 'OK' button to refresh the records."});
     EXPECT_FALSE(names().contains(QStringLiteral("kept")));
 }
 
@@ -395,9 +411,10 @@ TEST_F(UserEditorTest, NewUserRequiredOrderAndSave) {
     list->CommandPass(2);
     EXPECT_EQ(prompts().shown().back().prompt, QStringLiteral("New record has been successfully saved."));
     EXPECT_TRUE(names().contains(QStringLiteral("bob"))); // the list was reloaded
-    EXPECT_EQ(column(QStringLiteral("SELECT Admin || MasterAdmin || AddedByFK FROM tbl_SM_Users WHERE PK = %1")
-                         .arg(before)),
-              QStringList{QStringLiteral("YN%1").arg(me)});
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT Admin || MasterAdmin || AddedByFK FROM tbl_SM_Users WHERE PK = %1")
+                   .arg(before)),
+        QStringList{QStringLiteral("YN%1").arg(me)});
     EXPECT_FALSE(storedHash(before).contains("Secret"));
     EXPECT_TRUE(UserStore::CheckLogIn(before, QStringLiteral("Secret")));
 
@@ -425,8 +442,9 @@ TEST_F(UserEditorTest, EditKeepsThePasswordUnlessTyped) {
     list->CommandPass(3);
     EXPECT_EQ(prompts().messages(), QStringList{"Changes in  record has been successfully saved."});
     EXPECT_EQ(storedHash(kept), hash);
-    EXPECT_EQ(column(QStringLiteral("SELECT CompleteName || LastUserFK FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
-              QStringList{QStringLiteral("Kept Again%1").arg(me)});
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT CompleteName || LastUserFK FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
+        QStringList{QStringLiteral("Kept Again%1").arg(me)});
 }
 
 TEST_F(UserEditorTest, ProtectedAccountsAskTheirPasswordFirst) {
@@ -450,7 +468,8 @@ TEST_F(UserEditorTest, ProtectedAccountsAskTheirPasswordFirst) {
             return int(QDialog::Rejected);
         });
         list->lvList_DblClick();
-        EXPECT_EQ(prompts().messages(), c.ok && !c.frameShown ? QStringList{"Invalid password."} : QStringList())
+        EXPECT_EQ(prompts().messages(),
+                  c.ok && !c.frameShown ? QStringList{"Invalid password."} : QStringList())
             << c.typed;
     }
 }
@@ -469,8 +488,9 @@ TEST_F(UserEditorTest, ModificationHistoryText) {
     list->CommandPass(3);
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Modification History"));
-    EXPECT_EQ(prompts().shown()[0].prompt, QStringLiteral("Date Added: 14-Mar-2026 02:05 PM\r\nAdded By: ann Full\r\n\r\n"
-                                                          "Last Modified: \r\nModified By: "));
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              QStringLiteral("Date Added: 14-Mar-2026 02:05 PM\r\nAdded By: ann Full\r\n\r\n"
+                             "Last Modified: \r\nModified By: "));
 }
 
 } // namespace
