@@ -34,14 +34,15 @@ TEST(KeyCodeChallenge, AnswerTable) {
         const char* typed;
         bool right;
     } cases[] = {
-        {"AB", "37", true},   {"AB", "371", false}, {"AB", "3", false},    {"AB", "73", false},
-        {"AA", "33", true},   {"AA", "3", false},   {"ABC", "372", true},  {"AB", "3 7", false},
-        {"AB", "AB", false},  {"AB", "  ", false},  {"", "", false},       {"A?", "30", false},
+        {"AB", "37", true},  {"AB", "371", false}, {"AB", "3", false},   {"AB", "73", false},
+        {"AA", "33", true},  {"AA", "3", false},   {"ABC", "372", true}, {"AB", "3 7", false},
+        {"AB", "AB", false}, {"AB", "  ", false},  {"", "", false},      {"A?", "30", false},
         {"ZY", "54", true},
     };
     for (const auto& k : cases)
-        EXPECT_EQ(c.Check(KeyCodeChallenge::Boxes(QString::fromLatin1(k.formula)), QString::fromLatin1(k.typed)),
-                  k.right)
+        EXPECT_EQ(
+            c.Check(KeyCodeChallenge::Boxes(QString::fromLatin1(k.formula)), QString::fromLatin1(k.typed)),
+            k.right)
             << k.formula << " " << k.typed;
     // Empty boxes between letters are skipped.
     EXPECT_TRUE(c.Check({"A", "", "B", "", "", ""}, QStringLiteral("37")));
@@ -60,7 +61,8 @@ TEST(KeyCodeChallenge, FormulaLetterFilter) {
     const struct {
         const char* typed;
         const char* result; // nullptr: refused
-    } cases[] = {{"", ""}, {"b", "B"}, {"Q", "Q"}, {"1", nullptr}, {"-", nullptr}, {" ", nullptr}, {"ab", nullptr}};
+    } cases[] = {{"", ""},       {"b", "B"},     {"Q", "Q"},     {"1", nullptr},
+                 {"-", nullptr}, {" ", nullptr}, {"ab", nullptr}};
     for (const auto& c : cases) {
         const std::optional<QString> r = KeyCodeChallenge::FormulaLetter(QString::fromLatin1(c.typed));
         ASSERT_EQ(r.has_value(), c.result != nullptr) << c.typed;
@@ -93,11 +95,13 @@ TEST_F(LockTest, DefaultFormulaComesFromTheSettings) {
     const struct {
         const char* ini;
         const char* result;
-    } cases[] = {{"", "QVX"}, {"abc", "ABC"}, {" KL ", "KL"}, {"A1", "QVX"}, {"A", "QVX"}, {"ABCDEFG", "QVX"}};
+    } cases[] = {{"", "QVX"},   {"abc", "ABC"}, {" KL ", "KL"},
+                 {"A1", "QVX"}, {"A", "QVX"},   {"ABCDEFG", "QVX"}};
     for (const auto& c : cases) {
         WriteINI(QStringLiteral("Security"), QStringLiteral("KeyCodeFormula"), QString::fromLatin1(c.ini),
                  QStringLiteral("veltora.ini"));
-        EXPECT_EQ(KeyCodeChallenge::DefaultFormula(QStringLiteral("KeyCodeFormula"), FrmSecurityCheck::kDefaultFormula),
+        EXPECT_EQ(KeyCodeChallenge::DefaultFormula(QStringLiteral("KeyCodeFormula"),
+                                                   FrmSecurityCheck::kDefaultFormula),
                   QString::fromLatin1(c.result))
             << c.ini;
     }
@@ -203,8 +207,9 @@ TEST_F(LockTest, SecurityCheckFormulaBoxesAndChange) {
 
     prompts().answerMsg(vb::vbOK);
     EXPECT_TRUE(again.Text1_Enter());
-    EXPECT_EQ(lastPrompt(), QStringLiteral("Please Click 'Admin Options' or 'Change Security Password' (Use this "
-                                           "option with care!!) to continue."));
+    EXPECT_EQ(lastPrompt(),
+              QStringLiteral("Please Click 'Admin Options' or 'Change Security Password' (Use this "
+                             "option with care!!) to continue."));
 }
 
 TEST_F(LockTest, AdminSessionSaveResetAndGrant) {
@@ -230,7 +235,8 @@ TEST_F(LockTest, AdminSessionSaveResetAndGrant) {
         prompts().answerMsg(vb::vbOK);
         f.Command5_Click();
         EXPECT_FALSE(f.fraForgot->isHidden());
-        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM REG")), QStringList{"0"}); // nothing written yet
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM REG")),
+                  QStringList{"0"}); // nothing written yet
         f.Text9->setText(QStringLiteral("First pet?"));
         prompts().answerMsg(vb::vbOK);
         f.cmdReset_Click();
@@ -252,9 +258,10 @@ TEST_F(LockTest, AdminSessionSaveResetAndGrant) {
         const char* answer;
         const char* message;
         const char* formula;
-    } cases[] = {{"", "I need an Answer!", "AB"},
-                 {"rex", "Incorrect answer please try again. Note: Answers are case Sensitive", "AB"},
-                 {"Rex", "Default Password has been reset, Check your reg email for more information", "VKTR"}};
+    } cases[] = {
+        {"", "I need an Answer!", "AB"},
+        {"rex", "Incorrect answer please try again. Note: Answers are case Sensitive", "AB"},
+        {"Rex", "Default Password has been reset, Check your reg email for more information", "VKTR"}};
     for (const auto& c : cases) {
         FrmAdminSession f;
         f.Form_Load();
@@ -268,8 +275,9 @@ TEST_F(LockTest, AdminSessionSaveResetAndGrant) {
         prompts().answerMsg(vb::vbOK);
         f.cmdReset_Click();
         EXPECT_EQ(lastPrompt(), QString::fromLatin1(c.message));
-        EXPECT_EQ(column(QStringLiteral("SELECT Ext1 || Ext2 || Ext3 || Ext4 || Ext5 || Ext6 || Ext10 FROM REG")),
-                  QStringList{QString::fromLatin1(c.formula) + QStringLiteral("First pet?")})
+        EXPECT_EQ(
+            column(QStringLiteral("SELECT Ext1 || Ext2 || Ext3 || Ext4 || Ext5 || Ext6 || Ext10 FROM REG")),
+            QStringList{QString::fromLatin1(c.formula) + QStringLiteral("First pet?")})
             << c.answer;
     }
     EXPECT_TRUE(VerifyPassword(column(QStringLiteral("SELECT Ext11 FROM REG")).value(0).toLatin1(),
