@@ -90,7 +90,14 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     connect(&tmrPause, &QTimer::timeout, this, [this] { tmrPause_Timer(); });
 }
 
+void frmLogin::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_loaded)
+        Form_Load();
+}
+
 void frmLogin::Form_Load() {
+    m_loaded = true;
     try {
         // The names and keys only: the password hashes stay in the table.
         FillDataCombo(QStringLiteral("SELECT PK,UserID FROM tbl_SM_Users"), QStringLiteral("UserID"), *dcUser,
@@ -173,6 +180,9 @@ bool frmLogin::createFirstAccount() {
 void frmLogin::refuse() {
     MsgBox(kInvalid, vb::vbExclamation | vb::vbOKOnly);
     txtPass->setFocus();
+    // The box may have kept the focus behind the message: select its text all the same,
+    // so that the next try replaces it.
+    SelectAllText(txtPass);
     // Guessing is slowed, not stopped: after a run of wrong passwords Log-in rests a while.
     if (++m_failures >= kTriesBeforePause) {
         m_failures = 0;

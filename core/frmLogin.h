@@ -45,6 +45,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -53,6 +54,7 @@ private:
     void logIn(int pk, const QString& name, bool admin);
     void administratorPath();
 
+    bool m_loaded = false;
     bool m_firstAccount = false;
     int m_failures = 0;
 };

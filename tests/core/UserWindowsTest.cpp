@@ -89,6 +89,23 @@ TEST_F(LoginTest, WrongPasswordUnknownNameAndCaseAreRefused) {
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
 }
 
+TEST_F(LoginTest, ShownWindowsLoadThemselvesAndARefusalSelectsThePassword) {
+    const int ann = addUser(QStringLiteral("ann"), QStringLiteral("right"));
+    frmLogin f;
+    f.show();
+    EXPECT_EQ(f.dcUser->ListCount(), 1);
+    f.dcUser->SetBoundText(QString::number(ann));
+    f.txtPass->setText(QStringLiteral("wrong"));
+    prompts().answerMsg(vb::vbOK);
+    f.cmdLog_Click();
+    EXPECT_EQ(f.txtPass->selectedText(), QStringLiteral("wrong"));
+    f.hide();
+    frmUserRec list;
+    list.show();
+    EXPECT_EQ(list.lvList->ListItems().Count(), 1);
+    list.hide();
+}
+
 TEST_F(LoginTest, FiveWrongPasswordsPauseTheLogIn) {
     const int ann = addUser(QStringLiteral("ann"), QStringLiteral("right"));
     frmLogin f;
