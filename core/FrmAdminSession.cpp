@@ -106,7 +106,7 @@ void FrmAdminSession::Form_Load() {
     openingState();
 }
 
-void FrmAdminSession::openingState() {
+void FrmAdminSession::restoreButtons() {
     CmdkeyChange->setEnabled(true);
     Command2->setEnabled(true);
     Command3->setEnabled(true);
@@ -114,6 +114,10 @@ void FrmAdminSession::openingState() {
     fraGiven->setVisible(true);
     fraChange->setVisible(false);
     fraAccess->setVisible(false);
+}
+
+void FrmAdminSession::openingState() {
+    restoreButtons();
     Text1->clear();
     Text8->clear();
     SetFormulaBoxesEnabled(false);
@@ -163,25 +167,13 @@ void FrmAdminSession::CmdAllow_Click() {
 }
 
 void FrmAdminSession::Command2_Click() {
-    CmdkeyChange->setEnabled(true);
-    Command2->setEnabled(true);
-    Command3->setEnabled(true);
-    Command4->setEnabled(true);
-    fraGiven->setVisible(true);
-    fraChange->setVisible(false);
-    fraAccess->setVisible(false);
+    restoreButtons();
     Text8->clear();
     reject();
 }
 
 void FrmAdminSession::FormulaConfirmed(const QString&) {
-    CmdkeyChange->setEnabled(true);
-    Command2->setEnabled(true);
-    Command3->setEnabled(true);
-    Command4->setEnabled(true);
-    fraGiven->setVisible(true);
-    fraChange->setVisible(false);
-    fraAccess->setVisible(false);
+    restoreButtons();
     fraForgot->setVisible(true);
 }
 

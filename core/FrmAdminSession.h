@@ -47,6 +47,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The buttons enabled and "Given Numbers" shown, the other frames hidden.
+    void restoreButtons();
     void openingState();
     void save();
     void reset();

@@ -2,40 +2,24 @@
 
 #include "core/AdminRights.h"
 #include "core/CurrentUser.h"
+#include "core/PromptDialog.h"
 #include "platform/runtime/EndProgram.h"
 #include "platform/ui/Prompts.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 FrmEnterInName::FrmEnterInName(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmEnterInName"));
     setWindowTitle(QStringLiteral("Enter in your user name..."));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint);
-    auto* label = new QLabel(QStringLiteral("Please enter in your user name..."), this);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    cmdLogin = new QPushButton(QStringLiteral("&Login"), this);
-    cmdLogin->setObjectName(QStringLiteral("cmdLogin"));
-    cmdLogin->setDefault(true);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdLogin);
-    buttons->addWidget(cmdClose);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(label);
-    layout->addWidget(Text1);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    Text1->setFocus();
+    const PromptParts parts =
+        BuildPrompt(*this, QStringLiteral("Please enter in your user name..."), QStringLiteral("&Login"),
+                    "cmdLogin", QStringLiteral("&Close"), "cmdClose");
+    Text1 = parts.box;
+    cmdLogin = parts.ok;
+    cmdClose = parts.cancel;
     connect(cmdLogin, &QPushButton::clicked, this, [this] { cmdLogin_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }

@@ -233,8 +233,7 @@ const QString kInternetNote = QStringLiteral("You need a connection to the Inter
 
 void registerCoreForms() {
     const auto add = [](const char* name, ui::FormMaker make) {
-        if (!ui::HasFormFactory(QString::fromLatin1(name)))
-            ui::SetFormFactory(QString::fromLatin1(name), std::move(make));
+        ui::SetDefaultFormFactory(QString::fromLatin1(name), std::move(make));
     };
     add("frmShortcuts", [] { return new frmShortcuts; });
     add("frmSplash", [] { return new frmSplash; });

@@ -11,8 +11,7 @@
 
 void RegisterUserForms() {
     const auto add = [](const char* name, ui::FormMaker make) {
-        if (!ui::HasFormFactory(QString::fromLatin1(name)))
-            ui::SetFormFactory(QString::fromLatin1(name), std::move(make));
+        ui::SetDefaultFormFactory(QString::fromLatin1(name), std::move(make));
     };
     add("frmLogin", [] { return new frmLogin; });
     add("frmUserRec", [] { return new frmUserRec; });

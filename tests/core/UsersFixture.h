@@ -7,6 +7,7 @@
 #include "platform/runtime/AppPath.h"
 #include "tests/core/MainFixture.h"
 #include "tests/core/data/ProgramDatabases.h"
+#include "tests/core/data/QueryColumn.h"
 
 namespace test {
 
@@ -46,14 +47,7 @@ protected:
         return pk;
     }
 
-    static QStringList column(const QString& sql) {
-        db::Recordset rs;
-        rs.Open(sql, CN);
-        QStringList out;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            out << (rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
-        return out;
-    }
+    static QStringList column(const QString& sql) { return QueryColumn(sql); }
 
     static QByteArray storedHash(int pk) {
         db::Recordset rs;
