@@ -97,10 +97,10 @@ void FrmAdminSession::Form_Load() {
     m_loaded = true;
     // A row that cannot be read counts as none: the default formula stays in force.
     m_row = AccessLockStore::Read();
-    if (m_row.exists)
+    if (m_row.exists) {
         SetFormulaBoxes(m_row.formula);
-    if (m_row.exists)
         Text9->setText(m_row.question);
+    }
     // The stored answer is a hash: it is never put in a box.
     CmdResetKeyCode->setVisible(!m_row.answerHash.isEmpty());
     openingState();

@@ -10,6 +10,7 @@
 #include "platform/runtime/AppPath.h"
 
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 

@@ -98,14 +98,8 @@ void frmLogin::showEvent(QShowEvent* event) {
 
 void frmLogin::Form_Load() {
     m_loaded = true;
-    try {
-        // The names and keys only: the password hashes stay in the table.
-        FillDataCombo(QStringLiteral("SELECT PK,UserID FROM tbl_SM_Users"), QStringLiteral("UserID"), *dcUser,
-                      QStringLiteral("PK"), 0);
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e.Info(), objectName(), QStringLiteral("Form_Load"));
+    if (!fillUsers())
         return;
-    }
     if (dcUser->ListCount() > 0)
         return;
     const std::optional<bool> has = UserStore::HasUsers();
@@ -132,10 +126,8 @@ void frmLogin::cmdLog_Click() {
         return;
     }
     if (m_firstAccount) {
-        if (!createFirstAccount())
+        if (!createFirstAccount() || !fillUsers())
             return;
-        FillDataCombo(QStringLiteral("SELECT PK,UserID FROM tbl_SM_Users"), QStringLiteral("UserID"), *dcUser,
-                      QStringLiteral("PK"), 0);
         dcUser->SetText(UserStore::kAdminName);
     }
     // A typed name that matches no account has no key and is refused like a wrong password.
@@ -152,6 +144,18 @@ void frmLogin::cmdLog_Click() {
     }
     m_failures = 0;
     logIn(user->pk, dcUser->Text(), user->admin);
+}
+
+bool frmLogin::fillUsers() {
+    try {
+        // The names and keys only: the password hashes stay in the table.
+        FillDataCombo(QStringLiteral("SELECT PK,UserID FROM tbl_SM_Users"), QStringLiteral("UserID"), *dcUser,
+                      QStringLiteral("PK"), 0);
+        return true;
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e.Info(), objectName(), QStringLiteral("Form_Load"));
+        return false;
+    }
 }
 
 bool frmLogin::createFirstAccount() {

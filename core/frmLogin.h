@@ -49,6 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The user names into dcUser; false (reported) when they cannot be read.
+    bool fillUsers();
     bool createFirstAccount();
     void refuse();
     void logIn(int pk, const QString& name, bool admin);
