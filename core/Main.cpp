@@ -7,6 +7,7 @@
 #include "core/FrmDate.h"
 #include "core/FrmFilesBrowser.h"
 #include "core/PlaceholderForm.h"
+#include "core/UserForms.h"
 #include "core/data/FormCatalog.h"
 #include "core/frmAbout.h"
 #include "core/frmDateChecker.h"
@@ -236,8 +237,7 @@ const QString kInternetNote = QStringLiteral("You need a connection to the Inter
 
 void registerCoreForms() {
     const auto add = [](const char* name, ui::FormMaker make) {
-        if (!ui::HasFormFactory(QString::fromLatin1(name)))
-            ui::SetFormFactory(QString::fromLatin1(name), std::move(make));
+        ui::SetDefaultFormFactory(QString::fromLatin1(name), std::move(make));
     };
     add("frmShortcuts", [] { return new frmShortcuts; });
     add("frmSplash", [] { return new frmSplash; });
@@ -247,6 +247,7 @@ void registerCoreForms() {
     add("FormPic", [] { return new FormPic; });
     add("FrmFilesBrowser", [] { return new FrmFilesBrowser; });
     add("frmDateChecker", [] { return new frmDateChecker; });
+    RegisterUserForms();
 }
 
 void hideChild(QWidget& form, const char* name) {
@@ -614,10 +615,7 @@ void Main::AfterLogIn() {
     loadBusinessInfo();
 }
 
-void Main::mnuLogOut_Click() {
-    if (MsgBox(QStringLiteral("Are you sure you want to log out?"), vb::vbQuestion | vb::vbYesNo) !=
-        vb::vbYes)
-        return;
+void Main::LogOutAndLogIn() {
     UnloadChilds();
     if (frmShortcuts* s = shortcuts())
         s->Form_Deactivate();
@@ -625,6 +623,17 @@ void Main::mnuLogOut_Click() {
     StatusBar1->SetPanelText(4, QString());
     CurrentUser.Clear();
     ShowModalForm(QStringLiteral("frmLogin"));
+}
+
+void Main::ShowAdminSession() {
+    ShowModalForm(QStringLiteral("FrmAdminSession"));
+}
+
+void Main::mnuLogOut_Click() {
+    if (MsgBox(QStringLiteral("Are you sure you want to log out?"), vb::vbQuestion | vb::vbYesNo) !=
+        vb::vbYes)
+        return;
+    LogOutAndLogIn();
     if (closeme) {
         unloadMain();
         return;

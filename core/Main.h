@@ -50,6 +50,11 @@ public:
     void ShowMe();
     void UnloadChilds();
     void AfterLogIn();
+    // Log-out steps after the question: unload the other windows, clear the user and
+    // panels 3 and 4, and show a new log-in window (which may set closeme).
+    void LogOutAndLogIn();
+    // The administrator access lock; no command of the program calls it.
+    void ShowAdminSession();
     // The exit question (unless closeme); false when the user keeps the program running.
     bool Form_QueryUnload();
     // Writes the window settings to veltora.ini.

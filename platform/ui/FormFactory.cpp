@@ -23,6 +23,11 @@ bool HasFormFactory(const QString& name) {
     return makers().contains(name.toLower());
 }
 
+void SetDefaultFormFactory(const QString& name, FormMaker make) {
+    if (!HasFormFactory(name))
+        SetFormFactory(name, std::move(make));
+}
+
 QWidget* CreateForm(const QString& name) {
     const auto it = makers().constFind(name.toLower());
     return it == makers().constEnd() ? nullptr : (*it)();

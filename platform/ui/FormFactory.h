@@ -18,6 +18,8 @@ using FormMaker = std::function<QWidget*()>;
 // earlier one; an empty maker removes it.
 void SetFormFactory(const QString& name, FormMaker make);
 bool HasFormFactory(const QString& name);
+// The program's own maker for a window, unless one is registered already (a test's stays).
+void SetDefaultFormFactory(const QString& name, FormMaker make);
 
 // A new window from the registered maker, or nullptr when there is none.
 QWidget* CreateForm(const QString& name);

@@ -8,6 +8,7 @@
 #include "platform/ui/FormFactory.h"
 #include "tests/core/MainFixture.h"
 #include "tests/core/data/ProgramDatabases.h"
+#include "tests/core/data/QueryColumn.h"
 
 namespace test {
 
@@ -33,14 +34,7 @@ protected:
     }
 
     // One column of a query as texts ("<null>" for Null).
-    static QStringList column(const QString& sql) {
-        db::Recordset rs;
-        rs.Open(sql, CN);
-        QStringList out;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            out << (rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
-        return out;
-    }
+    static QStringList column(const QString& sql) { return QueryColumn(sql); }
     QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
 };
 

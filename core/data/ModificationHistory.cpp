@@ -1,4 +1,4 @@
-#include "jobs/ModificationHistory.h"
+#include "core/data/ModificationHistory.h"
 
 #include "core/data/modFunction.h"
 #include "platform/db/DbError.h"

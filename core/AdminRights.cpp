@@ -1,0 +1,27 @@
+#include "core/AdminRights.h"
+
+#include "core/CurrentUser.h"
+#include "core/Main.h"
+#include "platform/ui/StatusBar.h"
+
+namespace {
+
+void setPanel(int panel, const QString& text) {
+    if (Main* main = Main::Instance())
+        main->StatusBar1->SetPanelText(panel, text);
+}
+
+} // namespace
+
+void SetUserPanel(const QString& name) {
+    setPanel(3, name);
+}
+
+void SetLevelPanel(const QString& level) {
+    setPanel(4, level);
+}
+
+void GrantAdminRights() {
+    CurrentUser.IsAdmin = true;
+    SetLevelPanel(QStringLiteral("Admin"));
+}

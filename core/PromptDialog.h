@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+class QDialog;
+class QLineEdit;
+class QPushButton;
+
+// The small prompts of the user windows: a line of text, one box (Text1) and two buttons,
+// the first the default, in a fixed window without a control box.
+struct PromptParts {
+    QLineEdit* box;
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+
+PromptParts BuildPrompt(QDialog& dialog, const QString& text, const QString& okCaption, const char* okName,
+                        const QString& cancelCaption, const char* cancelName);

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/data/RecordStore.h"
+
+#include <QString>
+#include <optional>
+
+// One user account (tbl_SM_Users) as the user editor shows and saves it. The stored
+// password is never read into it: `password` is what was typed, and an empty one on an
+// edit keeps the stored hash.
+struct UserRecord {
+    int pk = 0;
+    QString userID;
+    QString password;
+    QString completeName;
+    bool admin = false;
+    bool masterAdmin = false;
+};
+
+// The user accounts' data, without widgets: the editor's row, the log-in check, the
+// first account of an empty table and the rules tied to the special account names.
+class UserStore : public RecordStore {
+public:
+    UserStore() : RecordStore(QStringLiteral("tbl_SM_Users")) {}
+
+    // The open account with an empty password; nothing when there is no row. A Null
+    // column reads as empty, an Admin other than "Y" as not ticked.
+    std::optional<UserRecord> Read() const;
+    // Writes the account; the password as a new salted hash unless it is empty on an
+    // edit. A new account also gets its key. The audit columns name `userPK`.
+    SaveResult Save(const UserRecord& record, bool isNew, int userPK);
+    // True when `typed` is the open account's password (exact comparison).
+    bool PasswordMatches(const QString& typed) const;
+
+    // The account `pk` when `password` is its password; nothing for a wrong password,
+    // an unknown key or an unreadable row (`error` is set only for the last).
+    struct LogIn {
+        int pk = 0;
+        bool admin = false;
+    };
+    static std::optional<LogIn> CheckLogIn(int pk, const QString& password, rt::ErrorInfo* error = nullptr);
+
+    // Whether any account exists; nothing when the table cannot be read.
+    static std::optional<bool> HasUsers(rt::ErrorInfo* error = nullptr);
+    // The first account of an empty table: "admin", an administrator, with `password`.
+    // Fails (with the reason) when the table is no longer empty or cannot be written.
+    static SaveResult CreateFirstAdmin(const QString& password);
+
+    // The account names some commands treat apart, compared exactly.
+    static inline const QString kAdminName = QStringLiteral("admin");
+    // Toolbar "Edit" and a double-click refuse these.
+    static bool RefusesListEdit(const QString& userID);
+    // No delete command removes this one.
+    static bool RefusesDelete(const QString& userID);
+    // A click on this row takes the toolbar and the "&File" menu away.
+    static bool HidesCommands(const QString& userID);
+    // The editor asks for the account's password before it shows its boxes.
+    static bool NeedsPasswordPrompt(const QString& userID);
+};

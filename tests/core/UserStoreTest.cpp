@@ -1,0 +1,111 @@
+// User accounts without windows: hashes, the log-in check, the first account and the
+// rules of the special account names.
+#include "core/PasswordHash.h"
+#include "tests/core/UsersFixture.h"
+
+namespace {
+
+using test::UsersFixture;
+
+TEST(PasswordHash, VerifiesExactlyAndNeverStoresThePassword) {
+    const QByteArray a = HashPassword(QStringLiteral("Pleat-42"));
+    const QByteArray b = HashPassword(QStringLiteral("Pleat-42"));
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NE(a, b); // salted
+    EXPECT_FALSE(a.contains("Pleat-42"));
+    EXPECT_TRUE(VerifyPassword(a, QStringLiteral("Pleat-42")));
+    EXPECT_TRUE(VerifyPassword(b, QStringLiteral("Pleat-42")));
+    for (const char* wrong : {"pleat-42", "PLEAT-42", "Pleat-4", "Pleat-42 ", ""})
+        EXPECT_FALSE(VerifyPassword(a, QString::fromLatin1(wrong))) << wrong;
+    EXPECT_FALSE(VerifyPassword(QByteArray(), QString()));
+    EXPECT_FALSE(VerifyPassword(a.left(a.size() - 3), QStringLiteral("Pleat-42")));
+    EXPECT_FALSE(VerifyPassword(QByteArray(300, 'x'), QStringLiteral("Pleat-42")));
+    // The program's own hashes are Argon2id at libsodium's interactive cost.
+    EXPECT_TRUE(a.startsWith("$argon2id$"));
+    EXPECT_TRUE(a.contains("m=65536"));
+}
+
+TEST_F(UsersFixture, LogInCheckTable) {
+    const int ann = addUser(QStringLiteral("ann"), QStringLiteral("Tie-back"), true);
+    const int bob = addUser(QStringLiteral("bob"), QStringLiteral("swag"));
+    const struct {
+        int pk;
+        const char* password;
+        bool accepted;
+        bool admin;
+    } cases[] = {{ann, "Tie-back", true, true},
+                 {ann, "tie-back", false, false},
+                 {bob, "swag", true, false},
+                 {bob, "Tie-back", false, false},
+                 {999, "swag", false, false}};
+    for (const auto& c : cases) {
+        rt::ErrorInfo error;
+        const auto result = UserStore::CheckLogIn(c.pk, QString::fromLatin1(c.password), &error);
+        EXPECT_EQ(result.has_value(), c.accepted) << c.pk << c.password;
+        EXPECT_EQ(error.number, 0);
+        if (result) {
+            EXPECT_EQ(result->pk, c.pk);
+            EXPECT_EQ(result->admin, c.admin);
+        }
+    }
+}
+
+TEST_F(UsersFixture, TwoUsersOfTheSameNameKeepTheirOwnPasswords) {
+    const int first = addUser(QStringLiteral("sam"), QStringLiteral("one"));
+    const int second = addUser(QStringLiteral("sam"), QStringLiteral("two"));
+    EXPECT_TRUE(UserStore::CheckLogIn(first, QStringLiteral("one")));
+    EXPECT_FALSE(UserStore::CheckLogIn(first, QStringLiteral("two")));
+    EXPECT_TRUE(UserStore::CheckLogIn(second, QStringLiteral("two")));
+    EXPECT_FALSE(UserStore::CheckLogIn(second, QStringLiteral("one")));
+}
+
+TEST_F(UsersFixture, EditWithoutPasswordKeepsTheHash) {
+    const int pk = addUser(QStringLiteral("eve"), QStringLiteral("first"));
+    const QByteArray before = storedHash(pk);
+    UserStore store;
+    ASSERT_TRUE(store.Open(pk));
+    const std::optional<UserRecord> r = store.Read();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->password.isEmpty()); // the stored password is never read back
+    EXPECT_TRUE(store.PasswordMatches(QStringLiteral("first")));
+    UserRecord changed = *r;
+    changed.completeName = QStringLiteral("Eve Long");
+    ASSERT_EQ(store.Save(changed, false, pk).status, SaveStatus::Saved);
+    EXPECT_EQ(storedHash(pk), before);
+    changed.password = QStringLiteral("second");
+    ASSERT_EQ(store.Save(changed, false, pk).status, SaveStatus::Saved);
+    EXPECT_NE(storedHash(pk), before);
+    EXPECT_TRUE(UserStore::CheckLogIn(pk, QStringLiteral("second")));
+    EXPECT_EQ(column(QStringLiteral("SELECT CompleteName FROM tbl_SM_Users")), QStringList{"Eve Long"});
+}
+
+TEST_F(UsersFixture, FirstAdminOnlyOnAnEmptyTable) {
+    EXPECT_EQ(UserStore::HasUsers(), std::optional<bool>(false));
+    ASSERT_EQ(UserStore::CreateFirstAdmin(QStringLiteral("Start!")).status, SaveStatus::Saved);
+    EXPECT_EQ(UserStore::HasUsers(), std::optional<bool>(true));
+    EXPECT_EQ(column(QStringLiteral("SELECT UserID || '|' || Admin || '|' || MasterAdmin FROM tbl_SM_Users")),
+              QStringList{"admin|Y|Y"});
+    EXPECT_NE(UserStore::CreateFirstAdmin(QStringLiteral("Again")).status, SaveStatus::Saved);
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users")), QStringList{"1"});
+}
+
+TEST(UserStoreNames, SpecialAccountRulesCompareExactly) {
+    const struct {
+        const char* name;
+        bool refusesListEdit, refusesDelete, hidesCommands, needsPrompt;
+    } cases[] = {
+        {"admin", true, true, false, false},        {"Admin", false, false, false, false},
+        {"user", true, false, false, true},         {"User", false, false, false, false},
+        {"Veltora", false, false, true, true},      {"veltora", false, false, false, false},
+        {"TarnOakAdmin", false, false, true, true}, {"ann", false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromLatin1(c.name);
+        EXPECT_EQ(UserStore::RefusesListEdit(name), c.refusesListEdit) << c.name;
+        EXPECT_EQ(UserStore::RefusesDelete(name), c.refusesDelete) << c.name;
+        EXPECT_EQ(UserStore::HidesCommands(name), c.hidesCommands) << c.name;
+        EXPECT_EQ(UserStore::NeedsPasswordPrompt(name), c.needsPrompt) << c.name;
+    }
+}
+
+} // namespace

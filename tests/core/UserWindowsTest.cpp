@@ -1,0 +1,513 @@
+// The log-in window, the user list and the user editor, on the main database with the
+// main window started.
+#include "core/data/ModificationHistory.h"
+#include "core/frmLogin.h"
+#include "core/frmUserMaster.h"
+#include "core/frmUserRec.h"
+#include "core/frmUserRecAE.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/ListView.h"
+#include "tests/core/UsersFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+using test::UsersFixture;
+
+const QString kInvalid = QStringLiteral("Invalid password.Please try again!");
+const QString kLogOutQuestion = QStringLiteral("Are you sure you want to log out?");
+
+class LoginTest : public UsersFixture {
+protected:
+    void SetUp() override {
+        UsersFixture::SetUp();
+        start();
+        prompts().clear(); // the name asked at start
+    }
+
+    // Fills the log-in window and presses "Log-in"; the window's result.
+    static int logIn(frmLogin& f, int pk, const QString& password) {
+        f.Form_Load();
+        f.dcUser->SetBoundText(QString::number(pk));
+        f.txtPass->setText(password);
+        f.cmdLog_Click();
+        return f.result();
+    }
+
+    // The log-out command with its question answered Yes; `act` works the log-in window.
+    void logOutAndIn(std::function<int(frmLogin&)> act) {
+        prompts().answerMsg(vb::vbYes);
+        onModal<frmLogin>(QStringLiteral("frmLogin"), std::move(act));
+        main->mnuLogOut_Click();
+    }
+};
+
+TEST_F(LoginTest, EmptyFieldsOnlyMoveTheFocus) {
+    addUser(QStringLiteral("ann"), QStringLiteral("pw"));
+    frmLogin f;
+    f.Form_Load();
+    f.cmdLog_Click();
+    EXPECT_EQ(f.dcUser->ListCount(), 1);
+    f.dcUser->SetText(QStringLiteral("ann"));
+    f.cmdLog_Click();
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(f.result(), 0);
+    EXPECT_EQ(CurrentUser.PK, 0);
+}
+
+TEST_F(LoginTest, WrongPasswordUnknownNameAndCaseAreRefused) {
+    const int ann = addUser(QStringLiteral("ann"), QStringLiteral("Pelmet"));
+    frmLogin f;
+    f.Form_Load();
+    const struct {
+        const char* name; // chosen by its text
+        const char* password;
+    } cases[] = {{"ann", "pelmet"}, {"ann", "Pelmet "}, {"nobody", "Pelmet"}};
+    for (const auto& c : cases) {
+        f.dcUser->SetText(QString::fromLatin1(c.name));
+        f.txtPass->setText(QString::fromLatin1(c.password));
+        prompts().answerMsg(vb::vbOK);
+        f.cmdLog_Click();
+        ASSERT_FALSE(prompts().shown().empty());
+        EXPECT_EQ(prompts().shown().back().prompt, kInvalid) << c.name;
+        EXPECT_EQ(prompts().shown().back().style, vb::vbExclamation);
+        EXPECT_EQ(f.result(), 0);
+        EXPECT_EQ(CurrentUser.PK, 0);
+    }
+    EXPECT_EQ(main->PanelText(3), QStringLiteral("Tester")); // untouched
+    f.dcUser->SetBoundText(QString::number(ann));
+    f.txtPass->setText(QStringLiteral("Pelmet"));
+    f.cmdLog_Click();
+    EXPECT_EQ(f.result(), int(QDialog::Accepted));
+}
+
+TEST_F(LoginTest, ShownWindowsLoadThemselvesAndARefusalSelectsThePassword) {
+    const int ann = addUser(QStringLiteral("ann"), QStringLiteral("right"));
+    frmLogin f;
+    f.show();
+    EXPECT_EQ(f.dcUser->ListCount(), 1);
+    f.dcUser->SetBoundText(QString::number(ann));
+    f.txtPass->setText(QStringLiteral("wrong"));
+    prompts().answerMsg(vb::vbOK);
+    f.cmdLog_Click();
+    EXPECT_EQ(f.txtPass->selectedText(), QStringLiteral("wrong"));
+    f.hide();
+    frmUserRec list;
+    list.show();
+    EXPECT_EQ(list.lvList->ListItems().Count(), 1);
+    list.hide();
+}
+
+TEST_F(LoginTest, FiveWrongPasswordsPauseTheLogIn) {
+    const int ann = addUser(QStringLiteral("ann"), QStringLiteral("right"));
+    frmLogin f;
+    f.Form_Load();
+    f.dcUser->SetBoundText(QString::number(ann));
+    f.txtPass->setText(QStringLiteral("wrong"));
+    for (int i = 1; i <= frmLogin::kTriesBeforePause; ++i) {
+        EXPECT_TRUE(f.cmdLog->isEnabled()) << i;
+        prompts().answerMsg(vb::vbOK);
+        f.cmdLog_Click();
+    }
+    EXPECT_FALSE(f.cmdLog->isEnabled());
+    EXPECT_TRUE(f.tmrPause.isActive());
+    // Pressing meanwhile does nothing, even with the right password.
+    f.txtPass->setText(QStringLiteral("right"));
+    f.cmdLog_Click();
+    EXPECT_EQ(CurrentUser.PK, 0);
+    f.tmrPause_Timer();
+    f.cmdLog_Click();
+    EXPECT_EQ(CurrentUser.PK, ann);
+}
+
+TEST_F(LoginTest, SuccessSetsTheUserAndPanels) {
+    const struct {
+        bool admin;
+        const char* level;
+    } cases[] = {{false, "Operator"}, {true, "Admin"}};
+    for (const auto& c : cases) {
+        const QString name = c.admin ? QStringLiteral("Admin") : QStringLiteral("ann");
+        const int pk = addUser(name, QStringLiteral("pw"), c.admin);
+        logOutAndIn([&](frmLogin& f) {
+            const int result = logIn(f, pk, QStringLiteral("pw"));
+            // Before the after-log-in step, panel 4 reads "Admin" whatever the rights.
+            EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+            return result;
+        });
+        EXPECT_EQ(CurrentUser.PK, pk);
+        EXPECT_EQ(CurrentUser.Name, name);
+        EXPECT_EQ(CurrentUser.IsAdmin, c.admin);
+        EXPECT_EQ(main->PanelText(3), name);
+        EXPECT_EQ(main->PanelText(4), QString::fromLatin1(c.level));
+        EXPECT_EQ(ui::IsAdminLevel(), c.admin);
+    }
+    // "Admin" with a capital logged in as an ordinary account: no administrator path.
+    EXPECT_EQ(prompts().messages(), QStringList({kLogOutQuestion, kLogOutQuestion}));
+}
+
+TEST_F(LoginTest, AdminManagesUsersThenLogsOutToANestedLogIn) {
+    const int admin = addUser(QStringLiteral("admin"), QStringLiteral("Root-1"), true);
+    const int ann = addUser(QStringLiteral("ann"), QStringLiteral("pw"));
+    main->ShowChild(QStringLiteral("frmCustomer"));
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK); // Admin Mode
+    prompts().answerMsg(vb::vbOK); // Logging Out of Veltora
+    onModal<frmLogin>(QStringLiteral("frmLogin"),
+                      [&](frmLogin& f) { return logIn(f, admin, QStringLiteral("Root-1")); });
+    onModal<frmUserRec>(QStringLiteral("frmUserRec"), [&](frmUserRec& list) {
+        EXPECT_EQ(CurrentUser.PK, admin);
+        EXPECT_TRUE(CurrentUser.IsAdmin);
+        list.Form_Load();
+        EXPECT_EQ(list.lvList->ListItems().Count(), 2);
+        return int(QDialog::Rejected);
+    });
+    onModal<frmLogin>(QStringLiteral("frmLogin"), [&](frmLogin& f) {
+        EXPECT_EQ(CurrentUser.PK, 0);
+        EXPECT_EQ(main->PanelText(3), QString());
+        EXPECT_EQ(main->PanelText(4), QString());
+        return logIn(f, ann, QStringLiteral("pw"));
+    });
+    main->mnuLogOut_Click();
+
+    ASSERT_EQ(prompts().shown().size(), 3u);
+    EXPECT_EQ(prompts().shown()[1].title, QStringLiteral("Admin Mode"));
+    EXPECT_EQ(
+        prompts().shown()[1].prompt,
+        QStringLiteral("Admin mode this option is used to add or change a user information only\n\n"
+                       "Enter in a new user then close the box and Veltora will Log out automaticlly. \n\n"
+                       "Now enter veltora using the name you have just entered."));
+    EXPECT_EQ(prompts().shown()[2].prompt, QStringLiteral("Logging Out of Veltora"));
+    EXPECT_EQ(CurrentUser.PK, ann);
+    EXPECT_FALSE(CurrentUser.IsAdmin);
+    EXPECT_EQ(main->PanelText(4), QStringLiteral("Operator"));
+    EXPECT_EQ(ui::FindForm(QStringLiteral("frmCustomer")), nullptr);
+    EXPECT_FALSE(main->closeme);
+}
+
+TEST_F(LoginTest, CancelEndsTheProgramWithoutTheExitQuestion) {
+    addUser(QStringLiteral("ann"), QStringLiteral("pw"));
+    EXPECT_THROW(logOutAndIn([](frmLogin& f) {
+                     f.Form_Load();
+                     f.cmdCancel_Click();
+                     return f.result();
+                 }),
+                 test::ProgramEnded);
+    EXPECT_EQ(prompts().messages(), QStringList{kLogOutQuestion});
+    EXPECT_TRUE(main->closeme);
+}
+
+TEST_F(LoginTest, FirstLogInOnAnEmptyTableCreatesAdmin) {
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK); // the two passwords differ
+    prompts().answerMsg(vb::vbOK); // Admin Mode
+    prompts().answerMsg(vb::vbOK); // Logging Out of Veltora
+    onModal<frmLogin>(QStringLiteral("frmLogin"), [&](frmLogin& f) {
+        f.Form_Load();
+        EXPECT_TRUE(f.FirstAccount());
+        EXPECT_EQ(f.dcUser->Text(), QStringLiteral("admin"));
+        EXPECT_FALSE(f.dcUser->isEnabled());
+        EXPECT_FALSE(f.txtPassAgain->isHidden());
+        f.txtPass->setText(QStringLiteral("Start!1"));
+        f.cmdLog_Click(); // the second box is empty: focus only
+        f.txtPassAgain->setText(QStringLiteral("start!1"));
+        f.cmdLog_Click();
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users")), QStringList{"0"});
+        f.txtPass->setText(QStringLiteral("Start!1"));
+        f.txtPassAgain->setText(QStringLiteral("Start!1"));
+        f.cmdLog_Click();
+        return f.result();
+    });
+    onModal<frmUserRec>(QStringLiteral("frmUserRec"), [](frmUserRec&) { return int(QDialog::Rejected); });
+    onModal<frmLogin>(QStringLiteral("frmLogin"), [](frmLogin& f) {
+        f.Form_Load();
+        EXPECT_FALSE(f.FirstAccount());
+        EXPECT_EQ(f.dcUser->ListCount(), 1);
+        f.cmdCancel_Click();
+        return f.result();
+    });
+    EXPECT_THROW(main->mnuLogOut_Click(), test::ProgramEnded);
+    EXPECT_EQ(prompts().shown()[1].prompt,
+              QStringLiteral("The two passwords differ. Please enter them again."));
+    EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users")), QStringList{"admin"});
+    const int pk = column(QStringLiteral("SELECT PK FROM tbl_SM_Users")).value(0).toInt();
+    EXPECT_TRUE(UserStore::CheckLogIn(pk, QStringLiteral("Start!1")));
+}
+
+// -- The user list -------------------------------------------------------------------------
+
+class UserListTest : public UsersFixture {
+protected:
+    void SetUp() override {
+        UsersFixture::SetUp();
+        start();
+        prompts().clear(); // the name asked at start
+        me = addUser(QStringLiteral("ann"), QStringLiteral("pw"), true);
+        for (const char* name : {"admin", "user", "Veltora", "TarnOakAdmin", "kept"})
+            keys[QString::fromLatin1(name)] = addUser(QString::fromLatin1(name), QStringLiteral("x"));
+        CurrentUser = {me, QStringLiteral("ann"), true};
+        list = std::make_unique<frmUserRec>();
+        list->Form_Load();
+    }
+    void TearDown() override {
+        list.reset();
+        UsersFixture::TearDown();
+    }
+
+    void select(const QString& name) {
+        for (int i = 1; i <= list->lvList->ListItems().Count(); ++i)
+            if (list->lvList->ListItems().Item(i)->Text() == name)
+                list->lvList->SetSelectedItem(list->lvList->ListItems().Item(i));
+        ASSERT_EQ(list->lvList->SelectedItem()->Text(), name);
+    }
+    QStringList names() const {
+        QStringList out;
+        for (int i = 1; i <= list->lvList->ListItems().Count(); ++i)
+            out << list->lvList->ListItems().Item(i)->Text();
+        return out;
+    }
+
+    int me = 0;
+    QMap<QString, int> keys;
+    std::unique_ptr<frmUserRec> list;
+};
+
+TEST_F(UserListTest, ListsEveryAccountByName) {
+    EXPECT_EQ(names(), (QStringList{"admin", "ann", "kept", "TarnOakAdmin", "user", "Veltora"}));
+    select(QStringLiteral("ann"));
+    EXPECT_EQ(list->lvList->SelectedItem()->SubItems(1), QStringLiteral("ann Full"));
+    EXPECT_EQ(list->lvList->SelectedItem()->SubItems(2), QStringLiteral("Y"));
+    EXPECT_EQ(list->lvList->SelectedItem()->Tag(), QString::number(me));
+}
+
+TEST_F(UserListTest, DeleteTable) {
+    // A row other records still need: the database refuses its delete.
+    CN.Execute(
+        QStringLiteral("CREATE TRIGGER keep_user BEFORE DELETE ON tbl_SM_Users WHEN OLD.UserID = 'kept' "
+                       "BEGIN SELECT RAISE(ABORT, 'used by a job'); END"));
+    const struct {
+        const char* name;
+        bool viaMenu;
+        QList<int> answers;
+        const char* message;
+        const char* title;
+        bool deleted;
+    } cases[] = {
+        {"ann",
+         false,
+         {vb::vbOK},
+         "You cannot remove your own record because you currently using it.",
+         "",
+         false},
+        {"admin", false, {vb::vbOK}, "This record cannot be deleted", "Access Denied", false},
+        {"admin", true, {vb::vbOK}, "This record cannot be deleted", "Access Denied", false},
+        {"user",
+         false,
+         {vb::vbNo},
+         "Are you sure you want to delete the selected record?\r\n\r\nWARNING: You "
+         "cannot undo this operation.",
+         "Confirm Record Delete",
+         false},
+        {"user", true, {vb::vbYes, vb::vbOK}, "Record has been successfully deleted.", "Confirm", true},
+        {"kept", false, {vb::vbYes, vb::vbOK}, nullptr, "Delete Operation Failed!", false},
+    };
+    for (const auto& c : cases) {
+        select(QString::fromLatin1(c.name));
+        prompts().clear();
+        for (int a : c.answers)
+            prompts().answerMsg(a);
+        if (c.viaMenu)
+            list->mnuDelete->trigger();
+        else
+            list->tbMenu_ButtonClick(QStringLiteral("Delete"));
+        ASSERT_FALSE(prompts().shown().empty()) << c.name;
+        if (c.message)
+            EXPECT_EQ(prompts().shown().back().prompt, QString::fromLatin1(c.message)) << c.name;
+        else
+            EXPECT_TRUE(prompts().shown().back().prompt.startsWith(
+                QStringLiteral("You cannot delete this record because it was used by other records!")));
+        if (*c.title) {
+            EXPECT_EQ(prompts().shown().back().title, QString::fromLatin1(c.title)) << c.name;
+        }
+        EXPECT_EQ(!names().contains(QString::fromLatin1(c.name)), c.deleted) << c.name;
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users WHERE PK = %1")
+                             .arg(keys.value(c.name, me))),
+                  QStringList{c.deleted ? "0" : "1"})
+            << c.name;
+    }
+    EXPECT_TRUE(prompts().shown().back().prompt.endsWith(QStringLiteral("used by a job")));
+}
+
+TEST_F(UserListTest, RoutingOfEditClicks) {
+    // Toolbar "Edit" and a double-click refuse "admin" and "user"; the menu opens them.
+    for (const char* name : {"admin", "user"}) {
+        select(QString::fromLatin1(name));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbOK);
+        list->tbMenu_ButtonClick(QStringLiteral("Edit"));
+        list->lvList_DblClick();
+        ASSERT_EQ(prompts().shown().size(), 2u);
+        for (const auto& shown : prompts().shown()) {
+            EXPECT_EQ(shown.prompt, QStringLiteral("This record cannot be changed"));
+            EXPECT_EQ(shown.title, QStringLiteral("Access Denied"));
+            EXPECT_EQ(shown.style, vb::vbCritical);
+        }
+    }
+    select(QStringLiteral("admin"));
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        EXPECT_EQ(e.State, 1);
+        EXPECT_EQ(e.PK, keys[QStringLiteral("admin")]);
+        EXPECT_EQ(e.txtEntry[0]->text(), QStringLiteral("admin"));
+        EXPECT_TRUE(e.txtEntry[1]->text().isEmpty()); // the stored password is never shown
+        return int(QDialog::Rejected);
+    });
+    list->mnuEdit->trigger();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+
+    // A click on the rows "Veltora" and "TarnOakAdmin" takes the commands away.
+    for (const char* name : {"Veltora", "ann", "TarnOakAdmin", "kept"}) {
+        select(QString::fromLatin1(name));
+        list->lvList_Click();
+        const bool hidden = UserStore::HidesCommands(QString::fromLatin1(name));
+        EXPECT_EQ(list->tbMenu->isHidden(), hidden) << name;
+        EXPECT_EQ(list->mnuFile->isEnabled(), !hidden) << name;
+        EXPECT_EQ(list->mnuEdit->isEnabled(), !hidden) << name;
+    }
+}
+
+TEST_F(UserListTest, EditOfARemovedRowReloads) {
+    select(QStringLiteral("kept"));
+    CN.Execute(QStringLiteral("DELETE FROM tbl_SM_Users WHERE UserID = 'kept'"));
+    prompts().answerMsg(vb::vbOK);
+    list->CommandPass(3);
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{"This record has been removed by other user.Click 'OK' button to refresh the records."});
+    EXPECT_FALSE(names().contains(QStringLiteral("kept")));
+}
+
+// -- The user editor ---------------------------------------------------------------------------
+
+class UserEditorTest : public UserListTest {
+protected:
+    static int nextNumber() {
+        return column(QStringLiteral("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_SM_Users'"))
+            .value(0)
+            .toInt();
+    }
+};
+
+TEST_F(UserEditorTest, NewUserRequiredOrderAndSave) {
+    const int before = nextNumber();
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("Create New Entry"));
+        EXPECT_FALSE(e.cmdUsrHistory->isEnabled());
+        EXPECT_EQ(e.PK, before);
+        const char* fills[] = {"bob", "Secret", "Bob Brown"};
+        for (int i = 0; i < 3; ++i) {
+            prompts().answerMsg(vb::vbOK);
+            e.cmdSave_Click();
+            EXPECT_EQ(prompts().shown().back().prompt,
+                      QStringLiteral("The field '%1' is required.Please check it!")
+                          .arg(QStringList{"Username", "Password", "Complete Name"}[i]));
+            e.txtEntry[size_t(i)]->setText(QString::fromLatin1(fills[i]));
+        }
+        e.Check1->setChecked(true);
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return e.result();
+    });
+    list->CommandPass(2);
+    EXPECT_EQ(prompts().shown().back().prompt, QStringLiteral("New record has been successfully saved."));
+    EXPECT_TRUE(names().contains(QStringLiteral("bob"))); // the list was reloaded
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT Admin || MasterAdmin || AddedByFK FROM tbl_SM_Users WHERE PK = %1")
+                   .arg(before)),
+        QStringList{QStringLiteral("YN%1").arg(me)});
+    EXPECT_FALSE(storedHash(before).contains("Secret"));
+    EXPECT_TRUE(UserStore::CheckLogIn(before, QStringLiteral("Secret")));
+
+    // A cancelled new user uses its number up.
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [](frmUserRecAE& e) {
+        e.cmdCancel_Click();
+        return e.result();
+    });
+    list->CommandPass(2);
+    EXPECT_EQ(nextNumber(), before + 2);
+}
+
+TEST_F(UserEditorTest, EditKeepsThePasswordUnlessTyped) {
+    const int kept = keys[QStringLiteral("kept")];
+    const QByteArray hash = storedHash(kept);
+    select(QStringLiteral("kept"));
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        EXPECT_EQ(e.windowTitle(), QStringLiteral("Edit Entry"));
+        EXPECT_TRUE(e.txtEntry[1]->text().isEmpty());
+        e.txtEntry[2]->setText(QStringLiteral("Kept Again"));
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return e.result();
+    });
+    list->CommandPass(3);
+    EXPECT_EQ(prompts().messages(), QStringList{"Changes in  record has been successfully saved."});
+    EXPECT_EQ(storedHash(kept), hash);
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT CompleteName || LastUserFK FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
+        QStringList{QStringLiteral("Kept Again%1").arg(me)});
+}
+
+TEST_F(UserEditorTest, ProtectedAccountsAskTheirPasswordFirst) {
+    const struct {
+        const char* typed;
+        bool ok; // OK pressed, else Cancel
+        bool frameShown;
+    } cases[] = {{"x", true, true}, {"X", true, false}, {"x", false, false}};
+    for (const auto& c : cases) {
+        select(QStringLiteral("Veltora"));
+        prompts().clear();
+        onModal<frmUserMaster>(QStringLiteral("frmUserMaster"), [&](frmUserMaster& p) {
+            p.Text1->setText(QString::fromLatin1(c.typed));
+            if (c.ok && !c.frameShown)
+                prompts().answerMsg(vb::vbOK);
+            c.ok ? p.cmdOK_Click() : p.cmdCancel_Click();
+            return p.result();
+        });
+        onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+            EXPECT_EQ(!e.Frame1->isHidden(), c.frameShown) << c.typed << c.ok;
+            return int(QDialog::Rejected);
+        });
+        list->lvList_DblClick();
+        EXPECT_EQ(prompts().messages(),
+                  c.ok && !c.frameShown ? QStringList{"Invalid password."} : QStringList())
+            << c.typed;
+    }
+}
+
+TEST_F(UserEditorTest, ModificationHistoryText) {
+    const int kept = keys[QStringLiteral("kept")];
+    CN.Execute(QStringLiteral("UPDATE tbl_SM_Users SET DateAdded = '2026-03-14 14:05:00', AddedByFK = ?, "
+                              "DateModified = NULL, LastUserFK = 4242 WHERE PK = ?"),
+               {me, kept});
+    select(QStringLiteral("kept"));
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        prompts().answerMsg(vb::vbOK);
+        e.cmdUsrHistory_Click();
+        return int(QDialog::Rejected);
+    });
+    list->CommandPass(3);
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Modification History"));
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              QStringLiteral("Date Added: 14-Mar-2026 02:05 PM\r\nAdded By: ann Full\r\n\r\n"
+                             "Last Modified: \r\nModified By: "));
+}
+
+} // namespace

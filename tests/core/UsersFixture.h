@@ -1,0 +1,72 @@
+#pragma once
+
+#include "core/PasswordHash.h"
+#include "core/UserStore.h"
+#include "core/data/modADO.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/AppPath.h"
+#include "tests/core/MainFixture.h"
+#include "tests/core/data/ProgramDatabases.h"
+#include "tests/core/data/QueryColumn.h"
+
+namespace test {
+
+// The main database open on CN with the main window started; accounts are added
+// through the store, as the user editor adds them.
+class UsersFixture : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        // Hashes as the program makes them are slow by design; their strength is not what
+        // these tests look at (PasswordHash tests check the program's own cost).
+        SetPasswordHashCost(PasswordHashCost::Minimum);
+        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
+        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+        ASSERT_TRUE(OpenMainConnection());
+    }
+    void TearDown() override {
+        main.reset();
+        settle();
+        CloseMainConnection();
+        DbPath.clear();
+        SetPasswordHashCost(PasswordHashCost::Interactive);
+        MainFixture::TearDown();
+    }
+
+    // A new account; returns its key.
+    static int addUser(const QString& name, const QString& password, bool admin = false,
+                       const QString& completeName = QString()) {
+        UserStore store;
+        EXPECT_TRUE(store.Open(0));
+        const int pk = *store.NextNumber();
+        const SaveResult r =
+            store.Save({pk, name, password,
+                        completeName.isEmpty() ? name + QStringLiteral(" Full") : completeName, admin, false},
+                       true, 0);
+        EXPECT_EQ(r.status, SaveStatus::Saved) << r.error.description.toStdString();
+        return pk;
+    }
+
+    static QStringList column(const QString& sql) { return QueryColumn(sql); }
+
+    static QByteArray storedHash(int pk) {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Password FROM tbl_SM_Users WHERE PK = ?"), CN, {pk});
+        return rs.IsEOF() ? QByteArray() : rs.Fields(0).Value().ToBytes();
+    }
+
+    // The next modal window is `expected`; `act` works on it and gives its result.
+    template <class Form> void onModal(const QString& expected, std::function<int(Form&)> act) {
+        ui::PushModalHandler([expected, act](QDialog& d) {
+            EXPECT_EQ(d.objectName(), expected);
+            auto* form = qobject_cast<Form*>(&d);
+            if (!form) {
+                ADD_FAILURE() << "not the expected window: " << d.objectName().toStdString();
+                return int(QDialog::Rejected);
+            }
+            return act(*form);
+        });
+    }
+};
+
+} // namespace test
