@@ -1,0 +1,22 @@
+#include "sales/SalesForms.h"
+
+#include "platform/ui/FormFactory.h"
+#include "sales/frmDueChecks.h"
+#include "sales/frmSalesman.h"
+#include "sales/frmSelectBank.h"
+#include "sales/frmSelectZipCode.h"
+
+void RegisterSalesForms() {
+    ui::SetFormFactory(QStringLiteral("frmSalesman"), [] { return new frmSalesman; });
+    ui::SetFormFactory(QStringLiteral("frmSelectZipCode"), [] { return new frmSelectZipCode; });
+    ui::SetFormFactory(QStringLiteral("frmSelectBank"), [] { return new frmSelectBank; });
+    // Nothing in the menus opens these two; they are here so that they open by name.
+    ui::SetFormFactory(QStringLiteral("frmDueChecks"), [] { return new frmDueChecks; });
+    ui::SetFormFactory(QStringLiteral("FrmDueFitting"), [] { return new FrmDueFitting; });
+}
+
+const char* const* SalesFormNames() {
+    static const char* const names[] = {"frmSalesman", "frmSelectZipCode", "frmSelectBank", "frmDueChecks",
+                                        "FrmDueFitting", nullptr};
+    return names;
+}
