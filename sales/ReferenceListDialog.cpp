@@ -19,7 +19,8 @@
 
 namespace {
 
-QToolButton* pictureButton(QWidget* parent, const char* name, const char* tip, QStyle::StandardPixmap picture) {
+QToolButton* pictureButton(QWidget* parent, const char* name, const char* tip,
+                           QStyle::StandardPixmap picture) {
     auto* b = new QToolButton(parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(QString::fromLatin1(tip));
@@ -30,7 +31,8 @@ QToolButton* pictureButton(QWidget* parent, const char* name, const char* tip, Q
 
 } // namespace
 
-ReferenceListDialog::ReferenceListDialog(const Setup& setup, QWidget* parent) : QDialog(parent), m_setup(setup) {
+ReferenceListDialog::ReferenceListDialog(const Setup& setup, QWidget* parent)
+    : QDialog(parent), m_setup(setup) {
     setObjectName(setup.name);
     setWindowTitle(setup.caption);
     lblTitle = new QLabel(setup.pickTitle, this);
@@ -148,8 +150,8 @@ void ReferenceListDialog::cmdDelete_Click() {
         MsgBox(QStringLiteral("No record to delete."), vb::vbExclamation);
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record?"), vb::vbCritical | vb::vbYesNo,
-               QStringLiteral("Confirm Record Delete")) != vb::vbYes)
+    if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record?"),
+               vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
     try {
@@ -158,7 +160,8 @@ void ReferenceListDialog::cmdDelete_Click() {
             return;
         }
         reload_rec();
-        MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation, QStringLiteral("Confirm"));
+        MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
+               QStringLiteral("Confirm"));
     } catch (const db::DbError& e) {
         ShowAndLogError(e, objectName(), QStringLiteral("cmdDelete_Click"));
     }

@@ -16,16 +16,17 @@ namespace PostCodeBook {
 
 std::optional<PostCodeEntry> Find(const QString& postCode) {
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT Address1, Address2, PostCode FROM tbl_SM_ZipCodeList WHERE PostCode = ?"), CN,
-            {postCode});
+    rs.Open(QStringLiteral("SELECT Address1, Address2, PostCode FROM tbl_SM_ZipCodeList WHERE PostCode = ?"),
+            CN, {postCode});
     if (rs.IsEOF())
         return std::nullopt;
     return PostCodeEntry{textOf(rs, "Address1"), textOf(rs, "Address2"), textOf(rs, "PostCode")};
 }
 
 void Add(const PostCodeEntry& entry) {
-    CN.Execute(QStringLiteral("INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES (?, ?, ?)"),
-               {entry.address1, entry.address2, entry.postCode});
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES (?, ?, ?)"),
+        {entry.address1, entry.address2, entry.postCode});
 }
 
 bool Change(const QString& currentCode, const PostCodeEntry& entry) {
@@ -73,7 +74,8 @@ bool Save(const BankRecord& bank, bool isNew) {
     }
     return CN.Execute(QStringLiteral("UPDATE tbl_SM_BankList SET BankName = ?, Address = ?, Address1 = ?, "
                                      "Address2 = ?, PostCode = ? WHERE PK = ?"),
-                      {bank.bankName, bank.address, bank.address1, bank.address2, bank.postCode, bank.pk}) > 0;
+                      {bank.bankName, bank.address, bank.address1, bank.address2, bank.postCode, bank.pk}) >
+           0;
 }
 
 bool Remove(int pk) {

@@ -16,7 +16,7 @@ void RegisterSalesForms() {
 }
 
 const char* const* SalesFormNames() {
-    static const char* const names[] = {"frmSalesman", "frmSelectZipCode", "frmSelectBank", "frmDueChecks",
-                                        "FrmDueFitting", nullptr};
+    static const char* const names[] = {"frmSalesman",  "frmSelectZipCode", "frmSelectBank",
+                                        "frmDueChecks", "FrmDueFitting",    nullptr};
     return names;
 }

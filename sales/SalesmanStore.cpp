@@ -30,8 +30,8 @@ SaveResult SalesmanStore::Save(const SalesmanRecord& record, bool isNew, int use
         if (isNew)
             rs.Fields(QStringLiteral("SalesmanID")) = record.salesmanID;
         const std::pair<const char*, const QString*> columns[] = {
-            {"Name", &record.name},         {"Address", &record.address},     {"Address1", &record.address1},
-            {"Address2", &record.address2}, {"PostCode", &record.postCode},   {"ContactNo", &record.contactNo},
+            {"Name", &record.name},         {"Address", &record.address},   {"Address1", &record.address1},
+            {"Address2", &record.address2}, {"PostCode", &record.postCode}, {"ContactNo", &record.contactNo},
             {"Memo", &record.memo},         {"Email", &record.email}};
         for (const auto& [column, text] : columns)
             rs.Fields(QString::fromLatin1(column)) = *text;

@@ -15,7 +15,7 @@ struct SalesmanRecord {
     QString address2; // area or county
     QString postCode;
     QString contactNo;
-    QString memo;  // lines end with CR LF
+    QString memo; // lines end with CR LF
     QString email;
     std::optional<QString> memo1; // the wage per hour as text; nothing when the column is Null
 };

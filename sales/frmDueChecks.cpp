@@ -21,8 +21,8 @@ ListConfig dueList(bool cheques, const QDate& today) {
     ListConfig config;
     config.name = cheques ? QStringLiteral("frmDueChecks") : QStringLiteral("FrmDueFitting");
     config.title = QStringLiteral("Due Check Records");
-    config.fields =
-        QStringLiteral("CheckNo,DateDue,DateIssued,AccountName,AccountNo,CheckAmount,BankName,Address,VanName,PK");
+    config.fields = QStringLiteral(
+        "CheckNo,DateDue,DateIssued,AccountName,AccountNo,CheckAmount,BankName,Address,VanName,PK");
     config.tables = cheques ? QStringLiteral("qry_AR_PDCManager") : QStringLiteral("qry_AR_FittingManager");
     // The limit is an ISO date, bound: it means today whatever the machine's date format.
     config.where = QStringLiteral("((date(DateDue) <= ?) AND (Cleared='N'))");
@@ -49,7 +49,8 @@ QAction* actionItem(QMenu* menu, const char* name) {
 
 } // namespace
 
-frmDueChecks::frmDueChecks(const QDate& today, QWidget* parent) : frmDueChecks(Kind::Cheques, today, parent) {}
+frmDueChecks::frmDueChecks(const QDate& today, QWidget* parent)
+    : frmDueChecks(Kind::Cheques, today, parent) {}
 
 frmDueChecks::frmDueChecks(Kind kind, const QDate& today, QWidget* parent)
     : ListWindow(dueList(kind == Kind::Cheques, today), parent), m_table(Config().table) {
@@ -89,10 +90,11 @@ void frmDueChecks::clearTicked() {
         MsgBox(QStringLiteral("No record to clear."), vb::vbExclamation);
         return;
     }
-    const int answer = MsgBox(QStringLiteral("Are you sure that you want to clear all the checked records in the "
-                                             "list?\r\n\r\nNOTE: This will clear the all the checked records in "
-                                             "the list from the due checks."),
-                              vb::vbQuestion | vb::vbYesNo);
+    const int answer =
+        MsgBox(QStringLiteral("Are you sure that you want to clear all the checked records in the "
+                              "list?\r\n\r\nNOTE: This will clear the all the checked records in "
+                              "the list from the due checks."),
+               vb::vbQuestion | vb::vbYesNo);
     if (answer != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
@@ -112,7 +114,8 @@ void frmDueChecks::clearTicked() {
     RefreshRecords();
     if (ui::IMdiHost* host = ui::MdiHost())
         host->UpdateInfoMsg();
-    MsgBox(QStringLiteral("Record has been successfully cleared"), vb::vbInformation, QStringLiteral("Confirm"));
+    MsgBox(QStringLiteral("Record has been successfully cleared"), vb::vbInformation,
+           QStringLiteral("Confirm"));
 }
 
 void frmDueChecks::Form_Activate() {
@@ -158,7 +161,8 @@ void frmDueChecks::setVerbFaces(bool due) {
     }
 }
 
-FrmDueFitting::FrmDueFitting(const QDate& today, QWidget* parent) : frmDueChecks(Kind::Fittings, today, parent) {
+FrmDueFitting::FrmDueFitting(const QDate& today, QWidget* parent)
+    : frmDueChecks(Kind::Fittings, today, parent) {
     Label1 = new QLabel(QStringLiteral("Due Fitting  Records"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFont(lblTitle->font());

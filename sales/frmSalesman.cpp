@@ -11,7 +11,8 @@ namespace {
 ListConfig salesmanList() {
     ListConfig config;
     config.name = QStringLiteral("frmSalesman");
-    config.fields = QStringLiteral("SalesmanID, Name, Address, Address1, Address2, PostCode, ContactNo, Email,PK");
+    config.fields =
+        QStringLiteral("SalesmanID, Name, Address, Address1, Address2, PostCode, ContactNo, Email,PK");
     config.tables = QStringLiteral("tbl_AR_Salesman");
     config.sortOrder = QStringLiteral("Name ASC");
     config.pageSize = 75;

@@ -64,9 +64,11 @@ frmSalesmanAE::frmSalesmanAE(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Sales Person"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    const char* captions[] = {"Salesman ID", "Name",         "Address", "Address1", "Address2",
-                              "Post Code",   "Contact No's", "Memo",    "  Email:",
-                              "Wage Rate Per Hour this is used in labour costings for jobs."};
+    const char* captions[] = {"Salesman ID",  "Name",
+                              "Address",      "Address1",
+                              "Address2",     "Post Code",
+                              "Contact No's", "Memo",
+                              "  Email:",     "Wage Rate Per Hour this is used in labour costings for jobs."};
     const int limits[] = {0, 100, 200, 100, 100, 10, 50, 255, 50, 50};
     for (int i = 0; i < 10; ++i) {
         Label1[size_t(i)] = new QLabel(QString::fromLatin1(captions[i]), this);
@@ -162,8 +164,8 @@ bool frmSalesmanAE::Form_Load() {
     }
     setWindowTitle(QStringLiteral("Edit Entry"));
     if (const std::optional<SalesmanRecord> r = m_store.Read()) {
-        const QString texts[] = {r->salesmanID, r->name,     r->address,   r->address1, r->address2,
-                                 r->postCode,   r->contactNo};
+        const QString texts[] = {r->salesmanID, r->name,     r->address,  r->address1,
+                                 r->address2,   r->postCode, r->contactNo};
         for (int i = 0; i < 7; ++i)
             txtEntry[size_t(i)]->setText(texts[i]);
         txtEntry7->setPlainText(boxText(r->memo));
@@ -275,6 +277,7 @@ void frmSalesmanAE::done(int result) {
 bool frmSalesmanAE::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         if (const QVariant index = watched->property("Index"); index.isValid() && watched->parent() == this)
-            event->type() == QEvent::FocusIn ? txtEntry_GotFocus(index.toInt()) : txtEntry_LostFocus(index.toInt());
+            event->type() == QEvent::FocusIn ? txtEntry_GotFocus(index.toInt())
+                                             : txtEntry_LostFocus(index.toInt());
     return QDialog::eventFilter(watched, event);
 }

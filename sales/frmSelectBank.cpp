@@ -15,20 +15,21 @@ int rowKey(const ui::ListItem& row) {
 } // namespace
 
 frmSelectBank::frmSelectBank(QWidget* parent)
-    : ReferenceListDialog({QStringLiteral("frmSelectBank"),
-                           QStringLiteral("List of Banks"),
-                           QStringLiteral("Select a Bank"),
-                           BankList::kStatement,
-                           {{QStringLiteral("Sort"), 600},
-                            {QStringLiteral("Bank Name"), 2400},
-                            {QStringLiteral("Address"), 2400},
-                            {QStringLiteral("City"), 1600},
-                            {QStringLiteral("Province"), 1600},
-                            {QStringLiteral("Zip Code"), 1200}},
-                           QStringLiteral("PK"),
-                           QStringLiteral("This bank is no longer exist in the record. Click ok to reload the "
-                                          "records!")},
-                          parent) {}
+    : ReferenceListDialog(
+          {QStringLiteral("frmSelectBank"),
+           QStringLiteral("List of Banks"),
+           QStringLiteral("Select a Bank"),
+           BankList::kStatement,
+           {{QStringLiteral("Sort"), 600},
+            {QStringLiteral("Bank Name"), 2400},
+            {QStringLiteral("Address"), 2400},
+            {QStringLiteral("City"), 1600},
+            {QStringLiteral("Province"), 1600},
+            {QStringLiteral("Zip Code"), 1200}},
+           QStringLiteral("PK"),
+           QStringLiteral("This bank is no longer exist in the record. Click ok to reload the "
+                          "records!")},
+          parent) {}
 
 void frmSelectBank::openEditor(bool isNew, const ui::ListItem* selected) {
     frmSelectBankAdd editor(this);
@@ -47,6 +48,6 @@ void frmSelectBank::pick(const ui::ListItem& selected) {
     if (srcTextBank)
         srcTextBank->setText(selected.SubItems(1));
     if (srcTextBAddress)
-        srcTextBAddress->setText(
-            BankAddress(selected.SubItems(2), selected.SubItems(3), selected.SubItems(4), selected.SubItems(5)));
+        srcTextBAddress->setText(BankAddress(selected.SubItems(2), selected.SubItems(3), selected.SubItems(4),
+                                             selected.SubItems(5)));
 }

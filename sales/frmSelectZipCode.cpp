@@ -15,18 +15,19 @@ void write(const QPointer<QLineEdit>& box, const QString& text) {
 } // namespace
 
 frmSelectZipCode::frmSelectZipCode(QWidget* parent)
-    : ReferenceListDialog({QStringLiteral("frmSelectZipCode"),
-                           QStringLiteral("List of Post Codes"),
-                           QStringLiteral("Select a Post Code"),
-                           PostCodeBook::kStatement,
-                           {{QStringLiteral("Sort"), 600},
-                            {QStringLiteral("Address1"), 2800},
-                            {QStringLiteral("Address2"), 2800},
-                            {QStringLiteral("PostCode"), 1400}},
-                           QString(),
-                           QStringLiteral("This zip code is no longer exist in the record. Click ok to reload "
-                                          "the records!")},
-                          parent) {}
+    : ReferenceListDialog(
+          {QStringLiteral("frmSelectZipCode"),
+           QStringLiteral("List of Post Codes"),
+           QStringLiteral("Select a Post Code"),
+           PostCodeBook::kStatement,
+           {{QStringLiteral("Sort"), 600},
+            {QStringLiteral("Address1"), 2800},
+            {QStringLiteral("Address2"), 2800},
+            {QStringLiteral("PostCode"), 1400}},
+           QString(),
+           QStringLiteral("This zip code is no longer exist in the record. Click ok to reload "
+                          "the records!")},
+          parent) {}
 
 QString frmSelectZipCode::RowPostCode(const ui::ListItem& row) {
     return row.SubItems(3);

@@ -50,7 +50,8 @@ void frmSelectZipCodeAdd::cmdSave_Click() {
         // same entry, and any other code must be free.
         if ((isNew || entry.postCode.compare(CURR_ZIP, Qt::CaseInsensitive) != 0) &&
             PostCodeBook::Find(entry.postCode)) {
-            MsgBox(QStringLiteral("Zip Code is already exist in the record. Please change it!"), vb::vbExclamation);
+            MsgBox(QStringLiteral("Zip Code is already exist in the record. Please change it!"),
+                   vb::vbExclamation);
             txtEntry[2]->setFocus();
             return;
         }
