@@ -1,7 +1,10 @@
 #include "sales/ReferenceEntryDialog.h"
 
+#include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/TabOrder.h"
+#include "sales/ReferenceListDialog.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -60,6 +63,19 @@ void ReferenceEntryDialog::layOut(QPushButton* browse) {
     order << cmdSave << cmdCancel;
     ui::SetTabOrder(order);
     txtEntry.first()->setFocus();
+}
+
+void ReferenceEntryDialog::finishSave(const std::function<bool()>& write) {
+    bool written = false;
+    try {
+        written = write();
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("cmdSave_Click"));
+        return;
+    }
+    if (srcList)
+        written ? srcList->reload_rec() : srcList->reportGone();
+    written ? accept() : reject();
 }
 
 void ReferenceEntryDialog::cmdCancel_Click() {

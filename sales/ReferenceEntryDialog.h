@@ -4,8 +4,10 @@
 #include <QList>
 #include <QPair>
 #include <QVector>
+#include <functional>
 
 class QLabel;
+class ReferenceListDialog;
 class QLineEdit;
 class QPushButton;
 
@@ -19,6 +21,7 @@ public:
     QVector<QLineEdit*> txtEntry;
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
+    ReferenceListDialog* srcList = nullptr; // the list it works on; set before Form_Load
 
     void cmdCancel_Click();
 
@@ -27,5 +30,10 @@ protected:
     ReferenceEntryDialog(const QString& name, const QList<QPair<QString, int>>& boxes, QWidget* parent);
     // Lays the boxes and buttons out; `browse`, when given, goes beside the last box.
     void layOut(QPushButton* browse = nullptr);
+    // Runs `write` (false: the record is gone) and ends the save accordingly: saved, the
+    // list reloads and the dialog closes; gone, the user is told, the list reloads and
+    // the dialog closes; a database error is reported and the dialog stays open with
+    // what was typed.
+    void finishSave(const std::function<bool()>& write);
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

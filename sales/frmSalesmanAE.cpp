@@ -1,7 +1,6 @@
 #include "sales/frmSalesmanAE.h"
 
 #include "core/CurrentUser.h"
-#include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/ShowAndLogError.h"
@@ -200,24 +199,20 @@ void frmSalesmanAE::cmdSave_Click() {
                                 storedText(txtEntry7->toPlainText()),
                                 txtEntry[8]->text(),
                                 txtEntry[kWage]->text()};
-    const SaveResult result = m_store.Save(record, State == 0, CurrentUser.PK);
-    if (!ReportSave(result, objectName())) {
-        if (result.status == SaveStatus::Conflict) {
-            m_refreshList = true;
-            reject();
-        }
+    switch (AfterSave(m_store.Save(record, State == 0, CurrentUser.PK), State == 0, objectName())) {
+    case SaveNext::StayOpen:
         return;
-    }
-    m_refreshList = true;
-    if (State == 1) {
-        MsgBox(msg::kChangesSaved, vb::vbInformation);
+    case SaveNext::CloseAfterConflict:
+        m_refreshList = true;
+        reject();
+        return;
+    case SaveNext::Close:
+        m_refreshList = true;
         accept();
         return;
-    }
-    MsgBox(msg::kNewSaved, vb::vbInformation);
-    if (MsgBox(msg::kAddAnother, vb::vbQuestion | vb::vbYesNo) != vb::vbYes) {
-        accept();
-        return;
+    case SaveNext::AddAnother:
+        m_refreshList = true;
+        break;
     }
     // Every box is emptied, the hidden wage too: the next salesperson is stored
     // without one unless it is set again.

@@ -6,7 +6,6 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/ModalRunner.h"
 #include "sales/ReferenceLists.h"
-#include "sales/frmSelectBank.h"
 #include "sales/frmSelectZipCode.h"
 
 #include <QLineEdit>
@@ -63,20 +62,7 @@ void frmSelectBankAdd::cmdSave_Click() {
                           txtEntry[2]->text(),
                           txtEntry[3]->text(),
                           txtEntry[4]->text()};
-    try {
-        if (!BankList::Save(bank, ADD_STATE == -1)) {
-            if (srcList)
-                srcList->reportGone();
-            reject();
-            return;
-        }
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("cmdSave_Click"));
-        return;
-    }
-    if (srcList)
-        srcList->reload_rec();
-    accept();
+    finishSave([&] { return BankList::Save(bank, ADD_STATE == -1); });
 }
 
 void frmSelectBankAdd::cmdBrowse_Click() {

@@ -2,8 +2,6 @@
 
 #include "sales/ReferenceEntryDialog.h"
 
-class frmSelectBank;
-
 // Adds a bank (ADD_STATE -1; its number is taken when the dialog opens and is spent
 // even if it is cancelled) or edits the bank PK (ADD_STATE 0). "Browse..." fills the
 // town, county and post code from the post-code book.
@@ -14,7 +12,6 @@ public:
 
     int ADD_STATE = -1; // -1 adds; 0 edits
     int PK = 0;
-    frmSelectBank* srcList = nullptr; // the list it works on; set before Form_Load
 
     QPushButton* cmdBrowse;
 

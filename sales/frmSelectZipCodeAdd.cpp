@@ -55,19 +55,14 @@ void frmSelectZipCodeAdd::cmdSave_Click() {
             txtEntry[2]->setFocus();
             return;
         }
-        if (isNew) {
-            PostCodeBook::Add(entry);
-        } else if (!PostCodeBook::Change(CURR_ZIP, entry)) {
-            if (srcList)
-                srcList->reportGone();
-            reject();
-            return;
-        }
     } catch (const db::DbError& e) {
         ShowAndLogError(e, objectName(), QStringLiteral("cmdSave_Click"));
         return;
     }
-    if (srcList)
-        srcList->reload_rec();
-    accept();
+    finishSave([&] {
+        if (!isNew)
+            return PostCodeBook::Change(CURR_ZIP, entry);
+        PostCodeBook::Add(entry);
+        return true;
+    });
 }

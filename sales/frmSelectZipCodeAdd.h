@@ -2,8 +2,6 @@
 
 #include "sales/ReferenceEntryDialog.h"
 
-class frmSelectZipCode;
-
 // Adds an entry to the post-code book (ADD_STATE -1) or edits the entry CURR_ZIP
 // (ADD_STATE 0). A post code may change only in case without counting as another
 // entry; a code that another entry holds (in any case) is refused.
@@ -14,7 +12,6 @@ public:
 
     int ADD_STATE = -1; // -1 adds; 0 edits
     QString CURR_ZIP;
-    frmSelectZipCode* srcList = nullptr; // the list it works on; set before Form_Load
 
     // False when the entry to edit is gone: the user has been told, the list reloaded,
     // and the dialog must not be shown.

@@ -16,9 +16,9 @@
 namespace {
 
 const QDate kToday(2026, 3, 15);
-const QString kQuestion = QStringLiteral(
-    "Are you sure that you want to clear all the checked records in the list?\r\n\r\nNOTE: This will clear the all "
-    "the checked records in the list from the due checks.");
+const QString kQuestion = QStringLiteral("Are you sure that you want to clear all the checked records in the "
+                                         "list?\r\n\r\nNOTE: This will clear the all "
+                                         "the checked records in the list from the due checks.");
 const QString kCleared = QStringLiteral("Record has been successfully cleared");
 
 struct Kind {
@@ -35,9 +35,10 @@ protected:
     }
     void add(int pk, const QString& due, const QString& cleared = QStringLiteral("N"),
              const QString& van = QStringLiteral("V1")) {
-        CN.Execute(QStringLiteral("INSERT INTO %1 (PK, CheckNo, DateDue, Cleared, VanName) VALUES (?,?,?,?,?)")
-                       .arg(table()),
-                   {pk, QStringLiteral("C%1").arg(pk), due, cleared, van});
+        CN.Execute(
+            QStringLiteral("INSERT INTO %1 (PK, CheckNo, DateDue, Cleared, VanName) VALUES (?,?,?,?,?)")
+                .arg(table()),
+            {pk, QStringLiteral("C%1").arg(pk), due, cleared, van});
     }
     // Rows due yesterday, earlier today, later today, tomorrow, and one cleared.
     void addDayRows() {
@@ -109,7 +110,7 @@ TEST_P(DueListTest, CheckAllOnPageTwoTicksAndClearsOnlyThatPage) {
     frmDueChecks& list = open();
     list.btnNext_Click();
     ASSERT_EQ(list.lvList->ListItems().Count(), 5);
-    list.CommandPass(QStringLiteral("New")); // "Check All"
+    list.CommandPass(QStringLiteral("New"));  // "Check All"
     list.CommandPass(QStringLiteral("Edit")); // "Uncheck All"
     list.CommandPass(QStringLiteral("New"));
     prompts().answerMsg(vb::vbYes);
@@ -181,13 +182,13 @@ TEST_P(DueListTest, PrintLeavesNoReportFileBehind) {
     EXPECT_FALSE(QFile::exists(rt::ResolvePath(QStringLiteral("rptCN.dsn"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lists, DueListTest,
-    ::testing::Values(Kind{"tbl_AR_PDCManager", [] { return new frmDueChecks(kToday); }},
-                      Kind{"tbl_AR_FittingManager", [] { return new FrmDueFitting(kToday); }}),
-    [](const ::testing::TestParamInfo<Kind>& param) {
-        return param.index == 0 ? std::string("Cheques") : std::string("Fittings");
-    });
+INSTANTIATE_TEST_SUITE_P(Lists, DueListTest,
+                         ::testing::Values(Kind{"tbl_AR_PDCManager", [] { return new frmDueChecks(kToday); }},
+                                           Kind{"tbl_AR_FittingManager",
+                                                [] { return new FrmDueFitting(kToday); }}),
+                         [](const ::testing::TestParamInfo<Kind>& param) {
+                             return param.index == 0 ? std::string("Cheques") : std::string("Fittings");
+                         });
 
 namespace {
 
@@ -196,7 +197,8 @@ protected:
     QString faces() const {
         QStringList out;
         for (int b : {3, 4, 6})
-            out << main->tbMenu->Button(b)->text() + QLatin1Char('/') + QString::number(main->tbMenu->Image(b));
+            out << main->tbMenu->Button(b)->text() + QLatin1Char('/') +
+                       QString::number(main->tbMenu->Image(b));
         for (const char* item : {"mnuRACN", "mnuRAES", "mnuRADS"})
             out << main->MenuItem(QString::fromLatin1(item))->text();
         return out.join(QLatin1Char(','));
@@ -217,7 +219,8 @@ TEST_F(DueListWindowTest, ActivationTurnsTheVerbsIntoTickCommandsUntilAnotherChi
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), "Due Check  Records");
     EXPECT_EQ(list->lblTitle->text(), "Due Check Records");
-    EXPECT_EQ(faces(), "Check All/15,Uncheck All/16,Clear/17,Check All,Uncheck All,Clear All Checked Records");
+    EXPECT_EQ(faces(),
+              "Check All/15,Uncheck All/16,Clear/17,Check All,Uncheck All,Clear All Checked Records");
     EXPECT_EQ(shownVerbs(), "ttttttt");
 
     main->ShowChild(QStringLiteral("frmSalesman"));
@@ -230,5 +233,6 @@ TEST_F(DueListWindowTest, ActivationTurnsTheVerbsIntoTickCommandsUntilAnotherChi
     EXPECT_EQ(fitting->windowTitle(), "Fitting Dates");
     EXPECT_EQ(fitting->Label1->text(), "Due Fitting  Records");
     EXPECT_FALSE(fitting->lblTitle->isVisible());
-    EXPECT_EQ(faces(), "Check All/15,Uncheck All/16,Clear/17,Check All,Uncheck All,Clear All Checked Records");
+    EXPECT_EQ(faces(),
+              "Check All/15,Uncheck All/16,Clear/17,Check All,Uncheck All,Clear All Checked Records");
 }

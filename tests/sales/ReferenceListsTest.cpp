@@ -32,8 +32,9 @@ protected:
         CN.Execute("INSERT INTO tbl_SM_BankList (PK, BankName, Address) VALUES (?,?,?)", {pk, name, address});
     }
     static QStringList codes() {
-        return column("SELECT Address1 || '|' || Address2 || '|' || PostCode FROM tbl_SM_ZipCodeList ORDER BY "
-                      "PostCode");
+        return column(
+            "SELECT Address1 || '|' || Address2 || '|' || PostCode FROM tbl_SM_ZipCodeList ORDER BY "
+            "PostCode");
     }
 };
 
@@ -88,7 +89,8 @@ TEST_F(ReferenceListsTest, TheCustomerEditorsBrowseFillsItsAddressBoxes) {
         picker.cmdSelect_Click();
     });
     editor.cmdBrowse_Click();
-    EXPECT_EQ(editor.txtEntry[4]->text() + "|" + editor.txtEntry[5]->text() + "|" + editor.txtEntry[7]->text(),
+    EXPECT_EQ(editor.txtEntry[4]->text() + "|" + editor.txtEntry[5]->text() + "|" +
+                  editor.txtEntry[7]->text(),
               "Leeds|Yorks|LS1 1AA");
 }
 
@@ -107,7 +109,8 @@ TEST_F(ReferenceListsTest, AManagedListHidesSelectAndIgnoresADoubleClickAndSaysW
                 (list.*verb)();
             }
         });
-        main->ShowModalForm(QString::fromLatin1(name), [](QWidget& f) { ui::SetFormValue(f, "OPEN_COMMAND", 1); });
+        main->ShowModalForm(QString::fromLatin1(name),
+                            [](QWidget& f) { ui::SetFormValue(f, "OPEN_COMMAND", 1); });
     }
     const QStringList each = {"No record to search.", "There is no record to edit.", "No record to delete."};
     EXPECT_EQ(prompts().messages(), each + each);
@@ -167,7 +170,8 @@ TEST_F(ReferenceListsTest, AnEntryGoneMeanwhileIsReportedAndTheListReloaded) {
     prompts().answerMsg(vb::vbOK);
     list.cmdEdit_Click(); // the dialog does not open
     EXPECT_EQ(prompts().shown().back().title, "Unable To Edit");
-    EXPECT_EQ(lastPrompt(), "This zip code is no longer exist in the record. Click ok to reload the records!");
+    EXPECT_EQ(lastPrompt(),
+              "This zip code is no longer exist in the record. Click ok to reload the records!");
     EXPECT_EQ(list.lvList->ListItems().Count(), 0);
 
     addBank(3, "First", "1 Main St");
@@ -216,7 +220,8 @@ TEST_F(ReferenceListsTest, DeleteAfterAHeaderSortRemovesTheSelectedEntry) {
 }
 
 TEST_F(ReferenceListsTest, ABankIsAddedEditedAndPickedWithItsAddressOnOneLine) {
-    const int first = column("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_SM_BankList'")[0].toInt();
+    const int first =
+        column("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_SM_BankList'")[0].toInt();
     addCode("Leeds", "Yorks", "LS1 1AA");
     frmSelectBank list;
     list.Form_Load();
@@ -232,9 +237,11 @@ TEST_F(ReferenceListsTest, ABankIsAddedEditedAndPickedWithItsAddressOnOneLine) {
     });
     prompts().answerMsg(vb::vbOK);
     list.cmdNew_Click();
-    EXPECT_EQ(column("SELECT PK || '|' || BankName || '|' || Address || '|' || Address1 || '|' || Address2 || '|' || "
-                     "PostCode FROM tbl_SM_BankList"),
-              QStringList{QString::number(first) + "|North Bank|1 High St|Leeds|Yorks|LS1 1AA"});
+    EXPECT_EQ(
+        column(
+            "SELECT PK || '|' || BankName || '|' || Address || '|' || Address1 || '|' || Address2 || '|' || "
+            "PostCode FROM tbl_SM_BankList"),
+        QStringList{QString::number(first) + "|North Bank|1 High St|Leeds|Yorks|LS1 1AA"});
 
     withModal<frmSelectBankAdd>([](frmSelectBankAdd& add) {
         EXPECT_EQ(add.txtEntry[3]->text(), "Yorks");

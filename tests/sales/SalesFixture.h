@@ -32,8 +32,7 @@ protected:
     }
 
     // The next modal window, as a T, acted on by `act`; it returns the dialog's result.
-    template <typename T>
-    static void withModal(std::function<void(T&)> act) {
+    template <typename T> static void withModal(std::function<void(T&)> act) {
         ui::PushModalHandler([act](QDialog& d) {
             T* form = dynamic_cast<T*>(&d);
             EXPECT_NE(form, nullptr) << d.objectName().toStdString();

@@ -28,8 +28,9 @@ protected:
         return *list;
     }
     static void addSalesman(int pk, const QString& name, const db::Variant& wage = db::Variant()) {
-        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name, Memo1) VALUES (?,?,?,?)"),
-                   {pk, SalesmanCode(pk), name, wage});
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name, Memo1) VALUES (?,?,?,?)"),
+            {pk, SalesmanCode(pk), name, wage});
     }
     static QString stored(int pk, const char* field) {
         return column(QStringLiteral("SELECT %1 FROM tbl_AR_Salesman WHERE PK = %2")
@@ -42,8 +43,8 @@ protected:
 } // namespace
 
 TEST(SalesmanCodeTest, PadsTheKeyToFiveDigitsAndNeverCutsIt) {
-    const std::pair<int, const char*> cases[] = {{1, "SM-00001"}, {12, "SM-00012"}, {99999, "SM-99999"},
-                                                 {123456, "SM-123456"}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "SM-00001"}, {12, "SM-00012"}, {99999, "SM-99999"}, {123456, "SM-123456"}};
     for (const auto& [pk, code] : cases)
         EXPECT_EQ(SalesmanCode(pk), QString::fromLatin1(code)) << pk;
 }
@@ -53,7 +54,8 @@ TEST_F(SalesmanTest, NewSavesOneAfterAnotherAndTheNextOneHasNoWage) {
     frmSalesman& list = open();
     EXPECT_EQ(list.windowTitle(), "Salesman Records");
     EXPECT_EQ(list.lvList->ColumnHeaders().Item(6)->Text(), "Post Code");
-    const int first = column("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Salesman'")[0].toInt();
+    const int first =
+        column("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Salesman'")[0].toInt();
     withModal<frmSalesmanAE>([&](frmSalesmanAE& e) {
         EXPECT_EQ(e.windowTitle(), "Create New Entry");
         EXPECT_FALSE(e.cmdUsrHistory->isEnabled());
@@ -77,9 +79,10 @@ TEST_F(SalesmanTest, NewSavesOneAfterAnotherAndTheNextOneHasNoWage) {
         prompts().answerMsg(answer);
     }
     list.CommandPass(QStringLiteral("New"));
-    EXPECT_EQ(column("SELECT SalesmanID || '|' || Name || '|' || Memo1 || '|' || AddedByFK FROM tbl_AR_Salesman "
-                     "ORDER BY PK"),
-              (QStringList{SalesmanCode(first) + "|Ann Lee|0.00|4", SalesmanCode(first + 1) + "|Bob Hale||4"}));
+    EXPECT_EQ(
+        column("SELECT SalesmanID || '|' || Name || '|' || Memo1 || '|' || AddedByFK FROM tbl_AR_Salesman "
+               "ORDER BY PK"),
+        (QStringList{SalesmanCode(first) + "|Ann Lee|0.00|4", SalesmanCode(first + 1) + "|Bob Hale||4"}));
     EXPECT_EQ(stored(first, "Memo"), "line one\r\nline two");
     EXPECT_EQ(rowTexts(*list.lvList, 1).first(), "Ann Lee||||||");
 }
@@ -100,7 +103,8 @@ TEST_F(SalesmanTest, TheHiddenWageKeepsZeroForNullAndIsFormattedOnceABoxLosesThe
         e.cmdSave_Click();
         EXPECT_EQ(prompts().messages().last(), msg::kChangesSaved);
     }
-    EXPECT_EQ(column("SELECT Memo1 FROM tbl_AR_Salesman ORDER BY PK"), (QStringList{"0.00", "12.5", "12.50"}));
+    EXPECT_EQ(column("SELECT Memo1 FROM tbl_AR_Salesman ORDER BY PK"),
+              (QStringList{"0.00", "12.5", "12.50"}));
     EXPECT_NE(stored(2, "DateModified"), "<null>");
 }
 
@@ -120,7 +124,8 @@ TEST_F(SalesmanTest, DeleteNeedsAnAdministratorFirstThenARowAndIsRefusedWhileAno
 
     addSalesman(1, "Used");
     addSalesman(2, "Free");
-    CN.Execute("CREATE TABLE test_Sales (PK INTEGER PRIMARY KEY, SalesmanFK INTEGER REFERENCES tbl_AR_Salesman(PK))");
+    CN.Execute("CREATE TABLE test_Sales (PK INTEGER PRIMARY KEY, SalesmanFK INTEGER REFERENCES "
+               "tbl_AR_Salesman(PK))");
     CN.Execute("INSERT INTO test_Sales (PK, SalesmanFK) VALUES (1, 1)");
     list.CommandPass(QStringLiteral("Refresh"));
     select(*list.lvList, 2); // "Used", after "Free"
@@ -167,7 +172,8 @@ TEST_F(SalesmanTest, TheMapNeedsAPostCodeAndTheMailAddressIsEncoded) {
 }
 
 TEST_F(SalesmanTest, BrowseFillsTheTownAreaAndPostCodeFromTheBook) {
-    CN.Execute("INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES ('Leeds', 'Yorks', 'LS1 1AA')");
+    CN.Execute(
+        "INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES ('Leeds', 'Yorks', 'LS1 1AA')");
     frmSalesmanAE e;
     ASSERT_TRUE(e.Form_Load());
     withModal<frmSelectZipCode>([](frmSelectZipCode& picker) {
