@@ -308,6 +308,13 @@ SchemaDef buildSchedule() {
     s.tables.append({QStringLiteral("waiting"), appointmentColumns()});
     for (const char* name : {"family", "visits", "vitals"})
         s.tables.append({QString::fromLatin1(name), {key()}});
+    // Version 2: a slot holds one appointment; the store refuses a second.
+    s.steps.append(
+        {{},
+         {},
+         {},
+         {},
+         {QStringLiteral("CREATE UNIQUE INDEX idx_appointments_School ON appointments (School)")}});
     return s;
 }
 

@@ -40,6 +40,8 @@ const Rule kRules[] = {
      "jobs/A.cpp: #include \"sales/frmInvoice.h\""},
     {"^sales/", kIncludes + QStringLiteral("(wizards|products|suppliers|schedule|app)/"),
      "sales/A.cpp: #include \"products/frmProduct.h\""},
+    {"^schedule/", kIncludes + QStringLiteral("(jobs|wizards|sales|products|suppliers|app)/"),
+     "schedule/A.cpp: #include \"sales/frmSalesman.h\""},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},

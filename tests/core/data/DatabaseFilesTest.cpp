@@ -181,7 +181,7 @@ TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
         db::Connection c = open(f.name);
         const bool isMain = mainFiles.contains(f.name);
         EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
-                  QStringList{QString::number(isMain ? MainDatabaseSchema().Version() : 1)});
+                  QStringList{QString::number(f.schema->Version())});
         if (!isMain)
             continue;
         EXPECT_TRUE(rows(c, QStringLiteral("SELECT * FROM tbl_Test_Added")).isEmpty());
