@@ -7,6 +7,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Prompts.h"
 #include "sales/SalesForms.h"
+#include "schedule/ScheduleForms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
 
     RegisterJobsForms();
     RegisterSalesForms();
+    RegisterScheduleForms();
     Main main;
     ui::SetDialogParent(&main);
     main.Form_Load();

@@ -55,7 +55,8 @@ QList<StaffMember> LoadStaff(db::Connection& staff) {
     rs.Open(QStringLiteral("SELECT SalesmanID, Name, ContactNo, MobileNo FROM tbl_AR_Salesman"), staff);
     QList<StaffMember> out;
     for (; !rs.IsEOF(); rs.MoveNext())
-        out.append({textOf(rs, "SalesmanID"), textOf(rs, "Name"), textOf(rs, "ContactNo"), textOf(rs, "MobileNo")});
+        out.append(
+            {textOf(rs, "SalesmanID"), textOf(rs, "Name"), textOf(rs, "ContactNo"), textOf(rs, "MobileNo")});
     std::stable_sort(out.begin(), out.end(), [](const StaffMember& a, const StaffMember& b) {
         return a.entry().compare(b.entry(), Qt::CaseInsensitive) < 0;
     });
@@ -73,9 +74,9 @@ QMap<QString, Appointment> DayAppointments(db::Connection& book, const QString& 
         if (!SlotTimes().contains(slot))
             continue;
         out.insert(slot, Appointment{QDate::fromString(textOf(rs, "Ctrl#").left(10), Qt::ISODate),
-                                     textOf(rs, "Last Name"), textOf(rs, "First Name"), textOf(rs, "MI"), slot,
-                                     textOf(rs, "Telephone"), textOf(rs, "Weight"), textOf(rs, "Curr_Employer"),
-                                     textOf(rs, "mnote")});
+                                     textOf(rs, "Last Name"), textOf(rs, "First Name"), textOf(rs, "MI"),
+                                     slot, textOf(rs, "Telephone"), textOf(rs, "Weight"),
+                                     textOf(rs, "Curr_Employer"), textOf(rs, "mnote")});
     }
     return out;
 }
@@ -92,12 +93,13 @@ bool AddAppointment(db::Connection& book, const Appointment& a) {
         return false;
     const QString date = a.date.toString(Qt::ISODate);
     try {
-        book.Execute(QStringLiteral("INSERT INTO appointments (\"Ctrl#\", \"Last Name\", \"First Name\", MI, Address, "
-                                    "Telephone, Cell, Age, Gender, Height, Weight, Curr_Employer, Curr_Position, "
-                                    "Highest_Educ_attain, School, isLicensed, Years_Of_Exp, mnote) "
-                                    "VALUES (?, ?, ?, ?, ?, ?, '', 0, '', ?, ?, ?, ?, '', ?, 0, 0, ?)"),
-                     {date, a.address, a.name, a.dayKey, a.slotTime, a.telephone, date, a.status, a.reason,
-                      a.slotTime, SlotKey(a.dayKey, a.slotTime), a.fileId});
+        book.Execute(
+            QStringLiteral("INSERT INTO appointments (\"Ctrl#\", \"Last Name\", \"First Name\", MI, Address, "
+                           "Telephone, Cell, Age, Gender, Height, Weight, Curr_Employer, Curr_Position, "
+                           "Highest_Educ_attain, School, isLicensed, Years_Of_Exp, mnote) "
+                           "VALUES (?, ?, ?, ?, ?, ?, '', 0, '', ?, ?, ?, ?, '', ?, 0, 0, ?)"),
+            {date, a.address, a.name, a.dayKey, a.slotTime, a.telephone, date, a.status, a.reason, a.slotTime,
+             SlotKey(a.dayKey, a.slotTime), a.fileId});
     } catch (const db::DbError& e) {
         // Another booking of the slot got in between the check and the insert.
         if (e.number == db::kGeneralFailure && SlotTaken(book, a.dayKey, a.slotTime))
@@ -117,17 +119,17 @@ int RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotT
                             {dayKey, slotTime}));
 }
 
-void RefreshPlannerCopies(db::Connection& main, db::Connection& staff,
-                          db::Connection& customers) {
+void RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Connection& customers) {
     {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT SalesmanID, Name, ContactNo FROM tbl_AR_Salesman"), main);
         db::Transaction tx(staff);
         staff.Execute(QStringLiteral("DELETE FROM tbl_AR_Salesman"));
         for (; !rs.IsEOF(); rs.MoveNext())
-            staff.Execute(QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name, ContactNo, MobileNo) "
-                                         "VALUES (?, ?, ?, '')"),
-                          {rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value()});
+            staff.Execute(
+                QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name, ContactNo, MobileNo) "
+                               "VALUES (?, ?, ?, '')"),
+                {rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value()});
         tx.Commit();
     }
     db::Recordset rs;
@@ -140,9 +142,10 @@ void RefreshPlannerCopies(db::Connection& main, db::Connection& staff,
         QList<db::Variant> values;
         for (int i = 0; i < 9; ++i)
             values << rs.Fields(i).Value();
-        customers.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Town, County, "
-                                         "PostCode, HomeT, MobileT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          values);
+        customers.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Town, County, "
+                           "PostCode, HomeT, MobileT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            values);
     }
     tx.Commit();
 }

@@ -31,15 +31,15 @@ inline const QString kNoFileId = QStringLiteral("000000-000");
 
 // One row of `appointments` as the planner reads and writes it.
 struct Appointment {
-    QDate date;          // Ctrl#
-    QString address;     // Last Name
-    QString name;        // First Name
-    QString dayKey;      // MI
-    QString slotTime;    // Address
-    QString telephone;   // Telephone
-    QString status;      // Weight: "Active" or "Completed"
-    QString reason;      // Curr_Employer
-    QString fileId;      // mnote
+    QDate date;        // Ctrl#
+    QString address;   // Last Name
+    QString name;      // First Name
+    QString dayKey;    // MI
+    QString slotTime;  // Address
+    QString telephone; // Telephone
+    QString status;    // Weight: "Active" or "Completed"
+    QString reason;    // Curr_Employer
+    QString fileId;    // mnote
     bool blocked() const { return name == kUnavailable; }
 };
 
@@ -76,7 +76,6 @@ int RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotT
 // Fills the planner's own copies from the main database: staff.mdb from the
 // salespersons, Customers.mdb from the customers. Each copy is replaced whole, in one
 // transaction.
-void RefreshPlannerCopies(db::Connection& main, db::Connection& staff,
-                          db::Connection& customers);
+void RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Connection& customers);
 
 } // namespace schedule

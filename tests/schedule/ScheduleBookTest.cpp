@@ -1,10 +1,10 @@
 // The planner's data: slot times, keys, colours, the day's appointments and the store's
 // refusals, on the program's own schedule files.
+#include "schedule/ScheduleBook.h"
 #include "core/data/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
-#include "schedule/ScheduleBook.h"
 #include "tests/core/data/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
 
@@ -17,13 +17,23 @@ protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(test::CopyProgramDatabases());
-        for (auto [conn, name] : {std::pair{&book, "Data\\schedule.mdb"}, {&staff, "Data\\staff.mdb"},
-                                  {&customers, "Data\\Customers.mdb"}, {&main, "JobsData\\MainData\\Db.mdb"}})
+        for (auto [conn, name] : {std::pair{&book, "Data\\schedule.mdb"},
+                                  {&staff, "Data\\staff.mdb"},
+                                  {&customers, "Data\\Customers.mdb"},
+                                  {&main, "JobsData\\MainData\\Db.mdb"}})
             conn->OpenOrCreate(rt::ResolvePath(QString::fromLatin1(name)));
     }
-    Appointment booking(const QString& dayKey, const QString& slot, const QString& name = QStringLiteral("Ann")) {
-        return {QDate(2026, 2, 1), QStringLiteral("1 High St"), name, dayKey, slot, QStringLiteral("T: 1"),
-                QStringLiteral("Active"), QStringLiteral("Fitting"), QStringLiteral("F-1")};
+    Appointment booking(const QString& dayKey, const QString& slot,
+                        const QString& name = QStringLiteral("Ann")) {
+        return {QDate(2026, 2, 1),
+                QStringLiteral("1 High St"),
+                name,
+                dayKey,
+                slot,
+                QStringLiteral("T: 1"),
+                QStringLiteral("Active"),
+                QStringLiteral("Fitting"),
+                QStringLiteral("F-1")};
     }
     QStringList names(const QString& dayKey) {
         QStringList out;
@@ -56,11 +66,12 @@ TEST(ScheduleKeysTest, RowColoursFollowNameFileIdAndStatus) {
         QColor colour;
     };
     const QColor white(255, 255, 255), green(128, 255, 128), yellow(255, 255, 128), red(255, 0, 0);
-    const Case cases[] = {{"", "F1", "Completed", white},          {"Bob", "000000-000", "Active", white},
-                          {"Bob", "F1", "Completed", green},       {"Bob", "F1", "Active", yellow},
-                          {"UNAVAILABLE", "", "Completed", red},   {"UNAVAILABLE", "000000-000", "", red}};
+    const Case cases[] = {{"", "F1", "Completed", white},        {"Bob", "000000-000", "Active", white},
+                          {"Bob", "F1", "Completed", green},     {"Bob", "F1", "Active", yellow},
+                          {"UNAVAILABLE", "", "Completed", red}, {"UNAVAILABLE", "000000-000", "", red}};
     for (const Case& c : cases)
-        EXPECT_EQ(SlotColour(c.name, c.fileId, c.status), c.colour) << c.name << "/" << c.fileId << "/" << c.status;
+        EXPECT_EQ(SlotColour(c.name, c.fileId, c.status), c.colour)
+            << c.name << "/" << c.fileId << "/" << c.status;
 }
 
 TEST_F(ScheduleBookTest, StaffSharingTheirFirstSixCharactersKeepSeparateDaysAndDaysDoNotMatchOthers) {
@@ -85,8 +96,9 @@ TEST_F(ScheduleBookTest, ASecondBookingOfASlotIsRefusedByTheStoreAndATimeOutside
     EXPECT_THROW(book.Execute("INSERT INTO appointments (MI, Address, School) VALUES (?, '09:30', ?)",
                               {day, SlotKey(day, "09:30")}),
                  db::DbError);
-    book.Execute("INSERT INTO appointments (MI, Address, School, \"First Name\") VALUES (?, '0930', 'x', 'Odd')",
-                 {day});
+    book.Execute(
+        "INSERT INTO appointments (MI, Address, School, \"First Name\") VALUES (?, '0930', 'x', 'Odd')",
+        {day});
     EXPECT_EQ(names(day), QStringList{"09:30=Ann"});
 }
 
@@ -105,8 +117,9 @@ TEST_F(ScheduleBookTest, ABlockedSlotIsStoredAsUnavailableAndOneRemoveEmptiesThe
 }
 
 TEST_F(ScheduleBookTest, ThePlannerCopiesAreRefreshedFromTheMainDatabase) {
-    main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name, ContactNo) VALUES (1, 'SM-00002', 'Zed', '1'),"
-                 " (2, 'SM-00001', 'Amy', '2')");
+    main.Execute(
+        "INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name, ContactNo) VALUES (1, 'SM-00002', 'Zed', '1'),"
+        " (2, 'SM-00001', 'Amy', '2')");
     main.Execute("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Address1, Address2, PostCode, "
                  "ContactNo, MobileNumber) VALUES (7, 'C00007', 'Ann', '1 High St', 'Town', 'County', 'PC1', "
                  "'0123', '0777')");
@@ -117,7 +130,8 @@ TEST_F(ScheduleBookTest, ThePlannerCopiesAreRefreshedFromTheMainDatabase) {
         entries << m.entry() + "/" + m.telephone;
     EXPECT_EQ(entries, (QStringList{"SM-00001 - Amy/2", "SM-00002 - Zed/1"}));
     db::Recordset rs;
-    rs.Open("SELECT PK || '|' || Town || '|' || County || '|' || HomeT || '|' || MobileT FROM tbl_AR_Customer",
-            customers);
+    rs.Open(
+        "SELECT PK || '|' || Town || '|' || County || '|' || HomeT || '|' || MobileT FROM tbl_AR_Customer",
+        customers);
     EXPECT_EQ(rs.Fields(0).Value().Text(), "7|Town|County|0123|0777");
 }
