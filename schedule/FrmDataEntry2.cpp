@@ -6,6 +6,7 @@
 #include "platform/db/Schema.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
 #include "schedule/ScheduleBook.h"
 
@@ -63,14 +64,14 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     Combo1->setEditText(QStringLiteral("NO STAFF"));
     ListView4 = new QTreeWidget(this);
     ListView4->setObjectName(QStringLiteral("ListView4"));
-    ListView4->setHeaderLabels({QStringLiteral("Staff ID"), QStringLiteral("Name"), QStringLiteral("Telephone No"),
-                                QStringLiteral("Mobile No")});
+    ListView4->setHeaderLabels({QStringLiteral("Staff ID"), QStringLiteral("Name"),
+                                QStringLiteral("Telephone No"), QStringLiteral("Mobile No")});
     ListView4->setRootIsDecorated(false);
     ListView2 = new QTreeWidget(this);
     ListView2->setObjectName(QStringLiteral("ListView2"));
     ListView2->setHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Addess"),
-                                QStringLiteral("Phone Number"), QStringLiteral("Reason"), QStringLiteral("File ID"),
-                                QStringLiteral("Status")});
+                                QStringLiteral("Phone Number"), QStringLiteral("Reason"),
+                                QStringLiteral("File ID"), QStringLiteral("Status")});
     ListView2->setRootIsDecorated(false);
     ListView2->setContextMenuPolicy(Qt::CustomContextMenu);
     Calendar1 = new QCalendarWidget(this);
@@ -78,7 +79,8 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     lblDate = new QLabel(this);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblDate->setAlignment(Qt::AlignCenter);
-    lblDate->setStyleSheet(QStringLiteral("background-color: rgb(24,149,197); color: white; font-weight: bold;"));
+    lblDate->setStyleSheet(
+        QStringLiteral("background-color: rgb(24,149,197); color: white; font-weight: bold;"));
     cmdPrevDay = flatButton(this, "cmdPrevDay", QStringLiteral("<"));
     cmdNextDay = flatButton(this, "cmdNextDay", QStringLiteral(">"));
     cmdToday = flatButton(this, "cmdToday", QStringLiteral("&To Day"));
@@ -96,6 +98,19 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     mnote = box(this, "mnote");
     mnote->setReadOnly(true);
     mnote->setText(kNoFileId);
+    nsdCustomer = new ui::NSDataCombo(this);
+    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
+    const std::pair<const char*, int> customerColumns[] = {
+        {"Customer ID", 1795}, {"Name", 2265},      {"Address", 2190}, {"Town", 2025},
+        {"County", 1300},      {"Post Code", 1300}, {"HomeT", 2175},   {"MobileT", 2175}};
+    for (const auto& [caption, width] : customerColumns)
+        nsdCustomer->AddColumn(QString::fromLatin1(caption), width);
+    nsdCustomer->SetFields(
+        QStringLiteral("CustomerID, Name, Address, Town, County, PostCode, HomeT, MobileT"));
+    nsdCustomer->SetTable(QStringLiteral("tbl_AR_Customer"));
+    nsdCustomer->SetSortOrder(QStringLiteral("Name ASC"));
+    nsdCustomer->SetKeyField(QStringLiteral("PK"));
+    nsdCustomer->SetTitle(QStringLiteral("Customer Records"));
 
     auto* staffBar = new QHBoxLayout;
     staffBar->addWidget(new QLabel(QStringLiteral("Select Staff:"), this));
@@ -111,11 +126,11 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     left->addWidget(ListView4, 1);
     auto* editor = new QGridLayout;
     const std::pair<const char*, QWidget*> rows[] = {{"Name:", First},
-                                                      {"Address", Last},
-                                                      {"Telephone Numbers:", Telephone},
-                                                      {"Time:", Combo2},
-                                                      {"Reason for Appointment", Curr_Employer},
-                                                      {"", mnote}};
+                                                     {"Address", Last},
+                                                     {"Telephone Numbers:", Telephone},
+                                                     {"Time:", Combo2},
+                                                     {"Reason for Appointment", Curr_Employer},
+                                                     {"", mnote}};
     int r = 0;
     for (const auto& [label, w] : rows) {
         editor->addWidget(new QLabel(QString::fromLatin1(label), this), r, 0);
@@ -124,6 +139,8 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     auto* right = new QVBoxLayout;
     right->addWidget(cmdToday);
     right->addWidget(cmdBook);
+    right->addWidget(new QLabel(QStringLiteral("Select Customer"), this));
+    right->addWidget(nsdCustomer);
     right->addWidget(new QLabel(QStringLiteral("Appointment Information"), this));
     right->addLayout(editor);
     right->addStretch();
@@ -144,12 +161,15 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     connect(cmdToday, &QPushButton::clicked, this, [this] { cmdToday_Click(); });
     connect(cmdBook, &QPushButton::clicked, this, [this] { cmdBook_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
-    connect(ListView2, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ListView2_ItemClick(item); });
-    connect(ListView2, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) { showSlotMenu(at); });
+    connect(ListView2, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ListView2_ItemClick(item); });
+    connect(ListView2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showSlotMenu(at); });
     connect(ListView4, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         Combo1->setCurrentText(item->text(0) + QStringLiteral(" - ") + item->text(1));
         RefreshDay();
     });
+    connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, [this] { nsdCustomer_Chosen(); });
     connect(First, &QLineEdit::textChanged, this, [this] { First_Change(); });
     connect(Curr_Employer, &QLineEdit::textChanged, this, [this] { First_Change(); });
     for (QWidget* w : std::initializer_list<QWidget*>{First, Last, Telephone, Combo2, Curr_Employer, Combo1})
@@ -170,8 +190,11 @@ bool FrmDataEntry2::Form_Load() {
     }
     const bool staffOpen = openFile(m_staff, "Data\\staff.mdb", StaffSchema(), &why);
     const bool customersOpen = openFile(m_customers, "Data\\Customers.mdb", PlannerCustomersSchema(), &why);
-    if (!customersOpen)
-        MsgBox(QStringLiteral("The customer list of the planner cannot be opened:\r\n") + why, vb::vbExclamation);
+    if (customersOpen)
+        nsdCustomer->SetConnection(m_customers);
+    else
+        MsgBox(QStringLiteral("The customer list of the planner cannot be opened:\r\n") + why,
+               vb::vbExclamation);
     if (staffOpen && customersOpen && CN.State() == db::adStateOpen) {
         try {
             RefreshPlannerCopies(CN, m_staff, m_customers);
@@ -219,7 +242,8 @@ void FrmDataEntry2::RefreshDay() {
     }
     for (const QString& time : SlotTimes()) {
         const Appointment a = booked.value(time);
-        auto* row = new QTreeWidgetItem(ListView2, {time, a.name, a.address, a.telephone, a.reason, a.fileId, a.status});
+        auto* row = new QTreeWidgetItem(ListView2,
+                                        {time, a.name, a.address, a.telephone, a.reason, a.fileId, a.status});
         const QColor colour = SlotColour(a.name, a.fileId, a.status);
         for (int c = 0; c < ListView2->columnCount(); ++c)
             row->setBackground(c, colour);
@@ -285,6 +309,22 @@ void FrmDataEntry2::First_Change() {
     m_clearing = false;
 }
 
+void FrmDataEntry2::nsdCustomer_Chosen() {
+    if (!First->text().isEmpty() && MsgBox(QStringLiteral("Replace customer details.... Are You Sure? "),
+                                           vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                                           QStringLiteral("Replace Details...")) != vb::vbYes) {
+        nsdCustomer->Clear();
+        return;
+    }
+    if (!nsdCustomer->IsChosen())
+        return;
+    const auto column = [this](int c) { return nsdCustomer->Column(c); };
+    First->setText(nsdCustomer->Text());
+    Last->setText(column(3) + QLatin1Char(' ') + column(4) + QLatin1Char(' ') + column(6) + QLatin1Char(','));
+    Telephone->setText(QStringLiteral("T: ") + column(7) + QStringLiteral(" M: ") + column(8) +
+                       QLatin1Char(','));
+}
+
 void FrmDataEntry2::cmdBook_Click() {
     const auto refuse = [](const char* text) { MsgBox(QString::fromLatin1(text), vb::vbCritical); };
     if (First->text().isEmpty())
@@ -295,9 +335,15 @@ void FrmDataEntry2::cmdBook_Click() {
         Curr_Employer->setText(QStringLiteral("x"));
     if (!SlotTimes().contains(Combo2->currentText()))
         return refuse("You must select a time slot!");
-    const Appointment a{Calendar1->selectedDate(), Last->text(),   First->text(), m_dayKey,
-                        Combo2->currentText(),     Telephone->text(), QStringLiteral("Active"),
-                        Curr_Employer->text(),     mnote->text()};
+    const Appointment a{Calendar1->selectedDate(),
+                        Last->text(),
+                        First->text(),
+                        m_dayKey,
+                        Combo2->currentText(),
+                        Telephone->text(),
+                        QStringLiteral("Active"),
+                        Curr_Employer->text(),
+                        mnote->text()};
     try {
         if (!AddAppointment(m_book, a))
             return refuse("This time slot is already booked!");
@@ -321,8 +367,8 @@ void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
             if (blocked)
                 return refuse("This time slot has already been blocked!");
             if (!row->text(cAddress).isEmpty())
-                return refuse(
-                    "There is an appointment booked. You must cancel this appointment slot before blocking it!");
+                return refuse("There is an appointment booked. You must cancel this appointment slot before "
+                              "blocking it!");
             if (!AddAppointment(m_book, BlockedSlot(Calendar1->selectedDate(), m_dayKey, time)))
                 return refuse("This time slot is already booked!");
             break;
@@ -374,7 +420,9 @@ void FrmDataEntry2::cmdClose_Click() {
 }
 
 bool FrmDataEntry2::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* w = qobject_cast<QWidget*>(watched); w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
-        w->setStyleSheet(event->type() == QEvent::FocusIn ? QStringLiteral("background-color: yellow;") : QString());
+    if (auto* w = qobject_cast<QWidget*>(watched);
+        w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        w->setStyleSheet(event->type() == QEvent::FocusIn ? QStringLiteral("background-color: yellow;")
+                                                          : QString());
     return QDialog::eventFilter(watched, event);
 }

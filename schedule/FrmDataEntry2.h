@@ -11,6 +11,9 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+namespace ui {
+class NSDataCombo;
+}
 
 // "Schedule": the day planner. For the chosen staff member and day it shows the thirty
 // slots, coloured by what they hold, with the slot editor beside them; bookings, blocks
@@ -25,7 +28,7 @@ public:
 
     enum class SlotAction { Block, Unblock, Delete };
 
-    QComboBox* Combo1;     // the staff
+    QComboBox* Combo1;      // the staff
     QTreeWidget* ListView4; // the staff list
     QTreeWidget* ListView2; // the day's thirty slots
     QCalendarWidget* Calendar1;
@@ -36,12 +39,13 @@ public:
     QPushButton* cmdBook;
     QPushButton* cmdClose;
     // The slot editor.
-    QLineEdit* First;         // name
-    QLineEdit* Last;          // address
+    QLineEdit* First; // name
+    QLineEdit* Last;  // address
     QLineEdit* Telephone;
-    QComboBox* Combo2;        // the slot time: one of the thirty
-    QLineEdit* Curr_Employer; // reason
-    QLineEdit* mnote;         // file ID
+    QComboBox* Combo2;            // the slot time: one of the thirty
+    QLineEdit* Curr_Employer;     // reason
+    QLineEdit* mnote;             // file ID
+    ui::NSDataCombo* nsdCustomer; // fills the editor from the planner's customer copy
 
     // Opens the files, refreshes the staff and customer copies and shows today for the
     // first staff member. False when the planner cannot run (the user has been told).
@@ -56,6 +60,7 @@ public:
     void cmdClose_Click();
     void ListView2_ItemClick(QTreeWidgetItem* item);
     void First_Change();
+    void nsdCustomer_Chosen();
     // The slot menu's entries, on the current slot.
     void SlotMenu_Click(SlotAction action);
 

@@ -1,8 +1,10 @@
 // The planner window on the program's own files: the staff refusal, booking with its
 // refusals, the slot menu and what a reopened planner shows.
-#include "core/data/DatabaseFiles.h"
-#include "platform/runtime/AppPath.h"
 #include "schedule/FrmDataEntry2.h"
+#include "core/data/DatabaseFiles.h"
+#include "core/data/modADO.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/NSDataCombo.h"
 #include "schedule/ScheduleBook.h"
 #include "tests/core/data/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
@@ -127,7 +129,8 @@ TEST_F(PlannerTest, TheSlotMenuBlocksUnblocksAndDeletesTheCurrentSlot) {
         {"08:00", Action::Delete, 0, "There is no appointment to delete!", ""},
         {"08:00", Action::Block, 0, nullptr, "UNAVAILABLE"},
         {"08:00", Action::Block, 0, "This time slot has already been blocked!", "UNAVAILABLE"},
-        {"08:00", Action::Delete, 0, "This slot has been blocked. There is no appointment to delete!", "UNAVAILABLE"},
+        {"08:00", Action::Delete, 0, "This slot has been blocked. There is no appointment to delete!",
+         "UNAVAILABLE"},
         {"10:00", Action::Block, 0,
          "There is an appointment booked. You must cancel this appointment slot before blocking it!", "Ann"},
         {"10:00", Action::Unblock, 0, "This time slot is not blocked!", "Ann"},
@@ -157,4 +160,31 @@ TEST_F(PlannerTest, LoadingABlockedSlotEmptiesTheEditorAndShowsItRed) {
     EXPECT_EQ(p->mnote->text(), "000000-000");
     p->First->setText(kUnavailable); // typed: the same rule
     EXPECT_EQ(p->First->text(), "");
+}
+
+TEST_F(PlannerTest, TheCustomerPickerFillsTheEditorAndAsksBeforeReplacingAName) {
+    db::Connection main;
+    main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
+    main.Execute(
+        "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Address1, Address2, PostCode, "
+        "ContactNo, MobileNumber) VALUES (7, 'C00007', 'Ann', '12 High St', 'Town', 'County', 'PC1', "
+        "'0123', '0777')");
+    // The planner's staff copy is refreshed from here while the main database is open.
+    main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
+    DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
+    ASSERT_TRUE(OpenMainConnection());
+    auto p = open();
+    CloseMainConnection();
+    ASSERT_EQ(p->nsdCustomer->DropDown(), 1);
+    p->nsdCustomer->ChooseRow(0);
+    EXPECT_EQ(p->First->text() + "|" + p->Last->text() + "|" + p->Telephone->text(),
+              "Ann|12 High St Town PC1,|T: 0123 M: 0777,");
+
+    p->First->setText("Someone");
+    prompts().answerMsg(vb::vbNo);
+    p->nsdCustomer->DropDown();
+    p->nsdCustomer->ChooseRow(0);
+    EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
+    EXPECT_EQ(p->First->text(), "Someone");
+    EXPECT_EQ(p->nsdCustomer->Text(), "");
 }
