@@ -136,6 +136,8 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
         editor->addWidget(new QLabel(QString::fromLatin1(label), this), r, 0);
         editor->addWidget(w, r++, 1);
     }
+    editor->setColumnStretch(1, 1);
+    First->setMinimumWidth(160);
     auto* right = new QVBoxLayout;
     right->addWidget(cmdToday);
     right->addWidget(cmdBook);
