@@ -8,6 +8,7 @@
 #include "platform/ui/Prompts.h"
 #include "products/ProductsForms.h"
 #include "sales/SalesForms.h"
+#include "schedule/ScheduleForms.h"
 #include "wizards/WizardsForms.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     RegisterProductsForms();
     RegisterWizardsForms();
     RegisterSalesForms();
+    RegisterScheduleForms();
     Main main;
     ui::SetDialogParent(&main);
     main.Form_Load();

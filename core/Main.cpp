@@ -273,6 +273,10 @@ QMap<int, QIcon> toolbarPictures(const QStyle* style) {
         {7, style->standardIcon(QStyle::SP_DialogCloseButton)},
         {8, style->standardIcon(QStyle::SP_DesktopIcon)},
         {11, style->standardIcon(QStyle::SP_MessageBoxInformation)},
+        // The tick commands of the due lists.
+        {15, style->standardIcon(QStyle::SP_DialogApplyButton)},
+        {16, style->standardIcon(QStyle::SP_DialogResetButton)},
+        {17, style->standardIcon(QStyle::SP_DialogDiscardButton)},
         {18, style->standardIcon(QStyle::SP_DialogHelpButton)},
     };
 }

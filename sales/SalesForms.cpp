@@ -2,7 +2,23 @@
 
 #include "platform/ui/FormFactory.h"
 #include "sales/FrmPayments.h"
+#include "sales/frmDueChecks.h"
+#include "sales/frmSalesman.h"
+#include "sales/frmSelectBank.h"
+#include "sales/frmSelectZipCode.h"
 
 void RegisterSalesForms() {
     ui::SetFormFactory(QStringLiteral("FrmPayments"), [] { return new FrmPayments; });
+    ui::SetFormFactory(QStringLiteral("frmSalesman"), [] { return new frmSalesman; });
+    ui::SetFormFactory(QStringLiteral("frmSelectZipCode"), [] { return new frmSelectZipCode; });
+    ui::SetFormFactory(QStringLiteral("frmSelectBank"), [] { return new frmSelectBank; });
+    // Nothing in the menus opens these two; they are here so that they open by name.
+    ui::SetFormFactory(QStringLiteral("frmDueChecks"), [] { return new frmDueChecks; });
+    ui::SetFormFactory(QStringLiteral("FrmDueFitting"), [] { return new FrmDueFitting; });
+}
+
+const char* const* SalesFormNames() {
+    static const char* const names[] = {"FrmPayments", "frmSalesman",  "frmSelectZipCode", "frmSelectBank",
+                                        "frmDueChecks", "FrmDueFitting",    nullptr};
+    return names;
 }

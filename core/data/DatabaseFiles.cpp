@@ -238,6 +238,17 @@ SchemaDef buildMain() {
           QStringLiteral("CREATE INDEX idx_AR_Customer_StatusName ON tbl_AR_Customer (Status, Name)"),
           QStringLiteral("CREATE INDEX idx_IC_Status_StatusName ON tbl_IC_Status (StatusName)")}});
 
+    // Version 3: the salesperson list by name, and the due cheques and fittings by their
+    // due date.
+    s.steps.append(
+        {{},
+         {},
+         {},
+         {},
+         {QStringLiteral("CREATE INDEX idx_AR_Salesman_Name ON tbl_AR_Salesman (Name)"),
+          QStringLiteral("CREATE INDEX idx_AR_PDCManager_DateDue ON tbl_AR_PDCManager (DateDue)"),
+          QStringLiteral("CREATE INDEX idx_AR_FittingManager_DateDue ON tbl_AR_FittingManager (DateDue)")}});
+
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.
     for (const QString& counter : kCounters)
@@ -297,6 +308,13 @@ SchemaDef buildSchedule() {
     s.tables.append({QStringLiteral("waiting"), appointmentColumns()});
     for (const char* name : {"family", "visits", "vitals"})
         s.tables.append({QString::fromLatin1(name), {key()}});
+    // Version 2: a slot holds one appointment; the store refuses a second.
+    s.steps.append(
+        {{},
+         {},
+         {},
+         {},
+         {QStringLiteral("CREATE UNIQUE INDEX idx_appointments_School ON appointments (School)")}});
     return s;
 }
 

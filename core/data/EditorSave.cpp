@@ -18,6 +18,18 @@ bool ReportSave(const SaveResult& result, const QString& source) {
     return false;
 }
 
+SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source) {
+    if (!ReportSave(result, source))
+        return result.status == SaveStatus::Conflict ? SaveNext::CloseAfterConflict : SaveNext::StayOpen;
+    if (!isNew) {
+        MsgBox(msg::kChangesSaved, vb::vbInformation);
+        return SaveNext::Close;
+    }
+    MsgBox(msg::kNewSaved, vb::vbInformation);
+    return MsgBox(msg::kAddAnother, vb::vbQuestion | vb::vbYesNo) == vb::vbYes ? SaveNext::AddAnother
+                                                                               : SaveNext::Close;
+}
+
 std::optional<int> TakeNumber(const RecordStore& store, const QString& source, const QString& procedure) {
     NumberingFailure failure;
     const std::optional<int> number = store.NextNumber(&failure);

@@ -15,6 +15,13 @@
 // conflict, or reports the error (ShowAndLogError: `source`, "cmdSave_Click").
 bool ReportSave(const SaveResult& result, const QString& source);
 
+// What an editor does after its store's save. A failure has been reported (ReportSave):
+// the editor stays open, or closes after a conflict. A saved change has been confirmed
+// (Close). A saved new record has been confirmed and the user asked whether to add
+// another: Close for No, AddAnother for Yes.
+enum class SaveNext { StayOpen, CloseAfterConflict, Close, AddAnother };
+SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source);
+
 // The store's next key. When none can be taken, says that the database is busy (a lock
 // held by another copy of the program) or reports the error (ShowAndLogError: `source`,
 // `procedure`), and gives nothing: an editor then does not open rather than number a

@@ -30,6 +30,10 @@ const QList<FormInfo>& FormCatalog() {
          ShowMode::Child},
         {QStringLiteral("frmHelpFiles"), QStringLiteral("Help Files"), QStringLiteral("ftfffft"),
          ShowMode::Child},
+        {QStringLiteral("frmDueChecks"), QStringLiteral("Due Check  Records"), QStringLiteral("ttttttt"),
+         ShowMode::Child},
+        {QStringLiteral("FrmDueFitting"), QStringLiteral("Fitting Dates"), QStringLiteral("ttttttt"),
+         ShowMode::Child},
         {QStringLiteral("Form1"), QStringLiteral("Printing Editing Module"), QStringLiteral("fffffft"),
          ShowMode::Child},
         // List windows shown at their designed size.

@@ -149,6 +149,7 @@ void ListWindow::Form_Load() {
     m_parser.hCondition = m_config.having;
     m_parser.SortOrder = m_config.sortOrder;
     m_parser.SaveStatement();
+    m_baseSql = m_parser.SQLStatement();
     m_pager.Start(m_config.pageSize);
     try {
         openRecords(m_parser.SQLStatement());
@@ -167,8 +168,9 @@ void ListWindow::openRecords(const QString& sql) {
     m_rsFirst = 0;
     m_pager.SetRecordCount(0);
     try {
+        m_params = sql == m_baseSql ? m_config.whereParams : QList<db::Variant>();
         db::Recordset count;
-        count.Open(clsSQLSelectParser::CountStatement(sql), CN);
+        count.Open(clsSQLSelectParser::CountStatement(sql), CN, m_params);
         m_pager.SetRecordCount(count.Fields(0).Value().ToLong());
         m_sql = sql;
         m_pager.SetCurrentPosition(1);
@@ -187,7 +189,8 @@ void ListWindow::readPage() {
     const int first = m_pager.PageStart();
     if (m_sql.isEmpty() || first < 1)
         return;
-    m_rs.Open(clsSQLSelectParser::PageStatement(m_sql), CN, {m_pager.PageEnd() - first + 1, first - 1});
+    m_rs.Open(clsSQLSelectParser::PageStatement(m_sql), CN,
+              m_params + QList<db::Variant>{m_pager.PageEnd() - first + 1, first - 1});
     m_rsFirst = first;
 }
 
@@ -376,13 +379,16 @@ void ListWindow::CommandPass(const QString& srcPerformWhat) {
             VerbClose();
     } catch (const db::DbError& e) {
         if (e.number == db::kGeneralFailure)
-            MsgBox(QStringLiteral(
-                       "You cannot delete this record because it was used by other records! If you want "
-                       "to delete this record\r\nyou will first have to delete or change the records "
-                       "that currenly used this record as shown bellow.\r\n\r\n") +
-                       e.description,
-                   vb::vbOKOnly, QStringLiteral("Delete Operation Failed!"));
+            ReportRefusedDelete(e.description);
     }
+}
+
+void ListWindow::ReportRefusedDelete(const QString& description) {
+    MsgBox(QStringLiteral("You cannot delete this record because it was used by other records! If you want "
+                          "to delete this record\r\nyou will first have to delete or change the records "
+                          "that currenly used this record as shown bellow.\r\n\r\n") +
+               description,
+           vb::vbOKOnly, QStringLiteral("Delete Operation Failed!"));
 }
 
 void ListWindow::VerbNew() {

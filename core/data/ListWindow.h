@@ -42,6 +42,9 @@ struct ListConfig {
     QString groupBy;
     QString having;
     QString sortOrder;
+    // Values bound to the ?s of `where`, in order, while the base statement is shown (a
+    // search's own condition replaces them). Not for windows that use FilterWithinBase.
+    QList<db::Variant> whereParams;
     int pageSize = 75;
     QList<ListColumn> columns;
     int fillColumns = 0;               // columns the page fill writes; 0 = every column
@@ -143,6 +146,9 @@ protected:
 
     // The key of the selected row; 0 when no row is selected.
     int SelectedKey() const;
+    // The "Delete Operation Failed!" box for a change the database refused because
+    // other records use the row.
+    static void ReportRefusedDelete(const QString& description);
     // Like FilterRecord, but keeps the window's own condition: shows the base
     // statement's records that also meet srcCondition (all of them when it is empty), so
     // that a list of some records never shows others when searched.
@@ -157,8 +163,10 @@ private:
     ListConfig m_config;
     FormInfo m_info;
     db::Recordset m_rs;
-    QString m_sql;     // the statement shown; "" after a failure
-    int m_rsFirst = 0; // the record number of m_rs's first row; 0 when it holds no page
+    QString m_sql;               // the statement shown; "" after a failure
+    QString m_baseSql;           // the base statement, which whereParams belong to
+    QList<db::Variant> m_params; // bound to m_sql
+    int m_rsFirst = 0;           // the record number of m_rs's first row; 0 when it holds no page
     clsSQLSelectParser m_parser;
     clsPaging m_pager;
     bool m_unloaded = false;

@@ -47,6 +47,8 @@ const Rule kRules[] = {
      QStringLiteral(
          R"(^\s*#\s*include\s*[<"](platform/(ui|print|shell)/|Qt?Widgets|Q(Widget|Dialog|LineEdit|Label)\b))"),
      "wizards/CurtainCosting.cpp: #include <QLineEdit>"},
+    {"^schedule/", kIncludes + QStringLiteral("(jobs|wizards|sales|products|suppliers|app)/"),
+     "schedule/A.cpp: #include \"sales/frmSalesman.h\""},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},

@@ -181,7 +181,7 @@ TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
         db::Connection c = open(f.name);
         const bool isMain = mainFiles.contains(f.name);
         EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
-                  QStringList{QString::number(isMain ? MainDatabaseSchema().Version() : 1)});
+                  QStringList{QString::number(f.schema->Version())});
         if (!isMain)
             continue;
         EXPECT_TRUE(rows(c, QStringLiteral("SELECT * FROM tbl_Test_Added")).isEmpty());
@@ -208,7 +208,8 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
     EXPECT_EQ(
         rows(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx%' "
                                "ORDER BY name")),
-        (QStringList{"idx_AR_Customer_Name", "idx_AR_Customer_StatusName", "idx_IC_Status_StatusName"}));
+        (QStringList{"idx_AR_Customer_Name", "idx_AR_Customer_StatusName", "idx_AR_FittingManager_DateDue",
+                     "idx_AR_PDCManager_DateDue", "idx_AR_Salesman_Name", "idx_IC_Status_StatusName"}));
     EXPECT_EQ(rows(c, QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Ann"});
 }
 

@@ -1,0 +1,278 @@
+#include "sales/frmSalesmanAE.h"
+
+#include "core/CurrentUser.h"
+#include "core/data/EditorSave.h"
+#include "core/data/ListWindow.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modProcedure.h"
+#include "jobs/ContactActions.h"
+#include "jobs/ModificationHistory.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/ControlTag.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
+#include "sales/frmSelectZipCode.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kMemo = 7;
+constexpr int kWage = 9;
+
+// A general web map: the post code goes by the clipboard, not in the address.
+const QString kMapAddress = QStringLiteral("https://www.openstreetmap.org/");
+
+// The remarks box holds line feeds; the column keeps CR LF line breaks.
+QString storedText(const QString& boxText) {
+    return QString(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+QString boxText(const QString& stored) {
+    return QString(stored).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// The wage with two decimals; text that is no number stays as typed, and an empty box
+// stays empty.
+QString wageText(const QString& text) {
+    if (text.isEmpty() || !rt::IsNumeric(text))
+        return text;
+    return rt::Format(rt::Val(QString(text).remove(QLatin1Char(','))), QStringLiteral("0.00"));
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+frmSalesmanAE::frmSalesmanAE(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSalesmanAE"));
+    setWindowTitle(QStringLiteral("Sales Person"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    const char* captions[] = {"Salesman ID",  "Name",
+                              "Address",      "Address1",
+                              "Address2",     "Post Code",
+                              "Contact No's", "Memo",
+                              "  Email:",     "Wage Rate Per Hour this is used in labour costings for jobs."};
+    const int limits[] = {0, 100, 200, 100, 100, 10, 50, 255, 50, 50};
+    for (int i = 0; i < 10; ++i) {
+        Label1[size_t(i)] = new QLabel(QString::fromLatin1(captions[i]), this);
+        Label1[size_t(i)]->setObjectName(QStringLiteral("Label1"));
+        Label1[size_t(i)]->setProperty("Index", i);
+        if (i == kMemo)
+            continue;
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QStringLiteral("txtEntry"));
+        e->setProperty("Index", i);
+        if (limits[i] > 0)
+            e->setMaxLength(limits[i]);
+        e->installEventFilter(this);
+        txtEntry[size_t(i)] = e;
+    }
+    txtEntry7 = new QPlainTextEdit(this);
+    txtEntry7->setObjectName(QStringLiteral("txtEntry"));
+    txtEntry7->setProperty("Index", kMemo);
+    txtEntry7->setTabChangesFocus(true);
+    txtEntry7->installEventFilter(this);
+    ui::SetTag(txtEntry[1], QStringLiteral("Name"));
+    ui::SetTag(txtEntry7, QStringLiteral("Remarks"));
+    // The code is the record's own; the user never types it.
+    txtEntry[0]->setReadOnly(true);
+    txtEntry[0]->setStyleSheet(QStringLiteral("background-color: #FFFFE1;"));
+    txtEntry[kWage]->setText(QStringLiteral("0.00"));
+    txtEntry[kWage]->setAlignment(Qt::AlignRight);
+    txtEntry[kWage]->setVisible(false);
+    Label1[kWage]->setVisible(false);
+
+    cmdBrowse = button(this, "cmdBrowse", QStringLiteral("Browse..."));
+    cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    cmdMap = button(this, "cmdMap", QStringLiteral("Online Map"));
+    cmdEmail = button(this, "cmdEmail", QString());
+    cmdEmail->setIcon(style()->standardIcon(QStyle::SP_MessageBoxInformation));
+    cmdEmail->setToolTip(QStringLiteral("Email"));
+    cmdUsrHistory = button(this, "cmdUsrHistory", QStringLiteral("Modification History"));
+    cmdSave = button(this, "cmdSave", QStringLiteral("Save"));
+    cmdSave->setDefault(true);
+    cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"));
+
+    auto* form = new QGridLayout;
+    const int rows[] = {0, 1, 2, 3, 4, 5, 6, 8}; // the remarks come last
+    int row = 0;
+    for (int i : rows) {
+        form->addWidget(Label1[size_t(i)], row, 0);
+        form->addWidget(txtEntry[size_t(i)], row, 1);
+        ++row;
+    }
+    form->addWidget(cmdBrowse, 2, 2);
+    form->addWidget(cmdMap, 5, 2);
+    form->addWidget(cmdEmail, 7, 2);
+    form->addWidget(Label1[kMemo], row, 0, Qt::AlignTop);
+    form->addWidget(txtEntry7, row, 1, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUsrHistory);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    txtEntry[1]->setMinimumWidth(320);
+    txtEntry7->setFixedHeight(90);
+
+    ui::SetTabOrder({txtEntry[1], txtEntry[2], cmdBrowse, txtEntry[3], txtEntry[4], txtEntry[5], cmdMap,
+                     txtEntry[6], txtEntry[8], cmdEmail, txtEntry7, cmdUsrHistory, cmdSave, cmdCancel});
+    txtEntry[1]->setFocus();
+
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
+    connect(cmdMap, &QPushButton::clicked, this, [this] { cmdMap_Click(); });
+    connect(cmdEmail, &QPushButton::clicked, this, [this] { cmdEmail_Click(); });
+    connect(cmdUsrHistory, &QPushButton::clicked, this, [this] { cmdUsrHistory_Click(); });
+}
+
+QWidget* frmSalesmanAE::box(int index) const {
+    return index == kMemo ? static_cast<QWidget*>(txtEntry7) : txtEntry[size_t(index)];
+}
+
+bool frmSalesmanAE::Form_Load() {
+    if (rt::ErrorInfo error; !m_store.Open(PK, &error)) {
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
+        return false;
+    }
+    if (State == 0) {
+        setWindowTitle(QStringLiteral("Create New Entry"));
+        cmdUsrHistory->setEnabled(false);
+        // Taken now: the number is used up even if nothing is saved.
+        return takeNumber();
+    }
+    setWindowTitle(QStringLiteral("Edit Entry"));
+    if (const std::optional<SalesmanRecord> r = m_store.Read()) {
+        const QString texts[] = {r->salesmanID, r->name,     r->address,  r->address1,
+                                 r->address2,   r->postCode, r->contactNo};
+        for (int i = 0; i < 7; ++i)
+            txtEntry[size_t(i)]->setText(texts[i]);
+        txtEntry7->setPlainText(boxText(r->memo));
+        txtEntry[8]->setText(r->email);
+        // A Null wage keeps the box's "0.00".
+        if (r->memo1)
+            txtEntry[kWage]->setText(*r->memo1);
+    }
+    return true;
+}
+
+bool frmSalesmanAE::takeNumber() {
+    const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("Form_Load"));
+    if (!number)
+        return false;
+    PK = *number;
+    txtEntry[0]->setText(SalesmanCode(PK));
+    return true;
+}
+
+void frmSalesmanAE::cmdSave_Click() {
+    if (IsFieldEmpty(txtEntry[1], -1))
+        return;
+    const SalesmanRecord record{PK,
+                                txtEntry[0]->text(),
+                                txtEntry[1]->text(),
+                                txtEntry[2]->text(),
+                                txtEntry[3]->text(),
+                                txtEntry[4]->text(),
+                                txtEntry[5]->text(),
+                                txtEntry[6]->text(),
+                                storedText(txtEntry7->toPlainText()),
+                                txtEntry[8]->text(),
+                                txtEntry[kWage]->text()};
+    switch (AfterSave(m_store.Save(record, State == 0, CurrentUser.PK), State == 0, objectName())) {
+    case SaveNext::StayOpen:
+        return;
+    case SaveNext::CloseAfterConflict:
+        m_refreshList = true;
+        reject();
+        return;
+    case SaveNext::Close:
+        m_refreshList = true;
+        accept();
+        return;
+    case SaveNext::AddAnother:
+        m_refreshList = true;
+        break;
+    }
+    // Every box is emptied, the hidden wage too: the next salesperson is stored
+    // without one unless it is set again.
+    ClearTextBoxes(this);
+    txtEntry[1]->setFocus();
+    // Without a number the editor cannot add another; the saved record stands.
+    if (!takeNumber())
+        accept();
+}
+
+void frmSalesmanAE::cmdCancel_Click() {
+    reject();
+}
+
+void frmSalesmanAE::cmdBrowse_Click() {
+    frmSelectZipCode picker(this);
+    picker.txtCity = txtEntry[3];
+    picker.txtState = txtEntry[4];
+    picker.txtZipCode = txtEntry[5];
+    picker.Form_Load();
+    ui::ShowModal(picker);
+}
+
+void frmSalesmanAE::cmdMap_Click() {
+    ShowPostCodeOnMap(txtEntry[5]->text(), kMapAddress);
+}
+
+void frmSalesmanAE::cmdEmail_Click() {
+    SendMailTo(txtEntry[8]->text());
+}
+
+void frmSalesmanAE::cmdUsrHistory_Click() {
+    ShowModificationHistory(m_store.Row());
+}
+
+void frmSalesmanAE::txtEntry_GotFocus(int index) {
+    SelectAllText(box(index));
+    // Enter starts a new line in the remarks instead of saving.
+    if (index == kMemo)
+        cmdSave->setDefault(false);
+}
+
+void frmSalesmanAE::txtEntry_LostFocus(int index) {
+    if (index == kMemo)
+        cmdSave->setDefault(true);
+    txtEntry[kWage]->setText(wageText(txtEntry[kWage]->text()));
+}
+
+void frmSalesmanAE::done(int result) {
+    QDialog::done(result);
+    if (m_refreshList && srcList) {
+        m_refreshList = false;
+        srcList->RefreshRecords();
+    }
+}
+
+bool frmSalesmanAE::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        if (const QVariant index = watched->property("Index"); index.isValid() && watched->parent() == this)
+            event->type() == QEvent::FocusIn ? txtEntry_GotFocus(index.toInt())
+                                             : txtEntry_LostFocus(index.toInt());
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,53 @@
+#include "sales/frmSelectZipCode.h"
+
+#include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
+#include "sales/ReferenceLists.h"
+#include "sales/frmSelectZipCodeAdd.h"
+
+namespace {
+
+void write(const QPointer<QLineEdit>& box, const QString& text) {
+    if (box)
+        box->setText(text);
+}
+
+} // namespace
+
+frmSelectZipCode::frmSelectZipCode(QWidget* parent)
+    : ReferenceListDialog(
+          {QStringLiteral("frmSelectZipCode"),
+           QStringLiteral("List of Post Codes"),
+           QStringLiteral("Select a Post Code"),
+           PostCodeBook::kStatement,
+           {{QStringLiteral("Sort"), 600},
+            {QStringLiteral("Address1"), 2800},
+            {QStringLiteral("Address2"), 2800},
+            {QStringLiteral("PostCode"), 1400}},
+           QString(),
+           QStringLiteral("This zip code is no longer exist in the record. Click ok to reload "
+                          "the records!")},
+          parent) {}
+
+QString frmSelectZipCode::RowPostCode(const ui::ListItem& row) {
+    return row.SubItems(3);
+}
+
+void frmSelectZipCode::openEditor(bool isNew, const ui::ListItem* selected) {
+    frmSelectZipCodeAdd editor(this);
+    editor.srcList = this;
+    editor.ADD_STATE = isNew ? -1 : 0;
+    editor.CURR_ZIP = selected ? RowPostCode(*selected) : QString();
+    if (editor.Form_Load())
+        ui::ShowModal(editor);
+}
+
+bool frmSelectZipCode::removeRecord(const ui::ListItem& selected) {
+    return PostCodeBook::Remove(RowPostCode(selected));
+}
+
+void frmSelectZipCode::pick(const ui::ListItem& selected) {
+    write(txtCity, selected.SubItems(1));
+    write(txtState, selected.SubItems(2));
+    write(txtZipCode, selected.SubItems(3));
+}

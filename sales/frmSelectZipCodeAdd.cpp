@@ -1,0 +1,68 @@
+#include "sales/frmSelectZipCodeAdd.h"
+
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modProcedure.h"
+#include "platform/db/DbError.h"
+#include "platform/ui/Prompts.h"
+#include "sales/ReferenceLists.h"
+#include "sales/frmSelectZipCode.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+frmSelectZipCodeAdd::frmSelectZipCodeAdd(QWidget* parent)
+    : ReferenceEntryDialog(QStringLiteral("frmSelectZipCodeAdd"),
+                           {{QStringLiteral("Address"), 150},
+                            {QStringLiteral("Address1"), 150},
+                            {QStringLiteral("Post Code"), 10}},
+                           parent) {
+    layOut();
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+}
+
+bool frmSelectZipCodeAdd::Form_Load() {
+    setWindowTitle(ADD_STATE == -1 ? QStringLiteral("Add New") : QStringLiteral("Edit Existing"));
+    if (ADD_STATE == -1)
+        return true;
+    try {
+        if (const std::optional<PostCodeEntry> entry = PostCodeBook::Find(CURR_ZIP)) {
+            txtEntry[0]->setText(entry->address1);
+            txtEntry[1]->setText(entry->address2);
+            txtEntry[2]->setText(entry->postCode);
+            return true;
+        }
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
+        return false;
+    }
+    if (srcList)
+        srcList->reportGone();
+    return false;
+}
+
+void frmSelectZipCodeAdd::cmdSave_Click() {
+    if (IsFieldEmpty(txtEntry[0], 0))
+        return;
+    const PostCodeEntry entry{txtEntry[0]->text(), txtEntry[1]->text(), txtEntry[2]->text()};
+    const bool isNew = ADD_STATE == -1;
+    try {
+        // The book compares codes without regard to case: a change of case only is the
+        // same entry, and any other code must be free.
+        if ((isNew || entry.postCode.compare(CURR_ZIP, Qt::CaseInsensitive) != 0) &&
+            PostCodeBook::Find(entry.postCode)) {
+            MsgBox(QStringLiteral("Zip Code is already exist in the record. Please change it!"),
+                   vb::vbExclamation);
+            txtEntry[2]->setFocus();
+            return;
+        }
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("cmdSave_Click"));
+        return;
+    }
+    finishSave([&] {
+        if (!isNew)
+            return PostCodeBook::Change(CURR_ZIP, entry);
+        PostCodeBook::Add(entry);
+        return true;
+    });
+}

@@ -1,0 +1,430 @@
+#include "schedule/FrmDataEntry2.h"
+
+#include "core/data/DatabaseFiles.h"
+#include "core/data/modADO.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Schema.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Prompts.h"
+#include "schedule/ScheduleBook.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace schedule;
+
+namespace {
+
+enum Column { cTime, cName, cAddress, cPhone, cReason, cFileId, cStatus };
+
+// Opens one of the planner's files on its own connection (upgraded as any program file).
+bool openFile(db::Connection& conn, const char* name, const db::SchemaDef& schema, QString* why) {
+    db::DbError e(db::kGeneralFailure, QString());
+    const QString path = rt::ResolvePath(QString::fromLatin1(name));
+    if (db::OpenDatabase(conn, QStringLiteral("Data Source=") + path, schema, &e))
+        return true;
+    *why = path + QStringLiteral(": ") + e.description;
+    return false;
+}
+
+QPushButton* flatButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFlat(true);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* box(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+} // namespace
+
+FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmDataEntry2"));
+    setWindowTitle(QStringLiteral("Schedule"));
+    Combo1 = new QComboBox(this);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setEditText(QStringLiteral("NO STAFF"));
+    ListView4 = new QTreeWidget(this);
+    ListView4->setObjectName(QStringLiteral("ListView4"));
+    ListView4->setHeaderLabels({QStringLiteral("Staff ID"), QStringLiteral("Name"),
+                                QStringLiteral("Telephone No"), QStringLiteral("Mobile No")});
+    ListView4->setRootIsDecorated(false);
+    ListView2 = new QTreeWidget(this);
+    ListView2->setObjectName(QStringLiteral("ListView2"));
+    ListView2->setHeaderLabels({QString(), QStringLiteral("Name"), QStringLiteral("Addess"),
+                                QStringLiteral("Phone Number"), QStringLiteral("Reason"),
+                                QStringLiteral("File ID"), QStringLiteral("Status")});
+    ListView2->setRootIsDecorated(false);
+    ListView2->setContextMenuPolicy(Qt::CustomContextMenu);
+    Calendar1 = new QCalendarWidget(this);
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    lblDate = new QLabel(this);
+    lblDate->setObjectName(QStringLiteral("lblDate"));
+    lblDate->setAlignment(Qt::AlignCenter);
+    lblDate->setStyleSheet(
+        QStringLiteral("background-color: rgb(24,149,197); color: white; font-weight: bold;"));
+    cmdPrevDay = flatButton(this, "cmdPrevDay", QStringLiteral("<"));
+    cmdNextDay = flatButton(this, "cmdNextDay", QStringLiteral(">"));
+    cmdToday = flatButton(this, "cmdToday", QStringLiteral("&To Day"));
+    cmdBook = flatButton(this, "cmdBook", QStringLiteral("&Book Appointment"));
+    cmdClose = flatButton(this, "cmdClose", QStringLiteral("&Close"));
+    First = box(this, "First");
+    Last = box(this, "Last");
+    Telephone = box(this, "Telephone");
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    // Only the thirty slot times can be chosen: a typed time could be stored under no slot.
+    Combo2->addItems(SlotTimes());
+    Curr_Employer = box(this, "Curr_Employer");
+    Curr_Employer->setMaxLength(40);
+    mnote = box(this, "mnote");
+    mnote->setReadOnly(true);
+    mnote->setText(kNoFileId);
+    nsdCustomer = new ui::NSDataCombo(this);
+    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
+    const std::pair<const char*, int> customerColumns[] = {
+        {"Customer ID", 1795}, {"Name", 2265},      {"Address", 2190}, {"Town", 2025},
+        {"County", 1300},      {"Post Code", 1300}, {"HomeT", 2175},   {"MobileT", 2175}};
+    for (const auto& [caption, width] : customerColumns)
+        nsdCustomer->AddColumn(QString::fromLatin1(caption), width);
+    nsdCustomer->SetFields(
+        QStringLiteral("CustomerID, Name, Address, Town, County, PostCode, HomeT, MobileT"));
+    nsdCustomer->SetTable(QStringLiteral("tbl_AR_Customer"));
+    nsdCustomer->SetSortOrder(QStringLiteral("Name ASC"));
+    nsdCustomer->SetKeyField(QStringLiteral("PK"));
+    nsdCustomer->SetTitle(QStringLiteral("Customer Records"));
+
+    auto* staffBar = new QHBoxLayout;
+    staffBar->addWidget(new QLabel(QStringLiteral("Select Staff:"), this));
+    staffBar->addWidget(Combo1, 1);
+    auto* dateBar = new QHBoxLayout;
+    dateBar->addWidget(cmdPrevDay);
+    dateBar->addWidget(lblDate, 1);
+    dateBar->addWidget(cmdNextDay);
+    auto* left = new QVBoxLayout;
+    left->addLayout(dateBar);
+    left->addWidget(ListView2, 3);
+    left->addWidget(new QLabel(QStringLiteral("Staff information"), this));
+    left->addWidget(ListView4, 1);
+    auto* editor = new QGridLayout;
+    const std::pair<const char*, QWidget*> rows[] = {{"Name:", First},
+                                                     {"Address", Last},
+                                                     {"Telephone Numbers:", Telephone},
+                                                     {"Time:", Combo2},
+                                                     {"Reason for Appointment", Curr_Employer},
+                                                     {"", mnote}};
+    int r = 0;
+    for (const auto& [label, w] : rows) {
+        editor->addWidget(new QLabel(QString::fromLatin1(label), this), r, 0);
+        editor->addWidget(w, r++, 1);
+    }
+    editor->setColumnStretch(1, 1);
+    First->setMinimumWidth(160);
+    auto* right = new QVBoxLayout;
+    right->addWidget(cmdToday);
+    right->addWidget(cmdBook);
+    right->addWidget(new QLabel(QStringLiteral("Select Customer"), this));
+    right->addWidget(nsdCustomer);
+    right->addWidget(new QLabel(QStringLiteral("Appointment Information"), this));
+    right->addLayout(editor);
+    right->addStretch();
+    right->addWidget(cmdClose);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 3);
+    body->addWidget(Calendar1, 0, Qt::AlignTop);
+    body->addLayout(right, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(staffBar);
+    layout->addLayout(body, 1);
+    resize(1016, 649); // 15240 x 9735 twips
+
+    connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
+    connect(Calendar1, &QCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
+    connect(cmdPrevDay, &QPushButton::clicked, this, [this] { cmdPrevDay_Click(); });
+    connect(cmdNextDay, &QPushButton::clicked, this, [this] { cmdNextDay_Click(); });
+    connect(cmdToday, &QPushButton::clicked, this, [this] { cmdToday_Click(); });
+    connect(cmdBook, &QPushButton::clicked, this, [this] { cmdBook_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    connect(ListView2, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ListView2_ItemClick(item); });
+    connect(ListView2, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { showSlotMenu(at); });
+    connect(ListView4, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        Combo1->setCurrentText(item->text(0) + QStringLiteral(" - ") + item->text(1));
+        RefreshDay();
+    });
+    connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, [this] { nsdCustomer_Chosen(); });
+    connect(First, &QLineEdit::textChanged, this, [this] { First_Change(); });
+    connect(Curr_Employer, &QLineEdit::textChanged, this, [this] { First_Change(); });
+    for (QWidget* w : std::initializer_list<QWidget*>{First, Last, Telephone, Combo2, Curr_Employer, Combo1})
+        w->installEventFilter(this);
+}
+
+FrmDataEntry2::~FrmDataEntry2() {
+    for (db::Connection* c : {&m_customers, &m_staff, &m_book})
+        if (c->State() == db::adStateOpen)
+            c->Close();
+}
+
+bool FrmDataEntry2::Form_Load() {
+    QString why;
+    if (!openFile(m_book, "Data\\schedule.mdb", ScheduleSchema(), &why)) {
+        MsgBox(QStringLiteral("The schedule file cannot be opened:\r\n") + why, vb::vbCritical);
+        return false;
+    }
+    const bool staffOpen = openFile(m_staff, "Data\\staff.mdb", StaffSchema(), &why);
+    const bool customersOpen = openFile(m_customers, "Data\\Customers.mdb", PlannerCustomersSchema(), &why);
+    if (customersOpen)
+        nsdCustomer->SetConnection(m_customers);
+    else
+        MsgBox(QStringLiteral("The customer list of the planner cannot be opened:\r\n") + why,
+               vb::vbExclamation);
+    if (staffOpen && customersOpen && CN.State() == db::adStateOpen) {
+        try {
+            RefreshPlannerCopies(CN, m_staff, m_customers);
+        } catch (const db::DbError&) {
+            // The copies stay as they were.
+        }
+    }
+    if (staffOpen)
+        fillStaff();
+    if (Combo1->count() == 0) {
+        Combo1->setEditText(QStringLiteral("NO AVAILABLE STAFF"));
+        MsgBox(QStringLiteral("There are no available staff records setup to use this scheduling option \n"
+                              "Please setup your staff/Outworkers records first, then run this option again"),
+               vb::vbCritical);
+        return false;
+    }
+    Combo1->setCurrentIndex(0);
+    Calendar1->setSelectedDate(QDate::currentDate());
+    RefreshDay();
+    return true;
+}
+
+void FrmDataEntry2::fillStaff() {
+    ListView4->clear();
+    Combo1->clear();
+    try {
+        for (const StaffMember& m : LoadStaff(m_staff)) {
+            new QTreeWidgetItem(ListView4, {m.id, m.name, m.telephone, m.mobile});
+            Combo1->addItem(m.entry());
+        }
+    } catch (const db::DbError&) {
+        // No staff: the planner refuses to start.
+    }
+}
+
+void FrmDataEntry2::RefreshDay() {
+    const QDate day = Calendar1->selectedDate();
+    m_dayKey = schedule::DayKey(day, StaffId(Combo1->currentText()));
+    ListView2->clear();
+    QMap<QString, Appointment> booked;
+    try {
+        booked = DayAppointments(m_book, m_dayKey);
+    } catch (const db::DbError&) {
+        // An unreadable day shows free slots.
+    }
+    for (const QString& time : SlotTimes()) {
+        const Appointment a = booked.value(time);
+        auto* row = new QTreeWidgetItem(ListView2,
+                                        {time, a.name, a.address, a.telephone, a.reason, a.fileId, a.status});
+        const QColor colour = SlotColour(a.name, a.fileId, a.status);
+        for (int c = 0; c < ListView2->columnCount(); ++c)
+            row->setBackground(c, colour);
+    }
+    lblDate->setText(rt::FormatDate(day, QStringLiteral("dddd, mmmm dd, yyyy")));
+}
+
+QTreeWidgetItem* FrmDataEntry2::currentRow() const {
+    const int index = SlotTimes().indexOf(Combo2->currentText());
+    return index < 0 ? nullptr : ListView2->topLevelItem(index);
+}
+
+void FrmDataEntry2::Combo1_Click() {
+    RefreshDay();
+}
+
+void FrmDataEntry2::Calendar1_Click() {
+    RefreshDay();
+}
+
+void FrmDataEntry2::cmdPrevDay_Click() {
+    Calendar1->setSelectedDate(Calendar1->selectedDate().addDays(-1));
+    RefreshDay();
+}
+
+void FrmDataEntry2::cmdNextDay_Click() {
+    Calendar1->setSelectedDate(Calendar1->selectedDate().addDays(1));
+    RefreshDay();
+}
+
+void FrmDataEntry2::cmdToday_Click() {
+    Calendar1->setSelectedDate(QDate::currentDate());
+    RefreshDay();
+}
+
+void FrmDataEntry2::ListView2_ItemClick(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    ListView2->setCurrentItem(item);
+    Combo2->setCurrentText(item->text(cTime));
+    if (!item->text(cName).isEmpty())
+        loadSlot(item);
+}
+
+void FrmDataEntry2::loadSlot(QTreeWidgetItem* row) {
+    First->setText(row->text(cName));
+    Last->setText(row->text(cAddress));
+    Telephone->setText(row->text(cPhone));
+    Curr_Employer->setText(row->text(cReason));
+    mnote->setText(row->text(cFileId).isEmpty() ? kNoFileId : row->text(cFileId));
+    First_Change();
+}
+
+void FrmDataEntry2::First_Change() {
+    if (m_clearing || (First->text() != kUnavailable && Curr_Employer->text() != kUnavailable))
+        return;
+    m_clearing = true;
+    First->clear();
+    Last->clear();
+    Curr_Employer->clear();
+    mnote->setText(kNoFileId);
+    Telephone->setText(QStringLiteral("000-000-0000"));
+    m_clearing = false;
+}
+
+void FrmDataEntry2::nsdCustomer_Chosen() {
+    if (!First->text().isEmpty() && MsgBox(QStringLiteral("Replace customer details.... Are You Sure? "),
+                                           vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                                           QStringLiteral("Replace Details...")) != vb::vbYes) {
+        nsdCustomer->Clear();
+        return;
+    }
+    if (!nsdCustomer->IsChosen())
+        return;
+    const auto column = [this](int c) { return nsdCustomer->Column(c); };
+    First->setText(nsdCustomer->Text());
+    Last->setText(column(3) + QLatin1Char(' ') + column(4) + QLatin1Char(' ') + column(6) + QLatin1Char(','));
+    Telephone->setText(QStringLiteral("T: ") + column(7) + QStringLiteral(" M: ") + column(8) +
+                       QLatin1Char(','));
+}
+
+void FrmDataEntry2::cmdBook_Click() {
+    const auto refuse = [](const char* text) { MsgBox(QString::fromLatin1(text), vb::vbCritical); };
+    if (First->text().isEmpty())
+        return refuse("You must enter a First Name!");
+    if (Last->text().isEmpty())
+        return refuse("You must enter a address !");
+    if (Curr_Employer->text().isEmpty())
+        Curr_Employer->setText(QStringLiteral("x"));
+    if (!SlotTimes().contains(Combo2->currentText()))
+        return refuse("You must select a time slot!");
+    const Appointment a{Calendar1->selectedDate(),
+                        Last->text(),
+                        First->text(),
+                        m_dayKey,
+                        Combo2->currentText(),
+                        Telephone->text(),
+                        QStringLiteral("Active"),
+                        Curr_Employer->text(),
+                        mnote->text()};
+    try {
+        if (!AddAppointment(m_book, a))
+            return refuse("This time slot is already booked!");
+    } catch (const db::DbError& e) {
+        MsgBox(e.description, vb::vbCritical);
+        return;
+    }
+    RefreshDay();
+}
+
+void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
+    QTreeWidgetItem* row = currentRow();
+    if (!row)
+        return;
+    const QString time = row->text(cTime);
+    const bool blocked = row->text(cName) == kUnavailable;
+    const auto refuse = [](const char* text) { MsgBox(QString::fromLatin1(text), vb::vbCritical); };
+    try {
+        switch (action) {
+        case SlotAction::Block:
+            if (blocked)
+                return refuse("This time slot has already been blocked!");
+            if (!row->text(cAddress).isEmpty())
+                return refuse("There is an appointment booked. You must cancel this appointment slot before "
+                              "blocking it!");
+            if (!AddAppointment(m_book, BlockedSlot(Calendar1->selectedDate(), m_dayKey, time)))
+                return refuse("This time slot is already booked!");
+            break;
+        case SlotAction::Unblock:
+            if (!blocked)
+                return refuse("This time slot is not blocked!");
+            RemoveSlot(m_book, m_dayKey, time);
+            break;
+        case SlotAction::Delete:
+            if (blocked)
+                return refuse("This slot has been blocked. There is no appointment to delete!");
+            if (row->text(cAddress).isEmpty())
+                return refuse("There is no appointment to delete!");
+            if (MsgBox(QStringLiteral("Are you sure you want to delete this appointment?"),
+                       vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
+                return;
+            RemoveSlot(m_book, m_dayKey, time);
+            break;
+        }
+    } catch (const db::DbError& e) {
+        MsgBox(e.description, vb::vbCritical);
+        return;
+    }
+    RefreshDay();
+    if (QTreeWidgetItem* again = currentRow(); again && !again->text(cName).isEmpty())
+        loadSlot(again);
+}
+
+void FrmDataEntry2::showSlotMenu(const QPoint& at) {
+    QTreeWidgetItem* row = ListView2->itemAt(at);
+    if (!row)
+        return;
+    ListView2_ItemClick(row); // the slot under the pointer becomes the current one
+    QMenu menu(this);
+    QAction* block = menu.addAction(QStringLiteral("Block Time Slot"));
+    QAction* unblock = menu.addAction(QStringLiteral("Unblock Time Slot"));
+    QAction* remove = menu.addAction(QStringLiteral("Delete Appointment"));
+    QAction* chosen = menu.exec(ListView2->viewport()->mapToGlobal(at));
+    if (chosen == block)
+        SlotMenu_Click(SlotAction::Block);
+    else if (chosen == unblock)
+        SlotMenu_Click(SlotAction::Unblock);
+    else if (chosen == remove)
+        SlotMenu_Click(SlotAction::Delete);
+}
+
+void FrmDataEntry2::cmdClose_Click() {
+    accept();
+}
+
+bool FrmDataEntry2::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* w = qobject_cast<QWidget*>(watched);
+        w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        w->setStyleSheet(event->type() == QEvent::FocusIn ? QStringLiteral("background-color: yellow;")
+                                                          : QString());
+    return QDialog::eventFilter(watched, event);
+}

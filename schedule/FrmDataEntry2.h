@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QDialog>
+
+class QCalendarWidget;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+namespace ui {
+class NSDataCombo;
+}
+
+// "Schedule": the day planner. For the chosen staff member and day it shows the thirty
+// slots, coloured by what they hold, with the slot editor beside them; bookings, blocks
+// and deletions go into schedule.mdb on the planner's own connection (CN is only read,
+// to refresh the planner's staff and customer copies). Without staff, or without its
+// schedule file, it says so and does not open.
+class FrmDataEntry2 : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmDataEntry2(QWidget* parent = nullptr);
+    ~FrmDataEntry2() override;
+
+    enum class SlotAction { Block, Unblock, Delete };
+
+    QComboBox* Combo1;      // the staff
+    QTreeWidget* ListView4; // the staff list
+    QTreeWidget* ListView2; // the day's thirty slots
+    QCalendarWidget* Calendar1;
+    QLabel* lblDate;
+    QPushButton* cmdPrevDay;
+    QPushButton* cmdNextDay;
+    QPushButton* cmdToday;
+    QPushButton* cmdBook;
+    QPushButton* cmdClose;
+    // The slot editor.
+    QLineEdit* First; // name
+    QLineEdit* Last;  // address
+    QLineEdit* Telephone;
+    QComboBox* Combo2;            // the slot time: one of the thirty
+    QLineEdit* Curr_Employer;     // reason
+    QLineEdit* mnote;             // file ID
+    ui::NSDataCombo* nsdCustomer; // fills the editor from the planner's customer copy
+
+    // Opens the files, refreshes the staff and customer copies and shows today for the
+    // first staff member. False when the planner cannot run (the user has been told).
+    bool Form_Load();
+    void RefreshDay();
+    void Combo1_Click();
+    void Calendar1_Click();
+    void cmdPrevDay_Click();
+    void cmdNextDay_Click();
+    void cmdToday_Click();
+    void cmdBook_Click();
+    void cmdClose_Click();
+    void ListView2_ItemClick(QTreeWidgetItem* item);
+    void First_Change();
+    void nsdCustomer_Chosen();
+    // The slot menu's entries, on the current slot.
+    void SlotMenu_Click(SlotAction action);
+
+    QString DayKey() const { return m_dayKey; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fillStaff();
+    void loadSlot(QTreeWidgetItem* row);
+    QTreeWidgetItem* currentRow() const;
+    void showSlotMenu(const QPoint& at);
+
+    db::Connection m_book;
+    db::Connection m_staff;
+    db::Connection m_customers;
+    QString m_dayKey;
+    bool m_clearing = false;
+};

@@ -1,0 +1,190 @@
+// The planner window on the program's own files: the staff refusal, booking with its
+// refusals, the slot menu and what a reopened planner shows.
+#include "schedule/FrmDataEntry2.h"
+#include "core/data/DatabaseFiles.h"
+#include "core/data/modADO.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/NSDataCombo.h"
+#include "schedule/ScheduleBook.h"
+#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/ProgramFolderTest.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+using schedule::kUnavailable;
+using Action = FrmDataEntry2::SlotAction;
+
+namespace {
+
+class PlannerTest : public test::ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(test::CopyProgramDatabases());
+        db::Connection staff;
+        staff.OpenOrCreate(rt::ResolvePath("Data\\staff.mdb"));
+        staff.Execute("INSERT INTO tbl_AR_Salesman (SalesmanID, Name) VALUES ('SM-00034', 'Bea'), "
+                      "('SM-00012', 'Al')");
+    }
+    // A planner on 1 Feb 2026, at the slot `time`.
+    std::unique_ptr<FrmDataEntry2> open(const QString& time = QStringLiteral("09:30")) {
+        auto planner = std::make_unique<FrmDataEntry2>();
+        EXPECT_TRUE(planner->Form_Load());
+        planner->Calendar1->setSelectedDate(QDate(2026, 2, 1));
+        planner->Calendar1_Click();
+        planner->ListView2_ItemClick(planner->ListView2->topLevelItem(schedule::SlotTimes().indexOf(time)));
+        return planner;
+    }
+    static void fill(FrmDataEntry2& p, const QString& name, const QString& address) {
+        p.First->setText(name);
+        p.Last->setText(address);
+        p.Telephone->setText("T: 1");
+    }
+    static QString row(const FrmDataEntry2& p, const QString& time) {
+        const QTreeWidgetItem* r = p.ListView2->topLevelItem(schedule::SlotTimes().indexOf(time));
+        QStringList cells;
+        for (int c = 1; c < 7; ++c)
+            cells << r->text(c);
+        return cells.join('|');
+    }
+};
+
+} // namespace
+
+TEST_F(PlannerTest, WithoutStaffThePlannerRefusesToOpen) {
+    db::Connection staff;
+    staff.OpenOrCreate(rt::ResolvePath("Data\\staff.mdb"));
+    staff.Execute("DELETE FROM tbl_AR_Salesman");
+    FrmDataEntry2 planner;
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_FALSE(planner.Form_Load());
+    EXPECT_EQ(planner.Combo1->currentText(), "NO AVAILABLE STAFF");
+    EXPECT_EQ(prompts().messages(),
+              QStringList{"There are no available staff records setup to use this scheduling option \n"
+                          "Please setup your staff/Outworkers records first, then run this option again"});
+}
+
+TEST_F(PlannerTest, ABookingShowsInItsSlotAfterReopeningAndOnlyOnItsDayAndStaff) {
+    {
+        auto p = open();
+        EXPECT_EQ(p->Combo1->currentText(), "SM-00012 - Al"); // the first in order
+        EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00012");
+        EXPECT_EQ(p->ListView2->topLevelItemCount(), 30);
+        fill(*p, "Ann", "1 High St");
+        p->cmdBook_Click();
+        EXPECT_EQ(row(*p, "09:30"), "Ann|1 High St|T: 1|x|000000-000|Active");
+    }
+    auto p = open();
+    EXPECT_EQ(row(*p, "09:30"), "Ann|1 High St|T: 1|x|000000-000|Active");
+    EXPECT_EQ(p->ListView2->topLevelItem(5)->background(1).color(), QColor(255, 255, 255)); // no file ID
+    p->Calendar1->setSelectedDate(QDate(2026, 2, 11));
+    p->Calendar1_Click();
+    EXPECT_EQ(row(*p, "09:30"), "|||||");
+    p->Calendar1->setSelectedDate(QDate(2026, 2, 1));
+    p->Combo1->setCurrentIndex(1); // SM-00034: its own day book
+    p->Combo1_Click();
+    EXPECT_EQ(row(*p, "09:30"), "|||||");
+}
+
+TEST_F(PlannerTest, BookingRefusesWhatIsMissingOrTakenInItsOrder) {
+    auto p = open();
+    struct Case {
+        const char* name;
+        const char* address;
+        const char* message;
+    };
+    const Case cases[] = {{"", "1 High St", "You must enter a First Name!"},
+                          {"Ann", "", "You must enter a address !"},
+                          {"Ann", "1 High St", nullptr},
+                          {"Bob", "2 Low St", "This time slot is already booked!"}};
+    for (const Case& c : cases) {
+        fill(*p, c.name, c.address);
+        if (c.message)
+            prompts().answerMsg(vb::vbOK);
+        p->cmdBook_Click();
+        if (c.message) {
+            EXPECT_EQ(prompts().messages().last(), c.message);
+        }
+    }
+    EXPECT_EQ(row(*p, "09:30").section('|', 0, 0), "Ann");
+}
+
+TEST_F(PlannerTest, TheSlotMenuBlocksUnblocksAndDeletesTheCurrentSlot) {
+    auto p = open("08:00");
+    struct Step {
+        const char* time;
+        Action action;
+        int answer; // a question's answer; 0 for none
+        const char* message;
+        const char* after; // the slot's name afterwards
+    };
+    fill(*p, "Ann", "1 High St");
+    p->Combo2->setCurrentText("10:00");
+    p->cmdBook_Click(); // 10:00 booked
+    const Step steps[] = {
+        {"08:00", Action::Unblock, 0, "This time slot is not blocked!", ""},
+        {"08:00", Action::Delete, 0, "There is no appointment to delete!", ""},
+        {"08:00", Action::Block, 0, nullptr, "UNAVAILABLE"},
+        {"08:00", Action::Block, 0, "This time slot has already been blocked!", "UNAVAILABLE"},
+        {"08:00", Action::Delete, 0, "This slot has been blocked. There is no appointment to delete!",
+         "UNAVAILABLE"},
+        {"10:00", Action::Block, 0,
+         "There is an appointment booked. You must cancel this appointment slot before blocking it!", "Ann"},
+        {"10:00", Action::Unblock, 0, "This time slot is not blocked!", "Ann"},
+        {"10:00", Action::Delete, vb::vbNo, "Are you sure you want to delete this appointment?", "Ann"},
+        {"10:00", Action::Delete, vb::vbYes, "Are you sure you want to delete this appointment?", ""},
+        {"08:00", Action::Unblock, 0, nullptr, ""},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(std::string(s.time) + " " + std::to_string(int(s.action)));
+        prompts().clear();
+        p->ListView2_ItemClick(p->ListView2->topLevelItem(schedule::SlotTimes().indexOf(s.time)));
+        if (s.message)
+            prompts().answerMsg(s.answer ? s.answer : vb::vbOK);
+        p->SlotMenu_Click(s.action);
+        EXPECT_EQ(prompts().messages(), s.message ? QStringList{s.message} : QStringList());
+        EXPECT_EQ(row(*p, s.time).section('|', 0, 0), s.after);
+    }
+}
+
+TEST_F(PlannerTest, LoadingABlockedSlotEmptiesTheEditorAndShowsItRed) {
+    auto p = open("08:00");
+    fill(*p, "Ann", "1 High St");
+    p->SlotMenu_Click(Action::Block);
+    EXPECT_EQ(p->ListView2->topLevelItem(2)->background(1).color(), QColor(255, 0, 0));
+    EXPECT_EQ(p->First->text() + "|" + p->Last->text() + "|" + p->Curr_Employer->text(), "||");
+    EXPECT_EQ(p->Telephone->text(), "000-000-0000");
+    EXPECT_EQ(p->mnote->text(), "000000-000");
+    p->First->setText(kUnavailable); // typed: the same rule
+    EXPECT_EQ(p->First->text(), "");
+}
+
+TEST_F(PlannerTest, TheCustomerPickerFillsTheEditorAndAsksBeforeReplacingAName) {
+    db::Connection main;
+    main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
+    main.Execute(
+        "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Address1, Address2, PostCode, "
+        "ContactNo, MobileNumber) VALUES (7, 'C00007', 'Ann', '12 High St', 'Town', 'County', 'PC1', "
+        "'0123', '0777')");
+    // The planner's staff copy is refreshed from here while the main database is open.
+    main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
+    DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
+    ASSERT_TRUE(OpenMainConnection());
+    auto p = open();
+    CloseMainConnection();
+    ASSERT_EQ(p->nsdCustomer->DropDown(), 1);
+    p->nsdCustomer->ChooseRow(0);
+    EXPECT_EQ(p->First->text() + "|" + p->Last->text() + "|" + p->Telephone->text(),
+              "Ann|12 High St Town PC1,|T: 0123 M: 0777,");
+
+    p->First->setText("Someone");
+    prompts().answerMsg(vb::vbNo);
+    p->nsdCustomer->DropDown();
+    p->nsdCustomer->ChooseRow(0);
+    EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
+    EXPECT_EQ(p->First->text(), "Someone");
+    EXPECT_EQ(p->nsdCustomer->Text(), "");
+}
