@@ -18,7 +18,8 @@ void RegisterSalesForms() {
 }
 
 const char* const* SalesFormNames() {
-    static const char* const names[] = {"FrmPayments", "frmSalesman",  "frmSelectZipCode", "frmSelectBank",
-                                        "frmDueChecks", "FrmDueFitting",    nullptr};
+    static const char* const names[] = {"FrmPayments",   "frmSalesman",  "frmSelectZipCode",
+                                        "frmSelectBank", "frmDueChecks", "FrmDueFitting",
+                                        nullptr};
     return names;
 }
