@@ -6,6 +6,7 @@
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/Prompts.h"
+#include "suppliers/SuppliersForms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
         MsgBox(QStringLiteral("A database file could not be created:\r\n") + error, vb::vbCritical);
 
     RegisterJobsForms();
+    RegisterSuppliersForms();
     Main main;
     ui::SetDialogParent(&main);
     main.Form_Load();

@@ -38,6 +38,8 @@ const Rule kRules[] = {
      "jobs/A.cpp: #include \"core/Main.h\""},
     {"^jobs/", kIncludes + QStringLiteral("(wizards|sales|products|suppliers|schedule|app)/"),
      "jobs/A.cpp: #include \"sales/frmInvoice.h\""},
+    {"^suppliers/", kIncludes + QStringLiteral("(wizards|sales|products|schedule|app)/"),
+     "suppliers/A.cpp: #include \"products/frmExcel.h\""},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},
