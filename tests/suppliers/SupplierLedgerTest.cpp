@@ -4,6 +4,7 @@
 #include "core/data/EditorMessages.h"
 #include "platform/ui/ListView.h"
 #include "suppliers/FrmSuppliersPYDB.h"
+#include "suppliers/SupplierLists.h"
 #include "suppliers/frmSupplierAE.h"
 #include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"
@@ -150,7 +151,7 @@ TEST_F(SupplierLedgerTest, APaymentAndAnInvoiceEachStoreOnlyTheirOwnAmounts) {
     EXPECT_EQ(payment->result(), QDialog::Accepted);
     // The number keeps the day it was taken, whatever date the picker shows.
     EXPECT_EQ(entry(40, "TransactionNo"), "TRA" + today() + "-40");
-    EXPECT_EQ(entry(40, "Date"), "15-Jan-2025");
+    EXPECT_EQ(entry(40, "substr(Date, 1, 10)"), "2025-01-15");
     EXPECT_EQ(entry(40, "CreditAmount"), "1,234.50");
     EXPECT_EQ(entry(40, "DebtAmount"), "");
     EXPECT_EQ(entry(40, "PaidBy"), "CHEQUE 0042");

@@ -163,6 +163,7 @@ TEST_F(SupplierListsTest, DeleteRefusesASupplierStillOwedMoneyWhateverTheLevel) 
 
 TEST_F(SupplierListsTest, EditOpensTheEditorAndStartsTheListAgain) {
     addSuppliers(3);
+    setNextNumber("tbl_AP_Supplier", 4);
     frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
     list.Combo1->setCurrentText("1000");
     list.cmdGo_Click();

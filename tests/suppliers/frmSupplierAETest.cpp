@@ -2,6 +2,7 @@
 // summary and the shell buttons.
 #include "suppliers/frmSupplierAE.h"
 #include "core/data/EditorMessages.h"
+#include "core/data/ListWindow.h"
 #include "core/data/modFunction.h"
 #include "platform/ui/ListView.h"
 #include "suppliers/frmSuppliersViewer.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,7 +48,7 @@ TEST_F(SupplierEditorTest, ANewSupplierKeepsEveryBoxInItsColumn) {
         {6, "ContactPerson"}, {7, "ContactNo"},   {9, "FaxNumber"},    {10, "AccountRef"}, {11, "RepName"},
         {12, "RepNo"},        {13, "WebAddress"}, {14, "EmailAddress"}};
     for (const auto& [index, column] : boxes)
-        e->txtEntry[size_t(index)]->setText(QStringLiteral("%1 O'Neil").arg(column));
+        e->txtEntry[size_t(index)]->setText(QStringLiteral("%1 O'N").arg(index));
     e->txtEntry8->setPlainText("line one\nline two");
     e->TxtDatabasePath->setText("/data/silks.mdb");
     e->TxtSuppliersDiscountRate->setText("40");
@@ -55,7 +57,7 @@ TEST_F(SupplierEditorTest, ANewSupplierKeepsEveryBoxInItsColumn) {
     e->cmdSave_Click();
     EXPECT_EQ(messages(), QStringList({msg::kNewSaved, msg::kAddAnother}));
     for (const auto& [index, column] : boxes)
-        EXPECT_EQ(supplier(12, column), QStringLiteral("%1 O'Neil").arg(column)) << column;
+        EXPECT_EQ(supplier(12, column), QStringLiteral("%1 O'N").arg(index)) << column;
     EXPECT_EQ(supplier(12, "SupplierID"), "SUP-00012");
     EXPECT_EQ(supplier(12, "Memo"), "line one\r\nline two");
     EXPECT_EQ(supplier(12, "SuppliersDatabasePath"), "/data/silks.mdb");
@@ -189,7 +191,7 @@ TEST_F(SupplierEditorTest, TheAccountHistoryClosedByItsCloseBoxWritesNothing) {
     addSupplier(5, "Silks Ltd", 77.0);
     addEntry(1, "SUP-00005", "", "10.00");
     auto e = editor(1, 5);
-    ui::PushModalHandler([](QDialog& d) { return int(QDialog::Rejected); });
+    ui::PushModalHandler([](QDialog&) { return int(QDialog::Rejected); });
     e->cmdPH_Click();
     EXPECT_EQ(e->TxtBalance->text(), "77.00");
     EXPECT_TRUE(e->cmdCancel->isEnabled());
