@@ -96,12 +96,6 @@ frmSupplier::frmSupplier(QWidget* parent) : ListWindow(supplierList(), parent) {
     Form_Load();
 }
 
-void frmSupplier::CommandPass(const QString& srcPerformWhat) {
-    // The list makes no printout.
-    if (srcPerformWhat != QLatin1String("Print"))
-        ListWindow::CommandPass(srcPerformWhat);
-}
-
 void frmSupplier::cmdGo_Click() {
     SetPageSize(Combo1->currentText().toInt());
     RefreshRecords();

@@ -16,8 +16,6 @@ class frmSupplier : public ListWindow {
 public:
     explicit frmSupplier(QWidget* parent = nullptr);
 
-    void CommandPass(const QString& srcPerformWhat) override;
-
     // The names of the rows on screen, in list order.
     QStringList NamesOnView() const;
 

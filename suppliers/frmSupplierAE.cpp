@@ -1,6 +1,7 @@
 #include "suppliers/frmSupplierAE.h"
 
 #include "core/CurrentUser.h"
+#include "core/data/EditorControls.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
@@ -40,22 +41,6 @@ const QString kSearchPage = QStringLiteral("https://duckduckgo.com/");
 const QString kSearchButton = QStringLiteral("DuckDuckGo Search");
 const QString kMapPage = QStringLiteral("https://www.openstreetmap.org/");
 
-QLineEdit* lineEdit(QWidget* parent, const QString& name, int index = -1) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (index >= 0)
-        e->setProperty("Index", index);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, bool visible = true) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setVisible(visible);
-    return b;
-}
-
 // A box's text, or nothing when it is empty (a summary box emptied by "add another").
 std::optional<double> amountOf(const QLineEdit* box) {
     if (box->text().trimmed().isEmpty())
@@ -76,7 +61,7 @@ frmSupplierAE::~frmSupplierAE() = default;
 void frmSupplierAE::buildControls() {
     for (int i = 0; i < 15; ++i)
         if (i != 8)
-            txtEntry[size_t(i)] = lineEdit(this, QStringLiteral("txtEntry"), i);
+            txtEntry[size_t(i)] = NewTextBox(this, QStringLiteral("txtEntry"), i);
     const std::pair<int, int> limits[] = {{1, 100}, {2, 200}, {3, 100},  {4, 100}, {5, 10},
                                           {7, 20},  {9, 20},  {13, 200}, {14, 200}};
     for (const auto& [i, limit] : limits)
@@ -92,15 +77,15 @@ void frmSupplierAE::buildControls() {
     txtEntry8->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtEntry8->setTabChangesFocus(true);
 
-    TxtInfo = lineEdit(this, QStringLiteral("TxtInfo"));
+    TxtInfo = NewTextBox(this, QStringLiteral("TxtInfo"));
     TxtInfo->setText(QStringLiteral("0"));
     TxtInfo->setVisible(false);
-    TxtDatabasePath = lineEdit(this, QStringLiteral("TxtDatabasePath"));
-    TxtSuppliersDiscountRate = lineEdit(this, QStringLiteral("TxtSuppliersDiscountRate"));
+    TxtDatabasePath = NewTextBox(this, QStringLiteral("TxtDatabasePath"));
+    TxtSuppliersDiscountRate = NewTextBox(this, QStringLiteral("TxtSuppliersDiscountRate"));
     for (int i = 0; i < 3; ++i) {
-        TxtIntDiscount[size_t(i)] = lineEdit(this, QStringLiteral("TxtIntDiscount"), i);
+        TxtIntDiscount[size_t(i)] = NewTextBox(this, QStringLiteral("TxtIntDiscount"), i);
         TxtIntDiscount[size_t(i)]->setMaxLength(5);
-        TxtIntAmount[size_t(i)] = lineEdit(this, QStringLiteral("TxtIntAmount"), i);
+        TxtIntAmount[size_t(i)] = NewTextBox(this, QStringLiteral("TxtIntAmount"), i);
         TxtIntAmount[size_t(i)]->setMaxLength(5);
     }
     TxtIntDiscount[0]->setText(QStringLiteral("0"));
@@ -110,15 +95,15 @@ void frmSupplierAE::buildControls() {
 
     fraSummary = new QGroupBox(QStringLiteral("Account Summary"), this);
     fraSummary->setObjectName(QStringLiteral("fraSummary"));
-    TxtBalance = lineEdit(fraSummary, QStringLiteral("TxtBalance"));
-    Text1 = lineEdit(fraSummary, QStringLiteral("Text1"));
-    Text2 = lineEdit(fraSummary, QStringLiteral("Text2"));
+    TxtBalance = NewTextBox(fraSummary, QStringLiteral("TxtBalance"));
+    Text1 = NewTextBox(fraSummary, QStringLiteral("Text1"));
+    Text2 = NewTextBox(fraSummary, QStringLiteral("Text2"));
     for (QLineEdit* money : {TxtBalance, Text1, Text2}) {
         money->setText(QStringLiteral("0.00"));
         money->setReadOnly(true);
         money->setAlignment(Qt::AlignRight);
     }
-    cmdPH = button(fraSummary, QStringLiteral("cmdPH"), QStringLiteral("Account History/Payments"));
+    cmdPH = NewButton(fraSummary, QStringLiteral("cmdPH"), QStringLiteral("Account History/Payments"));
     auto* summary = new QGridLayout(fraSummary);
     summary->addWidget(new QLabel(QStringLiteral("Account OS Balance"), fraSummary), 0, 0);
     summary->addWidget(TxtBalance, 0, 1);
@@ -133,28 +118,28 @@ void frmSupplierAE::buildControls() {
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
     Check1->setVisible(false);
-    Command1 = button(this, QStringLiteral("Command1"), QString());
+    Command1 = NewButton(this, QStringLiteral("Command1"), QString());
     Command1->setIcon(QIcon::fromTheme(QStringLiteral("internet-web-browser"),
                                        style()->standardIcon(QStyle::SP_DriveNetIcon)));
     Command1->setToolTip(QStringLiteral("Web Site"));
-    Command2 = button(this, QStringLiteral("Command2"), QString());
+    Command2 = NewButton(this, QStringLiteral("Command2"), QString());
     Command2->setIcon(
         QIcon::fromTheme(QStringLiteral("mail-send"), style()->standardIcon(QStyle::SP_ArrowRight)));
     Command2->setToolTip(QStringLiteral("Email"));
-    Command12 = button(this, QStringLiteral("Command12"), QStringLiteral("Search ") + kSearchButton);
-    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("Online Map"));
-    cmdBrowser = button(this, QStringLiteral("cmdBrowser"), QStringLiteral("..."), false);
+    Command12 = NewButton(this, QStringLiteral("Command12"), QStringLiteral("Search ") + kSearchButton);
+    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("Online Map"));
+    cmdBrowser = NewButton(this, QStringLiteral("cmdBrowser"), QStringLiteral("..."), false);
     const QString letters[] = {QStringLiteral("Print Letter"), QStringLiteral("Command10"),
                                QStringLiteral("Command10"), QStringLiteral("Command10")};
     for (int i = 0; i < 4; ++i) {
-        Command10[size_t(i)] = button(this, QStringLiteral("Command10"), letters[i], false);
+        Command10[size_t(i)] = NewButton(this, QStringLiteral("Command10"), letters[i], false);
         Command10[size_t(i)]->setProperty("Index", i);
     }
     cmdUsrHistory =
-        button(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"), false);
-    cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+        NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"), false);
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdSave->setDefault(true);
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
 
     // Layout: the supplier's boxes, the account summary beside them, the buttons below.
     auto* form = new QGridLayout;
@@ -399,16 +384,7 @@ void frmSupplierAE::Command1_Click() {
 }
 
 void frmSupplierAE::Command2_Click() {
-    const QString address = txtEntry[14]->text();
-    if (address.trimmed().isEmpty()) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("I Need an Email Address"));
-        return;
-    }
-    if (!shell::OpenMail(address)) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("Error in sending Email.."));
-    }
+    SendMailTo(txtEntry[14]->text());
 }
 
 QString frmSupplierAE::SearchAddress(const QString& name) {
@@ -434,17 +410,8 @@ void frmSupplierAE::Command12_Click() {
 }
 
 void frmSupplierAE::Command3_Click() {
-    const QString postCode = txtEntry[5]->text();
-    if (postCode.trimmed().isEmpty()) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("I Need a Post Code"));
-        return;
-    }
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(postCode);
-    MsgBox(QStringLiteral("Post Code has been copied to the clipboard. ") + postCode, vb::vbInformation);
-    shell::OpenWebPage(kMapPage); // the user pastes the post code there
+    // The map opens without the post code: the user pastes it there.
+    ShowPostCodeOnMap(txtEntry[5]->text(), kMapPage);
 }
 
 void frmSupplierAE::cmdBrowser_Click() {

@@ -1,6 +1,7 @@
 #include "suppliers/frmSuppliersPayments.h"
 
 #include "core/CurrentUser.h"
+#include "core/data/EditorControls.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
@@ -27,19 +28,11 @@
 
 namespace {
 
-QLineEdit* lineEdit(QWidget* parent, const QString& name, const QString& tag = QString()) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (!tag.isEmpty())
-        ui::SetTag(e, tag);
+// A box whose tag names it in the required-field message.
+QLineEdit* taggedBox(QWidget* parent, const QString& name, const QString& tag) {
+    QLineEdit* e = NewTextBox(parent, name);
+    ui::SetTag(e, tag);
     return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 // A typed amount as stored: "#,##0.00", or empty.
@@ -58,40 +51,39 @@ frmSuppliersPayments::frmSuppliersPayments(QWidget* parent) : QDialog(parent) {
 frmSuppliersPayments::~frmSuppliersPayments() = default;
 
 void frmSuppliersPayments::buildControls() {
-    Text2 = lineEdit(this, QStringLiteral("Text2"));
+    Text2 = NewTextBox(this, QStringLiteral("Text2"));
     Text2->setText(QStringLiteral("0"));
     Text2->setVisible(false);
-    txtEntry[0] = lineEdit(this, QStringLiteral("txtEntry"));
-    txtEntry[0]->setProperty("Index", 0);
+    txtEntry[0] = NewTextBox(this, QStringLiteral("txtEntry"), 0);
     txtEntry[0]->setReadOnly(true);
-    txtEntry[1] = lineEdit(this, QStringLiteral("txtEntry"), QStringLiteral("Name"));
+    txtEntry[1] = taggedBox(this, QStringLiteral("txtEntry"), QStringLiteral("Name"));
     txtEntry[1]->setProperty("Index", 1);
     txtEntry[1]->setReadOnly(true);
     txtEntry[1]->setMaxLength(100);
-    cmdGenerate = button(this, QStringLiteral("cmdGenerate"), QStringLiteral("Generate"));
+    cmdGenerate = NewButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("Generate"));
     dtpDate = new QDateEdit(QDate::currentDate(), this);
     dtpDate->setObjectName(QStringLiteral("dtpDate"));
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    txtDate = lineEdit(this, QStringLiteral("txtDate"));
+    txtDate = NewTextBox(this, QStringLiteral("txtDate"));
     txtDate->setReadOnly(true);
     txtDate->setVisible(false);
-    CusID = lineEdit(this, QStringLiteral("CusID"));
+    CusID = NewTextBox(this, QStringLiteral("CusID"));
     CusID->setReadOnly(true);
-    Address = lineEdit(this, QStringLiteral("Address"));
-    Address1 = lineEdit(this, QStringLiteral("Address1"));
-    Address2 = lineEdit(this, QStringLiteral("Address2"));
-    PostCode = lineEdit(this, QStringLiteral("PostCode"));
-    ContactName = lineEdit(this, QStringLiteral("ContactName"));
+    Address = NewTextBox(this, QStringLiteral("Address"));
+    Address1 = NewTextBox(this, QStringLiteral("Address1"));
+    Address2 = NewTextBox(this, QStringLiteral("Address2"));
+    PostCode = NewTextBox(this, QStringLiteral("PostCode"));
+    ContactName = NewTextBox(this, QStringLiteral("ContactName"));
     ContactName->setVisible(false);
-    TxtProDes = lineEdit(this, QStringLiteral("TxtProDes"), QStringLiteral("Invoice Number"));
+    TxtProDes = taggedBox(this, QStringLiteral("TxtProDes"), QStringLiteral("Invoice Number"));
     TxtProDes->setMaxLength(65);
     lblCredit = new QLabel(QStringLiteral("Credit Amount Paid"), this);
     lblCredit->setObjectName(QStringLiteral("lblCredit"));
-    TxtCredit = lineEdit(this, QStringLiteral("TxtCredit"), QStringLiteral("Credit Amount"));
+    TxtCredit = taggedBox(this, QStringLiteral("TxtCredit"), QStringLiteral("Credit Amount"));
     lblDebt = new QLabel(QStringLiteral("Debt Amount"), this);
     lblDebt->setObjectName(QStringLiteral("lblDebt"));
-    TxtDebt = lineEdit(this, QStringLiteral("TxtDebt"), QStringLiteral("Debt Amount"));
+    TxtDebt = taggedBox(this, QStringLiteral("TxtDebt"), QStringLiteral("Debt Amount"));
     for (QLineEdit* money : {TxtCredit, TxtDebt})
         money->setAlignment(Qt::AlignRight);
     Frame3 = new QGroupBox(QStringLiteral("Payment Method"), this);
@@ -99,16 +91,16 @@ void frmSuppliersPayments::buildControls() {
     Combo1 = new QComboBox(Frame3);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setPlaceholderText(QStringLiteral("Select"));
-    TxtOther = lineEdit(Frame3, QStringLiteral("TxtOther"), QStringLiteral("Payment Method and Infomation"));
+    TxtOther = taggedBox(Frame3, QStringLiteral("TxtOther"), QStringLiteral("Payment Method and Infomation"));
     auto* method = new QVBoxLayout(Frame3);
     method->addWidget(Combo1);
     method->addWidget(new QLabel(QStringLiteral("Payment Method and Infomation"), Frame3));
     method->addWidget(TxtOther);
-    TxtSalesPerson = lineEdit(this, QStringLiteral("TxtSalesPerson"));
+    TxtSalesPerson = NewTextBox(this, QStringLiteral("TxtSalesPerson"));
     TxtSalesPerson->setReadOnly(true);
-    cmdUsrHistory = button(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdUsrHistory = NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdSave->setDefault(true);
 
     auto* form = new QGridLayout;

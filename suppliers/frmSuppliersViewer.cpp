@@ -1,5 +1,6 @@
 #include "suppliers/frmSuppliersViewer.h"
 
+#include "core/data/EditorControls.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/frmSearch.h"
 #include "core/data/modFunction.h"
@@ -31,14 +32,6 @@ public:
     void FilterRecord(const QString& srcCondition) override { FilterWithinBase(srcCondition); }
 };
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, bool visible = true) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setVisible(visible);
-    return b;
-}
-
 } // namespace
 
 frmSuppliersViewer::frmSuppliersViewer(QWidget* parent) : QDialog(parent) {
@@ -57,12 +50,12 @@ frmSuppliersViewer::frmSuppliersViewer(QWidget* parent) : QDialog(parent) {
         total->setAlignment(Qt::AlignRight);
         total->setText(QStringLiteral("0.00"));
     }
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Close"));
-    Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("Add Payment to Supplier"));
-    Command6 = button(this, QStringLiteral("Command6"), QStringLiteral("Add Invoice From Supplier"));
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Search"), false);
-    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("Refresh"), false);
-    Command5 = button(this, QStringLiteral("Command5"), QStringLiteral("Calulate"), false);
+    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("Close"));
+    Command4 = NewButton(this, QStringLiteral("Command4"), QStringLiteral("Add Payment to Supplier"));
+    Command6 = NewButton(this, QStringLiteral("Command6"), QStringLiteral("Add Invoice From Supplier"));
+    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("Search"), false);
+    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("Refresh"), false);
+    Command5 = NewButton(this, QStringLiteral("Command5"), QStringLiteral("Calulate"), false);
 
     auto* totals = new QHBoxLayout;
     totals->addWidget(new QLabel(QStringLiteral("Credits: "), this));
