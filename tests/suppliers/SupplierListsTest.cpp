@@ -89,6 +89,16 @@ TEST_F(SupplierListsTest, EachListOpensFromItsMenuItemWithItsStatementColumnsAnd
     EXPECT_EQ(balances.Text1->text(), "0.00");
 }
 
+TEST_F(SupplierListsTest, F5ListsTheSuppliersByName) {
+    addSupplier(2, "Brook Linings");
+    addSupplier(1, "Abbey Silks");
+    press(QKeySequence(Qt::Key_F5));
+    auto* list = qobject_cast<frmSupplier*>(main->ActiveChild());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rows(*list), QStringList({"Abbey Silks", "Brook Linings"}));
+    EXPECT_EQ(rows(*list, 1), QStringList({"SUP-00001", "SUP-00002"}));
+}
+
 TEST_F(SupplierListsTest, GoPagesByTheChosenSizeAndDropsTheSearch) {
     addSuppliers(600);
     frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");

@@ -5,6 +5,7 @@
 #include "core/data/ListWindow.h"
 #include "core/data/modFunction.h"
 #include "platform/ui/ListView.h"
+#include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"
 #include "tests/suppliers/SuppliersFixture.h"
 
@@ -195,6 +196,41 @@ TEST_F(SupplierEditorTest, TheAccountHistoryClosedByItsCloseBoxWritesNothing) {
     e->cmdPH_Click();
     EXPECT_EQ(e->TxtBalance->text(), "77.00");
     EXPECT_TRUE(e->cmdCancel->isEnabled());
+}
+
+// From the editor: an invoice from the supplier and a payment to it, entered in the
+// account history, become the supplier's stored balance.
+TEST_F(SupplierEditorTest, AnInvoiceAndAPaymentChangeTheSuppliersBalance) {
+    addSupplier(5, "Silks Ltd");
+    auto e = editor(1, 5);
+    auto enter = [](const char* amount) {
+        ui::PushModalHandler([amount](QDialog& d) {
+            auto& entry = dynamic_cast<frmSuppliersPayments&>(d);
+            entry.TxtProDes->setText("INV-1");
+            entry.TxtOther->setText("CASH");
+            (entry.Text2->text() == "1" ? entry.TxtCredit : entry.TxtDebt)->setText(amount);
+            entry.cmdSave_Click();
+            return entry.result();
+        });
+    };
+    ui::PushModalHandler([&](QDialog& d) {
+        auto& viewer = dynamic_cast<frmSuppliersViewer&>(d);
+        enter("1,500");
+        prompts().answerMsg(vb::vbOK);
+        viewer.Command6_Click();
+        enter("400");
+        prompts().answerMsg(vb::vbOK);
+        viewer.Command4_Click();
+        viewer.Command1_Click();
+        return viewer.result();
+    });
+    e->cmdPH_Click();
+    EXPECT_EQ(e->TxtBalance->text(), "1,100.00");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(supplier(5, "Balance"), "1100");
+    EXPECT_EQ(supplier(5, "TotalDebt"), "1500");
+    EXPECT_EQ(supplier(5, "PrevPaid"), "400");
 }
 
 TEST_F(SupplierEditorTest, TheShellButtonsNeedTheirBoxAndEncodeWhatTheyOpen) {
