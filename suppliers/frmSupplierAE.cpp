@@ -38,7 +38,8 @@ namespace {
 
 // The web search and the web map the shell buttons open.
 const QString kSearchPage = QStringLiteral("https://duckduckgo.com/");
-const QString kSearchButton = QStringLiteral("DuckDuckGo Search");
+const QString kSearchProvider = QStringLiteral("DuckDuckGo");
+const QString kSearchButton = kSearchProvider + QStringLiteral(" Search");
 const QString kMapPage = QStringLiteral("https://www.openstreetmap.org/");
 
 // A box's text, or nothing when it is empty (a summary box emptied by "add another").
@@ -126,7 +127,7 @@ void frmSupplierAE::buildControls() {
     Command2->setIcon(
         QIcon::fromTheme(QStringLiteral("mail-send"), style()->standardIcon(QStyle::SP_ArrowRight)));
     Command2->setToolTip(QStringLiteral("Email"));
-    Command12 = NewButton(this, QStringLiteral("Command12"), QStringLiteral("Search ") + kSearchButton);
+    Command12 = NewButton(this, QStringLiteral("Command12"), QStringLiteral("Search ") + kSearchProvider);
     Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("Online Map"));
     cmdBrowser = NewButton(this, QStringLiteral("cmdBrowser"), QStringLiteral("..."), false);
     const QString letters[] = {QStringLiteral("Print Letter"), QStringLiteral("Command10"),
