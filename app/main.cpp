@@ -9,6 +9,7 @@
 #include "products/ProductsForms.h"
 #include "sales/SalesForms.h"
 #include "schedule/ScheduleForms.h"
+#include "suppliers/SuppliersForms.h"
 #include "wizards/WizardsForms.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     RegisterWizardsForms();
     RegisterSalesForms();
     RegisterScheduleForms();
+    RegisterSuppliersForms();
     Main main;
     ui::SetDialogParent(&main);
     main.Form_Load();

@@ -31,7 +31,7 @@ target_include_directories(veltora_common INTERFACE ${CMAKE_SOURCE_DIR})
 # Libraries whose folders have no code yet. A link name of one of these is left out, and
 # nothing else is: every other link name must already be a target, so a misspelt or
 # misplaced name fails the configure. A folder leaves this list with its first source.
-set(VELTORA_TO_COME suppliers)
+set(VELTORA_TO_COME )
 
 # veltora_deps(OUT dep...): the link names, less the libraries still to come.
 function(veltora_deps out)

@@ -36,13 +36,6 @@ const std::pair<double CustomerRecord::*, const char*> kMoneyColumns[] = {
     {&CustomerRecord::prevPaid, "PrevPaid"},
 };
 
-// An amount as stored: a number, or a text such as "1,250.00" from older files.
-double money(const db::Variant& v) {
-    if (v.IsNull())
-        return 0;
-    return v.IsNumber() ? v.ToDouble() : MoneyVal(v.Text());
-}
-
 } // namespace
 
 const QString CustomerStore::kOwesMoney =
@@ -58,9 +51,9 @@ std::optional<CustomerRecord> CustomerStore::Read() const {
     for (const auto& [member, column] : kTextColumns)
         r.*member = text(column);
     for (const auto& [member, column] : kMoneyColumns)
-        r.*member = money(value(column));
+        r.*member = MoneyValue(value(column));
     if (!text("Discount").isEmpty())
-        r.discount = money(value("Discount"));
+        r.discount = MoneyValue(value("Discount"));
     r.vanFK = text("VanFK");
     r.displayAddr = text("DisplayAddr");
     return r;
@@ -86,7 +79,7 @@ QString CustomerStore::CustomerID(int pk) {
 DeleteVerdict CustomerStore::CheckDelete(int pk, bool isAdmin) {
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
-    if (!rs.IsEOF() && money(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
+    if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
         return {false, kOwesMoney, QString()};
     if (!isAdmin)
         return {false, msg::kAdminNeeded, msg::kAccessDenied};

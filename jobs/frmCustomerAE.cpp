@@ -1,6 +1,7 @@
 #include "jobs/frmCustomerAE.h"
 
 #include "core/CurrentUser.h"
+#include "core/data/EditorControls.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
@@ -60,23 +61,6 @@ QVariant control(QWidget* box) {
     return QVariant::fromValue(static_cast<QObject*>(box));
 }
 
-QLineEdit* lineEdit(QWidget* parent, const QString& name, int index = -1) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (index >= 0)
-        e->setProperty("Index", index);
-    return e;
-}
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption, bool visible = true) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    // Only "Save" is ever the default button, and only by the rule of the contact box.
-    b->setAutoDefault(false);
-    b->setVisible(visible);
-    return b;
-}
-
 // The text of a caller's box, whichever kind of box it is.
 void setBoxText(QWidget* box, const QString& text) {
     if (auto* e = qobject_cast<QLineEdit*>(box))
@@ -103,7 +87,7 @@ frmCustomerAE::~frmCustomerAE() = default;
 
 void frmCustomerAE::buildControls() {
     for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        txtEntry[size_t(i)] = lineEdit(this, QStringLiteral("txtEntry"), i);
+        txtEntry[size_t(i)] = NewTextBox(this, QStringLiteral("txtEntry"), i);
     const std::pair<int, int> limits[] = {{2, 100}, {4, 200}, {5, 100},  {6, 100}, {7, 10},
                                           {8, 100}, {9, 20},  {10, 100}, {11, 20}, {12, 20}};
     for (const auto& [i, limit] : limits)
@@ -117,7 +101,7 @@ void frmCustomerAE::buildControls() {
     txtEntry13->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtEntry13->setLineWrapMode(QPlainTextEdit::NoWrap);
 
-    Text4 = lineEdit(this, QStringLiteral("Text4"));
+    Text4 = NewTextBox(this, QStringLiteral("Text4"));
     Text4->setReadOnly(true);
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
@@ -125,12 +109,12 @@ void frmCustomerAE::buildControls() {
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Combo1->addItems({QString(), QStringLiteral("Mr"), QStringLiteral("Mrs"), QStringLiteral("Miss"),
                       QStringLiteral("Ms"), QStringLiteral("Dr"), QStringLiteral("Mr & Mrs")});
-    TxtHouseNo = lineEdit(this, QStringLiteral("TxtHouseNo"));
-    DelHouseNo = lineEdit(this, QStringLiteral("DelHouseNo"));
-    DelAddress1 = lineEdit(this, QStringLiteral("DelAddress1"));
-    DelAddress2 = lineEdit(this, QStringLiteral("DelAddress2"));
-    DelAddress3 = lineEdit(this, QStringLiteral("DelAddress3"));
-    DelPostCode = lineEdit(this, QStringLiteral("DelPostCode"));
+    TxtHouseNo = NewTextBox(this, QStringLiteral("TxtHouseNo"));
+    DelHouseNo = NewTextBox(this, QStringLiteral("DelHouseNo"));
+    DelAddress1 = NewTextBox(this, QStringLiteral("DelAddress1"));
+    DelAddress2 = NewTextBox(this, QStringLiteral("DelAddress2"));
+    DelAddress3 = NewTextBox(this, QStringLiteral("DelAddress3"));
+    DelPostCode = NewTextBox(this, QStringLiteral("DelPostCode"));
 
     // Hidden from the start; nothing shows them.
     cmbStat = new QComboBox(this);
@@ -143,10 +127,10 @@ void frmCustomerAE::buildControls() {
     cmdDisc->setEditable(true);
     cmdDisc->setInsertPolicy(QComboBox::NoInsert);
     cmdDisc->setVisible(false);
-    TxtBalance = lineEdit(this, QStringLiteral("TxtBalance"));
-    Text1 = lineEdit(this, QStringLiteral("Text1"));
-    Text2 = lineEdit(this, QStringLiteral("Text2"));
-    Text3 = lineEdit(this, QStringLiteral("Text3"));
+    TxtBalance = NewTextBox(this, QStringLiteral("TxtBalance"));
+    Text1 = NewTextBox(this, QStringLiteral("Text1"));
+    Text2 = NewTextBox(this, QStringLiteral("Text2"));
+    Text3 = NewTextBox(this, QStringLiteral("Text3"));
     for (QLineEdit* money : {TxtBalance, Text1, Text2, Text3}) {
         money->setText(QStringLiteral("0.00"));
         money->setVisible(false);
@@ -173,32 +157,32 @@ void frmCustomerAE::buildControls() {
         (*c.label)->setObjectName(QString::fromLatin1(c.name));
         (*c.label)->setVisible(false);
     }
-    Txtinfo = lineEdit(this, QStringLiteral("Txtinfo"));
+    Txtinfo = NewTextBox(this, QStringLiteral("Txtinfo"));
     Txtinfo->setText(QStringLiteral("0"));
     Txtinfo->setVisible(false);
 
-    cmdSave = button(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdSave->setDefault(true);
-    cmdCancel = button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    cmdUsrHistory = button(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
-    cmdEmail = button(this, QStringLiteral("cmdEmail"), QString());
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdUsrHistory = NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
+    cmdEmail = NewButton(this, QStringLiteral("cmdEmail"), QString());
     cmdEmail->setIcon(
         QIcon::fromTheme(QStringLiteral("mail-send"), style()->standardIcon(QStyle::SP_ArrowRight)));
     cmdEmail->setToolTip(QStringLiteral("Email"));
-    cmdDelSame = button(this, QStringLiteral("cmdDelSame"), QStringLiteral("Del Same as Home"));
-    cmdAccountHistory =
-        button(this, QStringLiteral("cmdAccountHistory"), QStringLiteral("Account History/Payments"), false);
+    cmdDelSame = NewButton(this, QStringLiteral("cmdDelSame"), QStringLiteral("Del Same as Home"));
+    cmdAccountHistory = NewButton(this, QStringLiteral("cmdAccountHistory"),
+                                  QStringLiteral("Account History/Payments"), false);
     cmdAccountHistory->setEnabled(false);
-    cmdMap = button(this, QStringLiteral("cmdMap"), QStringLiteral("Online Map"), false);
-    cmdBrowse = button(this, QStringLiteral("cmdBrowse"), QStringLiteral("Browse..."), false);
+    cmdMap = NewButton(this, QStringLiteral("cmdMap"), QStringLiteral("Online Map"), false);
+    cmdBrowse = NewButton(this, QStringLiteral("cmdBrowse"), QStringLiteral("Browse..."), false);
     cmdBrowse->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     const QString letters[] = {QStringLiteral("Write Letter"), QStringLiteral("Estimate Letter"),
                                QStringLiteral("Statement Letter"), QStringLiteral("Print Receipt")};
     for (int i = 0; i < 4; ++i) {
-        cmdLetter[size_t(i)] = button(this, QStringLiteral("cmdLetter"), letters[i], false);
+        cmdLetter[size_t(i)] = NewButton(this, QStringLiteral("cmdLetter"), letters[i], false);
         cmdLetter[size_t(i)]->setProperty("Index", i);
     }
-    Command4 = button(this, QStringLiteral("Command4"), QStringLiteral("Add to Mailing DB"), false);
+    Command4 = NewButton(this, QStringLiteral("Command4"), QStringLiteral("Add to Mailing DB"), false);
 
     // Layout: the customer's boxes on the left, the delivery address beside them.
     auto* form = new QGridLayout;
@@ -450,16 +434,7 @@ void frmCustomerAE::cmdUsrHistory_Click() {
 }
 
 void frmCustomerAE::cmdEmail_Click() {
-    const QString address = txtEntry[10]->text();
-    if (address.isEmpty()) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("I Need an Email Address"), vb::vbOKOnly);
-        return;
-    }
-    if (!shell::OpenMail(address)) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("Error in sending Email.."));
-    }
+    SendMailTo(txtEntry[10]->text());
 }
 
 void frmCustomerAE::cmdDelSame_Click() {
@@ -482,17 +457,7 @@ void frmCustomerAE::cmdAccountHistory_Click() {
 }
 
 void frmCustomerAE::cmdMap_Click() {
-    const QString postCode = txtEntry[7]->text();
-    if (postCode.isEmpty()) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("I Need a Post Code"));
-        return;
-    }
-    QClipboard* clipboard = QApplication::clipboard();
-    clipboard->clear();
-    clipboard->setText(postCode);
-    MsgBox(QStringLiteral("Post Code has been copied to the clipboard. ") + postCode, vb::vbInformation);
-    shell::OpenWebPage(mapAddress(postCode)); // a failure is not reported
+    ShowPostCodeOnMap(txtEntry[7]->text(), mapAddress(txtEntry[7]->text()));
 }
 
 void frmCustomerAE::cmdBrowse_Click() {

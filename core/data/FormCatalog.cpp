@@ -70,6 +70,9 @@ const QList<FormInfo>& FormCatalog() {
         {QStringLiteral("frmBackupDba"), QStringLiteral("Backup Database"), QString(), ShowMode::Modal},
         {QStringLiteral("FormPic"), QStringLiteral("Veltora Picture Viewer"), QString(), ShowMode::Modal},
         {QStringLiteral("FrmDataEntry2"), QStringLiteral("Schedule"), QString(), ShowMode::Modal},
+        {QStringLiteral("frmSuppliersViewer"), QStringLiteral("Suppliers Payments"), QString(),
+         ShowMode::Modal},
+        {QStringLiteral("frmExcel"), QStringLiteral("Listview to Excel"), QString(), ShowMode::Modal},
     };
     return catalog;
 }

@@ -140,7 +140,7 @@ ListWindow::~ListWindow() {
 // --- Load, pages, selection ---------------------------------------------------------------
 
 void ListWindow::Form_Load() {
-    if (ui::IMdiHost* host = ui::MdiHost())
+    if (ui::IMdiHost* host = m_config.openedFormsEntry ? ui::MdiHost() : nullptr)
         host->AddToWin(m_info.caption, m_config.name);
     m_parser.Fields = m_config.fields;
     m_parser.Tables = m_config.tables;
@@ -214,6 +214,11 @@ void ListWindow::ShowPage(int page) {
     lblPageInfo->setText(QStringLiteral("Record ") + m_pager.PageInfo());
     showSelection();
     PageShown();
+}
+
+void ListWindow::SetPageSize(int rows) {
+    m_config.pageSize = rows;
+    m_pager.Start(rows);
 }
 
 void ListWindow::UpdateNavButtons() {
@@ -304,7 +309,7 @@ void ListWindow::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (ui::IMdiHost* host = ui::MdiHost()) {
+    if (ui::IMdiHost* host = m_config.openedFormsEntry ? ui::MdiHost() : nullptr) {
         host->RemToWin(m_info.caption);
         host->HideTBButton(QString(), true);
     }

@@ -54,6 +54,7 @@ struct ListConfig {
     bool updateInfoAfterDelete = true; // a done "Delete" updates the main window's message line
                                        // (a row found gone always does)
     bool editOnDoubleClick = false;    // a double click on a row is "Edit"
+    bool openedFormsEntry = true;      // listed in "Opened Forms" (a list inside a dialog is not)
     QSize minimumTwips{9195, 4500};
 };
 
@@ -87,6 +88,8 @@ public:
     void ReloadRecords(const QString& srcSQL);
 
     void ShowPage(int page);
+    // Rows a page from the next reload on.
+    void SetPageSize(int rows);
     void UpdateNavButtons();
     const ListConfig& Config() const { return m_config; }
     // The rows of the page shown.

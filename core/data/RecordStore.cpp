@@ -18,7 +18,7 @@ bool RecordStore::Open(int pk, rt::ErrorInfo* error) {
 }
 
 std::optional<int> RecordStore::NextNumber(NumberingFailure* failure) const {
-    return TryGetNextNumber(m_table, failure);
+    return TryGetNextNumber(m_counter, failure);
 }
 
 bool RecordStore::hasRow() const {

@@ -32,7 +32,9 @@ struct DeleteVerdict {
 // conflict. A derived store maps the row to and from its plain record struct.
 class RecordStore {
 public:
-    explicit RecordStore(const QString& table) : m_table(table) {}
+    // `counter` names the numbering row when it is not the table's own.
+    explicit RecordStore(const QString& table, const QString& counter = QString())
+        : m_table(table), m_counter(counter.isEmpty() ? table : counter) {}
     virtual ~RecordStore() = default;
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
@@ -41,7 +43,7 @@ public:
     // Opens the row with key `pk` (no row yet for a new record). False, with the
     // reason in `error`, when the table cannot be read.
     bool Open(int pk, rt::ErrorInfo* error = nullptr);
-    // The next key from the table's counter; nothing (and nothing used up) on failure.
+    // The next key from the store's counter; nothing (and nothing used up) on failure.
     std::optional<int> NextNumber(NumberingFailure* failure = nullptr) const;
     // The open row as read and saved, for the modification history.
     const db::Recordset& Row() const { return m_rs; }
@@ -62,5 +64,6 @@ protected:
 
 private:
     QString m_table;
+    QString m_counter;
     db::Recordset m_rs;
 };

@@ -37,6 +37,12 @@ double MoneyVal(const QString& text, int zeroBelowOne) {
     return zeroBelowOne == -1 && v < 1 ? 0 : v;
 }
 
+double MoneyValue(const db::Variant& value) {
+    if (value.IsNull())
+        return 0;
+    return value.IsNumber() ? value.ToDouble() : MoneyVal(value.Text());
+}
+
 QString FormatMoney(const QString& text) {
     double v = 0;
     return db::ParseNumber(text, v) ? FormatMoney(v) : text;

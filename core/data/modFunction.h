@@ -30,6 +30,9 @@ QString FormatCode(const QString& number, const QString& prefix, const QString& 
 // "12abc" → 12. With zeroBelowOne = -1 a result below 1 is 0.
 double MoneyVal(const QString& text, int zeroBelowOne = 0);
 
+// An amount as stored: a number, or a text such as "1,250.00"; Null is 0.
+double MoneyValue(const db::Variant& value);
+
 // "#,##0.00"; a text that is no number is returned as it is.
 QString FormatMoney(const QString& text);
 QString FormatMoney(double value);

@@ -33,6 +33,36 @@ QString NumberLiteral(const QString& value) {
     return NumberText(d);
 }
 
+QString MySqlEscape(const QString& value) {
+    QString out;
+    out.reserve(value.size());
+    for (const QChar c : value) {
+        switch (c.unicode()) {
+        case 0:
+            out += QLatin1String("\\0");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case 0x1a:
+            out += QLatin1String("\\Z");
+            break;
+        case '\\':
+        case '\'':
+        case '"':
+            out += QLatin1Char('\\');
+            out += c;
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
 QString QuoteName(const QString& name) {
     QString out = name;
     out.replace(QLatin1Char('"'), QLatin1String("\"\""));

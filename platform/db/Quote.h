@@ -19,6 +19,11 @@ QString LikeContains(const QString& text);
 // text can reach a statement unquoted.
 QString NumberLiteral(const QString& value);
 
+// A MySQL string literal's contents for SQL text files made for other servers: \, ',
+// ", NUL, LF, CR and Ctrl-Z backslash-escaped, as MySQL's own escaping does. "O'Neil" →
+// O\'Neil; the caller writes the surrounding apostrophes.
+QString MySqlEscape(const QString& value);
+
 // An identifier for generated SQL, in double quotes ("Drop" is a keyword).
 QString QuoteName(const QString& name);
 

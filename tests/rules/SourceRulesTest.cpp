@@ -49,6 +49,8 @@ const Rule kRules[] = {
      "wizards/CurtainCosting.cpp: #include <QLineEdit>"},
     {"^schedule/", kIncludes + QStringLiteral("(jobs|wizards|sales|products|suppliers|app)/"),
      "schedule/A.cpp: #include \"sales/frmSalesman.h\""},
+    {"^suppliers/", kIncludes + QStringLiteral("(wizards|sales|products|schedule|app)/"),
+     "suppliers/A.cpp: #include \"products/frmExcel.h\""},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+// What the editors' windows share: their boxes and buttons made alike, and the e-mail and
+// map buttons' behaviour.
+
+// A text box named `name` (an element `index` of a control array when index >= 0).
+QLineEdit* NewTextBox(QWidget* parent, const QString& name, int index = -1);
+// A button that is never the default by itself (Enter goes to the editor's "Save").
+QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, bool visible = true);
+
+// The e-mail button: without an address beeps and asks for one; otherwise opens a new
+// mail to it, and says so when no mail program could be started.
+void SendMailTo(const QString& address);
+// The map button: without a post code beeps and asks for one; otherwise puts the post
+// code on the clipboard, says so and opens `mapAddress` (a failure is not reported).
+void ShowPostCodeOnMap(const QString& postCode, const QString& mapAddress);

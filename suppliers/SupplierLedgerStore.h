@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/data/RecordStore.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// One transaction of the supplier ledger (SuppliersPaymentAccounts): a payment to the
+// supplier (CreditAmount and PaidBy filled) or an invoice from the supplier (DebtAmount
+// filled). Amounts are kept as the text of their boxes, "#,##0.00".
+struct LedgerEntry {
+    int pk = 0;
+    QString transactionNo; // written only with a new entry
+    QDate date;            // written only with a new entry
+    QString suppliersName;
+    QString contactName;
+    QString invoiceNo;
+    QString suppliersID;
+    QString address;
+    QString address1;
+    QString address2;
+    QString postCode;
+    QString paidBy;
+    QString creditAmount;
+    QString debtAmount;
+    QString salesPerson;
+};
+
+// What a ledger entry is: a payment to the supplier or an invoice from it.
+enum class LedgerMode { Unknown = 0, Payment = 1, Invoice = 2 };
+
+// Credits (paid to the supplier), debts (invoiced by it) and the balance still owed.
+struct LedgerTotals {
+    double credits = 0;
+    double debts = 0;
+    double balance() const { return debts - credits; }
+};
+
+// The supplier ledger's data, without widgets: the entry window's row, the transaction
+// numbers (counter "tbl_IC_Vaninv") and the totals of a supplier's account.
+class SupplierLedgerStore : public RecordStore {
+public:
+    SupplierLedgerStore()
+        : RecordStore(QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("tbl_IC_Vaninv")) {}
+
+    // The open entry; nothing when there is no row. Null texts read as empty.
+    std::optional<LedgerEntry> Read() const;
+    // Writes the entry; a new one also gets its key, number and date. FullAddress is
+    // always written empty.
+    SaveResult Save(const LedgerEntry& entry, bool isNew, int userPK);
+
+    // "TRA", the day as yyyymmdd, "-" and the key: (2026-03-01, 42) → "TRA20260301-42".
+    static QString TransactionNo(const QDate& day, int pk);
+    // True when an entry already has this transaction number (compared as text, bound).
+    // Raises db::DbError.
+    static bool TransactionExists(const QString& transactionNo);
+    // The kind of a stored entry: a payment when it has a credit amount, else an invoice.
+    static LedgerMode ModeOf(const LedgerEntry& entry);
+    // Every entry of the supplier with code `suppliersID` added up, each amount read as a
+    // number (an amount that is no number counts 0). Raises db::DbError.
+    static LedgerTotals SupplierTotals(const QString& suppliersID);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/data/ListWindow.h"
+
+#include <QString>
+
+namespace ui {
+class ListView;
+}
+
+// What the supplier windows share.
+
+// Shows the supplier editor modally: State 0 new, 1 edit of `pk`; `txtInfo` is the
+// opener's mode; a non-empty `historyCaption` recaptions the account-history button.
+void OpenSupplierEditor(int state, int pk, const QString& txtInfo, const QString& historyCaption = QString());
+
+// The supplier ledger as its lists show it: the transactions newest first, 75 a page,
+// the columns named as their fields and each row's key in its tag.
+ListConfig LedgerListConfig(const QString& name);
+
+// The amounts of one column of the rows on screen added up (sub-item `subItem`, 1 the
+// second column); a cell that is no number counts 0.
+double ColumnTotal(const ui::ListView& list, int subItem);
+
+// The ledger list's sub-items of the credit and debt amounts.
+constexpr int kCreditSubItem = 5;
+constexpr int kDebtSubItem = 6;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/data/RecordStore.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One supplier (tbl_AP_Supplier) as the supplier editor shows and saves it. Every column
+// but the key, the amounts and the audit columns is the text of its box.
+struct SupplierRecord {
+    int pk = 0;
+    QString supplierID; // "SUP-" and at least five digits; written only with a new supplier
+    QString name;
+    QString address;
+    QString address1;
+    QString address2;
+    QString postCode;
+    QString contactPerson;
+    QString contactNo;
+    QString memo; // "Remarks": lines end with CR LF
+    QString suppliersDatabasePath;
+    QString faxNumber;
+    QString accountRef;
+    QString repName;
+    QString repNo;
+    QString webAddress;
+    QString emailAddress;
+    QString intDiscount[3];
+    QString intAmount[3];
+    QString suppliersDiscountRate;
+    // The account summary, stored as numbers so that the balance list compares them as
+    // numbers. Nothing is an empty box (stored Null).
+    std::optional<double> balance;
+    std::optional<double> totalDebt;
+    std::optional<double> prevPaid;
+};
+
+// The suppliers' data, without widgets: the supplier editor's row, the supplier codes,
+// the delete rule and the store-category file of the supplier list.
+class SupplierStore : public RecordStore {
+public:
+    SupplierStore() : RecordStore(QStringLiteral("tbl_AP_Supplier")) {}
+
+    // The open supplier; nothing when there is no row. Null texts read as empty.
+    std::optional<SupplierRecord> Read() const;
+    // Writes every column of the record; a new supplier also gets its key and code.
+    // The audit columns name `userPK`. May be called again after a new supplier was
+    // saved: the next save adds another row.
+    SaveResult Save(const SupplierRecord& record, bool isNew, int userPK);
+
+    // "SUP-" and the key padded to five digits: 12 → "SUP-00012", 123456 → "SUP-123456".
+    static QString SupplierID(int pk);
+    // A supplier still owed money (a stored balance above 0) cannot be deleted, whoever
+    // asks; only an administrator may delete one that is not. Raises db::DbError when
+    // the balance cannot be read.
+    static DeleteVerdict CheckDelete(int pk, bool isAdmin);
+    static const QString kOwedMoney;
+
+    // The line of the store-category file that adds a category named `name` to the
+    // outside web-store database; the name is escaped for MySQL.
+    static QString CategoryLine(const QString& name);
+    // Writes Category-list.txt in the program folder, one line per name, replacing any
+    // earlier file. False, with the reason in `error`, when it cannot be written (the
+    // earlier file is then left as it was).
+    static bool WriteCategoryFile(const QStringList& names, QString* error = nullptr);
+};

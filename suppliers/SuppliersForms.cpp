@@ -1,0 +1,12 @@
+#include "suppliers/SuppliersForms.h"
+
+#include "platform/ui/FormFactory.h"
+#include "suppliers/FrmSuppliersPYDB.h"
+#include "suppliers/FrmSuppliersWB.h"
+#include "suppliers/frmSupplier.h"
+
+void RegisterSuppliersForms() {
+    ui::SetFormFactory(QStringLiteral("frmSupplier"), [] { return new frmSupplier; });
+    ui::SetFormFactory(QStringLiteral("FrmSuppliersWB"), [] { return new FrmSuppliersWB; });
+    ui::SetFormFactory(QStringLiteral("FrmSuppliersPYDB"), [] { return new FrmSuppliersPYDB; });
+}

@@ -1,0 +1,349 @@
+#include "suppliers/frmSuppliersPayments.h"
+
+#include "core/CurrentUser.h"
+#include "core/data/EditorControls.h"
+#include "core/data/EditorMessages.h"
+#include "core/data/EditorSave.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "jobs/ModificationHistory.h"
+#include "platform/db/DbError.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/ControlTag.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A box whose tag names it in the required-field message.
+QLineEdit* taggedBox(QWidget* parent, const QString& name, const QString& tag) {
+    QLineEdit* e = NewTextBox(parent, name);
+    ui::SetTag(e, tag);
+    return e;
+}
+
+// A typed amount as stored: "#,##0.00", or empty.
+QString amount(const QLineEdit* box) {
+    return box->text().isEmpty() ? QString() : FormatMoney(box->text());
+}
+
+} // namespace
+
+frmSuppliersPayments::frmSuppliersPayments(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmSuppliersPayments"));
+    setWindowTitle(QStringLiteral("Suppliers Payments"));
+    buildControls();
+}
+
+frmSuppliersPayments::~frmSuppliersPayments() = default;
+
+void frmSuppliersPayments::buildControls() {
+    Text2 = NewTextBox(this, QStringLiteral("Text2"));
+    Text2->setText(QStringLiteral("0"));
+    Text2->setVisible(false);
+    txtEntry[0] = NewTextBox(this, QStringLiteral("txtEntry"), 0);
+    txtEntry[0]->setReadOnly(true);
+    txtEntry[1] = taggedBox(this, QStringLiteral("txtEntry"), QStringLiteral("Name"));
+    txtEntry[1]->setProperty("Index", 1);
+    txtEntry[1]->setReadOnly(true);
+    txtEntry[1]->setMaxLength(100);
+    cmdGenerate = NewButton(this, QStringLiteral("cmdGenerate"), QStringLiteral("Generate"));
+    dtpDate = new QDateEdit(QDate::currentDate(), this);
+    dtpDate->setObjectName(QStringLiteral("dtpDate"));
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    txtDate = NewTextBox(this, QStringLiteral("txtDate"));
+    txtDate->setReadOnly(true);
+    txtDate->setVisible(false);
+    CusID = NewTextBox(this, QStringLiteral("CusID"));
+    CusID->setReadOnly(true);
+    Address = NewTextBox(this, QStringLiteral("Address"));
+    Address1 = NewTextBox(this, QStringLiteral("Address1"));
+    Address2 = NewTextBox(this, QStringLiteral("Address2"));
+    PostCode = NewTextBox(this, QStringLiteral("PostCode"));
+    ContactName = NewTextBox(this, QStringLiteral("ContactName"));
+    ContactName->setVisible(false);
+    TxtProDes = taggedBox(this, QStringLiteral("TxtProDes"), QStringLiteral("Invoice Number"));
+    TxtProDes->setMaxLength(65);
+    lblCredit = new QLabel(QStringLiteral("Credit Amount Paid"), this);
+    lblCredit->setObjectName(QStringLiteral("lblCredit"));
+    TxtCredit = taggedBox(this, QStringLiteral("TxtCredit"), QStringLiteral("Credit Amount"));
+    lblDebt = new QLabel(QStringLiteral("Debt Amount"), this);
+    lblDebt->setObjectName(QStringLiteral("lblDebt"));
+    TxtDebt = taggedBox(this, QStringLiteral("TxtDebt"), QStringLiteral("Debt Amount"));
+    for (QLineEdit* money : {TxtCredit, TxtDebt})
+        money->setAlignment(Qt::AlignRight);
+    Frame3 = new QGroupBox(QStringLiteral("Payment Method"), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    Combo1 = new QComboBox(Frame3);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setPlaceholderText(QStringLiteral("Select"));
+    TxtOther = taggedBox(Frame3, QStringLiteral("TxtOther"), QStringLiteral("Payment Method and Infomation"));
+    auto* method = new QVBoxLayout(Frame3);
+    method->addWidget(Combo1);
+    method->addWidget(new QLabel(QStringLiteral("Payment Method and Infomation"), Frame3));
+    method->addWidget(TxtOther);
+    TxtSalesPerson = NewTextBox(this, QStringLiteral("TxtSalesPerson"));
+    TxtSalesPerson->setReadOnly(true);
+    cmdUsrHistory = NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setDefault(true);
+
+    auto* form = new QGridLayout;
+    int row = 0;
+    auto add = [&](QWidget* caption, QWidget* box, QWidget* extra = nullptr) {
+        if (caption)
+            form->addWidget(caption, row, 0);
+        form->addWidget(box, row, 1);
+        if (extra)
+            form->addWidget(extra, row, 2);
+        ++row;
+    };
+    auto label = [this](const char* text) { return new QLabel(QString::fromLatin1(text), this); };
+    form->addWidget(label("Change Number"), row, 2);
+    ++row;
+    add(label("Transaction No"), txtEntry[0], cmdGenerate);
+    auto* date = new QHBoxLayout;
+    date->addWidget(dtpDate);
+    date->addWidget(txtDate);
+    form->addWidget(label(" Date"), row, 0);
+    form->addLayout(date, row++, 1);
+    add(label("Name"), txtEntry[1], CusID);
+    add(label("Address"), Address);
+    add(nullptr, Address1);
+    add(nullptr, Address2);
+    add(label("Post Code"), PostCode);
+    add(label("Invoice No"), TxtProDes);
+    add(lblCredit, TxtCredit);
+    add(lblDebt, TxtDebt);
+    form->addWidget(Frame3, row++, 0, 1, 3);
+    add(label("Sales Person"), TxtSalesPerson);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdUsrHistory);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdSave);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(form);
+    top->addLayout(buttons);
+
+    ui::SetTabOrder({txtEntry[0], cmdGenerate, dtpDate, txtEntry[1], Address, Address1, Address2, PostCode,
+                     TxtProDes, TxtCredit, TxtDebt, Combo1, TxtOther, cmdUsrHistory, cmdCancel, cmdSave});
+
+    connect(cmdGenerate, &QPushButton::clicked, this, &frmSuppliersPayments::cmdGenerate_Click);
+    connect(Combo1, &QComboBox::activated, this, &frmSuppliersPayments::Combo1_Click);
+    connect(cmdUsrHistory, &QPushButton::clicked, this, &frmSuppliersPayments::cmdUsrHistory_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmSuppliersPayments::cmdCancel_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &frmSuppliersPayments::cmdSave_Click);
+    for (QWidget* w : {static_cast<QWidget*>(txtEntry[0]), static_cast<QWidget*>(txtEntry[1]),
+                       static_cast<QWidget*>(TxtCredit), static_cast<QWidget*>(TxtDebt)})
+        w->installEventFilter(this);
+}
+
+int frmSuppliersPayments::ShowModal() {
+    if (!Form_Load())
+        return QDialog::Rejected;
+    return ui::ShowModal(*this);
+}
+
+bool frmSuppliersPayments::Form_Load() {
+    if (m_loaded)
+        return m_numbered;
+    m_loaded = true;
+    Combo1->addItems({QStringLiteral("CASH"), QStringLiteral("CREDIT CARD"), QStringLiteral("CHEQUE"),
+                      QStringLiteral("DEBT CARD"), QStringLiteral("ENTER OTHER")});
+    Combo1->setCurrentIndex(-1);
+    if (rt::ErrorInfo error; !m_store.Open(PK, &error))
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
+    dtpDate->setDate(QDate::currentDate());
+    if (State == 1) {
+        setWindowTitle(QStringLiteral("Edit Entry"));
+        LoadSupplierTransaction();
+    } else {
+        setWindowTitle(QStringLiteral("Create New Entry"));
+        cmdUsrHistory->setEnabled(false);
+        m_numbered = GenerateSupplierTransactionNo();
+        TxtSalesPerson->setText(CurrentUser.Name);
+        TxtOther->clear();
+    }
+    return m_numbered;
+}
+
+void frmSuppliersPayments::SetMode(const QString& mode) {
+    Text2->setText(mode);
+    const bool payment = mode != QLatin1String("2");
+    const bool invoice = mode != QLatin1String("1");
+    TxtCredit->setVisible(payment);
+    lblCredit->setVisible(payment);
+    Frame3->setVisible(payment);
+    TxtDebt->setVisible(invoice);
+    lblDebt->setVisible(invoice);
+}
+
+bool frmSuppliersPayments::GenerateSupplierTransactionNo() {
+    const std::optional<int> number =
+        TakeNumber(m_store, objectName(), QStringLiteral("GenerateSupplierTransactionNo"));
+    if (!number)
+        return false;
+    PK = *number;
+    // The day the number is taken, whatever date the picker shows.
+    txtEntry[0]->setText(SupplierLedgerStore::TransactionNo(QDate::currentDate(), PK));
+    return true;
+}
+
+void frmSuppliersPayments::LoadSupplierTransaction() {
+    dtpDate->setVisible(false);
+    txtDate->setVisible(true);
+    const std::optional<LedgerEntry> e = m_store.Read();
+    if (!e)
+        return;
+    txtEntry[0]->setText(e->transactionNo);
+    if (e->date.isValid())
+        txtDate->setText(rt::FormatDate(QDateTime(e->date, QTime(0, 0)), QStringLiteral("dd-MMM-yyyy")));
+    txtEntry[1]->setText(e->suppliersName);
+    ContactName->setText(e->contactName);
+    CusID->setText(e->suppliersID);
+    Address->setText(e->address);
+    Address1->setText(e->address1);
+    Address2->setText(e->address2);
+    PostCode->setText(e->postCode);
+    TxtProDes->setText(e->invoiceNo);
+    TxtOther->setText(e->paidBy);
+    TxtCredit->setText(e->creditAmount);
+    TxtDebt->setText(e->debtAmount);
+    TxtSalesPerson->setText(e->salesPerson);
+    // The kind is not stored: a payment is the entry with a credit amount. So an old
+    // payment is saved again without asking for a debt amount.
+    SetMode(QString::number(int(SupplierLedgerStore::ModeOf(*e))));
+}
+
+void frmSuppliersPayments::cmdGenerate_Click() {
+    GenerateSupplierTransactionNo();
+}
+
+void frmSuppliersPayments::Combo1_Click() {
+    TxtOther->setText(Combo1->currentText());
+}
+
+void frmSuppliersPayments::TxtCredit_LostFocus() {
+    TxtCredit->setText(FormatMoney(TxtCredit->text()));
+}
+
+void frmSuppliersPayments::TxtDebt_LostFocus() {
+    TxtDebt->setText(FormatMoney(TxtDebt->text()));
+}
+
+void frmSuppliersPayments::cmdUsrHistory_Click() {
+    ShowModificationHistory(m_store.Row());
+}
+
+void frmSuppliersPayments::cmdCancel_Click() {
+    reject();
+}
+
+// The required boxes in the order the mode asks for them; the first empty one is
+// reported and takes the focus.
+bool frmSuppliersPayments::requiredFilled() {
+    const QString mode = Text2->text();
+    QList<QLineEdit*> required = {txtEntry[1], TxtProDes};
+    if (mode != QLatin1String("2"))
+        required.append(TxtOther);
+    required.append(mode == QLatin1String("1") ? TxtCredit : TxtDebt);
+    for (QLineEdit* box : required)
+        if (IsFieldEmpty(box, -1))
+            return false;
+    return true;
+}
+
+// An amount the user typed must be a number ("1,250.00" is one).
+bool frmSuppliersPayments::amountsAreNumbers() {
+    for (QLineEdit* box : {TxtCredit, TxtDebt}) {
+        if (!box->isVisibleTo(this) || box->text().isEmpty())
+            continue;
+        if (!IsNumericInput(box->text())) {
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+LedgerEntry frmSuppliersPayments::typedEntry() const {
+    LedgerEntry e;
+    e.pk = PK;
+    e.transactionNo = txtEntry[0]->text();
+    e.date = dtpDate->date();
+    e.suppliersName = txtEntry[1]->text();
+    e.contactName = ContactName->text();
+    e.invoiceNo = TxtProDes->text();
+    e.suppliersID = CusID->text();
+    e.address = Address->text();
+    e.address1 = Address1->text();
+    e.address2 = Address2->text();
+    e.postCode = PostCode->text();
+    // What the mode hides is not part of the entry.
+    e.paidBy = !Frame3->isVisibleTo(this) ? QString() : TxtOther->text();
+    e.creditAmount = !TxtCredit->isVisibleTo(this) ? QString() : amount(TxtCredit);
+    e.debtAmount = !TxtDebt->isVisibleTo(this) ? QString() : amount(TxtDebt);
+    e.salesPerson = CurrentUser.Name;
+    return e;
+}
+
+void frmSuppliersPayments::cmdSave_Click() {
+    if (!requiredFilled() || !amountsAreNumbers())
+        return;
+    if (txtEntry[0]->text().isEmpty()) {
+        MsgBox(QStringLiteral("Please enter an Transaction number."), vb::vbExclamation);
+        txtEntry[0]->setFocus();
+        return;
+    }
+    const bool isNew = State != 1;
+    try {
+        if (isNew && SupplierLedgerStore::TransactionExists(txtEntry[0]->text())) {
+            MsgBox(QStringLiteral("Transaction No. already exist.Please change it."), vb::vbExclamation);
+            txtEntry[0]->setFocus();
+            return;
+        }
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("cmdSave_Click"));
+        return;
+    }
+    if (m_store.Save(typedEntry(), isNew, CurrentUser.PK).status != SaveStatus::Saved) {
+        // Nothing was written; the user is told to reload, as the other ledger windows do.
+        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
+        reject();
+        return;
+    }
+    MsgBox(isNew ? QStringLiteral("Record has been successfully saved.") : msg::kChangesSaved,
+           vb::vbInformation);
+    accept();
+}
+
+void frmSuppliersPayments::showEvent(QShowEvent* event) {
+    Form_Load();
+    QDialog::showEvent(event);
+}
+
+bool frmSuppliersPayments::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && (watched == txtEntry[0] || watched == txtEntry[1]))
+        SelectAllText(qobject_cast<QWidget*>(watched));
+    else if (event->type() == QEvent::FocusOut && watched == TxtCredit)
+        TxtCredit_LostFocus();
+    else if (event->type() == QEvent::FocusOut && watched == TxtDebt)
+        TxtDebt_LostFocus();
+    return QDialog::eventFilter(watched, event);
+}

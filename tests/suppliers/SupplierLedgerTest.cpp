@@ -1,0 +1,395 @@
+// The supplier ledger: the entry window by mode, its numbers and failures, the account
+// history that opens it, and the report list of every supplier's transactions.
+#include "core/CurrentUser.h"
+#include "core/data/EditorMessages.h"
+#include "platform/ui/ListView.h"
+#include "suppliers/FrmSuppliersPYDB.h"
+#include "suppliers/SupplierLists.h"
+#include "suppliers/frmSupplierAE.h"
+#include "suppliers/frmSuppliersPayments.h"
+#include "suppliers/frmSuppliersViewer.h"
+#include "tests/suppliers/SuppliersFixture.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SuppliersFixture;
+
+class SupplierLedgerTest : public SuppliersFixture {
+protected:
+    void SetUp() override {
+        SuppliersFixture::SetUp();
+        CurrentUser.PK = 3;
+        CurrentUser.Name = "Dana";
+        setNextNumber("tbl_IC_Vaninv", 40);
+    }
+    // A new entry of `mode` for supplier SUP-00005, as the account history opens it.
+    static std::unique_ptr<frmSuppliersPayments> newEntry(const QString& mode) {
+        auto e = std::make_unique<frmSuppliersPayments>();
+        e->SetMode(mode);
+        e->CusID->setText("SUP-00005");
+        e->txtEntry[1]->setText("Silks Ltd");
+        e->Address->setText("1 Mill Lane");
+        e->ContactName->setText("Bob");
+        EXPECT_TRUE(e->Form_Load());
+        return e;
+    }
+    static std::unique_ptr<frmSuppliersPayments> editEntry(int pk) {
+        auto e = std::make_unique<frmSuppliersPayments>();
+        e->State = 1;
+        e->PK = pk;
+        EXPECT_TRUE(e->Form_Load());
+        return e;
+    }
+    static QString entry(int pk, const QString& column) {
+        const QStringList v =
+            column_(QStringLiteral("SELECT %1 FROM SuppliersPaymentAccounts WHERE PK = ?").arg(column), pk);
+        return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
+    }
+    static QStringList column_(const QString& sql, int pk) { return SuppliersFixture::column(sql, {pk}); }
+    QString today() const { return QDate::currentDate().toString("yyyyMMdd"); }
+};
+
+TEST_F(SupplierLedgerTest, ANewEntryIsNumberedByTheDayAndItsOwnCounter) {
+    auto e = newEntry("1");
+    EXPECT_EQ(e->windowTitle(), "Create New Entry");
+    EXPECT_EQ(e->txtEntry[0]->text(), "TRA" + today() + "-40");
+    EXPECT_EQ(e->TxtSalesPerson->text(), "Dana");
+    EXPECT_FALSE(e->cmdUsrHistory->isEnabled());
+    EXPECT_EQ(e->Combo1->currentIndex(), -1);
+    EXPECT_EQ(e->Combo1->placeholderText(), "Select");
+    e->Combo1->setCurrentIndex(2);
+    e->Combo1_Click();
+    EXPECT_EQ(e->TxtOther->text(), "CHEQUE");
+    // "Generate" takes the next number.
+    e->cmdGenerate_Click();
+    EXPECT_EQ(e->txtEntry[0]->text(), "TRA" + today() + "-41");
+    EXPECT_EQ(e->PK, 41);
+}
+
+TEST_F(SupplierLedgerTest, EachModeShowsOnlyTheBoxesItUses) {
+    struct Case {
+        const char* mode;
+        bool credit;
+        bool debt;
+        bool method;
+    };
+    for (const Case& c : {Case{"1", true, false, true}, Case{"2", false, true, false}}) {
+        auto e = newEntry(c.mode);
+        SCOPED_TRACE(c.mode);
+        EXPECT_EQ(e->TxtCredit->isVisibleTo(e.get()), c.credit);
+        EXPECT_EQ(e->lblCredit->isVisibleTo(e.get()), c.credit);
+        EXPECT_EQ(e->TxtDebt->isVisibleTo(e.get()), c.debt);
+        EXPECT_EQ(e->lblDebt->isVisibleTo(e.get()), c.debt);
+        EXPECT_EQ(e->Frame3->isVisibleTo(e.get()), c.method);
+    }
+}
+
+// The required boxes come in the mode's order; the first empty one is reported.
+TEST_F(SupplierLedgerTest, TheRequiredBoxesFollowTheMode) {
+    struct Case {
+        const char* mode;
+        std::function<void(frmSuppliersPayments&)> fill;
+        const char* message;
+    };
+    const auto name = [](frmSuppliersPayments& e) { e.txtEntry[1]->clear(); };
+    const auto invoiceNo = [](frmSuppliersPayments&) {};
+    const auto method = [](frmSuppliersPayments& e) { e.TxtProDes->setText("INV-1"); };
+    const auto credit = [](frmSuppliersPayments& e) {
+        e.TxtProDes->setText("INV-1");
+        e.TxtOther->setText("CASH");
+    };
+    const auto debt = [](frmSuppliersPayments& e) { e.TxtProDes->setText("INV-1"); };
+    const Case cases[] = {
+        {"1", name, "The field 'Name' is required.Please check it!"},
+        {"1", invoiceNo, "The field 'Invoice Number' is required.Please check it!"},
+        {"1", method, "The field 'Payment Method and Infomation' is required.Please check it!"},
+        {"1", credit, "The field 'Credit Amount' is required.Please check it!"},
+        {"2", name, "The field 'Name' is required.Please check it!"},
+        {"2", invoiceNo, "The field 'Invoice Number' is required.Please check it!"},
+        {"2", debt, "The field 'Debt Amount' is required.Please check it!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto e = newEntry(c.mode);
+        c.fill(*e);
+        prompts().answerMsg(vb::vbOK);
+        e->cmdSave_Click();
+        EXPECT_EQ(messages(), QStringList({c.message}));
+        prompts().clear();
+    }
+    EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
+}
+
+TEST_F(SupplierLedgerTest, AnAmountMustBeANumber) {
+    auto e = newEntry("2");
+    e->TxtProDes->setText("INV-1");
+    e->TxtDebt->setText("12O.00");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({"The field required a numeric input.Please check it!"}));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
+}
+
+TEST_F(SupplierLedgerTest, APaymentAndAnInvoiceEachStoreOnlyTheirOwnAmounts) {
+    auto payment = newEntry("1");
+    payment->dtpDate->setDate(QDate(2025, 1, 15));
+    payment->TxtProDes->setText("INV-7");
+    payment->TxtOther->setText("CHEQUE 0042");
+    payment->TxtCredit->setText("1234.5");
+    prompts().answerMsg(vb::vbOK);
+    payment->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({"Record has been successfully saved."}));
+    EXPECT_EQ(payment->result(), QDialog::Accepted);
+    // The number keeps the day it was taken, whatever date the picker shows.
+    EXPECT_EQ(entry(40, "TransactionNo"), "TRA" + today() + "-40");
+    EXPECT_EQ(entry(40, "substr(Date, 1, 10)"), "2025-01-15");
+    EXPECT_EQ(entry(40, "CreditAmount"), "1,234.50");
+    EXPECT_EQ(entry(40, "DebtAmount"), "");
+    EXPECT_EQ(entry(40, "PaidBy"), "CHEQUE 0042");
+    EXPECT_EQ(entry(40, "FullAddress"), "");
+    EXPECT_EQ(entry(40, "SuppliersID"), "SUP-00005");
+    EXPECT_EQ(entry(40, "ContactName"), "Bob");
+    EXPECT_EQ(entry(40, "SalesPerson"), "Dana");
+    EXPECT_EQ(entry(40, "AddedByFK"), "3");
+
+    prompts().clear();
+    auto invoice = newEntry("2");
+    invoice->TxtProDes->setText("INV-8");
+    invoice->TxtDebt->setText("2,000");
+    prompts().answerMsg(vb::vbOK);
+    invoice->cmdSave_Click();
+    EXPECT_EQ(entry(41, "DebtAmount"), "2,000.00");
+    EXPECT_EQ(entry(41, "CreditAmount"), "");
+    EXPECT_EQ(entry(41, "PaidBy"), "");
+    EXPECT_EQ(entry(41, "FullAddress"), "");
+}
+
+// An old payment has no debt amount: it is edited as a payment, and "Generate" while
+// editing uses up a number but the row keeps its own.
+TEST_F(SupplierLedgerTest, AnEditedEntryKeepsItsKindAndItsNumber) {
+    addEntry(7, "SUP-00005", "500.00", "", "CASH");
+    auto e = editEntry(7);
+    EXPECT_EQ(e->windowTitle(), "Edit Entry");
+    EXPECT_EQ(e->Text2->text(), "1");
+    EXPECT_FALSE(e->TxtDebt->isVisibleTo(e.get()));
+    EXPECT_FALSE(e->dtpDate->isVisibleTo(e.get()));
+    EXPECT_EQ(e->txtDate->text(), "01-Mar-2026");
+    EXPECT_EQ(e->TxtCredit->text(), "500.00");
+    e->cmdGenerate_Click();
+    EXPECT_EQ(e->txtEntry[0]->text(), "TRA" + today() + "-40");
+    e->TxtCredit->setText("550");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({msg::kChangesSaved}));
+    EXPECT_EQ(entry(7, "CreditAmount"), "550.00");
+    EXPECT_EQ(entry(7, "DebtAmount"), "");
+    EXPECT_EQ(entry(7, "TransactionNo"), "TRA20260301-7");
+    EXPECT_EQ(entry(7, "LastUserFK"), "3");
+    EXPECT_EQ(column("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_IC_Vaninv'"),
+              QStringList({"41"}));
+
+    addEntry(8, "SUP-00005", "", "300.00");
+    prompts().clear();
+    auto invoice = editEntry(8);
+    EXPECT_EQ(invoice->Text2->text(), "2");
+    EXPECT_FALSE(invoice->Frame3->isVisibleTo(invoice.get()));
+}
+
+TEST_F(SupplierLedgerTest, ANumberAlreadyUsedIsRefusedUntilANewOneIsTaken) {
+    addEntry(1, "SUP-00005", "", "1.00");
+    CN.Execute("UPDATE SuppliersPaymentAccounts SET TransactionNo = ?", {"TRA" + today() + "-40"});
+    auto e = newEntry("2");
+    e->TxtProDes->setText("INV-1");
+    e->TxtDebt->setText("10");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({"Transaction No. already exist.Please change it."}));
+    EXPECT_EQ(entry(40, "PK"), "<no row>");
+    e->cmdGenerate_Click();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(entry(41, "TransactionNo"), "TRA" + today() + "-41");
+}
+
+// A write that fails shows the conflict message and closes; nothing is written.
+TEST_F(SupplierLedgerTest, AFailedWriteShowsTheConflictMessageAndCloses) {
+    CN.Execute("CREATE TRIGGER refuse BEFORE INSERT ON SuppliersPaymentAccounts "
+               "BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+    auto e = newEntry("2");
+    e->show();
+    e->TxtProDes->setText("INV-1");
+    e->TxtDebt->setText("10");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({msg::kSaveConflict}));
+    EXPECT_EQ(e->result(), QDialog::Rejected);
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
+}
+
+TEST_F(SupplierLedgerTest, TheModificationHistoryNamesWhoAddedAndChangedTheEntry) {
+    addUser(3, "Dana Smith");
+    addEntry(7, "SUP-00005", "500.00", "", "CASH");
+    CN.Execute("UPDATE SuppliersPaymentAccounts SET DateAdded = '2026-03-01 09:05:00', AddedByFK = 3");
+    auto e = editEntry(7);
+    prompts().answerMsg(vb::vbOK);
+    e->cmdUsrHistory_Click();
+    EXPECT_EQ(messages(), QStringList({"Date Added: 01-Mar-2026 09:05 AM\r\nAdded By: Dana Smith\r\n\r\n"
+                                       "Last Modified: \r\nModified By: "}));
+}
+
+// --- The account history ---------------------------------------------------------------
+
+class SupplierHistoryTest : public SupplierLedgerTest {
+protected:
+    void SetUp() override {
+        SupplierLedgerTest::SetUp();
+        addSupplier(5, "Silks Ltd");
+        editor = std::make_unique<frmSupplierAE>();
+        editor->State = 1;
+        editor->PK = 5;
+        ASSERT_TRUE(editor->Form_Load());
+        editor->txtEntry[2]->setText("1 Mill Lane");
+        editor->txtEntry[5]->setText("AB1 2CD");
+        editor->txtEntry[6]->setText("Bob");
+    }
+    std::unique_ptr<frmSuppliersViewer> viewer() {
+        auto v = std::make_unique<frmSuppliersViewer>();
+        v->srcEditor = editor.get();
+        v->Form_Load();
+        return v;
+    }
+    static QStringList totals(const frmSuppliersViewer& v) {
+        return {v.Text1->text(), v.Text2->text(), v.Text3->text()};
+    }
+    std::unique_ptr<frmSupplierAE> editor;
+};
+
+TEST_F(SupplierHistoryTest, TotalsCoverEveryTransactionOfTheSupplierNotOnlyThePageShown) {
+    int pk = 0;
+    for (int i = 0; i < 80; ++i)
+        addEntry(++pk, "SUP-00005", "", "10.00");
+    addEntry(++pk, "SUP-00005", "100.00", "");
+    addEntry(++pk, "SUP-00009", "", "5,000.00");
+    auto v = viewer();
+    EXPECT_EQ(v->lvList->ListItems().Count(), 75);
+    EXPECT_EQ(v->List->lblPageInfo->text(), "Record 1 - 75 of 81");
+    EXPECT_EQ(totals(*v), QStringList({"100.00", "800.00", "700.00"}));
+    v->List->btnNext_Click();
+    v->Calculate();
+    EXPECT_EQ(totals(*v), QStringList({"100.00", "800.00", "700.00"}));
+    // A search stays within the supplier.
+    v->List->FilterRecord(QString());
+    EXPECT_EQ(v->List->lblPageInfo->text(), "Record 1 - 75 of 81");
+}
+
+TEST_F(SupplierHistoryTest, AddingAPaymentOrAnInvoiceFillsTheSupplierAndListsTheNewEntry) {
+    struct Case {
+        std::function<void(frmSuppliersViewer&)> click;
+        const char* mode;
+        QStringList totals;
+    };
+    const Case cases[] = {
+        {[](frmSuppliersViewer& v) { v.Command6_Click(); }, "2", {"0.00", "1,200.00", "1,200.00"}},
+        {[](frmSuppliersViewer& v) { v.Command4_Click(); }, "1", {"500.00", "1,200.00", "700.00"}},
+    };
+    auto v = viewer();
+    EXPECT_EQ(totals(*v), QStringList({"0.00", "0.00", "0.00"}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        ui::PushModalHandler([&c](QDialog& d) {
+            auto& e = dynamic_cast<frmSuppliersPayments&>(d);
+            EXPECT_EQ(e.Text2->text(), c.mode);
+            EXPECT_EQ(e.CusID->text(), "SUP-00005");
+            EXPECT_EQ(e.txtEntry[1]->text(), "Silks Ltd");
+            EXPECT_EQ(e.Address->text(), "1 Mill Lane");
+            EXPECT_EQ(e.PostCode->text(), "AB1 2CD");
+            EXPECT_EQ(e.ContactName->text(), "Bob");
+            e.TxtProDes->setText("INV-1");
+            e.TxtOther->setText("CASH");
+            e.TxtCredit->setText("500");
+            e.TxtDebt->setText("1200");
+            e.cmdSave_Click();
+            return e.result();
+        });
+        prompts().answerMsg(vb::vbOK);
+        c.click(*v);
+        EXPECT_EQ(totals(*v), c.totals);
+    }
+    EXPECT_EQ(v->lvList->ListItems().Count(), 2);
+    EXPECT_EQ(v->lvList->ListItems().Item(1)->SubItems(kCreditSubItem), "500.00");
+    EXPECT_EQ(v->lvList->ListItems().Item(2)->SubItems(kDebtSubItem), "1,200.00");
+}
+
+// --- The report list ------------------------------------------------------------------
+
+class SupplierReportTest : public SupplierLedgerTest {
+protected:
+    void SetUp() override {
+        SupplierLedgerTest::SetUp();
+        start();
+    }
+    FrmSuppliersPYDB& open() {
+        main->MenuItem("mnuSuppliersAccountReports")->trigger();
+        auto* list = qobject_cast<FrmSuppliersPYDB*>(main->ActiveChild());
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    static QStringList totals(const FrmSuppliersPYDB& l) {
+        return {l.Text1->text(), l.Text2->text(), l.Text3->text()};
+    }
+};
+
+TEST_F(SupplierReportTest, TotalsDescribeTheRowsOnScreenAtTheLastRefreshNotThePageShown) {
+    FrmSuppliersPYDB& empty = open();
+    EXPECT_EQ(empty.lblTitle->text(), "Suppliers Payment Database (Reports)");
+    EXPECT_EQ(
+        empty.Parser().SQLStatement(),
+        "SELECT TransactionNo,InvoiceNo,SuppliersName,SuppliersID,Date,CreditAmount,DebtAmount,SalesPerson, "
+        "PK FROM SuppliersPaymentAccounts ORDER BY PK DESC");
+    EXPECT_EQ(totals(empty), QStringList({"0.00", "0.00", "0.00"}));
+    addEntry(1, "SUP-00005", "1,234.50", "");
+    addEntry(2, "SUP-00006", "", "2,000.00");
+    empty.CommandPass("Refresh");
+    EXPECT_EQ(totals(empty), QStringList({"1,234.50", "2,000.00", "765.50"}));
+
+    for (int pk = 3; pk <= 80; ++pk)
+        addEntry(pk, "SUP-00006", "", "1.00");
+    empty.CommandPass("Refresh");
+    const QStringList firstPage = totals(empty);
+    empty.btnNext_Click();
+    EXPECT_EQ(totals(empty), firstPage);
+}
+
+TEST_F(SupplierReportTest, ADoubleClickEditsTheRowUnlessItIsGone) {
+    addEntry(7, "SUP-00005", "500.00", "", "CASH");
+    FrmSuppliersPYDB& list = open();
+    list.lvList->ListItems().Item(1)->SetSelected(true);
+    ui::PushModalHandler([](QDialog& d) {
+        auto& e = dynamic_cast<frmSuppliersPayments&>(d);
+        EXPECT_EQ(e.State, 1);
+        EXPECT_EQ(e.PK, 7);
+        EXPECT_EQ(e.TxtCredit->text(), "500.00");
+        return int(QDialog::Rejected);
+    });
+    list.lvList_DblClick();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+
+    CN.Execute("DELETE FROM SuppliersPaymentAccounts");
+    prompts().answerMsg(vb::vbOK);
+    list.lvList_DblClick();
+    EXPECT_EQ(messages(),
+              QStringList(
+                  {"This record has been removed by other user.Click 'OK' button to refresh the records."}));
+}
+
+} // namespace

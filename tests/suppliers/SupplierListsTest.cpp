@@ -1,0 +1,275 @@
+// The supplier list and the list of suppliers with a balance, opened from the main window.
+#include "core/data/frmSearch.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/StatusBar.h"
+#include "suppliers/FrmSuppliersWB.h"
+#include "suppliers/SupplierStore.h"
+#include "suppliers/frmSupplier.h"
+#include "suppliers/frmSupplierAE.h"
+#include "tests/suppliers/SuppliersFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SupplierListsTest : public test::SuppliersFixture {
+protected:
+    void SetUp() override {
+        SuppliersFixture::SetUp();
+        start();
+    }
+    template <class List> List& open(const char* menuItem) {
+        main->MenuItem(QString::fromLatin1(menuItem))->trigger();
+        auto* list = qobject_cast<List*>(main->ActiveChild());
+        EXPECT_NE(list, nullptr) << menuItem;
+        return *list;
+    }
+    // One column of the rows on screen, columns numbered from 1; the name by default.
+    static QStringList rows(const ListWindow& list, int column = 2) {
+        QStringList out;
+        for (int i = 1; i <= list.lvList->ListItems().Count(); ++i) {
+            const ui::ListItem* item = list.lvList->ListItems().Item(i);
+            out << (column == 1 ? item->Text() : item->SubItems(column - 1));
+        }
+        return out;
+    }
+    static QStringList headers(const ListWindow& list) {
+        QStringList out;
+        for (int i = 1; i <= list.lvList->ColumnHeaders().Count(); ++i)
+            out << list.lvList->ColumnHeaders().Item(i)->Text();
+        return out;
+    }
+    QString verbsShown() const {
+        QString shown;
+        for (int b = 3; b <= 9; ++b)
+            shown += main->tbMenu->Button(b)->isVisible() ? QLatin1Char('t') : QLatin1Char('f');
+        return shown;
+    }
+    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
+};
+
+TEST_F(SupplierListsTest, EachListOpensFromItsMenuItemWithItsStatementColumnsAndVerbs) {
+    frmSupplier& suppliers = open<frmSupplier>("mnuSuppliersDatabase");
+    EXPECT_EQ(suppliers.windowTitle(), "Supplier Records");
+    EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(suppliers.parentWidget())->isMaximized());
+    EXPECT_EQ(
+        suppliers.Parser().SQLStatement(),
+        "SELECT SupplierID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo, "
+        "FaxNumber, AccountRef, SuppliersDiscountRate, PostCode, RepName, RepNo, WebAddress, EmailAddress, "
+        "PK FROM tbl_AP_Supplier ORDER BY Name ASC");
+    EXPECT_EQ(headers(suppliers),
+              QStringList({"Supplier ID", "Name", "Address", "Address1", "Address2", "PostCode",
+                           "Contact Person", "Contact No", "Fax", "Account Ref", "SuppliersDiscountRate",
+                           "Post Code", "Rep Name", "Rep No", "Web Site", "EmailAddress", "PK"}));
+    EXPECT_EQ(suppliers.Config().pageSize, 500);
+    EXPECT_EQ(suppliers.Combo1->count(), 10);
+    EXPECT_EQ(suppliers.Combo1->currentText(), "500");
+    EXPECT_EQ(suppliers.Combo1->itemText(9), "5000");
+    EXPECT_EQ(suppliers.btnNext->toolTip(), "Next 250");
+    EXPECT_FALSE(suppliers.CmdExport->isVisibleTo(&suppliers));
+    EXPECT_FALSE(suppliers.Command3->isVisibleTo(&suppliers));
+    EXPECT_EQ(verbsShown(), "tttttft");
+
+    FrmSuppliersWB& balances = open<FrmSuppliersWB>("mnuSuppliersWB");
+    EXPECT_EQ(balances.windowTitle(), "Suppliers with OS Balance");
+    EXPECT_FALSE(qobject_cast<QMdiSubWindow*>(balances.parentWidget())->isMaximized());
+    EXPECT_EQ(headers(balances), QStringList({"Supplier ID", "Name", "Address", "PostCode", "Contact Person",
+                                              "TotalDebt", "PrevPaid", "Balance", "ContactNo"}));
+    EXPECT_EQ(balances.Config().pageSize, 200);
+    EXPECT_EQ(verbsShown(), "fttftft");
+    EXPECT_EQ(balances.Text1->text(), "0.00");
+}
+
+TEST_F(SupplierListsTest, F5ListsTheSuppliersByName) {
+    addSupplier(2, "Brook Linings");
+    addSupplier(1, "Abbey Silks");
+    press(QKeySequence(Qt::Key_F5));
+    auto* list = qobject_cast<frmSupplier*>(main->ActiveChild());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rows(*list), QStringList({"Abbey Silks", "Brook Linings"}));
+    EXPECT_EQ(rows(*list, 1), QStringList({"SUP-00001", "SUP-00002"}));
+}
+
+TEST_F(SupplierListsTest, GoPagesByTheChosenSizeAndDropsTheSearch) {
+    addSuppliers(600);
+    frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    EXPECT_EQ(list.lblPageInfo->text(), "Record 1 - 500 of 600");
+    list.FilterRecord("Name LIKE 'Supplier 000%'");
+    EXPECT_EQ(list.lblPageInfo->text(), "Record 1 - 9 of 9");
+    list.Combo1->setCurrentText("1000");
+    list.cmdGo_Click();
+    EXPECT_EQ(list.lblPageInfo->text(), "Record 1 - 600 of 600");
+}
+
+TEST_F(SupplierListsTest, TheQuickSearchLooksForTheTypedNameOnly) {
+    addSupplier(1, "Abbey Silks");
+    addSupplier(2, "Brook Linings");
+    frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    list.Text3->setText("  brook ");
+    ui::PushModalHandler([](QDialog& d) {
+        auto& search = dynamic_cast<frmSearch&>(d);
+        EXPECT_EQ(search.srcNoOfCol, 10);
+        EXPECT_EQ(search.cmbFields->currentText(), "Name");
+        EXPECT_FALSE(search.cmbFields->isEnabled());
+        EXPECT_FALSE(search.cmbOperation[0]->isEnabled());
+        EXPECT_EQ(search.txtFilter[0]->text(), "brook");
+        search.cmdOk_Click();
+        return search.result();
+    });
+    list.Text3_KeyPress();
+    EXPECT_EQ(rows(list), QStringList({"Brook Linings"}));
+}
+
+// The balance comes before the user's level; only an administrator deletes, and only
+// a supplier who is owed nothing.
+TEST_F(SupplierListsTest, DeleteRefusesASupplierStillOwedMoneyWhateverTheLevel) {
+    struct Case {
+        db::Variant balance;
+        const char* level;
+        QStringList messages;
+        bool deleted;
+    };
+    const QString owed = SupplierStore::kOwedMoney;
+    const QString confirm =
+        "Are you sure you want to delete the selected record?\r\n\r\nWARNING: You cannot undo "
+        "this operation.";
+    const Case cases[] = {
+        {1250.0, "Admin", {owed}, false},
+        {QStringLiteral("1,250.00"), "User", {owed}, false},
+        {0.0, "User", {"Admin rights are needed to use this option."}, false},
+        {0.0, "Admin", {confirm, "Record has been successfully deleted."}, true},
+        {QStringLiteral(""), "Admin", {confirm, "Record has been successfully deleted."}, true},
+        {db::Variant(), "Admin", {confirm, "Record has been successfully deleted."}, true},
+    };
+    frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass("Delete");
+    EXPECT_EQ(messages(), QStringList({"No record to delete."}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.messages.first().toStdString());
+        prompts().clear();
+        CN.Execute("DELETE FROM tbl_AP_Supplier");
+        addSupplier(1, "Abbey Silks", c.balance);
+        list.RefreshRecords();
+        list.lvList->ListItems().Item(1)->SetSelected(true);
+        setLevel(c.level);
+        prompts().answerMsg(c.deleted ? vb::vbYes : vb::vbOK);
+        if (c.deleted)
+            prompts().answerMsg(vb::vbOK);
+        list.CommandPass("Delete");
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(supplier(1, "PK") == "<no row>", c.deleted);
+    }
+}
+
+TEST_F(SupplierListsTest, EditOpensTheEditorAndStartsTheListAgain) {
+    addSuppliers(3);
+    setNextNumber("tbl_AP_Supplier", 4);
+    frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    list.Combo1->setCurrentText("1000");
+    list.cmdGo_Click();
+    list.lvList->ListItems().Item(2)->SetSelected(true);
+    ui::PushModalHandler([](QDialog& d) {
+        auto& editor = dynamic_cast<frmSupplierAE&>(d);
+        EXPECT_EQ(editor.State, 1);
+        EXPECT_EQ(editor.PK, 2);
+        EXPECT_EQ(editor.TxtInfo->text(), "0");
+        EXPECT_EQ(editor.cmdPH->text(), "Account History/Payment");
+        return int(QDialog::Rejected);
+    });
+    list.CommandPass("Edit");
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    EXPECT_EQ(list.Combo1->currentText(), "500");
+    EXPECT_EQ(list.Config().pageSize, 500);
+
+    // A supplier saved by the editor shows in the list at once.
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& editor = dynamic_cast<frmSupplierAE&>(d);
+        EXPECT_EQ(editor.State, 0);
+        editor.txtEntry[1]->setText("Aardvark Trims");
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbNo);
+        editor.cmdSave_Click();
+        return editor.result();
+    });
+    list.CommandPass("New");
+    EXPECT_EQ(rows(list).first(), "Aardvark Trims");
+}
+
+TEST_F(SupplierListsTest, TheCategoryFileHoldsThePageOnViewWithNamesEscaped) {
+    addSuppliers(500);
+    addSupplier(900, "Zed O'Neil");
+    frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    list.btnNext_Click();
+    EXPECT_EQ(rows(list), QStringList({"Zed O'Neil"}));
+    list.Command3_Click();
+    QFile file(path("Category-list.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), (SupplierStore::CategoryLine("Zed O'Neil") + "\r\n").toLatin1());
+    EXPECT_TRUE(SupplierStore::CategoryLine("Zed O'Neil").contains("VALUES ('Zed O\\'Neil', NULL"));
+}
+
+TEST_F(SupplierListsTest, ExportNeedsRowsAndHandsTheListToTheExportWindow) {
+    frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    prompts().answerMsg(vb::vbOK);
+    list.CmdExport_Click();
+    EXPECT_EQ(messages(), QStringList({"Nothing to export!"}));
+    addSupplier(1, "Abbey Silks");
+    list.RefreshRecords();
+    closeModal("frmExcel", [](QDialog& d) { EXPECT_EQ(d.property("Text3").toString(), "1"); });
+    list.CmdExport_Click();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+}
+
+// The balance is compared as a number, so a text balance never counts as above zero by
+// sorting after the digits.
+TEST_F(SupplierListsTest, TheBalanceListHoldsOnlySuppliersOwedMoney) {
+    addSupplier(1, "A zero", QStringLiteral("0.00"));
+    addSupplier(2, "B negative", QStringLiteral("-5.00"));
+    addSupplier(3, "C owed", QStringLiteral("1,250.00"));
+    addSupplier(4, "D owed", 10.0);
+    addSupplier(5, "E negative text", QStringLiteral("-1,250.00"));
+    addSupplier(6, "F none");
+    FrmSuppliersWB& list = open<FrmSuppliersWB>("mnuSuppliersWB");
+    EXPECT_EQ(rows(list), QStringList({"C owed", "D owed"}));
+    EXPECT_EQ(list.Text1->text(), "1,260.00");
+    // A first click on the first column's header sorts it descending.
+    list.lvList_ColumnClick(list.lvList->ColumnHeaders().Item(1));
+    EXPECT_EQ(rows(list), QStringList({"D owed", "C owed"}));
+}
+
+TEST_F(SupplierListsTest, TheBalanceTotalIsThatOfTheFirstPageShown) {
+    addSuppliers(201, 1, 1.0);
+    FrmSuppliersWB& list = open<FrmSuppliersWB>("mnuSuppliersWB");
+    EXPECT_EQ(list.lvList->ListItems().Count(), 200);
+    EXPECT_EQ(list.Text1->text(), "200.00");
+    list.btnNext_Click();
+    EXPECT_EQ(list.lvList->ListItems().Count(), 1);
+    EXPECT_EQ(list.Text1->text(), "200.00");
+}
+
+TEST_F(SupplierListsTest, TheBalanceListEditsWithItsOwnModeAndOffersOnlyItsVerbs) {
+    addSupplier(4, "D owed", 10.0);
+    FrmSuppliersWB& list = open<FrmSuppliersWB>("mnuSuppliersWB");
+    list.lvList->ListItems().Item(1)->SetSelected(true);
+    ui::PushModalHandler([](QDialog& d) {
+        EXPECT_EQ(dynamic_cast<frmSupplierAE&>(d).TxtInfo->text(), "1");
+        return int(QDialog::Rejected);
+    });
+    list.lvList_DblClick();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    list.CommandPass("Delete");
+    list.CommandPass("New");
+    EXPECT_EQ(supplier(4, "Name"), "D owed");
+}
+
+} // namespace

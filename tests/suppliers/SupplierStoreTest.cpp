@@ -1,0 +1,161 @@
+// The suppliers' and the supplier ledger's data without windows: codes, the delete rule,
+// the store-category file, transaction numbers and account totals.
+#include "suppliers/SupplierStore.h"
+#include "core/data/EditorMessages.h"
+#include "core/data/SupplierLookup.h"
+#include "platform/ui/NSDataCombo.h"
+#include "suppliers/SupplierLedgerStore.h"
+#include "tests/suppliers/SuppliersFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SuppliersFixture;
+
+TEST(SupplierCodes, PadTheKeyToFiveDigitsAndNeverCutIt) {
+    const std::pair<int, const char*> cases[] = {
+        {1, "SUP-00001"}, {12, "SUP-00012"}, {99999, "SUP-99999"}, {123456, "SUP-123456"}};
+    for (const auto& [pk, code] : cases)
+        EXPECT_EQ(SupplierStore::SupplierID(pk), code) << pk;
+}
+
+TEST(SupplierLedgerNumbers, AreTheDayAndTheKeyWithoutLeadingZeros) {
+    EXPECT_EQ(SupplierLedgerStore::TransactionNo(QDate(2026, 3, 1), 42), "TRA20260301-42");
+    EXPECT_EQ(SupplierLedgerStore::TransactionNo(QDate(2026, 12, 31), 1), "TRA20261231-1");
+}
+
+TEST(SupplierLedgerModes, AnEntryWithACreditAmountIsAPayment) {
+    LedgerEntry payment;
+    payment.creditAmount = "500.00";
+    EXPECT_EQ(SupplierLedgerStore::ModeOf(payment), LedgerMode::Payment);
+    LedgerEntry invoice;
+    invoice.debtAmount = "1,200.00";
+    EXPECT_EQ(SupplierLedgerStore::ModeOf(invoice), LedgerMode::Invoice);
+    EXPECT_EQ(SupplierLedgerStore::ModeOf(LedgerEntry()), LedgerMode::Invoice);
+}
+
+TEST(SupplierCategoryLines, EscapeTheNameForMySql) {
+    const QString head =
+        "INSERT INTO `CubeCart_category` (`cat_name`, `cat_id`, `cat_father_id`, `cat_image`, "
+        "`per_ship`, `item_ship`, `item_int_ship`, `per_int_ship`, `noProducts`) VALUES ('";
+    const QString tail = "', NULL, '31', '', '10.00', '0.00', '0.00', '0.00', '0');";
+    const std::pair<const char*, const char*> cases[] = {
+        {"Silks Ltd", "Silks Ltd"},
+        {"O'Neil Fabrics", "O\\'Neil Fabrics"},
+        {"Back\\slash \"Q\"", "Back\\\\slash \\\"Q\\\""},
+        {"Two\nlines", "Two\\nlines"},
+    };
+    for (const auto& [name, escaped] : cases)
+        EXPECT_EQ(SupplierStore::CategoryLine(QString::fromUtf8(name)),
+                  head + QString::fromUtf8(escaped) + tail);
+}
+
+class SupplierStoreTest : public SuppliersFixture {};
+
+// The balance is tested before the user's level: a supplier still owed money cannot be
+// deleted even by an administrator; an empty, zero, negative or Null balance passes on
+// to the administrator test.
+TEST_F(SupplierStoreTest, ASupplierStillOwedMoneyCannotBeDeletedWhoeverAsks) {
+    struct Case {
+        db::Variant balance;
+        bool isAdmin;
+        bool allowed;
+        QString message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("1,250.00"), true, false, SupplierStore::kOwedMoney},
+        {1250.0, true, false, SupplierStore::kOwedMoney},
+        {1250.0, false, false, SupplierStore::kOwedMoney},
+        {QStringLiteral("0.00"), true, true, QString()},
+        {QStringLiteral(""), true, true, QString()},
+        {db::Variant(), true, true, QString()},
+        {-5.0, true, true, QString()},
+        {0.0, false, false, msg::kAdminNeeded},
+    };
+    int pk = 0;
+    for (const Case& c : cases) {
+        addSupplier(++pk, "Silks Ltd", c.balance);
+        SCOPED_TRACE(pk);
+        const DeleteVerdict verdict = SupplierStore::CheckDelete(pk, c.isAdmin);
+        EXPECT_EQ(verdict.allowed, c.allowed);
+        EXPECT_EQ(verdict.message, c.message);
+    }
+}
+
+TEST_F(SupplierStoreTest, TheCategoryFileHasOneLinePerNameAndReplacesAnEarlierOne) {
+    ASSERT_TRUE(SupplierStore::WriteCategoryFile({"A", "O'Neil"}));
+    QFile file(path("Category-list.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(),
+              (SupplierStore::CategoryLine("A") + "\r\n" + SupplierStore::CategoryLine("O'Neil") + "\r\n")
+                  .toLatin1());
+    file.close();
+    ASSERT_TRUE(SupplierStore::WriteCategoryFile({"B"}));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), (SupplierStore::CategoryLine("B") + "\r\n").toLatin1());
+}
+
+TEST_F(SupplierStoreTest, ACategoryFileThatCannotBeWrittenSaysWhy) {
+    QDir(home()).mkpath("Category-list.txt");
+    QString error;
+    EXPECT_FALSE(SupplierStore::WriteCategoryFile({"A"}, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+// Every transaction of the supplier counts, however many there are and whatever they
+// hold; other suppliers' transactions do not.
+TEST_F(SupplierStoreTest, SupplierTotalsAddUpEveryTransactionOfTheSupplierOnly) {
+    EXPECT_EQ(SupplierLedgerStore::SupplierTotals("SUP-00001").credits, 0);
+    int pk = 0;
+    for (int i = 0; i < 80; ++i)
+        addEntry(++pk, "SUP-00001", QString(), "1,000.00");
+    addEntry(++pk, "SUP-00001", "500.00", QString(), "CASH");
+    addEntry(++pk, "SUP-00001", "n/a", "");
+    addEntry(++pk, "SUP-00002", "9,999.00", "9,999.00");
+    const LedgerTotals totals = SupplierLedgerStore::SupplierTotals("SUP-00001");
+    EXPECT_DOUBLE_EQ(totals.debts, 80000);
+    EXPECT_DOUBLE_EQ(totals.credits, 500);
+    EXPECT_DOUBLE_EQ(totals.balance(), 79500);
+}
+
+TEST_F(SupplierStoreTest, ATransactionNumberIsLookedUpAsTextWhateverItHolds) {
+    addEntry(1, "SUP-00001", "1.00", QString());
+    EXPECT_TRUE(SupplierLedgerStore::TransactionExists("TRA20260301-1"));
+    EXPECT_FALSE(SupplierLedgerStore::TransactionExists("TRA20260301-2"));
+    EXPECT_FALSE(SupplierLedgerStore::TransactionExists("x' OR '1'='1"));
+}
+
+// What the product editor's supplier picker and other windows read of the suppliers.
+TEST_F(SupplierStoreTest, TheSupplierLookupListsRealSuppliersByName) {
+    addSupplier(2, "Zig Zag");
+    addSupplier(1, "Abbey Silks");
+    CN.Execute(
+        "UPDATE tbl_AP_Supplier SET AccountRef = 'AC-9', SuppliersDiscountRate = '40', IntDiscount1 = '5' "
+        "WHERE PK = 1");
+    const QList<SupplierChoice> all = SupplierChoices();
+    ASSERT_EQ(all.size(), 2);
+    EXPECT_EQ(all[0].name, "Abbey Silks");
+    EXPECT_EQ(all[1].name, "Zig Zag");
+    const std::optional<SupplierChoice> abbey = FindSupplier(1);
+    ASSERT_TRUE(abbey);
+    EXPECT_EQ(abbey->supplierID, "SUP-00001");
+    EXPECT_EQ(abbey->accountRef, "AC-9");
+    EXPECT_EQ(abbey->suppliersDiscountRate, "40");
+    EXPECT_EQ(abbey->intDiscount1, "5");
+    EXPECT_FALSE(FindSupplier(3));
+
+    ui::NSDataCombo picker;
+    SetUpSupplierPicker(picker);
+    EXPECT_EQ(picker.Fields(), QStringList({"SupplierID", "Name", "IntDiscount1", "AccountRef",
+                                            "SuppliersDiscountRate", "PK"}));
+    EXPECT_EQ(picker.ShownField(), "Name");
+    EXPECT_EQ(picker.Title(), "Suppliers Records");
+    picker.SetText("Zi");
+    EXPECT_EQ(picker.DropDown(), 1);
+    EXPECT_EQ(picker.ListText(0, 1), "SUP-00002");
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/data/DatabaseFiles.h"
+#include "core/data/modADO.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/FormFactory.h"
+#include "suppliers/SuppliersForms.h"
+#include "tests/core/MainFixture.h"
+#include "tests/core/data/ProgramDatabases.h"
+
+namespace test {
+
+// The main database open on CN and the supplier windows registered in place of their
+// placeholders; a test starts the main window when it needs one.
+class SuppliersFixture : public MainFixture {
+protected:
+    void SetUp() override {
+        MainFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
+        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+        ASSERT_TRUE(OpenMainConnection());
+        RegisterSuppliersForms();
+    }
+    void TearDown() override {
+        main.reset();
+        settle();
+        for (const char* name : {"frmSupplier", "FrmSuppliersWB", "FrmSuppliersPYDB"})
+            ui::SetFormFactory(QString::fromLatin1(name), {});
+        CloseMainConnection();
+        DbPath.clear();
+        MainFixture::TearDown();
+    }
+
+    // One column of a query as texts ("<null>" for Null).
+    static QStringList column(const QString& sql, const QList<db::Variant>& params = {}) {
+        db::Recordset rs;
+        rs.Open(sql, CN, params);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << (rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
+        return out;
+    }
+    // One column of one supplier as text.
+    static QString supplier(int pk, const QString& expression) {
+        const QStringList v =
+            column(QStringLiteral("SELECT %1 FROM tbl_AP_Supplier WHERE PK = ?").arg(expression), {pk});
+        return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
+    }
+    static void setNextNumber(const QString& counter, int next) {
+        CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = ?"),
+                   {next, counter});
+    }
+    // A supplier with the columns the lists show.
+    static void addSupplier(int pk, const QString& name, const db::Variant& balance = db::Variant()) {
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, Balance) VALUES (?, ?, ?, ?)"),
+            {pk, QStringLiteral("SUP-%1").arg(pk, 5, 10, QLatin1Char('0')), name, balance});
+    }
+    // `count` suppliers named "Supplier 0001" on, keys from `firstPK`, all with `balance`.
+    static void addSuppliers(int count, int firstPK = 1, const db::Variant& balance = db::Variant()) {
+        CN.Execute(
+            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < ?) "
+                           "INSERT INTO tbl_AP_Supplier (PK, Name, Balance) "
+                           "SELECT ? + i, printf('Supplier %04d', ? + i), ? FROM n"),
+            {count, firstPK, firstPK, balance});
+    }
+    // A ledger transaction of supplier `suppliersID`.
+    static void addEntry(int pk, const QString& suppliersID, const QString& credit, const QString& debt,
+                         const QString& paidBy = QString()) {
+        CN.Execute(
+            QStringLiteral("INSERT INTO SuppliersPaymentAccounts (PK, TransactionNo, Date, SuppliersName, "
+                           "SuppliersID, InvoiceNo, PaidBy, CreditAmount, DebtAmount) "
+                           "VALUES (?, ?, '2026-03-01 00:00:00', 'Silks Ltd', ?, ?, ?, ?, ?)"),
+            {pk, QStringLiteral("TRA20260301-%1").arg(pk), suppliersID, QStringLiteral("INV%1").arg(pk),
+             paidBy, credit, debt});
+    }
+    static void addUser(int pk, const QString& completeName) {
+        CN.Execute(QStringLiteral("INSERT INTO tbl_SM_Users (PK, UserID, CompleteName) VALUES (?, ?, ?)"),
+                   {pk, completeName.section(' ', 0, 0), completeName});
+    }
+    QStringList messages() { return prompts().messages(); }
+};
+
+} // namespace test

@@ -1,0 +1,301 @@
+// The supplier editor: codes, saving (with "add another"), its failures, the account
+// summary and the shell buttons.
+#include "suppliers/frmSupplierAE.h"
+#include "core/data/EditorMessages.h"
+#include "core/data/ListWindow.h"
+#include "core/data/modFunction.h"
+#include "platform/ui/ListView.h"
+#include "suppliers/frmSuppliersPayments.h"
+#include "suppliers/frmSuppliersViewer.h"
+#include "tests/suppliers/SuppliersFixture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::SuppliersFixture;
+
+class SupplierEditorTest : public SuppliersFixture {
+protected:
+    void SetUp() override {
+        SuppliersFixture::SetUp();
+        CurrentUser.PK = 3;
+        setNextNumber("tbl_AP_Supplier", 12);
+    }
+    // An editor loaded for State and PK.
+    static std::unique_ptr<frmSupplierAE> editor(int state, int pk = 0) {
+        auto e = std::make_unique<frmSupplierAE>();
+        e->State = state;
+        e->PK = pk;
+        EXPECT_TRUE(e->Form_Load());
+        return e;
+    }
+};
+
+// Each box of the details page and the hidden pages, with the column it keeps.
+TEST_F(SupplierEditorTest, ANewSupplierKeepsEveryBoxInItsColumn) {
+    auto e = editor(0);
+    EXPECT_EQ(e->windowTitle(), "Create New Entry");
+    EXPECT_EQ(e->txtEntry[0]->text(), "SUP-00012");
+    const std::pair<int, const char*> boxes[] = {
+        {1, "Name"},          {2, "Address"},     {3, "Address1"},     {4, "Address2"},    {5, "PostCode"},
+        {6, "ContactPerson"}, {7, "ContactNo"},   {9, "FaxNumber"},    {10, "AccountRef"}, {11, "RepName"},
+        {12, "RepNo"},        {13, "WebAddress"}, {14, "EmailAddress"}};
+    for (const auto& [index, column] : boxes)
+        e->txtEntry[size_t(index)]->setText(QStringLiteral("%1 O'N").arg(index));
+    e->txtEntry8->setPlainText("line one\nline two");
+    e->TxtDatabasePath->setText("/data/silks.mdb");
+    e->TxtSuppliersDiscountRate->setText("40");
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({msg::kNewSaved, msg::kAddAnother}));
+    for (const auto& [index, column] : boxes)
+        EXPECT_EQ(supplier(12, column), QStringLiteral("%1 O'N").arg(index)) << column;
+    EXPECT_EQ(supplier(12, "SupplierID"), "SUP-00012");
+    EXPECT_EQ(supplier(12, "Memo"), "line one\r\nline two");
+    EXPECT_EQ(supplier(12, "SuppliersDatabasePath"), "/data/silks.mdb");
+    EXPECT_EQ(supplier(12, "SuppliersDiscountRate"), "40");
+    // The defaults of a new supplier: the first online discount "0", the others and the
+    // quantities empty, the summary 0.
+    EXPECT_EQ(supplier(12, "IntDiscount1"), "0");
+    EXPECT_EQ(supplier(12, "IntDiscount2"), "");
+    EXPECT_EQ(supplier(12, "IntAmount1"), "");
+    EXPECT_EQ(supplier(12, "Balance"), "0");
+    EXPECT_EQ(supplier(12, "AddedByFK"), "3");
+    EXPECT_NE(supplier(12, "DateAdded"), "<null>");
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+}
+
+TEST_F(SupplierEditorTest, AddingAnotherSavesASecondSupplierUnderTheNextKey) {
+    auto e = editor(0);
+    e->txtEntry[1]->setText("Abbey Silks");
+    e->Text1->setText("9.99"); // as the account history would have left it
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbYes);
+    e->cmdSave_Click();
+    // Every box empties, the summary and the online discounts too, and a new code is taken.
+    EXPECT_EQ(e->txtEntry[1]->text(), "");
+    EXPECT_EQ(e->Text1->text(), "");
+    EXPECT_EQ(e->TxtIntDiscount[0]->text(), "");
+    EXPECT_EQ(e->txtEntry[0]->text(), "SUP-00013");
+    EXPECT_NE(e->result(), QDialog::Accepted);
+    e->txtEntry[1]->setText("Brook Linings");
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    e->cmdSave_Click();
+    EXPECT_EQ(column("SELECT SupplierID || ' ' || Name FROM tbl_AP_Supplier ORDER BY PK"),
+              QStringList({"SUP-00012 Abbey Silks", "SUP-00013 Brook Linings"}));
+    EXPECT_EQ(supplier(12, "TotalDebt"), "9.99");
+    EXPECT_EQ(supplier(13, "TotalDebt"), "<null>");
+}
+
+TEST_F(SupplierEditorTest, ASupplierWithoutANameIsNotSaved) {
+    auto e = editor(0);
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({"The field 'Name' is required.Please check it!"}));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AP_Supplier"), QStringList({"0"}));
+}
+
+TEST_F(SupplierEditorTest, LoadingShowsTheSummaryAsMoneyAndNullsAsZero) {
+    addSupplier(5, "Silks Ltd", 1234.5);
+    auto e = editor(1, 5);
+    EXPECT_EQ(e->windowTitle(), "Edit Entry");
+    EXPECT_EQ(e->txtEntry[0]->text(), "SUP-00005");
+    EXPECT_EQ(e->txtEntry[1]->text(), "Silks Ltd");
+    EXPECT_EQ(e->TxtBalance->text(), "1,234.50");
+    EXPECT_EQ(e->Text1->text(), "0.00");
+    EXPECT_EQ(e->Text2->text(), "0.00");
+    e->txtEntry[1]->setText("Silks & Co");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({msg::kChangesSaved}));
+    EXPECT_EQ(supplier(5, "Name"), "Silks & Co");
+    EXPECT_EQ(supplier(5, "Balance"), "1234.5");
+    EXPECT_EQ(supplier(5, "LastUserFK"), "3");
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+}
+
+// A refused write is reported and logged; the editor keeps what was typed.
+TEST_F(SupplierEditorTest, AFailedSaveKeepsTheEditorOpen) {
+    CN.Execute("CREATE TRIGGER refuse BEFORE INSERT ON tbl_AP_Supplier BEGIN SELECT RAISE(ABORT, 'disk says "
+               "no'); END");
+    auto e = editor(0);
+    e->show();
+    e->txtEntry[1]->setText("Abbey Silks");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt, "Error From: frmSupplierAE\r\nOccur In: cmdSave_Click\r\n"
+                                           "Error Number: -2147467259\r\nDescription: disk says no");
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->txtEntry[1]->text(), "Abbey Silks");
+    CN.Execute("DROP TRIGGER refuse");
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    e->cmdSave_Click();
+    EXPECT_EQ(supplier(12, "Name"), "Abbey Silks");
+}
+
+// The account history hands its totals to the summary boxes and disables Cancel; the
+// table changes only with the next save.
+TEST_F(SupplierEditorTest, TheAccountHistoryWritesTheSummaryThatTheNextSaveStores) {
+    struct Case {
+        QList<std::pair<QString, QString>> entries; // credit, debt
+        QStringList summary;                        // TxtBalance, Text1, Text2
+    };
+    const Case cases[] = {
+        {{}, {"0.00", "0.00", "0.00"}},
+        {{{"", "1,200.00"}, {"", "300.00"}, {"500.00", ""}}, {"1,000.00", "1,500.00", "500.00"}},
+    };
+    for (const Case& c : cases) {
+        CN.Execute("DELETE FROM tbl_AP_Supplier");
+        CN.Execute("DELETE FROM SuppliersPaymentAccounts");
+        addSupplier(5, "Silks Ltd", 77.0);
+        int pk = 0;
+        for (const auto& [credit, debt] : c.entries)
+            addEntry(++pk, "SUP-00005", credit, debt);
+        addEntry(++pk, "SUP-00006", "1.00", "2.00"); // another supplier's
+        auto e = editor(1, 5);
+        ui::PushModalHandler([](QDialog& d) {
+            auto& viewer = dynamic_cast<frmSuppliersViewer&>(d);
+            EXPECT_EQ(viewer.windowTitle(), "Suppliers Payments/History ");
+            EXPECT_EQ(viewer.List->lblTitle->text(), "Account History");
+            viewer.Command1_Click();
+            return viewer.result();
+        });
+        e->cmdPH_Click();
+        EXPECT_EQ(e->TxtInfo->text(), "1");
+        EXPECT_EQ(QStringList({e->TxtBalance->text(), e->Text1->text(), e->Text2->text()}), c.summary);
+        EXPECT_FALSE(e->cmdCancel->isEnabled());
+        EXPECT_EQ(supplier(5, "Balance"), "77");
+        prompts().answerMsg(vb::vbOK);
+        e->cmdSave_Click();
+        EXPECT_TRUE(e->cmdCancel->isEnabled());
+        EXPECT_DOUBLE_EQ(supplier(5, "Balance").toDouble(), MoneyVal(c.summary[0]));
+        EXPECT_DOUBLE_EQ(supplier(5, "TotalDebt").toDouble(), MoneyVal(c.summary[1]));
+        EXPECT_DOUBLE_EQ(supplier(5, "PrevPaid").toDouble(), MoneyVal(c.summary[2]));
+        prompts().clear();
+    }
+}
+
+// Closing the history by its close box writes nothing back.
+TEST_F(SupplierEditorTest, TheAccountHistoryClosedByItsCloseBoxWritesNothing) {
+    addSupplier(5, "Silks Ltd", 77.0);
+    addEntry(1, "SUP-00005", "", "10.00");
+    auto e = editor(1, 5);
+    ui::PushModalHandler([](QDialog&) { return int(QDialog::Rejected); });
+    e->cmdPH_Click();
+    EXPECT_EQ(e->TxtBalance->text(), "77.00");
+    EXPECT_TRUE(e->cmdCancel->isEnabled());
+}
+
+// From the editor: an invoice from the supplier and a payment to it, entered in the
+// account history, become the supplier's stored balance.
+TEST_F(SupplierEditorTest, AnInvoiceAndAPaymentChangeTheSuppliersBalance) {
+    addSupplier(5, "Silks Ltd");
+    auto e = editor(1, 5);
+    auto enter = [](const char* amount) {
+        ui::PushModalHandler([amount](QDialog& d) {
+            auto& entry = dynamic_cast<frmSuppliersPayments&>(d);
+            entry.TxtProDes->setText("INV-1");
+            entry.TxtOther->setText("CASH");
+            (entry.Text2->text() == "1" ? entry.TxtCredit : entry.TxtDebt)->setText(amount);
+            entry.cmdSave_Click();
+            return entry.result();
+        });
+    };
+    ui::PushModalHandler([&](QDialog& d) {
+        auto& viewer = dynamic_cast<frmSuppliersViewer&>(d);
+        enter("1,500");
+        prompts().answerMsg(vb::vbOK);
+        viewer.Command6_Click();
+        enter("400");
+        prompts().answerMsg(vb::vbOK);
+        viewer.Command4_Click();
+        viewer.Command1_Click();
+        return viewer.result();
+    });
+    e->cmdPH_Click();
+    EXPECT_EQ(e->TxtBalance->text(), "1,100.00");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(supplier(5, "Balance"), "1100");
+    EXPECT_EQ(supplier(5, "TotalDebt"), "1500");
+    EXPECT_EQ(supplier(5, "PrevPaid"), "400");
+}
+
+TEST_F(SupplierEditorTest, TheShellButtonsNeedTheirBoxAndEncodeWhatTheyOpen) {
+    struct Case {
+        int box;
+        const char* text;
+        std::function<void(frmSupplierAE&)> click;
+        QStringList messages;
+        QStringList urls;
+    };
+    const Case cases[] = {
+        {13, "", [](frmSupplierAE& e) { e.Command1_Click(); }, {"I Need the Web Site Address"}, {}},
+        {13,
+         "www.silks.example/shop",
+         [](frmSupplierAE& e) { e.Command1_Click(); },
+         {},
+         {"http://www.silks.example/shop"}},
+        {14, "", [](frmSupplierAE& e) { e.Command2_Click(); }, {"I Need an Email Address"}, {}},
+        {14,
+         "sales@silks.example",
+         [](frmSupplierAE& e) { e.Command2_Click(); },
+         {},
+         {"mailto:sales@silks.example"}},
+        {1, "", [](frmSupplierAE& e) { e.Command12_Click(); }, {"I Need a company name?"}, {}},
+        {1,
+         "A&B Ltd",
+         [](frmSupplierAE& e) { e.Command12_Click(); },
+         {},
+         {"https://duckduckgo.com/?ie=UTF-8&oe=UTF-8&btnG=DuckDuckGo%20Search&q=A%26B%20Ltd"
+          "&search.x=20&search.y=34"}},
+        {1,
+         "C++ 100%",
+         [](frmSupplierAE& e) { e.Command12_Click(); },
+         {},
+         {"https://duckduckgo.com/?ie=UTF-8&oe=UTF-8&btnG=DuckDuckGo%20Search&q=C%2B%2B%20100%25"
+          "&search.x=20&search.y=34"}},
+        {5, "", [](frmSupplierAE& e) { e.Command3_Click(); }, {"I Need a Post Code"}, {}},
+        {5,
+         "AB1 2CD",
+         [](frmSupplierAE& e) { e.Command3_Click(); },
+         {"Post Code has been copied to the clipboard. AB1 2CD"},
+         {"https://www.openstreetmap.org/"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto e = editor(0);
+        e->txtEntry[size_t(c.box)]->setText(QString::fromUtf8(c.text));
+        for (int i = 0; i < c.messages.size(); ++i)
+            prompts().answerMsg(vb::vbOK);
+        shellFake->urls.clear();
+        c.click(*e);
+        EXPECT_EQ(messages(), c.messages);
+        EXPECT_EQ(shellFake->urls, c.urls);
+        prompts().clear();
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(), "AB1 2CD");
+}
+
+TEST_F(SupplierEditorTest, AMailProgramThatCannotStartIsReported) {
+    auto e = editor(0);
+    e->txtEntry[14]->setText("sales@silks.example");
+    shellFake->opens = false;
+    prompts().answerMsg(vb::vbOK);
+    e->Command2_Click();
+    EXPECT_EQ(messages(), QStringList({"Error in sending Email.."}));
+}
+
+} // namespace
