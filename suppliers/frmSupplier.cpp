@@ -1,6 +1,7 @@
 #include "suppliers/frmSupplier.h"
 
 #include "core/data/EditorSave.h"
+#include "core/data/ListExport.h"
 #include "core/data/frmSearch.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/IMdiHost.h"
@@ -126,10 +127,12 @@ void frmSupplier::CmdExport_Click() {
         MsgBox(QStringLiteral("Nothing to export!"), vb::vbCritical);
         return;
     }
-    // The export window reads the list on view; "1" says it is the supplier list.
+    // The export window takes the rows on view; "1" says they come from the supplier list.
     if (ui::IMdiHost* host = ui::MdiHost())
-        host->ShowModalForm(QStringLiteral("frmExcel"),
-                            [](QWidget& excel) { ui::SetFormValue(excel, "Text3", QStringLiteral("1")); });
+        host->ShowModalForm(QStringLiteral("frmExcel"), [this](QWidget& excel) {
+            if (auto* target = dynamic_cast<IListExport*>(&excel))
+                target->SetSource(QStringLiteral("1"), *lvList);
+        });
 }
 
 void frmSupplier::Command3_Click() {

@@ -1,4 +1,5 @@
 // The supplier list and the list of suppliers with a balance, opened from the main window.
+#include "core/data/ListExport.h"
 #include "core/data/frmSearch.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
@@ -225,9 +226,28 @@ TEST_F(SupplierListsTest, ExportNeedsRowsAndHandsTheListToTheExportWindow) {
     EXPECT_EQ(messages(), QStringList({"Nothing to export!"}));
     addSupplier(1, "Abbey Silks");
     list.RefreshRecords();
-    closeModal("frmExcel", [](QDialog& d) { EXPECT_EQ(d.property("Text3").toString(), "1"); });
+    // A stand-in export window records what the list hands it.
+    struct Export : QDialog, IListExport {
+        void SetSource(const QString& m, const ui::ListView& rows) override {
+            mode = m;
+            for (int i = 1; i <= rows.ListItems().Count(); ++i)
+                names << rows.ListItems().Item(i)->SubItems(1);
+        }
+        QString mode;
+        QStringList names;
+    };
+    QString mode;
+    QStringList names;
+    ui::SetFormFactory(QStringLiteral("frmExcel"), [] { return new Export; });
+    closeModal("frmExcel", [&](QDialog& d) {
+        mode = static_cast<Export&>(d).mode;
+        names = static_cast<Export&>(d).names;
+    });
     list.CmdExport_Click();
+    ui::SetFormFactory(QStringLiteral("frmExcel"), {});
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    EXPECT_EQ(mode, QStringLiteral("1"));
+    EXPECT_EQ(names, QStringList{"Abbey Silks"});
 }
 
 // The balance is compared as a number, so a text balance never counts as above zero by
