@@ -66,6 +66,7 @@ const QList<FormInfo>& FormCatalog() {
         {QStringLiteral("frmBackupDba"), QStringLiteral("Backup Database"), QString(), ShowMode::Modal},
         {QStringLiteral("FormPic"), QStringLiteral("Veltora Picture Viewer"), QString(), ShowMode::Modal},
         {QStringLiteral("FrmDataEntry2"), QStringLiteral("Schedule"), QString(), ShowMode::Modal},
+        {QStringLiteral("FrmDate"), QStringLiteral("Get a Date"), QString(), ShowMode::Modal},
     };
     return catalog;
 }
