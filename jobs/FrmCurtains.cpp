@@ -25,16 +25,17 @@ namespace {
 ListConfig jobList() {
     ListConfig config;
     config.name = QStringLiteral("FrmCurtains");
-    config.fields = QStringLiteral("OrderID, Name, cusID, Description, Status, TotalPrice, Payments, Balance, "
-                                   "Created, Ext16, Ext15,  Marketing, OrderID, PK");
+    config.fields =
+        QStringLiteral("OrderID, Name, cusID, Description, Status, TotalPrice, Payments, Balance, "
+                       "Created, Ext16, Ext15,  Marketing, OrderID, PK");
     config.tables = QStringLiteral("tbl_AR_curtains");
     config.sortOrder = QStringLiteral("Name ASC");
     config.pageSize = 200;
-    config.columns = {{QStringLiteral("OrderID"), 1100},      {QStringLiteral("Name"), 2400},
-                      {QStringLiteral("cusID"), 1000},        {QStringLiteral("Description"), 2400},
-                      {QStringLiteral("Status"), 1800},       {QStringLiteral("TotalPrice"), 1200},
-                      {QStringLiteral("Paid To Date"), 1200}, {QStringLiteral("Balance"), 1200},
-                      {QStringLiteral("Created"), 1200},      {QStringLiteral("Fitting Date"), 1200},
+    config.columns = {{QStringLiteral("OrderID"), 1100},         {QStringLiteral("Name"), 2400},
+                      {QStringLiteral("cusID"), 1000},           {QStringLiteral("Description"), 2400},
+                      {QStringLiteral("Status"), 1800},          {QStringLiteral("TotalPrice"), 1200},
+                      {QStringLiteral("Paid To Date"), 1200},    {QStringLiteral("Balance"), 1200},
+                      {QStringLiteral("Created"), 1200},         {QStringLiteral("Fitting Date"), 1200},
                       {QStringLiteral("Completion Date"), 1400}, {QStringLiteral("Source"), 1400},
                       {QStringLiteral("Order ID"), 1100}};
     config.table = QStringLiteral("tbl_AR_Curtains");
@@ -86,8 +87,8 @@ FrmCurtains::FrmCurtains(QWidget* parent) : ListWindow(jobList(), parent) {
     boxes->addWidget(Text5, 1, 4);
     boxes->addWidget(Label1, 1, 5);
     boxes->addWidget(Text1, 1, 6);
-    boxes->addWidget(new QLabel(QStringLiteral("Enter in search string and then hit the enter key."), this), 2, 0,
-                     1, 3);
+    boxes->addWidget(new QLabel(QStringLiteral("Enter in search string and then hit the enter key."), this),
+                     2, 0, 1, 3);
     boxes->setColumnStretch(7, 1);
     TopArea()->addLayout(boxes);
 

@@ -19,12 +19,12 @@ public:
     // The sum of the TotalPrice column of the rows on screen into Text1.
     void Totals();
 
-    QLineEdit* Text1; // hidden: "Total for Items on screen:"
-    QLineEdit* Text2; // "Quick Search Order ID"
-    QLineEdit* Text3; // "Customers Name"
-    QLineEdit* Text4; // "Last order worked on"
-    QLineEdit* Text5; // "Order ID" of the selected row
-    QLabel* Label1;   // hidden caption of Text1
+    QLineEdit* Text1;      // hidden: "Total for Items on screen:"
+    QLineEdit* Text2;      // "Quick Search Order ID"
+    QLineEdit* Text3;      // "Customers Name"
+    QLineEdit* Text4;      // "Last order worked on"
+    QLineEdit* Text5;      // "Order ID" of the selected row
+    QLabel* Label1;        // hidden caption of Text1
     QPushButton* Command1; // "Go"
 
     void Text2_KeyPress(int keyAscii);

@@ -4,8 +4,8 @@
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorSave.h"
-#include "platform/runtime/VbFormat.h"
 #include "jobs/FrmCurtains.h"
+#include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/Prompts.h"
 
@@ -161,8 +161,9 @@ void FrmCurtainsAE::ShowRecord() {
 void FrmCurtainsAE::showViewOnly() {
     MsgBox(kPostedMessage, vb::vbExclamation);
     TxtStatus->setText(QStringLiteral("VIEW ONLY"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Frame12, Command6, CmdRooms[1], CmdRooms[2], picPurchase,
-                                                      Command1, cmdReset, Combo1, CmdGo, Labels6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Frame12, Command6, CmdRooms[1], CmdRooms[2], picPurchase, Command1,
+                                         cmdReset, Combo1, CmdGo, Labels6})
         w->setVisible(false);
     TxtDes->setEnabled(false);
     DataCombo2->setEnabled(false);

@@ -15,11 +15,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -47,14 +47,14 @@ void FrmCurtainsAE::nsdCustomer_Click() {
     if (!nsdCustomer->IsChosen())
         return;
     txtEntry[1]->setText(nsdCustomer->Text());
-    QLineEdit* const byColumn[] = {CusID,      TxtTitle,    nullptr,     HouseNo,     Address1,    Address2,
-                                   Address3,   PostCode,    txtCusCP,    TxtCusTN,    DelHouseNo,  DelAddress1,
-                                   DelAddress2, DelAddress3, DelPostCode, Text9,       txtNCus};
+    QLineEdit* const byColumn[] = {CusID,       TxtTitle,    nullptr,     HouseNo,  Address1,   Address2,
+                                   Address3,    PostCode,    txtCusCP,    TxtCusTN, DelHouseNo, DelAddress1,
+                                   DelAddress2, DelAddress3, DelPostCode, Text9,    txtNCus};
     for (int c = 1; c <= 17; ++c)
         if (QLineEdit* box = byColumn[c - 1])
             box->setText(nsdCustomer->Column(c));
-    txtCusAdd->setText(
-        fullAddress({HouseNo->text(), Address1->text(), Address2->text(), Address3->text(), PostCode->text()}));
+    txtCusAdd->setText(fullAddress(
+        {HouseNo->text(), Address1->text(), Address2->text(), Address3->text(), PostCode->text()}));
     hideCustomerPicker();
     cbDisc_Click();
 }
@@ -65,10 +65,12 @@ void FrmCurtainsAE::TakeNewCustomer(const CustomerRecord& customer) {
     TxtTitle->setText(customer.title);
     txtEntry[1]->setText(customer.name);
     const std::pair<QLineEdit*, QString> boxes[] = {
-        {HouseNo, customer.houseNo},         {Address1, customer.address1},       {Address2, customer.address2},
-        {Address3, customer.address3},       {PostCode, customer.postCode},       {Text15, customer.email},
-        {TxtCusTN, customer.contactNo},      {Text9, customer.mobileNumber},      {DelHouseNo, customer.delHouseNo},
-        {DelAddress1, customer.delAddress1}, {DelAddress2, customer.delAddress2}, {DelAddress3, customer.delAddress3},
+        {HouseNo, customer.houseNo},         {Address1, customer.address1},
+        {Address2, customer.address2},       {Address3, customer.address3},
+        {PostCode, customer.postCode},       {Text15, customer.email},
+        {TxtCusTN, customer.contactNo},      {Text9, customer.mobileNumber},
+        {DelHouseNo, customer.delHouseNo},   {DelAddress1, customer.delAddress1},
+        {DelAddress2, customer.delAddress2}, {DelAddress3, customer.delAddress3},
         {DelPostCode, customer.delPostCode}};
     for (const auto& [box, value] : boxes)
         box->setText(value);
@@ -177,7 +179,8 @@ void FrmCurtainsAE::Command32_Click() {
     }
     bool whole = false;
     const int key = TagKey(txtNCus->text()).toInt(&whole);
-    if (!whole || !RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QString::number(key), 0)) {
+    if (!whole ||
+        !RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QString::number(key), 0)) {
         MsgBox(QStringLiteral("This record has been removed by other user.Click 'OK' button to close."),
                vb::vbExclamation);
         return;

@@ -172,8 +172,8 @@ void FrmCurtainsAE::buildControls() {
     Frame12 = new QGroupBox(QStringLiteral("Add Item Using Wizard"), Frame2);
     Frame12->setObjectName(QStringLiteral("Frame12"));
     auto* wizards = new QHBoxLayout(Frame12);
-    const char* const wizardCaptions[] = {"Curtain Wizard",    "Single Blinds W", "TieBacks Wizard",
-                                          "Pelmet Wizard",     "Scatter Cushion W", "Labour Costings",
+    const char* const wizardCaptions[] = {"Curtain Wizard",  "Single Blinds W",   "TieBacks Wizard",
+                                          "Pelmet Wizard",   "Scatter Cushion W", "Labour Costings",
                                           "Advanced Blind W"};
     for (int i = 0; i < 7; ++i) {
         CmdAddItem[size_t(i)] =
@@ -193,7 +193,8 @@ void FrmCurtainsAE::buildControls() {
     for (int i = 2; i <= 6; ++i) {
         txtEntry[size_t(i)] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), i);
         txtEntry[size_t(i)]->setReadOnly(true);
-        items->addWidget(label(Frame2, QString::fromLatin1(itemCaptions[i - 2])), 3 + (i - 2) / 2, ((i - 2) % 2) * 2);
+        items->addWidget(label(Frame2, QString::fromLatin1(itemCaptions[i - 2])), 3 + (i - 2) / 2,
+                         ((i - 2) % 2) * 2);
         items->addWidget(txtEntry[size_t(i)], 3 + (i - 2) / 2, ((i - 2) % 2) * 2 + 1);
     }
     txtEntry[8] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), 8);
@@ -229,8 +230,12 @@ void FrmCurtainsAE::buildControls() {
     lvList = new ui::ListView(Frame20);
     lvList->setObjectName(QStringLiteral("lvList"));
     lvList->SetView(vb::lvwReport);
-    for (const auto& [caption, width] : {std::pair{"PK", 0}, {"Customer ID", 1400}, {"Order ID", 1400},
-                                         {"Description", 3000}, {"Date", 1400}, {"Amount Paid", 1400}})
+    for (const auto& [caption, width] : {std::pair{"PK", 0},
+                                         {"Customer ID", 1400},
+                                         {"Order ID", 1400},
+                                         {"Description", 3000},
+                                         {"Date", 1400},
+                                         {"Amount Paid", 1400}})
         lvList->ColumnHeaders().Add(QString(), QString::fromLatin1(caption), width);
     auto* payments = new QVBoxLayout(Frame20);
     payments->addWidget(lvList);
@@ -409,7 +414,8 @@ void FrmCurtainsAE::buildDetails() {
     auto* status = new QGroupBox(QStringLiteral("Status"), f);
     status->setObjectName(QStringLiteral("FrameStatus"));
     auto* statusLayout = new QVBoxLayout(status);
-    const char* const options[] = {"Job Completed", "Job Lost", "Job Live / Edit Mode", "Job Completed and Paid"};
+    const char* const options[] = {"Job Completed", "Job Lost", "Job Live / Edit Mode",
+                                   "Job Completed and Paid"};
     for (int i = 0; i < 4; ++i) {
         Option1[size_t(i)] = new QRadioButton(QString::fromLatin1(options[i]), status);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1"));
@@ -420,8 +426,9 @@ void FrmCurtainsAE::buildDetails() {
     TextStatus = lineEdit(status, QStringLiteral("TextStatus"), QStringLiteral("JOB LIVE"));
     TextStatus->setReadOnly(true);
     statusLayout->addWidget(TextStatus);
-    Label28 = label(this, QStringLiteral("This record is in Completion/Lost mode to change information change to "
-                                         "LIVE/EDIT Mode"));
+    Label28 =
+        label(this, QStringLiteral("This record is in Completion/Lost mode to change information change to "
+                                   "LIVE/EDIT Mode"));
     Label28->setObjectName(QStringLiteral("Label28"));
     Label28->setWordWrap(true);
     Label28->setVisible(false);
@@ -462,8 +469,9 @@ void FrmCurtainsAE::buildDetails() {
     add(QStringLiteral("Marketing (Source)"), TxtSource, Combo5);
     add(QStringLiteral("Completion Date"), TxtCompletionDate, Command20);
     add(QStringLiteral("Fitting Date"), TxtFittingDate, CmdFittingDate);
-    auto* note = label(f, QStringLiteral("NOTE: Once a customer has been added to this job, it cannot be changed via "
-                                         "the customer database, only manually within this job."));
+    auto* note =
+        label(f, QStringLiteral("NOTE: Once a customer has been added to this job, it cannot be changed via "
+                                "the customer database, only manually within this job."));
     note->setWordWrap(true);
     g->addWidget(note, row++, 0, 1, 3);
     g->addWidget(status, 1, 3, 5, 1);
@@ -501,8 +509,8 @@ bool FrmCurtainsAE::Form_Load() {
     TxtMoreInfoMemo8->setText(rt::Format(rt::Val(BusinessInfo.VatTaxRate), QStringLiteral("0.0")));
     loadINI();
     try {
-        FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Status"), QStringLiteral("StatusName"), *DataCombo1,
-                      QStringLiteral("PK"), -1);
+        FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Status"), QStringLiteral("StatusName"),
+                      *DataCombo1, QStringLiteral("PK"), -1);
         DataCombo1->SetText(QStringLiteral("NEW ORDER"));
         FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Category"), QStringLiteral("CategoryName"),
                       *DataCombo2, QStringLiteral("PK"), -1);
@@ -532,11 +540,12 @@ bool FrmCurtainsAE::Form_Load() {
     for (int p = 10; p <= 80; p += 5)
         cbDisc->addItem(QString::number(p));
     cbDisc->setEditText(QStringLiteral("50"));
-    layOutGrid(*MSFlexGrid1, {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
-                              QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")});
+    layOutGrid(*MSFlexGrid1,
+               {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
+                QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")});
     layOutGrid(*MSFlexGrid2, {QStringLiteral("Line"), QStringLiteral("Price"), QStringLiteral("Description"),
-                              QStringLiteral("Infomation"), QStringLiteral("Dialogbox"), QStringLiteral("Item No"),
-                              QStringLiteral("EstPageInfo")});
+                              QStringLiteral("Infomation"), QStringLiteral("Dialogbox"),
+                              QStringLiteral("Item No"), QStringLiteral("EstPageInfo")});
     layOutGrid(*MSFlexGrid3,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Item/Line No"),
                 QStringLiteral("Qty"), QStringLiteral("Sub Total")},
@@ -560,22 +569,40 @@ void FrmCurtainsAE::setUpPickers() {
     };
     const Picker pickers[] = {
         {nsdCustomer,
-         "CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, PostCode, ContactPerson, ContactNo, "
+         "CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, PostCode, ContactPerson, "
+         "ContactNo, "
          "DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode, MobileNumber, PK",
          "tbl_AR_Customer",
          "Name ASC",
          "Customer Records",
-         {{"Customer ID", 1795}, {"Title", 2265}, {"Name", 2265}, {"HouseNo", 2670}, {"Address1", 2670},
-          {"Address2", 2190}, {"Address3", 2025}, {"Post Code", 1300}, {"Contact Person", 2175},
-          {"Telephone No", 2175}, {"DelHouseNo", 2670}, {"DelAddress1", 2670}, {"DelAddress2", 2190},
-          {"DelAddress3", 2025}, {"DelPost Code", 1300}, {"Moblie No", 1300}, {"PK", 1300}}},
+         {{"Customer ID", 1795},
+          {"Title", 2265},
+          {"Name", 2265},
+          {"HouseNo", 2670},
+          {"Address1", 2670},
+          {"Address2", 2190},
+          {"Address3", 2025},
+          {"Post Code", 1300},
+          {"Contact Person", 2175},
+          {"Telephone No", 2175},
+          {"DelHouseNo", 2670},
+          {"DelAddress1", 2670},
+          {"DelAddress2", 2190},
+          {"DelAddress3", 2025},
+          {"DelPost Code", 1300},
+          {"Moblie No", 1300},
+          {"PK", 1300}}},
         {nsdProduct,
          "SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder ,  PK",
          "tbl_AR_Products",
          "SName ASC",
          "Product Records",
-         {{"Suppiler", 1594}, {"ProductNameCode", 3595}, {"Cateqory", 1094}, {"SellingPrice", 1501},
-          {"In Stock", 1025}, {"On Order", 1100}}},
+         {{"Suppiler", 1594},
+          {"ProductNameCode", 3595},
+          {"Cateqory", 1094},
+          {"SellingPrice", 1501},
+          {"In Stock", 1025},
+          {"On Order", 1100}}},
     };
     for (const Picker& p : pickers) {
         p.picker->ClearColumns();
@@ -596,11 +623,21 @@ void FrmCurtainsAE::Form_Activate() {
     BusinessInfoRecord info = BusinessInfo;
     if (DefaultMainData()->LoadBusinessInfo(info)) {
         BusinessInfo = info;
-        const QString* const values[] = {&info.CompanyName, &info.Address,    &info.Address1,
-                                         &info.Address2,    &info.PostCode,   &info.ContactInfo,
-                                         &info.VeltoraMasterKeyCode1, &info.FaxNo, &info.WebAddress,
-                                         &info.EmailAddress, &info.VatTaxNo, &info.VatTaxRate,
-                                         &info.AllCurrency, &info.Ext1,      &info.Ext2};
+        const QString* const values[] = {&info.CompanyName,
+                                         &info.Address,
+                                         &info.Address1,
+                                         &info.Address2,
+                                         &info.PostCode,
+                                         &info.ContactInfo,
+                                         &info.VeltoraMasterKeyCode1,
+                                         &info.FaxNo,
+                                         &info.WebAddress,
+                                         &info.EmailAddress,
+                                         &info.VatTaxNo,
+                                         &info.VatTaxRate,
+                                         &info.AllCurrency,
+                                         &info.Ext1,
+                                         &info.Ext2};
         for (size_t i = 0; i < Texts1.size(); ++i)
             Texts1[i]->setText(*values[i]);
     }
@@ -614,8 +651,9 @@ void FrmCurtainsAE::Form_Activate() {
 
 void FrmCurtainsAE::loadINI() {
     for (int i = 1; i <= 12; ++i)
-        CheckList1[size_t(i - 1)]->setText(
-            ReadINI(QStringLiteral("CheckList"), QStringLiteral("CheckList%1").arg(i), QStringLiteral("checklist.ini")));
+        CheckList1[size_t(i - 1)]->setText(ReadINI(QStringLiteral("CheckList"),
+                                                   QStringLiteral("CheckList%1").arg(i),
+                                                   QStringLiteral("checklist.ini")));
 }
 
 void FrmCurtainsAE::FilterRecord(const QString& srcCondition) {

@@ -24,29 +24,29 @@ const std::pair<std::optional<bool> JobRecord::*, const char*> kFlags[] = {
 
 } // namespace
 
-const QString JobStore::kPosted = QStringLiteral(
-    "The selected estimate record cannot be delete because it has already been posted to a customers invoice.");
+const QString JobStore::kPosted = QStringLiteral("The selected estimate record cannot be delete because it "
+                                                 "has already been posted to a customers invoice.");
 
 const QStringList& JobStore::TextColumns() {
     static const QStringList columns = {
-        QStringLiteral("Title"),        QStringLiteral("HouseNo"),      QStringLiteral("Address1"),
-        QStringLiteral("Address2"),     QStringLiteral("Address3"),     QStringLiteral("PostCode"),
-        QStringLiteral("DelHouseNo"),   QStringLiteral("DelAddress1"),  QStringLiteral("DelAddress2"),
-        QStringLiteral("DelAddress3"),  QStringLiteral("DelPostCode"),  QStringLiteral("Ext4"),
-        QStringLiteral("Ext5"),         QStringLiteral("Ext6"),         QStringLiteral("Payments"),
-        QStringLiteral("Balance"),      QStringLiteral("Marketing"),    QStringLiteral("FootNote"),
-        QStringLiteral("DesQuick4"),    QStringLiteral("DesQuick5"),    QStringLiteral("DateQuick4"),
-        QStringLiteral("DateQuick5"),   QStringLiteral("AmountQuick4"), QStringLiteral("AmountQuick5"),
-        QStringLiteral("Ext7"),         QStringLiteral("Ext8"),         QStringLiteral("Ext9"),
-        QStringLiteral("Ext10"),        QStringLiteral("Ext11"),        QStringLiteral("Ext12"),
-        QStringLiteral("Ext13"),        QStringLiteral("Ext14"),        QStringLiteral("Memo7"),
-        QStringLiteral("Ext3"),         QStringLiteral("Name"),         QStringLiteral("Room"),
-        QStringLiteral("Style"),        QStringLiteral("Heading"),      QStringLiteral("Memo"),
-        QStringLiteral("Memo1"),        QStringLiteral("Memo2"),        QStringLiteral("Memo3"),
-        QStringLiteral("TotalPrice"),   QStringLiteral("FullAddress"),  QStringLiteral("CusID"),
-        QStringLiteral("Description"),  QStringLiteral("Ext16"),        QStringLiteral("Ext15"),
-        QStringLiteral("Ext20"),        QStringLiteral("Status"),       QStringLiteral("Posted"),
-        QStringLiteral("Lock"),         QStringLiteral("Memo8"),
+        QStringLiteral("Title"),       QStringLiteral("HouseNo"),      QStringLiteral("Address1"),
+        QStringLiteral("Address2"),    QStringLiteral("Address3"),     QStringLiteral("PostCode"),
+        QStringLiteral("DelHouseNo"),  QStringLiteral("DelAddress1"),  QStringLiteral("DelAddress2"),
+        QStringLiteral("DelAddress3"), QStringLiteral("DelPostCode"),  QStringLiteral("Ext4"),
+        QStringLiteral("Ext5"),        QStringLiteral("Ext6"),         QStringLiteral("Payments"),
+        QStringLiteral("Balance"),     QStringLiteral("Marketing"),    QStringLiteral("FootNote"),
+        QStringLiteral("DesQuick4"),   QStringLiteral("DesQuick5"),    QStringLiteral("DateQuick4"),
+        QStringLiteral("DateQuick5"),  QStringLiteral("AmountQuick4"), QStringLiteral("AmountQuick5"),
+        QStringLiteral("Ext7"),        QStringLiteral("Ext8"),         QStringLiteral("Ext9"),
+        QStringLiteral("Ext10"),       QStringLiteral("Ext11"),        QStringLiteral("Ext12"),
+        QStringLiteral("Ext13"),       QStringLiteral("Ext14"),        QStringLiteral("Memo7"),
+        QStringLiteral("Ext3"),        QStringLiteral("Name"),         QStringLiteral("Room"),
+        QStringLiteral("Style"),       QStringLiteral("Heading"),      QStringLiteral("Memo"),
+        QStringLiteral("Memo1"),       QStringLiteral("Memo2"),        QStringLiteral("Memo3"),
+        QStringLiteral("TotalPrice"),  QStringLiteral("FullAddress"),  QStringLiteral("CusID"),
+        QStringLiteral("Description"), QStringLiteral("Ext16"),        QStringLiteral("Ext15"),
+        QStringLiteral("Ext20"),       QStringLiteral("Status"),       QStringLiteral("Posted"),
+        QStringLiteral("Lock"),        QStringLiteral("Memo8"),
     };
     return columns;
 }
@@ -131,8 +131,8 @@ void JobStore::RemoveMarker(const QString& orderID) {
 QStringList JobStore::MarketingSources() {
     QStringList sources;
     for (int i = 1; i <= 12; ++i) {
-        const QString source =
-            ReadINI(kMarkerSection, QStringLiteral("CheckList%1").arg(i), QStringLiteral("marketinglist.ini"));
+        const QString source = ReadINI(kMarkerSection, QStringLiteral("CheckList%1").arg(i),
+                                       QStringLiteral("marketinglist.ini"));
         if (!source.isEmpty())
             sources << source;
     }

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "tests/jobs/CustomerTest.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace test {
+
+// The jobs fixture with job rows, the job counter and the company's VAT rate at hand.
+class JobTest : public CustomerTest {
+protected:
+    // One column (or expression) of one job as text; "<null>" for Null.
+    static QString job(int pk, const QString& expression) {
+        const QStringList v =
+            column(QStringLiteral("SELECT %1 FROM tbl_AR_Curtains WHERE PK = %2").arg(expression).arg(pk));
+        return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
+    }
+    static void setNextJobNumber(int next) {
+        CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = 'tbl_AR_Curtains'"),
+                   {next});
+    }
+    // The company's details with its VAT rate, in the table and in the session.
+    static void setCompanyRate(const QString& rate) {
+        CN.Execute(QStringLiteral("DELETE FROM TBL_BUSINESS_INFO"));
+        CN.Execute(QStringLiteral("INSERT INTO TBL_BUSINESS_INFO (CompanyName, VatTaxRate) VALUES (?, ?)"),
+                   {QStringLiteral("Drapes Ltd"), rate});
+        BusinessInfo.VatTaxRate = rate;
+    }
+    // A job with the columns the list shows; more columns through `extra` ("Col = value").
+    static void addJob(int pk, const QString& name, const QString& totalPrice = QStringLiteral("0.00"),
+                       const db::Variant& posted = QStringLiteral("N")) {
+        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, TotalPrice, Posted, Status) "
+                                  "VALUES (?, ?, ?, ?, ?, 'JOB LIVE')"),
+                   {pk, QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')), name, totalPrice, posted});
+    }
+    static void setJob(int pk, const QString& column, const db::Variant& value) {
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET \"%1\" = ? WHERE PK = ?").arg(column), {value, pk});
+    }
+    QString marker(const QString& orderID) const {
+        const QString file = path(QStringLiteral("inuse/") + orderID + QStringLiteral(".ini"));
+        if (!QFileInfo::exists(file))
+            return QStringLiteral("<none>");
+        return ReadINI(QStringLiteral("CheckList"), QStringLiteral("CheckList1"), file);
+    }
+};
+
+} // namespace test
