@@ -44,8 +44,9 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
 }
 
 TEST_F(JobStoreTest, AnEditKeepsWhatOnlyANewJobWritesAndWhatOtherWindowsKeep) {
-    CN.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Created, DateAdded, AddedByFK, TrackSize, \"Drop\", "
-               "Name) VALUES (5, 'OR-00005', '01-Jan-2020', '2020-01-01 10:00:00', 2, '120', '90', 'Ann')");
+    CN.Execute(
+        "INSERT INTO tbl_AR_Curtains (PK, OrderID, Created, DateAdded, AddedByFK, TrackSize, \"Drop\", "
+        "Name) VALUES (5, 'OR-00005', '01-Jan-2020', '2020-01-01 10:00:00', 2, '120', '90', 'Ann')");
     JobStore store;
     ASSERT_TRUE(store.Open(5));
     std::optional<JobRecord> r = store.Read();
@@ -94,7 +95,8 @@ TEST_F(JobStoreTest, OnlyAJobPostedToAnInvoiceIsRefusedForDeleting) {
         db::Variant posted;
         bool allowed;
     };
-    for (const Case& c : {Case{QStringLiteral("Y"), false}, Case{db::Variant(), true}, Case{QStringLiteral("N"), true}}) {
+    for (const Case& c :
+         {Case{QStringLiteral("Y"), false}, Case{db::Variant(), true}, Case{QStringLiteral("N"), true}}) {
         CN.Execute("DELETE FROM tbl_AR_Curtains");
         addJob(3, "Smith", "0.00", c.posted);
         const DeleteVerdict verdict = JobStore::CheckDelete(3);

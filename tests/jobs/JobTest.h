@@ -30,12 +30,14 @@ protected:
     // A job with the columns the list shows; more columns through `extra` ("Col = value").
     static void addJob(int pk, const QString& name, const QString& totalPrice = QStringLiteral("0.00"),
                        const db::Variant& posted = QStringLiteral("N")) {
-        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, TotalPrice, Posted, Status) "
-                                  "VALUES (?, ?, ?, ?, ?, 'JOB LIVE')"),
-                   {pk, QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')), name, totalPrice, posted});
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, TotalPrice, Posted, Status) "
+                           "VALUES (?, ?, ?, ?, ?, 'JOB LIVE')"),
+            {pk, QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')), name, totalPrice, posted});
     }
     static void setJob(int pk, const QString& column, const db::Variant& value) {
-        CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET \"%1\" = ? WHERE PK = ?").arg(column), {value, pk});
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET \"%1\" = ? WHERE PK = ?").arg(column),
+                   {value, pk});
     }
     QString marker(const QString& orderID) const {
         const QString file = path(QStringLiteral("inuse/") + orderID + QStringLiteral(".ini"));
