@@ -123,19 +123,23 @@ void FrmCurtainsAE::buildControls() {
     Combo1 = new QComboBox(hidden);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
-    CmdGo = button(hidden, QStringLiteral("CmdGo"), QStringLiteral("Go"));
+    Combo1->setVisible(false);
+    CmdGo = button(hidden, QStringLiteral("CmdGo"), QStringLiteral("Go"), false);
     DataCombo1 = new ui::DataCombo(hidden);
     DataCombo1->setObjectName(QStringLiteral("DataCombo1"));
-    cmdCancel = button(hidden, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
-    cmdReset = button(hidden, QStringLiteral("cmdReset"), QString());
+    DataCombo1->setVisible(false);
+    cmdCancel = button(hidden, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), false);
+    cmdReset = button(hidden, QStringLiteral("cmdReset"), QString(), false);
     cmdReset->setToolTip(QStringLiteral("Update Customers Details"));
-    Command32 = button(hidden, QStringLiteral("Command32"), QStringLiteral("Edit"));
-    cmdUsrHistory = button(hidden, QStringLiteral("cmdUsrHistory"), QStringLiteral("&Modification History"));
-    Command17 = button(hidden, QStringLiteral("Command17"), QStringLiteral("&Pic Viewer"));
-    Command9 = button(hidden, QStringLiteral("Command9"), QStringLiteral("Post to an Invoice"));
-    Command1 = button(hidden, QStringLiteral("Command1"), QString());
+    Command32 = button(hidden, QStringLiteral("Command32"), QStringLiteral("Edit"), false);
+    cmdUsrHistory =
+        button(hidden, QStringLiteral("cmdUsrHistory"), QStringLiteral("&Modification History"), false);
+    Command17 = button(hidden, QStringLiteral("Command17"), QStringLiteral("&Pic Viewer"), false);
+    Command9 = button(hidden, QStringLiteral("Command9"), QStringLiteral("Post to an Invoice"), false);
+    Command1 = button(hidden, QStringLiteral("Command1"), QString(), false);
     Frame21 = new QGroupBox(hidden);
     Frame21->setObjectName(QStringLiteral("Frame21"));
+    Frame21->setVisible(false);
     auto* slots = new QGridLayout(Frame21);
     for (int i = 0; i < 5; ++i) {
         TxtPaymentDate[size_t(i)] = lineEdit(Frame21, QStringLiteral("TxtPaymentDate"), QString(), i);
@@ -155,7 +159,13 @@ void FrmCurtainsAE::buildControls() {
         SSTab1->addTab(frame, QString::fromLatin1(caption));
         return frame;
     };
-    Frame4 = page("Frame4", "Details");
+    // The status options sit beside the details frame, so that they stay usable when a
+    // closed status locks it.
+    auto* details = new QWidget(SSTab1);
+    details->setObjectName(QStringLiteral("DetailsPage"));
+    SSTab1->addTab(details, QStringLiteral("Details"));
+    Frame4 = new QWidget(details);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame2 = page("Frame2", "Main W/Orders ");
     Frame10 = page("Frame10", "S/Product Items");
     Frame20 = page("Frame20", "Payments");
@@ -411,7 +421,8 @@ void FrmCurtainsAE::buildDetails() {
     CmdFittingDate = button(f, QStringLiteral("CmdFittingDate"), QStringLiteral("..."));
     CmdFittingDate->setToolTip(QStringLiteral("Get a Date"));
 
-    auto* status = new QGroupBox(QStringLiteral("Status"), f);
+    QWidget* details = f->parentWidget();
+    auto* status = new QGroupBox(QStringLiteral("Status"), details);
     status->setObjectName(QStringLiteral("FrameStatus"));
     auto* statusLayout = new QVBoxLayout(status);
     const char* const options[] = {"Job Completed", "Job Lost", "Job Live / Edit Mode",
@@ -474,9 +485,14 @@ void FrmCurtainsAE::buildDetails() {
                                 "the customer database, only manually within this job."));
     note->setWordWrap(true);
     g->addWidget(note, row++, 0, 1, 3);
-    g->addWidget(status, 1, 3, 5, 1);
-    g->addWidget(checks, 6, 3, 6, 1);
+    g->addWidget(checks, 1, 3, 8, 1);
     g->setRowStretch(row, 1);
+    auto* page = new QHBoxLayout(details);
+    page->addWidget(f, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(status);
+    side->addStretch(1);
+    page->addLayout(side);
 
     connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdCustomer_Click);
     connect(cmdNew, &QPushButton::clicked, this, &FrmCurtainsAE::cmdNew_Click);

@@ -70,9 +70,9 @@ TEST_F(FrmCurtainsTest, F2OpensTheOrdersWithTheirColumnsAndVerbs) {
     QStringList headers;
     for (int i = 1; i <= list->lvList->ColumnHeaders().Count(); ++i)
         headers << list->lvList->ColumnHeaders().Item(i)->Text();
-    EXPECT_EQ(headers, (QStringList{"OrderID", "Name", "cusID", "Description", "Status", "TotalPrice",
-                                    "Paid To Date", "Balance", "Created", "Fitting Date", "Completion Date",
-                                    "Source", "Order ID"}));
+    EXPECT_EQ(headers,
+              (QStringList{"OrderID", "Name", "cusID", "Description", "Status", "TotalPrice", "Paid To Date",
+                           "Balance", "Created", "Fitting Date", "Completion Date", "Source", "Order ID"}));
     EXPECT_EQ(list->Config().pageSize, 200);
     EXPECT_FALSE(list->Text1->isVisible());
     QString shown;
@@ -134,8 +134,10 @@ TEST_F(FrmCurtainsTest, EveryCaptionSearchesItsColumn) {
     setJob(2, "Ext16", "03-Mar-2026");
     setJob(2, "Ext15", "04-Apr-2026");
     FrmCurtains& list = open();
-    for (const auto& [caption, value] : {std::pair{"Paid To Date", "150"}, {"Source", "web"},
-                                         {"Fitting Date", "Mar"}, {"Completion Date", "Apr"}}) {
+    for (const auto& [caption, value] : {std::pair{"Paid To Date", "150"},
+                                         {"Source", "web"},
+                                         {"Fitting Date", "Mar"},
+                                         {"Completion Date", "Apr"}}) {
         list.CommandPass("Refresh");
         ui::PushModalHandler([caption, value](QDialog& d) {
             auto& search = dynamic_cast<frmSearch&>(d);
@@ -188,16 +190,58 @@ TEST_F(FrmCurtainsTest, DeletingAJobAsksForAnAdministratorAJobNotPostedAndAYes) 
         QStringList left;
     };
     const Case cases[] = {
-        {"operator", "Operator", true, "N", false, {vb::vbOK}, "Admin rights are needed to use this option.", {"1"}},
-        {"operator, empty", "Operator", false, "N", false, {vb::vbOK}, "Admin rights are needed to use this option.", {}},
+        {"operator",
+         "Operator",
+         true,
+         "N",
+         false,
+         {vb::vbOK},
+         "Admin rights are needed to use this option.",
+         {"1"}},
+        {"operator, empty",
+         "Operator",
+         false,
+         "N",
+         false,
+         {vb::vbOK},
+         "Admin rights are needed to use this option.",
+         {}},
         {"empty", "Admin", false, "N", false, {vb::vbOK}, "No record to delete.", {}},
-        {"posted", "Admin", true, "Y", false, {vb::vbOK}, "The selected estimate record cannot be delete because it "
-                                                         "has already been posted to a customers invoice.", {"1"}},
-        {"removed", "Admin", true, "N", true, {vb::vbOK}, "This record has been removed by other user.Click 'OK' "
-                                                         "button to refresh the records.", {}},
-        {"answered no", "Admin", true, "N", false, {vb::vbNo}, "Are you sure you want to delete the selected "
-                                                              "record?\r\n\r\nWARNING: You cannot undo this operation.", {"1"}},
-        {"deleted", "Admin", true, "N", false, {vb::vbYes, vb::vbOK}, "Record has been successfully deleted.", {}},
+        {"posted",
+         "Admin",
+         true,
+         "Y",
+         false,
+         {vb::vbOK},
+         "The selected estimate record cannot be delete because it "
+         "has already been posted to a customers invoice.",
+         {"1"}},
+        {"removed",
+         "Admin",
+         true,
+         "N",
+         true,
+         {vb::vbOK},
+         "This record has been removed by other user.Click 'OK' "
+         "button to refresh the records.",
+         {}},
+        {"answered no",
+         "Admin",
+         true,
+         "N",
+         false,
+         {vb::vbNo},
+         "Are you sure you want to delete the selected "
+         "record?\r\n\r\nWARNING: You cannot undo this operation.",
+         {"1"}},
+        {"deleted",
+         "Admin",
+         true,
+         "N",
+         false,
+         {vb::vbYes, vb::vbOK},
+         "Record has been successfully deleted.",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -231,7 +275,8 @@ TEST_F(FrmCurtainsTest, EditingAJobRemovedMeanwhileRefreshesTheListWithoutAnEdit
     CN.Execute("DELETE FROM tbl_AR_Curtains WHERE PK = 2");
     prompts().answerMsg(vb::vbOK);
     list.CommandPass("Edit"); // the strict modal runner fails on any editor
-    EXPECT_EQ(lastPrompt(), "This record has been removed by other user.Click 'OK' button to refresh the records.");
+    EXPECT_EQ(lastPrompt(),
+              "This record has been removed by other user.Click 'OK' button to refresh the records.");
     EXPECT_EQ(rows(list, 2), QStringList{"Able"});
 }
 
