@@ -25,8 +25,8 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
-#include <memory>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -92,11 +92,13 @@ TEST_F(FrmCurtainsAETest, ANewJobSavedAtOnceWritesItsWholeRowAndTheListShowsIt) 
         return e.result();
     });
     l.CommandPass("New");
-    EXPECT_EQ(job(12, "OrderID || '|' || Status || '|' || Ext17 || Ext18 || Ext19 || '|' || Posted || '|' || Lock "
-                      "|| '|' || FootNote || '|' || Ext7 || '|' || Memo8 || '|' || Ext20 || '|' || TotalPrice"),
-              "OR-00012|JOB LIVE|000|N|0.00|NOTE:  |000000000000|20.0|20|0.00");
+    EXPECT_EQ(
+        job(12, "OrderID || '|' || Status || '|' || Ext17 || Ext18 || Ext19 || '|' || Posted || '|' || Lock "
+                "|| '|' || FootNote || '|' || Ext7 || '|' || Memo8 || '|' || Ext20 || '|' || TotalPrice"),
+        "OR-00012|JOB LIVE|000|N|0.00|NOTE:  |000000000000|20.0|20|0.00");
     EXPECT_EQ(job(12, "Created"), today());
-    EXPECT_EQ(job(12, "AddedByFK || '|' || date(DateAdded)"), "3|" + QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(job(12, "AddedByFK || '|' || date(DateAdded)"),
+              "3|" + QDate::currentDate().toString(Qt::ISODate));
     EXPECT_EQ(job(12, "DateModified"), "<null>");
     EXPECT_EQ(job(12, "LastUserFK"), "<null>");
     EXPECT_EQ(l.Text4->text(), "OR-00012");
@@ -133,15 +135,17 @@ TEST_F(FrmCurtainsAETest, AJobThatCannotBeNumberedDoesNotOpen) {
 }
 
 TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
-    CN.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Created, DateAdded, AddedByFK, Name, Title, CusID, Ext3, "
-               "FullAddress, HouseNo, PostCode, DelAddress1, Ext4, Ext5, Ext6, Ext8, Description, Status, Ext17, "
-               "Marketing, Ext15, Ext16, Lock, Ext20, Memo8, Room, TrackSize, \"Drop\", Memo, Memo7, FootNote, Ext7, "
-               "Memo1, Memo2, Memo3, Posted, Ext9, Ext12, DesQuick4, DateQuick5, AmountQuick4) VALUES (5, "
-               "'OR-00005', '01-Jan-2020', '2020-01-01 10:00:00', 2, 'Ann', 'Mrs', 'C00009', '9', '1, Lane, AB1', "
-               "'1', 'AB1', 'Mill Lane', 'Bob', '0123', '0777', 'ann@example.com', 'Voiles', 'JOB LIVE', -1, "
-               "'Web', '01-Mar-2026', '02-Mar-2026', '1,250.00', '17.5', '17.5', 'Lounge', '120', '90', "
-               "'line 1\r\nline 2', 'm7', 'NOTE: thanks', '100000000001', 'p|', 'i|', 'e|', 'N', '01-Feb-2026', "
-               "'25.00', 'cash', '05-May-2026', '10.00')");
+    CN.Execute(
+        "INSERT INTO tbl_AR_Curtains (PK, OrderID, Created, DateAdded, AddedByFK, Name, Title, CusID, Ext3, "
+        "FullAddress, HouseNo, PostCode, DelAddress1, Ext4, Ext5, Ext6, Ext8, Description, Status, Ext17, "
+        "Marketing, Ext15, Ext16, Lock, Ext20, Memo8, Room, TrackSize, \"Drop\", Memo, Memo7, FootNote, "
+        "Ext7, "
+        "Memo1, Memo2, Memo3, Posted, Ext9, Ext12, DesQuick4, DateQuick5, AmountQuick4) VALUES (5, "
+        "'OR-00005', '01-Jan-2020', '2020-01-01 10:00:00', 2, 'Ann', 'Mrs', 'C00009', '9', '1, Lane, AB1', "
+        "'1', 'AB1', 'Mill Lane', 'Bob', '0123', '0777', 'ann@example.com', 'Voiles', 'JOB LIVE', -1, "
+        "'Web', '01-Mar-2026', '02-Mar-2026', '1,250.00', '17.5', '17.5', 'Lounge', '120', '90', "
+        "'line 1\r\nline 2', 'm7', 'NOTE: thanks', '100000000001', 'p|', 'i|', 'e|', 'N', '01-Feb-2026', "
+        "'25.00', 'cash', '05-May-2026', '10.00')");
     auto e = editor(1, 5);
     EXPECT_EQ(e->windowTitle(), "Edit Entry");
     EXPECT_EQ(e->TxtStatus->text(), "EDIT");
@@ -156,22 +160,25 @@ TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
     EXPECT_TRUE(e->nsdCustomer->isHidden());
     EXPECT_TRUE(e->cmdNew->isHidden());
     EXPECT_TRUE(e->Labels6->isHidden());
-    const QString before = job(5, "Title || Ext3 || FullAddress || HouseNo || PostCode || DelAddress1 || Ext4 || "
-                                  "Ext5 || Ext6 || Ext8 || Description || Marketing || Ext15 || Ext16 || Lock || "
-                                  "Memo8 || Room || Memo || Memo7 || FootNote || Ext7 || Memo1 || Memo2 || Memo3 || "
-                                  "Ext9 || Ext12 || DesQuick4 || DateQuick5 || AmountQuick4");
+    const QString before =
+        job(5, "Title || Ext3 || FullAddress || HouseNo || PostCode || DelAddress1 || Ext4 || "
+               "Ext5 || Ext6 || Ext8 || Description || Marketing || Ext15 || Ext16 || Lock || "
+               "Memo8 || Room || Memo || Memo7 || FootNote || Ext7 || Memo1 || Memo2 || Memo3 || "
+               "Ext9 || Ext12 || DesQuick4 || DateQuick5 || AmountQuick4");
     e->txtEntry[1]->setText("Anne");
     e->cmdSave_Click();
     EXPECT_EQ(e->result(), QDialog::Accepted);
-    EXPECT_EQ(job(5, "Name || '|' || OrderID || '|' || Created || '|' || DateAdded || '|' || AddedByFK || '|' || "
-                     "TrackSize || '|' || \"Drop\" || '|' || LastUserFK || '|' || date(DateModified)"),
-              "Anne|OR-00005|01-Jan-2020|2020-01-01 10:00:00|2|120|90|3|" +
-                  QDate::currentDate().toString(Qt::ISODate));
-    EXPECT_EQ(job(5, "Title || Ext3 || FullAddress || HouseNo || PostCode || DelAddress1 || Ext4 || Ext5 || Ext6 "
-                     "|| Ext8 || Description || Marketing || Ext15 || Ext16 || Lock || Memo8 || Room || Memo || "
-                     "Memo7 || FootNote || Ext7 || Memo1 || Memo2 || Memo3 || Ext9 || Ext12 || DesQuick4 || "
-                     "DateQuick5 || AmountQuick4"),
-              before);
+    EXPECT_EQ(
+        job(5, "Name || '|' || OrderID || '|' || Created || '|' || DateAdded || '|' || AddedByFK || '|' || "
+               "TrackSize || '|' || \"Drop\" || '|' || LastUserFK || '|' || date(DateModified)"),
+        "Anne|OR-00005|01-Jan-2020|2020-01-01 10:00:00|2|120|90|3|" +
+            QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(
+        job(5, "Title || Ext3 || FullAddress || HouseNo || PostCode || DelAddress1 || Ext4 || Ext5 || Ext6 "
+               "|| Ext8 || Description || Marketing || Ext15 || Ext16 || Lock || Memo8 || Room || Memo || "
+               "Memo7 || FootNote || Ext7 || Memo1 || Memo2 || Memo3 || Ext9 || Ext12 || DesQuick4 || "
+               "DateQuick5 || AmountQuick4"),
+        before);
 }
 
 TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
@@ -196,9 +203,11 @@ TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
         EXPECT_EQ(e->windowTitle(), c.viewOnly ? "Viewing Only" : "Edit Entry");
         EXPECT_EQ(e->TxtStatus->text(), c.viewOnly ? "VIEW ONLY" : "EDIT");
         EXPECT_EQ(e->Command8->text(), c.viewOnly ? "View Only" : "E&dit Item");
-        for (QWidget* w : std::initializer_list<QWidget*>{e->Frame12, e->Command6, e->CmdRooms[1], e->CmdRooms[2],
-                                                          e->picPurchase, e->Combo1, e->CmdGo})
-            EXPECT_EQ(w->isHidden(), c.viewOnly || w == e->Combo1 || w == e->CmdGo) << w->objectName().toStdString();
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{e->Frame12, e->Command6, e->CmdRooms[1], e->CmdRooms[2],
+                                             e->picPurchase, e->Combo1, e->CmdGo})
+            EXPECT_EQ(w->isHidden(), c.viewOnly || w == e->Combo1 || w == e->CmdGo)
+                << w->objectName().toStdString();
         EXPECT_EQ(e->TxtDes->isEnabled(), !c.viewOnly);
         EXPECT_TRUE(e->cmdSave->isEnabled());
         e->txtEntry7->setPlainText("a remark");
@@ -337,24 +346,37 @@ TEST_F(FrmCurtainsAETest, TheLoadFillsTheFixedListsAndActivationTheRate) {
 }
 
 TEST_F(FrmCurtainsAETest, APickedCustomerFillsTheJobsCustomerBoxes) {
-    CN.Execute("INSERT INTO tbl_AR_Customer (PK, CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, "
-               "PostCode, ContactPerson, ContactNo, DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode, "
-               "MobileNumber, Email) VALUES (9, 'C00009', 'Mrs', 'Smith', '12', 'High St', '', 'Town', 'AB1 2CD', "
-               "'Bob', '0123', '7', 'Mill Lane', 'Low', 'Wold', 'XY9', '0777', 'smith@example.com')");
+    CN.Execute(
+        "INSERT INTO tbl_AR_Customer (PK, CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, "
+        "PostCode, ContactPerson, ContactNo, DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode, "
+        "MobileNumber, Email) VALUES (9, 'C00009', 'Mrs', 'Smith', '12', 'High St', '', 'Town', 'AB1 2CD', "
+        "'Bob', '0123', '7', 'Mill Lane', 'Low', 'Wold', 'XY9', '0777', 'smith@example.com')");
     auto e = editor(0);
     e->Text15->setText("typed@example.com");
     e->TxtGrandTotal->setText("1,000.00");
     e->nsdCustomer->SetText("Smi");
     ASSERT_EQ(e->nsdCustomer->DropDown(), 1);
     e->nsdCustomer->ChooseRow(0);
-    const std::pair<QLineEdit*, const char*> expected[] = {
-        {e->txtEntry[1], "Smith"},     {e->CusID, "C00009"},     {e->TxtTitle, "Mrs"},
-        {e->HouseNo, "12"},            {e->Address1, "High St"}, {e->Address2, ""},
-        {e->Address3, "Town"},         {e->PostCode, "AB1 2CD"}, {e->txtCusCP, "Bob"},
-        {e->TxtCusTN, "0123"},         {e->DelHouseNo, "7"},     {e->DelAddress1, "Mill Lane"},
-        {e->DelAddress2, "Low"},       {e->DelAddress3, "Wold"}, {e->DelPostCode, "XY9"},
-        {e->Text9, "0777"},            {e->txtNCus, "9"},        {e->Text15, "typed@example.com"},
-        {e->txtCusAdd, "12, High St, Town, AB1 2CD"}, {e->TxtDeposit, "500.00"}};
+    const std::pair<QLineEdit*, const char*> expected[] = {{e->txtEntry[1], "Smith"},
+                                                           {e->CusID, "C00009"},
+                                                           {e->TxtTitle, "Mrs"},
+                                                           {e->HouseNo, "12"},
+                                                           {e->Address1, "High St"},
+                                                           {e->Address2, ""},
+                                                           {e->Address3, "Town"},
+                                                           {e->PostCode, "AB1 2CD"},
+                                                           {e->txtCusCP, "Bob"},
+                                                           {e->TxtCusTN, "0123"},
+                                                           {e->DelHouseNo, "7"},
+                                                           {e->DelAddress1, "Mill Lane"},
+                                                           {e->DelAddress2, "Low"},
+                                                           {e->DelAddress3, "Wold"},
+                                                           {e->DelPostCode, "XY9"},
+                                                           {e->Text9, "0777"},
+                                                           {e->txtNCus, "9"},
+                                                           {e->Text15, "typed@example.com"},
+                                                           {e->txtCusAdd, "12, High St, Town, AB1 2CD"},
+                                                           {e->TxtDeposit, "500.00"}};
     for (const auto& [box, value] : expected)
         EXPECT_EQ(box->text(), value) << box->objectName().toStdString();
     EXPECT_TRUE(e->nsdCustomer->isHidden());
@@ -429,8 +451,9 @@ TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateA
         const char* mode;
         QLineEdit* target;
     };
-    for (const Case& c : {Case{e->Command20, "0", e->TxtCompletionDate}, Case{e->CmdFittingDate, "1", e->TxtFittingDate},
-                          Case{e->Command31, "2", e->txtDate}}) {
+    for (const Case& c :
+         {Case{e->Command20, "0", e->TxtCompletionDate}, Case{e->CmdFittingDate, "1", e->TxtFittingDate},
+          Case{e->Command31, "2", e->txtDate}}) {
         SCOPED_TRACE(c.mode);
         JobStore::WriteMarker("OR-00012", "0");
         // The picker writes the picked day into the editor's box for its mode.

@@ -4,17 +4,22 @@
 #include "core/data/frmSearch.h"
 #include "core/frmShortcuts.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/frmCustomerAE.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/NSDataCombo.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/VbInput.h"
 #include "tests/jobs/JobTest.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -293,6 +298,87 @@ TEST_F(FrmCurtainsTest, EnterAndADoubleClickInTheListEditTheSelectedJob) {
         });
     QTest::keyClick(list.lvList, Qt::Key_Return);
     list.lvList_DblClick();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+}
+
+// A job's life through the main window: made for a new customer, found and reopened.
+TEST_F(FrmCurtainsTest, AJobForANewCustomerIsSavedFoundAndReopenedWithEveryValue) {
+    setNextJobNumber(40);
+    setNextCustomerNumber(8);
+    setCompanyRate("20");
+    addJob(3, "Other");
+    main->MenuItem("mnuOrders")->trigger();
+    auto* list = qobject_cast<FrmCurtains*>(main->ActiveChild());
+    ASSERT_NE(list, nullptr);
+
+    ui::PushModalHandler([](QDialog& d) {
+        auto& e = dynamic_cast<FrmCurtainsAE&>(d);
+        EXPECT_EQ(e.txtEntry[0]->text(), "OR-00040");
+        e.cmdNew_Click(); // the customer editor below
+        e.TxtDes->setText("Lounge curtains");
+        e.TxtSource->setText("Web");
+        e.TxtCompletionDate->setText("01-Mar-2026");
+        e.TxtFittingDate->setText("02-Mar-2026");
+        e.txtEntry7->setPlainText("Measure twice\nCut once");
+        e.CheckList1[2]->setChecked(true);
+        e.Option1[2]->click();
+        e.txtBudget->setText("1250");
+        e.txtBudget_LostFocus();
+        e.cmdSave_Click();
+        return e.result();
+    });
+    ui::PushModalHandler([](QDialog& d) {
+        auto& c = dynamic_cast<frmCustomerAE&>(d);
+        c.Combo1->setCurrentText("Mrs");
+        c.txtEntry[2]->setText("Zoe Brown");
+        c.TxtHouseNo->setText("4");
+        c.txtEntry[4]->setText("Elm Road");
+        c.txtEntry[7]->setText("ZZ1 1ZZ");
+        c.txtEntry[9]->setText("0456");
+        c.txtEntry[10]->setText("zoe@example.com");
+        c.cmdSave_Click();
+        return c.result();
+    });
+    main->tbMenu_ButtonClick("New");
+    EXPECT_EQ(list->Text4->text(), "OR-00040");
+    EXPECT_EQ(rows(*list, 2), (QStringList{"Other", "Zoe Brown"}));
+
+    expectQuickSearch("OrderID", "OR-00040");
+    list->Command1_Click();
+    ASSERT_EQ(rows(*list), QStringList{"OR-00040"});
+    select(*list, 1);
+
+    ui::PushModalHandler([](QDialog& d) {
+        auto& e = dynamic_cast<FrmCurtainsAE&>(d);
+        EXPECT_EQ(e.PK, 40);
+        const std::pair<QLineEdit*, const char*> expected[] = {{e.txtEntry[0], "OR-00040"},
+                                                               {e.txtEntry[1], "Zoe Brown"},
+                                                               {e.TxtTitle, "Mrs"},
+                                                               {e.CusID, "C00008"},
+                                                               {e.txtNCus, "8"},
+                                                               {e.HouseNo, "4"},
+                                                               {e.Address1, "Elm Road"},
+                                                               {e.PostCode, "ZZ1 1ZZ"},
+                                                               {e.TxtCusTN, "0456"},
+                                                               {e.Text15, "zoe@example.com"},
+                                                               {e.txtCusAdd, "4, Elm Road, ZZ1 1ZZ"},
+                                                               {e.TxtDes, "Lounge curtains"},
+                                                               {e.TxtSource, "Web"},
+                                                               {e.TxtCompletionDate, "01-Mar-2026"},
+                                                               {e.TxtFittingDate, "02-Mar-2026"},
+                                                               {e.txtBudget, "1,250.00"},
+                                                               {e.TextStatus, "JOB LIVE"},
+                                                               {e.TxtFixedVatRate, "20"},
+                                                               {e.TxtPosted, "N"}};
+        for (const auto& [box, value] : expected)
+            EXPECT_EQ(box->text(), value) << box->objectName().toStdString();
+        EXPECT_EQ(e.txtEntry7->toPlainText(), "Measure twice\nCut once");
+        EXPECT_TRUE(e.CheckList1[2]->isChecked());
+        EXPECT_TRUE(e.Option1[2]->isChecked());
+        EXPECT_TRUE(e.nsdCustomer->isHidden());
+        return int(QDialog::Rejected);
+    });
+    main->tbMenu_ButtonClick("Edit");
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
 }
 
