@@ -31,13 +31,13 @@ ListConfig jobList() {
     config.tables = QStringLiteral("tbl_AR_curtains");
     config.sortOrder = QStringLiteral("Name ASC");
     config.pageSize = 200;
-    config.columns = {{QStringLiteral("OrderID"), 1100},         {QStringLiteral("Name"), 2400},
+    config.columns = {{QStringLiteral("OrderID"), 1300},         {QStringLiteral("Name"), 2400},
                       {QStringLiteral("cusID"), 1000},           {QStringLiteral("Description"), 2400},
                       {QStringLiteral("Status"), 1800},          {QStringLiteral("TotalPrice"), 1200},
                       {QStringLiteral("Paid To Date"), 1200},    {QStringLiteral("Balance"), 1200},
                       {QStringLiteral("Created"), 1200},         {QStringLiteral("Fitting Date"), 1200},
                       {QStringLiteral("Completion Date"), 1400}, {QStringLiteral("Source"), 1400},
-                      {QStringLiteral("Order ID"), 1100}};
+                      {QStringLiteral("Order ID"), 1300}};
     config.table = QStringLiteral("tbl_AR_Curtains");
     // Asked for first, before anything else about the delete (CommandPass).
     config.deleteNeedsAdmin = false;

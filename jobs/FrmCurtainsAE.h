@@ -196,6 +196,8 @@ public:
     void Command17_Click();
     void Command9_Click();
     void Check3_Click();
+    void CmdAddItem_Click(int index);
+    void CmdGo_Click();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
     void txtEntry_GotFocus(int index);

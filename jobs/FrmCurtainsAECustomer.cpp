@@ -211,6 +211,25 @@ void FrmCurtainsAE::Command9_Click() {
     showModalForm(QStringLiteral("frmInvoiceDB"), [](QWidget& invoice) { invoice.setProperty("State", 0); });
 }
 
+// The wizards open for a new item; those not built yet are placeholders.
+void FrmCurtainsAE::CmdAddItem_Click(int index) {
+    static const char* const wizards[] = {"MainWizard",     "WizardForBlinds", "FrmTieBacksWizard",
+                                          "WizardPelmet",   "WizardCushions",  "WizardLabour",
+                                          "WizardNewBlinds"};
+    showModalForm(QString::fromLatin1(wizards[index]));
+}
+
+void FrmCurtainsAE::CmdGo_Click() {
+    static const std::pair<const char*, const char*> byChoice[] = {{"CURTAIN/VALANCE WIZARD", "MainWizard"},
+                                                                   {"PELMET WIZARD", "WizardPelmet"},
+                                                                   {"BLINDS WIZARD", "WizardForBlinds"},
+                                                                   {"TIE BACK WIZARD", "FrmTieBacksWizard"},
+                                                                   {"CUSHION WIZARD", "WizardCushions"}};
+    for (const auto& [choice, wizard] : byChoice)
+        if (Combo1->currentText() == QLatin1String(choice))
+            showModalForm(QString::fromLatin1(wizard));
+}
+
 void FrmCurtainsAE::Check3_Click() {
     TxtFootNote->setEnabled(Check3->isChecked());
 }

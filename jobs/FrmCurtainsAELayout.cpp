@@ -19,6 +19,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -330,6 +331,7 @@ void FrmCurtainsAE::buildControls() {
     column->addStretch(1);
     column->addWidget(cmdSave);
 
+    resize(ui::TwipsToPixels(QSize(15000, 10500)));
     auto* top = new QHBoxLayout(this);
     top->addWidget(SSTab1, 1);
     top->addWidget(totals);
@@ -345,6 +347,9 @@ void FrmCurtainsAE::buildControls() {
     connect(Command17, &QPushButton::clicked, this, &FrmCurtainsAE::Command17_Click);
     connect(Command9, &QPushButton::clicked, this, &FrmCurtainsAE::Command9_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmCurtainsAE::NewOrderID);
+    for (int i = 0; i < 7; ++i)
+        connect(CmdAddItem[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAddItem_Click(i); });
+    connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
     for (QLineEdit* e : txtEntry)
         if (e)
             e->installEventFilter(this);
@@ -485,12 +490,13 @@ void FrmCurtainsAE::buildDetails() {
                                 "the customer database, only manually within this job."));
     note->setWordWrap(true);
     g->addWidget(note, row++, 0, 1, 3);
-    g->addWidget(checks, 1, 3, 8, 1);
+    g->setColumnStretch(1, 1);
     g->setRowStretch(row, 1);
     auto* page = new QHBoxLayout(details);
     page->addWidget(f, 1);
     auto* side = new QVBoxLayout;
     side->addWidget(status);
+    side->addWidget(checks);
     side->addStretch(1);
     page->addLayout(side);
 
