@@ -1,4 +1,5 @@
 // The job editor's customer, dates, e-mail and focus rules.
+#include "jobs/CustomerLists.h"
 #include "jobs/FrmCurtainsAE.h"
 
 #include "core/data/modFunction.h"
@@ -118,16 +119,7 @@ void FrmCurtainsAE::Command27_Click() {
 }
 
 void FrmCurtainsAE::Command16_Click() {
-    const QString address = Text15->text();
-    if (address.isEmpty()) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("I Need an Email Address"), vb::vbOKOnly);
-        return;
-    }
-    if (!shell::OpenMail(address)) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("Error in sending Email.."));
-    }
+    MailCustomer(Text15->text());
 }
 
 void FrmCurtainsAE::Combo5_Click() {

@@ -1,4 +1,5 @@
 #include "jobs/frmCustomerAE.h"
+#include "jobs/CustomerLists.h"
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorMessages.h"
@@ -450,16 +451,7 @@ void frmCustomerAE::cmdUsrHistory_Click() {
 }
 
 void frmCustomerAE::cmdEmail_Click() {
-    const QString address = txtEntry[10]->text();
-    if (address.isEmpty()) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("I Need an Email Address"), vb::vbOKOnly);
-        return;
-    }
-    if (!shell::OpenMail(address)) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("Error in sending Email.."));
-    }
+    MailCustomer(txtEntry[10]->text());
 }
 
 void frmCustomerAE::cmdDelSame_Click() {

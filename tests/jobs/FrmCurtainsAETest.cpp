@@ -387,19 +387,7 @@ TEST_F(FrmCurtainsAETest, APickedCustomerFillsTheJobsCustomerBoxes) {
 TEST_F(FrmCurtainsAETest, ANewCustomerMadeFromTheJobLandsInTheJobWithItsKey) {
     setNextCustomerNumber(31);
     auto e = editor(0);
-    ui::PushModalHandler([](QDialog& d) {
-        auto& c = dynamic_cast<frmCustomerAE&>(d);
-        EXPECT_EQ(c.State, 2);
-        EXPECT_EQ(c.Txtinfo->text(), "1");
-        c.txtEntry[2]->setText("Zoe Brown");
-        c.TxtHouseNo->setText("4");
-        c.txtEntry[4]->setText("Elm Road");
-        c.txtEntry[7]->setText("ZZ1 1ZZ");
-        c.txtEntry[9]->setText("0456");
-        c.txtEntry[10]->setText("zoe@example.com");
-        c.cmdSave_Click();
-        return c.result();
-    });
+    expectNewCustomerForJob();
     e->cmdNew_Click();
     EXPECT_EQ(e->txtNCus->text(), "31");
     EXPECT_EQ(e->CusID->text(), "C00031");

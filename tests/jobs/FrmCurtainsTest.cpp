@@ -327,18 +327,7 @@ TEST_F(FrmCurtainsTest, AJobForANewCustomerIsSavedFoundAndReopenedWithEveryValue
         e.cmdSave_Click();
         return e.result();
     });
-    ui::PushModalHandler([](QDialog& d) {
-        auto& c = dynamic_cast<frmCustomerAE&>(d);
-        c.Combo1->setCurrentText("Mrs");
-        c.txtEntry[2]->setText("Zoe Brown");
-        c.TxtHouseNo->setText("4");
-        c.txtEntry[4]->setText("Elm Road");
-        c.txtEntry[7]->setText("ZZ1 1ZZ");
-        c.txtEntry[9]->setText("0456");
-        c.txtEntry[10]->setText("zoe@example.com");
-        c.cmdSave_Click();
-        return c.result();
-    });
+    expectNewCustomerForJob();
     main->tbMenu_ButtonClick("New");
     EXPECT_EQ(list->Text4->text(), "OR-00040");
     EXPECT_EQ(rows(*list, 2), (QStringList{"Other", "Zoe Brown"}));

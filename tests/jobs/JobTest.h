@@ -1,6 +1,10 @@
 #pragma once
 
+#include "jobs/frmCustomerAE.h"
 #include "tests/jobs/CustomerTest.h"
+
+#include <QComboBox>
+#include <QLineEdit>
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +42,24 @@ protected:
     static void setJob(int pk, const QString& column, const db::Variant& value) {
         CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET \"%1\" = ? WHERE PK = ?").arg(column),
                    {value, pk});
+    }
+    // The customer editor the job editor's "New Customer" opens next: Mrs Zoe Brown, 4 Elm
+    // Road, ZZ1 1ZZ, telephone 0456, zoe@example.com, saved.
+    static void expectNewCustomerForJob() {
+        ui::PushModalHandler([](QDialog& d) {
+            auto& c = dynamic_cast<frmCustomerAE&>(d);
+            EXPECT_EQ(c.State, 2);
+            EXPECT_EQ(c.Txtinfo->text(), "1");
+            c.Combo1->setCurrentText("Mrs");
+            c.txtEntry[2]->setText("Zoe Brown");
+            c.TxtHouseNo->setText("4");
+            c.txtEntry[4]->setText("Elm Road");
+            c.txtEntry[7]->setText("ZZ1 1ZZ");
+            c.txtEntry[9]->setText("0456");
+            c.txtEntry[10]->setText("zoe@example.com");
+            c.cmdSave_Click();
+            return c.result();
+        });
     }
     QString marker(const QString& orderID) const {
         const QString file = path(QStringLiteral("inuse/") + orderID + QStringLiteral(".ini"));
