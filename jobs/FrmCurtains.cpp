@@ -133,6 +133,11 @@ void FrmCurtains::CommandPass(const QString& srcPerformWhat) {
     Totals();
 }
 
+void FrmCurtains::Form_Activate() {
+    ListWindow::Form_Activate();
+    Totals();
+}
+
 void FrmCurtains::OpenEditor(int state, int pk) {
     FrmCurtainsAE editor;
     editor.State = state;

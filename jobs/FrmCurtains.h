@@ -16,6 +16,7 @@ public:
     explicit FrmCurtains(QWidget* parent = nullptr);
 
     void CommandPass(const QString& srcPerformWhat) override;
+    void Form_Activate() override;
     // The sum of the TotalPrice column of the rows on screen into Text1.
     void Totals();
 
