@@ -35,8 +35,8 @@ constexpr int kOpBetween = 7;
 
 // The field a search may use: the typed or picked text with blanks, "/", "[" and "]"
 // removed, when that is one of the offered headers (treated alike; a header with a
-// substitution gives its field) or the field of a substitution whose header is offered. "" when it is none of
-// them, so no other text ever reaches the condition as a field name.
+// substitution gives its field) or the field of a substitution whose header is offered.
+// "" when it is none of them, so no other text ever reaches the condition as a field name.
 QString SearchField(const QString& text, const QStringList& offered, const QList<FieldSubstitution>& subs);
 
 // The WHERE condition of one search: "[F] LIKE '%v%'", "[F] = 'v'", ... with the value
