@@ -36,7 +36,7 @@ class NSDataCombo;
 //
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
-// (customer, dates, e-mail, focus rules).
+// (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines).
 class FrmCurtainsAE : public QDialog, public IJobCustomerBoxes {
     Q_OBJECT
 public:
@@ -63,6 +63,12 @@ public:
     void WrightChecklist();
     void loadINI();
     void CalGrandTotals();
+    // Re-read the item (product) text into its grid, total it and work out the totals.
+    void LoadTxtList2();
+    void LoadSingles();
+    // Write the item (product) text again from its grid.
+    void RebuildTxtList2();
+    void RebuildTxtList();
     void CalPayments();
     // The payments of this job on the payments tab (`srcCondition` on the payment rows).
     void FilterRecord(const QString& srcCondition);

@@ -568,6 +568,8 @@ bool FrmCurtainsAE::Form_Load() {
     layOutGrid(*MSFlexGrid2, {QStringLiteral("Line"), QStringLiteral("Price"), QStringLiteral("Description"),
                               QStringLiteral("Infomation"), QStringLiteral("Dialogbox"),
                               QStringLiteral("Item No"), QStringLiteral("EstPageInfo")});
+    LoadSingles();
+    LoadTxtList2();
     layOutGrid(*MSFlexGrid3,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Item/Line No"),
                 QStringLiteral("Qty"), QStringLiteral("Sub Total")},
