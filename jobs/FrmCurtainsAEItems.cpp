@@ -59,7 +59,8 @@ void FrmCurtainsAE::LoadSingles() {
 }
 
 void FrmCurtainsAE::RebuildTxtList2() {
-    setText(*TxtList2, joblines::Write(gridLines(*MSFlexGrid2, joblines::kItemFields), joblines::kItemFields));
+    setText(*TxtList2,
+            joblines::Write(gridLines(*MSFlexGrid2, joblines::kItemFields), joblines::kItemFields));
 }
 
 void FrmCurtainsAE::RebuildTxtList() {

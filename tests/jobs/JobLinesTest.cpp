@@ -14,10 +14,14 @@ TEST(JobLinesTest, TheReaderGivesEveryLineItsFieldsWhateverItsShape) {
     };
     const Case cases[] = {
         {"empty", "", {}},
-        {"six fields", "1.00|A|r~|CurtainWizard|C1|p|\r\n", {{"1.00", "A", "r~", "CurtainWizard", "C1", "p"}}},
+        {"six fields",
+         "1.00|A|r~|CurtainWizard|C1|p|\r\n",
+         {{"1.00", "A", "r~", "CurtainWizard", "C1", "p"}}},
         {"seven fields", "1|2|3|4|5|6|7|\r\n", {{"1", "2", "3", "4", "5", "6"}}},
         {"four bars", "9.50|B|r|T|\r\n", {{"9.50", "B", "r", "T", "", ""}}},
-        {"no final line end", "1|a|||||\r\n2|b|||||", {{"1", "a", "", "", "", ""}, {"2", "b", "", "", "", ""}}},
+        {"no final line end",
+         "1|a|||||\r\n2|b|||||",
+         {{"1", "a", "", "", "", ""}, {"2", "b", "", "", "", ""}}},
         {"LF only keeps the last field", "3|c|x|y|z|w|\n", {{"3", "c", "x", "y", "z", "w"}}},
         {"text after the last bar", "4|d|tail", {{"4", "d", "", "", "", ""}}},
     };
@@ -26,11 +30,13 @@ TEST(JobLinesTest, TheReaderGivesEveryLineItsFieldsWhateverItsShape) {
 }
 
 TEST(JobLinesTest, WrittenLinesReadBackAsTheyWereEvenWithBarsAndLineBreaksInAField) {
-    const QList<QStringList> lines = {{"Voile, 2|3 m", "2", "12.50", "25.00", "Acme\r\nLtd"}, {"", "", "", "", ""}};
+    const QList<QStringList> lines = {{"Voile, 2|3 m", "2", "12.50", "25.00", "Acme\r\nLtd"},
+                                      {"", "", "", "", ""}};
     const QString text = joblines::Write(lines, joblines::kProductFields);
     EXPECT_EQ(text, "Voile, 2/3 m|2|12.50|25.00|Acme  Ltd|\r\n|||||\r\n");
-    EXPECT_EQ(Read(text, joblines::kProductFields),
-              (QList<QStringList>{{"Voile, 2/3 m", "2", "12.50", "25.00", "Acme  Ltd"}, {"", "", "", "", ""}}));
+    EXPECT_EQ(
+        Read(text, joblines::kProductFields),
+        (QList<QStringList>{{"Voile, 2/3 m", "2", "12.50", "25.00", "Acme  Ltd"}, {"", "", "", "", ""}}));
 }
 
 TEST(JobLinesTest, OnlyLinesOfFiveFieldsGainAnEmptySixth) {
