@@ -58,7 +58,8 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
     EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 2), "Bed");
     EXPECT_EQ(e->TxtTotal2->text(), "1,500.00");
     // The five-field text of an earlier release now has an empty sixth field.
-    EXPECT_EQ(e->TxtList2->toPlainText(), "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
+    EXPECT_EQ(e->TxtList2->toPlainText(),
+              "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
 
     e->TxtList->setPlainText("Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||");
     e->LoadSingles();
@@ -67,9 +68,11 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
     EXPECT_EQ(e->TxtGrandTotal->text(), "3,015.00");
 
     e->RebuildTxtList();
-    EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||\n");
+    EXPECT_EQ(e->TxtList->toPlainText(),
+              "Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||\n");
     e->RebuildTxtList2();
-    EXPECT_EQ(e->TxtList2->toPlainText(), "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
+    EXPECT_EQ(e->TxtList2->toPlainText(),
+              "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
 }
 
 TEST_F(FrmCurtainsAEItemsTest, ANewJobTakesTheNextNumber) {
