@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// What the customer lists share: opening the customer editor.
+// What the customer windows share: opening the customer editor.
 
 // Shows the customer editor modally: State 0 new, 1 edit of `pk`; `txtinfo` is the
 // opener's mode.

@@ -1,5 +1,6 @@
 #include "jobs/JobsForms.h"
 
+#include "jobs/FrmCurtains.h"
 #include "jobs/frmCustomer.h"
 #include "jobs/frmCustomerWB.h"
 #include "jobs/frmNCustomer.h"
@@ -11,4 +12,5 @@ void RegisterJobsForms() {
     ui::SetFormFactory(QStringLiteral("frmCustomer"), [] { return new frmCustomer; });
     ui::SetFormFactory(QStringLiteral("frmCustomerWB"), [] { return new frmCustomerWB; });
     ui::SetFormFactory(QStringLiteral("frmNCustomer"), [] { return new frmNCustomer; });
+    ui::SetFormFactory(QStringLiteral("FrmCurtains"), [] { return new FrmCurtains; });
 }

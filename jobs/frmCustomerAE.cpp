@@ -1,4 +1,5 @@
 #include "jobs/frmCustomerAE.h"
+#include "jobs/CustomerLists.h"
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"

@@ -73,6 +73,7 @@ const QList<FormInfo>& FormCatalog() {
         {QStringLiteral("frmSuppliersViewer"), QStringLiteral("Suppliers Payments"), QString(),
          ShowMode::Modal},
         {QStringLiteral("frmExcel"), QStringLiteral("Listview to Excel"), QString(), ShowMode::Modal},
+        {QStringLiteral("FrmDate"), QStringLiteral("Get a Date"), QString(), ShowMode::Modal},
     };
     return catalog;
 }

@@ -117,6 +117,8 @@ ListWindow::ListWindow(const ListConfig& config, QWidget* parent)
     layout->addWidget(shpBar);
     layout->addWidget(lblTitle);
     layout->addWidget(picLine[0]);
+    m_topArea = new QVBoxLayout;
+    layout->addLayout(m_topArea);
     layout->addWidget(lvList, 1);
     layout->addWidget(picLine[1]);
     layout->addWidget(Picture1);
@@ -256,6 +258,7 @@ void ListWindow::showSelection() {
     const ui::ListItem* item = lvList->SelectedItem();
     lblCurrentRecord->setText(QStringLiteral("Selected Record: ") +
                               (item ? TagRow(item->Tag()) : QStringLiteral("NONE")));
+    SelectionShown(item);
 }
 
 int ListWindow::SelectedKey() const {
@@ -418,10 +421,15 @@ void ListWindow::VerbEdit() {
 
 void ListWindow::VerbSearch() {
     frmSearch search(this);
+    PrepareSearch(search);
+    ui::ShowModal(search);
+}
+
+void ListWindow::PrepareSearch(SearchDialog& search) {
     search.srcForm = this;
     search.srcColumnHeaders = &lvList->ColumnHeaders();
+    search.AddSubstitutions(m_config.searchFields);
     search.Form_Load();
-    ui::ShowModal(search);
 }
 
 void ListWindow::VerbDelete() {
@@ -474,6 +482,8 @@ bool ListWindow::DeleteAllowed(int) {
 void ListWindow::PrintList() {}
 
 void ListWindow::PageShown() {}
+
+void ListWindow::SelectionShown(const ui::ListItem*) {}
 
 // --- Searching within the window's own records -------------------------------------------
 

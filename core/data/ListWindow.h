@@ -2,6 +2,7 @@
 
 #include "core/data/FormCatalog.h"
 #include "core/data/IRecordFilter.h"
+#include "core/data/SearchDialog.h"
 #include "core/data/clsPaging.h"
 #include "core/data/clsSQLSelectParser.h"
 #include "platform/db/Recordset.h"
@@ -17,8 +18,10 @@
 class QFrame;
 class QLabel;
 class QToolButton;
+class QVBoxLayout;
 namespace ui {
 class ColumnHeader;
+class ListItem;
 class ListView;
 } // namespace ui
 
@@ -55,6 +58,9 @@ struct ListConfig {
                                        // (a row found gone always does)
     bool editOnDoubleClick = false;    // a double click on a row is "Edit"
     bool openedFormsEntry = true;      // listed in "Opened Forms" (a list inside a dialog is not)
+    // Captions that are not column names and the columns the search dialogs search
+    // under them.
+    QList<FieldSubstitution> searchFields;
     QSize minimumTwips{9195, 4500};
 };
 
@@ -146,6 +152,12 @@ protected:
     virtual void PrintList();
     // After every page fill (a window's on-screen totals).
     virtual void PageShown();
+    // After the "Selected Record" line shows the selection (nullptr: none).
+    virtual void SelectionShown(const ui::ListItem* item);
+    // Where a window adds its own controls: above the list, below the title.
+    QVBoxLayout* TopArea() const { return m_topArea; }
+    // A search dialog preset for this list, its captions mapped by searchFields.
+    void PrepareSearch(SearchDialog& search);
 
     // The key of the selected row; 0 when no row is selected.
     int SelectedKey() const;
@@ -173,4 +185,5 @@ private:
     clsSQLSelectParser m_parser;
     clsPaging m_pager;
     bool m_unloaded = false;
+    QVBoxLayout* m_topArea = nullptr;
 };

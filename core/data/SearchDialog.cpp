@@ -63,9 +63,14 @@ QString SearchField(const QString& text, const QStringList& offered, const QList
     const QString wanted = normalized(text);
     if (wanted.isEmpty())
         return QString();
-    for (const QString& header : offered)
-        if (normalized(header).compare(wanted, Qt::CaseInsensitive) == 0)
-            return normalized(header);
+    for (const QString& header : offered) {
+        if (normalized(header).compare(wanted, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const FieldSubstitution& s : subs)
+            if (s.header == header)
+                return s.field;
+        return normalized(header);
+    }
     for (const FieldSubstitution& s : subs)
         if (offered.contains(s.header) && s.field.compare(wanted, Qt::CaseInsensitive) == 0)
             return s.field;

@@ -34,9 +34,9 @@ constexpr int kOpEqual = 1;
 constexpr int kOpBetween = 7;
 
 // The field a search may use: the typed or picked text with blanks, "/", "[" and "]"
-// removed, when that is one of the offered headers (treated alike) or the field of a
-// substitution whose header is offered. "" when it is none of them, so no other text
-// ever reaches the condition as a field name.
+// removed, when that is one of the offered headers (treated alike; a header with a
+// substitution gives its field) or the field of a substitution whose header is offered.
+// "" when it is none of them, so no other text ever reaches the condition as a field name.
 QString SearchField(const QString& text, const QStringList& offered, const QList<FieldSubstitution>& subs);
 
 // The WHERE condition of one search: "[F] LIKE '%v%'", "[F] = 'v'", ... with the value
@@ -72,6 +72,9 @@ public:
     QLabel* Image2;
     QPushButton* cmdOk;
     QPushButton* cmdCancel;
+
+    // More captions searched under another field (a list's own captions).
+    void AddSubstitutions(const QList<FieldSubstitution>& substitutions) { m_substitutions += substitutions; }
 
     void Form_Load();
     void cmbFields_Click();

@@ -26,7 +26,7 @@ protected:
     void TearDown() override {
         main.reset();
         settle();
-        for (const char* name : {"frmStatus", "frmCustomer", "frmCustomerWB", "frmNCustomer"})
+        for (const char* name : {"frmStatus", "frmCustomer", "frmCustomerWB", "frmNCustomer", "FrmCurtains"})
             ui::SetFormFactory(QString::fromLatin1(name), {});
         CloseMainConnection();
         DbPath.clear();

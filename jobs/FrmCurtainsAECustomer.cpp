@@ -1,0 +1,264 @@
+// The job editor's customer, dates, e-mail and focus rules.
+#include "jobs/CustomerLists.h"
+#include "jobs/FrmCurtainsAE.h"
+
+#include "core/FrmDate.h"
+#include "core/PickerTargets.h"
+#include "core/data/EditorControls.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "jobs/ModificationHistory.h"
+#include "jobs/frmCustomerAE.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/IMdiHost.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Prompts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+// The job's one-line address: house number, address lines and post code, empty parts
+// left out.
+QString fullAddress(const QStringList& parts) {
+    QStringList kept;
+    for (const QString& p : parts)
+        if (!p.trimmed().isEmpty())
+            kept << p.trimmed();
+    return kept.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+void FrmCurtainsAE::hideCustomerPicker() {
+    nsdCustomer->setVisible(false);
+    Labels6->setVisible(false);
+    cmdNew->setVisible(false);
+}
+
+void FrmCurtainsAE::nsdCustomer_Click() {
+    if (!nsdCustomer->IsChosen())
+        return;
+    txtEntry[1]->setText(nsdCustomer->Text());
+    QLineEdit* const byColumn[] = {CusID,       TxtTitle,    nullptr,     HouseNo,  Address1,   Address2,
+                                   Address3,    PostCode,    txtCusCP,    TxtCusTN, DelHouseNo, DelAddress1,
+                                   DelAddress2, DelAddress3, DelPostCode, Text9,    txtNCus};
+    for (int c = 1; c <= 17; ++c)
+        if (QLineEdit* box = byColumn[c - 1])
+            box->setText(nsdCustomer->Column(c));
+    txtCusAdd->setText(fullAddress(
+        {HouseNo->text(), Address1->text(), Address2->text(), Address3->text(), PostCode->text()}));
+    hideCustomerPicker();
+    cbDisc_Click();
+}
+
+void FrmCurtainsAE::TakeNewCustomer(const CustomerRecord& customer) {
+    txtNCus->setText(QString::number(customer.pk));
+    CusID->setText(customer.customerID);
+    TxtTitle->setText(customer.title);
+    txtEntry[1]->setText(customer.name);
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {HouseNo, customer.houseNo},         {Address1, customer.address1},
+        {Address2, customer.address2},       {Address3, customer.address3},
+        {PostCode, customer.postCode},       {Text15, customer.email},
+        {TxtCusTN, customer.contactNo},      {Text9, customer.mobileNumber},
+        {DelHouseNo, customer.delHouseNo},   {DelAddress1, customer.delAddress1},
+        {DelAddress2, customer.delAddress2}, {DelAddress3, customer.delAddress3},
+        {DelPostCode, customer.delPostCode}};
+    for (const auto& [box, value] : boxes)
+        box->setText(value);
+    txtCusAdd->setText(fullAddress(
+        {customer.houseNo, customer.address1, customer.address2, customer.address3, customer.postCode}));
+    hideCustomerPicker();
+}
+
+void FrmCurtainsAE::cmdNew_Click() {
+    frmCustomerAE editor(this);
+    editor.Txtinfo->setText(QStringLiteral("1"));
+    editor.State = 2;
+    editor.srcText = txtNCus;
+    editor.srcTextAdd = txtCusAdd;
+    editor.srcTextCP = txtCusCP;
+    editor.srcTextDisc = CusID;
+    editor.srcJob = this;
+    editor.ShowModal();
+    cmdNew->setVisible(false);
+    cmdReset->setVisible(false);
+    nsdCustomer->setVisible(false);
+    Labels6->setVisible(false);
+    Form_Activate();
+}
+
+void FrmCurtainsAE::cmdReset_Click() {
+    if (MsgBox(QStringLiteral("Updating Customers Details  Are You Sure? "),
+               vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
+               QStringLiteral("Delete Item...")) != vb::vbYes)
+        return;
+    nsdCustomer->SetHold(true);
+    nsdCustomer->Clear();
+    nsdCustomer->SetHold(false);
+    nsdCustomer->setVisible(true);
+    Labels6->setVisible(true);
+}
+
+void FrmCurtainsAE::Command27_Click() {
+    DelHouseNo->setText(HouseNo->text());
+    DelAddress1->setText(Address1->text());
+    DelAddress2->setText(Address2->text());
+    DelAddress3->setText(Address3->text());
+    DelPostCode->setText(PostCode->text());
+    SSTab3->setCurrentIndex(1);
+}
+
+void FrmCurtainsAE::Command16_Click() {
+    SendMailTo(Text15->text());
+}
+
+void FrmCurtainsAE::Combo5_Click() {
+    TxtSource->setText(Combo5->currentText());
+}
+
+void FrmCurtainsAE::DataCombo2_Click() {
+    TxtDes->setText(DataCombo2->Text());
+}
+
+// The deposit: the chosen share of the grand total.
+void FrmCurtainsAE::cbDisc_Click() {
+    TxtDeposit->setText(FormatMoney(MoneyVal(TxtGrandTotal->text()) * rt::Val(cbDisc->currentText()) / 100));
+}
+
+// Shows another window modally through the main window (a placeholder until it is
+// built), then activates the editor again as its return does.
+void FrmCurtainsAE::showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare) {
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->ShowModalForm(name, prepare);
+    Form_Activate();
+}
+
+// The date picker writes into the editor's box for its mode: "0" completion date,
+// "1" fitting date, "2" document date.
+void FrmCurtainsAE::openDatePicker(const QString& mode) {
+    DateBoxes target(TxtCompletionDate, TxtFittingDate, txtDate, cmdCancel);
+    showModalForm(QStringLiteral("FrmDate"), [&target, mode](QWidget& picker) {
+        ui::SetFormValue(picker, "Text1", mode);
+        if (auto* date = qobject_cast<FrmDate*>(&picker))
+            date->srcTarget = &target;
+    });
+}
+
+void FrmCurtainsAE::Command20_Click() {
+    openDatePicker(QStringLiteral("0"));
+}
+
+void FrmCurtainsAE::CmdFittingDate_Click() {
+    openDatePicker(QStringLiteral("1"));
+}
+
+void FrmCurtainsAE::Command31_Click() {
+    openDatePicker(QStringLiteral("2"));
+}
+
+void FrmCurtainsAE::Command32_Click() {
+    if (txtEntry[0]->text().isEmpty()) {
+        MsgBox(QStringLiteral("Nothing to edit!"));
+        return;
+    }
+    bool whole = false;
+    const int key = TagKey(txtNCus->text()).toInt(&whole);
+    if (!whole ||
+        !RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QString::number(key), 0)) {
+        MsgBox(QStringLiteral("This record has been removed by other user.Click 'OK' button to close."),
+               vb::vbExclamation);
+        return;
+    }
+    frmCustomerAE editor(this);
+    editor.State = 1;
+    editor.PK = key;
+    editor.Txtinfo->setText(QStringLiteral("2"));
+    editor.ShowModal();
+    Form_Activate();
+}
+
+void FrmCurtainsAE::cmdUsrHistory_Click() {
+    ShowModificationHistory(m_store.Row());
+}
+
+void FrmCurtainsAE::Command17_Click() {
+    showModalForm(QStringLiteral("FormPic"), [](QWidget& viewer) {
+        ui::SetFormValue(viewer, "Text3", QStringLiteral("1"));
+        for (const char* name : {"Command2", "CMDDELETE"})
+            if (QWidget* w = viewer.findChild<QWidget*>(QString::fromLatin1(name)))
+                w->setVisible(false);
+        viewer.setWindowState(Qt::WindowMaximized);
+    });
+}
+
+void FrmCurtainsAE::Command9_Click() {
+    showModalForm(QStringLiteral("frmInvoiceDB"), [](QWidget& invoice) { invoice.setProperty("State", 0); });
+}
+
+// The wizards open for a new item; those not built yet are placeholders.
+void FrmCurtainsAE::CmdAddItem_Click(int index) {
+    static const char* const wizards[] = {"MainWizard",     "WizardForBlinds", "FrmTieBacksWizard",
+                                          "WizardPelmet",   "WizardCushions",  "WizardLabour",
+                                          "WizardNewBlinds"};
+    showModalForm(QString::fromLatin1(wizards[index]));
+}
+
+void FrmCurtainsAE::CmdGo_Click() {
+    static const std::pair<const char*, const char*> byChoice[] = {{"CURTAIN/VALANCE WIZARD", "MainWizard"},
+                                                                   {"PELMET WIZARD", "WizardPelmet"},
+                                                                   {"BLINDS WIZARD", "WizardForBlinds"},
+                                                                   {"TIE BACK WIZARD", "FrmTieBacksWizard"},
+                                                                   {"CUSHION WIZARD", "WizardCushions"}};
+    for (const auto& [choice, wizard] : byChoice)
+        if (Combo1->currentText() == QLatin1String(choice))
+            showModalForm(QString::fromLatin1(wizard));
+}
+
+void FrmCurtainsAE::Check3_Click() {
+    TxtFootNote->setEnabled(Check3->isChecked());
+}
+
+void FrmCurtainsAE::txtBudget_GotFocus() {
+    SelectAllText(txtBudget);
+}
+
+void FrmCurtainsAE::txtBudget_LostFocus() {
+    txtBudget->setText(FormatMoney(txtBudget->text()));
+}
+
+void FrmCurtainsAE::txtEntry_GotFocus(int index) {
+    SelectAllText(txtEntry[size_t(index)]);
+    // Enter in the item number box must not save the job.
+    if (index == 8)
+        cmdSave->setDefault(false);
+}
+
+void FrmCurtainsAE::txtEntry_LostFocus(int index) {
+    if (index == 8)
+        cmdSave->setDefault(true);
+}
+
+bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        const bool in = event->type() == QEvent::FocusIn;
+        if (watched == txtBudget) {
+            in ? txtBudget_GotFocus() : txtBudget_LostFocus();
+        } else if (const QVariant index = watched->property("Index"); index.isValid()) {
+            in ? txtEntry_GotFocus(index.toInt()) : txtEntry_LostFocus(index.toInt());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

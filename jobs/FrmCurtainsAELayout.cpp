@@ -1,0 +1,717 @@
+// The job editor's controls, its load (once per opening) and its activation.
+#include "jobs/FrmCurtainsAE.h"
+
+#include "core/BusinessInfo.h"
+#include "core/MainData.h"
+#include "core/data/EditorSave.h"
+#include "core/data/ListFillers.h"
+#include "core/data/SearchDialog.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modADO.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "platform/db/DbError.h"
+#include "platform/files/Ini.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Twips.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDateFormat = QStringLiteral("dd-MMM-yyyy");
+
+QLineEdit* lineEdit(QWidget* parent, const QString& name, const QString& text = QString(), int index = -1) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(name);
+    if (index >= 0)
+        e->setProperty("Index", index);
+    return e;
+}
+
+QPlainTextEdit* textArea(QWidget* parent, const QString& name, int index = -1) {
+    auto* e = new QPlainTextEdit(parent);
+    e->setObjectName(name);
+    e->setTabChangesFocus(true);
+    if (index >= 0)
+        e->setProperty("Index", index);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption, bool visible = true,
+                    int index = -1) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    b->setVisible(visible);
+    if (index >= 0)
+        b->setProperty("Index", index);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& text) {
+    return new QLabel(text, parent);
+}
+
+void setReadOnly(std::initializer_list<QLineEdit*> boxes) {
+    for (QLineEdit* b : boxes)
+        b->setReadOnly(true);
+}
+
+// A grid's header row: captions and widths in twips.
+void layOutGrid(ui::FlexGrid& grid, const QStringList& captions, const QList<int>& widths = {}) {
+    grid.SetCols(int(captions.size()));
+    grid.SetRows(1);
+    for (int c = 0; c < captions.size(); ++c) {
+        grid.SetTextMatrix(0, c, captions[c]);
+        if (c < widths.size())
+            grid.setColumnWidth(c, widths[c] / 15);
+    }
+}
+
+} // namespace
+
+FrmCurtainsAE::FrmCurtainsAE(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmCurtainsAE"));
+    setWindowTitle(QStringLiteral("Orders"));
+    buildControls();
+    // Other windows (the date picker) find the open editor by its name.
+    ui::RegisterForm(this);
+}
+
+FrmCurtainsAE::~FrmCurtainsAE() = default;
+
+void FrmCurtainsAE::buildControls() {
+    // Boxes that hold values but are not on screen.
+    auto* hidden = new QWidget(this);
+    hidden->setObjectName(QStringLiteral("HiddenBoxes"));
+    hidden->setVisible(false);
+    txtNCus = lineEdit(hidden, QStringLiteral("txtNCus"));
+    txtCusAdd = lineEdit(hidden, QStringLiteral("txtCusAdd"));
+    txtCusCP = lineEdit(hidden, QStringLiteral("txtCusCP"));
+    txtBudget = lineEdit(hidden, QStringLiteral("txtBudget"), QStringLiteral("0.00"));
+    TxtVatRate = lineEdit(hidden, QStringLiteral("TxtVatRate"));
+    TxtMoreInfoMemo8 = lineEdit(hidden, QStringLiteral("TxtMoreInfoMemo8"));
+    TextCheckList = lineEdit(hidden, QStringLiteral("TextCheckList"));
+    TxtBookAccessData = lineEdit(hidden, QStringLiteral("TxtBookAccessData"));
+    TxtList = textArea(hidden, QStringLiteral("TxtList"));
+    TxtList2 = textArea(hidden, QStringLiteral("TxtList2"));
+    TxtListEstPages = textArea(hidden, QStringLiteral("TxtListEstPages"));
+    TxtPosted = lineEdit(hidden, QStringLiteral("TxtPosted"), QStringLiteral("N"));
+    TxtStatus = lineEdit(hidden, QStringLiteral("TxtStatus"), QStringLiteral("NEW"));
+    txtEntry10 = textArea(hidden, QStringLiteral("txtEntry"), 10);
+    for (size_t i = 0; i < Texts1.size(); ++i)
+        Texts1[i] = lineEdit(hidden, QStringLiteral("Texts1"), QString(), int(i));
+    Combo1 = new QComboBox(hidden);
+    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setVisible(false);
+    CmdGo = button(hidden, QStringLiteral("CmdGo"), QStringLiteral("Go"), false);
+    DataCombo1 = new ui::DataCombo(hidden);
+    DataCombo1->setObjectName(QStringLiteral("DataCombo1"));
+    DataCombo1->setVisible(false);
+    cmdCancel = button(hidden, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), false);
+    cmdReset = button(hidden, QStringLiteral("cmdReset"), QString(), false);
+    cmdReset->setToolTip(QStringLiteral("Update Customers Details"));
+    Command32 = button(hidden, QStringLiteral("Command32"), QStringLiteral("Edit"), false);
+    cmdUsrHistory =
+        button(hidden, QStringLiteral("cmdUsrHistory"), QStringLiteral("&Modification History"), false);
+    Command17 = button(hidden, QStringLiteral("Command17"), QStringLiteral("&Pic Viewer"), false);
+    Command9 = button(hidden, QStringLiteral("Command9"), QStringLiteral("Post to an Invoice"), false);
+    Command1 = button(hidden, QStringLiteral("Command1"), QString(), false);
+    Frame21 = new QGroupBox(hidden);
+    Frame21->setObjectName(QStringLiteral("Frame21"));
+    Frame21->setVisible(false);
+    auto* slots = new QGridLayout(Frame21);
+    for (int i = 0; i < 5; ++i) {
+        TxtPaymentDate[size_t(i)] = lineEdit(Frame21, QStringLiteral("TxtPaymentDate"), QString(), i);
+        TxtPaymentsAmount[size_t(i)] =
+            lineEdit(Frame21, QStringLiteral("TxtPaymentsAmount"), QStringLiteral("0.00"), i);
+        TxtQuickPay[size_t(i)] = lineEdit(Frame21, QStringLiteral("TxtQuickPay"), QString(), i);
+        slots->addWidget(TxtQuickPay[size_t(i)], i, 0);
+        slots->addWidget(TxtPaymentDate[size_t(i)], i, 1);
+        slots->addWidget(TxtPaymentsAmount[size_t(i)], i, 2);
+    }
+
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    auto page = [this](const char* name, const char* caption) {
+        auto* frame = new QWidget(SSTab1);
+        frame->setObjectName(QString::fromLatin1(name));
+        SSTab1->addTab(frame, QString::fromLatin1(caption));
+        return frame;
+    };
+    // The status options sit beside the details frame, so that they stay usable when a
+    // closed status locks it.
+    auto* details = new QWidget(SSTab1);
+    details->setObjectName(QStringLiteral("DetailsPage"));
+    SSTab1->addTab(details, QStringLiteral("Details"));
+    Frame4 = new QWidget(details);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    Frame2 = page("Frame2", "Main W/Orders ");
+    Frame10 = page("Frame10", "S/Product Items");
+    Frame20 = page("Frame20", "Payments");
+    Frame6 = page("Frame6", "Invoice/Work");
+    Frame7 = page("Frame7", "Estimate Letter");
+    Frame8 = page("Frame8", " Print T/C Letter");
+    Frame3 = page("Frame3", "Notes");
+
+    buildDetails();
+
+    // Main wizard orders: the item grid, its buttons and the selected item's boxes.
+    MSFlexGrid2 = new ui::FlexGrid(Frame2);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    Frame12 = new QGroupBox(QStringLiteral("Add Item Using Wizard"), Frame2);
+    Frame12->setObjectName(QStringLiteral("Frame12"));
+    auto* wizards = new QHBoxLayout(Frame12);
+    const char* const wizardCaptions[] = {"Curtain Wizard",  "Single Blinds W",   "TieBacks Wizard",
+                                          "Pelmet Wizard",   "Scatter Cushion W", "Labour Costings",
+                                          "Advanced Blind W"};
+    for (int i = 0; i < 7; ++i) {
+        CmdAddItem[size_t(i)] =
+            button(Frame12, QStringLiteral("CmdAddItem"), QString::fromLatin1(wizardCaptions[i]), i == 0, i);
+        wizards->addWidget(CmdAddItem[size_t(i)]);
+    }
+    Command8 = button(Frame2, QStringLiteral("Command8"), QStringLiteral("E&dit Item"));
+    Command6 = button(Frame2, QStringLiteral("Command6"), QStringLiteral("Delete Item"));
+    Command8->setEnabled(false);
+    Command6->setEnabled(false);
+    auto* items = new QGridLayout(Frame2);
+    items->addWidget(Frame12, 0, 0, 1, 4);
+    items->addWidget(MSFlexGrid2, 1, 0, 1, 4);
+    items->addWidget(Command8, 2, 0);
+    items->addWidget(Command6, 2, 1);
+    const char* const itemCaptions[] = {"Room", "Style", "Heading", "Track Size", "Drop"};
+    for (int i = 2; i <= 6; ++i) {
+        txtEntry[size_t(i)] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), i);
+        txtEntry[size_t(i)]->setReadOnly(true);
+        items->addWidget(label(Frame2, QString::fromLatin1(itemCaptions[i - 2])), 3 + (i - 2) / 2,
+                         ((i - 2) % 2) * 2);
+        items->addWidget(txtEntry[size_t(i)], 3 + (i - 2) / 2, ((i - 2) % 2) * 2 + 1);
+    }
+    txtEntry[8] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), 8);
+    txtEntry[9] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), 9);
+    items->addWidget(label(Frame2, QStringLiteral("Item No")), 6, 0);
+    items->addWidget(txtEntry[8], 6, 1);
+    items->addWidget(label(Frame2, QStringLiteral("Ref No")), 6, 2);
+    items->addWidget(txtEntry[9], 6, 3);
+
+    // Single product items.
+    MSFlexGrid1 = new ui::FlexGrid(Frame10);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    picPurchase = new QWidget(Frame10);
+    picPurchase->setObjectName(QStringLiteral("picPurchase"));
+    nsdProduct = new ui::NSDataCombo(picPurchase);
+    nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
+    auto* purchase = new QHBoxLayout(picPurchase);
+    purchase->setContentsMargins(0, 0, 0, 0);
+    purchase->addWidget(label(picPurchase, QStringLiteral("Product")));
+    purchase->addWidget(nsdProduct, 1);
+    const char* const roomCaptions[] = {"New Item", "Edit Item", "Delete Item"};
+    auto* products = new QGridLayout(Frame10);
+    products->addWidget(picPurchase, 0, 0, 1, 3);
+    products->addWidget(MSFlexGrid1, 1, 0, 1, 3);
+    for (int i = 0; i < 3; ++i) {
+        CmdRooms[size_t(i)] =
+            button(Frame10, QStringLiteral("CmdRooms"), QString::fromLatin1(roomCaptions[i]), i != 0, i);
+        CmdRooms[size_t(i)]->setEnabled(false);
+        products->addWidget(CmdRooms[size_t(i)], 2, i);
+    }
+
+    // Payments.
+    lvList = new ui::ListView(Frame20);
+    lvList->setObjectName(QStringLiteral("lvList"));
+    lvList->SetView(vb::lvwReport);
+    for (const auto& [caption, width] : {std::pair{"PK", 0},
+                                         {"Customer ID", 1400},
+                                         {"Order ID", 1400},
+                                         {"Description", 3000},
+                                         {"Date", 1400},
+                                         {"Amount Paid", 1400}})
+        lvList->ColumnHeaders().Add(QString(), QString::fromLatin1(caption), width);
+    auto* payments = new QVBoxLayout(Frame20);
+    payments->addWidget(lvList);
+
+    // Invoicing and work notes.
+    Combo2 = new QComboBox(Frame6);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    txtDate = lineEdit(Frame6, QStringLiteral("txtDate"));
+    Command31 = button(Frame6, QStringLiteral("Command31"), QStringLiteral("..."));
+    MSFlexGrid3 = new ui::FlexGrid(Frame6);
+    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
+    Check3 = new QCheckBox(QStringLiteral("Add Foot Note"), Frame6);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    TxtFootNote = textArea(Frame6, QStringLiteral("TxtFootNote"));
+    TxtFootNote->setPlainText(QStringLiteral("NOTE:  "));
+    TxtFootNote->setEnabled(false);
+    Text14 = lineEdit(Frame6, QStringLiteral("Text14"));
+    Text14->setReadOnly(true);
+    auto* invoicing = new QGridLayout(Frame6);
+    invoicing->addWidget(label(Frame6, QStringLiteral("Document Type")), 0, 0);
+    invoicing->addWidget(Combo2, 0, 1);
+    invoicing->addWidget(label(Frame6, QStringLiteral("Document  Date")), 0, 2);
+    invoicing->addWidget(txtDate, 0, 3);
+    invoicing->addWidget(Command31, 0, 4);
+    invoicing->addWidget(MSFlexGrid3, 1, 0, 1, 5);
+    invoicing->addWidget(Check3, 2, 0);
+    invoicing->addWidget(TxtFootNote, 2, 1, 1, 2);
+    invoicing->addWidget(label(Frame6, QStringLiteral("Total Including Vat/Tax")), 2, 3);
+    invoicing->addWidget(Text14, 2, 4);
+
+    // Estimate letter: the deposit.
+    cbDisc = new QComboBox(Frame7);
+    cbDisc->setObjectName(QStringLiteral("cbDisc"));
+    cbDisc->setEditable(true);
+    cbDisc->setInsertPolicy(QComboBox::NoInsert);
+    TxtDeposit = lineEdit(Frame7, QStringLiteral("TxtDeposit"), QStringLiteral("0.00"));
+    auto* letter = new QGridLayout(Frame7);
+    letter->addWidget(label(Frame7, QStringLiteral("Deposit  % Setting")), 0, 0);
+    letter->addWidget(cbDisc, 0, 1);
+    letter->addWidget(TxtDeposit, 0, 2);
+    letter->setRowStretch(1, 1);
+    auto* terms = new QVBoxLayout(Frame8);
+    terms->addStretch(1);
+
+    txtEntry7 = textArea(Frame3, QStringLiteral("txtEntry"), 7);
+    auto* notes = new QVBoxLayout(Frame3);
+    notes->addWidget(label(Frame3, QStringLiteral("Notes About this Order")));
+    notes->addWidget(txtEntry7);
+
+    // The totals column.
+    auto* totals = new QWidget(this);
+    totals->setObjectName(QStringLiteral("TotalsColumn"));
+    TxtTotal2 = lineEdit(totals, QStringLiteral("TxtTotal2"), QStringLiteral("0.00"));
+    TxtSubTotal = lineEdit(totals, QStringLiteral("TxtSubTotal"), QStringLiteral("0.00"));
+    TxtFixedVatRate = lineEdit(totals, QStringLiteral("TxtFixedVatRate"));
+    TxtVatAmount = lineEdit(totals, QStringLiteral("TxtVatAmount"), QStringLiteral("0.00"));
+    TxtGrandTotal = lineEdit(totals, QStringLiteral("TxtGrandTotal"), QStringLiteral("0.00"));
+    TxtPaidToDate = lineEdit(totals, QStringLiteral("TxtPaidToDate"), QStringLiteral("0.00"));
+    TxtBalanceOS = lineEdit(totals, QStringLiteral("TxtBalanceOS"), QStringLiteral("0.00"));
+    setReadOnly({TxtTotal2, TxtSubTotal, TxtVatAmount, TxtGrandTotal, TxtPaidToDate, TxtBalanceOS});
+    cmdSave = button(totals, QStringLiteral("cmdSave"), QStringLiteral("&Save and Close"));
+    cmdSave->setDefault(true);
+    auto* column = new QVBoxLayout(totals);
+    column->addWidget(label(totals, QStringLiteral("Sub Main Wizard orders:")));
+    column->addWidget(TxtTotal2);
+    column->addWidget(label(totals, QStringLiteral("Sub Accessory (single) item Orders:")));
+    column->addWidget(TxtSubTotal);
+    auto* vat = new QHBoxLayout;
+    vat->addWidget(label(totals, QStringLiteral("VAT")));
+    vat->addWidget(TxtFixedVatRate);
+    vat->addWidget(label(totals, QStringLiteral("%")));
+    vat->addWidget(TxtVatAmount);
+    column->addLayout(vat);
+    column->addWidget(label(totals, QStringLiteral("Grand Total Price includes Vat/Tax ")));
+    column->addWidget(TxtGrandTotal);
+    column->addWidget(label(totals, QStringLiteral("Amount Paid To Date:")));
+    column->addWidget(TxtPaidToDate);
+    column->addWidget(label(totals, QStringLiteral(" O/S BALANCE")));
+    column->addWidget(TxtBalanceOS);
+    column->addStretch(1);
+    column->addWidget(cmdSave);
+
+    resize(ui::TwipsToPixels(QSize(15000, 10500)));
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(SSTab1, 1);
+    top->addWidget(totals);
+
+    connect(cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
+    connect(Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
+    connect(Check3, &QCheckBox::clicked, this, &FrmCurtainsAE::Check3_Click);
+    connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
+    connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);
+    connect(cmdUsrHistory, &QPushButton::clicked, this, &FrmCurtainsAE::cmdUsrHistory_Click);
+    connect(Command17, &QPushButton::clicked, this, &FrmCurtainsAE::Command17_Click);
+    connect(Command9, &QPushButton::clicked, this, &FrmCurtainsAE::Command9_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmCurtainsAE::NewOrderID);
+    for (int i = 0; i < 7; ++i)
+        connect(CmdAddItem[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAddItem_Click(i); });
+    connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
+    for (QLineEdit* e : txtEntry)
+        if (e)
+            e->installEventFilter(this);
+    txtBudget->installEventFilter(this);
+}
+
+// The "Details" tab: customer, addresses, description, source, dates, status, check list.
+void FrmCurtainsAE::buildDetails() {
+    QWidget* f = Frame4;
+    Labels6 = label(f, QStringLiteral("Customers database"));
+    Labels6->setObjectName(QStringLiteral("Labels"));
+    Labels6->setProperty("Index", 6);
+    nsdCustomer = new ui::NSDataCombo(f);
+    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
+    cmdNew = button(f, QStringLiteral("cmdNew"), QStringLiteral("+"));
+    cmdNew->setToolTip(QStringLiteral("New Customer"));
+    txtEntry[0] = lineEdit(f, QStringLiteral("txtEntry"), QString(), 0);
+    txtEntry[1] = lineEdit(f, QStringLiteral("txtEntry"), QString(), 1);
+    txtEntry[1]->setMaxLength(100);
+    CusID = lineEdit(f, QStringLiteral("CusID"));
+    TxtTitle = lineEdit(f, QStringLiteral("TxtTitle"));
+    setReadOnly({txtEntry[0], CusID});
+
+    SSTab3 = new QTabWidget(f);
+    SSTab3->setObjectName(QStringLiteral("SSTab3"));
+    auto* main = new QWidget(SSTab3);
+    auto* delivery = new QWidget(SSTab3);
+    SSTab3->addTab(main, QStringLiteral("Address"));
+    SSTab3->addTab(delivery, QStringLiteral("Delivery Address"));
+    HouseNo = lineEdit(main, QStringLiteral("HouseNo"));
+    Address1 = lineEdit(main, QStringLiteral("Address1"));
+    Address2 = lineEdit(main, QStringLiteral("Address2"));
+    Address3 = lineEdit(main, QStringLiteral("Address3"));
+    PostCode = lineEdit(main, QStringLiteral("PostCode"));
+    Command27 = button(main, QStringLiteral("Command27"), QStringLiteral("Del Same as Address"));
+    DelHouseNo = lineEdit(delivery, QStringLiteral("DelHouseNo"));
+    DelAddress1 = lineEdit(delivery, QStringLiteral("DelAddress1"));
+    DelAddress2 = lineEdit(delivery, QStringLiteral("DelAddress2"));
+    DelAddress3 = lineEdit(delivery, QStringLiteral("DelAddress3"));
+    DelPostCode = lineEdit(delivery, QStringLiteral("DelPostCode"));
+    auto address = [this](QWidget* tab, std::array<QLineEdit*, 5> boxes, QPushButton* extra) {
+        auto* g = new QGridLayout(tab);
+        g->addWidget(label(tab, QStringLiteral("House No")), 0, 0);
+        g->addWidget(boxes[0], 0, 1);
+        g->addWidget(label(tab, QStringLiteral("Address")), 1, 0);
+        for (int i = 1; i <= 3; ++i)
+            g->addWidget(boxes[size_t(i)], i, 1);
+        g->addWidget(label(tab, QStringLiteral("Post Code")), 4, 0);
+        g->addWidget(boxes[4], 4, 1);
+        if (extra)
+            g->addWidget(extra, 5, 1);
+    };
+    address(main, {HouseNo, Address1, Address2, Address3, PostCode}, Command27);
+    address(delivery, {DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode}, nullptr);
+
+    TxtCusTN = lineEdit(f, QStringLiteral("TxtCusTN"));
+    Text9 = lineEdit(f, QStringLiteral("Text9"));
+    Text15 = lineEdit(f, QStringLiteral("Text15"));
+    Command16 = button(f, QStringLiteral("Command16"), QStringLiteral("@"));
+    Command16->setToolTip(QStringLiteral("Email"));
+    DataCombo2 = new ui::DataCombo(f);
+    DataCombo2->setObjectName(QStringLiteral("DataCombo2"));
+    TxtDes = lineEdit(f, QStringLiteral("TxtDes"));
+    TxtDes->setToolTip(QStringLiteral("Short Description - Add full description to notes."));
+    Combo5 = new QComboBox(f);
+    Combo5->setObjectName(QStringLiteral("Combo5"));
+    Combo5->setEditable(true);
+    Combo5->setInsertPolicy(QComboBox::NoInsert);
+    TxtSource = lineEdit(f, QStringLiteral("TxtSource"));
+    TxtCompletionDate = lineEdit(f, QStringLiteral("TxtCompletionDate"));
+    TxtFittingDate = lineEdit(f, QStringLiteral("TxtFittingDate"));
+    Command20 = button(f, QStringLiteral("Command20"), QStringLiteral("..."));
+    Command20->setToolTip(QStringLiteral("Get a Date"));
+    CmdFittingDate = button(f, QStringLiteral("CmdFittingDate"), QStringLiteral("..."));
+    CmdFittingDate->setToolTip(QStringLiteral("Get a Date"));
+
+    QWidget* details = f->parentWidget();
+    auto* status = new QGroupBox(QStringLiteral("Status"), details);
+    status->setObjectName(QStringLiteral("FrameStatus"));
+    auto* statusLayout = new QVBoxLayout(status);
+    const char* const options[] = {"Job Completed", "Job Lost", "Job Live / Edit Mode",
+                                   "Job Completed and Paid"};
+    for (int i = 0; i < 4; ++i) {
+        Option1[size_t(i)] = new QRadioButton(QString::fromLatin1(options[i]), status);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1"));
+        Option1[size_t(i)]->setProperty("Index", i);
+        statusLayout->addWidget(Option1[size_t(i)]);
+        connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+    TextStatus = lineEdit(status, QStringLiteral("TextStatus"), QStringLiteral("JOB LIVE"));
+    TextStatus->setReadOnly(true);
+    statusLayout->addWidget(TextStatus);
+    Label28 =
+        label(this, QStringLiteral("This record is in Completion/Lost mode to change information change to "
+                                   "LIVE/EDIT Mode"));
+    Label28->setObjectName(QStringLiteral("Label28"));
+    Label28->setWordWrap(true);
+    Label28->setVisible(false);
+    statusLayout->addWidget(Label28);
+
+    auto* checks = new QGroupBox(QStringLiteral("Check List"), f);
+    checks->setObjectName(QStringLiteral("FrameCheckList"));
+    auto* checkLayout = new QGridLayout(checks);
+    for (int i = 0; i < 12; ++i) {
+        CheckList1[size_t(i)] = new QCheckBox(checks);
+        CheckList1[size_t(i)]->setObjectName(QStringLiteral("CheckList1"));
+        CheckList1[size_t(i)]->setProperty("Index", i);
+        checkLayout->addWidget(CheckList1[size_t(i)], i % 6, i / 6);
+    }
+
+    auto* g = new QGridLayout(f);
+    int row = 0;
+    auto* picker = new QHBoxLayout;
+    picker->addWidget(Labels6);
+    picker->addWidget(nsdCustomer, 1);
+    picker->addWidget(cmdNew);
+    g->addLayout(picker, row++, 0, 1, 4);
+    auto add = [&](const QString& caption, QWidget* box, QWidget* extra = nullptr) {
+        g->addWidget(label(f, caption), row, 0);
+        g->addWidget(box, row, 1, 1, extra ? 1 : 2);
+        if (extra)
+            g->addWidget(extra, row, 2);
+        ++row;
+    };
+    add(QStringLiteral("Order ID"), txtEntry[0], CusID);
+    add(QStringLiteral("Title"), TxtTitle);
+    add(QStringLiteral("Name"), txtEntry[1]);
+    g->addWidget(SSTab3, row++, 0, 1, 3);
+    add(QStringLiteral("Main Tel No"), TxtCusTN);
+    add(QStringLiteral("Mobile No"), Text9);
+    add(QStringLiteral("Email"), Text15, Command16);
+    add(QStringLiteral("Description"), TxtDes, DataCombo2);
+    add(QStringLiteral("Marketing (Source)"), TxtSource, Combo5);
+    add(QStringLiteral("Completion Date"), TxtCompletionDate, Command20);
+    add(QStringLiteral("Fitting Date"), TxtFittingDate, CmdFittingDate);
+    auto* note =
+        label(f, QStringLiteral("NOTE: Once a customer has been added to this job, it cannot be changed via "
+                                "the customer database, only manually within this job."));
+    note->setWordWrap(true);
+    g->addWidget(note, row++, 0, 1, 3);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(row, 1);
+    auto* page = new QHBoxLayout(details);
+    page->addWidget(f, 1);
+    auto* side = new QVBoxLayout;
+    side->addWidget(status);
+    side->addWidget(checks);
+    side->addStretch(1);
+    page->addLayout(side);
+
+    connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdCustomer_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &FrmCurtainsAE::cmdNew_Click);
+    connect(Command27, &QPushButton::clicked, this, &FrmCurtainsAE::Command27_Click);
+    connect(Command16, &QPushButton::clicked, this, &FrmCurtainsAE::Command16_Click);
+    connect(Combo5, &QComboBox::activated, this, &FrmCurtainsAE::Combo5_Click);
+    connect(DataCombo2, &ui::DataCombo::Click, this, &FrmCurtainsAE::DataCombo2_Click);
+    connect(Command20, &QPushButton::clicked, this, &FrmCurtainsAE::Command20_Click);
+    connect(CmdFittingDate, &QPushButton::clicked, this, &FrmCurtainsAE::CmdFittingDate_Click);
+}
+
+int FrmCurtainsAE::ShowModal() {
+    if (!Form_Load())
+        return QDialog::Rejected;
+    Form_Activate();
+    return ui::ShowModal(*this);
+}
+
+bool FrmCurtainsAE::Form_Load() {
+    if (m_loaded)
+        return m_numbered;
+    m_loaded = true;
+    // The fixed lists; a list that cannot be read leaves its box empty.
+    TxtVatRate->setText(BusinessInfo.VatTaxRate);
+    Combo2->addItems({QStringLiteral("INVOICE"), QStringLiteral("ESTIMATE"), QStringLiteral("QUOTE"),
+                      QStringLiteral("PRO-FORMA"), QStringLiteral("STATEMENT"), QStringLiteral("OPEN")});
+    Combo2->setEditText(QStringLiteral("SELECT"));
+    Combo5->addItems(JobStore::MarketingSources());
+    Combo5->setEditText(QStringLiteral("Select Source"));
+    TxtMoreInfoMemo8->setText(rt::Format(rt::Val(BusinessInfo.VatTaxRate), QStringLiteral("0.0")));
+    loadINI();
+    try {
+        FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Status"), QStringLiteral("StatusName"),
+                      *DataCombo1, QStringLiteral("PK"), -1);
+        DataCombo1->SetText(QStringLiteral("NEW ORDER"));
+        FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Category"), QStringLiteral("CategoryName"),
+                      *DataCombo2, QStringLiteral("PK"), -1);
+        DataCombo2->SetText(QString());
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
+    }
+
+    if (rt::ErrorInfo error; !m_store.Open(PK, &error))
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
+    if (State == 1) {
+        setWindowTitle(QStringLiteral("Edit Entry"));
+        TxtStatus->setText(QStringLiteral("EDIT"));
+        ShowRecord();
+        FilterRecord(SearchCondition(QStringLiteral("OrderID"), kOpEqual, txtEntry[0]->text().trimmed(),
+                                     QString(), QString()));
+    } else {
+        setWindowTitle(QStringLiteral("Create New Entry"));
+        cmdUsrHistory->setEnabled(false);
+        m_numbered = NewOrderID();
+    }
+    if (!txtEntry[1]->text().isEmpty() || !TxtCusTN->text().isEmpty() || !CusID->text().isEmpty()) {
+        hideCustomerPicker();
+        cmdReset->setVisible(false);
+    }
+    txtDate->setText(rt::FormatDate(QDate::currentDate(), kDateFormat));
+    for (int p = 10; p <= 80; p += 5)
+        cbDisc->addItem(QString::number(p));
+    cbDisc->setEditText(QStringLiteral("50"));
+    layOutGrid(*MSFlexGrid1,
+               {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
+                QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")});
+    layOutGrid(*MSFlexGrid2, {QStringLiteral("Line"), QStringLiteral("Price"), QStringLiteral("Description"),
+                              QStringLiteral("Infomation"), QStringLiteral("Dialogbox"),
+                              QStringLiteral("Item No"), QStringLiteral("EstPageInfo")});
+    LoadSingles();
+    LoadTxtList2();
+    layOutGrid(*MSFlexGrid3,
+               {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Item/Line No"),
+                QStringLiteral("Qty"), QStringLiteral("Sub Total")},
+               {800, 6000, 1900, 700, 1200});
+    setUpPickers();
+    Combo1->addItems({QStringLiteral("CUSHION WIZARD"), QStringLiteral("CURTAIN/VALANCE WIZARD"),
+                      QStringLiteral("PELMET WIZARD"), QStringLiteral("TIE BACK WIZARD"),
+                      QStringLiteral("BLINDS WIZARD")});
+    Combo1->setEditText(QStringLiteral("SELECT WIZARD TO USE"));
+    return m_numbered;
+}
+
+void FrmCurtainsAE::setUpPickers() {
+    struct Picker {
+        ui::NSDataCombo* picker;
+        const char* fields;
+        const char* table;
+        const char* order;
+        const char* caption;
+        QList<std::pair<const char*, int>> columns;
+    };
+    const Picker pickers[] = {
+        {nsdCustomer,
+         "CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, PostCode, ContactPerson, "
+         "ContactNo, "
+         "DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode, MobileNumber, PK",
+         "tbl_AR_Customer",
+         "Name ASC",
+         "Customer Records",
+         {{"Customer ID", 1795},
+          {"Title", 2265},
+          {"Name", 2265},
+          {"HouseNo", 2670},
+          {"Address1", 2670},
+          {"Address2", 2190},
+          {"Address3", 2025},
+          {"Post Code", 1300},
+          {"Contact Person", 2175},
+          {"Telephone No", 2175},
+          {"DelHouseNo", 2670},
+          {"DelAddress1", 2670},
+          {"DelAddress2", 2190},
+          {"DelAddress3", 2025},
+          {"DelPost Code", 1300},
+          {"Moblie No", 1300},
+          {"PK", 1300}}},
+        {nsdProduct,
+         "SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder ,  PK",
+         "tbl_AR_Products",
+         "SName ASC",
+         "Product Records",
+         {{"Suppiler", 1594},
+          {"ProductNameCode", 3595},
+          {"Cateqory", 1094},
+          {"SellingPrice", 1501},
+          {"In Stock", 1025},
+          {"On Order", 1100}}},
+    };
+    for (const Picker& p : pickers) {
+        p.picker->ClearColumns();
+        for (const auto& [caption, width] : p.columns)
+            p.picker->AddColumn(QString::fromLatin1(caption), width);
+        p.picker->SetConnection(CN);
+        p.picker->SetFields(QString::fromLatin1(p.fields));
+        p.picker->SetTable(QString::fromLatin1(p.table));
+        p.picker->SetSortOrder(QString::fromLatin1(p.order));
+        p.picker->SetKeyField(QStringLiteral("PK"));
+        p.picker->SetDropDownSize(7000, 4000);
+        p.picker->SetTitle(QString::fromLatin1(p.caption));
+    }
+}
+
+void FrmCurtainsAE::Form_Activate() {
+    // The company details; an empty table leaves them as they were.
+    BusinessInfoRecord info = BusinessInfo;
+    if (DefaultMainData()->LoadBusinessInfo(info)) {
+        BusinessInfo = info;
+        const QString* const values[] = {&info.CompanyName,
+                                         &info.Address,
+                                         &info.Address1,
+                                         &info.Address2,
+                                         &info.PostCode,
+                                         &info.ContactInfo,
+                                         &info.VeltoraMasterKeyCode1,
+                                         &info.FaxNo,
+                                         &info.WebAddress,
+                                         &info.EmailAddress,
+                                         &info.VatTaxNo,
+                                         &info.VatTaxRate,
+                                         &info.AllCurrency,
+                                         &info.Ext1,
+                                         &info.Ext2};
+        for (size_t i = 0; i < Texts1.size(); ++i)
+            Texts1[i]->setText(*values[i]);
+    }
+    if (TxtFixedVatRate->text().isEmpty())
+        TxtFixedVatRate->setText(TxtVatRate->text());
+    JobStore::WriteMarker(txtEntry[0]->text(), QStringLiteral("1"));
+    applyStatusLock(false);
+    CalPayments();
+    loadINI();
+}
+
+void FrmCurtainsAE::loadINI() {
+    for (int i = 1; i <= 12; ++i)
+        CheckList1[size_t(i - 1)]->setText(ReadINI(QStringLiteral("CheckList"),
+                                                   QStringLiteral("CheckList%1").arg(i),
+                                                   QStringLiteral("checklist.ini")));
+}
+
+void FrmCurtainsAE::FilterRecord(const QString& srcCondition) {
+    try {
+        db::Recordset rs;
+        QString sql = QStringLiteral("SELECT PK,CustomersID, OrderID, Description, Date,AmtPaid, PK FROM "
+                                     "tbl_AR_PaymentAccounts");
+        if (!srcCondition.isEmpty())
+            sql += QStringLiteral(" WHERE ") + srcCondition;
+        rs.Open(sql + QStringLiteral(" ORDER BY PK DESC"), CN);
+        FillListViewAll(*lvList, rs, 6, 0, 0, -1, QStringLiteral("PK"));
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("FilterRecord"));
+    }
+}
+
+void FrmCurtainsAE::CalPayments() {
+    double paid = 0;
+    for (int i = 1; i <= lvList->ListItems().Count(); ++i)
+        paid += MoneyVal(lvList->ListItems().Item(i)->SubItems(5));
+    TxtPaidToDate->setText(rt::Format(paid, QStringLiteral("0.00")));
+    CalGrandTotals();
+}
+
+void FrmCurtainsAE::CalGrandTotals() {
+    const double items = MoneyVal(TxtTotal2->text());
+    const double products = MoneyVal(TxtSubTotal->text());
+    const double paid = MoneyVal(TxtPaidToDate->text());
+    const double vat = rt::RoundTo((items + products) * rt::Val(TxtFixedVatRate->text()) / 100, 2);
+    const double grand = items + products + vat;
+    TxtTotal2->setText(FormatMoney(items));
+    TxtSubTotal->setText(FormatMoney(products));
+    TxtVatAmount->setText(FormatMoney(vat));
+    TxtGrandTotal->setText(FormatMoney(grand));
+    TxtPaidToDate->setText(FormatMoney(paid));
+    TxtBalanceOS->setText(FormatMoney(grand - paid));
+}

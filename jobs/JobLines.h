@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The line texts a job keeps: item lines (Memo2, six fields) and product lines (Memo1,
+// five fields). Each field is followed by "|" and each line ends with CR LF.
+namespace joblines {
+
+constexpr int kItemFields = 6;
+constexpr int kProductFields = 5;
+
+// The lines of a text, each as exactly `fields` fields (missing ones empty, more than
+// that ignored). A line ends at a line feed; only a CR right before it is dropped, and a
+// last line without CR LF is read too. Text after a line's last "|" is not a field.
+QList<QStringList> Read(const QString& text, int fields);
+
+// The text of the lines: each field followed by "|", each line by CR LF. A "|", CR, LF
+// or TAB inside a field becomes a blank ("|" a "/"), so the text always reads back as
+// written.
+QString Write(const QList<QStringList>& lines, int fields);
+
+// Item texts of earlier releases had five fields: such lines (exactly five bars) get an
+// empty sixth field; other lines stay as they are. False when nothing needed it.
+bool UpgradeOldItems(QString& text);
+
+// The sum of one field (0-based) of the lines, each read as its leading number.
+double Total(const QList<QStringList>& lines, int field);
+
+} // namespace joblines

@@ -1,0 +1,488 @@
+// The job editor: its record, status, view-only mode, marker file, customer and dates.
+#include "jobs/FrmCurtainsAE.h"
+#include "core/FrmDate.h"
+#include "core/data/EditorMessages.h"
+#include "jobs/FrmCurtains.h"
+#include "jobs/frmCustomerAE.h"
+#include "platform/files/Ini.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/NSDataCombo.h"
+#include "tests/core/data/HeldWriteLock.h"
+#include "tests/jobs/JobTest.h"
+#include "tests/platform/ui/Keyboard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+const QString kPosted = QStringLiteral(
+    "This estimate has been posted to the customers invoice\r\n"
+    "and this is dialog box is used for viewing the record only.\r\n\r\n"
+    "You can only perform these actions in this form. \r\n1. Change the Status.\r\n2. Add remarks.\r\n"
+    "3. Print out Estimating Pages.\r\n\r\nNote: If you have made a mistake in this record and \r\n"
+    "the invoice it is in as not been posted to the customers account, \r\n"
+    "just delete it from the invioce to gain full access.");
+
+QString today() {
+    return rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
+}
+
+class FrmCurtainsAETest : public test::JobTest {
+protected:
+    void SetUp() override {
+        JobTest::SetUp();
+        start();
+        CurrentUser.PK = 3;
+        setNextJobNumber(12);
+        setCompanyRate("20");
+    }
+    // An editor loaded and activated as the list opens it, not yet shown.
+    std::unique_ptr<FrmCurtainsAE> editor(int state, int pk = 0, FrmCurtains* list = nullptr) {
+        auto e = std::make_unique<FrmCurtainsAE>();
+        e->State = state;
+        e->PK = pk;
+        e->srcList = list;
+        EXPECT_TRUE(e->Form_Load());
+        e->Form_Activate();
+        return e;
+    }
+    FrmCurtains& list() {
+        main->MenuItem("mnuOrders")->trigger();
+        auto* l = qobject_cast<FrmCurtains*>(main->ActiveChild());
+        EXPECT_NE(l, nullptr);
+        return *l;
+    }
+    static QStringList listNames(const FrmCurtains& l) {
+        QStringList out;
+        for (int i = 1; i <= l.lvList->ListItems().Count(); ++i)
+            out << l.lvList->ListItems().Item(i)->SubItems(1);
+        return out;
+    }
+    static std::vector<bool> frames(const FrmCurtainsAE& e) {
+        std::vector<bool> out;
+        for (QWidget* f : {e.Frame4, e.Frame2, e.Frame10, e.Frame20, e.Frame6, e.Frame7, e.Frame8})
+            out.push_back(f->isEnabled());
+        return out;
+    }
+};
+
+TEST_F(FrmCurtainsAETest, ANewJobSavedAtOnceWritesItsWholeRowAndTheListShowsIt) {
+    FrmCurtains& l = list();
+    ui::PushModalHandler([](QDialog& d) {
+        auto& e = dynamic_cast<FrmCurtainsAE&>(d);
+        EXPECT_EQ(e.windowTitle(), "Create New Entry");
+        EXPECT_EQ(e.txtEntry[0]->text(), "OR-00012");
+        EXPECT_FALSE(e.cmdUsrHistory->isEnabled());
+        e.cmdSave_Click();
+        return e.result();
+    });
+    l.CommandPass("New");
+    EXPECT_EQ(
+        job(12, "OrderID || '|' || Status || '|' || Ext17 || Ext18 || Ext19 || '|' || Posted || '|' || Lock "
+                "|| '|' || FootNote || '|' || Ext7 || '|' || Memo8 || '|' || Ext20 || '|' || TotalPrice"),
+        "OR-00012|JOB LIVE|000|N|0.00|NOTE:  |000000000000|20.0|20|0.00");
+    EXPECT_EQ(job(12, "Created"), today());
+    EXPECT_EQ(job(12, "AddedByFK || '|' || date(DateAdded)"),
+              "3|" + QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(job(12, "DateModified"), "<null>");
+    EXPECT_EQ(job(12, "LastUserFK"), "<null>");
+    EXPECT_EQ(l.Text4->text(), "OR-00012");
+    EXPECT_EQ(l.lvList->ListItems().Count(), 1);
+    EXPECT_EQ(marker("OR-00012"), "0");
+
+    // The close box writes nothing and leaves the list as it was; the number stays used.
+    addJob(50, "Zed");
+    ui::PushModalHandler([](QDialog& d) {
+        EXPECT_EQ(dynamic_cast<FrmCurtainsAE&>(d).txtEntry[0]->text(), "OR-00013");
+        d.close();
+        return d.result();
+    });
+    l.CommandPass("New");
+    EXPECT_EQ(job(13, "PK"), "<no row>");
+    EXPECT_EQ(l.lvList->ListItems().Count(), 1);
+    EXPECT_EQ(marker("OR-00013"), "1");
+    ui::PushModalHandler([](QDialog& d) {
+        EXPECT_EQ(dynamic_cast<FrmCurtainsAE&>(d).txtEntry[0]->text(), "OR-00014");
+        return int(QDialog::Rejected);
+    });
+    l.CommandPass("New");
+}
+
+TEST_F(FrmCurtainsAETest, AJobThatCannotBeNumberedDoesNotOpen) {
+    FrmCurtains& l = list();
+    {
+        test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        l.CommandPass("New"); // the strict modal runner fails on any editor
+    }
+    EXPECT_EQ(lastPrompt(), msg::kDatabaseBusy);
+    EXPECT_EQ(column("SELECT PK FROM tbl_AR_Curtains"), QStringList());
+}
+
+TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
+    CN.Execute(
+        "INSERT INTO tbl_AR_Curtains (PK, OrderID, Created, DateAdded, AddedByFK, Name, Title, CusID, Ext3, "
+        "FullAddress, HouseNo, PostCode, DelAddress1, Ext4, Ext5, Ext6, Ext8, Description, Status, Ext17, "
+        "Marketing, Ext15, Ext16, Lock, Ext20, Memo8, Room, TrackSize, \"Drop\", Memo, Memo7, FootNote, "
+        "Ext7, "
+        "Memo1, Memo2, Memo3, Posted, Ext9, Ext12, DesQuick4, DateQuick5, AmountQuick4) VALUES (5, "
+        "'OR-00005', '01-Jan-2020', '2020-01-01 10:00:00', 2, 'Ann', 'Mrs', 'C00009', '9', '1, Lane, AB1', "
+        "'1', 'AB1', 'Mill Lane', 'Bob', '0123', '0777', 'ann@example.com', 'Voiles', 'JOB LIVE', -1, "
+        "'Web', '01-Mar-2026', '02-Mar-2026', '1,250.00', '17.5', '17.5', 'Lounge', '120', '90', "
+        "'line 1\r\nline 2', 'm7', 'NOTE: thanks', '100000000001', 'p|', 'i|', 'e|', 'N', '01-Feb-2026', "
+        "'25.00', 'cash', '05-May-2026', '10.00')");
+    auto e = editor(1, 5);
+    EXPECT_EQ(e->windowTitle(), "Edit Entry");
+    EXPECT_EQ(e->TxtStatus->text(), "EDIT");
+    EXPECT_EQ(e->txtEntry[1]->text(), "Ann");
+    EXPECT_EQ(e->txtEntry[5]->text(), "120");
+    EXPECT_EQ(e->txtEntry7->toPlainText(), "line 1\nline 2");
+    EXPECT_EQ(e->TxtFixedVatRate->text(), "17.5"); // the job's own rate, not the company's 20
+    EXPECT_TRUE(e->Option1[2]->isChecked());
+    EXPECT_TRUE(e->CheckList1[0]->isChecked());
+    EXPECT_TRUE(e->CheckList1[11]->isChecked());
+    EXPECT_FALSE(e->CheckList1[1]->isChecked());
+    EXPECT_TRUE(e->nsdCustomer->isHidden());
+    EXPECT_TRUE(e->cmdNew->isHidden());
+    EXPECT_TRUE(e->Labels6->isHidden());
+    const QString before =
+        job(5, "Title || Ext3 || FullAddress || HouseNo || PostCode || DelAddress1 || Ext4 || "
+               "Ext5 || Ext6 || Ext8 || Description || Marketing || Ext15 || Ext16 || Lock || "
+               "Memo8 || Room || Memo || Memo7 || FootNote || Ext7 || Memo1 || Memo2 || Memo3 || "
+               "Ext9 || Ext12 || DesQuick4 || DateQuick5 || AmountQuick4");
+    e->txtEntry[1]->setText("Anne");
+    e->cmdSave_Click();
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+    EXPECT_EQ(
+        job(5, "Name || '|' || OrderID || '|' || Created || '|' || DateAdded || '|' || AddedByFK || '|' || "
+               "TrackSize || '|' || \"Drop\" || '|' || LastUserFK || '|' || date(DateModified)"),
+        "Anne|OR-00005|01-Jan-2020|2020-01-01 10:00:00|2|120|90|3|" +
+            QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(
+        job(5, "Title || Ext3 || FullAddress || HouseNo || PostCode || DelAddress1 || Ext4 || Ext5 || Ext6 "
+               "|| Ext8 || Description || Marketing || Ext15 || Ext16 || Lock || Memo8 || Room || Memo || "
+               "Memo7 || FootNote || Ext7 || Memo1 || Memo2 || Memo3 || Ext9 || Ext12 || DesQuick4 || "
+               "DateQuick5 || AmountQuick4"),
+        before);
+}
+
+TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
+    struct Case {
+        db::Variant posted;
+        bool viewOnly;
+        const char* stored;
+    };
+    for (const Case& c : {Case{QStringLiteral("Y"), true, "Y"}, Case{db::Variant(), false, "N"},
+                          Case{QStringLiteral("N"), false, "N"}}) {
+        SCOPED_TRACE(c.stored);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addJob(8, "Smith", "0.00", c.posted);
+        prompts().clear();
+        if (c.viewOnly)
+            prompts().answerMsg(vb::vbOK);
+        auto e = editor(1, 8);
+        EXPECT_EQ(prompts().messages(), c.viewOnly ? QStringList{kPosted} : QStringList());
+        if (c.viewOnly) {
+            EXPECT_EQ(prompts().shown().back().style & vb::vbExclamation, vb::vbExclamation);
+        }
+        EXPECT_EQ(e->windowTitle(), c.viewOnly ? "Viewing Only" : "Edit Entry");
+        EXPECT_EQ(e->TxtStatus->text(), c.viewOnly ? "VIEW ONLY" : "EDIT");
+        EXPECT_EQ(e->Command8->text(), c.viewOnly ? "View Only" : "E&dit Item");
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{e->Frame12, e->Command6, e->CmdRooms[1], e->CmdRooms[2],
+                                             e->picPurchase, e->Combo1, e->CmdGo})
+            EXPECT_EQ(w->isHidden(), c.viewOnly || w == e->Combo1 || w == e->CmdGo)
+                << w->objectName().toStdString();
+        EXPECT_EQ(e->TxtDes->isEnabled(), !c.viewOnly);
+        EXPECT_TRUE(e->cmdSave->isEnabled());
+        e->txtEntry7->setPlainText("a remark");
+        e->cmdSave_Click();
+        EXPECT_EQ(job(8, "Posted || '|' || Memo"), QString::fromLatin1(c.stored) + "|a remark");
+    }
+}
+
+// A check list that is short or holds other characters no longer stops the reading
+// before the posted test and the company rate.
+TEST_F(FrmCurtainsAETest, AnOddCheckListStillLeavesAPostedJobViewOnlyWithItsOwnRate) {
+    addJob(8, "Smith", "0.00", QStringLiteral("Y"));
+    setJob(8, "Ext7", "01");
+    setJob(8, "Memo8", "17.5");
+    prompts().answerMsg(vb::vbOK);
+    auto e = editor(1, 8);
+    EXPECT_EQ(e->TxtStatus->text(), "VIEW ONLY");
+    EXPECT_FALSE(e->CheckList1[0]->isChecked());
+    EXPECT_TRUE(e->CheckList1[1]->isChecked());
+    EXPECT_FALSE(e->CheckList1[2]->isChecked());
+    e->cmdSave_Click();
+    EXPECT_EQ(job(8, "Memo8 || '|' || Posted || '|' || Ext7"), "17.5|Y|010000000000");
+}
+
+TEST_F(FrmCurtainsAETest, AClosedStatusLocksTheFramesAndTheRate) {
+    const char* texts[] = {"JOB COMPLETED", "JOB LOST", "JOB LIVE", "JOB COMPLETED AND PAID"};
+    auto e = editor(0);
+    EXPECT_FALSE(e->Option1[0]->isChecked() || e->Option1[1]->isChecked() || e->Option1[2]->isChecked() ||
+                 e->Option1[3]->isChecked());
+    for (int i : {0, 1, 3, 2}) {
+        SCOPED_TRACE(i);
+        e->Option1[size_t(i)]->click();
+        const bool closed = i != 2;
+        EXPECT_EQ(e->TextStatus->text(), texts[i]);
+        EXPECT_EQ(frames(*e), std::vector<bool>(7, !closed));
+        EXPECT_EQ(e->TxtFixedVatRate->isEnabled(), !closed);
+        EXPECT_EQ(e->Label28->isHidden(), !closed);
+        EXPECT_TRUE(e->Frame3->isEnabled());
+        EXPECT_TRUE(e->cmdSave->isEnabled());
+    }
+}
+
+TEST_F(FrmCurtainsAETest, AStoredStatusReopensWithItsOptionAndText) {
+    struct Case {
+        const char* flag; // the column set true, or none
+        const char* status;
+        int option;
+    };
+    for (const Case& c : {Case{"Ext19", "Done by Tuesday", 0}, Case{"Ext18", "JOB LOST", 1},
+                          Case{nullptr, "JOB COMPLETED AND PAID", 3}}) {
+        SCOPED_TRACE(c.status);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addJob(9, "Smith");
+        for (const char* f : {"Ext17", "Ext18", "Ext19"})
+            setJob(9, f, 0);
+        if (c.flag)
+            setJob(9, c.flag, -1);
+        setJob(9, "Status", QString::fromLatin1(c.status));
+        auto e = editor(1, 9);
+        EXPECT_TRUE(e->Option1[size_t(c.option)]->isChecked());
+        EXPECT_EQ(e->TextStatus->text(), c.status);
+        EXPECT_EQ(frames(*e), std::vector<bool>(7, false));
+        EXPECT_FALSE(e->Label28->isHidden());
+    }
+}
+
+TEST_F(FrmCurtainsAETest, TheMarkerIsWrittenOnActivationAndRemovedWhenAJobIsSavedCompleted) {
+    for (int option : {-1, 0, 1, 2, 3}) {
+        SCOPED_TRACE(option);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addJob(12, "Smith");
+        auto e = editor(1, 12);
+        EXPECT_EQ(marker("OR-00012"), "1");
+        if (option >= 0)
+            e->Option1[size_t(option)]->click();
+        e->cmdSave_Click();
+        EXPECT_EQ(marker("OR-00012"), option == 0 ? "<none>" : "0");
+    }
+}
+
+TEST_F(FrmCurtainsAETest, AConflictKeepsWhatWasTypedAndRefreshesTheList) {
+    addJob(7, "Smith");
+    FrmCurtains& l = list();
+    l.Text4->setText("OR-00001");
+    auto e = editor(1, 7, &l);
+    db::Connection other;
+    other.Open(DbPath);
+    other.Execute("UPDATE tbl_AR_Curtains SET Name = 'Jones' WHERE PK = 7");
+    e->txtEntry[1]->setText("Smyth");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(lastPrompt(), msg::kSaveConflict);
+    EXPECT_NE(e->result(), QDialog::Accepted);
+    EXPECT_EQ(e->txtEntry[1]->text(), "Smyth");
+    EXPECT_EQ(listNames(l), QStringList{"Jones"});
+    EXPECT_EQ(l.Text4->text(), "OR-00001");
+    EXPECT_EQ(job(7, "Name"), "Jones");
+}
+
+TEST_F(FrmCurtainsAETest, TheLoadFillsTheFixedListsAndActivationTheRate) {
+    WriteINI("CheckList", "CheckList1", "Newspaper", "marketinglist.ini");
+    WriteINI("CheckList", "CheckList3", "Web", "marketinglist.ini");
+    WriteINI("CheckList", "CheckList2", "Measured", "checklist.ini");
+    CN.Execute("INSERT INTO tbl_IC_Category (PK, CategoryName) VALUES (900, 'Voiles')");
+    auto e = editor(0);
+    QStringList sources;
+    for (int i = 0; i < e->Combo5->count(); ++i)
+        sources << e->Combo5->itemText(i);
+    EXPECT_EQ(sources, (QStringList{"Newspaper", "Web"}));
+    EXPECT_EQ(e->Combo5->currentText(), "Select Source");
+    EXPECT_EQ(e->Combo2->count(), 6);
+    EXPECT_EQ(e->Combo2->currentText(), "SELECT");
+    EXPECT_EQ(e->cbDisc->count(), 15);
+    EXPECT_EQ(e->cbDisc->currentText(), "50");
+    EXPECT_EQ(e->txtDate->text(), today());
+    EXPECT_EQ(e->CheckList1[1]->text(), "Measured");
+    EXPECT_EQ(e->TxtFixedVatRate->text(), "20");
+    EXPECT_EQ(e->TxtMoreInfoMemo8->text(), "20.0");
+    EXPECT_FALSE(e->nsdCustomer->isHidden());
+    EXPECT_EQ(e->nsdCustomer->ColumnCount(), 17);
+    EXPECT_EQ(e->nsdCustomer->Title(), "Customer Records");
+    EXPECT_EQ(e->MSFlexGrid3->TextMatrix(0, 2), "Item/Line No");
+
+    e->Combo5->setCurrentIndex(1);
+    e->Combo5_Click();
+    EXPECT_EQ(e->TxtSource->text(), "Web");
+    e->DataCombo2->SetText("Voiles");
+    e->DataCombo2_Click();
+    EXPECT_EQ(e->TxtDes->text(), "Voiles");
+
+    // An empty business table leaves the company details as they were.
+    CN.Execute("DELETE FROM TBL_BUSINESS_INFO");
+    BusinessInfo.CompanyName = "Kept";
+    e->Form_Activate();
+    EXPECT_EQ(BusinessInfo.CompanyName, "Kept");
+}
+
+TEST_F(FrmCurtainsAETest, APickedCustomerFillsTheJobsCustomerBoxes) {
+    CN.Execute(
+        "INSERT INTO tbl_AR_Customer (PK, CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, "
+        "PostCode, ContactPerson, ContactNo, DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode, "
+        "MobileNumber, Email) VALUES (9, 'C00009', 'Mrs', 'Smith', '12', 'High St', '', 'Town', 'AB1 2CD', "
+        "'Bob', '0123', '7', 'Mill Lane', 'Low', 'Wold', 'XY9', '0777', 'smith@example.com')");
+    auto e = editor(0);
+    e->Text15->setText("typed@example.com");
+    e->TxtGrandTotal->setText("1,000.00");
+    e->nsdCustomer->SetText("Smi");
+    ASSERT_EQ(e->nsdCustomer->DropDown(), 1);
+    e->nsdCustomer->ChooseRow(0);
+    const std::pair<QLineEdit*, const char*> expected[] = {{e->txtEntry[1], "Smith"},
+                                                           {e->CusID, "C00009"},
+                                                           {e->TxtTitle, "Mrs"},
+                                                           {e->HouseNo, "12"},
+                                                           {e->Address1, "High St"},
+                                                           {e->Address2, ""},
+                                                           {e->Address3, "Town"},
+                                                           {e->PostCode, "AB1 2CD"},
+                                                           {e->txtCusCP, "Bob"},
+                                                           {e->TxtCusTN, "0123"},
+                                                           {e->DelHouseNo, "7"},
+                                                           {e->DelAddress1, "Mill Lane"},
+                                                           {e->DelAddress2, "Low"},
+                                                           {e->DelAddress3, "Wold"},
+                                                           {e->DelPostCode, "XY9"},
+                                                           {e->Text9, "0777"},
+                                                           {e->txtNCus, "9"},
+                                                           {e->Text15, "typed@example.com"},
+                                                           {e->txtCusAdd, "12, High St, Town, AB1 2CD"},
+                                                           {e->TxtDeposit, "500.00"}};
+    for (const auto& [box, value] : expected)
+        EXPECT_EQ(box->text(), value) << box->objectName().toStdString();
+    EXPECT_TRUE(e->nsdCustomer->isHidden());
+    EXPECT_TRUE(e->Labels6->isHidden());
+    EXPECT_TRUE(e->cmdNew->isHidden());
+}
+
+TEST_F(FrmCurtainsAETest, ANewCustomerMadeFromTheJobLandsInTheJobWithItsKey) {
+    setNextCustomerNumber(31);
+    auto e = editor(0);
+    expectNewCustomerForJob();
+    e->cmdNew_Click();
+    EXPECT_EQ(e->txtNCus->text(), "31");
+    EXPECT_EQ(e->CusID->text(), "C00031");
+    EXPECT_EQ(e->txtEntry[1]->text(), "Zoe Brown");
+    EXPECT_EQ(e->Text15->text(), "zoe@example.com");
+    EXPECT_EQ(e->TxtCusTN->text(), "0456");
+    EXPECT_EQ(e->txtCusAdd->text(), "4, Elm Road, ZZ1 1ZZ");
+    EXPECT_TRUE(e->nsdCustomer->isHidden());
+    EXPECT_TRUE(e->cmdNew->isHidden());
+    e->cmdSave_Click();
+    EXPECT_EQ(job(12, "Ext3 || '|' || CusID || '|' || FullAddress"), "31|C00031|4, Elm Road, ZZ1 1ZZ");
+}
+
+TEST_F(FrmCurtainsAETest, DeliveryAddressEmailAndBudget) {
+    auto e = editor(0);
+    const char* address[] = {"12", "High St", "Town", "", "AB1 2CD"};
+    QLineEdit* home[] = {e->HouseNo, e->Address1, e->Address2, e->Address3, e->PostCode};
+    QLineEdit* delivery[] = {e->DelHouseNo, e->DelAddress1, e->DelAddress2, e->DelAddress3, e->DelPostCode};
+    for (int i = 0; i < 5; ++i)
+        home[i]->setText(address[i]);
+    e->Command27->click();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(delivery[i]->text(), address[i]);
+    EXPECT_EQ(e->SSTab3->tabText(e->SSTab3->currentIndex()), "Delivery Address");
+
+    prompts().answerMsg(vb::vbOK);
+    e->Command16->click();
+    EXPECT_EQ(lastPrompt(), "I Need an Email Address");
+    EXPECT_TRUE(shellFake->urls.isEmpty());
+    e->Text15->setText("a.b@example.com");
+    e->Command16->click();
+    EXPECT_EQ(shellFake->urls, QStringList{"mailto:a.b@example.com"});
+    shellFake->opens = false;
+    prompts().answerMsg(vb::vbOK);
+    e->Command16->click();
+    EXPECT_EQ(lastPrompt(), "Error in sending Email..");
+
+    e->txtBudget->setText("1250");
+    e->txtBudget_LostFocus();
+    EXPECT_EQ(e->txtBudget->text(), "1,250.00");
+    e->Check3->click();
+    EXPECT_TRUE(e->TxtFootNote->isEnabled());
+}
+
+TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateAgain) {
+    auto e = editor(0);
+    struct Case {
+        QPushButton* button;
+        const char* mode;
+        QLineEdit* target;
+    };
+    for (const Case& c :
+         {Case{e->Command20, "0", e->TxtCompletionDate}, Case{e->CmdFittingDate, "1", e->TxtFittingDate},
+          Case{e->Command31, "2", e->txtDate}}) {
+        SCOPED_TRACE(c.mode);
+        JobStore::WriteMarker("OR-00012", "0");
+        // The picker writes the picked day into the editor's box for its mode.
+        ui::PushModalHandler([&c](QDialog& picker) {
+            auto& date = dynamic_cast<FrmDate&>(picker);
+            EXPECT_EQ(date.Text1->text(), c.mode);
+            date.MonthView1_DateClick(QDate(2026, 3, 3));
+            return date.result();
+        });
+        if (!c.target->text().isEmpty())
+            prompts().answerMsg(vb::vbYes); // a date already there is changed only when asked
+        c.button->click();
+        EXPECT_EQ(c.target->text(), "03-Mar-2026");
+        EXPECT_FALSE(e->cmdCancel->isEnabled());
+        EXPECT_EQ(marker("OR-00012"), "1");
+    }
+    e->cmdSave_Click();
+    EXPECT_EQ(job(12, "Ext15 || '|' || Ext16"), "03-Mar-2026|03-Mar-2026");
+}
+
+TEST_F(FrmCurtainsAETest, EnterInTheItemNumberBoxDoesNotSaveButEnterElsewhereDoes) {
+    FrmCurtains& l = list();
+    ui::PushModalHandler([](QDialog& d) {
+        auto& e = dynamic_cast<FrmCurtainsAE&>(d);
+        test::WhenModal([&e](QWidget&) {
+            e.SSTab1->setCurrentWidget(e.Frame2);
+            e.txtEntry[8]->setFocus();
+            QTest::keyClick(e.txtEntry[8], Qt::Key_Return);
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_EQ(job(12, "PK"), "<no row>");
+            e.SSTab1->setCurrentWidget(e.Frame4);
+            e.txtEntry[1]->setFocus();
+            QTest::keyClicks(e.txtEntry[1], "Ann");
+            QTest::keyClick(e.txtEntry[1], Qt::Key_Return);
+        });
+        return d.exec();
+    });
+    l.CommandPass("New");
+    EXPECT_EQ(job(12, "Name"), "Ann");
+    EXPECT_EQ(listNames(l), QStringList{"Ann"});
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+#include "jobs/JobStore.h"
+#include "platform/files/Ini.h"
+#include "tests/jobs/JobTest.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using test::JobTest;
+
+class JobStoreTest : public JobTest {
+protected:
+    // A job whose every written column holds a value of its own.
+    static JobRecord everyColumn(int pk) {
+        JobRecord r;
+        r.pk = pk;
+        r.orderID = JobStore::OrderID(pk);
+        r.created = QStringLiteral("14-Dec-2026");
+        for (const QString& c : JobStore::TextColumns())
+            r.text.insert(c, QStringLiteral("v-") + c);
+        r.completed = true;
+        r.lost = false;
+        r.live = false;
+        return r;
+    }
+};
+
+TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
+    JobStore store;
+    ASSERT_TRUE(store.Open(12));
+    ASSERT_EQ(store.Save(everyColumn(12), true, 3).status, SaveStatus::Saved);
+    for (const QString& c : JobStore::TextColumns())
+        EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(c)), QStringLiteral("v-") + c) << c.toStdString();
+    EXPECT_EQ(job(12, "OrderID || '/' || Created || '/' || AddedByFK"), "OR-00012/14-Dec-2026/3");
+    EXPECT_EQ(job(12, "Ext19 || '/' || Ext18 || '/' || Ext17"), "-1/0/0");
+    EXPECT_EQ(job(12, "date(DateAdded)"), QDate::currentDate().toString(Qt::ISODate));
+    EXPECT_EQ(job(12, "DateModified"), "<null>");
+    EXPECT_EQ(job(12, "LastUserFK"), "<null>");
+    // Kept by other windows: a save never writes them.
+    EXPECT_EQ(job(12, "TrackSize || \"Drop\""), "<null>");
+}
+
+TEST_F(JobStoreTest, AnEditKeepsWhatOnlyANewJobWritesAndWhatOtherWindowsKeep) {
+    CN.Execute(
+        "INSERT INTO tbl_AR_Curtains (PK, OrderID, Created, DateAdded, AddedByFK, TrackSize, \"Drop\", "
+        "Name) VALUES (5, 'OR-00005', '01-Jan-2020', '2020-01-01 10:00:00', 2, '120', '90', 'Ann')");
+    JobStore store;
+    ASSERT_TRUE(store.Open(5));
+    std::optional<JobRecord> r = store.Read();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->text.value("TrackSize"), "120");
+    r->text["Name"] = "Anne";
+    r->orderID = "OR-99999";
+    r->created = "02-Feb-2022";
+    ASSERT_EQ(store.Save(*r, false, 4).status, SaveStatus::Saved);
+    EXPECT_EQ(job(5, "Name || '/' || OrderID || '/' || Created || '/' || DateAdded || '/' || AddedByFK"),
+              "Anne/OR-00005/01-Jan-2020/2020-01-01 10:00:00/2");
+    EXPECT_EQ(job(5, "TrackSize || '/' || \"Drop\""), "120/90");
+    EXPECT_EQ(job(5, "LastUserFK || '/' || date(DateModified)"),
+              "4/" + QDate::currentDate().toString(Qt::ISODate));
+}
+
+TEST_F(JobStoreTest, ANullColumnIsLeftOutOfTheRecordAndTheFlagsReadAsBooleans) {
+    addJob(7, "Smith");
+    setJob(7, "Name", db::Variant());
+    setJob(7, "Ext19", -1);
+    JobStore store;
+    ASSERT_TRUE(store.Open(7));
+    const std::optional<JobRecord> r = store.Read();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->text.contains("Name"));
+    EXPECT_EQ(r->text.value("Status"), "JOB LIVE");
+    EXPECT_EQ(r->completed, std::optional<bool>(true));
+    EXPECT_EQ(r->live, std::nullopt);
+}
+
+TEST_F(JobStoreTest, ARowChangedByAnotherUserSinceItWasReadIsAConflict) {
+    addJob(7, "Smith");
+    JobStore store;
+    ASSERT_TRUE(store.Open(7));
+    std::optional<JobRecord> r = store.Read();
+    db::Connection other;
+    other.Open(DbPath);
+    other.Execute("UPDATE tbl_AR_Curtains SET Name = 'Jones' WHERE PK = 7");
+    r->text["Name"] = "Smyth";
+    EXPECT_EQ(store.Save(*r, false, 1).status, SaveStatus::Conflict);
+    EXPECT_EQ(job(7, "Name"), "Jones");
+}
+
+TEST_F(JobStoreTest, OnlyAJobPostedToAnInvoiceIsRefusedForDeleting) {
+    struct Case {
+        db::Variant posted;
+        bool allowed;
+    };
+    for (const Case& c :
+         {Case{QStringLiteral("Y"), false}, Case{db::Variant(), true}, Case{QStringLiteral("N"), true}}) {
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addJob(3, "Smith", "0.00", c.posted);
+        const DeleteVerdict verdict = JobStore::CheckDelete(3);
+        EXPECT_EQ(verdict.allowed, c.allowed) << c.posted.Text().toStdString();
+        EXPECT_EQ(verdict.message, c.allowed ? QString() : JobStore::kPosted);
+    }
+    EXPECT_TRUE(JobStore::CheckDelete(99).allowed);
+}
+
+TEST_F(JobStoreTest, TheMarkerFolderIsMadeWhenMissingAndAnOrderIdCannotLeaveIt) {
+    ASSERT_FALSE(QDir(path("inuse")).exists());
+    JobStore::WriteMarker("OR-00012", "1");
+    EXPECT_EQ(marker("OR-00012"), "1");
+    JobStore::WriteMarker("OR-00012", "0");
+    EXPECT_EQ(marker("OR-00012"), "0");
+    JobStore::RemoveMarker("OR-00012");
+    EXPECT_EQ(marker("OR-00012"), "<none>");
+    for (const char* bad : {"../escaped", "a/b", "..\\up", ""}) {
+        EXPECT_EQ(JobStore::MarkerPath(bad), QString()) << bad;
+        JobStore::WriteMarker(bad, "1");
+    }
+    EXPECT_FALSE(QFile::exists(path("escaped.ini")));
+    EXPECT_EQ(QDir(path("inuse")).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(JobStoreTest, TheMarketingSourcesAreTheKeysThatHoldText) {
+    EXPECT_EQ(JobStore::MarketingSources(), QStringList());
+    WriteINI("CheckList", "CheckList1", "Newspaper", "marketinglist.ini");
+    WriteINI("CheckList", "CheckList2", "", "marketinglist.ini");
+    WriteINI("CheckList", "CheckList3", "Web", "marketinglist.ini");
+    EXPECT_EQ(JobStore::MarketingSources(), (QStringList{"Newspaper", "Web"}));
+}
+
+} // namespace
