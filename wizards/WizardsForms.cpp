@@ -2,7 +2,9 @@
 
 #include "platform/ui/FormFactory.h"
 #include "wizards/FrmConvert.h"
+#include "wizards/MainWizard.h"
 
 void RegisterWizardsForms() {
     ui::SetFormFactory(QStringLiteral("FrmConvert"), [] { return new FrmConvert; });
+    ui::SetFormFactory(QStringLiteral("MainWizard"), [] { return new MainWizard; });
 }

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "core/data/IJobItemSink.h"
+#include "wizards/CurtainCosting.h"
+#include "wizards/ICurtainPleats.h"
+
+#include <QDialog>
+#include <QDate>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class QTabBar;
+class QTabWidget;
+
+namespace ui {
+class FlexGrid;
+}
+
+// "Veltora Curtain Wizard": prices one pair of curtains or a valance in seven steps
+// (measurements, fabric, tape and tie-backs, lining, trims, labour, summary) and hands it to
+// the job as an item line, or reopens such a line to change or view it. The arithmetic is
+// costing:: and curtainsummary::; the record is curtainrecord::; the hand-over goes through
+// the job's IJobItemSink, so the wizard never knows the job editor's class.
+class MainWizard : public QDialog, public IItemWizard, public ICurtainPleats {
+    Q_OBJECT
+public:
+    explicit MainWizard(QWidget* parent = nullptr);
+
+    // --- Mode (set by the opener before the window shows) ------------------------------------
+    int State = 0; // 0 new item, 1 the existing row TxtRow
+    QLineEdit* Txtinfo;
+    QLineEdit* TxtRow;
+    QLineEdit* TxtViewOnly;
+    QLineEdit* Text26; // "1": opened without a job
+    void OpenForJob(const ItemWizardOpening& opening) override;
+
+    // --- Window and steps ---------------------------------------------------------------------
+    QWidget* wizard1;
+    QWidget* options1;
+    QStackedWidget* m_steps;
+    std::array<QGroupBox*, 7> Frame{}; // Frame1 ... Frame7 at 0 ... 6
+    QLabel* HelpLabel;
+    QPushButton* PreviousStep;
+    QPushButton* NextStep;
+    QPushButton* CmdFinishTwo;
+    QPushButton* CmdUpdateAndClose;
+    QPushButton* CmdClose;
+    QPushButton* CmdCalculator;
+    QPushButton* CmdConverter;
+    QPushButton* CmdGoblet;
+    QPushButton* CmdCurOptions;
+    QPushButton* CmdOptions;
+    QPushButton* Cmdwizard;
+    QTabBar* TabStrip1;
+
+    // Step 0: room and fabric.
+    QLineEdit* TxtRoom;
+    QLineEdit* TxtDescription;
+    QComboBox* CboCurtainStyle;
+    QLineEdit* Text16;
+    QComboBox* Combo1;
+    std::array<QLineEdit*, 2> HPtxtFields{}; // [1] the item number
+    QPushButton* cmdGenerate;
+
+    // Step 1: measurements (inches, metric), results and fabric cost.
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text9;
+    QLineEdit *Text11, *Text12, *Text20, *Text13, *Text14, *Text19;
+    QLineEdit *Text7, *Text6, *Text40, *Text41, *Text8, *Text10, *TxtMTrack, *TxtAutoTrack;
+    QRadioButton *Option3, *Option4, *OptionCancel;
+    std::array<QRadioButton*, 2> Option11{}; // "Cms", "mm"
+    QLabel* Label60;
+    QCheckBox* Check1;  // input in inches
+    QCheckBox* Check13; // "Auto Roundup"
+    QPushButton* Command1;
+    QLineEdit *Text17, *Text18;
+    QLabel* Label14;
+    QCheckBox* Check4; // fabric price includes VAT
+    QComboBox* cboVAT;
+    QLineEdit* TxtAdminVat;
+
+    // Step 2: tape and tie-backs.
+    QLineEdit *TxtTape, *Text21;
+    QComboBox* Combo2;
+    QRadioButton *Option1, *Option2;
+    QComboBox *CboTieBacks, *Combo9;
+    QLineEdit *TxtNoOfTieBacks, *TxtTieBacksUnitPrice, *TieBackTotal;
+
+    // Step 3: lining and interlining.
+    QCheckBox *Check11, *Check12, *Check3;
+    QComboBox *Combo4, *Combo12;
+    QLineEdit *Text22, *Text23, *Text42, *Text43;
+
+    // Step 4: borders and trimmings.
+    QGroupBox *Frame8, *Frame9, *Frame10, *Frame11;
+    QComboBox *Combo11, *CboTrims, *Combo7;
+    QLineEdit* FText46;
+    QCheckBox *Check5, *Check6, *Check7, *Check8, *Check9, *Check2, *Check10;
+    QLineEdit *TxtCurtainWidths, *TxtBorderCutSize, *TxtFabricWidth, *TxtDropCuts;
+    QLineEdit *TxtAmountInches, *TxtAmountMetres, *Text28, *Text29;
+    QPushButton *Command9, *Command10;
+
+    // Step 5: labour.
+    QLineEdit *Text34, *Text30, *Text31, *Text32, *Text35, *Text33;
+    QComboBox* Combo3;
+
+    // Step 6: summary and totals.
+    QTabWidget* SSTab1;
+    ui::FlexGrid* MSFlexGrid2;
+    QPlainTextEdit *Text24, *Text25, *Text36;
+    QPushButton *CmdGetInfo, *CmdPrint, *Cmdprintwithoutprices, *CopyTo;
+    QLineEdit* GrandTotal;
+    QGroupBox* Frame13;
+    QLineEdit *totalCostingWiz, *TxtVatRate;
+    QLineEdit *TxtVat, *TotalCostingVat, *TxtTotal;
+
+    // --- Procedures ---------------------------------------------------------------------------
+    void LoadWizardDefaults();
+    void PrepareWizardMode();
+    void ShowStep();
+    void NextStep_Click();
+    void PreviousStep_Click();
+    void CmdClose_Click();
+    void CmdCalculator_Click();
+    void CmdConverter_Click();
+    void CmdGoblet_Click();
+    void CmdCurOptions_Click();
+    void Cmdwizard_Click();
+    void NewItemNumber();
+    void SaveWizardItem();
+    void UpdateWizardItem();
+    void CompileTxtInfo();
+    void BuildCostingSummary();
+    void ApplyVatRate();
+    void TxtVatRate_LostFocus();
+    void CopySummaryToClipboard();
+
+    // Box handlers.
+    void CalculateFabric();
+    void RoundUpCheck();
+    void AutoMeasure_Click(costing::AutoMeasure measure);
+    void Option11_Click(int index);
+    void Check1_Click();
+    void InchBox_LostFocus(costing::Measure measure);
+    void MetricBox_LostFocus(costing::Measure measure);
+    void Fullness_LostFocus(bool metricBox);
+    void Text9_Change();
+    void FabricCost();
+    void TapeCost();
+    void TieBacks_Change();
+    void CalculateLining();
+    void Combo11_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Check2_Click();
+    void Check10_Click();
+    void PriceExVat();
+    void LabourCosting();
+
+    // The record of the current boxes (62 fields), and the curtain's item row.
+    QString Record() const;
+    QStringList ItemColumns() const;
+    QString Description() const;
+
+    // ICurtainPleats: what the pleat calculator writes back.
+    void SetCurtainStyle(const QString& text) override;
+    void SetTrackInches(const QString& text) override;
+    void SelectTrackTimesTwoAndHalf(const QString& caption) override;
+
+    // The day item numbers are dated (tests fix it).
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void LoadWizardRecord();
+    void applyRecord(const QStringList& fields);
+    costing::FabricBoxes fabricBoxes() const;
+    void setFabricBoxes(const costing::FabricBoxes& boxes);
+    costing::TrimBoxes trimBoxes() const;
+    void setTrimBoxes(const costing::TrimBoxes& boxes);
+    costing::MetricUnit unit() const;
+    void showMessage(const QString& text, const QString& title = QString());
+    void closeAfterHandOver();
+
+    int m_step = 0;
+    bool m_editing = false;
+    bool m_prepared = false;
+    bool m_loadingRecord = false; // no message boxes while a stored record is read back
+    bool m_listChanged = false;
+    IJobItemSink* m_sink = nullptr;
+};
