@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/IJobItemSink.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/JobStore.h"
 
@@ -37,7 +38,7 @@ class NSDataCombo;
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
 // (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines).
-class FrmCurtainsAE : public QDialog, public IJobCustomerBoxes {
+class FrmCurtainsAE : public QDialog, public IJobCustomerBoxes, public IJobItemSink {
     Q_OBJECT
 public:
     explicit FrmCurtainsAE(QWidget* parent = nullptr);
@@ -68,6 +69,13 @@ public:
     void LoadSingles();
     // Write the item (product) text again from its grid.
     void RebuildTxtList2();
+    // IJobItemSink: the make-up wizards write their rows into the item grid.
+    int ItemRows() const override;
+    int CurrentItemRow() const override;
+    QString ItemCell(int row, int column) const override;
+    void AppendItemRow(const QStringList& columns) override;
+    void SetItemCells(int row, const QStringList& columns) override;
+    void ItemsChanged() override;
     void RebuildTxtList();
     void CalPayments();
     // The payments of this job on the payments tab (`srcCondition` on the payment rows).
@@ -229,6 +237,7 @@ private:
     void hideCustomerPicker();
     void showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {});
     void openDatePicker(const QString& mode);
+    void openForItems(QWidget& wizard);
     void Form_Unload();
 
     JobStore m_store;

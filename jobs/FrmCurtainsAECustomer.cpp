@@ -213,7 +213,13 @@ void FrmCurtainsAE::CmdAddItem_Click(int index) {
     static const char* const wizards[] = {"MainWizard",     "WizardForBlinds", "FrmTieBacksWizard",
                                           "WizardPelmet",   "WizardCushions",  "WizardLabour",
                                           "WizardNewBlinds"};
-    showModalForm(QString::fromLatin1(wizards[index]));
+    showModalForm(QString::fromLatin1(wizards[index]), [this](QWidget& wizard) { openForItems(wizard); });
+}
+
+// A wizard that can hand its item back gets the item grid to write into.
+void FrmCurtainsAE::openForItems(QWidget& wizard) {
+    if (auto* items = dynamic_cast<IItemWizard*>(&wizard))
+        items->OpenForJob(ItemWizardOpening{this, 0, QString(), QString(), false});
 }
 
 void FrmCurtainsAE::CmdGo_Click() {
@@ -224,7 +230,7 @@ void FrmCurtainsAE::CmdGo_Click() {
                                                                    {"CUSHION WIZARD", "WizardCushions"}};
     for (const auto& [choice, wizard] : byChoice)
         if (Combo1->currentText() == QLatin1String(choice))
-            showModalForm(QString::fromLatin1(wizard));
+            showModalForm(QString::fromLatin1(wizard), [this](QWidget& w) { openForItems(w); });
 }
 
 void FrmCurtainsAE::Check3_Click() {

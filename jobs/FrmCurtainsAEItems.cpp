@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
 
 namespace {
 
@@ -66,4 +68,34 @@ void FrmCurtainsAE::RebuildTxtList2() {
 void FrmCurtainsAE::RebuildTxtList() {
     setText(*TxtList,
             joblines::Write(gridLines(*MSFlexGrid1, joblines::kProductFields), joblines::kProductFields));
+}
+
+int FrmCurtainsAE::ItemRows() const {
+    return MSFlexGrid2->Rows() - 1;
+}
+
+int FrmCurtainsAE::CurrentItemRow() const {
+    return std::max(MSFlexGrid2->currentRow(), 0);
+}
+
+QString FrmCurtainsAE::ItemCell(int row, int column) const {
+    return MSFlexGrid2->TextMatrix(row, column);
+}
+
+void FrmCurtainsAE::AppendItemRow(const QStringList& columns) {
+    const int row = MSFlexGrid2->Rows();
+    MSFlexGrid2->SetRows(row + 1);
+    MSFlexGrid2->SetTextMatrix(row, 0, QString::number(CurrentItemRow()));
+    SetItemCells(row, columns);
+}
+
+void FrmCurtainsAE::SetItemCells(int row, const QStringList& columns) {
+    for (int c = 0; c < columns.size(); ++c)
+        MSFlexGrid2->SetTextMatrix(row, c + 1, columns[c]);
+}
+
+void FrmCurtainsAE::ItemsChanged() {
+    RebuildTxtList2();
+    LoadTxtList2();
+    cmdCancel->setEnabled(false);
 }

@@ -39,33 +39,38 @@ Summary Build(const Inputs& in) {
     Builder b(s, in.currency);
     const QString& u = in.unit;
     b.add(QStringLiteral("Style:"), in.CboCurtainStyle, kZero, true);
-    b.add(QStringLiteral("Size:"), QStringLiteral("Track(Width) ") + in.Text11 + u + " (" + in.Text1 + "in)", kZero,
+    b.add(QStringLiteral("Size:"), QStringLiteral("Track(Width) ") + in.Text11 + u + " (" + in.Text1 + "in)",
+          kZero, true);
+    b.add(QStringLiteral("Size:"), QStringLiteral("Drop ") + in.Text13 + u + " (" + in.Text4 + "in)", kZero,
           true);
-    b.add(QStringLiteral("Size:"), QStringLiteral("Drop ") + in.Text13 + u + " (" + in.Text4 + "in)", kZero, true);
     b.add(QStringLiteral("Size:"),
-          QStringLiteral("Fullness = ") + in.Text3 + " : PR " + in.Text14 + u + " (" + in.Text5 + "in)", kZero,
-          true);
+          QStringLiteral("Fullness = ") + in.Text3 + " : PR " + in.Text14 + u + " (" + in.Text5 + "in)",
+          kZero, true);
     b.add(QStringLiteral("Size:"), QStringLiteral("Patterns per Drop: ") + in.Text6, kZero, true);
     b.add(QStringLiteral("Size:"), QStringLiteral("Number of Drops (Widths) = ") + in.Text7, kZero, true);
-    b.add(QStringLiteral("Size:"), QStringLiteral("Cuts: ") + in.Text40 + " Ins " + in.Text41 + " " + u, kZero,
-          true);
+    b.add(QStringLiteral("Size:"), QStringLiteral("Cuts: ") + in.Text40 + " Ins " + in.Text41 + " " + u,
+          kZero, true);
     b.add(QStringLiteral("Fabric:"), QStringLiteral("Fabric Name: ") + in.Text16, kZero, true);
-    b.add(QStringLiteral("Fabric:"), QStringLiteral("Fabric Required ") + in.Text10 + " Metre's", kZero, true);
+    b.add(QStringLiteral("Fabric:"), QStringLiteral("Fabric Required ") + in.Text10 + " Metre's", kZero,
+          true);
     b.add(QStringLiteral("Fabric:"), QStringLiteral("Price Per Metre: ") + in.Combo1, in.Text18, false);
-    b.add(QStringLiteral("Tape:"), QStringLiteral("Tape Needed: ") + in.TxtTape + " Metre's", in.Text21, true);
+    b.add(QStringLiteral("Tape:"), QStringLiteral("Tape Needed: ") + in.TxtTape + " Metre's", in.Text21,
+          true);
     if (in.Option1)
-        b.add(QStringLiteral("Tie Backs: "), QStringLiteral("No Tie Backs Needed in same Fabric"), kZero, true);
+        b.add(QStringLiteral("Tie Backs: "), QStringLiteral("No Tie Backs Needed in same Fabric"), kZero,
+              true);
     if (in.Option2) {
         b.add(QStringLiteral("Tie Backs:"), QStringLiteral("Size: ") + in.CboTieBacks.trimmed(), kZero, true);
         b.add(QStringLiteral("Tie Backs: "), QStringLiteral("Style: ") + in.Combo9, kZero, true);
         b.add(QStringLiteral("Tie Backs: "),
               QStringLiteral("Qty: ") + in.TxtNoOfTieBacks + " at " + in.TxtTieBacksUnitPrice + " each =",
-              costing::Money(costing::BoxNumber(in.TxtNoOfTieBacks) * costing::BoxNumber(in.TxtTieBacksUnitPrice)),
+              costing::Money(costing::BoxNumber(in.TxtNoOfTieBacks) *
+                             costing::BoxNumber(in.TxtTieBacksUnitPrice)),
               false);
     }
     if (in.Check11)
-        b.add(QStringLiteral("Lining: "), QStringLiteral("Lining Needed ") + in.Text22 + " " + in.Check3Caption,
-              in.Text23, true);
+        b.add(QStringLiteral("Lining: "),
+              QStringLiteral("Lining Needed ") + in.Text22 + " " + in.Check3Caption, in.Text23, true);
     else
         b.add(QStringLiteral("Lining: "), QStringLiteral("No Lining Needed "), kZero, true);
     if (in.Check12)
@@ -78,18 +83,19 @@ Summary Build(const Inputs& in) {
         b.add(trims, QStringLiteral("No Trimmings needed"), kZero, true);
     } else {
         b.add(trims, QStringLiteral("Style: ") + in.Combo11 + " - " + in.CboTrims, kZero, true);
-        b.add(trims, QStringLiteral("Trim/Fabric: ") + in.FText46 + " Mts Needed " + in.TxtAmountMetres, kZero,
-              true);
+        b.add(trims, QStringLiteral("Trim/Fabric: ") + in.FText46 + " Mts Needed " + in.TxtAmountMetres,
+              kZero, true);
         if (in.TxtBorderCutSize != QLatin1String("0"))
             b.add(trims, QStringLiteral("Boarder Size: ") + in.TxtBorderCutSize + " Inches", kZero, true);
-        b.add(trims, QStringLiteral("Costing: Mts ") + in.Text28 + " @ " + in.Combo7 + " Per Mtr = ", in.Text29,
+        b.add(trims,
+              QStringLiteral("Costing: Mts ") + in.Text28 + " @ " + in.Combo7 + " Per Mtr = ", in.Text29,
               false);
     }
     b.add(QStringLiteral("Labour: "),
           QStringLiteral("Costing - Widths ") + in.Text34 + " @ " + in.Combo3 + " each = ", in.Text30, false);
     b.add(QStringLiteral("Labour: "), QStringLiteral("Tie Backs Labour Costing = "), in.Text31, false);
-    b.add(QStringLiteral("Labour: "), QStringLiteral("Extra Labour Costing ( ") + in.Text32 + " ) = ", in.Text35,
-          false);
+    b.add(QStringLiteral("Labour: "),
+          QStringLiteral("Extra Labour Costing ( ") + in.Text32 + " ) = ", in.Text35, false);
 
     // The VAT box is "0.00" whenever the summary can be built (the labour step resets it),
     // so the sub total is the item total.

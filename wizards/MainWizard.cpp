@@ -110,7 +110,8 @@ void MainWizard::buildControls() {
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(QStringLiteral("Wizard"));
     TabStrip1->addTab(QStringLiteral("Sub Total"));
-    CmdCurOptions = named<QPushButton>(hidden, QStringLiteral("CmdCurOptions"), QStringLiteral("&Set Preferences"));
+    CmdCurOptions =
+        named<QPushButton>(hidden, QStringLiteral("CmdCurOptions"), QStringLiteral("&Set Preferences"));
     CmdOptions = named<QPushButton>(hidden, QStringLiteral("CmdOptions"), QStringLiteral("List &Options"));
     Cmdwizard = named<QPushButton>(hidden, QStringLiteral("Cmdwizard"), QStringLiteral("&Wizard"));
     CopyTo = named<QPushButton>(hidden, QStringLiteral("CopyTo"), QStringLiteral("Copy To Clipboard"));
@@ -122,8 +123,9 @@ void MainWizard::buildControls() {
     options1->setObjectName(QStringLiteral("options1"));
     options1->setVisible(false);
     m_steps = new QStackedWidget(wizard1);
-    const char* const titles[] = {"Room and Fabric",   "Measurements", "Tape and Tie Backs", "Lining",
-                                  "Borders and Trims", "Labour",       "Summary"};
+    const char* const titles[] = {"Room and Fabric", "Measurements",      "Tape and Tie Backs",
+                                  "Lining",          "Borders and Trims", "Labour",
+                                  "Summary"};
     QList<QFormLayout*> forms;
     for (int i = 0; i < 7; ++i) {
         Frame[size_t(i)] = new QGroupBox(QString::fromLatin1(titles[i]), m_steps);
@@ -198,8 +200,10 @@ void MainWizard::buildControls() {
     }
     auto* measure = new QGroupBox(QStringLiteral("Auto Measure"), f);
     auto* measureRow = new QHBoxLayout(measure);
-    Option3 = named<QRadioButton>(measure, QStringLiteral("Option3"), QStringLiteral("Goblet - Track X by 2.5"));
-    Option4 = named<QRadioButton>(measure, QStringLiteral("Option4"), QStringLiteral("Box Pleated Track X by 3"));
+    Option3 =
+        named<QRadioButton>(measure, QStringLiteral("Option3"), QStringLiteral("Goblet - Track X by 2.5"));
+    Option4 =
+        named<QRadioButton>(measure, QStringLiteral("Option4"), QStringLiteral("Box Pleated Track X by 3"));
     OptionCancel = named<QRadioButton>(measure, QStringLiteral("OptionCancel"), QStringLiteral("Cancel"));
     for (QRadioButton* o : {Option3, Option4, OptionCancel})
         measureRow->addWidget(o);
@@ -223,10 +227,15 @@ void MainWizard::buildControls() {
     Check4 = named<QCheckBox>(f, QStringLiteral("Check4"), QStringLiteral("Price includes Vat/Tax"));
     cboVAT = combo(f, QStringLiteral("cboVAT"));
     cboVAT->setVisible(false);
-    const std::pair<const char*, QLineEdit*> results[] = {
-        {"Widths", Text7},         {"Patterns per Drop", Text6}, {"Cut Drop (in)", Text40},
-        {"Cut Drop (metric)", Text41}, {"Total Length (in)", Text8}, {"Metres", Text10},
-        {"Multiplied Track", TxtAutoTrack}, {"Fabric Metres", Text17}, {"Fabric Cost", Text18}};
+    const std::pair<const char*, QLineEdit*> results[] = {{"Widths", Text7},
+                                                          {"Patterns per Drop", Text6},
+                                                          {"Cut Drop (in)", Text40},
+                                                          {"Cut Drop (metric)", Text41},
+                                                          {"Total Length (in)", Text8},
+                                                          {"Metres", Text10},
+                                                          {"Multiplied Track", TxtAutoTrack},
+                                                          {"Fabric Metres", Text17},
+                                                          {"Fabric Cost", Text18}};
     for (const auto& [caption, b] : results) {
         grid->addWidget(new QLabel(QString::fromLatin1(caption), f), row, 0);
         grid->addWidget(b, row++, 1);
@@ -240,7 +249,8 @@ void MainWizard::buildControls() {
     TxtTape = box(f, QStringLiteral("TxtTape"));
     Combo2 = combo(f, QStringLiteral("Combo2"));
     Text21 = box(f, QStringLiteral("Text21"));
-    Option1 = named<QRadioButton>(f, QStringLiteral("Option1"), QStringLiteral("No Tie Backs Needed in Same Fabric"));
+    Option1 = named<QRadioButton>(f, QStringLiteral("Option1"),
+                                  QStringLiteral("No Tie Backs Needed in Same Fabric"));
     Option2 = named<QRadioButton>(f, QStringLiteral("Option2"), QStringLiteral("Tie Backs Needed"));
     Option1->setChecked(true);
     CboTieBacks = combo(f, QStringLiteral("CboTieBacks"));
@@ -361,8 +371,8 @@ void MainWizard::buildControls() {
     SSTab1->addTab(Text25, QStringLiteral("Text Info Without Prices"));
     CmdGetInfo = named<QPushButton>(f, QStringLiteral("CmdGetInfo"), QStringLiteral("Get Info"));
     CmdPrint = named<QPushButton>(f, QStringLiteral("CmdPrint"), QStringLiteral("&Print With Prices"));
-    Cmdprintwithoutprices =
-        named<QPushButton>(f, QStringLiteral("Cmdprintwithoutprices"), QStringLiteral("Print &Without Prices"));
+    Cmdprintwithoutprices = named<QPushButton>(f, QStringLiteral("Cmdprintwithoutprices"),
+                                               QStringLiteral("Print &Without Prices"));
     GrandTotal = box(f, QStringLiteral("GrandTotal"), QStringLiteral("0.00"));
     GrandTotal->setReadOnly(true);
     Frame13 = named<QGroupBox>(f, QStringLiteral("Frame13"), QString());
@@ -400,14 +410,15 @@ void MainWizard::buildControls() {
     body->addLayout(right);
     PreviousStep = named<QPushButton>(wizard1, QStringLiteral("PreviousStep"), QStringLiteral("<< &Back"));
     NextStep = named<QPushButton>(wizard1, QStringLiteral("NextStep"), QStringLiteral("&Next >>"));
-    CmdFinishTwo =
-        named<QPushButton>(wizard1, QStringLiteral("CmdFinishTwo"), QStringLiteral("&Save New Order and Close"));
-    CmdUpdateAndClose =
-        named<QPushButton>(wizard1, QStringLiteral("CmdUpdateAndClose"), QStringLiteral("&Update Order and Close"));
+    CmdFinishTwo = named<QPushButton>(wizard1, QStringLiteral("CmdFinishTwo"),
+                                      QStringLiteral("&Save New Order and Close"));
+    CmdUpdateAndClose = named<QPushButton>(wizard1, QStringLiteral("CmdUpdateAndClose"),
+                                           QStringLiteral("&Update Order and Close"));
     CmdFinishTwo->setVisible(false);
     CmdUpdateAndClose->setVisible(false);
     CmdUpdateAndClose->setEnabled(false);
-    CmdCalculator = named<QPushButton>(wizard1, QStringLiteral("CmdCalculator"), QStringLiteral("Calcu&lator"));
+    CmdCalculator =
+        named<QPushButton>(wizard1, QStringLiteral("CmdCalculator"), QStringLiteral("Calcu&lator"));
     CmdConverter = named<QPushButton>(wizard1, QStringLiteral("CmdConverter"), QStringLiteral("Converter"));
     CmdClose = named<QPushButton>(wizard1, QStringLiteral("CmdClose"), QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout;
@@ -441,9 +452,12 @@ void MainWizard::connectHandlers() {
     connect(TxtVatRate, &QLineEdit::textChanged, this, &MainWizard::ApplyVatRate);
     connect(TxtVatRate, &QLineEdit::editingFinished, this, &MainWizard::TxtVatRate_LostFocus);
     connect(Command1, &QPushButton::clicked, this, &MainWizard::CalculateFabric);
-    connect(Option3, &QRadioButton::clicked, this, [this] { AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf); });
-    connect(Option4, &QRadioButton::clicked, this, [this] { AutoMeasure_Click(costing::AutoMeasure::TimesThree); });
-    connect(OptionCancel, &QRadioButton::clicked, this, [this] { AutoMeasure_Click(costing::AutoMeasure::Cancel); });
+    connect(Option3, &QRadioButton::clicked, this,
+            [this] { AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf); });
+    connect(Option4, &QRadioButton::clicked, this,
+            [this] { AutoMeasure_Click(costing::AutoMeasure::TimesThree); });
+    connect(OptionCancel, &QRadioButton::clicked, this,
+            [this] { AutoMeasure_Click(costing::AutoMeasure::Cancel); });
     for (int i = 0; i < 2; ++i)
         connect(Option11[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option11_Click(i); });
     connect(Check1, &QCheckBox::clicked, this, &MainWizard::Check1_Click);
@@ -470,9 +484,8 @@ void MainWizard::connectHandlers() {
     connect(TxtTape, &QLineEdit::textChanged, this, &MainWizard::TapeCost);
     connect(TxtNoOfTieBacks, &QLineEdit::textChanged, this, &MainWizard::TieBacks_Change);
     connect(TxtTieBacksUnitPrice, &QLineEdit::textChanged, this, &MainWizard::TieBacks_Change);
-    connect(TxtTieBacksUnitPrice, &QLineEdit::editingFinished, this, [this] {
-        TieBackTotal->setText(costing::Money(costing::BoxNumber(TieBackTotal->text())));
-    });
+    connect(TxtTieBacksUnitPrice, &QLineEdit::editingFinished, this,
+            [this] { TieBackTotal->setText(costing::Money(costing::BoxNumber(TieBackTotal->text()))); });
     for (QCheckBox* c : {Check3, Check11, Check12})
         connect(c, &QCheckBox::clicked, this, &MainWizard::CalculateLining);
     for (QComboBox* c : {Combo4, Combo12})
@@ -673,8 +686,8 @@ void MainWizard::PreviousStep_Click() {
 
 void MainWizard::CmdClose_Click() {
     if (MsgBox(QStringLiteral("Closing wizard. Are you sure?."),
-                   vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
-                   QStringLiteral("Closing Wizard")) == vb::vbYes)
+               vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
+               QStringLiteral("Closing Wizard")) == vb::vbYes)
         reject();
 }
 
@@ -746,11 +759,16 @@ costing::FabricBoxes MainWizard::fabricBoxes() const {
 
 void MainWizard::setFabricBoxes(const costing::FabricBoxes& b) {
     const std::pair<QLineEdit*, const QString*> boxes[] = {
-        {Text1, &b.Text1},   {Text2, &b.Text2},   {Text3, &b.Text3},         {Text4, &b.Text4},
-        {Text5, &b.Text5},   {Text9, &b.Text9},   {Text11, &b.Text11},       {Text12, &b.Text12},
-        {Text13, &b.Text13}, {Text14, &b.Text14}, {Text19, &b.Text19},       {Text20, &b.Text20},
-        {TxtMTrack, &b.TxtMTrack}, {TxtAutoTrack, &b.TxtAutoTrack}, {Text7, &b.Text7}, {Text6, &b.Text6},
-        {Text40, &b.Text40}, {Text41, &b.Text41}, {Text8, &b.Text8},         {Text10, &b.Text10}};
+        {Text1, &b.Text1},         {Text2, &b.Text2},
+        {Text3, &b.Text3},         {Text4, &b.Text4},
+        {Text5, &b.Text5},         {Text9, &b.Text9},
+        {Text11, &b.Text11},       {Text12, &b.Text12},
+        {Text13, &b.Text13},       {Text14, &b.Text14},
+        {Text19, &b.Text19},       {Text20, &b.Text20},
+        {TxtMTrack, &b.TxtMTrack}, {TxtAutoTrack, &b.TxtAutoTrack},
+        {Text7, &b.Text7},         {Text6, &b.Text6},
+        {Text40, &b.Text40},       {Text41, &b.Text41},
+        {Text8, &b.Text8},         {Text10, &b.Text10}};
     for (const auto& [box, text] : boxes)
         if (box->text() != *text)
             box->setText(*text);
@@ -781,7 +799,8 @@ void MainWizard::AutoMeasure_Click(costing::AutoMeasure measure) {
 
 void MainWizard::Option11_Click(int index) {
     costing::FabricBoxes b = fabricBoxes();
-    const costing::MetricUnit wanted = index == 1 ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
+    const costing::MetricUnit wanted =
+        index == 1 ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
     QString message;
     if (costing::SetMetricUnit(b, wanted, &message)) {
         setFabricBoxes(b);
@@ -923,19 +942,68 @@ void MainWizard::LabourCosting() {
 // --- Record ---------------------------------------------------------------------------------------
 
 QString MainWizard::Record() const {
-    const QStringList values = {
-        TxtRoom->text(), CboCurtainStyle->currentText(), TxtDescription->text(), Text1->text(), Text4->text(),
-        Text2->text(), Text3->text(), Text5->text(), Text6->text(), Text7->text(), Text8->text(), Text9->text(),
-        Text11->text(), Text12->text(), Text13->text(), Text14->text(), Text16->text(), Text19->text(),
-        Text20->text(), Text40->text(), Text41->text(), tick(Check1), tick(Check3), tick(Check5), tick(Check6),
-        tick(Check7), tick(Check8), tick(Check9), tick(Check11), tick(Check12), Combo1->currentText(),
-        Combo2->currentText(), Combo3->currentText(), Combo7->currentText(), Combo9->currentText(),
-        Combo11->currentText(), truth(Option1), truth(Option2), CboTieBacks->currentText(), TxtNoOfTieBacks->text(),
-        TxtTieBacksUnitPrice->text(), CboTrims->currentText(), FText46->text(), Text10->text(), TxtAutoTrack->text(),
-        truth(Option3), truth(Option4), truth(OptionCancel), TxtBorderCutSize->text(), Text28->text(),
-        TxtAmountInches->text(), TxtAmountMetres->text(), Text29->text(), Text31->text(), Text32->text(),
-        Text35->text(), truth(Option11[0]), truth(Option11[1]), tick(Check13), Combo4->currentText(),
-        Combo12->currentText(), TxtVatRate->text()};
+    const QStringList values = {TxtRoom->text(),
+                                CboCurtainStyle->currentText(),
+                                TxtDescription->text(),
+                                Text1->text(),
+                                Text4->text(),
+                                Text2->text(),
+                                Text3->text(),
+                                Text5->text(),
+                                Text6->text(),
+                                Text7->text(),
+                                Text8->text(),
+                                Text9->text(),
+                                Text11->text(),
+                                Text12->text(),
+                                Text13->text(),
+                                Text14->text(),
+                                Text16->text(),
+                                Text19->text(),
+                                Text20->text(),
+                                Text40->text(),
+                                Text41->text(),
+                                tick(Check1),
+                                tick(Check3),
+                                tick(Check5),
+                                tick(Check6),
+                                tick(Check7),
+                                tick(Check8),
+                                tick(Check9),
+                                tick(Check11),
+                                tick(Check12),
+                                Combo1->currentText(),
+                                Combo2->currentText(),
+                                Combo3->currentText(),
+                                Combo7->currentText(),
+                                Combo9->currentText(),
+                                Combo11->currentText(),
+                                truth(Option1),
+                                truth(Option2),
+                                CboTieBacks->currentText(),
+                                TxtNoOfTieBacks->text(),
+                                TxtTieBacksUnitPrice->text(),
+                                CboTrims->currentText(),
+                                FText46->text(),
+                                Text10->text(),
+                                TxtAutoTrack->text(),
+                                truth(Option3),
+                                truth(Option4),
+                                truth(OptionCancel),
+                                TxtBorderCutSize->text(),
+                                Text28->text(),
+                                TxtAmountInches->text(),
+                                TxtAmountMetres->text(),
+                                Text29->text(),
+                                Text31->text(),
+                                Text32->text(),
+                                Text35->text(),
+                                truth(Option11[0]),
+                                truth(Option11[1]),
+                                tick(Check13),
+                                Combo4->currentText(),
+                                Combo12->currentText(),
+                                TxtVatRate->text()};
     return curtainrecord::Write(values);
 }
 
@@ -961,8 +1029,9 @@ void MainWizard::applyRecord(const QStringList& v) {
     TxtRoom->setText(field(1).isEmpty() ? QStringLiteral("Room No") : field(1));
     CboCurtainStyle->setEditText(field(2));
     TxtDescription->setText(field(3));
-    QLineEdit* const inchesAndMetric[] = {Text1,  Text4,  Text2,  Text3,  Text5,  Text6,  Text7,  Text8, Text9,
-                                          Text11, Text12, Text13, Text14, Text16, Text19, Text20, Text40, Text41};
+    QLineEdit* const inchesAndMetric[] = {Text1,  Text4,  Text2,  Text3,  Text5,  Text6,
+                                          Text7,  Text8,  Text9,  Text11, Text12, Text13,
+                                          Text14, Text16, Text19, Text20, Text40, Text41};
     for (int i = 0; i < 18; ++i)
         inchesAndMetric[i]->setText(field(4 + i));
     QCheckBox* const ticks[] = {Check1, Check3, Check5, Check6, Check7, Check8, Check9, Check11, Check12};
@@ -1116,8 +1185,9 @@ void MainWizard::CopySummaryToClipboard() {
         return;
     }
     QApplication::clipboard()->setText(text);
-    MsgBox(QStringLiteral("This Information has been copied to the clipboard. Use a text editor to print it out."),
-               vb::vbInformation);
+    MsgBox(QStringLiteral(
+               "This Information has been copied to the clipboard. Use a text editor to print it out."),
+           vb::vbInformation);
 }
 
 // --- Hand-over -------------------------------------------------------------------------------------
@@ -1147,8 +1217,8 @@ QString MainWizard::Description() const {
 }
 
 QStringList MainWizard::ItemColumns() const {
-    return {GrandTotal->text(), Description(), Record(), QStringLiteral("CurtainWizard"), HPtxtFields[1]->text(),
-            Text36->toPlainText()};
+    return {GrandTotal->text(),     Description(),        Record(), QStringLiteral("CurtainWizard"),
+            HPtxtFields[1]->text(), Text36->toPlainText()};
 }
 
 void MainWizard::SaveWizardItem() {
@@ -1164,7 +1234,8 @@ void MainWizard::UpdateWizardItem() {
     if (!m_sink)
         return;
     if (!wizarditems::UpdateItem(*m_sink, TxtRow->text(), ItemColumns())) {
-        MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."), vb::vbExclamation);
+        MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."),
+               vb::vbExclamation);
         return;
     }
     closeAfterHandOver();

@@ -4,8 +4,8 @@
 #include "wizards/CurtainCosting.h"
 #include "wizards/ICurtainPleats.h"
 
-#include <QDialog>
 #include <QDate>
+#include <QDialog>
 #include <array>
 #include <functional>
 

@@ -9,9 +9,9 @@ namespace wizarditems {
 namespace {
 
 constexpr WizardKind kKinds[] = {
-    {"MainWizard", "C", "CurtainWizard"},          {"WizardNewBlinds", "AB", "A-BlindsWizard"},
-    {"WizardForBlinds", "SB", "BlindsWizard"},     {"WizardCushions", "SCU", "CushionWizard"},
-    {"WizardPelmet", "HPL", "PelmetWizard"},       {"FrmTieBacksWizard", "TBS", "TieBacksWizard"},
+    {"MainWizard", "C", "CurtainWizard"},      {"WizardNewBlinds", "AB", "A-BlindsWizard"},
+    {"WizardForBlinds", "SB", "BlindsWizard"}, {"WizardCushions", "SCU", "CushionWizard"},
+    {"WizardPelmet", "HPL", "PelmetWizard"},   {"FrmTieBacksWizard", "TBS", "TieBacksWizard"},
     {"WizardTemp", "TBS", "TieBacksWizard"},
 };
 

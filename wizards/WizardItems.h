@@ -37,6 +37,7 @@ void SaveItem(IJobItemSink& job, const QStringList& columns);
 // reopened from the estimating pages, whose row numbers are not the job's) it is the row
 // whose column 5 holds the item number columns[4]. False, with nothing written, when there
 // is no such row.
-bool UpdateItem(IJobItemSink& job, const QString& rowText, const QStringList& columns, bool byItemNumber = false);
+bool UpdateItem(IJobItemSink& job, const QString& rowText, const QStringList& columns,
+                bool byItemNumber = false);
 
 } // namespace wizarditems
