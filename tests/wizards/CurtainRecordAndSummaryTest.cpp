@@ -1,0 +1,198 @@
+// The curtain item's record, its summary with VAT, and the item numbers and rows every
+// wizard hands to the job.
+#include "core/data/IJobItemSink.h"
+#include "tests/jobs/JobTest.h"
+#include "wizards/CurtainRecord.h"
+#include "wizards/CurtainSummary.h"
+#include "wizards/WizardItems.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList values(int n) {
+    QStringList v;
+    for (int i = 1; i <= n; ++i)
+        v << QStringLiteral("v%1").arg(i);
+    return v;
+}
+
+TEST(CurtainRecord, WritesAndReadsBackSixtyTwoFieldsAndCleansWhatWouldSplitThem) {
+    QStringList v = values(62);
+    v[2] = QStringLiteral("a~b|c\r\nd\te");
+    const QString record = curtainrecord::Write(v);
+    EXPECT_EQ(record.count(QLatin1Char('~')), 62);
+    QStringList expected = v;
+    expected[2] = QStringLiteral("a-b/c  d e");
+    EXPECT_EQ(curtainrecord::Read(record), expected);
+}
+
+TEST(CurtainRecord, ReadsShortLongAndBrokenRecords) {
+    struct Case {
+        QString record;
+        int field;
+        QString expected;
+    };
+    const QString sixtyOne = curtainrecord::Write(values(61)).chopped(1);
+    const QString seventy = values(70).join(QLatin1Char('~')) + QLatin1Char('~');
+    for (const Case& c :
+         {Case{QString(), 62, QString()}, Case{sixtyOne, 62, QString()}, Case{sixtyOne, 61, "v61"},
+          Case{seventy, 62, "v62"}, Case{QStringLiteral("ro\r\nom~x"), 1, "room"},
+          Case{QStringLiteral("a~b"), 2, QString()}}) {
+        const QStringList fields = curtainrecord::Read(c.record);
+        ASSERT_EQ(fields.size(), 62);
+        EXPECT_EQ(fields[c.field - 1], c.expected) << c.record.left(20).toStdString() << " " << c.field;
+    }
+}
+
+curtainsummary::Inputs designDefaults() {
+    curtainsummary::Inputs in;
+    in.Option1 = true;
+    in.Text29 = QStringLiteral("0.00");
+    in.TxtBorderCutSize = QStringLiteral("0");
+    in.unit = QStringLiteral("Cms");
+    in.TxtVat = QStringLiteral("20");
+    in.Text18 = QStringLiteral("100.00");
+    in.Text30 = QStringLiteral("100.50");
+    in.Text35 = QStringLiteral("1000");
+    return in;
+}
+
+TEST(CurtainSummary, DesignDefaultsGiveEighteenLinesFromRowTwo) {
+    const curtainsummary::Summary s = curtainsummary::Build(designDefaults());
+    ASSERT_EQ(s.lines.size(), 18);
+    EXPECT_EQ(s.lines.first().number, "2");
+    EXPECT_EQ(s.lines.last().number, "19");
+    EXPECT_EQ(s.lines[11].description, "No Tie Backs Needed in same Fabric");
+    EXPECT_EQ(s.Text24.count(QStringLiteral("\r\n")), 18);
+    EXPECT_EQ(s.Text25.count(QStringLiteral("\r\n")), 14);
+    EXPECT_EQ(s.Text36.count(QStringLiteral(" / Item:")), 14);
+    EXPECT_TRUE(s.Text24.startsWith("2 - Style:  -  0.00\r\n"));
+    // 100 + 100.50 + 1000: the item total plainly, the sub total with pence, no separators.
+    EXPECT_EQ(s.totalCostingWiz, "1200.5");
+    EXPECT_EQ(s.GrandTotal, "1200.50");
+    EXPECT_EQ(s.TotalCostingVat, "240.10");
+    EXPECT_EQ(s.TxtTotal, "1440.60");
+    // Built again from the same boxes: the same output.
+    const curtainsummary::Summary again = curtainsummary::Build(designDefaults());
+    EXPECT_EQ(again.Text24, s.Text24);
+    EXPECT_EQ(again.Text36, s.Text36);
+}
+
+TEST(CurtainSummary, TieBacksAndTrimsChooseTheirLines) {
+    curtainsummary::Inputs in = designDefaults();
+    in.Option1 = false;
+    in.Option2 = true;
+    in.TxtNoOfTieBacks = QStringLiteral("2");
+    in.TxtTieBacksUnitPrice = QStringLiteral("12.5");
+    curtainsummary::Summary s = curtainsummary::Build(in);
+    ASSERT_EQ(s.lines.size(), 20);
+    EXPECT_EQ(s.lines[13].price, "25.00");
+    EXPECT_EQ(s.lines[13].description, "Qty: 2 at 12.5 each =");
+
+    struct Case {
+        const char* trimCost;
+        const char* border;
+        int trimLines;
+    };
+    for (const Case& c : {Case{"0.00", "0", 1}, Case{"0", "0", 3}, Case{"0", "2", 4}, Case{"0", "0.0", 4}}) {
+        in = designDefaults();
+        in.Text29 = QString::fromLatin1(c.trimCost);
+        in.TxtBorderCutSize = QString::fromLatin1(c.border);
+        s = curtainsummary::Build(in);
+        int trims = 0;
+        for (const auto& line : s.lines)
+            trims += line.label == QLatin1String("Trimmings");
+        EXPECT_EQ(trims, c.trimLines) << c.trimCost << " " << c.border;
+    }
+}
+
+TEST(CurtainSummary, VatOnTheSubTotalAndOnTheHiddenRateBox) {
+    struct Case {
+        const char* rate;
+        const char* vat;
+        const char* total;
+    };
+    for (const Case& c :
+         {Case{"20", "20.00", "120.00"}, Case{"17.5", "17.50", "117.50"}, Case{"", "0.00", "100.00"}}) {
+        curtainsummary::Inputs in = designDefaults();
+        in.Text18 = QStringLiteral("100");
+        in.Text30.clear();
+        in.Text35.clear();
+        in.TxtVat = QString::fromLatin1(c.rate);
+        const curtainsummary::Summary s = curtainsummary::Build(in);
+        EXPECT_EQ(s.TotalCostingVat, c.vat);
+        EXPECT_EQ(s.TxtTotal, c.total);
+    }
+    const curtainsummary::Vat v = curtainsummary::ApplyVatRate(QStringLiteral("200"), QStringLiteral("5"));
+    EXPECT_EQ(v.TotalCostingVat, "10.00");
+    EXPECT_EQ(v.GrandTotal, "210.00");
+    EXPECT_EQ(curtainsummary::FormatVatRate(QStringLiteral("5")), "5.0");
+    EXPECT_EQ(curtainsummary::FormatVatRate(QStringLiteral("abc")), "abc");
+    EXPECT_EQ(curtainsummary::ClipboardText(QString(), "1", "2", "3"), QString());
+}
+
+// The job's item grid as a list of rows of six columns.
+class FakeJob final : public IJobItemSink {
+public:
+    int ItemRows() const override { return int(rows.size()); }
+    int CurrentItemRow() const override { return current; }
+    QString ItemCell(int row, int column) const override { return rows[row - 1].value(column - 1); }
+    void AppendItemRow(const QStringList& columns) override { rows << columns; }
+    void SetItemCells(int row, const QStringList& columns) override {
+        for (int c = 0; c < columns.size(); ++c)
+            rows[row - 1][c] = columns[c];
+    }
+    void ItemsChanged() override { ++changes; }
+
+    QList<QStringList> rows;
+    int current = 0;
+    int changes = 0;
+};
+
+FakeJob fiveRows() {
+    FakeJob job;
+    for (int r = 1; r <= 5; ++r)
+        job.rows << QStringList{QString::number(r),           "d", "r~", "CurtainWizard",
+                                QStringLiteral("C%1").arg(r), "x"};
+    return job;
+}
+
+TEST(WizardItems, SaveAppendsAndUpdateChangesOnlyItsRow) {
+    FakeJob job = fiveRows();
+    job.current = 2;
+    wizarditems::SaveItem(job, {"9.00", "new|line", "a~", "CurtainWizard", "C6", "t"});
+    ASSERT_EQ(job.rows.size(), 6);
+    EXPECT_EQ(job.rows[5][1], "new/line");
+    EXPECT_EQ(job.changes, 1);
+
+    job = fiveRows();
+    EXPECT_TRUE(
+        wizarditems::UpdateItem(job, QStringLiteral("3"), {"7.00", "d3", "r3", "BlindsWizard", "C3"}));
+    EXPECT_EQ(job.rows[2], (QStringList{"7.00", "d3", "r3", "BlindsWizard", "C3", "x"}));
+    EXPECT_EQ(job.rows[1], fiveRows().rows[1]);
+    EXPECT_EQ(job.changes, 1);
+
+    // Rows the job does not have, and an item the job no longer holds, are refused.
+    for (const char* row : {"0", "6", "", "abc"})
+        EXPECT_FALSE(wizarditems::UpdateItem(job, QString::fromLatin1(row), {"1"})) << row;
+    EXPECT_TRUE(wizarditems::UpdateItem(job, QStringLiteral("1"), {"8", "", "", "", "C4"}, true));
+    EXPECT_EQ(job.rows[3][0], "8");
+    EXPECT_FALSE(wizarditems::UpdateItem(job, QStringLiteral("1"), {"8", "", "", "", "C9"}, true));
+    EXPECT_EQ(job.changes, 2);
+}
+
+class ItemNumbers : public test::JobTest {};
+
+TEST_F(ItemNumbers, AllWizardsShareOneCounter) {
+    start();
+    CN.Execute(
+        QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 57 WHERE TableName = 'tbl_AR_PaymentHistory'"));
+    const QDate day(2024, 3, 15);
+    EXPECT_EQ(wizarditems::NewItemNumber(QStringLiteral("MainWizard"), day), "C20240315-57");
+    EXPECT_EQ(wizarditems::NewItemNumber(QStringLiteral("WizardForBlinds"), day), "SB20240315-58");
+    EXPECT_STREQ(wizarditems::KindOf(QStringLiteral("WizardTemp"))->tag, "TieBacksWizard");
+    EXPECT_EQ(wizarditems::KindOf(QStringLiteral("FrmCurtainsAE")), nullptr);
+}
+
+} // namespace
