@@ -42,16 +42,8 @@ QString CleanField(QString value) {
     return value;
 }
 
-namespace {
-QStringList cleaned(QStringList columns) {
-    for (QString& column : columns)
-        column = CleanField(column);
-    return columns;
-}
-} // namespace
-
 void SaveItem(IJobItemSink& job, const QStringList& columns) {
-    job.AppendItemRow(cleaned(columns));
+    job.AppendItemRow(columns);
     job.ItemsChanged();
 }
 
@@ -67,7 +59,7 @@ bool UpdateItem(IJobItemSink& job, const QString& rowText, const QStringList& co
     }
     if (row < 1 || row > job.ItemRows())
         return false;
-    job.SetItemCells(row, cleaned(columns));
+    job.SetItemCells(row, columns);
     job.ItemsChanged();
     return true;
 }

@@ -29,7 +29,8 @@ QString NewItemNumber(const QString& window, const QDate& day = QDate::currentDa
 // and CR, LF and TAB blanks, so the record and the line always read back field for field.
 QString CleanField(QString value);
 
-// Appends the item (columns 1 to 6) after the job's last row, whatever row is selected.
+// Appends the item (columns 1 to 6) after the job's last row, whatever row is selected. The
+// job's line text keeps "|", CR, LF and TAB out of the columns when it is written.
 void SaveItem(IJobItemSink& job, const QStringList& columns);
 
 // Overwrites the item's row with `columns` (1 to 6 for the curtain wizard, 1 to 5 for the

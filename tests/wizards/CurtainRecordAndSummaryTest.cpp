@@ -163,7 +163,7 @@ TEST(WizardItems, SaveAppendsAndUpdateChangesOnlyItsRow) {
     job.current = 2;
     wizarditems::SaveItem(job, {"9.00", "new|line", "a~", "CurtainWizard", "C6", "t"});
     ASSERT_EQ(job.rows.size(), 6);
-    EXPECT_EQ(job.rows[5][1], "new/line");
+    EXPECT_EQ(job.rows[5][2], "a~");
     EXPECT_EQ(job.changes, 1);
 
     job = fiveRows();

@@ -1,0 +1,230 @@
+// The curtain wizard as a window: its defaults, steps and modes, the record read back into
+// its boxes, and a curtain priced, saved into a job and reopened.
+#include "wizards/MainWizard.h"
+#include "jobs/FrmCurtainsAE.h"
+#include "platform/files/ListFile.h"
+#include "platform/ui/FlexGrid.h"
+#include "tests/jobs/JobTest.h"
+#include "wizards/CurtainRecord.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWizardTest : public test::JobTest {
+protected:
+    void SetUp() override {
+        JobTest::SetUp();
+        start();
+        CN.Execute(
+            QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 57 WHERE TableName = 'tbl_AR_PaymentHistory'"));
+    }
+    static void writeOptions(const QStringList& lines) {
+        QString error;
+        ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"), lines, error)) << error.toStdString();
+    }
+    static std::unique_ptr<MainWizard> wizard(const ItemWizardOpening& opening = {}) {
+        auto w = std::make_unique<MainWizard>();
+        w->m_today = [] { return QDate(2024, 3, 15); };
+        w->OpenForJob(opening);
+        w->PrepareWizardMode();
+        return w;
+    }
+    static void walkTo(MainWizard& w, int step) {
+        for (int i = 0; i < step; ++i)
+            w.NextStep_Click();
+    }
+};
+
+TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
+    struct Case {
+        QStringList lines;
+        const char *labour, *lining, *interlining, *tape, *style, *vat, *hemMetric;
+    };
+    const QStringList eight = {"1.5", "12", "4.5", "6", "0.75", "2.5", "9", "x"};
+    for (const Case& c :
+         {Case{eight, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ", "", "22.86"},
+          Case{eight.mid(0, 3), "12", "4.5", "", "", "Enter Curtain / Valance Style ", "", "0"},
+          Case{eight + QStringList{"extra"}, "0.00", "0.00", "0.00", "0.50", "Enter Curtain / Valance Style",
+               "17.5", "20.32"}}) {
+        writeOptions(c.lines);
+        MainWizard w;
+        SCOPED_TRACE(c.lines.size());
+        EXPECT_EQ(w.Combo3->currentText(), c.labour);
+        EXPECT_EQ(w.Combo4->currentText(), c.lining);
+        EXPECT_EQ(w.Combo12->currentText(), c.interlining);
+        EXPECT_EQ(w.Combo2->currentText(), c.tape);
+        EXPECT_EQ(w.CboCurtainStyle->currentText(), c.style);
+        EXPECT_EQ(w.cboVAT->currentText(), c.vat);
+        EXPECT_EQ(w.Text19->text(), c.hemMetric);
+    }
+}
+
+TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
+    auto w = wizard();
+    EXPECT_EQ(w->windowTitle(), "Veltora Curtain Wizard");
+    EXPECT_EQ(w->HPtxtFields[1]->text(), "C20240315-57");
+    EXPECT_FALSE(w->PreviousStep->isEnabled());
+    w->Text1->setText("100");
+    w->Text4->setText("90");
+    walkTo(*w, 2);
+    EXPECT_EQ(w->Text7->text(), "4");
+    EXPECT_EQ(w->TxtTape->text(), "5.5");
+    walkTo(*w, 4);
+    EXPECT_FALSE(w->NextStep->isEnabled());
+    w->BuildCostingSummary();
+    EXPECT_FALSE(w->CmdGetInfo->isEnabled());
+    EXPECT_TRUE(w->CmdPrint->isEnabled());
+    const QString first = w->Text24->toPlainText();
+    EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 0), "2");
+    w->PreviousStep_Click();
+    EXPECT_EQ(w->Text24->toPlainText(), "");
+    EXPECT_EQ(w->GrandTotal->text(), "0.00");
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
+    EXPECT_FALSE(w->CmdPrint->isEnabled());
+    EXPECT_FALSE(w->CmdFinishTwo->isEnabled());
+    EXPECT_TRUE(w->CmdGetInfo->isEnabled());
+    w->NextStep_Click();
+    w->BuildCostingSummary();
+    EXPECT_EQ(w->Text24->toPlainText(), first);
+    EXPECT_EQ(w->Text36->toPlainText().count(" / Item:"), 14);
+}
+
+TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    job.AppendItemRow({"10.00", "d", "1~Pleat~", "CurtainWizard", "C20240101-3", ""});
+    auto view = wizard({&job, 1, "1~Pleat~", "1", true});
+    EXPECT_EQ(view->windowTitle(), "View and Printing Only");
+    for (int i = 0; i < 6; ++i)
+        EXPECT_FALSE(view->Frame[size_t(i)]->isEnabled()) << i;
+    EXPECT_TRUE(view->Frame[6]->isEnabled());
+    EXPECT_TRUE(view->CmdFinishTwo->isHidden());
+    EXPECT_TRUE(view->CmdUpdateAndClose->isHidden());
+    EXPECT_EQ(view->HPtxtFields[1]->text(), "C20240101-3");
+
+    auto edit = wizard({&job, 1, "1~Pleat~", "1", false});
+    EXPECT_EQ(edit->windowTitle(), "Edit Entry");
+    EXPECT_EQ(edit->CmdFinishTwo->text(), "Save As New Order and Close");
+    EXPECT_FALSE(edit->CmdUpdateAndClose->isHidden());
+    auto fresh = wizard({&job});
+    EXPECT_EQ(fresh->windowTitle(), "Veltora Curtain Wizard");
+    EXPECT_TRUE(fresh->CmdUpdateAndClose->isHidden());
+    EXPECT_FALSE(fresh->CmdFinishTwo->isHidden());
+    EXPECT_EQ(fresh->HPtxtFields[1]->text(), "C20240315-57");
+}
+
+TEST_F(MainWizardTest, TheRecordReaderSetsTheBoxesInItsOrder) {
+    // An empty record: "Room No", ticks off, options cleared, "Cms"; Check13 stays ticked.
+    auto w = wizard();
+    w->Check13->setChecked(true);
+    w->Check11->setChecked(true);
+    w->Option11[1]->setChecked(true);
+    ItemWizardOpening empty{nullptr, 1, QString(), QString(), false};
+    auto e = std::make_unique<MainWizard>();
+    e->Check13->setChecked(true);
+    e->OpenForJob(empty);
+    e->PrepareWizardMode();
+    EXPECT_EQ(e->TxtRoom->text(), "Room No");
+    EXPECT_FALSE(e->Check11->isChecked());
+    EXPECT_FALSE(e->Option1->isChecked());
+    EXPECT_TRUE(e->Option11[0]->isChecked());
+    EXPECT_TRUE(e->Check13->isChecked());
+    EXPECT_EQ(e->TxtVatRate->text(), "");
+
+    struct Case {
+        int field;
+        const char* value;
+        int field2;
+        const char* value2;
+        std::function<bool(MainWizard&)> check;
+    };
+    const Case cases[] = {
+        {36, "Trimming", 0, "", [](MainWizard& m) { return !m.Frame10->isHidden() && m.Frame8->isHidden(); }},
+        {36, "trimming", 0, "", [](MainWizard& m) { return m.Frame10->isHidden() && !m.Frame8->isHidden(); }},
+        {57, "False", 58, "True",
+         [](MainWizard& m) { return m.Option11[1]->isChecked() && m.Label60->text() == "mm"; }},
+        {57, "True", 58, "True", [](MainWizard& m) { return m.Option11[1]->isChecked(); }},
+        {57, "", 58, "False", [](MainWizard& m) { return m.Option11[0]->isChecked(); }},
+        {57, "False", 58, "False", [](MainWizard& m) { return m.Option11[1]->isChecked(); }},
+        {59, "0", 0, "", [](MainWizard& m) { return m.Check13->isChecked(); }},
+        {38, "True", 37, "true",
+         [](MainWizard& m) { return m.Option2->isChecked() && !m.Option1->isChecked(); }},
+    };
+    for (const Case& c : cases) {
+        QStringList fields(62);
+        fields[c.field - 1] = QString::fromLatin1(c.value);
+        if (c.field2)
+            fields[c.field2 - 1] = QString::fromLatin1(c.value2);
+        auto m = std::make_unique<MainWizard>();
+        m->Check13->setChecked(true);
+        m->Option11[1]->setChecked(true); // what "neither unit" leaves alone
+        m->OpenForJob({nullptr, 1, curtainrecord::Write(fields), QString(), false});
+        m->PrepareWizardMode();
+        EXPECT_TRUE(c.check(*m)) << c.field << "=" << c.value << " " << c.field2 << "=" << c.value2;
+    }
+}
+
+TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    job.TxtList2->setPlainText("50.00|Blind|b~|BlindsWizard|SB1||\n");
+    job.LoadTxtList2();
+    auto w = wizard({&job});
+    w->TxtRoom->setText("1");
+    w->TxtDescription->setText("Lounge");
+    w->Text16->setText("Velvet");
+    w->Combo1->setEditText("10");
+    w->Text1->setText("100");
+    w->Text2->setText("54");
+    w->Text3->setText("2");
+    w->Text4->setText("90");
+    w->Text9->setText("9");
+    w->Combo3->setEditText("20");
+    walkTo(*w, 2);
+    EXPECT_EQ(w->Text7->text(), "4");
+    EXPECT_EQ(w->Text10->text(), "10.0");
+    walkTo(*w, 4);
+    w->BuildCostingSummary();
+    const QString price = w->GrandTotal->text();
+    const QString record = w->Record();
+    w->SaveWizardItem();
+    ASSERT_EQ(job.MSFlexGrid2->Rows(), 3);
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 1), price);
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 4), "CurtainWizard");
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
+    EXPECT_NE(job.TxtTotal2->text(), "50.00");
+    EXPECT_FALSE(job.cmdCancel->isEnabled());
+
+    ASSERT_EQ(job.MSFlexGrid2->TextMatrix(2, 3), record);
+    auto again = wizard({&job, 1, job.MSFlexGrid2->TextMatrix(2, 3), "2", false});
+    EXPECT_EQ(again->Record(), record);
+    EXPECT_EQ(again->HPtxtFields[1]->text(), "C20240315-57");
+    walkTo(*again, 6);
+    again->BuildCostingSummary();
+    again->Combo1->setEditText("12");
+    again->UpdateWizardItem();
+    EXPECT_EQ(job.MSFlexGrid2->Rows(), 3);
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 2), "Blind");
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
+
+    // "Save As New" keeps the reopened row and adds a copy with its own number.
+    auto copy = wizard({&job, 1, job.MSFlexGrid2->TextMatrix(2, 3), "2", false});
+    walkTo(*copy, 6);
+    copy->BuildCostingSummary();
+    copy->SaveWizardItem();
+    ASSERT_EQ(job.MSFlexGrid2->Rows(), 4);
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(3, 5), "C20240315-58");
+}
+
+} // namespace
