@@ -551,7 +551,8 @@ void MainWizard::LoadWizardDefaults() {
 
     QStringList lines;
     QString error;
-    if (!LoadListFile(QStringLiteral("Options.dat"), lines, error) || lines.size() > 8) {
+    // The preferences file has eight lines; a longer one is read as its first eight.
+    if (!LoadListFile(QStringLiteral("Options.dat"), lines, error)) {
         CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style"));
         Combo9->setEditText(QStringLiteral("Select Tie back Style "));
         return;
@@ -566,7 +567,7 @@ void MainWizard::LoadWizardDefaults() {
     Text20->setText(lines.value(5));
     Text9->setText(lines.value(6));
     Text19->setText(costing::Plain(costing::BoxNumber(Text9->text()) * 2.54));
-    cboVAT->setEditText(TxtAdminVat->text());
+    cboVAT->setEditText(lines.value(7));
 }
 
 void MainWizard::OpenForJob(const ItemWizardOpening& opening) {

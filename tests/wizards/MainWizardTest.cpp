@@ -3,6 +3,7 @@
 #include "wizards/MainWizard.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/files/ListFile.h"
+#include "platform/runtime/AppPath.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/jobs/JobTest.h"
 #include "wizards/CurtainRecord.h"
@@ -50,13 +51,17 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
         QStringList lines;
         const char *labour, *lining, *interlining, *tape, *style, *vat, *hemMetric;
     };
-    const QStringList eight = {"1.5", "12", "4.5", "6", "0.75", "2.5", "9", "x"};
+    const QStringList eight = {"1.5", "12", "4.5", "6", "0.75", "2.5", "9", "17.50"};
     for (const Case& c :
-         {Case{eight, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ", "", "22.86"},
+         {Case{eight, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ", "17.50", "22.86"},
           Case{eight.mid(0, 3), "12", "4.5", "", "", "Enter Curtain / Valance Style ", "", "0"},
-          Case{eight + QStringList{"extra"}, "0.00", "0.00", "0.00", "0.50", "Enter Curtain / Valance Style",
-               "17.5", "20.32"}}) {
-        writeOptions(c.lines);
+          Case{eight + QStringList{"extra"}, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ",
+               "17.50", "22.86"},
+          Case{{}, "0.00", "0.00", "0.00", "0.50", "Enter Curtain / Valance Style", "17.5", "20.32"}}) {
+        if (c.lines.isEmpty())
+            QFile::remove(QDir(rt::AppPath()).filePath(QStringLiteral("Options.dat")));
+        else
+            writeOptions(c.lines);
         MainWizard w;
         SCOPED_TRACE(c.lines.size());
         EXPECT_EQ(w.Combo3->currentText(), c.labour);
