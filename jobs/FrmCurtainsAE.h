@@ -76,6 +76,9 @@ public:
     void AppendItemRow(const QStringList& columns) override;
     void SetItemCells(int row, const QStringList& columns) override;
     void ItemsChanged() override;
+    // Opens a make-up wizard modally on this job: for a new item, or for the row, record and
+    // mode in `opening` (its sink is this editor).
+    void OpenItemWizard(const QString& name, ItemWizardOpening opening = {});
     void RebuildTxtList();
     void CalPayments();
     // The payments of this job on the payments tab (`srcCondition` on the payment rows).
@@ -237,7 +240,6 @@ private:
     void hideCustomerPicker();
     void showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {});
     void openDatePicker(const QString& mode);
-    void openForItems(QWidget& wizard);
     void Form_Unload();
 
     JobStore m_store;

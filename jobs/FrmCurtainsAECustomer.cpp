@@ -213,13 +213,17 @@ void FrmCurtainsAE::CmdAddItem_Click(int index) {
     static const char* const wizards[] = {"MainWizard",     "WizardForBlinds", "FrmTieBacksWizard",
                                           "WizardPelmet",   "WizardCushions",  "WizardLabour",
                                           "WizardNewBlinds"};
-    showModalForm(QString::fromLatin1(wizards[index]), [this](QWidget& wizard) { openForItems(wizard); });
+    OpenItemWizard(QString::fromLatin1(wizards[index]));
 }
 
-// A wizard that can hand its item back gets the item grid to write into.
-void FrmCurtainsAE::openForItems(QWidget& wizard) {
-    if (auto* items = dynamic_cast<IItemWizard*>(&wizard))
-        items->OpenForJob(ItemWizardOpening{this, 0, QString(), QString(), false});
+// A wizard that can hand its item back gets the item grid to write into, and the row it
+// reopens when `opening` names one.
+void FrmCurtainsAE::OpenItemWizard(const QString& name, ItemWizardOpening opening) {
+    opening.sink = this;
+    showModalForm(name, [&opening](QWidget& wizard) {
+        if (auto* items = dynamic_cast<IItemWizard*>(&wizard))
+            items->OpenForJob(opening);
+    });
 }
 
 void FrmCurtainsAE::CmdGo_Click() {
@@ -230,7 +234,7 @@ void FrmCurtainsAE::CmdGo_Click() {
                                                                    {"CUSHION WIZARD", "WizardCushions"}};
     for (const auto& [choice, wizard] : byChoice)
         if (Combo1->currentText() == QLatin1String(choice))
-            showModalForm(QString::fromLatin1(wizard), [this](QWidget& w) { openForItems(w); });
+            OpenItemWizard(QString::fromLatin1(wizard));
 }
 
 void FrmCurtainsAE::Check3_Click() {

@@ -5,8 +5,10 @@
 #include "platform/files/ListFile.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ModalRunner.h"
 #include "tests/jobs/JobTest.h"
 #include "wizards/CurtainRecord.h"
+#include "wizards/WizardsForms.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -230,6 +232,26 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     ASSERT_EQ(job.MSFlexGrid2->Rows(), 4);
     EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
     EXPECT_EQ(job.MSFlexGrid2->TextMatrix(3, 5), "C20240315-58");
+}
+
+TEST_F(MainWizardTest, TheJobsCurtainWizardButtonOpensItForANewItemOfThatJob) {
+    RegisterWizardsForms();
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    ui::PushModalHandler([](QDialog& d) {
+        auto& w = dynamic_cast<MainWizard&>(d);
+        EXPECT_FALSE(w.CmdFinishTwo->isHidden());
+        w.PrepareWizardMode();
+        for (int i = 0; i < 6; ++i)
+            w.NextStep_Click();
+        w.BuildCostingSummary();
+        w.SaveWizardItem();
+        return int(QDialog::Accepted);
+    });
+    job.CmdAddItem[0]->click();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    ASSERT_EQ(job.MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 4), "CurtainWizard");
 }
 
 } // namespace
