@@ -2,6 +2,7 @@
 
 #include "core/data/AutoSearch.h"
 #include "core/data/EditorSave.h"
+#include "core/data/ListFillers.h"
 #include "core/data/modFunction.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobStore.h"
@@ -154,10 +155,7 @@ bool FrmCurtains::DeleteAllowed(int pk) {
 }
 
 void FrmCurtains::Totals() {
-    double total = 0;
-    for (int i = 1; i <= lvList->ListItems().Count(); ++i)
-        total += MoneyVal(lvList->ListItems().Item(i)->SubItems(5));
-    Text1->setText(FormatMoney(total));
+    Text1->setText(FormatMoney(ColumnTotal(*lvList, 5)));
 }
 
 // A page fill changes the rows on screen, so the total follows it.
