@@ -4,6 +4,7 @@
 #include "core/BusinessInfo.h"
 #include "core/CurrentUser.h"
 #include "core/PlaceholderForm.h"
+#include "core/SetupForms.h"
 #include "core/data/FormCatalog.h"
 #include "core/frmAbout.h"
 #include "core/frmHelpFiles.h"
@@ -239,6 +240,7 @@ void registerCoreForms() {
     add("frmSplash", [] { return new frmSplash; });
     add("frmAbout", [] { return new frmAbout; });
     add("frmHelpFiles", [] { return new frmHelpFiles; });
+    RegisterSetupForms();
 }
 
 void hideChild(QWidget& form, const char* name) {
@@ -598,6 +600,23 @@ void Main::UnloadChilds() {
 
 void Main::loadBusinessInfo() {
     m_data->LoadBusinessInfo(BusinessInfo);
+    ShowCompanyName(false);
+}
+
+void Main::SetWorkEnabled(bool enabled) {
+    for (QWidget* part :
+         {static_cast<QWidget*>(menuBar()), centralWidget(), static_cast<QWidget*>(StatusBar1)})
+        part->setEnabled(enabled);
+}
+
+bool Main::IsWorkEnabled() const {
+    return centralWidget()->isEnabled() && menuBar()->isEnabled();
+}
+
+void Main::ShowCompanyName(bool rewritePage) {
+    TxtCompany->setText(BusinessInfo.CompanyName);
+    if (rewritePage)
+        UpdateInfoMsg();
 }
 
 void Main::AfterLogIn() {

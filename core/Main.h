@@ -50,6 +50,14 @@ public:
     void ShowMe();
     void UnloadChilds();
     void AfterLogIn();
+    // The company of BusinessInfo into TxtCompany, the advisory page's company name; with
+    // `rewritePage` the page is written again at once (after the details are saved).
+    void ShowCompanyName(bool rewritePage);
+    // Main.Enabled for a window that must keep the main window out of use while it is
+    // open. Disabling the window itself would disable the dialogs it owns too, so its
+    // menus, panels and status bar are disabled instead.
+    void SetWorkEnabled(bool enabled);
+    bool IsWorkEnabled() const;
     // The exit question (unless closeme); false when the user keeps the program running.
     bool Form_QueryUnload();
     // Writes the window settings to veltora.ini.
