@@ -1,6 +1,5 @@
 #include "core/BusinessInfoStore.h"
 
-
 const std::array<BusinessInfoColumn, 15>& BusinessInfoColumns() {
     using R = BusinessInfoRecord;
     static const std::array<BusinessInfoColumn, 15> columns = {{

@@ -11,7 +11,8 @@ namespace companies {
 QList<Entry> ParseList(const QString& text) {
     QList<Entry> entries;
     qsizetype start = 0;
-    for (qsizetype lf = text.indexOf(QLatin1Char('\n')); lf >= 0; lf = text.indexOf(QLatin1Char('\n'), start)) {
+    for (qsizetype lf = text.indexOf(QLatin1Char('\n')); lf >= 0;
+         lf = text.indexOf(QLatin1Char('\n'), start)) {
         const QString line = text.mid(start, lf - start);
         start = lf + 1;
         const QStringList fields = line.left(line.size() - 1).split(QLatin1Char('|'));
@@ -38,8 +39,9 @@ QString RefusalOf(const QString& name) {
         control = control || c.category() == QChar::Other_Control;
     if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..") ||
         trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\')) || control)
-        return QStringLiteral("\"%1\" cannot be used as a company name: it must not be blank, \".\" or \"..\", "
-                              "nor hold \"/\", \"\\\" or control characters.")
+        return QStringLiteral(
+                   "\"%1\" cannot be used as a company name: it must not be blank, \".\" or \"..\", "
+                   "nor hold \"/\", \"\\\" or control characters.")
             .arg(name.trimmed());
     return QString();
 }
@@ -72,4 +74,3 @@ Created CreateCompany(const QString& name) {
 }
 
 } // namespace companies
-

@@ -25,14 +25,16 @@ FrmNewJob::FrmNewJob(QWidget* parent) : QDialog(parent) {
     Command1->setObjectName(QStringLiteral("Command1"));
 
     auto* layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Enter in a Company name and year E.G Veltora2009 and click OK."), this),
-                      0, 0, 1, 3);
+    layout->addWidget(
+        new QLabel(QStringLiteral("Enter in a Company name and year E.G Veltora2009 and click OK."), this), 0,
+        0, 1, 3);
     layout->addWidget(Text1, 1, 0, 1, 3);
     layout->addWidget(new QLabel(QStringLiteral("Path"), this), 2, 0);
     layout->addWidget(Text2, 2, 1, 1, 2);
-    auto* tip = new QLabel(QStringLiteral("Help Tip: Once you have setup the new database . To change the company name "
-                                          "highlight the company line and right mouse click."),
-                           this);
+    auto* tip = new QLabel(
+        QStringLiteral("Help Tip: Once you have setup the new database . To change the company name "
+                       "highlight the company line and right mouse click."),
+        this);
     tip->setWordWrap(true);
     layout->addWidget(tip, 3, 0, 1, 3);
     layout->addWidget(Command2, 4, 1);
@@ -58,10 +60,11 @@ void FrmNewJob::Command2_Click() {
     const companies::Created made = companies::CreateCompany(name);
     switch (made.status) {
     case companies::Created::FolderFailed:
-        MsgBox(QStringLiteral("Error:  ") + made.error +
-                   QStringLiteral("\nThis company folder is being used by another database change the name so "
-                                  "it is unique company."),
-               vb::vbCritical);
+        MsgBox(
+            QStringLiteral("Error:  ") + made.error +
+                QStringLiteral("\nThis company folder is being used by another database change the name so "
+                               "it is unique company."),
+            vb::vbCritical);
         return;
     case companies::Created::CopyFailed:
         MsgBox(QStringLiteral("The company database could not be created, so the company is not listed:\n") +

@@ -18,8 +18,8 @@ public:
     // The chooser whose grid receives the new company.
     QPointer<FrmSReg> Chooser;
 
-    QLineEdit* Text1; // the company name
-    QLineEdit* Text2; // "\companies\", read only
+    QLineEdit* Text1;      // the company name
+    QLineEdit* Text2;      // "\companies\", read only
     QPushButton* Command2; // "OK"
     QPushButton* Command1; // "&Cancel"
 

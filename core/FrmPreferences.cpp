@@ -43,7 +43,8 @@ FrmPreferences::FrmPreferences(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Curtain default price setting. "));
 
     auto* intro = new QLabel(
-        QStringLiteral("Set your default price setting for the curtain wizard and click OK to save your changes."),
+        QStringLiteral(
+            "Set your default price setting for the curtain wizard and click OK to save your changes."),
         this);
     intro->setWordWrap(true);
     auto* grid = new QGridLayout;
@@ -78,7 +79,8 @@ FrmPreferences::FrmPreferences(QWidget* parent) : QDialog(parent) {
     layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    ui::SetTabOrder(QList<QWidget*>(Text1.begin(), Text1.end()) + QList<QWidget*>{Command22, Command1, Command2});
+    ui::SetTabOrder(QList<QWidget*>(Text1.begin(), Text1.end()) +
+                    QList<QWidget*>{Command22, Command1, Command2});
 
     connect(Command22, &QPushButton::clicked, this, &FrmPreferences::Command22_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmPreferences::Command1_Click);

@@ -57,7 +57,8 @@ VeltoraBackUp::VeltoraBackUp(QWidget* parent) : QDialog(parent) {
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
     cmdCancel = button(this, "cmdCancel", QStringLiteral("&Close"));
-    for (QWidget* list : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
+    for (QWidget* list :
+         {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
         list->setEnabled(false);
 
     auto* grid = new QGridLayout(Frame1);
@@ -117,11 +118,13 @@ bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target,
                                  QStringLiteral(" Modified ") + stamp(target) +
                                  QStringLiteral("\r\n\r\nWith This One \r\n") + source +
                                  QStringLiteral(" Modified ") + stamp(source);
-        if (MsgBox(question, vb::vbYesNo, QStringLiteral("Backup Veltora - Comfirm File Replace")) != vb::vbYes)
+        if (MsgBox(question, vb::vbYesNo, QStringLiteral("Backup Veltora - Comfirm File Replace")) !=
+            vb::vbYes)
             return false;
     }
     if (!CopyFileReplacing(source, target, &error)) {
-        MsgBox(QStringLiteral("There was an error:\n\n") + error, vb::vbCritical, QStringLiteral("Veltora Backup"));
+        MsgBox(QStringLiteral("There was an error:\n\n") + error, vb::vbCritical,
+               QStringLiteral("Veltora Backup"));
         return false;
     }
     MsgBox(done, vb::vbOKOnly, kTitle);
@@ -130,7 +133,8 @@ bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target,
 
 void VeltoraBackUp::cmdBackup_Click() {
     QDir().mkpath(dataFile("Backupdata"));
-    confirmAndCopy(dataFile("Admin1.dat"), QDir(dataFile("backupdata")).filePath(QStringLiteral("Admin1.dat")),
+    confirmAndCopy(dataFile("Admin1.dat"),
+                   QDir(dataFile("backupdata")).filePath(QStringLiteral("Admin1.dat")),
                    QStringLiteral("Data Backup Completed!"));
 }
 
@@ -168,7 +172,8 @@ void VeltoraBackUp::devicePress(QPushButton* pressed, bool recover) {
     SetFolder(rt::AppPath());
     for (QPushButton* b : others)
         b->setEnabled(true);
-    for (QWidget* list : {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
+    for (QWidget* list :
+         {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
         list->setEnabled(false);
     Command1->setText(QStringLiteral("Copy Veltora Data To Disk"));
     Command2->setText(kRecoverCaption);

@@ -43,8 +43,8 @@ frmBackupDba::frmBackupDba(QWidget* parent) : QDialog(parent) {
 
     auto* what = new QGroupBox(QStringLiteral("Select what you want to backup"), this);
     auto* whatLayout = new QVBoxLayout(what);
-    const char* captions[] = {"Jobs Main Data",      "Products Data",          "Customers Data",
-                              "Suppliers Data",      "Curtain Groups Data",    "Books and Samples Data",
+    const char* captions[] = {"Jobs Main Data",       "Products Data",       "Customers Data",
+                              "Suppliers Data",       "Curtain Groups Data", "Books and Samples Data",
                               "Purchase Orders Data", "Schedule Data"};
     for (size_t i = 0; i < Check1.size(); ++i) {
         auto* box = new QCheckBox(QString::fromLatin1(captions[i]), what);

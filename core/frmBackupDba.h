@@ -34,11 +34,11 @@ public:
     QGroupBox* fraManual;
     QLineEdit* txtDestination;
     QPushButton* cmdDestination;
-    QPushButton* Command1; // "Make &Backup"
-    QPushButton* Command3; // "Browse Backup Main &Folder"
+    QPushButton* Command1;  // "Make &Backup"
+    QPushButton* Command3;  // "Browse Backup Main &Folder"
     QPushButton* cmdBackup; // "Backup" (manual)
-    QPushButton* Command4; // "Browse backup Destination Folder"
-    QPushButton* Command2; // "&Close"
+    QPushButton* Command4;  // "Browse backup Destination Folder"
+    QPushButton* Command2;  // "&Close"
     QLabel* lblStatus;
 
     // --- Handlers -----------------------------------------------------------------------

@@ -35,13 +35,20 @@ frmBusinessInfo::frmBusinessInfo(QWidget* parent) : QDialog(parent) {
         const char* label;
     };
     const Row rows[] = {
-        {&Text1, "Text1", "Company Name"},   {&Text2, "Text2", "Address1"},
-        {&Text3, "Text3", "Address2"},       {&Text4, "Text4", "Address3"},
-        {&Text5, "Text5", "Post Code"},      {&Text6, "Text6", "Telephone No"},
-        {&Text7, "Text7", "Fax No"},         {&Text8, "Text8", "Web Address"},
-        {&Text9, "Text9", "Email Address"},  {&Text10, "Text10", "Vat Tax No"},
-        {&Text11, "Text11", "Vat Tax Rate"}, {&Text12, "Text12", "Currency Note"},
-        {&Text13, "Text13", "Mobile Number"}, {&Text16, "Text16", "VAT/TAX Word"},
+        {&Text1, "Text1", "Company Name"},
+        {&Text2, "Text2", "Address1"},
+        {&Text3, "Text3", "Address2"},
+        {&Text4, "Text4", "Address3"},
+        {&Text5, "Text5", "Post Code"},
+        {&Text6, "Text6", "Telephone No"},
+        {&Text7, "Text7", "Fax No"},
+        {&Text8, "Text8", "Web Address"},
+        {&Text9, "Text9", "Email Address"},
+        {&Text10, "Text10", "Vat Tax No"},
+        {&Text11, "Text11", "Vat Tax Rate"},
+        {&Text12, "Text12", "Currency Note"},
+        {&Text13, "Text13", "Mobile Number"},
+        {&Text16, "Text16", "VAT/TAX Word"},
         {&Text17, "Text17", "#CurrencySymbol#"},
     };
     auto* grid = new QGridLayout;
@@ -100,8 +107,8 @@ frmBusinessInfo::frmBusinessInfo(QWidget* parent) : QDialog(parent) {
 }
 
 QList<QLineEdit*> frmBusinessInfo::boxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text11, Text12, Text13, Text16,
-            Text17};
+    return {Text1, Text2,  Text3,  Text4,  Text5,  Text6,  Text7, Text8,
+            Text9, Text10, Text11, Text12, Text13, Text16, Text17};
 }
 
 void frmBusinessInfo::Form_Load() {
@@ -177,8 +184,9 @@ void frmBusinessInfo::reject() {
 }
 
 QString frmBusinessInfo::FooterLine() const {
-    return Text1->text() + QStringLiteral(" Tele: ") + Text6->text() + QStringLiteral(" Fax: ") + Text7->text() +
-           QStringLiteral(" Web: ") + Text8->text() + QStringLiteral(" Email: ") + Text9->text();
+    return Text1->text() + QStringLiteral(" Tele: ") + Text6->text() + QStringLiteral(" Fax: ") +
+           Text7->text() + QStringLiteral(" Web: ") + Text8->text() + QStringLiteral(" Email: ") +
+           Text9->text();
 }
 
 void frmBusinessInfo::Command3_Click() {

@@ -28,21 +28,21 @@ public:
     static constexpr int kFooterLength = 115;
 
     // --- Controls -----------------------------------------------------------------------
-    QLineEdit* Text1;  // CompanyName
-    QLineEdit* Text2;  // Address ("Address1")
-    QLineEdit* Text3;  // Address1 ("Address2")
-    QLineEdit* Text4;  // Address2 ("Address3")
-    QLineEdit* Text5;  // PostCode
-    QLineEdit* Text6;  // ContactInfo (telephone)
-    QLineEdit* Text7;  // FaxNo
-    QLineEdit* Text8;  // WebAddress
-    QLineEdit* Text9;  // EmailAddress
-    QLineEdit* Text10; // VatTaxNo
-    QLineEdit* Text11; // VatTaxRate
-    QLineEdit* Text12; // AllCurrency
-    QLineEdit* Text13; // VeltoraMasterKeyCode1 (mobile)
-    QLineEdit* Text16; // Ext1 (tax word)
-    QLineEdit* Text17; // Ext2 (currency symbol)
+    QLineEdit* Text1;      // CompanyName
+    QLineEdit* Text2;      // Address ("Address1")
+    QLineEdit* Text3;      // Address1 ("Address2")
+    QLineEdit* Text4;      // Address2 ("Address3")
+    QLineEdit* Text5;      // PostCode
+    QLineEdit* Text6;      // ContactInfo (telephone)
+    QLineEdit* Text7;      // FaxNo
+    QLineEdit* Text8;      // WebAddress
+    QLineEdit* Text9;      // EmailAddress
+    QLineEdit* Text10;     // VatTaxNo
+    QLineEdit* Text11;     // VatTaxRate
+    QLineEdit* Text12;     // AllCurrency
+    QLineEdit* Text13;     // VeltoraMasterKeyCode1 (mobile)
+    QLineEdit* Text16;     // Ext1 (tax word)
+    QLineEdit* Text17;     // Ext2 (currency symbol)
     QPushButton* Command1; // "Save Changes"
     QPushButton* Command2; // "Cancel"
     QPushButton* Command3; // "Check Printout", hidden

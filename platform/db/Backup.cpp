@@ -56,7 +56,8 @@ bool BackupDatabaseFile(const QString& source, const QString& target, QString* e
 
     {
         Handles h;
-        int rc = sqlite3_open_v2(QFile::encodeName(source).constData(), &h.from, SQLITE_OPEN_READONLY, nullptr);
+        int rc =
+            sqlite3_open_v2(QFile::encodeName(source).constData(), &h.from, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK)
             return fail(error, QStringLiteral("Cannot open '%1': %2").arg(source, sqliteMessage(h.from, rc)));
         sqlite3_busy_timeout(h.from, kBusyTimeoutMs);
