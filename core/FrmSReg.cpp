@@ -22,7 +22,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -101,9 +100,6 @@ FrmSReg::FrmSReg(QWidget* parent) : QDialog(parent) {
     MunResetCompanyName = pMenu->addAction(QStringLiteral("Reset Company Name"));
     MunResetCompanyName->setObjectName(QStringLiteral("MunResetCompanyName"));
 
-    TxtList2 = new QPlainTextEdit(this);
-    TxtList2->setObjectName(QStringLiteral("TxtList2"));
-    TxtList2->setVisible(false);
     Text13 = hiddenBox(this, "Text13");
     Text15 = hiddenBox(this, "Text15");
     Command10 = button(this, "Command10", QStringLiteral("<<<save"));
@@ -174,12 +170,14 @@ void FrmSReg::Form_Load() {
     MSFlexGrid2->SetTextMatrix(0, 1, QStringLiteral("Company Name"));
     MSFlexGrid2->SetTextMatrix(0, 2, QStringLiteral("Folder Path"));
     // The stored list is read back, so that a save keeps the companies of earlier sessions.
-    TxtList2->setPlainText(m_store.Memo());
+    TxtList2 = m_store.Memo();
     LoadTxtList2();
 }
 
 void FrmSReg::LoadTxtList2() {
-    const QList<companies::Entry> entries = companies::ParseList(TxtList2->toPlainText());
+    const QList<companies::Entry> entries = companies::ParseList(TxtList2);
+    // The highlighted line stays where it was, so a second right-click acts on it again.
+    const int selected = MSFlexGrid2->currentRow();
     MSFlexGrid2->SetRows(1);
     MSFlexGrid2->SetRows(int(entries.size()) + 1);
     for (int i = 0; i < entries.size(); ++i) {
@@ -187,13 +185,15 @@ void FrmSReg::LoadTxtList2() {
         MSFlexGrid2->SetTextMatrix(i + 1, 1, entries[i].name);
         MSFlexGrid2->SetTextMatrix(i + 1, 2, entries[i].folder);
     }
+    if (selected >= 1 && selected < MSFlexGrid2->Rows())
+        MSFlexGrid2->setCurrentCell(selected, 1);
 }
 
 void FrmSReg::rebuildList() {
     QList<companies::Entry> entries;
     for (int r = 1; r < MSFlexGrid2->Rows(); ++r)
         entries.append({MSFlexGrid2->TextMatrix(r, 1), MSFlexGrid2->TextMatrix(r, 2)});
-    TxtList2->setPlainText(companies::BuildList(entries));
+    TxtList2 = companies::BuildList(entries);
 }
 
 void FrmSReg::AddCompany(const QString& name) {
@@ -231,7 +231,7 @@ void FrmSReg::Command9_Click() {
 }
 
 void FrmSReg::Command10_Click() {
-    const SaveResult result = m_store.SaveMemo(TxtList2->toPlainText());
+    const SaveResult result = m_store.SaveMemo(TxtList2);
     if (result.status != SaveStatus::Saved)
         MsgBox(QStringLiteral("The list of companies could not be saved:\n") + result.error.description,
                vb::vbCritical);

@@ -9,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -49,12 +48,13 @@ public:
     QPushButton* Command12; // the rename tip
     QMenu* pMenu;
     QAction* MunResetCompanyName;
-    QPlainTextEdit* TxtList2; // hidden: the list text
-    QLineEdit* Text13;        // hidden: the name confirmed in Form4
-    QLineEdit* Text15;        // hidden
-    QPushButton* Command10;   // hidden "<<<save"
-    QPushButton* Command16;   // hidden "Save Path"
-    QTabWidget* SSTab2;       // hidden
+    // The list text, CR LF line ends kept (a hidden box of the designed window).
+    QString TxtList2;
+    QLineEdit* Text13;      // hidden: the name confirmed in Form4
+    QLineEdit* Text15;      // hidden
+    QPushButton* Command10; // hidden "<<<save"
+    QPushButton* Command16; // hidden "Save Path"
+    QTabWidget* SSTab2;     // hidden
     QLineEdit* TxtPath;
     QPushButton* cmdBrowse;
     QPushButton* cmdHelp;

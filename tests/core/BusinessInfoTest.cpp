@@ -66,8 +66,8 @@ TEST_F(BusinessInfoTest, TheVatRateIsFormattedWithOneDecimalAndAtMostFourCharact
         bool warned;
     };
     const Case cases[] = {
-        {"20", "20.0", false},  {"17.55", "17.6", false}, {"5", "5.0", false}, {"-5", "-5.0", false},
-        {"100", "", true},      {"99.96", "", true},      {"", "", false},     {"abc", "abc", false},
+        {"20", "20.0", false}, {"17.55", "17.6", false}, {"5", "5.0", false}, {"-5", "-5.0", false},
+        {"100", "", true},     {"99.96", "", true},      {"", "", false},     {"abc", "abc", false},
     };
     frmBusinessInfo w;
     for (const Case& c : cases) {
@@ -80,8 +80,9 @@ TEST_F(BusinessInfoTest, TheVatRateIsFormattedWithOneDecimalAndAtMostFourCharact
         EXPECT_EQ(w.Text11->text(), QString::fromUtf8(c.shown));
         if (c.warned) {
             ASSERT_EQ(prompts().shown().size(), 1u);
-            EXPECT_EQ(prompts().shown()[0].prompt,
-                      QStringLiteral("Vat/Tax Input error... No more then 4 digits long please Eg 17.5 - 5.0 etc"));
+            EXPECT_EQ(
+                prompts().shown()[0].prompt,
+                QStringLiteral("Vat/Tax Input error... No more then 4 digits long please Eg 17.5 - 5.0 etc"));
             EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
         } else {
             EXPECT_TRUE(prompts().shown().empty());
@@ -92,7 +93,8 @@ TEST_F(BusinessInfoTest, TheVatRateIsFormattedWithOneDecimalAndAtMostFourCharact
 TEST_F(BusinessInfoTest, RequiredBoxesAreCheckedInOrderAndNothingIsWritten) {
     frmBusinessInfo w;
     w.show();
-    const QList<QLineEdit*> required = {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6, w.Text11, w.Text12};
+    const QList<QLineEdit*> required = {w.Text1, w.Text2, w.Text3,  w.Text4,
+                                        w.Text5, w.Text6, w.Text11, w.Text12};
     for (QLineEdit* box : required) {
         SCOPED_TRACE(box->objectName().toStdString());
         fill(w);
@@ -211,7 +213,7 @@ TEST_F(BusinessInfoTest, TheFooterIsReportedWithItsLengthAndCutTo115) {
         EXPECT_EQ(prompts().messages(),
                   QStringList{QStringLiteral("Length of string = %1 you are aloud 115 characters in length.\n"
                                              "This is what the printout will look like.\n\n")
-                                      .arg(length) +
+                                  .arg(length) +
                               line.left(115)});
         EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
     }
