@@ -19,14 +19,14 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QTabWidget>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
-const QString kFolderUsed =
-    QStringLiteral("This company folder is being used by another database change the name so it is unique company.");
+const QString kFolderUsed = QStringLiteral(
+    "This company folder is being used by another database change the name so it is unique company.");
 
 // The chooser with its pop-up menu answered by the test: the item to choose, or none.
 class Chooser : public FrmSReg {
@@ -145,7 +145,8 @@ TEST_F(CompanyChooserTest, BlanksAroundANameStayInTheListButNotInTheFolder) {
 }
 
 TEST_F(CompanyChooserTest, TheStoredListSurvivesANewCompany) {
-    const QString earlier = QStringLiteral("North 2009|\\companies\\North 2009|\r\nSouth|\\companies\\South|\r\n");
+    const QString earlier =
+        QStringLiteral("North 2009|\\companies\\North 2009|\r\nSouth|\\companies\\South|\r\n");
     storeList(earlier);
     FrmSReg chooser;
     EXPECT_EQ(chooser.MSFlexGrid2->Rows(), 3);
@@ -178,7 +179,8 @@ TEST_F(CompanyChooserTest, NamesThatWouldLeaveTheCompaniesFolderAreRefused) {
         SCOPED_TRACE(name);
         const QStringList shown = addCompany(chooser, QString::fromLatin1(name));
         ASSERT_EQ(shown.size(), 1);
-        EXPECT_TRUE(shown[0].contains(QStringLiteral("cannot be used as a company name"))) << shown[0].toStdString();
+        EXPECT_TRUE(shown[0].contains(QStringLiteral("cannot be used as a company name")))
+            << shown[0].toStdString();
     }
     EXPECT_EQ(storedList(), QString());
     EXPECT_EQ(QDir(home()).entryList({QStringLiteral("companies")}, QDir::Dirs), QStringList());
