@@ -159,6 +159,8 @@ FrmSReg::~FrmSReg() {
 }
 
 void FrmSReg::Form_Load() {
+    // CN moves to the company list file; a connection still open elsewhere is released.
+    CloseMainConnection();
     DbPath = rt::AppPath() + QStringLiteral("\\Dat\\Freg.mdb");
     OpenMainConnection();
     m_store.Open();

@@ -92,8 +92,9 @@ TEST_F(BackupTest, ManualModeNeedsADestinationAndThePickerFillsIt) {
 
     prompts().answerMsg(vb::vbOK);
     w.cmdBackup->click();
-    EXPECT_EQ(prompts().messages(),
-              QStringList{QStringLiteral("YOU MUST SELECT A LOCATION WHERE THE DATABASE BACKUP WILL BE CREATED!")});
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{QStringLiteral("YOU MUST SELECT A LOCATION WHERE THE DATABASE BACKUP WILL BE CREATED!")});
     EXPECT_EQ(prompts().shown()[0].style, vb::vbCritical);
     EXPECT_EQ(w.lblStatus->text(), QString());
 
@@ -144,7 +145,8 @@ TEST_F(BackupTest, TheQuickBackupAsksBeforeReplacingAndRecoveryEndsTheProgram) {
     prompts().clear();
     prompts().answerMsg(vb::vbNo);
     w.cmdBackup->click();
-    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("Confirm, Replace the existing File \r\n") + copy));
+    EXPECT_TRUE(
+        prompts().messages()[0].startsWith(QStringLiteral("Confirm, Replace the existing File \r\n") + copy));
     EXPECT_EQ(read(copy), QByteArray("v1"));
 
     // Recovery: asked, copied back, and the program ends.

@@ -63,6 +63,7 @@ TEST_F(DbTest, AFailedBackupLeavesTheEarlierCopyAndNoTemporaryFile) {
         EXPECT_FALSE(db::BackupDatabaseFile(source, target, &error));
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(names(target), QStringList{"Ann"});
-        EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden), QStringList{"copy.db"});
+        EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"copy.db"});
     }
 }
