@@ -1,4 +1,5 @@
 #include "core/FrmSReg.h"
+#include "core/NamedButton.h"
 
 #include "core/Form4.h"
 #include "core/FrmNewJob.h"
@@ -27,13 +28,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit* hiddenBox(QWidget* parent, const char* name) {
     auto* e = new QLineEdit(parent);
@@ -68,10 +62,10 @@ FrmSReg::FrmSReg(QWidget* parent) : QDialog(parent) {
     big.setPointSize(big.pointSize() * 3 / 2);
     big.setBold(true);
     lblWelcome->setFont(big);
-    CmdContinue = button(this, "CmdContinue", QStringLiteral("Continue"));
+    CmdContinue = NamedButton(this, "CmdContinue", QStringLiteral("Continue"));
     CmdContinue->setDefault(true);
-    Command2 = button(this, "Command2", QStringLiteral("&Close"));
-    Command6 = button(this, "Command6", QStringLiteral("Support / Help"));
+    Command2 = NamedButton(this, "Command2", QStringLiteral("&Close"));
+    Command6 = NamedButton(this, "Command6", QStringLiteral("Support / Help"));
 
     // The company grid and its commands: hidden from the start.
     Frame1 = new QGroupBox(this);
@@ -84,8 +78,9 @@ FrmSReg::FrmSReg(QWidget* parent) : QDialog(parent) {
     MSFlexGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
     MSFlexGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MSFlexGrid2->viewport()->installEventFilter(new GridMouse(this));
-    Command9 = button(Frame1, "Command9", QStringLiteral("Create New Jobs Database for a new years trading"));
-    Command12 = button(Frame1, "Command12", QStringLiteral("?"));
+    Command9 =
+        NamedButton(Frame1, "Command9", QStringLiteral("Create New Jobs Database for a new years trading"));
+    Command12 = NamedButton(Frame1, "Command12", QStringLiteral("?"));
     auto* frameLayout = new QVBoxLayout(Frame1);
     frameLayout->addWidget(MSFlexGrid2);
     auto* frameButtons = new QHBoxLayout;
@@ -102,8 +97,8 @@ FrmSReg::FrmSReg(QWidget* parent) : QDialog(parent) {
 
     Text13 = hiddenBox(this, "Text13");
     Text15 = hiddenBox(this, "Text15");
-    Command10 = button(this, "Command10", QStringLiteral("<<<save"));
-    Command16 = button(this, "Command16", QStringLiteral("Save Path"));
+    Command10 = NamedButton(this, "Command10", QStringLiteral("<<<save"));
+    Command16 = NamedButton(this, "Command16", QStringLiteral("Save Path"));
     Command10->setVisible(false);
     Command16->setVisible(false);
     TxtCaption = hiddenBox(this, "TxtCaption");
@@ -114,8 +109,8 @@ FrmSReg::FrmSReg(QWidget* parent) : QDialog(parent) {
     auto* pathPage = new QWidget;
     TxtPath = new QLineEdit(pathPage);
     TxtPath->setObjectName(QStringLiteral("TxtPath"));
-    cmdBrowse = button(pathPage, "cmdBrowse", QStringLiteral("..."));
-    cmdHelp = button(pathPage, "cmdHelp", QStringLiteral("?"));
+    cmdBrowse = NamedButton(pathPage, "cmdBrowse", QStringLiteral("..."));
+    cmdHelp = NamedButton(pathPage, "cmdHelp", QStringLiteral("?"));
     auto* pathLayout = new QHBoxLayout(pathPage);
     pathLayout->addWidget(TxtPath, 1);
     pathLayout->addWidget(cmdBrowse);

@@ -240,7 +240,7 @@ void registerCoreForms() {
     add("frmSplash", [] { return new frmSplash; });
     add("frmAbout", [] { return new frmAbout; });
     add("frmHelpFiles", [] { return new frmHelpFiles; });
-    RegisterSetupForms();
+    RegisterSetupForms(add);
 }
 
 void hideChild(QWidget& form, const char* name) {

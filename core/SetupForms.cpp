@@ -7,13 +7,8 @@
 #include "core/VeltoraBackUp.h"
 #include "core/frmBackupDba.h"
 #include "core/frmBusinessInfo.h"
-#include "platform/ui/FormFactory.h"
 
-void RegisterSetupForms() {
-    const auto add = [](const char* name, ui::FormMaker make) {
-        if (!ui::HasFormFactory(QString::fromLatin1(name)))
-            ui::SetFormFactory(QString::fromLatin1(name), std::move(make));
-    };
+void RegisterSetupForms(const std::function<void(const char*, ui::FormMaker)>& add) {
     add("frmBusinessInfo", [] { return new frmBusinessInfo; });
     add("FrmSReg", [] { return new FrmSReg; });
     add("FrmNewJob", [] { return new FrmNewJob; });

@@ -1,7 +1,6 @@
 #include "core/SingleRowStore.h"
 
 #include "core/data/modADO.h"
-#include "platform/db/DbError.h"
 
 bool SingleRowStore::Open(rt::ErrorInfo* error) {
     try {
@@ -26,19 +25,17 @@ std::optional<QString> SingleRowStore::Text(const char* column) const {
 }
 
 SaveResult SingleRowStore::Save(const std::function<void(db::Recordset&)>& write) {
+    bool adding = false;
     try {
         if (m_rs.State() != db::adStateOpen)
             m_rs.Open(QStringLiteral("SELECT * FROM ") + m_table, CN);
-        if (m_rs.IsEOF() && m_rs.IsBOF())
+        adding = m_rs.IsEOF() && m_rs.IsBOF();
+        if (adding)
             m_rs.AddNew();
         write(m_rs);
         m_rs.Update();
         return {};
     } catch (const db::DbError& e) {
-        if (m_rs.State() == db::adStateOpen && m_rs.EditMode())
-            m_rs.CancelUpdate();
-        // A row removed meanwhile meets no current record: a conflict too.
-        const bool conflict = e.number == db::kUpdateConflict || e.number == db::kNoCurrentRecord;
-        return {conflict ? SaveStatus::Conflict : SaveStatus::Failed, e.Info()};
+        return FailedSave(m_rs, e, !adding);
     }
 }

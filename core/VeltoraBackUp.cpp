@@ -1,4 +1,5 @@
 #include "core/VeltoraBackUp.h"
+#include "core/NamedButton.h"
 
 #include "platform/files/FileCopy.h"
 #include "platform/runtime/AppPath.h"
@@ -22,13 +23,6 @@ const QString kTitle = QStringLiteral("Backup Veltora");
 const QString kDeviceCaption = QStringLiteral("Copy Veltora Data to a device.");
 const QString kRecoverCaption = QStringLiteral("RecoverVeltora  Data File from Device.");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString stamp(const QString& file) {
     return QFileInfo(file).lastModified().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
 }
@@ -46,17 +40,17 @@ VeltoraBackUp::VeltoraBackUp(QWidget* parent) : QDialog(parent) {
 
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    cmdBackup = button(Frame1, "cmdBackup", QStringLiteral("Quick Backup of Veltora Data"));
-    Command3 = button(Frame1, "Command3", QStringLiteral("Quick Recovery of Veltora Data "));
-    Command1 = button(Frame1, "Command1", kDeviceCaption);
-    Command2 = button(Frame1, "Command2", kRecoverCaption);
+    cmdBackup = NamedButton(Frame1, "cmdBackup", QStringLiteral("Quick Backup of Veltora Data"));
+    Command3 = NamedButton(Frame1, "Command3", QStringLiteral("Quick Recovery of Veltora Data "));
+    Command1 = NamedButton(Frame1, "Command1", kDeviceCaption);
+    Command2 = NamedButton(Frame1, "Command2", kRecoverCaption);
     Drive1 = new QComboBox(Frame1);
     Drive1->setObjectName(QStringLiteral("Drive1"));
     Dir1 = new QListWidget(Frame1);
     Dir1->setObjectName(QStringLiteral("Dir1"));
     File1 = new QListWidget(Frame1);
     File1->setObjectName(QStringLiteral("File1"));
-    cmdCancel = button(this, "cmdCancel", QStringLiteral("&Close"));
+    cmdCancel = NamedButton(this, "cmdCancel", QStringLiteral("&Close"));
     for (QWidget* list :
          {static_cast<QWidget*>(Drive1), static_cast<QWidget*>(Dir1), static_cast<QWidget*>(File1)})
         list->setEnabled(false);

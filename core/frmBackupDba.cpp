@@ -1,4 +1,5 @@
 #include "core/frmBackupDba.h"
+#include "core/NamedButton.h"
 
 #include "core/BackupRestoreFunc.h"
 #include "core/Main.h"
@@ -20,13 +21,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The main window is disabled while the backup window is open.
 void enableMain(bool enabled) {
@@ -74,7 +68,7 @@ frmBackupDba::frmBackupDba(QWidget* parent) : QDialog(parent) {
     txtDestination = new QLineEdit(fraManual);
     txtDestination->setObjectName(QStringLiteral("txtDestination"));
     txtDestination->installEventFilter(this);
-    cmdDestination = button(fraManual, "cmdDestination", QString());
+    cmdDestination = NamedButton(fraManual, "cmdDestination", QString());
     cmdDestination->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     auto* manualLayout = new QHBoxLayout(fraManual);
     manualLayout->addWidget(new QLabel(QStringLiteral("Backup Destination:"), fraManual));
@@ -82,12 +76,12 @@ frmBackupDba::frmBackupDba(QWidget* parent) : QDialog(parent) {
     manualLayout->addWidget(cmdDestination);
     fraManual->setVisible(false);
 
-    Command1 = button(this, "Command1", QStringLiteral("Make &Backup"));
-    Command3 = button(this, "Command3", QStringLiteral("Browse Backup Main &Folder"));
-    cmdBackup = button(this, "cmdBackup", QStringLiteral("Backup"));
+    Command1 = NamedButton(this, "Command1", QStringLiteral("Make &Backup"));
+    Command3 = NamedButton(this, "Command3", QStringLiteral("Browse Backup Main &Folder"));
+    cmdBackup = NamedButton(this, "cmdBackup", QStringLiteral("Backup"));
     cmdBackup->setVisible(false);
-    Command4 = button(this, "Command4", QStringLiteral("Browse backup Destination Folder"));
-    Command2 = button(this, "Command2", QStringLiteral("&Close"));
+    Command4 = NamedButton(this, "Command4", QStringLiteral("Browse backup Destination Folder"));
+    Command2 = NamedButton(this, "Command2", QStringLiteral("&Close"));
     lblStatus = new QLabel(this);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
 

@@ -3,9 +3,9 @@
 // and the preferences' converter.
 #include "core/FrmPreferences.h"
 #include "core/FrmSReg.h"
+#include "core/data/modADO.h"
 #include "core/frmBackupDba.h"
 #include "core/frmBusinessInfo.h"
-#include "core/data/modADO.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormRegistry.h"
@@ -68,8 +68,8 @@ TEST_F(CompanySetupTest, TheFirstStartAsksForTheDetailsAndTheAdvisoryPageShowsTh
     EXPECT_TRUE(details->isVisible());
     EXPECT_FALSE(details->Command2->isEnabled());
 
-    for (QLineEdit* box : {details->Text2, details->Text3, details->Text4, details->Text5, details->Text6,
-                           details->Text12})
+    for (QLineEdit* box :
+         {details->Text2, details->Text3, details->Text4, details->Text5, details->Text6, details->Text12})
         box->setText(QStringLiteral("x"));
     details->Text1->setText(QStringLiteral("Tarn & Drapes"));
     details->Text11->setText(QStringLiteral("20.0"));

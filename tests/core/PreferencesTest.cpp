@@ -54,10 +54,12 @@ TEST_F(PreferencesTest, LoadsTheFirstEightLines) {
     };
     const Case cases[] = {
         {"missing", std::nullopt, {"0", "0", "0", "0", "0", "0", "0", "0", "0"}},
-        {"eight lines", QByteArray("10.0\r\n12.00\r\n3.50\r\n4.00\r\n0.75\r\n2.5\r\n8.0\r\n20.00\r\n"),
+        {"eight lines",
+         QByteArray("10.0\r\n12.00\r\n3.50\r\n4.00\r\n0.75\r\n2.5\r\n8.0\r\n20.00\r\n"),
          {"10.0", "12.00", "3.50", "4.00", "0.75", "2.5", "8.0", "20.00", "0"}},
         // A ninth line does not zero the preferences.
-        {"nine lines", QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"),
+        {"nine lines",
+         QByteArray("1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n"),
          {"1", "2", "3", "4", "5", "6", "7", "8", "0"}},
         {"three lines", QByteArray("1\n2\n3"), {"1", "2", "3", "", "", "", "", "", "0"}},
     };
@@ -79,8 +81,8 @@ TEST_F(PreferencesTest, LeavingABoxFormatsItsNumber) {
         const char* shown;
     };
     const Case cases[] = {
-        {0, "15", "15.0"}, {1, "12", "12.00"},  {2, "3.456", "3.46"}, {5, "2", "2.0"},
-        {6, "8", "8.0"},   {7, "17.5", "17.50"}, {1, "abc", "abc"},   {4, "", ""},
+        {0, "15", "15.0"}, {1, "12", "12.00"},   {2, "3.456", "3.46"}, {5, "2", "2.0"},
+        {6, "8", "8.0"},   {7, "17.5", "17.50"}, {1, "abc", "abc"},    {4, "", ""},
     };
     FrmPreferences w;
     for (const Case& c : cases) {
@@ -113,8 +115,9 @@ TEST_F(PreferencesTest, OkSavesEightLinesAndPushesIntoTheOpenWizard) {
 
     ASSERT_TRUE(wizard.received);
     const CurtainPreferences& p = *wizard.received;
-    EXPECT_EQ(QStringList({p.markUp, p.labour, p.lining, p.interlining, p.tape, p.fullness, p.hemInches, p.vat}),
-              typed);
+    EXPECT_EQ(
+        QStringList({p.markUp, p.labour, p.lining, p.interlining, p.tape, p.fullness, p.hemInches, p.vat}),
+        typed);
     EXPECT_EQ(p.hemCentimetres, QStringLiteral("20.32"));
 }
 
