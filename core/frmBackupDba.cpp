@@ -132,7 +132,7 @@ void frmBackupDba::Form_Load() {
     enableMain(false);
     // The buttons of the mode chosen at the start.
     Option1_Click();
-    Label2->setText(QStringLiteral("Default Location: ") + rt::AppPath() + QStringLiteral("\\Backup"));
+    Label2->setText(QStringLiteral("Default Location: ") + QDir::toNativeSeparators(DefaultDestination()));
 }
 
 void frmBackupDba::makeBackup(const QString& destination) {

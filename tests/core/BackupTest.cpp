@@ -60,7 +60,7 @@ TEST_F(BackupTest, ACopyGoesIntoTheDayFolderAndReplacesAnEarlierOneOfTheSameDay)
 TEST_F(BackupTest, MakeBackupReportsCompletionOnlyAfterACopyThatWorked) {
     setCompany(QStringLiteral("Tarn Drapes"));
     frmBackupDba w;
-    EXPECT_EQ(w.Label2->text(), QStringLiteral("Default Location: ") + home() + QStringLiteral("\\Backup"));
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Default Location: ") + home() + QStringLiteral("/Backup"));
     EXPECT_EQ(w.lblStatus->text(), QString());
     prompts().answerMsg(vb::vbOK);
     w.Command1->click();
