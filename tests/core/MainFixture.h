@@ -6,6 +6,7 @@
 #include "core/MainData.h"
 #include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/FormFactory.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/platform/shell/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
@@ -78,13 +79,20 @@ protected:
 
     void TearDown() override {
         main.reset();
+        ui::SetFormFactory(QStringLiteral("FrmSReg"), {});
         shell::SetShellBackend(nullptr);
         CurrentSession().Reset();
         ProgramFolderTest::TearDown();
     }
 
-    // Builds the main window without starting it.
+    // Builds the main window without starting it. The company chooser is a plain dialog
+    // here: the real one opens the database files, which these tests do not have.
     Main& build() {
+        ui::SetFormFactory(QStringLiteral("FrmSReg"), [] {
+            auto* chooser = new QDialog;
+            chooser->setObjectName(QStringLiteral("FrmSReg"));
+            return chooser;
+        });
         auto fake = std::make_unique<FakeMainData>(log);
         data = fake.get();
         main = std::make_unique<Main>(std::move(fake));
