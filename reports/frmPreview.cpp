@@ -97,6 +97,7 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     CmdClose = Named(new QPushButton(QStringLiteral("&Done"), picToolBar), QStringLiteral("CmdClose"));
     CmdClose->resize(60, 28);
     Slider1->setRange(1, 1);
+    Slider1->setPageStep(1);
 
     picPageArea = Named(new QFrame(this), QStringLiteral("picPageArea"));
     picPageArea->setStyleSheet(QStringLiteral("#picPageArea { background: #808080; }"));
