@@ -1,6 +1,8 @@
 #include "reports/ListViewPrinter.h"
 
 #include "platform/print/ReportSurface.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Twips.h"
 
 #include <cmath>
 
@@ -158,4 +160,47 @@ void ListViewPrinter::SetRows() {
     RowTo = m_nextRow - 1;
     if (!m_list || m_nextRow > m_list->ItemCount())
         m_nextRow = 1;
+}
+
+// ---------------------------------------------------------------- the list control
+
+int ListViewControlSource::ColumnCount() const {
+    return m_list.ColumnHeaders().Count();
+}
+
+QString ListViewControlSource::HeadingText(int col) const {
+    return m_list.ColumnHeaders().Item(col + 1)->Text();
+}
+
+int ListViewControlSource::HeadingWidth(int col) const {
+    return ui::TwipsToPixels(m_list.ColumnHeaders().Item(col + 1)->Width());
+}
+
+int ListViewControlSource::HeadingAlignment(int col) const {
+    return m_list.ColumnHeaders().Item(col + 1)->Alignment();
+}
+
+int ListViewControlSource::ItemCount() const {
+    return m_list.ListItems().Count();
+}
+
+QString ListViewControlSource::CellText(int row, int col) const {
+    const ui::ListItem* item = m_list.ListItems().Item(row);
+    return col == 0 ? item->Text() : item->SubItems(col);
+}
+
+bool ListViewControlSource::CellBold(int row, int) const {
+    return m_list.ListItems().Item(row)->Bold();
+}
+
+QImage ListViewControlSource::CellIcon(int row, int col) const {
+    const ui::ImageList* icons = m_list.SmallIcons();
+    const int icon = m_list.ListItems().Item(row)->SmallIcon();
+    if (col != 0 || !icons || icon < 1 || icon > icons->Count())
+        return {};
+    return icons->Picture(icon).toImage();
+}
+
+QColor ListViewControlSource::ForeColor() const {
+    return m_list.palette().color(QPalette::Text);
 }

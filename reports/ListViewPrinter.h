@@ -8,6 +8,9 @@
 namespace print {
 class ReportSurface;
 }
+namespace ui {
+class ListView;
+}
 
 // What the list-view printer reads of a list in report view. Rows count from 1,
 // columns from 0 (column 0 is the item's own text); widths are screen pixels.
@@ -27,6 +30,28 @@ public:
     virtual QColor CellColor(int row, int col) const = 0;
     virtual QImage CellIcon(int row, int col) const = 0;
     virtual QColor ForeColor() const = 0;
+};
+
+// The program's list control as the printer reads it. The control keeps bold per row
+// and one text colour, so every cell of a row takes its row's; only the item's own cell
+// has an icon (from the small-icon list).
+class ListViewControlSource final : public ListViewSource {
+public:
+    explicit ListViewControlSource(const ui::ListView& list) : m_list(list) {}
+    int ColumnCount() const override;
+    QString HeadingText(int col) const override;
+    int HeadingWidth(int col) const override;
+    int HeadingAlignment(int col) const override;
+    QImage HeadingIcon(int) const override { return {}; }
+    int ItemCount() const override;
+    QString CellText(int row, int col) const override;
+    bool CellBold(int row, int col) const override;
+    QColor CellColor(int, int) const override { return {}; }
+    QImage CellIcon(int row, int col) const override;
+    QColor ForeColor() const override;
+
+private:
+    const ui::ListView& m_list;
 };
 
 // Draws a list's headings and a block of its rows on a report surface, in the surface's

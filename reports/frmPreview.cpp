@@ -59,7 +59,6 @@ PreviewPrintRoutine PrintRoutineFor(const QString& caption) {
 frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPreview"));
     setWindowTitle(QStringLiteral("Print Preview "));
-    setAttribute(Qt::WA_DeleteOnClose, false);
 
     picToolBar = Named(new QFrame(this), QStringLiteral("picToolBar"));
     picToolBar->setFrameShape(QFrame::StyledPanel);

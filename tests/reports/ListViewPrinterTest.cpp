@@ -2,6 +2,7 @@
 // over a fake list: blocks of rows, placement, line widths, ellipsis, fonts and lines.
 #include "reports/ListViewPrinter.h"
 #include "platform/print/ReportSurface.h"
+#include "platform/ui/ListView.h"
 #include "tests/platform/print/PrintTest.h"
 
 namespace {
@@ -176,6 +177,31 @@ TEST_F(ListViewPrinterTest, RowAndColumnLines) {
             across.push_back(line.y1);
     ASSERT_EQ(across.size(), 4u);
     EXPECT_DOUBLE_EQ(across.back(), 0);
+}
+
+// The list control reads as the printer expects: widths in screen pixels, sub-items as
+// the later columns, the row's bold in every cell.
+TEST_F(ListViewPrinterTest, ReadsTheListControl) {
+    ui::ListView control;
+    control.ColumnHeaders().Add(QString(), QStringLiteral("Name"), 1500);
+    control.ColumnHeaders().Add(QString(), QStringLiteral("Town"), 900, vb::lvwColumnRight);
+    ui::ListItem* item = control.ListItems().Add(QString(), QStringLiteral("Ann"));
+    item->SetSubItems(1, QStringLiteral("York"));
+    item->SetBold(true);
+    const ListViewControlSource source(control);
+    EXPECT_EQ(source.ColumnCount(), 2);
+    EXPECT_EQ(source.HeadingText(1), QStringLiteral("Town"));
+    EXPECT_EQ(source.HeadingWidth(0), 100);
+    EXPECT_EQ(source.HeadingAlignment(1), 1);
+    EXPECT_EQ(source.ItemCount(), 1);
+    EXPECT_EQ(source.CellText(1, 1), QStringLiteral("York"));
+    EXPECT_TRUE(source.CellBold(1, 1));
+
+    printer.ListViewName(&source);
+    printer.SetRows();
+    printer.PrintBody(canvas);
+    EXPECT_EQ(drawn(), (QStringList{QStringLiteral("Ann"), QStringLiteral("York")}));
+    EXPECT_TRUE(printer.LastRowPrinted);
 }
 
 } // namespace
