@@ -10,7 +10,6 @@
 #include "reports/frmPreview.h"
 
 #include <QPainter>
-#include <cmath>
 
 namespace {
 
