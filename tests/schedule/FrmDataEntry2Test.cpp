@@ -95,12 +95,16 @@ TEST_F(PlannerTest, BookingRefusesWhatIsMissingOrTakenInItsOrder) {
         const char* name;
         const char* address;
         const char* message;
+        bool lookUp = false; // the slot is clicked first, so the editor knows what it holds
     };
     const Case cases[] = {{"", "1 High St", "You must enter a First Name!"},
                           {"Ann", "", "You must enter a address !"},
                           {"Ann", "1 High St", nullptr},
-                          {"Bob", "2 Low St", "This time slot is already booked!"}};
+                          {"Bob", "2 Low St", "This time slot is already booked!"},
+                          {"Bob", "2 Low St", "This time slot has already been taken!", true}};
     for (const Case& c : cases) {
+        if (c.lookUp)
+            p->ListView2_ItemClick(p->ListView2->topLevelItem(schedule::SlotTimes().indexOf("09:30")));
         fill(*p, c.name, c.address);
         if (c.message)
             prompts().answerMsg(vb::vbOK);
