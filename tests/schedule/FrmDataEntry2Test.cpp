@@ -11,6 +11,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -191,4 +193,58 @@ TEST_F(PlannerTest, TheCustomerPickerFillsTheEditorAndAsksBeforeReplacingAName) 
     EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
     EXPECT_EQ(p->First->text(), "Someone");
     EXPECT_EQ(p->nsdCustomer->Text(), "");
+}
+
+TEST_F(PlannerTest, TheJobPickerReadsTheMainDatabaseAndCutsTheReasonToForty) {
+    db::Connection main;
+    main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
+    main.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, HouseNo, Address1, Address2, PostCode) "
+                 "VALUES (3, 'OR-00003', 'Bartholomew Featherstonehaugh-Smythe', '12', 'High St', 'Town', "
+                 "'PC1')");
+    main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
+    DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
+    ASSERT_TRUE(OpenMainConnection());
+    auto p = open();
+    CloseMainConnection(); // the picker reads on its own connection
+    ASSERT_EQ(p->NSDataCombo1->DropDown(), 1);
+    p->NSDataCombo1->ChooseRow(0);
+    EXPECT_EQ(p->NSDataCombo1->Text(), "OR-00003");
+    EXPECT_EQ(p->First->text() + "|" + p->Last->text() + "|" + p->Telephone->text(),
+              "Bartholomew Featherstonehaugh-Smythe|12 High St Town PC1,|T:  M: ,");
+    EXPECT_EQ(p->Curr_Employer->text(), "OR-00003 Bartholomew Featherstonehaugh-S");
+
+    prompts().answerMsg(vb::vbNo); // a name is typed: keep it
+    p->NSDataCombo1->DropDown();
+    p->NSDataCombo1->ChooseRow(0);
+    EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
+    EXPECT_EQ(p->NSDataCombo1->Text(), "");
+    EXPECT_EQ(p->Curr_Employer->text(), "OR-00003 Bartholomew Featherstonehaugh-S");
+}
+
+TEST_F(PlannerTest, TheStaffListSortsByItsHeadersAndItsArrowKeysChooseTheStaff) {
+    auto p = open();
+    const auto ids = [&] {
+        QStringList out;
+        for (int i = 0; i < p->ListView4->topLevelItemCount(); ++i)
+            out << p->ListView4->topLevelItem(i)->text(0);
+        return out;
+    };
+    const struct {
+        int column;
+        QStringList expected;
+    } clicks[] = {{1, {"SM-00012", "SM-00034"}},  // Al, Bea
+                  {1, {"SM-00034", "SM-00012"}},  // the same column again: reversed
+                  {0, {"SM-00012", "SM-00034"}}}; // another column: ascending
+    for (const auto& c : clicks) {
+        p->ListView4_ColumnClick(c.column);
+        EXPECT_EQ(ids(), c.expected) << c.column;
+    }
+    p->ListView4->setCurrentItem(p->ListView4->topLevelItem(1));
+    QKeyEvent other(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(p->ListView4, &other);
+    EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00012");
+    QKeyEvent down(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(p->ListView4, &down);
+    EXPECT_EQ(p->Combo1->currentText(), "SM-00034 - Bea");
+    EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00034");
 }
