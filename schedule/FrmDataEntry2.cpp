@@ -5,9 +5,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "schedule/DaySheet.h"
 #include "schedule/ScheduleBook.h"
 
 #include <QCalendarWidget>
@@ -85,6 +87,7 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     cmdPrevDay = flatButton(this, "cmdPrevDay", QStringLiteral("<"));
     cmdNextDay = flatButton(this, "cmdNextDay", QStringLiteral(">"));
     cmdToday = flatButton(this, "cmdToday", QStringLiteral("&To Day"));
+    cmdPrint = flatButton(this, "cmdPrint", QStringLiteral("&Print List"));
     cmdBook = flatButton(this, "cmdBook", QStringLiteral("&Book Appointment"));
     cmdClose = flatButton(this, "cmdClose", QStringLiteral("&Close"));
     First = box(this, "First");
@@ -158,6 +161,7 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     First->setMinimumWidth(160);
     auto* right = new QVBoxLayout;
     right->addWidget(cmdToday);
+    right->addWidget(cmdPrint);
     right->addWidget(cmdBook);
     right->addWidget(new QLabel(QStringLiteral("Customers Jobs"), this));
     right->addWidget(NSDataCombo1);
@@ -182,6 +186,7 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     connect(cmdNextDay, &QPushButton::clicked, this, [this] { cmdNextDay_Click(); });
     connect(cmdToday, &QPushButton::clicked, this, [this] { cmdToday_Click(); });
     connect(cmdBook, &QPushButton::clicked, this, [this] { cmdBook_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(ListView2, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ListView2_ItemClick(item); });
@@ -442,6 +447,24 @@ void FrmDataEntry2::cmdBook_Click() {
         return;
     }
     RefreshDay();
+}
+
+void FrmDataEntry2::cmdPrint_Click() {
+    QList<DaySheetLine> lines;
+    for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* r = ListView2->topLevelItem(i);
+        lines.append({r->text(cTime), r->text(cName), r->text(cAddress), r->text(cPhone), r->text(cReason),
+                      r->text(cName) == kUnavailable});
+    }
+    setEnabled(false);
+    try {
+        PrintDaySheet(Combo1->currentText(), Calendar1->selectedDate(), lines);
+    } catch (const rt::ErrorInfo&) {
+        MsgBox(QStringLiteral("ERROR: Please check if you have set a default printer or your printer is "
+                              "connected properly!"),
+               vb::vbCritical);
+    }
+    setEnabled(true);
 }
 
 void FrmDataEntry2::SlotMenu_Click(SlotAction action) {

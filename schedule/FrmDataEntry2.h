@@ -37,6 +37,7 @@ public:
     QPushButton* cmdNextDay;
     QPushButton* cmdToday;
     QPushButton* cmdBook;
+    QPushButton* cmdPrint; // "&Print List": the day sheet
     QPushButton* cmdClose;
     // The slot editor.
     QLineEdit* First; // name
@@ -58,6 +59,8 @@ public:
     void cmdNextDay_Click();
     void cmdToday_Click();
     void cmdBook_Click();
+    // Previews the day's sheet; the planner takes no input meanwhile.
+    void cmdPrint_Click();
     void cmdClose_Click();
     void ListView2_ItemClick(QTreeWidgetItem* item);
     void First_Change();
