@@ -1,14 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "core/data/AccountHistory.h"
 
 class ICustomerAccount;
-class ListWindow;
-class QLineEdit;
 class QPushButton;
-namespace ui {
-class ListView;
-}
 
 // The customer's account history ("Payments History "), opened modally by the customer
 // editor: the customer's transactions newest first, 75 a page, with the credits (paid),
@@ -16,7 +11,7 @@ class ListView;
 // (matched by equality on the customer code), and the totals cover every one of its
 // transactions, not only the page on screen. "Add Payment or Credit Note" enters a
 // payment for the customer; "Close" hands the totals to the editor, the close box does not.
-class frmInvoiceViewer : public QDialog {
+class frmInvoiceViewer : public AccountHistoryDialog {
     Q_OBJECT
     Q_PROPERTY(int CUS_PK MEMBER CUS_PK)
     // How an opener that knows the window only by name hands it the customer editor.
@@ -30,20 +25,8 @@ public:
     // The editor whose customer is shown and whose summary "Close" writes; opens the list
     // on that customer and computes the totals.
     void SetEditor(ICustomerAccount* editor);
-    // "Search" (within the customer, the first two columns offered), "Refresh" or "Close";
-    // anything else does nothing.
-    void CommandPass(const QString& srcPerformWhat);
-    // The customer's transactions again, from page 1, and their totals.
-    void Search();
-    // The totals of all of the customer's transactions into Text1 to Text3.
-    void Calculate();
 
     // --- Controls -----------------------------------------------------------------------
-    ListWindow* List; // the list with its paging bar; null until the editor is known
-    ui::ListView* lvList;
-    QLineEdit* Text1;      // "Credits: "
-    QLineEdit* Text2;      // "Debts: "
-    QLineEdit* Text3;      // "Account Balance: "
     QPushButton* Command1; // "Add Payment or Credit Note"
     QPushButton* Command2; // "View": no action
     QPushButton* Command3; // "Close"
@@ -53,12 +36,12 @@ public:
     void Command3_Click();
 
 protected:
-    bool event(QEvent* event) override;
+    QString AccountID() const override;
+    void CloseAndHandBack() override { Command3_Click(); }
 
 private:
     QObject* srcEditorObject() const;
     void setSrcEditorObject(QObject* editor);
-    QString customerID() const;
 
     ICustomerAccount* m_editor = nullptr;
 };
