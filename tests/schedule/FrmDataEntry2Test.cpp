@@ -40,6 +40,30 @@ protected:
         planner->ListView2_ItemClick(planner->ListView2->topLevelItem(schedule::SlotTimes().indexOf(time)));
         return planner;
     }
+    // A planner opened while the main database holds `row`; the main connection is closed
+    // again, so the pickers read on connections of their own.
+    std::unique_ptr<FrmDataEntry2> openOnMain(const char* row) {
+        db::Connection main;
+        main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
+        main.Execute(row);
+        // The planner's staff copy is refreshed from here while the main database is open.
+        main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
+        DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
+        EXPECT_TRUE(OpenMainConnection());
+        auto planner = open();
+        CloseMainConnection();
+        return planner;
+    }
+    // With a name typed, answering No at "Replace Details..." empties the picker.
+    void chooseAndKeep(FrmDataEntry2& p, ui::NSDataCombo* picker) {
+        p.First->setText("Someone");
+        prompts().answerMsg(vb::vbNo);
+        picker->DropDown();
+        picker->ChooseRow(0);
+        EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
+        EXPECT_EQ(p.First->text(), "Someone");
+        EXPECT_EQ(picker->Text(), "");
+    }
     static void fill(FrmDataEntry2& p, const QString& name, const QString& address) {
         p.First->setText(name);
         p.Last->setText(address);
@@ -169,55 +193,29 @@ TEST_F(PlannerTest, LoadingABlockedSlotEmptiesTheEditorAndShowsItRed) {
 }
 
 TEST_F(PlannerTest, TheCustomerPickerFillsTheEditorAndAsksBeforeReplacingAName) {
-    db::Connection main;
-    main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
-    main.Execute(
-        "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Address1, Address2, PostCode, "
-        "ContactNo, MobileNumber) VALUES (7, 'C00007', 'Ann', '12 High St', 'Town', 'County', 'PC1', "
-        "'0123', '0777')");
-    // The planner's staff copy is refreshed from here while the main database is open.
-    main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
-    DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
-    ASSERT_TRUE(OpenMainConnection());
-    auto p = open();
-    CloseMainConnection();
+    auto p =
+        openOnMain("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Address1, Address2, "
+                   "PostCode, ContactNo, MobileNumber) VALUES (7, 'C00007', 'Ann', '12 High St', 'Town', "
+                   "'County', 'PC1', '0123', '0777')");
     ASSERT_EQ(p->nsdCustomer->DropDown(), 1);
     p->nsdCustomer->ChooseRow(0);
     EXPECT_EQ(p->First->text() + "|" + p->Last->text() + "|" + p->Telephone->text(),
               "Ann|12 High St Town PC1,|T: 0123 M: 0777,");
-
-    p->First->setText("Someone");
-    prompts().answerMsg(vb::vbNo);
-    p->nsdCustomer->DropDown();
-    p->nsdCustomer->ChooseRow(0);
-    EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
-    EXPECT_EQ(p->First->text(), "Someone");
-    EXPECT_EQ(p->nsdCustomer->Text(), "");
+    chooseAndKeep(*p, p->nsdCustomer);
 }
 
 TEST_F(PlannerTest, TheJobPickerReadsTheMainDatabaseAndCutsTheReasonToForty) {
-    db::Connection main;
-    main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
-    main.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, HouseNo, Address1, Address2, PostCode) "
-                 "VALUES (3, 'OR-00003', 'Bartholomew Featherstonehaugh-Smythe', '12', 'High St', 'Town', "
-                 "'PC1')");
-    main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
-    DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
-    ASSERT_TRUE(OpenMainConnection());
-    auto p = open();
-    CloseMainConnection(); // the picker reads on its own connection
+    auto p =
+        openOnMain("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, HouseNo, Address1, Address2, PostCode) "
+                   "VALUES (3, 'OR-00003', 'Bartholomew Featherstonehaugh-Smythe', '12', 'High St', "
+                   "'Town', 'PC1')");
     ASSERT_EQ(p->NSDataCombo1->DropDown(), 1);
     p->NSDataCombo1->ChooseRow(0);
     EXPECT_EQ(p->NSDataCombo1->Text(), "OR-00003");
     EXPECT_EQ(p->First->text() + "|" + p->Last->text() + "|" + p->Telephone->text(),
               "Bartholomew Featherstonehaugh-Smythe|12 High St Town PC1,|T:  M: ,");
     EXPECT_EQ(p->Curr_Employer->text(), "OR-00003 Bartholomew Featherstonehaugh-S");
-
-    prompts().answerMsg(vb::vbNo); // a name is typed: keep it
-    p->NSDataCombo1->DropDown();
-    p->NSDataCombo1->ChooseRow(0);
-    EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
-    EXPECT_EQ(p->NSDataCombo1->Text(), "");
+    chooseAndKeep(*p, p->NSDataCombo1);
     EXPECT_EQ(p->Curr_Employer->text(), "OR-00003 Bartholomew Featherstonehaugh-S");
 }
 
