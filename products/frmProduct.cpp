@@ -1,6 +1,7 @@
 #include "products/frmProduct.h"
 
 #include "core/data/AutoSearch.h"
+#include "core/data/EditorMessages.h"
 #include "core/data/ListExport.h"
 #include "core/data/Session.h"
 #include "platform/runtime/VbFormat.h"
@@ -214,6 +215,16 @@ void frmProduct::SelectionShown(const ui::ListItem* item) {
     const QPixmap picture(item->SubItems(12));
     if (!picture.isNull())
         Image1->setPixmap(picture);
+}
+
+// Only an administrator deletes products, and is asked before anything else (an empty
+// list included).
+void frmProduct::VerbDelete() {
+    if (!ui::IsAdminLevel()) {
+        MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
+        return;
+    }
+    ListWindow::VerbDelete();
 }
 
 void frmProduct::OpenEditor(int state, int pk) {

@@ -46,6 +46,7 @@ public:
 
 protected:
     void OpenEditor(int state, int pk) override;
+    void VerbDelete() override;
     void PrintList() override;
     void SelectionShown(const ui::ListItem* item) override;
 

@@ -69,7 +69,8 @@ TEST_F(ProductEditorTest, ANewProductIsNumberedAndSavedWithItsDefaultsAndStoreLi
     EXPECT_EQ(stored(7, "StoreTxtPriceDes"), "Each");
     EXPECT_EQ(stored(7, "Data2"), " \r\n");
     EXPECT_EQ(stored(7, "AddedByFK"), "3");
-    EXPECT_EQ(stored(7, "CompletedLine"), "FABRIC|Acme Rose 12 (PK0007)|single|" + e->TxtRandomNumberID->text() +
+    EXPECT_EQ(stored(7, "CompletedLine"), "FABRIC|Acme Rose 12 (PK0007)|single|" +
+                                              e->TxtRandomNumberID->text() +
                                               "||17.00|20.00||advance|||Rose print|Each");
     EXPECT_EQ(e->result(), QDialog::Accepted);
 }
@@ -126,7 +127,8 @@ TEST_F(ProductEditorTest, LeavingABoxNormalisesMoneyAndSetsTheAvailability) {
 }
 
 TEST_F(ProductEditorTest, ACallersProductIsHandedBackAndClosesTheEditor) {
-    const std::pair<const char*, const char*> cases[] = {{"FABRIC", "Acme,Rose 12,FABRIC"}, {"", "Acme,Rose 12,"}};
+    const std::pair<const char*, const char*> cases[] = {{"FABRIC", "Acme,Rose 12,FABRIC"},
+                                                         {"", "Acme,Rose 12,"}};
     int pk = 7;
     for (const auto& [category, line] : cases) {
         SCOPED_TRACE(category);

@@ -53,9 +53,10 @@ protected:
     }
     static void addProduct(int pk, const QString& supplier, const QString& nameCode, const QString& reference,
                            const QString& price, const QString& description = QString()) {
-        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, ProductReference, "
-                                  "SellingPrice, Description, YourCode) VALUES (?, ?, ?, ?, ?, ?, '0001')"),
-                   {pk, supplier, nameCode, reference, price, description});
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, ProductReference, "
+                           "SellingPrice, Description, YourCode) VALUES (?, ?, ?, ?, ?, ?, '0001')"),
+            {pk, supplier, nameCode, reference, price, description});
     }
     void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
     QStringList messages() { return prompts().messages(); }
