@@ -393,6 +393,12 @@ void FrmProductsEA::TakePicture(const QString& fileName, const QString& folder) 
     Form_Activate();
 }
 
+void FrmProductsEA::CreateFor(IProductLineTarget* target, const QString& txtInfo) {
+    State = 2;
+    srcTarget = target;
+    Txtinfo->setText(txtInfo);
+}
+
 void FrmProductsEA::cmdGetImage_Click() {
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("FormPic"), [this](QWidget& f) {
@@ -636,7 +642,9 @@ bool FrmProductsEA::event(QEvent* event) {
 }
 
 void FrmProductsEA::showEvent(QShowEvent* event) {
-    Form_Load();
+    // Opened by name without a number for the new product: the user has been told.
+    if (!Form_Load())
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     QDialog::showEvent(event);
 }
 

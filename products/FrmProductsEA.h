@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/PickerTargets.h"
+#include "core/data/ProductLineTarget.h"
 #include "products/ProductStore.h"
 
 #include <QDialog>
 #include <array>
 
-class IProductLineTarget;
 class QComboBox;
 class QFrame;
 class QLabel;
@@ -23,7 +23,7 @@ class NSDataCombo;
 // line text, price and quantity through srcTarget. Every save rebuilds the product's
 // online-store line; a save that is refused or fails keeps the editor open with what was
 // typed. The data side is a ProductStore, the prices ProductPricing.
-class FrmProductsEA : public QDialog, public IPictureTarget {
+class FrmProductsEA : public QDialog, public IPictureTarget, public IProductCreator {
     Q_OBJECT
 public:
     explicit FrmProductsEA(QWidget* parent = nullptr);
@@ -106,6 +106,8 @@ public:
     void txtEntry_LostFocus(int index);
 
     void TakePicture(const QString& fileName, const QString& folder) override;
+    // State 2 for `target`; before the editor is shown.
+    void CreateFor(IProductLineTarget* target, const QString& txtInfo) override;
     void done(int result) override;
 
 protected:

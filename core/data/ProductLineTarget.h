@@ -11,3 +11,12 @@ public:
     virtual void TakeProductLine(const QString& description, const QString& price,
                                  const QString& quantity) = 0;
 };
+
+// The product editor as a caller opens it by name (ui::IMdiHost::ShowModalForm
+// "FrmProductsEA"), without linking to it: a new product made for `target`. `txtInfo` is
+// "1" for the sales document editor and "0" for the job editor.
+class IProductCreator {
+public:
+    virtual ~IProductCreator() = default;
+    virtual void CreateFor(IProductLineTarget* target, const QString& txtInfo) = 0;
+};

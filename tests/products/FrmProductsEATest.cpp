@@ -5,6 +5,7 @@
 #include "core/data/EditorMessages.h"
 #include "core/data/ProductLineTarget.h"
 #include "platform/runtime/TextFile.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "tests/products/ProductsFixture.h"
 
@@ -147,6 +148,27 @@ TEST_F(ProductEditorTest, ACallersProductIsHandedBackAndClosesTheEditor) {
         EXPECT_EQ(stored(pk++, "ProductNameCode"), "Rose 12");
         EXPECT_EQ(e->result(), QDialog::Accepted);
     }
+}
+
+// A caller that only knows the editor's name opens it for its own product line.
+TEST_F(ProductEditorTest, ACallerOpensTheEditorByNameForItsProductLine) {
+    LineTaker caller;
+    ui::PushModalHandler([](QDialog& d) {
+        auto& e = dynamic_cast<FrmProductsEA&>(d);
+        EXPECT_EQ(e.State, 2);
+        EXPECT_EQ(e.Txtinfo->text(), "0");
+        EXPECT_TRUE(e.Form_Load());
+        e.txtEntry[1]->setText("Rose 12");
+        e.cmdSave_Click();
+        return e.result();
+    });
+    prompts().answerMsg(vb::vbOK);
+    main->ShowModalForm("FrmProductsEA", [&caller](QWidget& w) {
+        ASSERT_NE(dynamic_cast<IProductCreator*>(&w), nullptr);
+        dynamic_cast<IProductCreator&>(w).CreateFor(&caller, "0");
+    });
+    EXPECT_EQ(caller.taken, QStringList({",Rose 12,", "0.00", "1"}));
+    EXPECT_EQ(messages(), QStringList({msg::kNewSaved}));
 }
 
 TEST_F(ProductEditorTest, AddAnotherNumbersTheNextProductAndResetsOnRequest) {
