@@ -1,6 +1,5 @@
 #include "products/frmProduct.h"
 
-#include "core/data/AutoSearch.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/ListExport.h"
 #include "core/data/Session.h"
@@ -54,11 +53,7 @@ const char* const kQuickFields[] = {"Description", "ProductReference", "SName", 
 } // namespace
 
 frmProduct::frmProduct(QWidget* parent) : ListWindow(productList(), parent) {
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    for (int rows = 500; rows <= 20000; rows += 500)
-        Combo1->addItem(QString::number(rows));
-    Combo1->setCurrentText(kFirstPageSize);
+    Combo1 = NewPageSizeList(kFirstPageSize.toInt(), 20000);
     cmdGo = new QPushButton(QStringLiteral("Go"), this);
     cmdGo->setObjectName(QStringLiteral("cmdGo"));
     QLineEdit** boxes[] = {&Text1, &Text2, &Text3, &Text4, &Text5};
@@ -129,23 +124,13 @@ QList<QStringList> frmProduct::RowsOnView() const {
 }
 
 void frmProduct::cmdGo_Click() {
-    SetPageSize(Combo1->currentText().toInt());
-    RefreshRecords();
+    GoWithPageSize(*Combo1);
 }
 
 void frmProduct::Text_KeyPress(int index) {
     QLineEdit* boxes[] = {Text1, Text2, Text3, Text4, Text5};
-    QLineEdit* box = boxes[index - 1];
-    AutoSearch search(this);
-    search.srcNoOfCol = 9;
-    PrepareSearch(search);
-    search.txtFilter[0]->setText(box->text().trimmed());
-    search.cmbFields->setCurrentText(QString::fromLatin1(kQuickFields[index - 1]));
-    search.cmbFields->setEnabled(false);
-    search.cmbOperation[0]->setCurrentIndex(kOpContains);
-    search.cmbOperation[0]->setEnabled(false);
-    ui::ShowModal(search);
-    if (box == Text2)
+    QuickSearch(QString::fromLatin1(kQuickFields[index - 1]), boxes[index - 1]->text(), 9);
+    if (index == 2)
         Text2->clear();
 }
 
