@@ -1,6 +1,5 @@
 #include "jobs/FrmCurtains.h"
 
-#include "core/data/AutoSearch.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListFillers.h"
 #include "core/data/modFunction.h"
@@ -169,15 +168,7 @@ void FrmCurtains::SelectionShown(const ui::ListItem* item) {
 }
 
 void FrmCurtains::quickSearch(const QString& field, const QString& value) {
-    AutoSearch search(this);
-    search.srcNoOfCol = 4;
-    PrepareSearch(search);
-    search.txtFilter[0]->setText(value.trimmed());
-    search.cmbFields->setCurrentText(field);
-    search.cmbFields->setEnabled(false);
-    search.cmbOperation[0]->setCurrentIndex(kOpContains);
-    search.cmbOperation[0]->setEnabled(false);
-    ui::ShowModal(search);
+    QuickSearch(field, value, 4);
 }
 
 void FrmCurtains::Text2_KeyPress(int keyAscii) {
