@@ -38,7 +38,8 @@ class NSDataCombo;
 //
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
-// (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines).
+// (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
+// the wizards), FrmCurtainsAEProducts.cpp (the product entry and its hand-offs).
 class FrmCurtainsAE : public QDialog, public IJobCustomerBoxes, public IJobItemSink, public IProductTarget {
     Q_OBJECT
 public:
@@ -162,8 +163,6 @@ public:
     QPushButton* Command29;
     QPushButton* Command4;
     QPushButton* Command19;
-    QPushButton* Command15;
-    QPushButton* Command18;
     std::array<QLineEdit*, 5> TxtPaymentDate{};
     std::array<QLineEdit*, 5> TxtPaymentsAmount{};
     std::array<QLineEdit*, 5> TxtQuickPay{};
@@ -249,7 +248,6 @@ public:
     void MSFlexGrid2_Click();
     void Command8_Click();
     void Command6_Click();
-    void Command7_Click();
     void nsdProduct_Click();
     void txtTQty_Change();
     void ckFree_Click();
@@ -262,8 +260,6 @@ public:
     void Command29_Click();
     void Command4_Click();
     void Command19_Click();
-    void Command15_Click();
-    void Command18_Click();
     void TxtListEstPages_Change();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();

@@ -212,11 +212,6 @@ void FrmCurtainsAE::Command6_Click() {
     ReadInformation();
 }
 
-void FrmCurtainsAE::Command7_Click() {
-    TxtList2->clear();
-    LoadTxtList2();
-}
-
 void FrmCurtainsAE::ReadInformation() {
     const int r = dataRow(*MSFlexGrid2);
     auto cell = [&](int c) { return r ? MSFlexGrid2->TextMatrix(r, c).trimmed() : QString(); };

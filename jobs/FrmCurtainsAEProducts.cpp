@@ -108,8 +108,6 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     Command4 = entryButton(hidden, "Command4", "");
     Command4->setToolTip(QStringLiteral("Create New"));
     Command19 = entryButton(hidden, "Command19", "Add To Estimating Pages");
-    Command15 = entryButton(hidden, "Command15", "Compile Full Summary using Veltora Estimating Pages");
-    Command18 = entryButton(hidden, "Command18", "Open Estimating Pages");
 
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdProduct_Click);
     connect(txtTQty, &QLineEdit::textChanged, this, &FrmCurtainsAE::txtTQty_Change);
@@ -370,10 +368,6 @@ void FrmCurtainsAE::Command19_Click() {
     TxtListEstPages->setPlainText(TxtListEstPages->toPlainText() +
                                   joblines::Write(lines, kEstimatingFields).remove(QLatin1Char('\r')));
 }
-
-void FrmCurtainsAE::Command15_Click() {}
-
-void FrmCurtainsAE::Command18_Click() {}
 
 // The estimating pages go to the job's row at once; a failure is logged and the editor
 // goes on (the job's own save writes them again).

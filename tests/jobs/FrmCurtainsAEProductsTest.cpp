@@ -322,6 +322,9 @@ TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesOfASavedJobAreWrittenAtOnce)
     ASSERT_TRUE(saved.Form_Load());
     saved.TxtListEstPages->setPlainText("NP|1|Track|\nx|");
     EXPECT_EQ(job(41, "Memo3"), "NP|1|Track|\r\nx|");
+    // The job's own save still goes through after that write.
+    saved.cmdSave_Click();
+    EXPECT_EQ(saved.result(), QDialog::Accepted);
 }
 
 TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
