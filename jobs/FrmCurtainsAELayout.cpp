@@ -585,10 +585,13 @@ bool FrmCurtainsAE::Form_Load() {
     cbDisc->setEditText(QStringLiteral("50"));
     layOutGrid(*MSFlexGrid1,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
-                QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")});
-    layOutGrid(*MSFlexGrid2, {QStringLiteral("Line"), QStringLiteral("Price"), QStringLiteral("Description"),
-                              QStringLiteral("Infomation"), QStringLiteral("Dialogbox"),
-                              QStringLiteral("Item No"), QStringLiteral("EstPageInfo")});
+                QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")},
+               {800, 4500, 1000, 1800, 1800, 1800});
+    layOutGrid(*MSFlexGrid2,
+               {QStringLiteral("Line"), QStringLiteral("Price"), QStringLiteral("Description"),
+                QStringLiteral("Infomation"), QStringLiteral("Dialogbox"), QStringLiteral("Item No"),
+                QStringLiteral("EstPageInfo")},
+               {500, 900, 6700, 100, 1200, 1500, 100});
     LoadSingles();
     LoadTxtList2();
     layOutGrid(*MSFlexGrid3,
