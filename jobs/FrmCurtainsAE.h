@@ -293,6 +293,8 @@ private:
     // Asks about the grid's selected data row, naming its first filled cell, and removes
     // it on Yes; a row with no text at all goes without asking.
     static void askAndRemoveRow(ui::FlexGrid& grid);
+    // The grid's selected row when it is a data row, else 0.
+    static int dataRow(const ui::FlexGrid& grid);
     void itemsChanged();
     void productsChanged();
     void openDatePicker(const QString& mode);

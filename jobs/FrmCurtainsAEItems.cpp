@@ -43,13 +43,12 @@ void fillGrid(ui::FlexGrid& grid, const QList<QStringList>& lines) {
         grid.setCurrentCell(std::min(selected, int(lines.size())), 0);
 }
 
-// The selected row when it is a data row, else 0.
-int dataRow(const ui::FlexGrid& grid) {
+} // namespace
+
+int FrmCurtainsAE::dataRow(const ui::FlexGrid& grid) {
     const int r = grid.currentRow();
     return r >= 1 && r < grid.Rows() ? r : 0;
 }
-
-} // namespace
 
 void FrmCurtainsAE::askAndRemoveRow(ui::FlexGrid& grid) {
     const int r = dataRow(grid);

@@ -199,8 +199,7 @@ void FrmCurtainsAE::Command5_Click() {
 
 // Edit, delete and ordering act on a data row only.
 void FrmCurtainsAE::MSFlexGrid1_Click() {
-    const int r = MSFlexGrid1->currentRow();
-    const bool onData = r >= 1 && r < MSFlexGrid1->Rows();
+    const bool onData = dataRow(*MSFlexGrid1) != 0;
     for (QPushButton* b : {CmdRooms[1], CmdRooms[2], CmdAddToStockOrderList})
         b->setEnabled(onData);
 }
@@ -225,8 +224,8 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
         ui::ShowModal(add);
         return;
     }
-    const int r = MSFlexGrid1->currentRow();
-    if (r < 1 || r >= MSFlexGrid1->Rows())
+    const int r = dataRow(*MSFlexGrid1);
+    if (r == 0)
         return;
     const QString description = MSFlexGrid1->TextMatrix(r, 1);
     if (description.startsWith(QLatin1Char('*')))
@@ -257,8 +256,8 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
 // reports a save, so a line closed unsaved can be ordered again.
 void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     StockOnOrderCancel->setText(QStringLiteral("0"));
-    const int r = MSFlexGrid1->currentRow();
-    if (r < 1 || r >= MSFlexGrid1->Rows())
+    const int r = dataRow(*MSFlexGrid1);
+    if (r == 0)
         return;
     const QString description = MSFlexGrid1->TextMatrix(r, 1);
     const QString quantity = MSFlexGrid1->TextMatrix(r, 2);
