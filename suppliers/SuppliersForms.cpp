@@ -3,10 +3,12 @@
 #include "platform/ui/FormFactory.h"
 #include "suppliers/FrmSuppliersPYDB.h"
 #include "suppliers/FrmSuppliersWB.h"
+#include "suppliers/frmStockOnOrderAE.h"
 #include "suppliers/frmSupplier.h"
 
 void RegisterSuppliersForms() {
     ui::SetFormFactory(QStringLiteral("frmSupplier"), [] { return new frmSupplier; });
     ui::SetFormFactory(QStringLiteral("FrmSuppliersWB"), [] { return new FrmSuppliersWB; });
     ui::SetFormFactory(QStringLiteral("FrmSuppliersPYDB"), [] { return new FrmSuppliersPYDB; });
+    ui::SetFormFactory(QStringLiteral("frmStockOnOrderAE"), [] { return new frmStockOnOrderAE; });
 }
