@@ -9,10 +9,10 @@ namespace {
 using R = BookRecord;
 
 const std::pair<QString R::*, const char*> kColumns[] = {
-    {&R::bookName, "BookName"}, {&R::suppliersName, "SuppliersName"},
+    {&R::bookName, "BookName"},       {&R::suppliersName, "SuppliersName"},
     {&R::description, "Description"}, {&R::customer, "Customer"},
-    {&R::dateOut, "DateOut"},   {&R::dateBack, "DateBack"},
-    {&R::remarks, "Remarks"},   {&R::location, "Location"},
+    {&R::dateOut, "DateOut"},         {&R::dateBack, "DateBack"},
+    {&R::remarks, "Remarks"},         {&R::location, "Location"},
 };
 
 } // namespace
@@ -39,9 +39,10 @@ SaveResult BookStore::Save(const BookRecord& record, bool isNew, int userPK) {
 QString BookStore::HistoryBlock(const QString& customer, const QString& dateOut, const QString& dateBack,
                                 const QDate& today) {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("> Adding book history... ") + rt::FormatDate(today, QStringLiteral("dd-MMM-yyyy")) +
-           crlf + customer + crlf + QStringLiteral("Date Out ") + dateOut + crlf + QStringLiteral("Date Back ") +
-           dateBack + crlf + QString(29, QLatin1Char('_')) + crlf;
+    return QStringLiteral("> Adding book history... ") +
+           rt::FormatDate(today, QStringLiteral("dd-MMM-yyyy")) + crlf + customer + crlf +
+           QStringLiteral("Date Out ") + dateOut + crlf + QStringLiteral("Date Back ") + dateBack + crlf +
+           QString(29, QLatin1Char('_')) + crlf;
 }
 
 QString BookStore::CustomerText(const QString& name, const QString& customerID, const QString& address3,

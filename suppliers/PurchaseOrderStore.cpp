@@ -12,11 +12,16 @@ const QString kDateFormat = QStringLiteral("dd-MMM-yyyy");
 
 // The columns and the members that hold them, in the order the editor saves them.
 const std::pair<QString R::*, const char*> kColumns[] = {
-    {&R::reference, "Reference"},       {&R::suppliersName, "SuppliersName"},
-    {&R::customerIDName, "CustomerIDName"}, {&R::product, "Product"},
-    {&R::qty, "Qty"},                   {&R::dateCreated, "DateCreated"},
-    {&R::dateOrdered, "DateOrdered"},   {&R::dateReceived, "DateReceived"},
-    {&R::memo, "Memo"},                 {&R::status, "Status"},
+    {&R::reference, "Reference"},
+    {&R::suppliersName, "SuppliersName"},
+    {&R::customerIDName, "CustomerIDName"},
+    {&R::product, "Product"},
+    {&R::qty, "Qty"},
+    {&R::dateCreated, "DateCreated"},
+    {&R::dateOrdered, "DateOrdered"},
+    {&R::dateReceived, "DateReceived"},
+    {&R::memo, "Memo"},
+    {&R::status, "Status"},
 };
 
 } // namespace
@@ -26,13 +31,17 @@ const QString PurchaseOrderStore::kOrdered = QStringLiteral("This has been order
 const QString PurchaseOrderStore::kReceived = QStringLiteral("Received");
 
 const QStringList& PurchaseOrderStore::Statuses() {
-    static const QStringList statuses = {
-        QStringLiteral("New Purchase Order"), kOrdered,
-        QStringLiteral("In Stock"),           QStringLiteral("Out of Stock"),
-        QStringLiteral("Advance Order"),      QStringLiteral("Next Month"),
-        QStringLiteral("Order Canceled"),     QStringLiteral("Order Changed"),
-        QStringLiteral("Order Amanded"),      QStringLiteral("Part Order"),
-        kReceived};
+    static const QStringList statuses = {QStringLiteral("New Purchase Order"),
+                                         kOrdered,
+                                         QStringLiteral("In Stock"),
+                                         QStringLiteral("Out of Stock"),
+                                         QStringLiteral("Advance Order"),
+                                         QStringLiteral("Next Month"),
+                                         QStringLiteral("Order Canceled"),
+                                         QStringLiteral("Order Changed"),
+                                         QStringLiteral("Order Amanded"),
+                                         QStringLiteral("Part Order"),
+                                         kReceived};
     return statuses;
 }
 

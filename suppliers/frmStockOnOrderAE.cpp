@@ -191,7 +191,8 @@ PurchaseOrderRecord frmStockOnOrderAE::record() const {
 }
 
 bool frmStockOnOrderAE::setDate(QLineEdit* box, const QDate& date) {
-    if (!box->text().isEmpty() && MsgBox(kChangeDate, vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2) != vb::vbYes)
+    if (!box->text().isEmpty() &&
+        MsgBox(kChangeDate, vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2) != vb::vbYes)
         return false;
     box->setText(rt::FormatDate(date, kDateFormat));
     return true;

@@ -29,8 +29,8 @@ protected:
     }
     void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
     static QString order(int pk, const QString& column) {
-        const QStringList v =
-            SuppliersFixture::column(QStringLiteral("SELECT %1 FROM tbl_AR_StockOnOrder WHERE PK = ?").arg(column), {pk});
+        const QStringList v = SuppliersFixture::column(
+            QStringLiteral("SELECT %1 FROM tbl_AR_StockOnOrder WHERE PK = ?").arg(column), {pk});
         return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
     }
     static QString today() { return rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy")); }
