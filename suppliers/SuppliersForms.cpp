@@ -3,6 +3,7 @@
 #include "platform/ui/FormFactory.h"
 #include "suppliers/FrmSuppliersPYDB.h"
 #include "suppliers/FrmSuppliersWB.h"
+#include "suppliers/frmStockOnOrder.h"
 #include "suppliers/frmStockOnOrderAE.h"
 #include "suppliers/frmSupplier.h"
 
@@ -10,5 +11,6 @@ void RegisterSuppliersForms() {
     ui::SetFormFactory(QStringLiteral("frmSupplier"), [] { return new frmSupplier; });
     ui::SetFormFactory(QStringLiteral("FrmSuppliersWB"), [] { return new FrmSuppliersWB; });
     ui::SetFormFactory(QStringLiteral("FrmSuppliersPYDB"), [] { return new FrmSuppliersPYDB; });
+    ui::SetFormFactory(QStringLiteral("frmStockOnOrder"), [] { return new frmStockOnOrder; });
     ui::SetFormFactory(QStringLiteral("frmStockOnOrderAE"), [] { return new frmStockOnOrderAE; });
 }

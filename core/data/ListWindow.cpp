@@ -19,11 +19,13 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolButton>
@@ -430,6 +432,17 @@ void ListWindow::PrepareSearch(SearchDialog& search) {
     search.srcColumnHeaders = &lvList->ColumnHeaders();
     search.AddSubstitutions(m_config.searchFields);
     search.Form_Load();
+}
+
+void ListWindow::QuickSearch(const QString& field, const QString& value, int columns) {
+    frmSearch search(this);
+    search.srcNoOfCol = columns;
+    PrepareSearch(search);
+    search.cmbFields->setCurrentText(field);
+    search.cmbFields->setEnabled(false);
+    search.cmbOperation[0]->setEnabled(false);
+    search.txtFilter[0]->setText(value.trimmed());
+    ui::ShowModal(search);
 }
 
 void ListWindow::VerbDelete() {

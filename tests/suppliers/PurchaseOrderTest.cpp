@@ -4,11 +4,15 @@
 #include "core/Main.h"
 #include "core/data/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
 #include "platform/ui/StatusBar.h"
+#include "suppliers/frmStockOnOrder.h"
 #include "suppliers/frmStockOnOrderAE.h"
 #include "tests/suppliers/SuppliersFixture.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -153,6 +157,101 @@ TEST_F(PurchaseOrderTest, EditingAnOrderReformatsItsDatesAndSavesTheChange) {
     EXPECT_EQ(order(5, "Memo"), "old\r\nnote");
     EXPECT_EQ(order(5, "Status"), "Typed status");
     EXPECT_EQ(order(5, "LastUserFK"), "3");
+}
+
+} // namespace
+
+namespace {
+
+class PurchaseOrderListTest : public PurchaseOrderTest {
+protected:
+    frmStockOnOrder& open() {
+        // The menu item is kept hidden; its handler is what opens the list.
+        main->mnuPurchaseOrders_Click();
+        auto* list = qobject_cast<frmStockOnOrder*>(main->ActiveChild());
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    static void addOrder(int pk, const QString& supplier, const QString& status) {
+        CN.Execute("INSERT INTO tbl_AR_StockOnOrder (PK, Reference, CustomerIDName, SuppliersName, Product, "
+                   "Qty, Status) VALUES (?, ?, 'Ann Lee,CUS-00002', ?, 'Lining', '3', ?)",
+                   {pk, QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')), supplier, status});
+    }
+};
+
+// The picker copies the name, the address lines only when the supplier has them, and the
+// numbers always; the reset empties the block and shows the picker again.
+TEST_F(PurchaseOrderListTest, ChoosingASupplierFillsTheBlockThePrintoutIsAddressedTo) {
+    CN.Execute("INSERT INTO tbl_AP_Supplier (PK, Name, Address, Address1, Address2, PostCode, ContactNo, "
+               "FaxNumber, AccountRef) VALUES (1, 'Acme Fabrics', '1 Mill Lane', 'Leeds', '', 'LS1', '', "
+               "'0113 2', 'AC-9')");
+    addOrder(1, "Acme Fabrics", "New Order");
+    addOrder(2, "Brook Linings", "Received");
+    frmStockOnOrder& list = open();
+    EXPECT_EQ(list.lvList->ListItems().Count(), 2);
+    list.txtSupplier[3]->setText("typed line");
+    list.txtSupplier[5]->setText("typed phone");
+    list.nsdSupplier->SetText("Ac");
+    ASSERT_EQ(list.nsdSupplier->DropDown(), 1);
+    list.nsdSupplier->ChooseRow(0);
+    QStringList block;
+    for (QLineEdit* box : list.txtSupplier)
+        block << box->text();
+    EXPECT_EQ(block, QStringList({"Acme Fabrics", "1 Mill Lane", "Leeds", "typed line", "LS1", "", "0113 2",
+                                  "AC-9"}));
+    EXPECT_FALSE(list.nsdSupplier->isVisibleTo(&list));
+
+    const PurchaseOrderSheet sheet = list.Sheet();
+    EXPECT_TRUE(sheet.subtitle.startsWith(
+        "Purchase Orders (Stock on Order) - Purchase orders in list = 2 - Date printed "));
+    EXPECT_EQ(sheet.supplier[0], "Acme Fabrics");
+    ASSERT_EQ(sheet.rows.size(), 2);
+    EXPECT_EQ(sheet.rows[1], (std::array<QString, 6>{"OR-00002", "Ann Lee,CUS-00002", "Brook Linings",
+                                                     "Lining", "3", "Received"}));
+
+    prompts().answerMsg(vb::vbNo);
+    list.cmdReset_Click();
+    EXPECT_EQ(list.txtSupplier[0]->text(), "Acme Fabrics");
+    prompts().answerMsg(vb::vbYes);
+    list.cmdReset_Click();
+    for (QLineEdit* box : list.txtSupplier)
+        EXPECT_EQ(box->text(), "");
+    EXPECT_TRUE(list.nsdSupplier->isVisibleTo(&list));
+    EXPECT_EQ(list.nsdSupplier->Text(), "");
+}
+
+TEST_F(PurchaseOrderListTest, TheSearchBesideTheSupplierNeedsAName) {
+    frmStockOnOrder& list = open();
+    prompts().answerMsg(vb::vbOK);
+    list.cmdSearch_Click();
+    EXPECT_EQ(messages(), QStringList({"Enter suppliers name!"}));
+}
+
+// Only an administrator deletes; an edit opens the editor on the row and a saved change
+// shows in the list at once.
+TEST_F(PurchaseOrderListTest, EditShowsTheSavedChangeAndOnlyAnAdministratorDeletes) {
+    addOrder(7, "Acme Fabrics", "New Order");
+    frmStockOnOrder& list = open();
+    list.lvList->ListItems().Item(1)->SetSelected(true);
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+        EXPECT_EQ(e.PK, 7);
+        EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Order]->text(), "OR-00007");
+        e.Combo1->setEditText("In Stock");
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return e.result();
+    });
+    list.CommandPass("Edit");
+    EXPECT_EQ(list.lvList->ListItems().Item(1)->SubItems(9), "In Stock");
+
+    prompts().clear();
+    setLevel("User");
+    list.lvList->ListItems().Item(1)->SetSelected(true);
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass("Delete");
+    EXPECT_EQ(messages(), QStringList({"Admin rights are needed to use this option."}));
+    EXPECT_EQ(order(7, "PK"), "7");
 }
 
 } // namespace
