@@ -236,21 +236,8 @@ void frmSuppliersBookAE::cmdSave_Click() {
     if (IsFieldEmpty(txtEntry[Name], -1))
         return;
     const SaveResult result = m_store.Save(record(), State == 0, CurrentUser.PK);
-    switch (AfterSave(result, State == 0, objectName())) {
-    case SaveNext::StayOpen:
+    if (!CloseAfterSave(*this, AfterSave(result, State == 0, objectName()), m_refreshList))
         return;
-    case SaveNext::CloseAfterConflict:
-        m_refreshList = true;
-        reject();
-        return;
-    case SaveNext::Close:
-        m_refreshList = true;
-        accept();
-        return;
-    case SaveNext::AddAnother:
-        m_refreshList = true;
-        break;
-    }
     for (int i : {Name, Customer, DateOut, DateBack, Location})
         txtEntry[size_t(i)]->clear();
     txtDescription->clear();
