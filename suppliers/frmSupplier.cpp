@@ -98,16 +98,7 @@ void frmSupplier::cmdGo_Click() {
 }
 
 void frmSupplier::Text3_KeyPress() {
-    frmSearch search(this);
-    search.srcForm = this;
-    search.srcColumnHeaders = &lvList->ColumnHeaders();
-    search.srcNoOfCol = 10;
-    search.Form_Load();
-    search.cmbFields->setCurrentText(QStringLiteral("Name"));
-    search.cmbFields->setEnabled(false);
-    search.cmbOperation[0]->setEnabled(false);
-    search.txtFilter[0]->setText(Text3->text().trimmed());
-    ui::ShowModal(search);
+    QuickSearch(QStringLiteral("Name"), Text3->text(), 10);
 }
 
 QStringList frmSupplier::NamesOnView() const {
