@@ -1,10 +1,18 @@
 #include "products/ProductsForms.h"
 
 #include "platform/ui/FormFactory.h"
+#include "products/FrmProductChange.h"
+#include "products/ProductFlagLists.h"
 #include "products/frmCategories.h"
 #include "products/frmExcel.h"
 
 void RegisterProductsForms() {
     ui::SetFormFactory(QStringLiteral("frmCategories"), [] { return new frmCategories; });
     ui::SetFormFactory(QStringLiteral("frmExcel"), [] { return new frmExcel; });
+    ui::SetFormFactory(QStringLiteral("FrmProductChange"), [] { return new FrmProductChange; });
+    ui::SetFormFactory(QStringLiteral("frmProductsInOnlineStore"),
+                       [] { return new frmProductsInOnlineStore; });
+    ui::SetFormFactory(QStringLiteral("FrmProductsNOTInOnlineStore"),
+                       [] { return new FrmProductsNOTInOnlineStore; });
+    ui::SetFormFactory(QStringLiteral("frmProductManager"), [] { return new frmProductManager; });
 }
