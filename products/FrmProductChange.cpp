@@ -26,7 +26,7 @@ namespace {
 
 // The list's fields in order, with their widths in twips (0: hidden, read by the options).
 const QList<ListColumn> kColumns = {
-    {QStringLiteral("PK"), 700},
+    {QStringLiteral("PK"), 1200},
     {QStringLiteral("SName"), 1800},
     {QStringLiteral("AccountNumber"), 2500},
     {QStringLiteral("ProductNameCode"), 1800},

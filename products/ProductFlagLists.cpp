@@ -1,12 +1,7 @@
 #include "products/ProductFlagLists.h"
 
-#include "core/data/modADO.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Transaction.h"
-#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
-#include "platform/ui/WaitCursor.h"
 
 namespace {
 
@@ -44,30 +39,13 @@ void ProductFlagList::ApplyTicked() {
         MsgBox(m_kind.emptyMessage, vb::vbExclamation);
         return;
     }
-    const QList<int> keys = TickedKeys();
-    if (keys.isEmpty()) {
+    if (TickedKeys().isEmpty()) {
         MsgBox(QStringLiteral("Nothing to do! Have you ticked a product?"), vb::vbExclamation);
         return;
     }
     if (MsgBox(m_kind.question, vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
         return;
-    const ui::WaitCursor hourglass;
-    try {
-        // Every ticked row changes, or none; a product removed meanwhile changes nothing.
-        db::Transaction tx(CN);
-        for (const int key : keys)
-            CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET %1 = ? WHERE PK = ?").arg(m_kind.column),
-                       {m_kind.value, key});
-        tx.Commit();
-    } catch (const db::DbError& e) {
-        if (e.number == db::kGeneralFailure)
-            ReportRefusedDelete(e.description);
-        return;
-    }
-    RefreshRecords();
-    if (ui::IMdiHost* host = ui::MdiHost())
-        host->UpdateInfoMsg();
-    MsgBox(m_kind.done, vb::vbInformation, QStringLiteral("Confirm"));
+    SetTickedColumn(m_kind.column, m_kind.value, m_kind.done);
 }
 
 frmProductsInOnlineStore::frmProductsInOnlineStore(QWidget* parent)

@@ -1,12 +1,7 @@
 #include "sales/frmDueChecks.h"
 
-#include "core/data/modADO.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Transaction.h"
-#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
-#include "platform/ui/WaitCursor.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -59,23 +54,8 @@ void frmDueChecks::ApplyTicked() {
                vb::vbQuestion | vb::vbYesNo);
     if (answer != vb::vbYes)
         return;
-    const ui::WaitCursor hourglass;
-    try {
-        // All ticked rows change together; a row removed meanwhile changes nothing.
-        db::Transaction tx(CN);
-        for (const int key : TickedKeys())
-            CN.Execute(QStringLiteral("UPDATE %1 SET Cleared = 'Y' WHERE PK = ?").arg(m_table), {key});
-        tx.Commit();
-    } catch (const db::DbError& e) {
-        if (e.number == db::kGeneralFailure)
-            ReportRefusedDelete(e.description);
-        return;
-    }
-    RefreshRecords();
-    if (ui::IMdiHost* host = ui::MdiHost())
-        host->UpdateInfoMsg();
-    MsgBox(QStringLiteral("Record has been successfully cleared"), vb::vbInformation,
-           QStringLiteral("Confirm"));
+    SetTickedColumn(QStringLiteral("Cleared"), QStringLiteral("Y"),
+                    QStringLiteral("Record has been successfully cleared"));
 }
 
 FrmDueFitting::FrmDueFitting(const QDate& today, QWidget* parent)

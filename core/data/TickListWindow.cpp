@@ -2,9 +2,13 @@
 
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -61,6 +65,25 @@ QList<int> TickListWindow::TickedKeys() const {
         if (rows.Item(i)->Checked())
             keys << TagKey(rows.Item(i)->Tag()).toInt();
     return keys;
+}
+
+void TickListWindow::SetTickedColumn(const QString& column, const QString& value, const QString& done) {
+    const ui::WaitCursor hourglass;
+    try {
+        db::Transaction tx(CN);
+        for (const int key : TickedKeys())
+            CN.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE PK = ?").arg(Config().table, column),
+                       {value, key});
+        tx.Commit();
+    } catch (const db::DbError& e) {
+        if (e.number == db::kGeneralFailure)
+            ReportRefusedDelete(e.description);
+        return;
+    }
+    RefreshRecords();
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->UpdateInfoMsg();
+    MsgBox(done, vb::vbInformation, QStringLiteral("Confirm"));
 }
 
 void TickListWindow::Form_Activate() {

@@ -35,6 +35,12 @@ protected:
 
     // The change of verb "Delete".
     virtual void ApplyTicked() = 0;
+    // Sets `column` of the list's table to `value` in every ticked row of the page, all
+    // together in one transaction (a row removed meanwhile changes nothing); then reloads
+    // the list, updates the main window's message line and shows `done` titled "Confirm".
+    // A change refused because other records use a row shows "Delete Operation Failed!";
+    // any refusal changes nothing. `column` is the window's own name, never typed text.
+    void SetTickedColumn(const QString& column, const QString& value, const QString& done);
     void closeEvent(QCloseEvent* event) override;
 
 private:
