@@ -45,16 +45,6 @@ protected:
         MainFixture::TearDown();
     }
 
-    QString faces() const {
-        QStringList out;
-        for (int b : {3, 4, 6})
-            out << main->tbMenu->Button(b)->text() + QLatin1Char('/') +
-                       QString::number(main->tbMenu->Image(b));
-        for (const char* item : {"mnuRACN", "mnuRAES", "mnuRADS"})
-            out << main->MenuItem(QString::fromLatin1(item))->text();
-        return out.join(QLatin1Char(','));
-    }
-
     frmCategories& open() {
         main->mnuCategoryList_Click();
         auto* list = qobject_cast<frmCategories*>(main->ActiveChild());
@@ -155,9 +145,9 @@ TEST_F(CategoriesTest, ProductTickListsSwapTheVerbCaptionsAndRestoreThemOnClosin
         settle();
         QWidget* window = ui::FindForm(QString::fromLatin1(c.form));
         ASSERT_NE(window, nullptr) << c.form;
-        EXPECT_EQ(faces(), QString::fromLatin1(c.faces)) << c.form;
+        EXPECT_EQ(verbFaces(), QString::fromLatin1(c.faces)) << c.form;
         window->close();
         settle();
-        EXPECT_EQ(faces(), usual) << c.form;
+        EXPECT_EQ(verbFaces(), usual) << c.form;
     }
 }
