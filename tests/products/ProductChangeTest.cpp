@@ -100,6 +100,12 @@ TEST(ProductChangeRules, CompletePriceBoxesFollowTheSellingPriceAndRate) {
     EXPECT_EQ(boxes.sellingPrice, "80.00");
     EXPECT_EQ(boxes.supPrice, "40.00");
     EXPECT_EQ(boxes.profit, "40.00");
+
+    CompletePriceBoxes empty{QString(), QStringLiteral("12.00"), QString()};
+    CalChangePrices(empty, QStringLiteral("50"));
+    EXPECT_EQ(empty.sellingPrice, "");
+    EXPECT_EQ(empty.supPrice, "12.00");
+    EXPECT_EQ(empty.profit, "0.00");
 }
 
 TEST(ProductChangeRules, OptionTextsMapBackAndUnknownIsNone) {
