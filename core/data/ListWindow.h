@@ -167,11 +167,6 @@ protected:
     QComboBox* NewPageSizeList(int first, int last);
     void GoWithPageSize(const QComboBox& sizes);
 
-    // A quick search: the search dialog over the first `columns` columns (0: all), with
-    // `field` preset and locked, its first operator locked and `value` trimmed as the
-    // first value.
-    void QuickSearch(const QString& field, const QString& value, int columns);
-
     // The key of the selected row; 0 when no row is selected.
     int SelectedKey() const;
     // The "Delete Operation Failed!" box for a change the database refused because

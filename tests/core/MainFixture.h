@@ -7,10 +7,12 @@
 #include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FormFactory.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/platform/shell/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -145,6 +147,18 @@ protected:
 
     // The caption set by the program, without the " - [child]" Qt adds while a child is maximised.
     QString caption() const { return main->windowTitle().section(QStringLiteral(" - ["), 0, 0); }
+
+    // The toolbar's New, Edit and Delete buttons as "caption/picture" and the matching
+    // "&Action" items, as tick lists turn them into tick commands.
+    QString verbFaces() const {
+        QStringList out;
+        for (int b : {3, 4, 6})
+            out << main->tbMenu->Button(b)->text() + QLatin1Char('/') +
+                       QString::number(main->tbMenu->Image(b));
+        for (const char* item : {"mnuRACN", "mnuRAES", "mnuRADS"})
+            out << main->MenuItem(QString::fromLatin1(item))->text();
+        return out.join(QLatin1Char(','));
+    }
 
     // Lets closed windows go (they are deleted later).
     static void settle() {
