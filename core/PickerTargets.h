@@ -46,14 +46,3 @@ public:
     virtual ~IFileTarget() = default;
     virtual void TakeFile(const QString& path) = 0;
 };
-
-// The job editor's product entry, which the product editor fills when it saves a product
-// created from a job: the description (supplier, product name and code, category joined
-// by ","), the selling price and the quantity. The opener hands it as the product
-// editor's property "srcProduct"; nothing else of the job is handed over.
-class IProductTarget {
-public:
-    virtual ~IProductTarget() = default;
-    virtual void TakeProduct(const QString& description, const QString& sellingPrice, const QString& qty) = 0;
-};
-Q_DECLARE_METATYPE(IProductTarget*)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PickerTargets.h"
+#include "core/data/ProductLineTarget.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/IJobItemSink.h"
 #include "jobs/JobStore.h"
@@ -40,7 +41,10 @@ class NSDataCombo;
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
 // (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
 // the wizards), FrmCurtainsAEProducts.cpp (the product entry and its hand-offs).
-class FrmCurtainsAE : public QDialog, public IJobCustomerBoxes, public IJobItemSink, public IProductTarget {
+class FrmCurtainsAE : public QDialog,
+                      public IJobCustomerBoxes,
+                      public IJobItemSink,
+                      public IProductLineTarget {
     Q_OBJECT
 public:
     explicit FrmCurtainsAE(QWidget* parent = nullptr);
@@ -85,8 +89,8 @@ public:
     QStringList ItemLine(int row) const override;
     void AddItemLine(const QStringList& fields) override;
     bool ReplaceItemLine(int row, const QStringList& fields) override;
-    // IProductTarget
-    void TakeProduct(const QString& description, const QString& sellingPrice, const QString& qty) override;
+    // IProductLineTarget
+    void TakeProductLine(const QString& description, const QString& price, const QString& quantity) override;
     void CalPayments();
     // The payments of this job on the payments tab (`srcCondition` on the payment rows).
     void FilterRecord(const QString& srcCondition);

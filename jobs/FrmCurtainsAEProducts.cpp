@@ -331,16 +331,16 @@ void FrmCurtainsAE::Command29_Click() {
 // never the job's customer boxes.
 void FrmCurtainsAE::Command4_Click() {
     showModalForm(QStringLiteral("FrmProductsEA"), [this](QWidget& product) {
-        ui::SetFormValue(product, "Txtinfo", QStringLiteral("0"));
-        ui::SetFormValue(product, "State", 2);
-        product.setProperty("srcProduct", QVariant::fromValue<IProductTarget*>(this));
+        if (auto* creator = dynamic_cast<IProductCreator*>(&product))
+            creator->CreateFor(this, QStringLiteral("0"));
     });
 }
 
-void FrmCurtainsAE::TakeProduct(const QString& description, const QString& sellingPrice, const QString& qty) {
+void FrmCurtainsAE::TakeProductLine(const QString& description, const QString& price,
+                                    const QString& quantity) {
     TxtProDes->setText(description);
-    txtSP->setText(sellingPrice);
-    txtTQty->setText(qty);
+    txtSP->setText(price);
+    txtTQty->setText(quantity);
 }
 
 // Each product line as an estimating-page line, its unit price without VAT at the

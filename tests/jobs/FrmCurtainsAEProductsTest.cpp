@@ -1,5 +1,6 @@
 // The job editor's product entry, its edit window and the hand-offs to other windows.
 #include "core/BusinessInfo.h"
+#include "core/data/ProductLineTarget.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "platform/ui/FlexGrid.h"
@@ -328,22 +329,22 @@ TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesOfASavedJobAreWrittenAtOnce)
 }
 
 TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
+    // A stand-in product editor that saves one product for whoever asked.
+    struct Creator : QDialog, IProductCreator {
+        void CreateFor(IProductLineTarget* target, const QString& txtInfo) override {
+            EXPECT_EQ(txtInfo, "0");
+            ASSERT_NE(target, nullptr);
+            target->TakeProductLine("Acme,Velvet V12,Fabric", "24.99", "1");
+        }
+    };
     test::FormScope scope({"FrmProductsEA"}, [](const QString& n) {
-        auto* d = new QDialog;
+        auto* d = new Creator;
         d->setObjectName(n);
         return d;
     });
     e->txtNCus->setText("9");
     e->txtCusCP->setText("Bob");
-    ui::PushModalHandler([](QDialog& d) {
-        EXPECT_EQ(d.property("Txtinfo").toString(), "0");
-        EXPECT_EQ(d.property("State").toInt(), 2);
-        auto* target = d.property("srcProduct").value<IProductTarget*>();
-        EXPECT_NE(target, nullptr);
-        if (target)
-            target->TakeProduct("Acme,Velvet V12,Fabric", "24.99", "1");
-        return int(QDialog::Accepted);
-    });
+    ui::PushModalHandler([](QDialog&) { return int(QDialog::Accepted); });
     e->Command4_Click();
     EXPECT_EQ(e->TxtProDes->text(), "Acme,Velvet V12,Fabric");
     EXPECT_EQ(e->txtAmount->text(), "24.99");
