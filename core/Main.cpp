@@ -7,6 +7,7 @@
 #include "core/FrmDate.h"
 #include "core/FrmFilesBrowser.h"
 #include "core/PlaceholderForm.h"
+#include "core/SetupForms.h"
 #include "core/UserForms.h"
 #include "core/data/FormCatalog.h"
 #include "core/frmAbout.h"
@@ -248,6 +249,7 @@ void registerCoreForms() {
     add("FrmFilesBrowser", [] { return new FrmFilesBrowser; });
     add("frmDateChecker", [] { return new frmDateChecker; });
     RegisterUserForms();
+    RegisterSetupForms(add);
 }
 
 void hideChild(QWidget& form, const char* name) {
@@ -611,6 +613,23 @@ void Main::UnloadChilds() {
 
 void Main::loadBusinessInfo() {
     m_data->LoadBusinessInfo(BusinessInfo);
+    ShowCompanyName(false);
+}
+
+void Main::SetWorkEnabled(bool enabled) {
+    for (QWidget* part :
+         {static_cast<QWidget*>(menuBar()), centralWidget(), static_cast<QWidget*>(StatusBar1)})
+        part->setEnabled(enabled);
+}
+
+bool Main::IsWorkEnabled() const {
+    return centralWidget()->isEnabled() && menuBar()->isEnabled();
+}
+
+void Main::ShowCompanyName(bool rewritePage) {
+    TxtCompany->setText(BusinessInfo.CompanyName);
+    if (rewritePage)
+        UpdateInfoMsg();
 }
 
 void Main::AfterLogIn() {

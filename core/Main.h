@@ -55,6 +55,14 @@ public:
     void LogOutAndLogIn();
     // The administrator access lock; no command of the program calls it.
     void ShowAdminSession();
+    // The company of BusinessInfo into TxtCompany, the advisory page's company name; with
+    // `rewritePage` the page is written again at once (after the details are saved).
+    void ShowCompanyName(bool rewritePage);
+    // Main.Enabled for a window that must keep the main window out of use while it is
+    // open. Disabling the window itself would disable the dialogs it owns too, so its
+    // menus, panels and status bar are disabled instead.
+    void SetWorkEnabled(bool enabled);
+    bool IsWorkEnabled() const;
     // The exit question (unless closeme); false when the user keeps the program running.
     bool Form_QueryUnload();
     // Writes the window settings to veltora.ini.

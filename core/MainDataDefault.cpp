@@ -1,6 +1,7 @@
 #include "core/MainData.h"
 
 #include "core/BusinessInfo.h"
+#include "core/BusinessInfoStore.h"
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
 #include "platform/db/DbError.h"
@@ -36,38 +37,18 @@ public:
         auto text = [&rs](const char* column) {
             return rs.Fields(QString::fromLatin1(column)).Value().Text();
         };
-        using Member = QString BusinessInfoRecord::*;
-        struct Column {
-            const char* name;
-            Member member;
-        };
-        // The first twelve come as one block: a failure ends the copy.
-        static const Column block[] = {{"CompanyName", &BusinessInfoRecord::CompanyName},
-                                       {"Address", &BusinessInfoRecord::Address},
-                                       {"Address1", &BusinessInfoRecord::Address1},
-                                       {"Address2", &BusinessInfoRecord::Address2},
-                                       {"PostCode", &BusinessInfoRecord::PostCode},
-                                       {"ContactInfo", &BusinessInfoRecord::ContactInfo},
-                                       {"FaxNo", &BusinessInfoRecord::FaxNo},
-                                       {"WebAddress", &BusinessInfoRecord::WebAddress},
-                                       {"EmailAddress", &BusinessInfoRecord::EmailAddress},
-                                       {"VatTaxNo", &BusinessInfoRecord::VatTaxNo},
-                                       {"VatTaxRate", &BusinessInfoRecord::VatTaxRate},
-                                       {"AllCurrency", &BusinessInfoRecord::AllCurrency}};
+        // The first twelve come as one block: a failure ends the copy. The last three are
+        // each read on their own; one that fails keeps its old value.
+        const auto& columns = BusinessInfoColumns();
         try {
-            for (const Column& c : block)
-                info.*c.member = text(c.name);
+            for (size_t i = 0; i < 12; ++i)
+                info.*columns[i].member = text(columns[i].column);
         } catch (const db::DbError&) {
             return false;
         }
-        // The last three are each read on their own; one that fails keeps its old value.
-        static const Column tolerant[] = {
-            {"VeltoraMasterKeyCode1", &BusinessInfoRecord::VeltoraMasterKeyCode1},
-            {"Ext1", &BusinessInfoRecord::Ext1},
-            {"Ext2", &BusinessInfoRecord::Ext2}};
-        for (const Column& c : tolerant) {
+        for (size_t i = 12; i < columns.size(); ++i) {
             try {
-                info.*c.member = text(c.name);
+                info.*columns[i].member = text(columns[i].column);
             } catch (const db::DbError&) {
             }
         }

@@ -10,6 +10,7 @@
 #include "core/data/modProcedure.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ControlTag.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
 
@@ -127,6 +128,14 @@ bool NameDescriptionEditor::Form_Load() {
         txtEntry1->setPlainText(boxText(r->description));
     }
     return true;
+}
+
+void NameDescriptionEditor::ShowFor(ListWindow* list, int state, int pk) {
+    srcList = list;
+    State = state;
+    PK = pk;
+    if (Form_Load())
+        ui::ShowModal(*this);
 }
 
 bool NameDescriptionEditor::takeNumber() {

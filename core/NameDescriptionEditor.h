@@ -47,6 +47,8 @@ public:
     // False when no number could be taken for a new row: the user has been told and the
     // editor must not be shown.
     bool Form_Load();
+    // Loads the editor for `state` and `pk` on behalf of `list` and shows it modally.
+    void ShowFor(ListWindow* list, int state, int pk);
     void cmdSave_Click();
     void cmdCancel_Click();
     virtual void cmdUsrHistory_Click() {}

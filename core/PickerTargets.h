@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QMetaType>
 #include <QPointer>
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "jobs/FrmCurtains.h"
 
-#include "core/data/AutoSearch.h"
 #include "core/data/EditorSave.h"
+#include "core/data/ListFillers.h"
 #include "core/data/modFunction.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobStore.h"
@@ -154,10 +154,7 @@ bool FrmCurtains::DeleteAllowed(int pk) {
 }
 
 void FrmCurtains::Totals() {
-    double total = 0;
-    for (int i = 1; i <= lvList->ListItems().Count(); ++i)
-        total += MoneyVal(lvList->ListItems().Item(i)->SubItems(5));
-    Text1->setText(FormatMoney(total));
+    Text1->setText(FormatMoney(ColumnTotal(*lvList, 5)));
 }
 
 // A page fill changes the rows on screen, so the total follows it.
@@ -171,15 +168,7 @@ void FrmCurtains::SelectionShown(const ui::ListItem* item) {
 }
 
 void FrmCurtains::quickSearch(const QString& field, const QString& value) {
-    AutoSearch search(this);
-    search.srcNoOfCol = 4;
-    PrepareSearch(search);
-    search.txtFilter[0]->setText(value.trimmed());
-    search.cmbFields->setCurrentText(field);
-    search.cmbFields->setEnabled(false);
-    search.cmbOperation[0]->setCurrentIndex(kOpContains);
-    search.cmbOperation[0]->setEnabled(false);
-    ui::ShowModal(search);
+    QuickSearch(field, value, 4);
 }
 
 void FrmCurtains::Text2_KeyPress(int keyAscii) {

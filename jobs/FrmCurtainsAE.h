@@ -1,7 +1,9 @@
 #pragma once
 
-#include "core/data/IJobItemSink.h"
+#include "core/PickerTargets.h"
+#include "core/data/ProductLineTarget.h"
 #include "jobs/IJobCustomerBoxes.h"
+#include "jobs/IJobItemSink.h"
 #include "jobs/JobStore.h"
 
 #include <QDialog>
@@ -37,8 +39,12 @@ class NSDataCombo;
 //
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
-// (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines).
-class FrmCurtainsAE : public QDialog, public IJobCustomerBoxes, public IJobItemSink {
+// (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
+// the wizards), FrmCurtainsAEProducts.cpp (the product entry and its hand-offs).
+class FrmCurtainsAE : public QDialog,
+                      public IJobCustomerBoxes,
+                      public IJobItemSink,
+                      public IProductLineTarget {
     Q_OBJECT
 public:
     explicit FrmCurtainsAE(QWidget* parent = nullptr);
@@ -69,17 +75,22 @@ public:
     void LoadSingles();
     // Write the item (product) text again from its grid.
     void RebuildTxtList2();
-    // IJobItemSink: the make-up wizards write their rows into the item grid.
-    int ItemRows() const override;
-    int CurrentItemRow() const override;
-    QString ItemCell(int row, int column) const override;
-    void AppendItemRow(const QStringList& columns) override;
-    void SetItemCells(int row, const QStringList& columns) override;
-    void ItemsChanged() override;
-    // Opens a make-up wizard modally on this job: for a new item, or for the row, record and
-    // mode in `opening` (its sink is this editor).
-    void OpenItemWizard(const QString& name, ItemWizardOpening opening = {});
     void RebuildTxtList();
+    // The selected item's leading wizard fields in the boxes above the grid.
+    void ReadInformation();
+    // Line amount: quantity x unit price.
+    void Cal();
+    // The product line `row` (1..last) from five fields; false for a row outside.
+    bool SetProductLine(int row, const QStringList& fields);
+    // A product line at the end of the product text (the grid follows at the next read).
+    void AppendProductText(const QStringList& fields);
+    // IJobItemSink
+    int ItemCount() const override;
+    QStringList ItemLine(int row) const override;
+    void AddItemLine(const QStringList& fields) override;
+    bool ReplaceItemLine(int row, const QStringList& fields) override;
+    // IProductLineTarget
+    void TakeProductLine(const QString& description, const QString& price, const QString& quantity) override;
     void CalPayments();
     // The payments of this job on the payments tab (`srcCondition` on the payment rows).
     void FilterRecord(const QString& srcCondition);
@@ -135,6 +146,27 @@ public:
     QLineEdit* txtDate;
     QLineEdit* TxtDeposit;
     QLineEdit* Text14;
+    // The product entry.
+    QLineEdit* TxtProDes;
+    QLineEdit* txtTQty;
+    QLineEdit* txtSP;
+    QLineEdit* txtAmount;
+    QLabel* LabelAmount;
+    QLineEdit* TxtSuppliersName;
+    QCheckBox* ckFree;
+    QPushButton* btnSold;
+    QPushButton* Command5; // "Reset Selection"
+    QPushButton* CmdAddToStockOrderList;
+    QLineEdit* StockOnOrderCancel;
+    // Hidden: the fire-retardant surcharge, "Create New" and the estimating pages.
+    QCheckBox* Check15;
+    QLineEdit* Text10;
+    QLineEdit* Text11;
+    QLineEdit* Text12;
+    QLineEdit* TxtMoreInfo;
+    QPushButton* Command29;
+    QPushButton* Command4;
+    QPushButton* Command19;
     std::array<QLineEdit*, 5> TxtPaymentDate{};
     std::array<QLineEdit*, 5> TxtPaymentsAmount{};
     std::array<QLineEdit*, 5> TxtQuickPay{};
@@ -145,6 +177,7 @@ public:
     QCheckBox* Check3; // "Add Foot Note"
     QLabel* Label28;
     QLabel* Labels6; // "Customers database"
+    QLabel* LabelRefNo;
 
     QTabWidget* SSTab1;
     QTabWidget* SSTab3;
@@ -156,6 +189,7 @@ public:
     QWidget* Frame7;
     QWidget* Frame8;
     QWidget* Frame3;
+    QWidget* Frame5;    // track size and drop
     QGroupBox* Frame12; // "Add Item Using Wizard"
     QGroupBox* Frame21; // quick-payment slots, never shown
     QWidget* picPurchase;
@@ -215,6 +249,22 @@ public:
     void Check3_Click();
     void CmdAddItem_Click(int index);
     void CmdGo_Click();
+    void MSFlexGrid2_Click();
+    void Command8_Click();
+    void Command6_Click();
+    void nsdProduct_Click();
+    void txtTQty_Change();
+    void ckFree_Click();
+    void btnSold_Click();
+    void Command5_Click();
+    void MSFlexGrid1_Click();
+    void CmdRooms_Click(int index);
+    void CmdAddToStockOrderList_Click();
+    void Check15_Click();
+    void Command29_Click();
+    void Command4_Click();
+    void Command19_Click();
+    void TxtListEstPages_Change();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
     void txtEntry_GotFocus(int index);
@@ -238,7 +288,19 @@ private:
     void applyStatusLock(bool includingVatRate);
     void showViewOnly();
     void hideCustomerPicker();
-    void showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {});
+    int showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {});
+    void buildProductEntry(QWidget* hidden);
+    // A make-up wizard for a new item (the curtain wizard with its "save as new order"
+    // button) or, with `prepare`, for the item it reopens; it gets the item sink.
+    void openWizard(const QString& name, ItemWizardOpening opening = {});
+    void clearProductEntry();
+    // Asks about the grid's selected data row, naming its first filled cell, and removes
+    // it on Yes; a row with no text at all goes without asking.
+    static void askAndRemoveRow(ui::FlexGrid& grid);
+    // The grid's selected row when it is a data row, else 0.
+    static int dataRow(const ui::FlexGrid& grid);
+    void itemsChanged();
+    void productsChanged();
     void openDatePicker(const QString& mode);
     void Form_Unload();
 

@@ -140,10 +140,12 @@ void FrmCurtainsAE::cbDisc_Click() {
 
 // Shows another window modally through the main window (a placeholder until it is
 // built), then activates the editor again as its return does.
-void FrmCurtainsAE::showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare) {
+int FrmCurtainsAE::showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare) {
+    int result = 0;
     if (ui::IMdiHost* host = ui::MdiHost())
-        host->ShowModalForm(name, prepare);
+        result = host->ShowModalForm(name, prepare);
     Form_Activate();
+    return result;
 }
 
 // The date picker writes into the editor's box for its mode: "0" completion date,
@@ -213,17 +215,7 @@ void FrmCurtainsAE::CmdAddItem_Click(int index) {
     static const char* const wizards[] = {"MainWizard",     "WizardForBlinds", "FrmTieBacksWizard",
                                           "WizardPelmet",   "WizardCushions",  "WizardLabour",
                                           "WizardNewBlinds"};
-    OpenItemWizard(QString::fromLatin1(wizards[index]));
-}
-
-// A wizard that can hand its item back gets the item grid to write into, and the row it
-// reopens when `opening` names one.
-void FrmCurtainsAE::OpenItemWizard(const QString& name, ItemWizardOpening opening) {
-    opening.sink = this;
-    showModalForm(name, [&opening](QWidget& wizard) {
-        if (auto* items = dynamic_cast<IItemWizard*>(&wizard))
-            items->OpenForJob(opening);
-    });
+    openWizard(QString::fromLatin1(wizards[index]));
 }
 
 void FrmCurtainsAE::CmdGo_Click() {
@@ -234,7 +226,7 @@ void FrmCurtainsAE::CmdGo_Click() {
                                                                    {"CUSHION WIZARD", "WizardCushions"}};
     for (const auto& [choice, wizard] : byChoice)
         if (Combo1->currentText() == QLatin1String(choice))
-            OpenItemWizard(QString::fromLatin1(wizard));
+            openWizard(QString::fromLatin1(wizard));
 }
 
 void FrmCurtainsAE::Check3_Click() {
@@ -264,7 +256,14 @@ void FrmCurtainsAE::txtEntry_LostFocus(int index) {
 bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
-        if (watched == txtBudget) {
+        if (watched == txtTQty || watched == txtSP) {
+            if (in)
+                SelectAllText(static_cast<QWidget*>(watched));
+            if (in && watched == txtTQty)
+                btnSold->setEnabled(true);
+            if (!in && watched == txtSP)
+                Cal();
+        } else if (watched == txtBudget) {
             in ? txtBudget_GotFocus() : txtBudget_LostFocus();
         } else if (const QVariant index = watched->property("Index"); index.isValid()) {
             in ? txtEntry_GotFocus(index.toInt()) : txtEntry_LostFocus(index.toInt());

@@ -200,20 +200,39 @@ void FrmCurtainsAE::buildControls() {
     items->addWidget(MSFlexGrid2, 1, 0, 1, 4);
     items->addWidget(Command8, 2, 0);
     items->addWidget(Command6, 2, 1);
+    // Track size and drop sit in their own frame: tie-backs show a reference instead.
+    Frame5 = new QWidget(Frame2);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* sizes = new QHBoxLayout(Frame5);
+    sizes->setContentsMargins(0, 0, 0, 0);
     const char* const itemCaptions[] = {"Room", "Style", "Heading", "Track Size", "Drop"};
     for (int i = 2; i <= 6; ++i) {
-        txtEntry[size_t(i)] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), i);
+        QWidget* parent = i >= 5 ? Frame5 : Frame2;
+        txtEntry[size_t(i)] = lineEdit(parent, QStringLiteral("txtEntry"), QString(), i);
         txtEntry[size_t(i)]->setReadOnly(true);
+        if (i >= 5) {
+            sizes->addWidget(label(Frame5, QString::fromLatin1(itemCaptions[i - 2])));
+            sizes->addWidget(txtEntry[size_t(i)]);
+            continue;
+        }
         items->addWidget(label(Frame2, QString::fromLatin1(itemCaptions[i - 2])), 3 + (i - 2) / 2,
                          ((i - 2) % 2) * 2);
         items->addWidget(txtEntry[size_t(i)], 3 + (i - 2) / 2, ((i - 2) % 2) * 2 + 1);
     }
+    items->addWidget(Frame5, 4, 2, 1, 2);
     txtEntry[8] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), 8);
     txtEntry[9] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), 9);
+    LabelRefNo = label(Frame2, QStringLiteral("Ref No"));
     items->addWidget(label(Frame2, QStringLiteral("Item No")), 6, 0);
     items->addWidget(txtEntry[8], 6, 1);
-    items->addWidget(label(Frame2, QStringLiteral("Ref No")), 6, 2);
+    items->addWidget(LabelRefNo, 6, 2);
     items->addWidget(txtEntry[9], 6, 3);
+    LabelRefNo->setVisible(false);
+    txtEntry[9]->setVisible(false);
+    connect(MSFlexGrid2, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid2_Click);
+    connect(MSFlexGrid2, &QTableWidget::cellDoubleClicked, this, &FrmCurtainsAE::Command8_Click);
+    connect(Command8, &QPushButton::clicked, this, &FrmCurtainsAE::Command8_Click);
+    connect(Command6, &QPushButton::clicked, this, &FrmCurtainsAE::Command6_Click);
 
     // Single product items.
     MSFlexGrid1 = new ui::FlexGrid(Frame10);
@@ -233,9 +252,11 @@ void FrmCurtainsAE::buildControls() {
     for (int i = 0; i < 3; ++i) {
         CmdRooms[size_t(i)] =
             button(Frame10, QStringLiteral("CmdRooms"), QString::fromLatin1(roomCaptions[i]), i != 0, i);
-        CmdRooms[size_t(i)]->setEnabled(false);
+        CmdRooms[size_t(i)]->setEnabled(i == 0);
         products->addWidget(CmdRooms[size_t(i)], 2, i);
+        connect(CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
     }
+    buildProductEntry(hidden);
 
     // Payments.
     lvList = new ui::ListView(Frame20);
@@ -564,10 +585,13 @@ bool FrmCurtainsAE::Form_Load() {
     cbDisc->setEditText(QStringLiteral("50"));
     layOutGrid(*MSFlexGrid1,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
-                QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")});
-    layOutGrid(*MSFlexGrid2, {QStringLiteral("Line"), QStringLiteral("Price"), QStringLiteral("Description"),
-                              QStringLiteral("Infomation"), QStringLiteral("Dialogbox"),
-                              QStringLiteral("Item No"), QStringLiteral("EstPageInfo")});
+                QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")},
+               {800, 4500, 1000, 1800, 1800, 1800});
+    layOutGrid(*MSFlexGrid2,
+               {QStringLiteral("Line"), QStringLiteral("Price"), QStringLiteral("Description"),
+                QStringLiteral("Infomation"), QStringLiteral("Dialogbox"), QStringLiteral("Item No"),
+                QStringLiteral("EstPageInfo")},
+               {500, 900, 6700, 100, 1200, 1500, 100});
     LoadSingles();
     LoadTxtList2();
     layOutGrid(*MSFlexGrid3,

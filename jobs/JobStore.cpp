@@ -78,6 +78,13 @@ std::optional<JobRecord> JobStore::Read() const {
     return r;
 }
 
+SaveResult JobStore::WriteEstimatingPages(const QString& text, int userPK) {
+    if (!hasRow() || text == this->text("Memo3"))
+        return {};
+    return saveRow(false, key(), userPK,
+                   [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo3")) = text; });
+}
+
 SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         if (isNew) {

@@ -38,6 +38,9 @@ public:
     // Created. The audit columns name `userPK`.
     SaveResult Save(const JobRecord& record, bool isNew, int userPK);
 
+    // The estimating pages (Memo3) into the open row at once, outside the job's save;
+    // nothing for a job that has no row yet.
+    SaveResult WriteEstimatingPages(const QString& text, int userPK);
     // "OR-" and the key padded to five digits.
     static QString OrderID(int pk);
     // A job posted to an invoice (Posted "Y") cannot be deleted.

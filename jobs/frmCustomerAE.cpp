@@ -449,12 +449,29 @@ void frmCustomerAE::cmdDelSame_Click() {
 void frmCustomerAE::cmdAccountHistory_Click() {
     showModalForm(QStringLiteral("frmInvoiceViewer"), [this](QWidget& viewer) {
         ui::SetFormValue(viewer, "CUS_PK", PK);
-        // The viewer reads the customer's id from this window while it opens.
-        ui::SetFormValue(viewer, "srcCustomerID", txtEntry[0]->text());
+        // The viewer reads the customer from this window and hands its totals back to it.
+        viewer.setProperty("srcEditor", QVariant::fromValue(static_cast<QObject*>(this)));
         viewer.setWindowTitle(QStringLiteral("Payments History "));
-        if (auto* title = viewer.findChild<QLabel*>(QStringLiteral("lblTitle")))
-            title->setText(QStringLiteral("Account History"));
     });
+}
+
+CustomerAccountDetails frmCustomerAE::AccountDetails() const {
+    CustomerAccountDetails d;
+    d.customerID = txtEntry[0]->text();
+    d.name = txtEntry[2]->text();
+    d.address = (TxtHouseNo->text() + QLatin1Char(' ') + txtEntry[4]->text()).trimmed();
+    d.address1 = txtEntry[5]->text();
+    d.address2 = txtEntry[6]->text();
+    d.postCode = txtEntry[7]->text();
+    d.contactName = txtEntry[8]->text();
+    return d;
+}
+
+void frmCustomerAE::SetAccountSummary(const QString& balance, const QString& credits, const QString& debts) {
+    TxtBalance->setText(balance);
+    Text2->setText(credits);
+    Text1->setText(debts);
+    cmdCancel->setEnabled(false);
 }
 
 void frmCustomerAE::cmdMap_Click() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/CustomerStore.h"
+#include "jobs/ICustomerAccount.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -23,7 +24,7 @@ class DataCombo;
 // boxes, then shows it with ShowModal. A save closes the editor; a save that fails
 // (an update conflict or any other error) leaves it open with what the user typed.
 // The data side is a CustomerStore; the editor maps its boxes to and from the record.
-class frmCustomerAE : public QDialog {
+class frmCustomerAE : public QDialog, public ICustomerAccount {
     Q_OBJECT
 public:
     explicit frmCustomerAE(QWidget* parent = nullptr);
@@ -109,6 +110,10 @@ public:
     void Text3_LostFocus();
 
     void done(int result) override;
+
+    // --- The account history's view -----------------------------------------------------
+    CustomerAccountDetails AccountDetails() const override;
+    void SetAccountSummary(const QString& balance, const QString& credits, const QString& debts) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -4,7 +4,6 @@
 #include "jobs/StatusStore.h"
 #include "jobs/frmStatusAE.h"
 #include "platform/ui/IMdiHost.h"
-#include "platform/ui/ModalRunner.h"
 
 namespace {
 
@@ -34,11 +33,7 @@ frmStatus::frmStatus(QWidget* parent) : ListWindow(statusList(), parent) {
 
 void frmStatus::OpenEditor(int state, int pk) {
     frmStatusAE editor(this);
-    editor.srcList = this;
-    editor.State = state;
-    editor.PK = pk;
-    if (editor.Form_Load())
-        ui::ShowModal(editor);
+    editor.ShowFor(this, state, pk);
 }
 
 bool frmStatus::DeleteAllowed(int pk) {

@@ -22,7 +22,10 @@ QString EncodeOptions(const QString& options) {
     return encoded;
 }
 
-QString StoreLine(const StoreLineFields& f) {
+namespace {
+
+// The thirteen fields in their order, each made safe for one field of a "|" line.
+QStringList safeFields(const StoreLineFields& f, const QString& options) {
     const QString single = f.singleMultiple.isEmpty() ? QStringLiteral("single") : f.singleMultiple;
     const QStringList fields = {
         f.category,
@@ -30,7 +33,7 @@ QString StoreLine(const StoreLineFields& f) {
             QLatin1Char(')'),
         single,
         f.identifier,
-        EncodeOptions(f.options),
+        options,
         f.onlinePrice,
         f.rrp,
         f.image,
@@ -43,7 +46,20 @@ QString StoreLine(const StoreLineFields& f) {
     QStringList safe;
     for (const QString& field : fields)
         safe << oneField(field);
-    return safe.join(QLatin1Char('|')).trimmed();
+    return safe;
+}
+
+} // namespace
+
+QString StoreLine(const StoreLineFields& f) {
+    return safeFields(f, EncodeOptions(f.options)).join(QLatin1Char('|')).trimmed();
+}
+
+QString CompiledStoreLine(const StoreLineFields& f) {
+    QString options = EncodeOptions(f.options);
+    if (!options.isEmpty())
+        options += QLatin1Char('~');
+    return safeFields(f, options).join(QLatin1Char('|')) + QLatin1Char('|');
 }
 
 QString StoreIdentifier(const QString& recordNumber) {

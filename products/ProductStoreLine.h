@@ -33,6 +33,10 @@ QString EncodeOptions(const QString& options);
 // shift the fields after it, so each becomes a blank; an empty single/multiple is "single".
 QString StoreLine(const StoreLineFields& fields);
 
+// The line the store file carries for a product: the same fields made safe the same way,
+// but each followed by "|", the options closed by one more "~", nothing trimmed.
+QString CompiledStoreLine(const StoreLineFields& fields);
+
 // Eighteen letters drawn from A-Z and b-z, then the record number.
 QString StoreIdentifier(const QString& recordNumber);
 

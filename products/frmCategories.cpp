@@ -1,7 +1,6 @@
 #include "products/frmCategories.h"
 
 #include "core/data/EditorSave.h"
-#include "platform/ui/ModalRunner.h"
 #include "products/CategoryStore.h"
 #include "products/frmCategoriesAE.h"
 
@@ -32,11 +31,7 @@ frmCategories::frmCategories(QWidget* parent) : ListWindow(categoryList(), paren
 
 void frmCategories::OpenEditor(int state, int pk) {
     frmCategoriesAE editor(this);
-    editor.srcList = this;
-    editor.State = state;
-    editor.PK = pk;
-    if (editor.Form_Load())
-        ui::ShowModal(editor);
+    editor.ShowFor(this, state, pk);
 }
 
 bool frmCategories::DeleteAllowed(int pk) {

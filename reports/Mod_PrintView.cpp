@@ -28,7 +28,7 @@ void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int Righ
     const print::RichTextPages pages(
         *box.document(),
         print::RichTextDrawingRect(
-            QSize(Twips(sheet.width()), Twips(sheet.height())),
+            print::SheetTwips(layout),
             QPoint(Twips(printable.left() - sheet.left()), Twips(printable.top() - sheet.top())),
             QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
 
@@ -65,8 +65,8 @@ void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int Righ
 int SetRichTextTarget(ui::RichTextBox& box, int LeftMargin, int RightMargin, bool WYSIWYG) {
     const double dpi = box.logicalDpiX();
     if (WYSIWYG) {
-        const QRectF sheet = print::CurrentPrinter().PageLayout().fullRect(QPageLayout::Point);
-        const int width = Twips(sheet.width()) - LeftMargin - RightMargin;
+        const int width =
+            print::SheetTwips(print::CurrentPrinter().PageLayout()).width() - LeftMargin - RightMargin;
         box.setLineWrapMode(QTextEdit::FixedPixelWidth);
         box.setLineWrapColumnOrWidth(int(std::lround(width * dpi / 1440)));
         return width;

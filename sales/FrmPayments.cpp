@@ -1,6 +1,7 @@
 #include "sales/FrmPayments.h"
 
 #include "core/data/EditorMessages.h"
+#include "core/data/ListFillers.h"
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -75,11 +76,7 @@ FrmPayments::FrmPayments(QWidget* parent) : ListWindow(paymentsList(), parent) {
 }
 
 void FrmPayments::Cal() {
-    double total = 0;
-    const ui::ListItems& rows = lvList->ListItems();
-    for (int i = 1; i <= rows.Count(); ++i)
-        total += MoneyVal(rows.Item(i)->SubItems(kAmountColumn));
-    lblTotal->setText(FormatMoney(total));
+    lblTotal->setText(FormatMoney(ColumnTotal(*lvList, kAmountColumn)));
 }
 
 void FrmPayments::Form_Activate() {

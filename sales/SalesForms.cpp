@@ -3,6 +3,7 @@
 #include "platform/ui/FormFactory.h"
 #include "sales/FrmPayments.h"
 #include "sales/frmDueChecks.h"
+#include "sales/frmInvoiceViewer.h"
 #include "sales/frmSalesman.h"
 #include "sales/frmSelectBank.h"
 #include "sales/frmSelectZipCode.h"
@@ -12,14 +13,14 @@ void RegisterSalesForms() {
     ui::SetFormFactory(QStringLiteral("frmSalesman"), [] { return new frmSalesman; });
     ui::SetFormFactory(QStringLiteral("frmSelectZipCode"), [] { return new frmSelectZipCode; });
     ui::SetFormFactory(QStringLiteral("frmSelectBank"), [] { return new frmSelectBank; });
+    ui::SetFormFactory(QStringLiteral("frmInvoiceViewer"), [] { return new frmInvoiceViewer; });
     // Nothing in the menus opens these two; they are here so that they open by name.
     ui::SetFormFactory(QStringLiteral("frmDueChecks"), [] { return new frmDueChecks; });
     ui::SetFormFactory(QStringLiteral("FrmDueFitting"), [] { return new FrmDueFitting; });
 }
 
 const char* const* SalesFormNames() {
-    static const char* const names[] = {"FrmPayments",   "frmSalesman",  "frmSelectZipCode",
-                                        "frmSelectBank", "frmDueChecks", "FrmDueFitting",
-                                        nullptr};
+    static const char* const names[] = {"FrmPayments",  "frmSalesman",   "frmSelectZipCode", "frmSelectBank",
+                                        "frmDueChecks", "FrmDueFitting", "frmInvoiceViewer", nullptr};
     return names;
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include "core/data/ListWindow.h"
+#include "core/data/TickListWindow.h"
 
 #include <QDate>
-
-namespace ui {
-class ListItem;
-}
 
 // "Due Check  Records": the post-dated cheques due by the day the window opened and not
 // yet cleared, latest due first, each row with a tick box. While it is the active child
@@ -14,26 +10,19 @@ class ListItem;
 // (ticks every row of the page, unticks them, marks the ticked rows cleared). A search
 // replaces the due condition, so it finds cleared and later cheques too; "Refresh"
 // brings back the due list. FrmDueFitting is the same window on the fittings.
-class frmDueChecks : public ListWindow {
+class frmDueChecks : public TickListWindow {
     Q_OBJECT
 public:
     // `today`: the due limit, fixed for the window's life.
     explicit frmDueChecks(const QDate& today = QDate::currentDate(), QWidget* parent = nullptr);
 
-    void CommandPass(const QString& srcPerformWhat) override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-    void lvList_ItemClick(ui::ListItem* item);
-
 protected:
     enum class Kind { Cheques, Fittings };
     frmDueChecks(Kind kind, const QDate& today, QWidget* parent);
 
-private:
-    void tickAll(bool ticked);
-    void clearTicked();
-    void setVerbFaces(bool due);
+    void ApplyTicked() override;
 
+private:
     QString m_table; // the table written
 };
 

@@ -5,9 +5,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "schedule/DaySheet.h"
 #include "schedule/ScheduleBook.h"
 
 #include <QCalendarWidget>
@@ -16,6 +18,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -84,6 +87,7 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     cmdPrevDay = flatButton(this, "cmdPrevDay", QStringLiteral("<"));
     cmdNextDay = flatButton(this, "cmdNextDay", QStringLiteral(">"));
     cmdToday = flatButton(this, "cmdToday", QStringLiteral("&To Day"));
+    cmdPrint = flatButton(this, "cmdPrint", QStringLiteral("&Print List"));
     cmdBook = flatButton(this, "cmdBook", QStringLiteral("&Book Appointment"));
     cmdClose = flatButton(this, "cmdClose", QStringLiteral("&Close"));
     First = box(this, "First");
@@ -111,6 +115,23 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     nsdCustomer->SetSortOrder(QStringLiteral("Name ASC"));
     nsdCustomer->SetKeyField(QStringLiteral("PK"));
     nsdCustomer->SetTitle(QStringLiteral("Customer Records"));
+    NSDataCombo1 = new ui::NSDataCombo(this);
+    NSDataCombo1->setObjectName(QStringLiteral("NSDataCombo1"));
+    const std::pair<const char*, int> jobColumns[] = {{"JobID", 1594}, {"Name", 2095},   {"Address", 2190},
+                                                      {"Town", 2025},  {"County", 1300}, {"PostCode", 1300},
+                                                      {"HomeT", 2175}, {"Mobile", 2175}, {"PK", 1494}};
+    for (const auto& [caption, width] : jobColumns)
+        NSDataCombo1->AddColumn(QString::fromLatin1(caption), width);
+    NSDataCombo1->SetFields(
+        QStringLiteral("JobID, Name, Address, Town, County, PostCode, HomeT, Mobile, PK"));
+    // The jobs as the picker's columns name them; a job keeps no telephone numbers of its own.
+    NSDataCombo1->SetTable(QStringLiteral(
+        "(SELECT OrderID AS JobID, Name, TRIM(COALESCE(HouseNo, '') || ' ' || COALESCE(Address1, '')) AS "
+        "Address, Address2 AS Town, Address3 AS County, PostCode, '' AS HomeT, '' AS Mobile, PK "
+        "FROM tbl_AR_Curtains)"));
+    NSDataCombo1->SetSortOrder(QStringLiteral("JobID ASC"));
+    NSDataCombo1->SetKeyField(QStringLiteral("PK"));
+    NSDataCombo1->SetTitle(QStringLiteral("Jobs Records"));
 
     auto* staffBar = new QHBoxLayout;
     staffBar->addWidget(new QLabel(QStringLiteral("Select Staff:"), this));
@@ -140,7 +161,10 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     First->setMinimumWidth(160);
     auto* right = new QVBoxLayout;
     right->addWidget(cmdToday);
+    right->addWidget(cmdPrint);
     right->addWidget(cmdBook);
+    right->addWidget(new QLabel(QStringLiteral("Customers Jobs"), this));
+    right->addWidget(NSDataCombo1);
     right->addWidget(new QLabel(QStringLiteral("Select Customer"), this));
     right->addWidget(nsdCustomer);
     right->addWidget(new QLabel(QStringLiteral("Appointment Information"), this));
@@ -162,16 +186,21 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     connect(cmdNextDay, &QPushButton::clicked, this, [this] { cmdNextDay_Click(); });
     connect(cmdToday, &QPushButton::clicked, this, [this] { cmdToday_Click(); });
     connect(cmdBook, &QPushButton::clicked, this, [this] { cmdBook_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(ListView2, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { ListView2_ItemClick(item); });
     connect(ListView2, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { showSlotMenu(at); });
-    connect(ListView4, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        Combo1->setCurrentText(item->text(0) + QStringLiteral(" - ") + item->text(1));
-        RefreshDay();
-    });
+    connect(ListView4, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { ListView4_Click(item); });
+    ListView4->header()->setSectionsClickable(true);
+    ListView4->header()->setSortIndicatorShown(true);
+    connect(ListView4->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { ListView4_ColumnClick(column); });
+    ListView4->installEventFilter(this);
     connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, [this] { nsdCustomer_Chosen(); });
+    connect(NSDataCombo1, &ui::NSDataCombo::Chosen, this, [this] { NSDataCombo1_Chosen(); });
     connect(First, &QLineEdit::textChanged, this, [this] { First_Change(); });
     connect(Curr_Employer, &QLineEdit::textChanged, this, [this] { First_Change(); });
     for (QWidget* w : std::initializer_list<QWidget*>{First, Last, Telephone, Combo2, Curr_Employer, Combo1})
@@ -179,7 +208,7 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
 }
 
 FrmDataEntry2::~FrmDataEntry2() {
-    for (db::Connection* c : {&m_customers, &m_staff, &m_book})
+    for (db::Connection* c : {&m_jobs, &m_customers, &m_staff, &m_book})
         if (c->State() == db::adStateOpen)
             c->Close();
 }
@@ -197,6 +226,15 @@ bool FrmDataEntry2::Form_Load() {
     else
         MsgBox(QStringLiteral("The customer list of the planner cannot be opened:\r\n") + why,
                vb::vbExclamation);
+    // The jobs are read on a connection of their own, so the planner never moves CN.
+    if (CN.State() == db::adStateOpen) {
+        try {
+            m_jobs.Open(CN.DataSource());
+            NSDataCombo1->SetConnection(m_jobs);
+        } catch (const db::DbError&) {
+            // No jobs to pick; the rest of the planner works.
+        }
+    }
     if (staffOpen && customersOpen && CN.State() == db::adStateOpen) {
         try {
             RefreshPlannerCopies(CN, m_staff, m_customers);
@@ -251,6 +289,20 @@ void FrmDataEntry2::RefreshDay() {
             row->setBackground(c, colour);
     }
     lblDate->setText(rt::FormatDate(day, QStringLiteral("dddd, mmmm dd, yyyy")));
+    m_slotTaken = false;
+    lookUpSlot();
+}
+
+void FrmDataEntry2::lookUpSlot() {
+    const QString key = SlotKey(m_dayKey, Combo2->currentText());
+    if (key == m_slotKey)
+        return;
+    m_slotKey = key;
+    try {
+        m_slotTaken = SlotTaken(m_book, m_dayKey, Combo2->currentText());
+    } catch (const db::DbError&) {
+        m_slotTaken = false; // the store still refuses a second row
+    }
 }
 
 QTreeWidgetItem* FrmDataEntry2::currentRow() const {
@@ -286,8 +338,31 @@ void FrmDataEntry2::ListView2_ItemClick(QTreeWidgetItem* item) {
         return;
     ListView2->setCurrentItem(item);
     Combo2->setCurrentText(item->text(cTime));
-    if (!item->text(cName).isEmpty())
-        loadSlot(item);
+    if (item->text(cName).isEmpty()) {
+        // The grid shows it free; the store still refuses a row written since.
+        m_slotKey = SlotKey(m_dayKey, item->text(cTime));
+        m_slotTaken = false;
+        return;
+    }
+    m_slotKey.clear();
+    lookUpSlot();
+    loadSlot(item);
+}
+
+void FrmDataEntry2::ListView4_Click(QTreeWidgetItem* item) {
+    if (!item)
+        return;
+    Combo1->setCurrentText(item->text(0) + QStringLiteral(" - ") + item->text(1));
+    RefreshDay();
+}
+
+void FrmDataEntry2::ListView4_ColumnClick(int column) {
+    m_staffSortOrder = column == m_staffSortColumn && m_staffSortOrder == Qt::AscendingOrder
+                           ? Qt::DescendingOrder
+                           : Qt::AscendingOrder;
+    m_staffSortColumn = column;
+    ListView4->sortItems(column, m_staffSortOrder);
+    ListView4->header()->setSortIndicator(column, m_staffSortOrder);
 }
 
 void FrmDataEntry2::loadSlot(QTreeWidgetItem* row) {
@@ -311,20 +386,35 @@ void FrmDataEntry2::First_Change() {
     m_clearing = false;
 }
 
-void FrmDataEntry2::nsdCustomer_Chosen() {
-    if (!First->text().isEmpty() && MsgBox(QStringLiteral("Replace customer details.... Are You Sure? "),
-                                           vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
-                                           QStringLiteral("Replace Details...")) != vb::vbYes) {
-        nsdCustomer->Clear();
-        return;
-    }
-    if (!nsdCustomer->IsChosen())
-        return;
-    const auto column = [this](int c) { return nsdCustomer->Column(c); };
-    First->setText(nsdCustomer->Text());
+bool FrmDataEntry2::mayReplaceDetails(ui::NSDataCombo* picker) {
+    if (First->text().isEmpty() || MsgBox(QStringLiteral("Replace customer details.... Are You Sure? "),
+                                          vb::vbYesNo | vb::vbExclamation | vb::vbDefaultButton2,
+                                          QStringLiteral("Replace Details...")) == vb::vbYes)
+        return true;
+    picker->Clear();
+    return false;
+}
+
+void FrmDataEntry2::takeAddress(const ui::NSDataCombo* picker) {
+    const auto column = [picker](int c) { return picker->Column(c); };
     Last->setText(column(3) + QLatin1Char(' ') + column(4) + QLatin1Char(' ') + column(6) + QLatin1Char(','));
     Telephone->setText(QStringLiteral("T: ") + column(7) + QStringLiteral(" M: ") + column(8) +
                        QLatin1Char(','));
+}
+
+void FrmDataEntry2::nsdCustomer_Chosen() {
+    if (!mayReplaceDetails(nsdCustomer) || !nsdCustomer->IsChosen())
+        return;
+    First->setText(nsdCustomer->Text());
+    takeAddress(nsdCustomer);
+}
+
+void FrmDataEntry2::NSDataCombo1_Chosen() {
+    if (!mayReplaceDetails(NSDataCombo1) || !NSDataCombo1->IsChosen())
+        return;
+    First->setText(NSDataCombo1->Column(2));
+    takeAddress(NSDataCombo1);
+    Curr_Employer->setText((NSDataCombo1->Text() + QLatin1Char(' ') + NSDataCombo1->Column(2)).left(40));
 }
 
 void FrmDataEntry2::cmdBook_Click() {
@@ -337,6 +427,9 @@ void FrmDataEntry2::cmdBook_Click() {
         Curr_Employer->setText(QStringLiteral("x"));
     if (!SlotTimes().contains(Combo2->currentText()))
         return refuse("You must select a time slot!");
+    lookUpSlot();
+    if (m_slotTaken)
+        return refuse("This time slot has already been taken!");
     const Appointment a{Calendar1->selectedDate(),
                         Last->text(),
                         First->text(),
@@ -354,6 +447,24 @@ void FrmDataEntry2::cmdBook_Click() {
         return;
     }
     RefreshDay();
+}
+
+void FrmDataEntry2::cmdPrint_Click() {
+    QList<DaySheetLine> lines;
+    for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* r = ListView2->topLevelItem(i);
+        lines.append({r->text(cTime), r->text(cName), r->text(cAddress), r->text(cPhone), r->text(cReason),
+                      r->text(cName) == kUnavailable});
+    }
+    setEnabled(false);
+    try {
+        PrintDaySheet(Combo1->currentText(), Calendar1->selectedDate(), lines);
+    } catch (const rt::ErrorInfo&) {
+        MsgBox(QStringLiteral("ERROR: Please check if you have set a default printer or your printer is "
+                              "connected properly!"),
+               vb::vbCritical);
+    }
+    setEnabled(true);
 }
 
 void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
@@ -422,6 +533,19 @@ void FrmDataEntry2::cmdClose_Click() {
 }
 
 bool FrmDataEntry2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ListView4 && event->type() == QEvent::KeyRelease) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            ListView4_Click(ListView4->currentItem());
+            break;
+        default:
+            break;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (auto* w = qobject_cast<QWidget*>(watched);
         w && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
         w->setStyleSheet(event->type() == QEvent::FocusIn ? QStringLiteral("background-color: yellow;")

@@ -37,15 +37,17 @@ public:
     QPushButton* cmdNextDay;
     QPushButton* cmdToday;
     QPushButton* cmdBook;
+    QPushButton* cmdPrint; // "&Print List": the day sheet
     QPushButton* cmdClose;
     // The slot editor.
     QLineEdit* First; // name
     QLineEdit* Last;  // address
     QLineEdit* Telephone;
-    QComboBox* Combo2;            // the slot time: one of the thirty
-    QLineEdit* Curr_Employer;     // reason
-    QLineEdit* mnote;             // file ID
-    ui::NSDataCombo* nsdCustomer; // fills the editor from the planner's customer copy
+    QComboBox* Combo2;             // the slot time: one of the thirty
+    QLineEdit* Curr_Employer;      // reason
+    QLineEdit* mnote;              // file ID
+    ui::NSDataCombo* nsdCustomer;  // fills the editor from the planner's customer copy
+    ui::NSDataCombo* NSDataCombo1; // fills the editor from a job of the main database
 
     // Opens the files, refreshes the staff and customer copies and shows today for the
     // first staff member. False when the planner cannot run (the user has been told).
@@ -57,10 +59,17 @@ public:
     void cmdNextDay_Click();
     void cmdToday_Click();
     void cmdBook_Click();
+    // Previews the day's sheet; the planner takes no input meanwhile.
+    void cmdPrint_Click();
     void cmdClose_Click();
     void ListView2_ItemClick(QTreeWidgetItem* item);
     void First_Change();
     void nsdCustomer_Chosen();
+    void NSDataCombo1_Chosen();
+    // A click on a staff row, or an arrow key released in the list: that staff member's day.
+    void ListView4_Click(QTreeWidgetItem* item);
+    // Sorts the staff list: ascending on a new column, the other way on the same one.
+    void ListView4_ColumnClick(int column);
     // The slot menu's entries, on the current slot.
     void SlotMenu_Click(SlotAction action);
 
@@ -74,10 +83,21 @@ private:
     void loadSlot(QTreeWidgetItem* row);
     QTreeWidgetItem* currentRow() const;
     void showSlotMenu(const QPoint& at);
+    // Asks before replacing a typed name; false when the user keeps it (the picker is emptied).
+    bool mayReplaceDetails(ui::NSDataCombo* picker);
+    // Address and telephone boxes from a picker's columns 3, 4, 6 and 7, 8.
+    void takeAddress(const ui::NSDataCombo* picker);
+    // Looks the editor's slot up in the book when it is not the slot looked up last.
+    void lookUpSlot();
 
     db::Connection m_book;
     db::Connection m_staff;
     db::Connection m_customers;
+    db::Connection m_jobs; // the main database, read by the job picker
     QString m_dayKey;
     bool m_clearing = false;
+    QString m_slotKey;        // the slot the editor looked up last
+    bool m_slotTaken = false; // that slot holds a row
+    int m_staffSortColumn = -1;
+    Qt::SortOrder m_staffSortOrder = Qt::AscendingOrder;
 };

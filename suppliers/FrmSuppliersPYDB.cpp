@@ -1,5 +1,6 @@
 #include "suppliers/FrmSuppliersPYDB.h"
 
+#include "core/data/ListFillers.h"
 #include "core/data/modFunction.h"
 #include "suppliers/SupplierLists.h"
 #include "suppliers/frmSuppliersPayments.h"

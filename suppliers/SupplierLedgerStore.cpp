@@ -61,14 +61,5 @@ LedgerMode SupplierLedgerStore::ModeOf(const LedgerEntry& entry) {
 }
 
 LedgerTotals SupplierLedgerStore::SupplierTotals(const QString& suppliersID) {
-    db::Recordset rs;
-    rs.Open(
-        QStringLiteral("SELECT CreditAmount, DebtAmount FROM SuppliersPaymentAccounts WHERE SuppliersID = ?"),
-        CN, {suppliersID});
-    LedgerTotals totals;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        totals.credits += MoneyValue(rs.Fields(0).Value());
-        totals.debts += MoneyValue(rs.Fields(1).Value());
-    }
-    return totals;
+    return SumAccount(QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("SuppliersID"), suppliersID);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/AccountTotals.h"
 #include "core/data/RecordStore.h"
 
 #include <QDate>
@@ -32,11 +33,7 @@ struct LedgerEntry {
 enum class LedgerMode { Unknown = 0, Payment = 1, Invoice = 2 };
 
 // Credits (paid to the supplier), debts (invoiced by it) and the balance still owed.
-struct LedgerTotals {
-    double credits = 0;
-    double debts = 0;
-    double balance() const { return debts - credits; }
-};
+using LedgerTotals = AccountTotals;
 
 // The supplier ledger's data, without widgets: the entry window's row, the transaction
 // numbers (counter "tbl_IC_Vaninv") and the totals of a supplier's account.

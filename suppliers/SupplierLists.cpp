@@ -33,10 +33,3 @@ ListConfig LedgerListConfig(const QString& name) {
     config.refreshAfterEditor = false;
     return config;
 }
-
-double ColumnTotal(const ui::ListView& list, int subItem) {
-    double sum = 0;
-    for (int i = 1; i <= list.ListItems().Count(); ++i)
-        sum += MoneyVal(list.ListItems().Item(i)->SubItems(subItem));
-    return sum;
-}

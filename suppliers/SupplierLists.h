@@ -18,10 +18,6 @@ void OpenSupplierEditor(int state, int pk, const QString& txtInfo, const QString
 // the columns named as their fields and each row's key in its tag.
 ListConfig LedgerListConfig(const QString& name);
 
-// The amounts of one column of the rows on screen added up (sub-item `subItem`, 1 the
-// second column); a cell that is no number counts 0.
-double ColumnTotal(const ui::ListView& list, int subItem);
-
 // The ledger list's sub-items of the credit and debt amounts.
 constexpr int kCreditSubItem = 5;
 constexpr int kDebtSubItem = 6;

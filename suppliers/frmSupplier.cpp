@@ -61,11 +61,7 @@ ListConfig supplierList() {
 } // namespace
 
 frmSupplier::frmSupplier(QWidget* parent) : ListWindow(supplierList(), parent) {
-    Combo1 = new QComboBox(this);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
-    for (int rows = 500; rows <= 5000; rows += 500)
-        Combo1->addItem(QString::number(rows));
-    Combo1->setCurrentText(kFirstPageSize);
+    Combo1 = NewPageSizeList(kFirstPageSize.toInt(), 5000);
     cmdGo = new QPushButton(QStringLiteral("Go"), this);
     cmdGo->setObjectName(QStringLiteral("cmdGo"));
     Text3 = new QLineEdit(this);
@@ -98,21 +94,11 @@ frmSupplier::frmSupplier(QWidget* parent) : ListWindow(supplierList(), parent) {
 }
 
 void frmSupplier::cmdGo_Click() {
-    SetPageSize(Combo1->currentText().toInt());
-    RefreshRecords();
+    GoWithPageSize(*Combo1);
 }
 
 void frmSupplier::Text3_KeyPress() {
-    frmSearch search(this);
-    search.srcForm = this;
-    search.srcColumnHeaders = &lvList->ColumnHeaders();
-    search.srcNoOfCol = 10;
-    search.Form_Load();
-    search.cmbFields->setCurrentText(QStringLiteral("Name"));
-    search.cmbFields->setEnabled(false);
-    search.cmbOperation[0]->setEnabled(false);
-    search.txtFilter[0]->setText(Text3->text().trimmed());
-    ui::ShowModal(search);
+    QuickSearch(QStringLiteral("Name"), Text3->text(), 10);
 }
 
 QStringList frmSupplier::NamesOnView() const {

@@ -1,15 +1,10 @@
 #pragma once
 
-#include <QDialog>
+#include "core/data/AccountHistory.h"
 
-class ListWindow;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class frmSupplierAE;
-namespace ui {
-class ListView;
-}
 
 // The supplier's account history ("Suppliers Payments"), opened modally by the supplier
 // editor: the supplier's ledger transactions newest first, 75 a page, with the totals
@@ -17,7 +12,7 @@ class ListView;
 // owed. The list always holds the editor's supplier alone, and the totals cover every
 // one of its transactions, not only the page on screen. From here the user adds a
 // payment or an invoice; "Close" hands the totals to the editor's account summary.
-class frmSuppliersViewer : public QDialog {
+class frmSuppliersViewer : public AccountHistoryDialog {
     Q_OBJECT
 public:
     explicit frmSuppliersViewer(QWidget* parent = nullptr);
@@ -29,20 +24,8 @@ public:
     // Opens the list on the editor's supplier and computes the totals.
     void Form_Load();
     void SetTitle(const QString& title);
-    // "Search" (within the supplier, the first two columns offered), "Refresh" or
-    // "Close"; anything else does nothing.
-    void CommandPass(const QString& srcPerformWhat);
-    // The supplier's transactions again, from page 1.
-    void Search();
-    // The totals of all of the supplier's transactions into Text1 to Text3.
-    void Calculate();
 
     // --- Controls -----------------------------------------------------------------------
-    ListWindow* List; // the list with its paging bar
-    ui::ListView* lvList;
-    QLineEdit* Text1;      // "Credits: "
-    QLineEdit* Text2;      // "Debts: "
-    QLineEdit* Text3;      // "Account Balance: "
     QPushButton* Command1; // "Close"
     QPushButton* Command4; // "Add Payment to Supplier"
     QPushButton* Command6; // "Add Invoice From Supplier"
@@ -56,9 +39,9 @@ public:
     void Command6_Click();
 
 protected:
-    bool event(QEvent* event) override;
+    QString AccountID() const override;
+    void CloseAndHandBack() override { Command1_Click(); }
 
 private:
     void addEntry(const QString& mode);
-    QString supplierID() const;
 };

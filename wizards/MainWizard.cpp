@@ -1,7 +1,7 @@
 #include "wizards/MainWizard.h"
+#include "core/CurtainOptions.h"
 
 #include "core/data/Session.h"
-#include "platform/files/ListFile.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FlexGrid.h"
@@ -549,25 +549,32 @@ void MainWizard::LoadWizardDefaults() {
     fillNumbers(cboVAT, 0, 50, 0.5, QStringLiteral("0.0"));
     cboVAT->setEditText(QStringLiteral("17.5"));
 
-    QStringList lines;
-    QString error;
-    // The preferences file has eight lines; a longer one is read as its first eight.
-    if (!LoadListFile(QStringLiteral("Options.dat"), lines, error)) {
+    const std::optional<QStringList> options = curtain_options::Load();
+    if (!options) {
         CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style"));
         Combo9->setEditText(QStringLiteral("Select Tie back Style "));
         return;
     }
     CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style "));
     Combo9->setEditText(QStringLiteral("Select Tie back Style _______________ "));
-    Combo3->setEditText(lines.value(1));
-    Combo4->setEditText(lines.value(2));
-    Combo12->setEditText(lines.value(3));
-    Combo2->setEditText(lines.value(4));
-    Text3->setText(lines.value(5));
-    Text20->setText(lines.value(5));
-    Text9->setText(lines.value(6));
-    Text19->setText(costing::Plain(costing::BoxNumber(Text9->text()) * 2.54));
-    cboVAT->setEditText(lines.value(7));
+    const QStringList& lines = *options;
+    const CurtainPreferences p{lines[0], lines[1], lines[2], lines[3],
+                               lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
+                               lines[7]};
+    ApplyCurtainPreferences(p);
+}
+
+void MainWizard::ApplyCurtainPreferences(const CurtainPreferences& p) {
+    Combo3->setEditText(p.labour);
+    Combo4->setEditText(p.lining);
+    Combo12->setEditText(p.interlining);
+    Combo2->setEditText(p.tape);
+    Text3->setText(p.fullness);
+    Text20->setText(p.fullness);
+    Text9->setText(p.hemInches);
+    Text19->setText(p.hemCentimetres);
+    cboVAT->setEditText(p.vat);
+    PriceExVat();
 }
 
 void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
@@ -1016,8 +1023,8 @@ void MainWizard::CompileTxtInfo() {
 
 void MainWizard::LoadWizardRecord() {
     const int row = int(rt::Val(TxtRow->text()));
-    if (m_sink && row >= 1 && row <= m_sink->ItemRows())
-        HPtxtFields[1]->setText(m_sink->ItemCell(row, 5));
+    if (m_sink && row >= 1 && row <= m_sink->ItemCount())
+        HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
     m_loadingRecord = true;
     applyRecord(curtainrecord::Read(Txtinfo->text()));
     m_loadingRecord = false;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/data/IJobItemSink.h"
+#include "core/ICurtainPreferences.h"
+#include "jobs/IJobItemSink.h"
 #include "wizards/CurtainCosting.h"
 #include "wizards/ICurtainPleats.h"
 
@@ -30,7 +31,7 @@ class FlexGrid;
 // the job as an item line, or reopens such a line to change or view it. The arithmetic is
 // costing:: and curtainsummary::; the record is curtainrecord::; the hand-over goes through
 // the job's IJobItemSink, so the wizard never knows the job editor's class.
-class MainWizard : public QDialog, public IItemWizard, public ICurtainPleats {
+class MainWizard : public QDialog, public IJobItemWizard, public ICurtainPleats, public ICurtainPreferences {
     Q_OBJECT
 public:
     explicit MainWizard(QWidget* parent = nullptr);
@@ -42,6 +43,8 @@ public:
     QLineEdit* TxtViewOnly;
     QLineEdit* Text26; // "1": opened without a job
     void OpenForJob(const ItemWizardOpening& opening) override;
+    // The preferences dialog's new defaults, in the boxes at once.
+    void ApplyCurtainPreferences(const CurtainPreferences& preferences) override;
 
     // --- Window and steps ---------------------------------------------------------------------
     QWidget* wizard1;

@@ -1,7 +1,7 @@
 #include "wizards/WizardItems.h"
 
-#include "core/data/IJobItemSink.h"
 #include "core/data/modADO.h"
+#include "jobs/IJobItemSink.h"
 #include "platform/runtime/VbFormat.h"
 
 namespace wizarditems {
@@ -43,25 +43,30 @@ QString CleanField(QString value) {
 }
 
 void SaveItem(IJobItemSink& job, const QStringList& columns) {
-    job.AppendItemRow(columns);
-    job.ItemsChanged();
+    job.AddItemLine(columns);
 }
 
 bool UpdateItem(IJobItemSink& job, const QString& rowText, const QStringList& columns, bool byItemNumber) {
     int row = 0;
     if (byItemNumber) {
         const QString number = columns.value(4);
-        for (int r = 1; r <= job.ItemRows() && row == 0; ++r)
-            if (!number.isEmpty() && job.ItemCell(r, 5) == number)
+        for (int r = 1; r <= job.ItemCount() && row == 0; ++r)
+            if (!number.isEmpty() && job.ItemLine(r).value(4) == number)
                 row = r;
     } else {
         row = int(rt::Val(rowText));
     }
-    if (row < 1 || row > job.ItemRows())
+    // Columns past the given ones keep what the row holds.
+    QStringList line = job.ItemLine(row);
+    if (line.isEmpty())
         return false;
-    job.SetItemCells(row, columns);
-    job.ItemsChanged();
-    return true;
+    for (int c = 0; c < columns.size(); ++c) {
+        if (c < line.size())
+            line[c] = columns[c];
+        else
+            line << columns[c];
+    }
+    return job.ReplaceItemLine(row, line);
 }
 
 } // namespace wizarditems

@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
+#include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 QLineEdit* NewTextBox(QWidget* parent, const QString& name, int index) {
@@ -22,6 +25,31 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& capt
     b->setAutoDefault(false);
     b->setVisible(visible);
     return b;
+}
+
+QDateEdit* NewDatePicker(QWidget* parent, const QString& name) {
+    auto* d = new QDateEdit(QDate::currentDate(), parent);
+    d->setObjectName(name);
+    d->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+QString BoxLines(const QString& stored) {
+    return QString(stored).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+QString StoredLines(const QString& boxText) {
+    return BoxLines(boxText).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+void InsertAtCaret(QPlainTextEdit* box, const QString& lines) {
+    // The caret stays before the new lines, so that the next lines go before them.
+    QTextCursor cursor = box->textCursor();
+    const int start = cursor.selectionStart();
+    cursor.insertText(BoxLines(lines));
+    cursor.setPosition(start);
+    box->setTextCursor(cursor);
 }
 
 void SendMailTo(const QString& address) {

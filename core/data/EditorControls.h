@@ -2,7 +2,9 @@
 
 #include <QString>
 
+class QDateEdit;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -13,6 +15,16 @@ class QWidget;
 QLineEdit* NewTextBox(QWidget* parent, const QString& name, int index = -1);
 // A button that is never the default by itself (Enter goes to the editor's "Save").
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, bool visible = true);
+
+// A date picker showing "dd-MMM-yyyy" with a drop-down calendar, set to today.
+QDateEdit* NewDatePicker(QWidget* parent, const QString& name);
+
+// Several-line texts are stored with CR LF line breaks; a text box holds line feeds.
+QString BoxLines(const QString& stored);
+QString StoredLines(const QString& boxText);
+// Inserts `lines` (stored form) at the box's caret, replacing any selected text; the
+// caret stays before them, so lines inserted later stand first.
+void InsertAtCaret(QPlainTextEdit* box, const QString& lines);
 
 // The e-mail button: without an address beeps and asks for one; otherwise opens a new
 // mail to it, and says so when no mail program could be started.

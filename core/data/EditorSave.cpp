@@ -4,6 +4,8 @@
 #include "core/data/ShowAndLogError.h"
 #include "platform/ui/Prompts.h"
 
+#include <QDialog>
+
 bool ReportSave(const SaveResult& result, const QString& source) {
     switch (result.status) {
     case SaveStatus::Saved:
@@ -28,6 +30,17 @@ SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source) 
     MsgBox(msg::kNewSaved, vb::vbInformation);
     return MsgBox(msg::kAddAnother, vb::vbQuestion | vb::vbYesNo) == vb::vbYes ? SaveNext::AddAnother
                                                                                : SaveNext::Close;
+}
+
+bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList) {
+    if (next == SaveNext::StayOpen)
+        return false;
+    refreshList = true;
+    if (next == SaveNext::CloseAfterConflict)
+        dialog.reject();
+    else if (next == SaveNext::Close)
+        dialog.accept();
+    return next == SaveNext::AddAnother;
 }
 
 std::optional<int> TakeNumber(const RecordStore& store, const QString& source, const QString& procedure) {

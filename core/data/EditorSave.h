@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+class QDialog;
+
 // The one protocol every editor follows for saving, numbering and deleting: what the
 // user is told when a store reports a failure. Only an update conflict shows the
 // conflict message; every other database error is shown and logged through
@@ -21,6 +23,11 @@ bool ReportSave(const SaveResult& result, const QString& source);
 // another: Close for No, AddAnother for Yes.
 enum class SaveNext { StayOpen, CloseAfterConflict, Close, AddAnother };
 SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source);
+
+// Closes `dialog` as AfterSave decided: rejected after a conflict, accepted after a
+// saved record the user does not follow with another. `refreshList` is set after any
+// save or conflict. True when the editor is to take another new record.
+bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList);
 
 // The store's next key. When none can be taken, says that the database is busy (a lock
 // held by another copy of the program) or reports the error (ShowAndLogError: `source`,

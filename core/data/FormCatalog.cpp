@@ -49,6 +49,8 @@ const QList<FormInfo>& FormCatalog() {
          QStringLiteral("tttttft"), ShowMode::Modeless},
         {QStringLiteral("FrmProductsNOTInOnlineStore"), QStringLiteral("Products NOT In Online Store"),
          QStringLiteral("tttttft"), ShowMode::Modeless},
+        {QStringLiteral("frmProductManager"), QStringLiteral("Product Manager"), QStringLiteral("ttttttt"),
+         ShowMode::Modeless},
         // Dialogs.
         {QStringLiteral("FrmSReg"), QStringLiteral("Veltora Orvil "), QString(), ShowMode::Modal},
         {QStringLiteral("frmLogin"), QStringLiteral("Login"), QString(), ShowMode::Modal},

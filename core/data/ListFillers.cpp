@@ -133,3 +133,10 @@ void FillListViewAll(ui::ListView& listView, db::Recordset& rs, int nColumns, in
             item->SetTag(valueText(rs, tagField));
     }
 }
+
+double ColumnTotal(const ui::ListView& list, int subItem) {
+    double sum = 0;
+    for (int i = 1; i <= list.ListItems().Count(); ++i)
+        sum += MoneyVal(list.ListItems().Item(i)->SubItems(subItem));
+    return sum;
+}

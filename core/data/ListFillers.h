@@ -42,3 +42,7 @@ void FillListViewRows(ui::ListView& listView, db::Recordset& rs, int firstPos, i
 // tagField value alone.
 void FillListViewAll(ui::ListView& listView, db::Recordset& rs, int nColumns, int icon, int firstColMode,
                      int subItemMode, const QString& tagField);
+
+// The amounts of one column of the rows on screen added up (sub-item `subItem`, 1 the
+// second column); a cell that is no number counts 0.
+double ColumnTotal(const ui::ListView& list, int subItem);

@@ -1,5 +1,6 @@
 #include "core/data/ListWindow.h"
 
+#include "core/data/AutoSearch.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/ListFillers.h"
 #include "core/data/ListPictures.h"
@@ -19,11 +20,13 @@
 #include "platform/ui/WaitCursor.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCursor>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolButton>
@@ -430,6 +433,32 @@ void ListWindow::PrepareSearch(SearchDialog& search) {
     search.srcColumnHeaders = &lvList->ColumnHeaders();
     search.AddSubstitutions(m_config.searchFields);
     search.Form_Load();
+}
+
+void ListWindow::QuickSearch(const QString& field, const QString& value, int columns) {
+    AutoSearch search(this);
+    search.srcNoOfCol = columns;
+    PrepareSearch(search);
+    search.txtFilter[0]->setText(value.trimmed());
+    search.cmbFields->setCurrentText(field);
+    search.cmbFields->setEnabled(false);
+    search.cmbOperation[0]->setCurrentIndex(kOpContains);
+    search.cmbOperation[0]->setEnabled(false);
+    ui::ShowModal(search);
+}
+
+QComboBox* ListWindow::NewPageSizeList(int first, int last) {
+    auto* sizes = new QComboBox(this);
+    sizes->setObjectName(QStringLiteral("Combo1"));
+    for (int rows = first; rows <= last; rows += first)
+        sizes->addItem(QString::number(rows));
+    sizes->setCurrentText(QString::number(first));
+    return sizes;
+}
+
+void ListWindow::GoWithPageSize(const QComboBox& sizes) {
+    SetPageSize(sizes.currentText().toInt());
+    RefreshRecords();
 }
 
 void ListWindow::VerbDelete() {

@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <array>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QToolButton;
@@ -158,6 +159,13 @@ protected:
     QVBoxLayout* TopArea() const { return m_topArea; }
     // A search dialog preset for this list, its captions mapped by searchFields.
     void PrepareSearch(SearchDialog& search);
+    // A quick-search box's Enter: the preset "Auto Search" over the first `columns` columns,
+    // `field` and "contains" locked, the value trimmed (it applies itself unless empty).
+    void QuickSearch(const QString& field, const QString& value, int columns);
+    // The "Records on View" list: page sizes from `first` to `last` in steps of `first`,
+    // showing `first`. "Go" (GoWithPageSize) restarts the base statement with the choice.
+    QComboBox* NewPageSizeList(int first, int last);
+    void GoWithPageSize(const QComboBox& sizes);
 
     // The key of the selected row; 0 when no row is selected.
     int SelectedKey() const;

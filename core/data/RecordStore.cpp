@@ -61,10 +61,15 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
         m_rs.Update();
         return {};
     } catch (const db::DbError& e) {
-        if (m_rs.State() == db::adStateOpen && m_rs.EditMode())
-            m_rs.CancelUpdate();
-        // An edit whose row is gone meets no current record: removed meanwhile.
-        const bool conflict = e.number == db::kUpdateConflict || (!isNew && e.number == db::kNoCurrentRecord);
-        return {conflict ? SaveStatus::Conflict : SaveStatus::Failed, e.Info()};
+        return FailedSave(m_rs, e, !isNew);
     }
+}
+
+SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected) {
+    if (rs.State() == db::adStateOpen && rs.EditMode())
+        rs.CancelUpdate();
+    // An edit whose row is gone meets no current record: removed meanwhile.
+    const bool conflict =
+        e.number == db::kUpdateConflict || (rowExpected && e.number == db::kNoCurrentRecord);
+    return {conflict ? SaveStatus::Conflict : SaveStatus::Failed, e.Info()};
 }

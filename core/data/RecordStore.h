@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/modADO.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/ErrorInfo.h"
 
@@ -16,6 +17,11 @@ struct SaveResult {
     SaveStatus status = SaveStatus::Saved;
     rt::ErrorInfo error; // what went wrong, unless Saved
 };
+
+// The result of a save that raised `e` on `rs`: its pending change is dropped (so the same
+// save can be tried again), and an update conflict, or an existing row gone meanwhile
+// (`rowExpected`), is a Conflict; anything else Failed.
+SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected);
 
 // What a delete check decided; a refusal says why in the words the user is shown.
 struct DeleteVerdict {

@@ -15,7 +15,11 @@ void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QS
                QStringLiteral("\r\nError Number: ") + number + QStringLiteral("\r\nDescription: ") +
                error.description,
            vb::vbCritical | vb::vbOKOnly, QStringLiteral("Application Error"));
+    LogError(error, source, procedure);
+}
 
+void LogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure) {
+    const QString number = QString::number(error.number);
     const QDateTime now = QDateTime::currentDateTime();
     const QStringList fields = {rt::FormatDate(now, QStringLiteral("dd-MMM-yyyy")),
                                 rt::FormatDate(now, QStringLiteral("hh:nn:ss")),

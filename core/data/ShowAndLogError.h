@@ -11,3 +11,6 @@
 // stays one line. A log that cannot be written is noted on stderr and otherwise
 // ignored: this is called from error handlers, which must not fail in turn.
 void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);
+
+// The log line alone, for failures that must not interrupt the user.
+void LogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);

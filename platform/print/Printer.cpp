@@ -93,6 +93,10 @@ QString Printer::DeviceName() const {
     return m_listedName.isEmpty() ? m_printer->printerName() : m_listedName;
 }
 
+bool Printer::IsValid() const {
+    return m_printer->isValid();
+}
+
 QString Printer::DriverName() const {
     return m_pdf ? QStringLiteral("PDF writer") : m_driver;
 }

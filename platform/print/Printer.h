@@ -42,6 +42,8 @@ public:
     Printer& operator=(const Printer&) = delete;
 
     QString DeviceName() const;
+    // False when the system can no longer print on it (a printer removed since).
+    bool IsValid() const;
     bool IsPdf() const { return m_pdf; }
     // The printer's make and model, and where it prints (its location or device).
     QString DriverName() const;

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
+#include <cmath>
 
 namespace print {
 
@@ -19,6 +20,11 @@ double ToDots(int twips) {
 }
 
 } // namespace
+
+QSize SheetTwips(const QPageLayout& layout) {
+    const QRectF sheet = layout.fullRect(QPageLayout::Point);
+    return QSize(int(std::lround(sheet.width() * 20)), int(std::lround(sheet.height() * 20)));
+}
 
 QRect RichTextDrawingRect(const QSize& sheetTwips, const QPoint& offsetTwips, const QMargins& marginsTwips) {
     return QRect(QPoint(marginsTwips.left() - offsetTwips.x(), marginsTwips.top() - offsetTwips.y()),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPageLayout>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,6 +15,9 @@ class QTextDocument;
 // edges. A copy of the document is laid out against the one device every text is
 // measured on, so the preview and the printer break lines and pages alike.
 namespace print {
+
+// The whole sheet of a page layout in twips.
+QSize SheetTwips(const QPageLayout& layout);
 
 // Where the text goes, in the coordinates of the printable area: the margins from the
 // sheet's edges, less the unprintable strip (`offset`).

@@ -6,10 +6,13 @@
 #include "core/MainData.h"
 #include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/platform/shell/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -78,13 +81,20 @@ protected:
 
     void TearDown() override {
         main.reset();
+        ui::SetFormFactory(QStringLiteral("FrmSReg"), {});
         shell::SetShellBackend(nullptr);
         CurrentSession().Reset();
         ProgramFolderTest::TearDown();
     }
 
-    // Builds the main window without starting it.
+    // Builds the main window without starting it. The company chooser is a plain dialog
+    // here: the real one opens the database files, which these tests do not have.
     Main& build() {
+        ui::SetFormFactory(QStringLiteral("FrmSReg"), [] {
+            auto* chooser = new QDialog;
+            chooser->setObjectName(QStringLiteral("FrmSReg"));
+            return chooser;
+        });
         auto fake = std::make_unique<FakeMainData>(log);
         data = fake.get();
         main = std::make_unique<Main>(std::move(fake));
@@ -137,6 +147,18 @@ protected:
 
     // The caption set by the program, without the " - [child]" Qt adds while a child is maximised.
     QString caption() const { return main->windowTitle().section(QStringLiteral(" - ["), 0, 0); }
+
+    // The toolbar's New, Edit and Delete buttons as "caption/picture" and the matching
+    // "&Action" items, as tick lists turn them into tick commands.
+    QString verbFaces() const {
+        QStringList out;
+        for (int b : {3, 4, 6})
+            out << main->tbMenu->Button(b)->text() + QLatin1Char('/') +
+                       QString::number(main->tbMenu->Image(b));
+        for (const char* item : {"mnuRACN", "mnuRAES", "mnuRADS"})
+            out << main->MenuItem(QString::fromLatin1(item))->text();
+        return out.join(QLatin1Char(','));
+    }
 
     // Lets closed windows go (they are deleted later).
     static void settle() {

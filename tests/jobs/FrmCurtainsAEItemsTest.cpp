@@ -1,10 +1,13 @@
 // The job editor's item and product grids and its totals.
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/jobs/JobLinesFakes.h"
 #include "tests/jobs/JobTest.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -17,8 +20,22 @@ protected:
         setNextJobNumber(41);
         e = std::make_unique<FrmCurtainsAE>();
         ASSERT_TRUE(e->Form_Load());
+        prompts().clear(); // the log-in's
     }
     std::unique_ptr<FrmCurtainsAE> e;
+
+    // Three items, row `row` selected.
+    void threeItems(int row) {
+        e->TxtList2->setPlainText("1.00|A|a~|CurtainWizard|C1||\n2.00|B|b~|CurtainWizard|C2||\n"
+                                  "4.00|C|c~|CurtainWizard|C3||\n");
+        e->LoadTxtList2();
+        e->MSFlexGrid2->setCurrentCell(row, 0);
+    }
+    static QString deleteQuestion(int line) {
+        return QStringLiteral("Delete item %1.  Are You Sure? \nThis will delete this item and update the "
+                              "costing.")
+            .arg(line);
+    }
 };
 
 TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhatWasPaid) {
@@ -81,6 +98,178 @@ TEST_F(FrmCurtainsAEItemsTest, ANewJobTakesTheNextNumber) {
     FrmCurtainsAE next;
     ASSERT_TRUE(next.Form_Load());
     EXPECT_EQ(next.txtEntry[0]->text(), "OR-00042");
+}
+
+TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextInStep) {
+    threeItems(2);
+    prompts().answerMsg(vb::vbNo);
+    e->Command6_Click();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt, deleteQuestion(2));
+    EXPECT_EQ(prompts().shown()[0].title, "Delete Item...");
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation);
+    EXPECT_EQ(e->MSFlexGrid2->Rows(), 4);
+    EXPECT_FALSE(e->Command6->isEnabled());
+
+    prompts().answerMsg(vb::vbYes);
+    e->Command6_Click();
+    EXPECT_EQ(e->TxtList2->toPlainText(), "1.00|A|a~|CurtainWizard|C1||\n4.00|C|c~|CurtainWizard|C3||\n");
+    EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 0), "2");
+    EXPECT_EQ(e->TxtTotal2->text(), "5.00");
+
+    // The last row gone, the row above it is selected; the only row gone, nothing is left.
+    prompts().answerMsg(vb::vbYes);
+    e->Command6_Click();
+    EXPECT_EQ(e->MSFlexGrid2->currentRow(), 1);
+    EXPECT_EQ(e->txtEntry[2]->text(), "a");
+    prompts().answerMsg(vb::vbYes);
+    e->Command6_Click();
+    EXPECT_EQ(e->MSFlexGrid2->Rows(), 1);
+    EXPECT_EQ(e->TxtList2->toPlainText(), "");
+    EXPECT_EQ(e->TxtTotal2->text(), "0.00");
+    EXPECT_FALSE(e->Command8->isEnabled());
+}
+
+TEST_F(FrmCurtainsAEItemsTest, ARowWithNoTextGoesWithoutAQuestionAndTheHeaderRowNeverGoes) {
+    threeItems(1);
+    e->MSFlexGrid2->SetRows(5);
+    e->MSFlexGrid2->setCurrentCell(4, 0);
+    e->Command6_Click();
+    EXPECT_EQ(e->MSFlexGrid2->Rows(), 4);
+    e->MSFlexGrid2->setCurrentCell(0, 0);
+    e->Command6_Click();
+    EXPECT_EQ(e->MSFlexGrid2->Rows(), 4);
+    EXPECT_EQ(e->MSFlexGrid2->TextMatrix(0, 1), "Price");
+    EXPECT_TRUE(prompts().shown().empty());
+}
+
+TEST_F(FrmCurtainsAEItemsTest, TheSelectedItemFillsTheBoxesAboveTheGrid) {
+    e->TxtList2->setPlainText("1.00|A|Lounge~Pencil Pleat~Heading~60~90~x~y~z~|CurtainWizard| C-7 ||\n"
+                              "2.00|B|Hall~Rope~~R12~~|TieBacksWizard|T-1||\n");
+    e->LoadTxtList2();
+    e->MSFlexGrid2->setCurrentCell(1, 0);
+    e->ReadInformation();
+    const QStringList shown = {e->txtEntry[2]->text(), e->txtEntry[3]->text(), e->txtEntry[4]->text(),
+                               e->txtEntry[5]->text(), e->txtEntry[6]->text(), e->txtEntry[8]->text(),
+                               e->txtEntry[9]->text()};
+    EXPECT_EQ(shown, (QStringList{"Lounge", "Pencil Pleat", "Heading", "60", "90", "C-7", "60"}));
+    EXPECT_FALSE(e->Frame5->isHidden());
+    EXPECT_TRUE(e->txtEntry[9]->isHidden());
+
+    e->MSFlexGrid2->setCurrentCell(2, 0);
+    e->ReadInformation();
+    EXPECT_TRUE(e->Frame5->isHidden());
+    EXPECT_FALSE(e->txtEntry[9]->isHidden());
+    EXPECT_EQ(e->txtEntry[9]->text(), "R12");
+    EXPECT_EQ(e->txtEntry[6]->text(), "");
+}
+
+TEST_F(FrmCurtainsAEItemsTest, EditItemReopensTheWizardOfTheItemsTag) {
+    const QStringList windows = {"MainWizard",     "FrmTieBacksWizard", "WizardPelmet",   "WizardTemp",
+                                 "WizardCushions", "WizardForBlinds",   "WizardNewBlinds"};
+    test::FormScope scope(windows, [](const QString& n) { return new test::FakeWizard(n); });
+    struct Case {
+        const char* tag;
+        const char* window; // "" opens nothing
+        int state;
+    };
+    for (const Case& c :
+         {Case{"CurtainWizard", "MainWizard", 1}, Case{" MainWizard ", "MainWizard", 1},
+          Case{"TieBacksWizard", "FrmTieBacksWizard", 1}, Case{"PelmetWizard", "WizardPelmet", 1},
+          Case{"wizardtemp", "WizardTemp", 0}, Case{"CushionWizard", "WizardCushions", 1},
+          Case{"BlindsWizard", "WizardForBlinds", 1}, Case{"A-BlindsWizard", "WizardNewBlinds", 1},
+          Case{"curtainwizard", "", 0}, Case{"Foo", "", 0}}) {
+        SCOPED_TRACE(c.tag);
+        e->TxtList2->setPlainText(QStringLiteral("1.00|A|x~|Other|C1||\n2.00|B| Room~Style~ |%1|C2||\n")
+                                      .arg(QString::fromLatin1(c.tag)));
+        e->LoadTxtList2();
+        e->MSFlexGrid2->setCurrentCell(2, 0);
+        QString opened;
+        QStringList values;
+        if (*c.window)
+            ui::PushModalHandler([&](QDialog& d) {
+                auto& w = static_cast<test::FakeWizard&>(d);
+                opened = w.objectName();
+                values = {w.value("Txtinfo")->text(), w.value("TxtRow")->text(),
+                          w.property("State").toString(), w.value("TxtViewOnly")->text()};
+                return int(QDialog::Rejected);
+            });
+        e->Command8_Click();
+        EXPECT_EQ(opened, c.window);
+        if (*c.window) {
+            EXPECT_EQ(values, (QStringList{"Room~Style~", "2", QString::number(c.state), "0"}));
+        }
+        EXPECT_EQ(e->txtEntry[2]->text(), "Room");
+    }
+}
+
+TEST_F(FrmCurtainsAEItemsTest, APostedJobReopensItsItemsForViewingOnly) {
+    test::FormScope scope({"MainWizard"}, [](const QString& n) { return new test::FakeWizard(n); });
+    e->TxtList2->setPlainText("1.00|A|x~|CurtainWizard|C1||\n");
+    e->LoadTxtList2();
+    e->MSFlexGrid2->setCurrentCell(1, 0);
+    e->Command8->setText("View Only");
+    QString viewOnly;
+    ui::PushModalHandler([&](QDialog& d) {
+        viewOnly = static_cast<test::FakeWizard&>(d).value("TxtViewOnly")->text();
+        return int(QDialog::Rejected);
+    });
+    e->Command8_Click();
+    EXPECT_EQ(viewOnly, "1");
+}
+
+// Two wizard items and three product lines are saved and come back as they were.
+TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
+    test::FormScope scope({"MainWizard"}, [](const QString& n) { return new test::FakeWizard(n); });
+    e->Form_Activate();
+    e->TxtFixedVatRate->setText("20");
+    // A new item, then the same wizard reopened on it writes it again with a new price.
+    for (const char* price : {"800.00", "700.00"})
+        ui::PushModalHandler([price](QDialog& d) {
+            auto& w = static_cast<test::FakeWizard&>(d);
+            EXPECT_EQ(w.value("TxtRow")->text(), "");
+            w.sink->AddItemLine({price, "Curtains|lined", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
+            return int(QDialog::Accepted);
+        });
+    e->CmdAddItem_Click(0);
+    e->CmdAddItem_Click(0);
+    EXPECT_FALSE(e->cmdCancel->isEnabled());
+    EXPECT_FALSE(static_cast<IJobItemSink&>(*e).ReplaceItemLine(3, {"1.00"}));
+    e->MSFlexGrid2->setCurrentCell(2, 0);
+    ui::PushModalHandler([](QDialog& d) {
+        auto& w = static_cast<test::FakeWizard&>(d);
+        const int row = w.value("TxtRow")->text().toInt();
+        QStringList line = w.sink->ItemLine(row);
+        line[0] = "750.00";
+        EXPECT_TRUE(w.sink->ReplaceItemLine(row, line));
+        return int(QDialog::Accepted);
+    });
+    e->Command8_Click();
+    for (const char* d : {"Track,Rails", "Hooks", "Pole"}) {
+        e->TxtProDes->setText(d);
+        e->txtTQty->setText("2");
+        e->txtSP->setText("10");
+        e->Cal();
+        e->btnSold_Click();
+    }
+    const QString items = e->TxtList2->toPlainText();
+    const QString products = e->TxtList->toPlainText();
+    EXPECT_EQ(e->TxtGrandTotal->text(), "1,932.00");
+    e->cmdSave_Click();
+    ASSERT_EQ(e->result(), QDialog::Accepted);
+
+    FrmCurtainsAE again;
+    again.State = 1;
+    again.PK = 41;
+    ASSERT_TRUE(again.Form_Load());
+    again.Form_Activate();
+    EXPECT_EQ(again.TxtList2->toPlainText(), items);
+    EXPECT_EQ(again.TxtList->toPlainText(), products);
+    EXPECT_EQ(again.MSFlexGrid2->TextMatrix(2, 1), "750.00");
+    EXPECT_EQ(again.MSFlexGrid2->TextMatrix(1, 2), "Curtains/lined");
+    EXPECT_EQ(again.MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(again.TxtSubTotal->text(), "60.00");
+    EXPECT_EQ(again.TxtGrandTotal->text(), "1,932.00");
 }
 
 } // namespace

@@ -479,10 +479,10 @@ TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
     editor.PK = 5;
     editor.Txtinfo->setText("3"); // opened to check the customer's account
     editor.Form_Load();
-    closeModal("frmInvoiceViewer", [](QDialog& viewer) {
+    closeModal("frmInvoiceViewer", [&](QDialog& viewer) {
         EXPECT_EQ(viewer.windowTitle(), "Payments History ");
         EXPECT_EQ(viewer.property("CUS_PK").toInt(), 5);
-        EXPECT_EQ(viewer.property("srcCustomerID").toString(), "C00005");
+        EXPECT_EQ(viewer.property("srcEditor").value<QObject*>(), &editor);
     });
     editor.Form_Activate();
     editor.Form_Activate(); // once only

@@ -7,6 +7,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FormFactory.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
@@ -35,7 +37,8 @@ protected:
     void TearDown() override {
         main.reset();
         settle();
-        for (const char* name : {"frmCategories", "frmExcel"})
+        for (const char* name : {"frmCategories", "frmExcel", "FrmProductChange", "frmProductsInOnlineStore",
+                                 "FrmProductsNOTInOnlineStore", "frmProductManager"})
             ui::SetFormFactory(QString::fromLatin1(name), {});
         CloseMainConnection();
         DbPath.clear();
@@ -120,3 +123,31 @@ TEST_F(CategoriesTest, OnlyTheCategoryNamedNEWIsKept) {
 }
 
 } // namespace
+
+// The tick lists of the product catalogue, opened from the main window: the verbs turn into
+// tick commands while one is active and come back when it closes.
+TEST_F(CategoriesTest, ProductTickListsSwapTheVerbCaptionsAndRestoreThemOnClosing) {
+    const QString usual = QStringLiteral("New/1,Edit/2,Delete/4,Create New,Edit Selected,Delete Selected");
+    struct Case {
+        const char* form;
+        const char* faces;
+    };
+    const Case cases[] = {
+        {"FrmProductChange", "Check All/15,Uncheck All/16,Apply Change/17,Check All,Uncheck All,Apply Chenge "
+                             "to All Checked Records"},
+        {"frmProductsInOnlineStore",
+         "Check All/15,Uncheck All/16,Toggle/17,Check All,Uncheck All,Toggle All Checked Records"},
+        {"frmProductManager",
+         "Check All/15,Uncheck All/16,Clear/17,Check All,Uncheck All,Clear All Checked Records"},
+    };
+    for (const Case& c : cases) {
+        main->ShowModeless(QString::fromLatin1(c.form));
+        settle();
+        QWidget* window = ui::FindForm(QString::fromLatin1(c.form));
+        ASSERT_NE(window, nullptr) << c.form;
+        EXPECT_EQ(verbFaces(), QString::fromLatin1(c.faces)) << c.form;
+        window->close();
+        settle();
+        EXPECT_EQ(verbFaces(), usual) << c.form;
+    }
+}

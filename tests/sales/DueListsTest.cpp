@@ -194,15 +194,6 @@ namespace {
 
 class DueListWindowTest : public test::SalesFixture {
 protected:
-    QString faces() const {
-        QStringList out;
-        for (int b : {3, 4, 6})
-            out << main->tbMenu->Button(b)->text() + QLatin1Char('/') +
-                       QString::number(main->tbMenu->Image(b));
-        for (const char* item : {"mnuRACN", "mnuRAES", "mnuRADS"})
-            out << main->MenuItem(QString::fromLatin1(item))->text();
-        return out.join(QLatin1Char(','));
-    }
     QString shownVerbs() const {
         QString shown;
         for (int b = 3; b <= 9; ++b)
@@ -219,12 +210,12 @@ TEST_F(DueListWindowTest, ActivationTurnsTheVerbsIntoTickCommandsUntilAnotherChi
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->windowTitle(), "Due Check  Records");
     EXPECT_EQ(list->lblTitle->text(), "Due Check Records");
-    EXPECT_EQ(faces(),
+    EXPECT_EQ(verbFaces(),
               "Check All/15,Uncheck All/16,Clear/17,Check All,Uncheck All,Clear All Checked Records");
     EXPECT_EQ(shownVerbs(), "ttttttt");
 
     main->ShowChild(QStringLiteral("frmSalesman"));
-    EXPECT_EQ(faces(), "New/1,Edit/2,Delete/4,Create New,Edit Selected,Delete Selected");
+    EXPECT_EQ(verbFaces(), "New/1,Edit/2,Delete/4,Create New,Edit Selected,Delete Selected");
     EXPECT_EQ(shownVerbs(), "tttttft");
 
     main->ShowChild(QStringLiteral("FrmDueFitting"));
@@ -233,6 +224,6 @@ TEST_F(DueListWindowTest, ActivationTurnsTheVerbsIntoTickCommandsUntilAnotherChi
     EXPECT_EQ(fitting->windowTitle(), "Fitting Dates");
     EXPECT_EQ(fitting->Label1->text(), "Due Fitting  Records");
     EXPECT_FALSE(fitting->lblTitle->isVisible());
-    EXPECT_EQ(faces(),
+    EXPECT_EQ(verbFaces(),
               "Check All/15,Uncheck All/16,Clear/17,Check All,Uncheck All,Clear All Checked Records");
 }

@@ -11,6 +11,8 @@
 
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTreeWidget>
 
@@ -37,6 +39,30 @@ protected:
         planner->Calendar1_Click();
         planner->ListView2_ItemClick(planner->ListView2->topLevelItem(schedule::SlotTimes().indexOf(time)));
         return planner;
+    }
+    // A planner opened while the main database holds `row`; the main connection is closed
+    // again, so the pickers read on connections of their own.
+    std::unique_ptr<FrmDataEntry2> openOnMain(const char* row) {
+        db::Connection main;
+        main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
+        main.Execute(row);
+        // The planner's staff copy is refreshed from here while the main database is open.
+        main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
+        DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
+        EXPECT_TRUE(OpenMainConnection());
+        auto planner = open();
+        CloseMainConnection();
+        return planner;
+    }
+    // With a name typed, answering No at "Replace Details..." empties the picker.
+    void chooseAndKeep(FrmDataEntry2& p, ui::NSDataCombo* picker) {
+        p.First->setText("Someone");
+        prompts().answerMsg(vb::vbNo);
+        picker->DropDown();
+        picker->ChooseRow(0);
+        EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
+        EXPECT_EQ(p.First->text(), "Someone");
+        EXPECT_EQ(picker->Text(), "");
     }
     static void fill(FrmDataEntry2& p, const QString& name, const QString& address) {
         p.First->setText(name);
@@ -95,12 +121,16 @@ TEST_F(PlannerTest, BookingRefusesWhatIsMissingOrTakenInItsOrder) {
         const char* name;
         const char* address;
         const char* message;
+        bool lookUp = false; // the slot is clicked first, so the editor knows what it holds
     };
     const Case cases[] = {{"", "1 High St", "You must enter a First Name!"},
                           {"Ann", "", "You must enter a address !"},
                           {"Ann", "1 High St", nullptr},
-                          {"Bob", "2 Low St", "This time slot is already booked!"}};
+                          {"Bob", "2 Low St", "This time slot is already booked!"},
+                          {"Bob", "2 Low St", "This time slot has already been taken!", true}};
     for (const Case& c : cases) {
+        if (c.lookUp)
+            p->ListView2_ItemClick(p->ListView2->topLevelItem(schedule::SlotTimes().indexOf("09:30")));
         fill(*p, c.name, c.address);
         if (c.message)
             prompts().answerMsg(vb::vbOK);
@@ -163,28 +193,56 @@ TEST_F(PlannerTest, LoadingABlockedSlotEmptiesTheEditorAndShowsItRed) {
 }
 
 TEST_F(PlannerTest, TheCustomerPickerFillsTheEditorAndAsksBeforeReplacingAName) {
-    db::Connection main;
-    main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
-    main.Execute(
-        "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Address1, Address2, PostCode, "
-        "ContactNo, MobileNumber) VALUES (7, 'C00007', 'Ann', '12 High St', 'Town', 'County', 'PC1', "
-        "'0123', '0777')");
-    // The planner's staff copy is refreshed from here while the main database is open.
-    main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
-    DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
-    ASSERT_TRUE(OpenMainConnection());
-    auto p = open();
-    CloseMainConnection();
+    auto p =
+        openOnMain("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Address1, Address2, "
+                   "PostCode, ContactNo, MobileNumber) VALUES (7, 'C00007', 'Ann', '12 High St', 'Town', "
+                   "'County', 'PC1', '0123', '0777')");
     ASSERT_EQ(p->nsdCustomer->DropDown(), 1);
     p->nsdCustomer->ChooseRow(0);
     EXPECT_EQ(p->First->text() + "|" + p->Last->text() + "|" + p->Telephone->text(),
               "Ann|12 High St Town PC1,|T: 0123 M: 0777,");
+    chooseAndKeep(*p, p->nsdCustomer);
+}
 
-    p->First->setText("Someone");
-    prompts().answerMsg(vb::vbNo);
-    p->nsdCustomer->DropDown();
-    p->nsdCustomer->ChooseRow(0);
-    EXPECT_EQ(prompts().shown().back().title, "Replace Details...");
-    EXPECT_EQ(p->First->text(), "Someone");
-    EXPECT_EQ(p->nsdCustomer->Text(), "");
+TEST_F(PlannerTest, TheJobPickerReadsTheMainDatabaseAndCutsTheReasonToForty) {
+    auto p =
+        openOnMain("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, HouseNo, Address1, Address2, PostCode) "
+                   "VALUES (3, 'OR-00003', 'Bartholomew Featherstonehaugh-Smythe', '12', 'High St', "
+                   "'Town', 'PC1')");
+    ASSERT_EQ(p->NSDataCombo1->DropDown(), 1);
+    p->NSDataCombo1->ChooseRow(0);
+    EXPECT_EQ(p->NSDataCombo1->Text(), "OR-00003");
+    EXPECT_EQ(p->First->text() + "|" + p->Last->text() + "|" + p->Telephone->text(),
+              "Bartholomew Featherstonehaugh-Smythe|12 High St Town PC1,|T:  M: ,");
+    EXPECT_EQ(p->Curr_Employer->text(), "OR-00003 Bartholomew Featherstonehaugh-S");
+    chooseAndKeep(*p, p->NSDataCombo1);
+    EXPECT_EQ(p->Curr_Employer->text(), "OR-00003 Bartholomew Featherstonehaugh-S");
+}
+
+TEST_F(PlannerTest, TheStaffListSortsByItsHeadersAndItsArrowKeysChooseTheStaff) {
+    auto p = open();
+    const auto ids = [&] {
+        QStringList out;
+        for (int i = 0; i < p->ListView4->topLevelItemCount(); ++i)
+            out << p->ListView4->topLevelItem(i)->text(0);
+        return out;
+    };
+    const struct {
+        int column;
+        QStringList expected;
+    } clicks[] = {{1, {"SM-00012", "SM-00034"}},  // Al, Bea
+                  {1, {"SM-00034", "SM-00012"}},  // the same column again: reversed
+                  {0, {"SM-00012", "SM-00034"}}}; // another column: ascending
+    for (const auto& c : clicks) {
+        p->ListView4_ColumnClick(c.column);
+        EXPECT_EQ(ids(), c.expected) << c.column;
+    }
+    p->ListView4->setCurrentItem(p->ListView4->topLevelItem(1));
+    QKeyEvent other(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+    QCoreApplication::sendEvent(p->ListView4, &other);
+    EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00012");
+    QKeyEvent down(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(p->ListView4, &down);
+    EXPECT_EQ(p->Combo1->currentText(), "SM-00034 - Bea");
+    EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00034");
 }

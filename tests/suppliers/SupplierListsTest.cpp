@@ -117,7 +117,7 @@ TEST_F(SupplierListsTest, TheQuickSearchLooksForTheTypedNameOnly) {
     frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
     list.Text3->setText("  brook ");
     ui::PushModalHandler([](QDialog& d) {
-        auto& search = dynamic_cast<frmSearch&>(d);
+        auto& search = dynamic_cast<SearchDialog&>(d);
         EXPECT_EQ(search.srcNoOfCol, 10);
         EXPECT_EQ(search.cmbFields->currentText(), "Name");
         EXPECT_FALSE(search.cmbFields->isEnabled());

@@ -25,7 +25,8 @@ protected:
     void TearDown() override {
         main.reset();
         settle();
-        for (const char* name : {"frmSupplier", "FrmSuppliersWB", "FrmSuppliersPYDB"})
+        for (const char* name : {"frmSupplier", "FrmSuppliersWB", "FrmSuppliersPYDB", "frmStockOnOrder",
+                                 "frmStockOnOrderAE", "frmSuppliersBook"})
             ui::SetFormFactory(QString::fromLatin1(name), {});
         CloseMainConnection();
         DbPath.clear();

@@ -1,6 +1,6 @@
 // The curtain item's record, its summary with VAT, and the item numbers and rows every
 // wizard hands to the job.
-#include "core/data/IJobItemSink.h"
+#include "jobs/IJobItemSink.h"
 #include "tests/jobs/JobTest.h"
 #include "wizards/CurtainRecord.h"
 #include "wizards/CurtainSummary.h"
@@ -135,18 +135,21 @@ TEST(CurtainSummary, VatOnTheSubTotalAndOnTheHiddenRateBox) {
 // The job's item grid as a list of rows of six columns.
 class FakeJob final : public IJobItemSink {
 public:
-    int ItemRows() const override { return int(rows.size()); }
-    int CurrentItemRow() const override { return current; }
-    QString ItemCell(int row, int column) const override { return rows[row - 1].value(column - 1); }
-    void AppendItemRow(const QStringList& columns) override { rows << columns; }
-    void SetItemCells(int row, const QStringList& columns) override {
-        for (int c = 0; c < columns.size(); ++c)
-            rows[row - 1][c] = columns[c];
+    int ItemCount() const override { return int(rows.size()); }
+    QStringList ItemLine(int row) const override { return rows.value(row - 1); }
+    void AddItemLine(const QStringList& fields) override {
+        rows << fields;
+        ++changes;
     }
-    void ItemsChanged() override { ++changes; }
+    bool ReplaceItemLine(int row, const QStringList& fields) override {
+        if (row < 1 || row > ItemCount())
+            return false;
+        rows[row - 1] = fields;
+        ++changes;
+        return true;
+    }
 
     QList<QStringList> rows;
-    int current = 0;
     int changes = 0;
 };
 
@@ -160,7 +163,6 @@ FakeJob fiveRows() {
 
 TEST(WizardItems, SaveAppendsAndUpdateChangesOnlyItsRow) {
     FakeJob job = fiveRows();
-    job.current = 2;
     wizarditems::SaveItem(job, {"9.00", "new|line", "a~", "CurtainWizard", "C6", "t"});
     ASSERT_EQ(job.rows.size(), 6);
     EXPECT_EQ(job.rows[5][2], "a~");

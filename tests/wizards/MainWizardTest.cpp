@@ -1,10 +1,12 @@
 // The curtain wizard as a window: its defaults, steps and modes, the record read back into
 // its boxes, and a curtain priced, saved into a job and reopened.
 #include "wizards/MainWizard.h"
+#include "core/FrmPreferences.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/files/ListFile.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/jobs/JobTest.h"
 #include "wizards/CurtainRecord.h"
@@ -34,6 +36,12 @@ protected:
     static void writeOptions(const QStringList& lines) {
         QString error;
         ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"), lines, error)) << error.toStdString();
+    }
+    // A new item's opening on `job`.
+    static ItemWizardOpening newItem(IJobItemSink& job) {
+        ItemWizardOpening opening;
+        opening.sink = &job;
+        return opening;
     }
     static std::unique_ptr<MainWizard> wizard(const ItemWizardOpening& opening = {}) {
         auto w = std::make_unique<MainWizard>();
@@ -76,6 +84,22 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
     }
 }
 
+// The preferences dialog's OK reaches an open wizard at once, the hem in centimetres too.
+TEST_F(MainWizardTest, NewPreferencesReachTheOpenWizard) {
+    MainWizard w;
+    ui::RegisterForm(&w);
+    FrmPreferences preferences;
+    const QStringList typed = {"1.5", "14", "5.5", "7", "0.85", "3", "8", "20"};
+    for (int i = 0; i < typed.size(); ++i)
+        preferences.Text1[size_t(i)]->setText(typed[i]);
+    prompts().answerMsg(vb::vbOK);
+    preferences.Command22->click();
+    EXPECT_EQ(QStringList({w.Combo3->currentText(), w.Combo4->currentText(), w.Combo12->currentText(),
+                           w.Combo2->currentText(), w.Text3->text(), w.Text20->text(), w.Text9->text(),
+                           w.Text19->text(), w.cboVAT->currentText()}),
+              QStringList({"14", "5.5", "7", "0.85", "3", "3", "8", "20.32", "20"}));
+}
+
 TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
     auto w = wizard();
     EXPECT_EQ(w->windowTitle(), "Veltora Curtain Wizard");
@@ -109,7 +133,7 @@ TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
 TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
-    job.AppendItemRow({"10.00", "d", "1~Pleat~", "CurtainWizard", "C20240101-3", ""});
+    job.AddItemLine({"10.00", "d", "1~Pleat~", "CurtainWizard", "C20240101-3", ""});
     auto view = wizard({&job, 1, "1~Pleat~", "1", true});
     EXPECT_EQ(view->windowTitle(), "View and Printing Only");
     for (int i = 0; i < 6; ++i)
@@ -123,7 +147,7 @@ TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
     EXPECT_EQ(edit->windowTitle(), "Edit Entry");
     EXPECT_EQ(edit->CmdFinishTwo->text(), "Save As New Order and Close");
     EXPECT_FALSE(edit->CmdUpdateAndClose->isHidden());
-    auto fresh = wizard({&job});
+    auto fresh = wizard(newItem(job));
     EXPECT_EQ(fresh->windowTitle(), "Veltora Curtain Wizard");
     EXPECT_TRUE(fresh->CmdUpdateAndClose->isHidden());
     EXPECT_FALSE(fresh->CmdFinishTwo->isHidden());
@@ -186,7 +210,7 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     ASSERT_TRUE(job.Form_Load());
     job.TxtList2->setPlainText("50.00|Blind|b~|BlindsWizard|SB1||\n");
     job.LoadTxtList2();
-    auto w = wizard({&job});
+    auto w = wizard(newItem(job));
     w->TxtRoom->setText("1");
     w->TxtDescription->setText("Lounge");
     w->Text16->setText("Velvet");

@@ -1,0 +1,36 @@
+#include "core/BusinessInfoStore.h"
+
+const std::array<BusinessInfoColumn, 15>& BusinessInfoColumns() {
+    using R = BusinessInfoRecord;
+    static const std::array<BusinessInfoColumn, 15> columns = {{
+        {"CompanyName", &R::CompanyName},
+        {"Address", &R::Address},
+        {"Address1", &R::Address1},
+        {"Address2", &R::Address2},
+        {"PostCode", &R::PostCode},
+        {"ContactInfo", &R::ContactInfo},
+        {"FaxNo", &R::FaxNo},
+        {"WebAddress", &R::WebAddress},
+        {"EmailAddress", &R::EmailAddress},
+        {"VatTaxNo", &R::VatTaxNo},
+        {"VatTaxRate", &R::VatTaxRate},
+        {"AllCurrency", &R::AllCurrency},
+        {"VeltoraMasterKeyCode1", &R::VeltoraMasterKeyCode1},
+        {"Ext1", &R::Ext1},
+        {"Ext2", &R::Ext2},
+    }};
+    return columns;
+}
+
+void BusinessInfoStore::Read(BusinessInfoRecord& info) const {
+    for (const BusinessInfoColumn& c : BusinessInfoColumns())
+        if (const std::optional<QString> value = m_row.Text(c.column))
+            info.*c.member = *value;
+}
+
+SaveResult BusinessInfoStore::Save(const BusinessInfoRecord& info) {
+    return m_row.Save([&info](db::Recordset& rs) {
+        for (const BusinessInfoColumn& c : BusinessInfoColumns())
+            rs.Fields(QString::fromLatin1(c.column)) = info.*c.member;
+    });
+}

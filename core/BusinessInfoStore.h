@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/SingleRowStore.h"
+#include "core/data/Session.h"
+
+#include <array>
+
+// A column of TBL_BUSINESS_INFO and the field of BusinessInfoRecord that carries it.
+struct BusinessInfoColumn {
+    const char* column;
+    QString BusinessInfoRecord::*member;
+};
+
+// The fifteen columns, in the order the business-details window shows them.
+const std::array<BusinessInfoColumn, 15>& BusinessInfoColumns();
+
+// The business details: the one row of TBL_BUSINESS_INFO of the main database, on CN.
+class BusinessInfoStore {
+public:
+    bool Open(rt::ErrorInfo* error = nullptr) { return m_row.Open(error); }
+    // Copies each column that can be read into `info`; a column that cannot be read, or a
+    // table without its row, leaves the field as it was.
+    void Read(BusinessInfoRecord& info) const;
+    // Writes all fifteen fields and updates the row (SingleRowStore::Save).
+    SaveResult Save(const BusinessInfoRecord& info);
+
+private:
+    SingleRowStore m_row{QStringLiteral("TBL_BUSINESS_INFO")};
+};

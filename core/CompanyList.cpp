@@ -1,0 +1,76 @@
+#include "core/CompanyList.h"
+
+#include "platform/files/FileCopy.h"
+#include "platform/runtime/AppPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace companies {
+
+QList<Entry> ParseList(const QString& text) {
+    QList<Entry> entries;
+    qsizetype start = 0;
+    for (qsizetype lf = text.indexOf(QLatin1Char('\n')); lf >= 0;
+         lf = text.indexOf(QLatin1Char('\n'), start)) {
+        const QString line = text.mid(start, lf - start);
+        start = lf + 1;
+        const QStringList fields = line.left(line.size() - 1).split(QLatin1Char('|'));
+        entries.append({fields.value(0), fields.value(1)});
+    }
+    return entries;
+}
+
+QString BuildList(const QList<Entry>& entries) {
+    QString text;
+    for (const Entry& e : entries)
+        text += e.name + QLatin1Char('|') + e.folder + QStringLiteral("|\r\n");
+    return text;
+}
+
+QString ListFolder(const QString& name) {
+    return QStringLiteral("\\companies\\") + name;
+}
+
+QString RefusalOf(const QString& name) {
+    const QString trimmed = name.trimmed();
+    bool control = false;
+    for (const QChar c : trimmed)
+        control = control || c.category() == QChar::Other_Control;
+    if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..") ||
+        trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\')) || control)
+        return QStringLiteral(
+                   "\"%1\" cannot be used as a company name: it must not be blank, \".\" or \"..\", "
+                   "nor hold \"/\", \"\\\" or control characters.")
+            .arg(name.trimmed());
+    return QString();
+}
+
+Created CreateCompany(const QString& name) {
+    Created out;
+    const QString companiesFolder = rt::ResolvePath(QStringLiteral("companies"));
+    const QString folder = QDir(companiesFolder).filePath(name.trimmed());
+    out.path = QDir::toNativeSeparators(folder);
+    // An existing folder of any letter case is taken, as on the file systems the list
+    // was first kept on.
+    if (QFileInfo::exists(rt::ResolvePath(QStringLiteral("companies\\") + name.trimmed()))) {
+        out.status = Created::FolderFailed;
+        out.error = QStringLiteral("Path/File access error");
+        return out;
+    }
+    if (!QDir().mkpath(companiesFolder) || !QDir().mkdir(folder)) {
+        out.status = Created::FolderFailed;
+        out.error = QStringLiteral("Path not found");
+        return out;
+    }
+    const QString source = rt::ResolvePath(QStringLiteral("veltoradata\\Db.mdb"));
+    QString why;
+    if (!CopyFileReplacing(source, QDir(folder).filePath(QStringLiteral("Db.mdb")), &why)) {
+        QDir().rmdir(folder);
+        out.status = Created::CopyFailed;
+        out.error = why;
+    }
+    return out;
+}
+
+} // namespace companies

@@ -1,0 +1,112 @@
+#include "core/data/AccountHistory.h"
+
+#include "core/data/ListWindow.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/frmSearch.h"
+#include "core/data/modFunction.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Quote.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// One account's transactions: a search narrows them, never widens them to others.
+class AccountList : public ListWindow {
+public:
+    AccountList(const ListConfig& config, QWidget* parent) : ListWindow(config, parent) { Form_Load(); }
+    void FilterRecord(const QString& srcCondition) override { FilterWithinBase(srcCondition); }
+};
+
+} // namespace
+
+AccountHistoryDialog::AccountHistoryDialog(const QString& name, const QString& table, const QString& idColumn,
+                                           QWidget* parent)
+    : QDialog(parent), m_table(table), m_idColumn(idColumn) {
+    setObjectName(name);
+    Text1 = new QLineEdit(this);
+    Text2 = new QLineEdit(this);
+    Text3 = new QLineEdit(this);
+    const char* names[] = {"Text1", "Text2", "Text3"};
+    int i = 0;
+    for (QLineEdit* total : {Text1, Text2, Text3}) {
+        total->setObjectName(QString::fromLatin1(names[i++]));
+        total->setReadOnly(true);
+        total->setAlignment(Qt::AlignRight);
+        total->setText(QStringLiteral("0.00"));
+    }
+}
+
+QHBoxLayout* AccountHistoryDialog::TotalsRow() {
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(new QLabel(QStringLiteral("Credits: "), this));
+    totals->addWidget(Text1);
+    totals->addWidget(new QLabel(QStringLiteral("Debts: "), this));
+    totals->addWidget(Text2);
+    totals->addWidget(new QLabel(QStringLiteral("Account Balance: "), this));
+    totals->addWidget(Text3);
+    return totals;
+}
+
+void AccountHistoryDialog::OpenList(ListConfig config, int position) {
+    if (List)
+        return;
+    config.where = m_idColumn + QStringLiteral(" = ") + db::Quote(AccountID());
+    config.openedFormsEntry = false;
+    List = new AccountList(config, this);
+    lvList = List->lvList;
+    static_cast<QBoxLayout*>(layout())->insertWidget(position, List, 1);
+    Calculate();
+}
+
+void AccountHistoryDialog::CommandPass(const QString& srcPerformWhat) {
+    if (!List)
+        return;
+    try {
+        if (srcPerformWhat == QLatin1String("Search")) {
+            frmSearch search(this);
+            search.srcForm = List;
+            search.srcColumnHeaders = &lvList->ColumnHeaders();
+            search.srcNoOfCol = 2;
+            search.Form_Load();
+            ui::ShowModal(search);
+        } else if (srcPerformWhat == QLatin1String("Refresh")) {
+            List->RefreshRecords();
+        } else if (srcPerformWhat == QLatin1String("Close")) {
+            CloseAndHandBack();
+        }
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("CommandPass"));
+    }
+}
+
+void AccountHistoryDialog::Search() {
+    if (List)
+        List->RefreshRecords();
+    Calculate();
+}
+
+void AccountHistoryDialog::Calculate() {
+    AccountTotals totals;
+    if (List) {
+        try {
+            totals = SumAccount(m_table, m_idColumn, AccountID());
+        } catch (const db::DbError& e) {
+            ShowAndLogError(e, objectName(), QStringLiteral("Calculate"));
+        }
+    }
+    Text1->setText(FormatMoney(totals.credits));
+    Text2->setText(FormatMoney(totals.debts));
+    Text3->setText(FormatMoney(totals.balance()));
+}
+
+bool AccountHistoryDialog::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && List)
+        Calculate();
+    return QDialog::event(event);
+}

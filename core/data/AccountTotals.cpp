@@ -1,0 +1,18 @@
+#include "core/data/AccountTotals.h"
+
+#include "core/data/modADO.h"
+#include "core/data/modFunction.h"
+#include "platform/db/Recordset.h"
+
+AccountTotals SumAccount(const QString& table, const QString& idColumn, const QString& id) {
+    db::Recordset rs;
+    // Summed here rather than in SQL: old rows hold the amounts as formatted text.
+    rs.Open(QStringLiteral("SELECT CreditAmount, DebtAmount FROM %1 WHERE %2 = ?").arg(table, idColumn), CN,
+            {id});
+    AccountTotals totals;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        totals.credits += MoneyValue(rs.Fields(0).Value());
+        totals.debts += MoneyValue(rs.Fields(1).Value());
+    }
+    return totals;
+}

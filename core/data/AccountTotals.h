@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// What an account's transactions add up to: the credits (paid), the debts (owed) and the
+// balance still owed.
+struct AccountTotals {
+    double credits = 0;
+    double debts = 0;
+    double balance() const { return debts - credits; }
+};
+
+// Every transaction in `table` whose `idColumn` equals `id` (bound), its CreditAmount and
+// DebtAmount each read as a number (empty, null or not a number counts 0). `table` and
+// `idColumn` are the program's own names, never user text. Raises db::DbError.
+AccountTotals SumAccount(const QString& table, const QString& idColumn, const QString& id);

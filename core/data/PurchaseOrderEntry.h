@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What the job editor hands to the purchase-order editor ("frmStockOnOrderAE", opened by
+// name) for one product line of a job. The editor's dialog result is Accepted only when
+// the order was saved, so the opener marks the line only then.
+struct JobOrderLine {
+    QString reference;   // the job's order number
+    QString customer;    // the customer's name, "," and the customer's code
+    QString description; // the product line's description: the supplier up to its first ","
+    QString qty;
+};
+
+class IPurchaseOrderEntry {
+public:
+    virtual ~IPurchaseOrderEntry() = default;
+    // Loads the editor as a new order raised from a job and fills it from `line`.
+    virtual void RaiseFromJob(const JobOrderLine& line) = 0;
+};

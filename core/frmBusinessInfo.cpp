@@ -1,0 +1,198 @@
+#include "core/frmBusinessInfo.h"
+
+#include "core/BusinessInfo.h"
+#include "core/Main.h"
+#include "core/TypedNumber.h"
+#include "core/data/modProcedure.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kSaveFailed =
+    QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
+                   "by another user since it was last read. Please re-load to read the new information.");
+
+} // namespace
+
+frmBusinessInfo::frmBusinessInfo(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmBusinessInfo"));
+    setWindowTitle(QStringLiteral("Business Information"));
+    // A fixed dialog without a close box: it is left through its own buttons only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    struct Row {
+        QLineEdit** box;
+        const char* name;
+        const char* label;
+    };
+    const Row rows[] = {
+        {&Text1, "Text1", "Company Name"},
+        {&Text2, "Text2", "Address1"},
+        {&Text3, "Text3", "Address2"},
+        {&Text4, "Text4", "Address3"},
+        {&Text5, "Text5", "Post Code"},
+        {&Text6, "Text6", "Telephone No"},
+        {&Text7, "Text7", "Fax No"},
+        {&Text8, "Text8", "Web Address"},
+        {&Text9, "Text9", "Email Address"},
+        {&Text10, "Text10", "Vat Tax No"},
+        {&Text11, "Text11", "Vat Tax Rate"},
+        {&Text12, "Text12", "Currency Note"},
+        {&Text13, "Text13", "Mobile Number"},
+        {&Text16, "Text16", "VAT/TAX Word"},
+        {&Text17, "Text17", "#CurrencySymbol#"},
+    };
+    auto* grid = new QGridLayout;
+    int r = 0;
+    for (const Row& row : rows) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QString::fromLatin1(row.name));
+        auto* label = new QLabel(QString::fromLatin1(row.label), this);
+        label->setBuddy(box);
+        grid->addWidget(label, r, 0);
+        grid->addWidget(box, r, 1);
+        *row.box = box;
+        ++r;
+    }
+    Text17->setText(QStringLiteral("\u00A3"));
+    // Boxes 1 to 11 select their text on entry; 11 is also re-formatted on leaving.
+    for (QLineEdit* box : boxes().first(11))
+        box->installEventFilter(this);
+
+    Command1 = new QPushButton(QStringLiteral("Save Changes"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command3 = new QPushButton(QStringLiteral("Check Printout"), this);
+    Command3->setObjectName(QStringLiteral("Command3"));
+    lblNote = new QLabel(
+        QStringLiteral("Note: Your Company Name, Telephone No, Fax No, Web Address, and Email Address are "
+                       "printing on the bottom of the invoice and summary printouts.  Click the 'Check "
+                       "Printout' button to see what the printout will look like."),
+        this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    Command3->setVisible(false);
+    lblNote->setVisible(false);
+    for (QPushButton* b : {Command1, Command2, Command3})
+        b->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command3);
+    buttons->addWidget(lblNote, 1);
+    buttons->addStretch(1);
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const QList<QLineEdit*> all = boxes();
+    ui::SetTabOrder(QList<QWidget*>(all.begin(), all.end()) + QList<QWidget*>{Command1, Command2});
+
+    connect(Command1, &QPushButton::clicked, this, &frmBusinessInfo::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmBusinessInfo::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmBusinessInfo::Command3_Click);
+
+    Form_Load();
+}
+
+QList<QLineEdit*> frmBusinessInfo::boxes() const {
+    return {Text1, Text2,  Text3,  Text4,  Text5,  Text6,  Text7, Text8,
+            Text9, Text10, Text11, Text12, Text13, Text16, Text17};
+}
+
+void frmBusinessInfo::Form_Load() {
+    // Every failure of the load is ignored: the window opens with what could be read.
+    BusinessInfoRecord shown = typedRecord();
+    m_store.Open();
+    m_store.Read(shown);
+    const auto& columns = BusinessInfoColumns();
+    const QList<QLineEdit*> all = boxes();
+    for (size_t i = 0; i < columns.size(); ++i)
+        all[qsizetype(i)]->setText(shown.*columns[i].member);
+}
+
+BusinessInfoRecord frmBusinessInfo::typedRecord() const {
+    BusinessInfoRecord record;
+    const auto& columns = BusinessInfoColumns();
+    const QList<QLineEdit*> all = boxes();
+    for (size_t i = 0; i < columns.size(); ++i)
+        record.*columns[i].member = all[qsizetype(i)]->text();
+    return record;
+}
+
+bool frmBusinessInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) {
+        if (event->type() == QEvent::FocusIn)
+            Text_GotFocus(box);
+        else if (event->type() == QEvent::FocusOut && box == Text11)
+            Text11_LostFocus();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmBusinessInfo::Text_GotFocus(QLineEdit* box) {
+    SelectAllText(box);
+}
+
+void frmBusinessInfo::Text11_LostFocus() {
+    Text11->setText(FormatTypedNumber(Text11->text(), QStringLiteral("0.0")));
+    if (Text11->text().size() > 4) {
+        MsgBox(QStringLiteral("Vat/Tax Input error... No more then 4 digits long please Eg 17.5 - 5.0 etc"),
+               vb::vbExclamation);
+        Text11->clear();
+    }
+}
+
+void frmBusinessInfo::Command1_Click() {
+    for (QLineEdit* required : {Text1, Text2, Text3, Text4, Text5, Text6, Text11, Text12})
+        if (IsFieldEmpty(required, 0))
+            return;
+    const BusinessInfoRecord typed = typedRecord();
+    const SaveResult result = m_store.Save(typed);
+    if (result.status != SaveStatus::Saved) {
+        MsgBox(kSaveFailed, vb::vbOKOnly);
+        // The row is read afresh, so that the next save can go through; what was typed stays.
+        m_store.Open();
+        return;
+    }
+    BusinessInfo = typed;
+    if (Main* main = Main::Instance())
+        main->ShowCompanyName(true);
+    MsgBox(QStringLiteral("Changes has been successfully saved."), vb::vbInformation);
+    accept();
+}
+
+void frmBusinessInfo::Command2_Click() {
+    QDialog::reject();
+}
+
+void frmBusinessInfo::reject() {
+    // Escape acts as "Cancel", and only while it is enabled.
+    if (Command2->isEnabled())
+        QDialog::reject();
+}
+
+QString frmBusinessInfo::FooterLine() const {
+    return Text1->text() + QStringLiteral(" Tele: ") + Text6->text() + QStringLiteral(" Fax: ") +
+           Text7->text() + QStringLiteral(" Web: ") + Text8->text() + QStringLiteral(" Email: ") +
+           Text9->text();
+}
+
+void frmBusinessInfo::Command3_Click() {
+    const QString line = FooterLine();
+    MsgBox(QStringLiteral("Length of string = ") + QString::number(line.size()) +
+           QStringLiteral(" you are aloud 115 characters in length.\nThis is what the printout will look "
+                          "like.\n\n") +
+           line.left(kFooterLength));
+}

@@ -1,0 +1,379 @@
+// The job editor's product entry: picking or typing a product line, its amount, adding,
+// changing and deleting lines, passing a line to a purchase order, the fire-retardant
+// surcharge, a new product made from the job and the lines copied to the estimating pages.
+#include "jobs/FrmCurtainsAE.h"
+
+#include "core/BusinessInfo.h"
+#include "core/CurrentUser.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modFunction.h"
+#include "jobs/FrmCurtainsAEUpdate.h"
+#include "jobs/JobLines.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Prompts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int kEstimatingFields = 19;
+
+QLineEdit* entryBox(QWidget* parent, const char* name, const char* text = "") {
+    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+QPushButton* entryButton(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The child of a control array: its object name and "Index" property.
+QWidget* indexed(QWidget& form, const QString& name, int index) {
+    for (QWidget* w : form.findChildren<QWidget*>(name))
+        if (w->property("Index").toInt() == index)
+            return w;
+    return nullptr;
+}
+
+void setIndexed(QWidget& form, const QString& name, int index, const QString& text) {
+    if (auto* e = qobject_cast<QLineEdit*>(indexed(form, name, index)))
+        e->setText(text);
+}
+
+QString rowNote(int row, const QString& description, const QString& note) {
+    return QStringLiteral("Row: ") + QString::number(row) + QStringLiteral(" Info: ") + description +
+           QStringLiteral("\n\n ") + note;
+}
+
+} // namespace
+
+void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
+    auto* entry = new QWidget(Frame10);
+    entry->setObjectName(QStringLiteral("FrameProductEntry"));
+    TxtProDes = entryBox(entry, "TxtProDes");
+    txtTQty = entryBox(entry, "txtTQty", "0");
+    txtSP = entryBox(entry, "txtSP", "0.00");
+    txtAmount = entryBox(entry, "txtAmount", "0.00");
+    TxtSuppliersName = entryBox(entry, "TxtSuppliersName");
+    ckFree = new QCheckBox(QStringLiteral("Free/Massage"), entry);
+    ckFree->setObjectName(QStringLiteral("ckFree"));
+    btnSold = entryButton(entry, "btnSold", "Add");
+    btnSold->setEnabled(false);
+    Command5 = entryButton(entry, "Command5", "Reset");
+    Command5->setToolTip(QStringLiteral("Reset Selection"));
+    CmdAddToStockOrderList = entryButton(entry, "CmdAddToStockOrderList", "Add To Purchase Order List");
+    CmdAddToStockOrderList->setEnabled(false);
+    LabelAmount = new QLabel(QStringLiteral("Amount"), entry);
+    auto* g = new QGridLayout(entry);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Description for Product item in this order"), entry), 0, 0);
+    g->addWidget(TxtProDes, 1, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Qty"), entry), 2, 0);
+    g->addWidget(new QLabel(QStringLiteral("Unit Price"), entry), 2, 1);
+    g->addWidget(LabelAmount, 2, 2);
+    g->addWidget(new QLabel(QStringLiteral("Suppliers Name"), entry), 2, 3);
+    g->addWidget(txtTQty, 3, 0);
+    g->addWidget(txtSP, 3, 1);
+    g->addWidget(txtAmount, 3, 2);
+    g->addWidget(TxtSuppliersName, 3, 3);
+    g->addWidget(ckFree, 4, 0);
+    g->addWidget(btnSold, 4, 1);
+    g->addWidget(Command5, 4, 2);
+    g->addWidget(CmdAddToStockOrderList, 4, 3);
+    if (auto* products = qobject_cast<QGridLayout*>(Frame10->layout()))
+        products->addWidget(entry, 3, 0, 1, 3);
+
+    StockOnOrderCancel = entryBox(hidden, "StockOnOrderCancel", "0");
+    Check15 = new QCheckBox(QStringLiteral("This Item is FR Treated"), hidden);
+    Check15->setObjectName(QStringLiteral("Check15"));
+    Text10 = entryBox(hidden, "Text10", "5.00");
+    Text11 = entryBox(hidden, "Text11", "0");
+    Text12 = entryBox(hidden, "Text12", "0.00");
+    TxtMoreInfo = entryBox(hidden, "TxtMoreInfo", "Item to be FR Treated");
+    Command29 = entryButton(hidden, "Command29", "Reset All");
+    Command29->setEnabled(false);
+    Command4 = entryButton(hidden, "Command4", "");
+    Command4->setToolTip(QStringLiteral("Create New"));
+    Command19 = entryButton(hidden, "Command19", "Add To Estimating Pages");
+
+    connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdProduct_Click);
+    connect(txtTQty, &QLineEdit::textChanged, this, &FrmCurtainsAE::txtTQty_Change);
+    connect(ckFree, &QCheckBox::clicked, this, &FrmCurtainsAE::ckFree_Click);
+    connect(btnSold, &QPushButton::clicked, this, &FrmCurtainsAE::btnSold_Click);
+    connect(Command5, &QPushButton::clicked, this, &FrmCurtainsAE::Command5_Click);
+    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { CmdRooms_Click(1); });
+    connect(CmdAddToStockOrderList, &QPushButton::clicked, this,
+            &FrmCurtainsAE::CmdAddToStockOrderList_Click);
+    connect(Check15, &QCheckBox::clicked, this, &FrmCurtainsAE::Check15_Click);
+    connect(Command29, &QPushButton::clicked, this, &FrmCurtainsAE::Command29_Click);
+    connect(Command4, &QPushButton::clicked, this, &FrmCurtainsAE::Command4_Click);
+    connect(Command19, &QPushButton::clicked, this, &FrmCurtainsAE::Command19_Click);
+    connect(TxtListEstPages, &QPlainTextEdit::textChanged, this, &FrmCurtainsAE::TxtListEstPages_Change);
+    for (QLineEdit* e : {txtTQty, txtSP})
+        e->installEventFilter(this);
+}
+
+void FrmCurtainsAE::Cal() {
+    const double qty = rt::Val(txtTQty->text());
+    const double price = rt::Val(txtSP->text());
+    txtSP->setText(rt::Format(price, QStringLiteral("0.00")));
+    txtAmount->setText(rt::Format(qty * price, QStringLiteral("0.00")));
+}
+
+void FrmCurtainsAE::txtTQty_Change() {
+    btnSold->setEnabled(true);
+    Cal();
+}
+
+// A picked product fills the entry; the deposit percentage stays as the user set it.
+void FrmCurtainsAE::nsdProduct_Click() {
+    if (!nsdProduct->IsChosen())
+        return;
+    txtSP->setText(nsdProduct->Column(4));
+    TxtSuppliersName->setText(nsdProduct->Column(1));
+    if (const QString name = nsdProduct->Column(2); !name.isEmpty()) {
+        const QString category = nsdProduct->Column(3);
+        TxtProDes->setText(category.isEmpty() ? name : name + QLatin1Char(',') + category);
+    }
+    txtTQty->setText(QStringLiteral("1"));
+    txtTQty->setFocus();
+    Cal();
+}
+
+void FrmCurtainsAE::ckFree_Click() {
+    const bool free = ckFree->isChecked();
+    btnSold->setEnabled(free);
+    if (free)
+        txtAmount->setText(QStringLiteral("0.00"));
+    txtAmount->setVisible(!free);
+    LabelAmount->setVisible(!free);
+}
+
+void FrmCurtainsAE::btnSold_Click() {
+    if (TxtProDes->text().isEmpty()) {
+        MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
+        return;
+    }
+    const int row = MSFlexGrid1->Rows();
+    MSFlexGrid1->SetRows(row + 1);
+    const QString cells[] = {QString::number(row), TxtProDes->text(), txtTQty->text(),
+                             txtSP->text(),        txtAmount->text(), TxtSuppliersName->text()};
+    for (int c = 0; c < 6; ++c)
+        MSFlexGrid1->SetTextMatrix(row, c, cells[c]);
+    RebuildTxtList();
+    clearProductEntry();
+    Check15->setChecked(false);
+    Text11->setText(QStringLiteral("0"));
+    Text12->setText(QStringLiteral("0.00"));
+    m_changed = true;
+    LoadSingles();
+}
+
+void FrmCurtainsAE::clearProductEntry() {
+    TxtProDes->clear();
+    txtTQty->setText(QStringLiteral("0"));
+    txtSP->setText(QStringLiteral("0.00"));
+    txtAmount->setText(QStringLiteral("0.00"));
+    TxtSuppliersName->clear();
+}
+
+void FrmCurtainsAE::Command5_Click() {
+    nsdProduct->Clear();
+    clearProductEntry();
+    btnSold->setEnabled(false);
+}
+
+// Edit, delete and ordering act on a data row only.
+void FrmCurtainsAE::MSFlexGrid1_Click() {
+    const bool onData = dataRow(*MSFlexGrid1) != 0;
+    for (QPushButton* b : {CmdRooms[1], CmdRooms[2], CmdAddToStockOrderList})
+        b->setEnabled(onData);
+}
+
+bool FrmCurtainsAE::SetProductLine(int row, const QStringList& fields) {
+    if (row < 1 || row >= MSFlexGrid1->Rows())
+        return false;
+    for (int c = 1; c <= joblines::kProductFields; ++c)
+        MSFlexGrid1->SetTextMatrix(row, c, fields.value(c - 1));
+    return true;
+}
+
+void FrmCurtainsAE::AppendProductText(const QStringList& fields) {
+    TxtList->setPlainText(TxtList->toPlainText() +
+                          joblines::Write({fields}, joblines::kProductFields).remove(QLatin1Char('\r')));
+}
+
+void FrmCurtainsAE::CmdRooms_Click(int index) {
+    m_changed = true;
+    if (index == 0) {
+        FrmCurtainsAEUpdate add(this, this);
+        ui::ShowModal(add);
+        return;
+    }
+    const int r = dataRow(*MSFlexGrid1);
+    if (r == 0)
+        return;
+    const QString description = MSFlexGrid1->TextMatrix(r, 1);
+    if (description.startsWith(QLatin1Char('*')))
+        MsgBox(rowNote(r, description,
+                       QStringLiteral("This item has been added to your 'Purchase Orders List'.\n") +
+                           (index == 1 ? QStringLiteral("You must amend this list also.")
+                                       : QStringLiteral("You must delete it from this list also."))),
+               vb::vbInformation, QStringLiteral("Veltora Info"));
+    if (index == 1) {
+        FrmCurtainsAEUpdate edit(this, this);
+        edit.Text5->setText(QString::number(r));
+        edit.Text1->setText(description);
+        edit.Text2->setText(MSFlexGrid1->TextMatrix(r, 2));
+        edit.Text3->setText(MSFlexGrid1->TextMatrix(r, 3));
+        edit.Text4->setText(MSFlexGrid1->TextMatrix(r, 4));
+        edit.TxtSuppliersName->setText(MSFlexGrid1->TextMatrix(r, 5));
+        edit.CmdProcess->setText(QStringLiteral("&Update"));
+        ui::ShowModal(edit);
+    } else {
+        askAndRemoveRow(*MSFlexGrid1);
+        CmdRooms[2]->setEnabled(false);
+    }
+    RebuildTxtList();
+    LoadSingles();
+}
+
+// The purchase-order editor gets the line; the line is marked "*" only when that editor
+// reports a save, so a line closed unsaved can be ordered again.
+void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
+    StockOnOrderCancel->setText(QStringLiteral("0"));
+    const int r = dataRow(*MSFlexGrid1);
+    if (r == 0)
+        return;
+    const QString description = MSFlexGrid1->TextMatrix(r, 1);
+    const QString quantity = MSFlexGrid1->TextMatrix(r, 2);
+    if (description.startsWith(QLatin1Char('*'))) {
+        MsgBox(rowNote(r, description,
+                       QStringLiteral("This item has already been added to your 'Purchase Orders List'.")),
+               vb::vbInformation, QStringLiteral("Veltora Info"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Row: ") + QString::number(r) +
+                   QStringLiteral(" - This Product will be added to\nthe 'Purchase Orders List' "),
+               vb::vbOKCancel | vb::vbDefaultButton2 | vb::vbQuestion) != vb::vbOK)
+        return;
+    const QString supplier = description.section(QLatin1Char(','), 0, 0);
+    const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
+        ui::SetFormValue(order, "Text1", QStringLiteral("1"));
+        if (auto* cancel = order.findChild<QWidget*>(QStringLiteral("cmdCancel")))
+            cancel->setEnabled(false);
+        setIndexed(order, QStringLiteral("txtEntry"), 0, txtEntry[0]->text());
+        setIndexed(order, QStringLiteral("txtEntry"), 1,
+                   txtEntry[1]->text() + QLatin1Char(',') + CusID->text());
+        ui::SetFormValue(order, "Text2", supplier);
+        setIndexed(order, QStringLiteral("txtEntry"), 2, description);
+        setIndexed(order, QStringLiteral("txtEntry"), 3, quantity);
+        ui::SetFormValue(order, "Combo1", QStringLiteral("New Order"));
+        ui::SetFormValue(order, "State", 0);
+    });
+    if (result != QDialog::Accepted || StockOnOrderCancel->text() != QLatin1String("0"))
+        return;
+    MSFlexGrid1->SetTextMatrix(r, 1, QLatin1Char('*') + description);
+    RebuildTxtList();
+    LoadSingles();
+    cmdCancel->setEnabled(false);
+    m_changed = true;
+}
+
+// Fire-retardant treatment: 5% more quantity and a surcharge on the unit price.
+void FrmCurtainsAE::Check15_Click() {
+    if (!Check15->isChecked())
+        return;
+    if (TxtProDes->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter in the item description first!"), vb::vbInformation);
+        Check15->setChecked(false);
+        return;
+    }
+    const double qty = rt::Val(txtTQty->text());
+    const double extra = rt::Val(rt::Format(qty * 5 / 100, QStringLiteral("0.0")));
+    Text11->setText(rt::Format(extra, QStringLiteral("0.0")));
+    Text12->setText(rt::Format(extra + rt::Val(Text10->text()), QStringLiteral("0.00")));
+    txtSP->setText(rt::Format(rt::Val(txtSP->text()) + rt::Val(Text10->text()), QStringLiteral("0.00")));
+    txtTQty->setText(QString::number(qty + extra));
+    TxtProDes->setText(TxtProDes->text() + QStringLiteral(" - ") + TxtMoreInfo->text());
+    Check15->setEnabled(false);
+    TxtMoreInfo->setEnabled(false);
+    Command29->setEnabled(true);
+    Cal();
+}
+
+void FrmCurtainsAE::Command29_Click() {
+    Text11->setText(QStringLiteral("0"));
+    Text12->setText(QStringLiteral("0.00"));
+    clearProductEntry();
+    nsdProduct->SetText(QString());
+    Check15->setEnabled(true);
+    TxtMoreInfo->setEnabled(true);
+    Check15->setChecked(false);
+    Command29->setEnabled(false);
+}
+
+// The product editor creates a product for this job; it gets only the product entry,
+// never the job's customer boxes.
+void FrmCurtainsAE::Command4_Click() {
+    showModalForm(QStringLiteral("FrmProductsEA"), [this](QWidget& product) {
+        if (auto* creator = dynamic_cast<IProductCreator*>(&product))
+            creator->CreateFor(this, QStringLiteral("0"));
+    });
+}
+
+void FrmCurtainsAE::TakeProductLine(const QString& description, const QString& price,
+                                    const QString& quantity) {
+    TxtProDes->setText(description);
+    txtSP->setText(price);
+    txtTQty->setText(quantity);
+}
+
+// Each product line as an estimating-page line, its unit price without VAT at the
+// business rate; a new page starts at the first line and at every twentieth after it.
+void FrmCurtainsAE::Command19_Click() {
+    const double rate = rt::Val(BusinessInfo.VatTaxRate);
+    QList<QStringList> lines;
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
+        const double price = MoneyVal(MSFlexGrid1->TextMatrix(r, 3));
+        const QString qty = MSFlexGrid1->TextMatrix(r, 2);
+        QStringList line = {(r - 1) % 20 == 0 ? QStringLiteral("NP") : QString(),
+                            QStringLiteral("1"),
+                            MSFlexGrid1->TextMatrix(r, 1),
+                            qty,
+                            QStringLiteral("0.00"),
+                            qty,
+                            FormatMoney(rate > 0 ? price * 100 / (100 + rate) : price),
+                            MSFlexGrid1->TextMatrix(r, 4)};
+        for (int i = 0; i < 9; ++i)
+            line << QStringLiteral("0.00");
+        line << QStringLiteral("Accessory Item") << QStringLiteral("1500");
+        lines << line;
+    }
+    TxtListEstPages->setPlainText(TxtListEstPages->toPlainText() +
+                                  joblines::Write(lines, kEstimatingFields).remove(QLatin1Char('\r')));
+}
+
+// The estimating pages go to the job's row at once; a failure is logged and the editor
+// goes on (the job's own save writes them again).
+void FrmCurtainsAE::TxtListEstPages_Change() {
+    QString text = TxtListEstPages->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const SaveResult result = m_store.WriteEstimatingPages(text, CurrentUser.PK);
+    if (result.status != SaveStatus::Saved)
+        LogError(result.error, objectName(), QStringLiteral("TxtListEstPages_Change"));
+}

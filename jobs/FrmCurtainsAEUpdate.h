@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class FrmCurtainsAE;
+class QLineEdit;
+class QPushButton;
+
+// One product line of the job editor, changed ("&Update": row Text5 of its grid) or added
+// ("&Process": a new line at the end of its product text). Quantity x selling price is
+// the total.
+class FrmCurtainsAEUpdate : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmCurtainsAEUpdate(FrmCurtainsAE* job, QWidget* parent = nullptr);
+
+    void Update();
+    void Cal();
+
+    QLineEdit* Text1; // description
+    QLineEdit* Text2; // qty
+    QLineEdit* Text3; // selling price
+    QLineEdit* Text4; // total
+    QLineEdit* TxtSuppliersName;
+    QLineEdit* Text5; // the grid row being changed
+    QPushButton* CmdProcess;
+    QPushButton* CmdClose;
+
+    void CmdProcess_Click();
+    void CmdClose_Click();
+    void Text_Change();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QStringList fields() const;
+    QPointer<FrmCurtainsAE> m_job;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The job editor as a make-up wizard sees it: the item lines (price, description, the
+// wizard's "~" record, wizard tag, item number, estimating-page information). A wizard
+// that saves appends a line or replaces the one it was opened on; the editor rebuilds its
+// item text, totals the job and marks it changed.
+class IJobItemSink {
+public:
+    virtual ~IJobItemSink() = default;
+    // Data rows are numbered from 1.
+    virtual int ItemCount() const = 0;
+    virtual QStringList ItemLine(int row) const = 0;
+    virtual void AddItemLine(const QStringList& fields) = 0;
+    // False (nothing changed) for a row outside 1..ItemCount().
+    virtual bool ReplaceItemLine(int row, const QStringList& fields) = 0;
+};
+
+// How the job opens a wizard: for a new item (State 0) or for its row `TxtRow` holding the
+// record `Txtinfo` (State 1), view only for a posted job. Without a sink the wizard cannot
+// hand anything over and shows no save button.
+struct ItemWizardOpening {
+    IJobItemSink* sink = nullptr;
+    int State = 0;
+    QString Txtinfo;
+    QString TxtRow;
+    bool viewOnly = false;
+};
+
+// A wizard window that writes item lines takes its opening from the job before it is shown.
+class IJobItemWizard {
+public:
+    virtual ~IJobItemWizard() = default;
+    virtual void OpenForJob(const ItemWizardOpening& opening) = 0;
+};

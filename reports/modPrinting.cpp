@@ -1,0 +1,64 @@
+#include "reports/modPrinting.h"
+
+#include "platform/print/Printer.h"
+#include "platform/print/RichTextPages.h"
+#include "platform/runtime/ErrorInfo.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/RichTextBox.h"
+#include "platform/ui/Twips.h"
+#include "reports/frmPreview.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr long long kPrinterError = 482;
+
+} // namespace
+
+void ShowPrinterError(const rt::ErrorInfo& error) {
+    if (error.number == kPrinterError) {
+        MsgBox(QStringLiteral(
+                   "Make sure that you have a printer installed.  If a printer is installed, go into your "
+                   "printer properties look under the Setup tab, and make sure the ICM checkbox is "
+                   "checked and try printing again."),
+               vb::vbOKOnly, QStringLiteral("Printer Error"));
+        return;
+    }
+    MsgBox(QStringLiteral("%1 %2").arg(error.number).arg(error.description));
+}
+
+void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, int TopMargin,
+                     int RightMargin, int BottomMargin, int Orientation) {
+    print::Printer& printer = print::CurrentPrinter();
+    if (!printer.IsValid()) {
+        ShowPrinterError({kPrinterError, QStringLiteral("Printer error"), QStringLiteral("Printer")});
+        return;
+    }
+    printer.SetOrientation(Orientation);
+    const QRectF sheetPoints = printer.PageLayout().fullRect(QPageLayout::Point);
+    const QSize sheet(int(std::lround(sheetPoints.width() * 20)),
+                      int(std::lround(sheetPoints.height() * 20)));
+    preview.SizePreview(sheet.width(), sheet.height());
+    try {
+        // A page picture is the whole sheet, so nothing is unprintable on it.
+        const print::RichTextPages pages(
+            *box.document(),
+            print::RichTextDrawingRect(sheet, QPoint(0, 0),
+                                       QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
+        for (int i = 0; i < pages.PageCount(); ++i) {
+            if (i > 0)
+                preview.AddPage(i + 1);
+            QImage& image = preview.PageImage(i);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setRenderHint(QPainter::TextAntialiasing);
+            const double dpi = 1440.0 / ui::kTwipsPerPixel;
+            pages.DrawPage(painter, i, dpi, dpi);
+        }
+    } catch (const rt::ErrorInfo& error) {
+        ShowPrinterError(error);
+    }
+    ui::ShowModal(preview);
+}

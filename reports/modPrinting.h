@@ -1,0 +1,21 @@
+#pragma once
+
+namespace rt {
+struct ErrorInfo;
+}
+namespace ui {
+class RichTextBox;
+}
+class frmPreview;
+
+// Rich text on preview: the box's text laid out in sheets of the current printer, with
+// margins in twips from the sheet's edges, into the page pictures of `preview`, which
+// is then shown modally. The caller has set the preview's print button first. No
+// usable printer shows the printer message and no window; any other failure is shown
+// and the preview goes on with what it has.
+void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, int TopMargin,
+                     int RightMargin, int BottomMargin, int Orientation);
+
+// The printer's messages: error 482 (no usable printer) as "Printer Error", any other as
+// its number and description.
+void ShowPrinterError(const rt::ErrorInfo& error);

@@ -1,0 +1,106 @@
+#include "sales/frmInvoiceViewer.h"
+
+#include "core/data/EditorControls.h"
+#include "core/data/ListWindow.h"
+#include "jobs/ICustomerAccount.h"
+#include "platform/ui/ModalRunner.h"
+#include "sales/frmPaymentsDB.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTable = QStringLiteral("tbl_AR_PaymentAccounts");
+
+ListConfig accountList(const QString& name) {
+    ListConfig config;
+    config.name = name;
+    config.title = QStringLiteral("Account History");
+    config.fields = QStringLiteral(
+        "TransactionNo,InvoiceNo, CustomersName,CustomersID,Date,CreditAmount,DebtAmount,SalesPerson,PK");
+    config.tables = kTable;
+    config.sortOrder = QStringLiteral("PK DESC");
+    config.pageSize = 75;
+    config.columns = {{QStringLiteral("TransactionNo"), 1900}, {QStringLiteral("InvoiceNo"), 1300},
+                      {QStringLiteral("CustomersName"), 2400}, {QStringLiteral("CustomersID"), 1200},
+                      {QStringLiteral("Date"), 1200},          {QStringLiteral("CreditAmount"), 1300},
+                      {QStringLiteral("DebtAmount"), 1300},    {QStringLiteral("SalesPerson"), 1500}};
+    config.table = kTable;
+    config.refreshAfterEditor = false;
+    return config;
+}
+
+} // namespace
+
+frmInvoiceViewer::frmInvoiceViewer(QWidget* parent)
+    : AccountHistoryDialog(QStringLiteral("frmInvoiceViewer"), kTable, QStringLiteral("CustomersID"),
+                           parent) {
+    setWindowTitle(QStringLiteral("Payments History "));
+    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("Add Payment or Credit Note"));
+    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("View"));
+    Command3 = NewButton(this, QStringLiteral("Command3"), QStringLiteral("Close"));
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Command1);
+    buttons->addWidget(Command2);
+    buttons->addStretch(1);
+    buttons->addWidget(Command3);
+    auto* totals = TotalsRow();
+    totals->insertStretch(0, 1);
+    auto* top = new QVBoxLayout(this);
+    top->addLayout(buttons);
+    top->addLayout(totals);
+
+    connect(Command1, &QPushButton::clicked, this, &frmInvoiceViewer::Command1_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmInvoiceViewer::Command3_Click);
+}
+
+frmInvoiceViewer::~frmInvoiceViewer() = default;
+
+QObject* frmInvoiceViewer::srcEditorObject() const {
+    return dynamic_cast<QObject*>(m_editor);
+}
+
+void frmInvoiceViewer::setSrcEditorObject(QObject* editor) {
+    SetEditor(dynamic_cast<ICustomerAccount*>(editor));
+}
+
+QString frmInvoiceViewer::AccountID() const {
+    return m_editor ? m_editor->AccountDetails().customerID : QString();
+}
+
+void frmInvoiceViewer::SetEditor(ICustomerAccount* editor) {
+    if (List || !editor)
+        return;
+    m_editor = editor;
+    OpenList(accountList(objectName()), 1);
+}
+
+void frmInvoiceViewer::Command1_Click() {
+    if (!m_editor)
+        return;
+    frmPaymentsDB entry(this);
+    entry.State = 0;
+    if (!entry.Form_Load())
+        return;
+    const CustomerAccountDetails customer = m_editor->AccountDetails();
+    entry.Text2->setText(QStringLiteral("1"));
+    entry.CusID->setText(customer.customerID);
+    entry.txtEntry1->setText(customer.name);
+    entry.Address->setText(customer.address);
+    entry.Address1->setText(customer.address1);
+    entry.Address2->setText(customer.address2);
+    entry.PostCode->setText(customer.postCode);
+    entry.ContactName->setText(customer.contactName);
+    ui::ShowModal(entry);
+    Search();
+}
+
+void frmInvoiceViewer::Command3_Click() {
+    if (m_editor)
+        m_editor->SetAccountSummary(Text3->text(), Text1->text(), Text2->text());
+    accept();
+}

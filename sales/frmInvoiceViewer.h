@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/data/AccountHistory.h"
+
+class ICustomerAccount;
+class QPushButton;
+
+// The customer's account history ("Payments History "), opened modally by the customer
+// editor: the customer's transactions newest first, 75 a page, with the credits (paid),
+// the debts (owed) and the balance. The list always holds the editor's customer alone
+// (matched by equality on the customer code), and the totals cover every one of its
+// transactions, not only the page on screen. "Add Payment or Credit Note" enters a
+// payment for the customer; "Close" hands the totals to the editor, the close box does not.
+class frmInvoiceViewer : public AccountHistoryDialog {
+    Q_OBJECT
+    Q_PROPERTY(int CUS_PK MEMBER CUS_PK)
+    // How an opener that knows the window only by name hands it the customer editor.
+    Q_PROPERTY(QObject* srcEditor READ srcEditorObject WRITE setSrcEditorObject)
+public:
+    explicit frmInvoiceViewer(QWidget* parent = nullptr);
+    ~frmInvoiceViewer() override;
+
+    int CUS_PK = 0; // the customer's key, set by the opener
+
+    // The editor whose customer is shown and whose summary "Close" writes; opens the list
+    // on that customer and computes the totals.
+    void SetEditor(ICustomerAccount* editor);
+
+    // --- Controls -----------------------------------------------------------------------
+    QPushButton* Command1; // "Add Payment or Credit Note"
+    QPushButton* Command2; // "View": no action
+    QPushButton* Command3; // "Close"
+
+    // --- Handlers -----------------------------------------------------------------------
+    void Command1_Click();
+    void Command3_Click();
+
+protected:
+    QString AccountID() const override;
+    void CloseAndHandBack() override { Command3_Click(); }
+
+private:
+    QObject* srcEditorObject() const;
+    void setSrcEditorObject(QObject* editor);
+
+    ICustomerAccount* m_editor = nullptr;
+};

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// One product of a supplier's price book (tbl_AR_Products).
+struct PriceBookProduct {
+    QString sName;
+    QString productNameCode;
+    QString productReference;
+    QString suppliersRRP;
+    QString designName;
+    QString category;
+    QString collection;
+};
+
+// What an online order sends: the supplier's ordering server and the workroom's identity
+// there, the account reference and the product.
+struct OnlineOrder {
+    QString serverPath; // ZellServerPath
+    QString userID;     // ZellCode
+    QString accountRef;
+    QString supplierName;
+    QString productName;
+    QString category;
+    QString productCode;
+    QString price; // the RRP box
+    QString qty;
+};
+
+// A supplier's price book: a database file of its own, opened on its own connection so
+// that the program's main connection always serves the main database. The file holds the
+// supplier's business row (TBL_BUSINESS_INFO) and its products.
+class PriceBook {
+public:
+    // Opens the file and reads its business row. False, with the reason in `error`, when
+    // it cannot be opened or read; the book is then closed.
+    bool Open(const QString& path, QString* error = nullptr);
+    void Close();
+    bool IsOpen() const { return m_connection.State() != 0; }
+
+    // "CompanyName, Tele: Contactinfo, Website: Webaddress, Email: emailaddress".
+    QString CompanyLine() const { return m_companyLine; }
+    QString ZellCode() const { return m_zellCode; }
+    QString ZellServerPath() const { return m_zellServerPath; }
+    // Whether the supplier takes orders online (both the identity and the server are known).
+    bool OrdersOnline() const { return !m_zellCode.isEmpty() && !m_zellServerPath.isEmpty(); }
+
+    // The products whose code in the pattern book of `bookCode` is the code itself, by
+    // key; nothing when the code names no book (see BookColumn). Raises db::DbError.
+    std::optional<QList<PriceBookProduct>> FindByBookCode(const QString& bookCode) const;
+
+    // The column of the pattern book a code belongs to: "Book" and its first four
+    // characters, which must be "0001" to "0030" ("0012-45" → "Book0012").
+    static std::optional<QString> BookColumn(const QString& bookCode);
+    // The trade price: the RRP less the rate in percent of it, the discount rounded to
+    // pence first; "#,##0.00". Texts that are no number count 0.
+    static QString TradePrice(const QString& rrp, const QString& rate);
+    // The address that places an online order, each value percent-encoded; nothing for a
+    // quantity of "0" ("Select Qty").
+    static std::optional<QString> OrderUrl(const OnlineOrder& order);
+
+private:
+    db::Connection m_connection;
+    QString m_companyLine;
+    QString m_zellCode;
+    QString m_zellServerPath;
+};

@@ -1,0 +1,60 @@
+#include "suppliers/PurchaseOrderSheet.h"
+
+#include "core/BusinessInfo.h"
+#include "reports/clsMultiPgPreview.h"
+
+namespace {
+
+// Where the columns of a row and of the headings stand, in inches.
+constexpr double kColumns[] = {0.3, 1.3, 3.2, 4.8, 8.6, 9.5};
+constexpr double kTo = 2.1;
+constexpr double kFrom = 6.1;
+
+void headingBlock(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
+    rp.pHeader(QStringLiteral("Veltora Report"), sheet.subtitle);
+    const BusinessInfoRecord& b = BusinessInfo;
+    const auto& s = sheet.supplier;
+    const std::pair<QString, QString> lines[] = {
+        {QStringLiteral("TO:"), QStringLiteral("FROM: ") + sheet.userName},
+        {s[0], b.CompanyName},
+        {s[1], b.Address},
+        {s[2], b.Address1},
+        {s[3], b.Address2},
+        {s[4], b.PostCode},
+        {QStringLiteral("Tele: ") + s[5], QStringLiteral("Tele: ") + b.ContactInfo},
+        {QStringLiteral("Fax: ") + s[6], QStringLiteral("Fax: ") + b.FaxNo},
+        {QString(), QStringLiteral("Account No: ") + s[7]},
+    };
+    for (const auto& [to, from] : lines) {
+        rp.pPrint(to, kTo, true);
+        rp.pPrint(from, kFrom, false);
+    }
+    rp.pPrint(QString(), 0, false);
+    rp.pLine(-1, -1, 1, true);
+    rp.FontBold(true);
+    const char* headings[] = {"Our Reference", "Customers Name & ID", "Suppliers Name", "Product", "Qty",
+                              "Status"};
+    for (int i = 0; i < 6; ++i)
+        rp.pPrint(QString::fromLatin1(headings[i]), kColumns[i], i < 5);
+    rp.FontBold(false);
+    rp.pPrint(QString(), 0, false);
+}
+
+} // namespace
+
+void DrawPurchaseOrderSheet(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
+    rp.FontSize(9);
+    headingBlock(rp, sheet);
+    for (const auto& row : sheet.rows) {
+        rp.pLine(-1, -1, 1, true);
+        for (int i = 0; i < 6; ++i)
+            rp.pPrint(row[size_t(i)], kColumns[i], i < 5);
+        if (rp.pEndOfPage(0, true)) {
+            rp.pFooter(QString());
+            rp.pNewPage();
+            headingBlock(rp, sheet);
+        }
+    }
+    rp.pLine(-1, -1, 1, true);
+    rp.pFooter(QString());
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/data/PurchaseOrderEntry.h"
+#include "suppliers/PurchaseOrderStore.h"
+
+#include <QDialog>
+#include <array>
+
+class ListWindow;
+class QComboBox;
+class QDate;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+// "Purchase Orders": one order, raised from a job line (State 0, Text1 "1") or edited
+// from the purchase-order list (State 1, PK). The "Ordered" and "Received" buttons stamp
+// today's date, add a dated pair of note lines and set the status. The dialog result is
+// Accepted only when the order was saved; any save closes the editor, a failed one after
+// saying so.
+class frmStockOnOrderAE : public QDialog, public IPurchaseOrderEntry {
+    Q_OBJECT
+public:
+    explicit frmStockOnOrderAE(QWidget* parent = nullptr);
+
+    int State = 0;
+    int PK = 0;
+    ListWindow* srcList = nullptr; // refreshed after a saved edit or a failed save
+
+    // Loads (once) and shows the editor modally; returns its result.
+    int ShowModal();
+    void RaiseFromJob(const JobOrderLine& line) override;
+
+    enum Box { Order, Customer, Product, Qty, Created, Ordered, Received };
+    QLineEdit* Text1; // hidden mode: "1" when raised from a job line
+    QTabWidget* SSTab1;
+    std::array<QLineEdit*, 7> txtEntry{};
+    QPlainTextEdit* txtNotes; // txtEntry(7): the notes
+    QLineEdit* Text2;         // the supplier
+    QComboBox* Combo1;        // the status, typed freely as well
+    QDateEdit* DTPicker1;     // beside "Date Ordered"
+    QDateEdit* DTPicker2;     // beside "Date Received"
+    QPushButton* cmdOrdered;
+    QPushButton* cmdReceived;
+    QLabel* lblAdmin; // "Only admin can change this"
+    QPushButton* cmdSave;
+    QPushButton* cmdCancel;
+
+    void Form_Load();
+    void cmdOrdered_Click();
+    void cmdReceived_Click();
+    void DTPicker1_Change();
+    void DTPicker2_Change();
+    void cmdSave_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void stamp(bool received);
+    bool setDate(QLineEdit* box, const QDate& date);
+    void fill(const PurchaseOrderRecord& r);
+    PurchaseOrderRecord record() const;
+
+    PurchaseOrderStore m_store;
+    bool m_loaded = false;
+};

@@ -1,0 +1,157 @@
+// The database backup: the dated copy of the open main database and the backup window.
+#include "core/BackupRestoreFunc.h"
+#include "core/VeltoraBackUp.h"
+#include "core/frmBackupDba.h"
+#include "tests/core/data/MainDatabaseTest.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+class BackupTest : public test::MainDatabaseTest {
+protected:
+    static QString companyIn(const QString& file) {
+        db::Connection c;
+        c.Open(file);
+        return column(QStringLiteral("SELECT CompanyName FROM TBL_BUSINESS_INFO"), c).value(0);
+    }
+    static void setCompany(const QString& name) {
+        CN.Execute(QStringLiteral("UPDATE TBL_BUSINESS_INFO SET CompanyName = ?"), {name});
+    }
+    QString todaysCopy() const {
+        return QDir(home()).filePath(QStringLiteral("Backup/") + BackupFolderName(QDate::currentDate()) +
+                                     QStringLiteral("/Db.mdb"));
+    }
+};
+
+const QString kCompleted = QStringLiteral("BACKUP COMPLETED!");
+
+} // namespace
+
+TEST_F(BackupTest, ACopyGoesIntoTheDayFolderAndReplacesAnEarlierOneOfTheSameDay) {
+    const QDate day(2026, 3, 14);
+    const QString destination = QDir(home()).filePath(QStringLiteral("Backup"));
+    const QString expected = destination + QStringLiteral("/Veltora-Backup - 2026.03.14/Db.mdb");
+    setCompany(QStringLiteral("First"));
+    // The Backup folder is not there yet: it is made.
+    BackupResult result = BackupCopy(mainFile(), destination, day);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(result.file, expected);
+    EXPECT_EQ(companyIn(expected), QStringLiteral("First"));
+
+    setCompany(QStringLiteral("Second"));
+    result = BackupCopy(mainFile(), destination, day);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_EQ(companyIn(expected), QStringLiteral("Second"));
+    EXPECT_EQ(QDir(destination).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              QStringList{"Veltora-Backup - 2026.03.14"});
+
+    // After midnight, the next day's folder.
+    result = BackupCopy(mainFile(), destination, day.addDays(1));
+    EXPECT_EQ(result.file, destination + QStringLiteral("/Veltora-Backup - 2026.03.15/Db.mdb"));
+}
+
+TEST_F(BackupTest, MakeBackupReportsCompletionOnlyAfterACopyThatWorked) {
+    setCompany(QStringLiteral("Tarn Drapes"));
+    frmBackupDba w;
+    EXPECT_EQ(w.Label2->text(), QStringLiteral("Default Location: ") + home() + QStringLiteral("/Backup"));
+    EXPECT_EQ(w.lblStatus->text(), QString());
+    prompts().answerMsg(vb::vbOK);
+    w.Command1->click();
+    EXPECT_EQ(prompts().messages(), QStringList{kCompleted});
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+    EXPECT_EQ(w.lblStatus->text(), QStringLiteral("Backup Complete"));
+    EXPECT_EQ(companyIn(todaysCopy()), QStringLiteral("Tarn Drapes"));
+
+    // A file where the Backup folder should be: the copy cannot be made, and says so.
+    frmBackupDba again;
+    ASSERT_TRUE(QDir(home()).rename(QStringLiteral("Backup"), QStringLiteral("Old")));
+    QFile blocker(QDir(home()).filePath(QStringLiteral("Backup")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    again.Command1->click();
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("The backup could not be made:\n")));
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbCritical);
+    EXPECT_NE(again.lblStatus->text(), QStringLiteral("Backup Complete"));
+}
+
+TEST_F(BackupTest, ManualModeNeedsADestinationAndThePickerFillsIt) {
+    frmBackupDba w;
+    w.Option2_Click();
+    EXPECT_TRUE(w.cmdBackup->isVisibleTo(&w));
+    EXPECT_FALSE(w.Command1->isVisibleTo(&w));
+
+    prompts().answerMsg(vb::vbOK);
+    w.cmdBackup->click();
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{QStringLiteral("YOU MUST SELECT A LOCATION WHERE THE DATABASE BACKUP WILL BE CREATED!")});
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbCritical);
+    EXPECT_EQ(w.lblStatus->text(), QString());
+
+    // A cancelled picker leaves the box as it was; a chosen folder goes into it.
+    w.txtDestination->setText(QStringLiteral("kept"));
+    prompts().answerFile(QString());
+    w.cmdDestination->click();
+    EXPECT_EQ(w.txtDestination->text(), QStringLiteral("kept"));
+    const QString chosen = QDir(home()).filePath(QStringLiteral("usb"));
+    prompts().answerFile(chosen);
+    w.cmdDestination->click();
+    EXPECT_EQ(w.txtDestination->text(), chosen);
+    EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Select backup path"));
+
+    prompts().answerMsg(vb::vbOK);
+    w.cmdBackup->click();
+    EXPECT_EQ(prompts().messages().last(), kCompleted);
+    EXPECT_TRUE(QFileInfo(chosen + QStringLiteral("/") + BackupFolderName(QDate::currentDate()) +
+                          QStringLiteral("/Db.mdb"))
+                    .isFile());
+
+    w.Option1_Click();
+    EXPECT_TRUE(w.Command1->isVisibleTo(&w));
+    EXPECT_FALSE(w.cmdBackup->isVisibleTo(&w));
+}
+
+TEST_F(BackupTest, TheQuickBackupAsksBeforeReplacingAndRecoveryEndsTheProgram) {
+    const QString data = QDir(home()).filePath(QStringLiteral("Admin1.dat"));
+    const QString copy = QDir(home()).filePath(QStringLiteral("Backupdata/Admin1.dat"));
+    const auto write = [](const QString& file, const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto read = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    write(data, "v1");
+    VeltoraBackUp w;
+    // No copy yet: made without a question.
+    prompts().answerMsg(vb::vbOK);
+    w.cmdBackup->click();
+    EXPECT_EQ(read(copy), QByteArray("v1"));
+    EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("Data Backup Completed!")});
+
+    write(data, "v2");
+    prompts().clear();
+    prompts().answerMsg(vb::vbNo);
+    w.cmdBackup->click();
+    EXPECT_TRUE(
+        prompts().messages()[0].startsWith(QStringLiteral("Confirm, Replace the existing File \r\n") + copy));
+    EXPECT_EQ(read(copy), QByteArray("v1"));
+
+    // Recovery: asked, copied back, and the program ends.
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_THROW(w.Command3->click(), test::ProgramEnded);
+    EXPECT_EQ(read(data), QByteArray("v1"));
+}

@@ -1,0 +1,355 @@
+// The job editor's product entry, its edit window and the hand-offs to other windows.
+#include "core/BusinessInfo.h"
+#include "core/data/ProductLineTarget.h"
+#include "jobs/FrmCurtainsAE.h"
+#include "jobs/FrmCurtainsAEUpdate.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
+#include "tests/jobs/JobLinesFakes.h"
+#include "tests/jobs/JobTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The purchase-order editor stand-in: the boxes the job fills.
+class FakeOrder : public QDialog {
+public:
+    FakeOrder() {
+        setObjectName(QStringLiteral("frmStockOnOrderAE"));
+        for (const char* name : {"Text1", "Text2", "cmdCancel"})
+            (new QLineEdit(this))->setObjectName(QString::fromLatin1(name));
+        for (int i = 0; i < 4; ++i) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(QStringLiteral("txtEntry"));
+            e->setProperty("Index", i);
+        }
+    }
+    QStringList boxes() const {
+        QStringList out = {findChild<QLineEdit*>("Text1")->text(), findChild<QLineEdit*>("Text2")->text()};
+        for (int i = 0; i < 4; ++i)
+            for (auto* e : findChildren<QLineEdit*>("txtEntry"))
+                if (e->property("Index").toInt() == i)
+                    out << e->text();
+        out << property("Combo1").toString() << property("State").toString();
+        return out;
+    }
+};
+
+class FrmCurtainsAEProductsTest : public test::JobTest {
+protected:
+    void SetUp() override {
+        JobTest::SetUp();
+        start();
+        setNextJobNumber(41);
+        setCompanyRate("20");
+        e = std::make_unique<FrmCurtainsAE>();
+        ASSERT_TRUE(e->Form_Load());
+        e->Form_Activate();
+        prompts().clear(); // the log-in's
+    }
+    void add(const char* description, const char* qty, const char* price, const char* supplier = "") {
+        e->TxtProDes->setText(description);
+        e->txtTQty->setText(qty);
+        e->txtSP->setText(price);
+        e->TxtSuppliersName->setText(supplier);
+        e->Cal();
+        e->btnSold_Click();
+    }
+    void select(int row) {
+        e->MSFlexGrid1->setCurrentCell(row, 0);
+        e->MSFlexGrid1_Click();
+    }
+    QString description(int row) const { return e->MSFlexGrid1->TextMatrix(row, 1); }
+    std::unique_ptr<FrmCurtainsAE> e;
+};
+
+TEST_F(FrmCurtainsAEProductsTest, TheAmountIsQuantityTimesUnitPrice) {
+    struct Case {
+        const char* qty;
+        const char* price;
+        const char* shownPrice;
+        const char* amount;
+    };
+    for (const Case& c : {Case{"2", "12.5", "12.50", "25.00"}, Case{"1,5", "2", "2.00", "2.00"},
+                          Case{"x", "3", "3.00", "0.00"}, Case{"3.2", "15", "15.00", "48.00"}}) {
+        SCOPED_TRACE(c.qty);
+        e->txtSP->setText(c.price);
+        e->txtTQty->setText(c.qty); // a changed quantity works the amount out
+        EXPECT_EQ(e->txtSP->text(), c.shownPrice);
+        EXPECT_EQ(e->txtAmount->text(), c.amount);
+
+        FrmCurtainsAEUpdate edit(e.get());
+        edit.Text3->setText(c.price);
+        edit.Text2->setText(c.qty);
+        edit.Cal();
+        EXPECT_EQ(edit.Text3->text(), c.shownPrice);
+        EXPECT_EQ(edit.Text4->text(), c.amount);
+    }
+}
+
+TEST_F(FrmCurtainsAEProductsTest, APickedProductFillsTheEntryAndLeavesTheDepositAlone) {
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+               "(1, 'Acme', 'Velvet V12', 'Fabric', '24.99'), (2, 'Bolt', 'Hooks H1', '', '0.5')");
+    e->cbDisc->setEditText("30");
+    struct Case {
+        int row;
+        const char* description;
+        const char* supplier;
+        const char* amount;
+    };
+    for (const Case& c :
+         {Case{0, "Velvet V12,Fabric", "Acme", "24.99"}, Case{1, "Hooks H1", "Bolt", "0.50"}}) {
+        SCOPED_TRACE(c.description);
+        e->nsdProduct->Clear();
+        ASSERT_EQ(e->nsdProduct->DropDown(), 2);
+        e->nsdProduct->ChooseRow(c.row);
+        EXPECT_EQ(e->TxtProDes->text(), c.description);
+        EXPECT_EQ(e->TxtSuppliersName->text(), c.supplier);
+        EXPECT_EQ(e->txtTQty->text(), "1");
+        EXPECT_EQ(e->txtAmount->text(), c.amount);
+        EXPECT_EQ(e->cbDisc->currentText(), "30");
+    }
+}
+
+TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotalsTheJob) {
+    prompts().answerMsg(vb::vbOK);
+    e->btnSold_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"Nothing to Add!! Need Description."});
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
+    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+
+    add("Velvet V12,Fabric", "1", "24.99", "Acme");
+    EXPECT_EQ(e->TxtList->toPlainText(), "Velvet V12,Fabric|1|24.99|24.99|Acme|\n");
+    const QStringList entry = {e->TxtProDes->text(), e->txtTQty->text(), e->txtSP->text(),
+                               e->txtAmount->text(), e->TxtSuppliersName->text()};
+    EXPECT_EQ(entry, (QStringList{"", "0", "0.00", "0.00", ""}));
+
+    e->TxtList->clear();
+    e->LoadSingles();
+    add("Track", "1", "10");
+    add("Hooks|brass", "5", "0.5");
+    add("Pole", "1", "1000");
+    EXPECT_EQ(e->TxtSubTotal->text(), "1,012.50");
+    EXPECT_EQ(e->TxtGrandTotal->text(), "1,215.00");
+    // A bar typed into a description cannot split the line.
+    EXPECT_EQ(e->TxtList->toPlainText(),
+              "Track|1|10.00|10.00||\nHooks/brass|5|0.50|2.50||\nPole|1|1000.00|1000.00||\n");
+}
+
+TEST_F(FrmCurtainsAEProductsTest, AFreeLineHasNoAmountAndCanBeAddedAtOnce) {
+    e->Command5_Click();
+    EXPECT_FALSE(e->btnSold->isEnabled());
+    e->ckFree->setChecked(true);
+    e->ckFree_Click();
+    EXPECT_TRUE(e->btnSold->isEnabled());
+    EXPECT_TRUE(e->txtAmount->isHidden());
+    EXPECT_EQ(e->txtAmount->text(), "0.00");
+    e->TxtProDes->setText("Fitting advice");
+    e->btnSold_Click();
+    EXPECT_EQ(e->TxtList->toPlainText(), "Fitting advice|0|0.00|0.00||\n");
+    EXPECT_EQ(e->TxtSubTotal->text(), "0.00");
+    e->ckFree->setChecked(false);
+    e->ckFree_Click();
+    EXPECT_FALSE(e->btnSold->isEnabled());
+    EXPECT_FALSE(e->txtAmount->isHidden());
+}
+
+TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
+    // Nothing to act on while the grid is empty.
+    select(0);
+    EXPECT_FALSE(e->CmdRooms[1]->isEnabled());
+    EXPECT_FALSE(e->CmdAddToStockOrderList->isEnabled());
+
+    add("Track", "1", "10");
+    add("*Hooks", "5", "0.5");
+    select(2);
+    EXPECT_TRUE(e->CmdRooms[1]->isEnabled());
+    prompts().answerMsg(vb::vbOK);
+    ui::PushModalHandler([](QDialog& d) {
+        auto& edit = static_cast<FrmCurtainsAEUpdate&>(d);
+        EXPECT_EQ(edit.CmdProcess->text(), "&Update");
+        EXPECT_EQ(edit.Text5->text(), "2");
+        EXPECT_EQ(edit.Text4->text(), "2.50");
+        edit.Text2->setText("10");
+        edit.CmdProcess_Click();
+        return edit.result();
+    });
+    e->CmdRooms_Click(1);
+    EXPECT_EQ(prompts().messages(), QStringList{"Row: 2 Info: *Hooks\n\n This item has been added to your "
+                                                "'Purchase Orders List'.\nYou must amend this list also."});
+    EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n*Hooks|10|0.50|5.00||\n");
+    EXPECT_EQ(e->TxtSubTotal->text(), "15.00");
+
+    // The edit window refuses a row that is not a product line.
+    FrmCurtainsAEUpdate edit(e.get());
+    edit.Text5->setText("0");
+    edit.Text1->setText("Header");
+    edit.CmdProcess->setText("&Update");
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    edit.CmdProcess_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"There is no product line 0 to update."});
+    EXPECT_EQ(e->MSFlexGrid1->TextMatrix(0, 1), "Description");
+
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbYes);
+    select(2);
+    e->CmdRooms_Click(2);
+    ASSERT_EQ(prompts().messages().size(), 2);
+    EXPECT_TRUE(prompts().messages()[0].endsWith("You must delete it from this list also."));
+    EXPECT_EQ(prompts().messages()[1],
+              "Delete item 2.  Are You Sure? \nThis will delete this item and update the costing.");
+    EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n");
+    EXPECT_EQ(e->MSFlexGrid1->currentRow(), 1);
+    prompts().answerMsg(vb::vbYes);
+    e->CmdRooms_Click(2);
+    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(e->TxtList->toPlainText(), "");
+    EXPECT_EQ(e->TxtSubTotal->text(), "0.00");
+    EXPECT_FALSE(e->CmdAddToStockOrderList->isEnabled());
+}
+
+TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
+    ui::PushModalHandler([](QDialog& d) {
+        auto& edit = static_cast<FrmCurtainsAEUpdate&>(d);
+        EXPECT_EQ(edit.CmdProcess->text(), "&Process");
+        edit.Text1->setText("Tie\nback");
+        edit.Text2->setText("2");
+        edit.Text3->setText("4");
+        edit.CmdProcess_Click();
+        return edit.result();
+    });
+    e->CmdRooms_Click(0);
+    EXPECT_EQ(e->TxtList->toPlainText(), "Tie back|2|4|8.00||\n");
+}
+
+TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWhenTheOrderIsSaved) {
+    test::FormScope scope({"frmStockOnOrderAE"}, [](const QString&) { return new FakeOrder; });
+    e->txtEntry[1]->setText("Smith");
+    e->CusID->setText("C00009");
+    add("Track", "1", "10");
+    add("Velvet V12,Fabric", "3", "24.99");
+    add("Pole", "1", "1000");
+    select(2);
+
+    prompts().answerMsg(vb::vbCancel);
+    e->CmdAddToStockOrderList_Click();
+    EXPECT_EQ(prompts().shown().back().prompt,
+              "Row: 2 - This Product will be added to\nthe 'Purchase Orders List' ");
+    EXPECT_EQ(prompts().shown().back().style, vb::vbOKCancel | vb::vbDefaultButton2 | vb::vbQuestion);
+
+    // Closed without saving: the line stays unmarked.
+    prompts().answerMsg(vb::vbOK);
+    ui::PushModalHandler([](QDialog&) { return int(QDialog::Rejected); });
+    e->CmdAddToStockOrderList_Click();
+    EXPECT_EQ(description(2), "Velvet V12,Fabric");
+    EXPECT_TRUE(e->cmdCancel->isEnabled());
+
+    prompts().answerMsg(vb::vbOK);
+    QStringList handed;
+    ui::PushModalHandler([&](QDialog& d) {
+        handed = static_cast<FakeOrder&>(d).boxes();
+        return int(QDialog::Accepted);
+    });
+    e->CmdAddToStockOrderList_Click();
+    EXPECT_EQ(handed, (QStringList{"1", "Velvet V12", "OR-00041", "Smith,C00009", "Velvet V12,Fabric", "3",
+                                   "New Order", "0"}));
+    EXPECT_EQ(description(1), "Track");
+    EXPECT_EQ(description(2), "*Velvet V12,Fabric");
+    EXPECT_EQ(description(3), "Pole");
+    EXPECT_FALSE(e->cmdCancel->isEnabled());
+
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    select(2);
+    e->CmdAddToStockOrderList_Click();
+    EXPECT_EQ(prompts().messages(),
+              QStringList{"Row: 2 Info: *Velvet V12,Fabric\n\n This item has already been "
+                          "added to your 'Purchase Orders List'."});
+}
+
+TEST_F(FrmCurtainsAEProductsTest, TheFireRetardantSurchargeAddsQuantityAndPrice) {
+    prompts().answerMsg(vb::vbOK);
+    e->Check15->setChecked(true);
+    e->Check15_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"Enter in the item description first!"});
+    EXPECT_FALSE(e->Check15->isChecked());
+
+    e->TxtProDes->setText("Velvet");
+    e->txtTQty->setText("3");
+    e->txtSP->setText("10.00");
+    e->Check15->setChecked(true);
+    e->Check15_Click();
+    EXPECT_EQ(e->Text11->text(), "0.2");
+    EXPECT_EQ(e->txtTQty->text(), "3.2");
+    EXPECT_EQ(e->txtSP->text(), "15.00");
+    EXPECT_EQ(e->TxtProDes->text(), "Velvet - Item to be FR Treated");
+    EXPECT_EQ(e->txtAmount->text(), "48.00");
+    EXPECT_FALSE(e->Check15->isEnabled());
+    e->Command29_Click();
+    EXPECT_TRUE(e->Check15->isEnabled());
+    EXPECT_FALSE(e->Check15->isChecked());
+    EXPECT_EQ(e->TxtProDes->text(), "");
+}
+
+TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesGetEachLineWithoutVat) {
+    add("Track", "2", "120");
+    for (int i = 0; i < 20; ++i)
+        add("Hook", "1", "1");
+    e->Command19_Click();
+    const QStringList lines = e->TxtListEstPages->toPlainText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 21);
+    EXPECT_EQ(lines[0], "NP|1|Track|2|0.00|2|100.00|240.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
+                        "Accessory Item|1500|");
+    for (int i = 1; i < 21; ++i)
+        EXPECT_EQ(lines[i].startsWith("NP|"), i == 20) << i;
+}
+
+TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesOfASavedJobAreWrittenAtOnce) {
+    e->TxtListEstPages->setPlainText("new job|"); // no row yet: nothing to write
+    e->cmdSave_Click();
+    ASSERT_EQ(e->result(), QDialog::Accepted);
+    FrmCurtainsAE saved;
+    saved.State = 1;
+    saved.PK = 41;
+    ASSERT_TRUE(saved.Form_Load());
+    saved.TxtListEstPages->setPlainText("NP|1|Track|\nx|");
+    EXPECT_EQ(job(41, "Memo3"), "NP|1|Track|\r\nx|");
+    // The job's own save still goes through after that write.
+    saved.cmdSave_Click();
+    EXPECT_EQ(saved.result(), QDialog::Accepted);
+}
+
+TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
+    // A stand-in product editor that saves one product for whoever asked.
+    struct Creator : QDialog, IProductCreator {
+        void CreateFor(IProductLineTarget* target, const QString& txtInfo) override {
+            EXPECT_EQ(txtInfo, "0");
+            ASSERT_NE(target, nullptr);
+            target->TakeProductLine("Acme,Velvet V12,Fabric", "24.99", "1");
+        }
+    };
+    test::FormScope scope({"FrmProductsEA"}, [](const QString& n) {
+        auto* d = new Creator;
+        d->setObjectName(n);
+        return d;
+    });
+    e->txtNCus->setText("9");
+    e->txtCusCP->setText("Bob");
+    ui::PushModalHandler([](QDialog&) { return int(QDialog::Accepted); });
+    e->Command4_Click();
+    EXPECT_EQ(e->TxtProDes->text(), "Acme,Velvet V12,Fabric");
+    EXPECT_EQ(e->txtAmount->text(), "24.99");
+    EXPECT_EQ(e->txtNCus->text(), "9");
+    EXPECT_EQ(e->txtCusCP->text(), "Bob");
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// The product editor: numbering, loading defaults, pricing on leaving a box, saving (new,
+// edited, for a caller, add another), Cancel, the supplier picker and the store panel.
+#include "products/FrmProductsEA.h"
+#include "core/BusinessInfo.h"
+#include "core/data/EditorMessages.h"
+#include "core/data/ProductLineTarget.h"
+#include "platform/runtime/TextFile.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
+#include "tests/products/ProductsFixture.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRefresh = QStringLiteral("Do you want to Refresh Records?");
+
+class ProductEditorTest : public test::ProductsFixture {
+protected:
+    static std::unique_ptr<FrmProductsEA> editor(int state, int pk = 0) {
+        auto e = std::make_unique<FrmProductsEA>();
+        e->State = state;
+        e->PK = pk;
+        EXPECT_TRUE(e->Form_Load());
+        return e;
+    }
+    static void leave(FrmProductsEA& e, int index, const QString& text) {
+        e.txtEntry[size_t(index)]->setText(text);
+        e.txtEntry_LostFocus(index);
+    }
+};
+
+struct LineTaker final : IProductLineTarget {
+    QStringList taken;
+    void TakeProductLine(const QString& description, const QString& price, const QString& quantity) override {
+        taken = {description, price, quantity};
+    }
+};
+
+TEST_F(ProductEditorTest, ANewProductIsNumberedAndSavedWithItsDefaultsAndStoreLine) {
+    auto e = editor(0);
+    EXPECT_EQ(e->windowTitle(), "Create New Entry");
+    EXPECT_EQ(e->TxtPK->text(), "0007");
+    EXPECT_EQ(e->TxtYourCode->text(), "0012");
+    EXPECT_EQ(e->TxtVatRate->text(), "20");
+    EXPECT_EQ(e->InStore->currentText(), "NO");
+    EXPECT_EQ(e->Combo3->currentText(), "Advance Order");
+    EXPECT_TRUE(QRegularExpression("^[A-Zb-z]{18}0007$").match(e->TxtRandomNumberID->text()).hasMatch());
+    e->nsdSuppliers->SetText("Acme");
+    e->txtEntry[1]->setText("Rose 12");
+    e->TxtCategory->setText("FABRIC");
+    e->txtFields[5]->setText("15");
+    e->txtEntry[12]->setText("");
+    leave(*e, 8, "20");
+    e->TxtLineDescription->setText("Rose print");
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo); // no other product
+    prompts().answerMsg(vb::vbNo); // no refresh
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({msg::kNewSaved, msg::kAddAnother, kRefresh}));
+    EXPECT_EQ(stored(7, "ProductNameCode"), "Rose 12");
+    EXPECT_EQ(stored(7, "SellingPrice"), "20.00");
+    EXPECT_EQ(stored(7, "OnlinePrice"), "17.00");
+    EXPECT_EQ(stored(7, "YourCode"), "0012");
+    EXPECT_EQ(stored(7, "SuppliersDiscountRate"), "0");
+    EXPECT_EQ(stored(7, "StoreTxtPriceDes"), "Each");
+    EXPECT_EQ(stored(7, "Data2"), " \r\n");
+    EXPECT_EQ(stored(7, "AddedByFK"), "3");
+    EXPECT_EQ(stored(7, "CompletedLine"), "FABRIC|Acme Rose 12 (PK0007)|single|" +
+                                              e->TxtRandomNumberID->text() +
+                                              "||17.00|20.00||advance|||Rose print|Each");
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+}
+
+TEST_F(ProductEditorTest, AnOldRowGainsItsDefaultsAndKeepsItsStoredNumber) {
+    addProduct(7, "Acme", "Rose 12", "R1", "200.00");
+    CN.Execute("UPDATE tbl_AR_Products SET YourCode = NULL WHERE PK = 7");
+    auto e = editor(1, 7);
+    EXPECT_EQ(e->windowTitle(), "Edit Entry");
+    EXPECT_EQ(e->TxtPK->text(), "7");
+    EXPECT_EQ(e->TxtYourCode->text(), "0012"); // taken at once
+    EXPECT_EQ(e->txtFields[5]->text(), "15");
+    EXPECT_EQ(e->txtEntry[12]->text(), "50");
+    EXPECT_EQ(e->TxtVatRate->text(), "20");
+    EXPECT_EQ(e->TxtAvailable->text(), "advance");
+    EXPECT_TRUE(QRegularExpression("^[A-Zb-z]{18}7$").match(e->TxtRandomNumberID->text()).hasMatch());
+    EXPECT_EQ(e->txtFields[6]->text(), "170.00");
+    EXPECT_EQ(e->TxtProfit->text(), "100.00");
+    EXPECT_EQ(e->txtEntry[7]->text(), "100.00");
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    e->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({msg::kChangesSaved, kRefresh}));
+    for (const auto& [column, value] : {std::pair{"DiscountPercentage", "15"},
+                                        {"SuppliersDiscountRate", "50"},
+                                        {"VatTaxCode", "20"},
+                                        {"StoreAvailable", "advance"},
+                                        {"LastUserFK", "3"}})
+        EXPECT_EQ(stored(7, column), value) << column;
+    EXPECT_EQ(stored(7, "RandomNumberID"), e->TxtRandomNumberID->text());
+    EXPECT_EQ(stored(7, "CompletedLine").section('|', 1, 1), "Acme Rose 12 (PK7)");
+}
+
+TEST_F(ProductEditorTest, LeavingABoxNormalisesMoneyAndSetsTheAvailability) {
+    auto e = editor(0);
+    e->txtFields[5]->setText("10");
+    e->txtEntry[12]->setText("50");
+    leave(*e, 5, "2");
+    leave(*e, 8, "1250");
+    EXPECT_EQ(e->txtEntry[8]->text(), "1,250.00");
+    EXPECT_EQ(e->txtEntry[9]->text(), "2,500.00");
+    EXPECT_EQ(e->TxtRRP->text(), "1,250.00");
+    EXPECT_EQ(e->txtFields[6]->text(), "1,125.00");
+    EXPECT_EQ(e->txtEntry[7]->text(), "625.00");
+    EXPECT_EQ(e->TxtAvailable->text(), "advance");
+    leave(*e, 5, "3");
+    EXPECT_EQ(e->TxtAvailable->text(), "instock");
+    EXPECT_EQ(e->Combo3->currentText(), "In Stock");
+    leave(*e, 1, "Rose 12");
+    EXPECT_EQ(e->TxtAvailable->text(), "advance");
+    EXPECT_EQ(e->Combo3->currentText(), "Advance Order");
+    leave(*e, 8, "");
+    EXPECT_EQ(e->txtEntry[8]->text(), "0.00");
+}
+
+TEST_F(ProductEditorTest, ACallersProductIsHandedBackAndClosesTheEditor) {
+    const std::pair<const char*, const char*> cases[] = {{"FABRIC", "Acme,Rose 12,FABRIC"},
+                                                         {"", "Acme,Rose 12,"}};
+    int pk = 7;
+    for (const auto& [category, line] : cases) {
+        SCOPED_TRACE(category);
+        prompts().clear();
+        LineTaker caller;
+        auto e = editor(2);
+        e->srcTarget = &caller;
+        e->nsdSuppliers->SetText("Acme");
+        e->txtEntry[1]->setText("Rose 12");
+        e->TxtCategory->setText(category);
+        leave(*e, 8, "24.5");
+        prompts().answerMsg(vb::vbOK);
+        e->cmdSave_Click();
+        EXPECT_EQ(messages(), QStringList({msg::kNewSaved}));
+        EXPECT_EQ(caller.taken, QStringList({line, "24.50", "1"}));
+        EXPECT_EQ(stored(pk++, "ProductNameCode"), "Rose 12");
+        EXPECT_EQ(e->result(), QDialog::Accepted);
+    }
+}
+
+// A caller that only knows the editor's name opens it for its own product line.
+TEST_F(ProductEditorTest, ACallerOpensTheEditorByNameForItsProductLine) {
+    LineTaker caller;
+    ui::PushModalHandler([](QDialog& d) {
+        auto& e = dynamic_cast<FrmProductsEA&>(d);
+        EXPECT_EQ(e.State, 2);
+        EXPECT_EQ(e.Txtinfo->text(), "0");
+        EXPECT_TRUE(e.Form_Load());
+        e.txtEntry[1]->setText("Rose 12");
+        e.cmdSave_Click();
+        return e.result();
+    });
+    prompts().answerMsg(vb::vbOK);
+    main->ShowModalForm("FrmProductsEA", [&caller](QWidget& w) {
+        ASSERT_NE(dynamic_cast<IProductCreator*>(&w), nullptr);
+        dynamic_cast<IProductCreator&>(w).CreateFor(&caller, "0");
+    });
+    EXPECT_EQ(caller.taken, QStringList({",Rose 12,", "0.00", "1"}));
+    EXPECT_EQ(messages(), QStringList({msg::kNewSaved}));
+}
+
+TEST_F(ProductEditorTest, AddAnotherNumbersTheNextProductAndResetsOnRequest) {
+    auto e = editor(0);
+    e->txtEntry[1]->setText("Rose 12");
+    e->txtEntry[3]->setText("140");
+    leave(*e, 8, "20");
+    for (int answer : {vb::vbOK, vb::vbYes, vb::vbNo}) // keep the entries
+        prompts().answerMsg(answer);
+    e->cmdSave_Click();
+    EXPECT_EQ(e->TxtPK->text(), "0008");
+    EXPECT_EQ(e->TxtYourCode->text(), "0013");
+    EXPECT_EQ(e->txtEntry[1]->text(), "Rose 12");
+    for (int answer : {vb::vbOK, vb::vbYes, vb::vbYes}) // reset
+        prompts().answerMsg(answer);
+    e->cmdSave_Click();
+    EXPECT_EQ(stored(8, "ProductNameCode"), "Rose 12");
+    EXPECT_EQ(stored(8, "YourCode"), "0013");
+    EXPECT_EQ(e->TxtPK->text(), "0009");
+    EXPECT_EQ(e->txtEntry[1]->text(), "");
+    EXPECT_EQ(e->txtEntry[3]->text(), "0");
+    EXPECT_EQ(e->txtEntry[8]->text(), "0.00");
+    EXPECT_EQ(e->txtEntry[5]->text(), "");
+    EXPECT_EQ(prompts().pendingAnswers(), 0);
+}
+
+TEST_F(ProductEditorTest, CancelKeepsTheEditorOpenWhenTheSaveIsRefused) {
+    auto e = editor(0);
+    int finished = 0;
+    QObject::connect(e.get(), &QDialog::finished, [&finished] { ++finished; });
+    e->txtEntry_GotFocus(3);
+    e->txtEntry[3]->setText("140");
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    e->cmdCancel_Click();
+    EXPECT_EQ(messages(), QStringList({"Information has been changed. Do you wish to Save?",
+                                       "The field 'Name' is required.Please check it!"}));
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(e->txtEntry[3]->text(), "140");
+    EXPECT_EQ(stored(7, "PK"), "<no row>");
+    prompts().clear();
+    prompts().answerMsg(vb::vbNo);
+    e->cmdCancel_Click();
+    EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {
+    CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, IntDiscount1, AccountRef, "
+               "SuppliersDiscountRate) VALUES (4, 'SUP-00004', 'Acme', '10', 'AC-1', '40')");
+    auto e = editor(0);
+    leave(*e, 8, "200");
+    e->nsdSuppliers->SetText("Ac");
+    ASSERT_EQ(e->nsdSuppliers->DropDown(), 1);
+    e->nsdSuppliers->ChooseRow(0);
+    EXPECT_EQ(e->nsdSuppliers->Text(), "Acme");
+    EXPECT_EQ(e->txtFields[5]->text(), "10");
+    EXPECT_EQ(e->txtEntry[17]->text(), "AC-1");
+    EXPECT_EQ(e->txtEntry[12]->text(), "40");
+    EXPECT_EQ(e->txtFields[6]->text(), "180.00");
+    EXPECT_EQ(e->txtEntry[7]->text(), "120.00");
+}
+
+TEST_F(ProductEditorTest, TheDetailsPageIsWrittenViewedAndUnlinked) {
+    auto e = editor(0);
+    const QString page = QDir(rt::AppPath()).filePath("store/details/0007.htm");
+    prompts().answerMsg(vb::vbOK);
+    e->CmdMadeHtmFile_Click();
+    EXPECT_EQ(e->TxtDetailsPage->text(), "\\store\\details\\0007.htm");
+    QStringList lines;
+    ASSERT_TRUE(rt::ReadTextLines(page, lines));
+    EXPECT_EQ(lines.size(), 13);
+    EXPECT_TRUE(lines[6].contains("src=\"../images/Temp.jpg\""));
+    EXPECT_EQ(messages().last(), page + " Has been updated");
+
+    // An existing page is replaced only on Yes; No still keeps the link.
+    prompts().clear();
+    e->TxtDetailsPage->clear();
+    prompts().answerMsg(vb::vbNo);
+    e->CmdMadeHtmFile_Click();
+    EXPECT_EQ(messages(), QStringList({"Do you want to replace this File?"}));
+    EXPECT_EQ(e->TxtDetailsPage->text(), "\\store\\details\\0007.htm");
+
+    prompts().clear();
+    e->CmdEditPage_Click();
+    EXPECT_TRUE(messages().isEmpty());
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    e->Command3_Click();
+    EXPECT_EQ(e->TxtDetailsPage->text(), "");
+    EXPECT_TRUE(QFileInfo::exists(page));
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbOK);
+    e->CmdEditPage_Click();
+    e->Command3_Click();
+    EXPECT_EQ(messages(), QStringList({"Nothing to View!! Make a htm web page first.", "Nothing to do!"}));
+
+    // A folder that cannot be made is reported, not claimed as updated.
+    prompts().clear();
+    ASSERT_TRUE(QDir(QDir(rt::AppPath()).filePath("store/details")).removeRecursively());
+    QFile blocker(QDir(rt::AppPath()).filePath("store/details"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    prompts().answerMsg(vb::vbOK);
+    e->CmdMadeHtmFile_Click();
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages().first().startsWith("The details page could not be written"));
+}
+
+TEST_F(ProductEditorTest, CopyingTheDescriptionAsksBeforeReplacing) {
+    auto e = editor(0);
+    prompts().answerMsg(vb::vbOK);
+    e->CmdCopy_Click();
+    EXPECT_EQ(messages(), QStringList({"Nothing to copy!"}));
+    e->TxtLineDescription->setText("Rose print");
+    e->CmdCopy_Click();
+    EXPECT_EQ(e->TxtHtmlDescription->toPlainText(), "Rose print");
+    e->TxtLineDescription->setText("Lily print");
+    prompts().answerMsg(vb::vbNo);
+    e->CmdCopy_Click();
+    EXPECT_EQ(e->TxtHtmlDescription->toPlainText(), "Rose print");
+    e->Combo1->setCurrentText("multiple");
+    e->Combo1_Click();
+    EXPECT_FALSE(e->TxtMultiple->isHidden());
+}
+
+} // namespace

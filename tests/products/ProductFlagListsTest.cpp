@@ -1,0 +1,106 @@
+// The three online-store flag lists: what each lists, and the ticked rows they change.
+#include "products/ProductFlagLists.h"
+#include "tests/core/data/MainDatabaseTest.h"
+
+#include "platform/ui/ListView.h"
+
+#include <memory>
+
+namespace {
+
+class ProductFlagListsTest : public test::MainDatabaseTest {
+protected:
+    static void add(int pk, const QString& inStore) {
+        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (PK, SName, InStoreOnline) VALUES (?, ?, ?)"),
+                   {pk, QStringLiteral("P%1").arg(pk), inStore});
+    }
+    static QStringList keys(const ListWindow& list) {
+        QStringList out;
+        for (int i = 1; i <= list.lvList->ListItems().Count(); ++i)
+            out << list.lvList->ListItems().Item(i)->Text();
+        return out;
+    }
+};
+
+TEST_F(ProductFlagListsTest, TakingThreeOutMovesThemToTheNotInStoreList) {
+    for (int pk = 1; pk <= 10; ++pk)
+        add(pk, QStringLiteral("YES"));
+    add(11, QStringLiteral("No")); // as the compile writes it
+    add(12, QString());            // in neither list
+    frmProductsInOnlineStore in;
+    EXPECT_EQ(in.lvList->ListItems().Count(), 10);
+    EXPECT_EQ(in.lvList->ColumnHeaders().Count(), 8);
+    for (int row : {2, 5, 9})
+        in.lvList->ListItems().Item(row)->SetChecked(true);
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    in.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(
+        prompts().shown()[0].prompt,
+        "NOTE: This action will only toggle the items checked in these records onscreen now.\r\n\r\n"
+        "Are you sure that you want to take all the checked records out of your online store?\r\n\r\n"
+        "NOTE: This will clear all the checked records in this list and the products will on longer be in "
+        "your online store.\r\n\r\nYou will need to compile this new list and upload it to your web site.");
+    EXPECT_EQ(prompts().shown()[1].prompt,
+              "Record has been successfully taken out of your online store\r\n\r\n"
+              "NOTE: You will need to compile this new list and upload to your web "
+              "site.");
+    EXPECT_EQ(prompts().shown()[1].title, "Confirm");
+    EXPECT_EQ(keys(in), (QStringList{"1", "3", "4", "6", "7", "8", "10"}));
+
+    FrmProductsNOTInOnlineStore out;
+    EXPECT_EQ(keys(out), (QStringList{"2", "5", "9", "11"}));
+    out.CommandPass(QStringLiteral("New")); // "Check All"
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    out.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts().messages().back(),
+              "Record has been successfully Added to your online store\r\n\r\n"
+              "NOTE: You will need to compile this new list and upload to your web "
+              "site.");
+    EXPECT_TRUE(keys(out).isEmpty());
+    in.RefreshRecords();
+    EXPECT_EQ(in.lvList->ListItems().Count(), 11);
+}
+
+TEST_F(ProductFlagListsTest, ProductManagerClearsTickedRowsWhichStayListed) {
+    add(1, QStringLiteral("YES"));
+    add(2, QStringLiteral("YES"));
+    frmProductManager manager;
+    manager.lvList->ListItems().Item(2)->SetChecked(true);
+    prompts().answerMsg(vb::vbNo);
+    manager.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_Products WHERE Cleared = 'Y'")),
+              QStringList{"0"});
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    manager.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(column(QStringLiteral("SELECT PK FROM tbl_AR_Products WHERE Cleared = 'Y'")), QStringList{"2"});
+    EXPECT_EQ(prompts().messages().back(), "Record has been successfully cleared");
+    EXPECT_EQ(keys(manager), (QStringList{"1", "2"}));
+}
+
+TEST_F(ProductFlagListsTest, EmptyPagesAndNothingTickedAreRefused) {
+    struct Case {
+        std::function<ListWindow*()> make;
+        const char* empty;
+    };
+    const Case cases[] = {
+        {[] { return new frmProductsInOnlineStore; }, "No record to Change."},
+        {[] { return new FrmProductsNOTInOnlineStore; }, "No record to Change."},
+        {[] { return new frmProductManager; }, "No record to clear."},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<ListWindow> list(c.make());
+        prompts().answerMsg(vb::vbOK);
+        list->CommandPass(QStringLiteral("Delete"));
+        EXPECT_EQ(prompts().messages().back(), QString::fromLatin1(c.empty));
+    }
+    add(1, QStringLiteral("YES"));
+    frmProductsInOnlineStore in;
+    prompts().answerMsg(vb::vbOK);
+    in.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts().messages().back(), "Nothing to do! Have you ticked a product?");
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+// Purchase orders: raised from a job line through the editor opened by name, the dated
+// "Ordered"/"Received" stamps, the administrator's quantity and editing a stored order.
+#include "core/CurrentUser.h"
+#include "core/Main.h"
+#include "core/data/EditorMessages.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/StatusBar.h"
+#include "suppliers/frmStockOnOrder.h"
+#include "suppliers/frmStockOnOrderAE.h"
+#include "tests/suppliers/SuppliersFixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PurchaseOrderTest : public test::SuppliersFixture {
+protected:
+    void SetUp() override {
+        SuppliersFixture::SetUp();
+        start();
+        CurrentUser.PK = 3;
+        setNextNumber("tbl_AR_StockOnOrder", 40);
+    }
+    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
+    static QString order(int pk, const QString& column) {
+        const QStringList v = SuppliersFixture::column(
+            QStringLiteral("SELECT %1 FROM tbl_AR_StockOnOrder WHERE PK = ?").arg(column), {pk});
+        return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
+    }
+    static QString today() { return rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy")); }
+    static QString ordered() {
+        return "> This product has been ordered... " + today() + "\n" + QString(40, QLatin1Char('_')) + "\n";
+    }
+};
+
+// The job editor's hand-off: the order is only there (and the result Accepted) after Save.
+TEST_F(PurchaseOrderTest, AJobLineRaisesAnOrderThatCountsOnlyWhenSaved) {
+    struct Case {
+        const char* description;
+        const char* supplier;
+        bool save;
+    };
+    const Case cases[] = {{"Acme Fabrics,AB-12,FABRIC", "Acme Fabrics", true},
+                          {"Plain lining", "Plain lining", true},
+                          {"Acme Fabrics,AB-12,FABRIC", "Acme Fabrics", false}};
+    int pk = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.description);
+        prompts().clear();
+        ui::PushModalHandler([&](QDialog& d) {
+            auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+            EXPECT_EQ(e.windowTitle(), "Create New Entry");
+            EXPECT_EQ(e.Text1->text(), "1");
+            EXPECT_FALSE(e.cmdCancel->isEnabled());
+            EXPECT_EQ(e.Text2->text(), c.supplier);
+            EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Ordered]->text(), "");
+            if (!c.save)
+                return int(QDialog::Rejected);
+            prompts().answerMsg(vb::vbOK);
+            e.cmdSave_Click();
+            return e.result();
+        });
+        const int result = main->ShowModalForm("frmStockOnOrderAE", [&](QWidget& w) {
+            dynamic_cast<IPurchaseOrderEntry&>(w).RaiseFromJob(
+                {"OR-00007", "Ann Lee,CUS-00002", c.description, "2"});
+        });
+        EXPECT_EQ(result == QDialog::Accepted, c.save);
+        if (!c.save) {
+            EXPECT_EQ(order(pk, "PK"), "<no row>");
+            continue;
+        }
+        EXPECT_EQ(messages(), QStringList({msg::kNewSaved}));
+        EXPECT_EQ(order(pk, "SuppliersName"), c.supplier);
+        EXPECT_EQ(order(pk, "Product"), c.description);
+        EXPECT_EQ(order(pk, "Reference"), "OR-00007");
+        EXPECT_EQ(order(pk, "CustomerIDName"), "Ann Lee,CUS-00002");
+        EXPECT_EQ(order(pk, "Qty"), "2");
+        EXPECT_EQ(order(pk, "Status"), "New Order");
+        EXPECT_EQ(order(pk, "DateCreated"), today());
+        EXPECT_EQ(order(pk, "DateOrdered"), "");
+        EXPECT_EQ(order(pk, "AddedByFK"), "3");
+        ++pk;
+    }
+}
+
+// The second press asks first; No changes nothing, Yes adds a newer pair of lines first.
+TEST_F(PurchaseOrderTest, OrderedTwiceAsksAndPutsTheNewestNotesFirst) {
+    frmStockOnOrderAE e;
+    e.Form_Load();
+    e.Combo1->setEditText("Part Order");
+    e.cmdOrdered_Click();
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Ordered]->text(), today());
+    EXPECT_EQ(e.txtNotes->toPlainText(), ordered());
+    EXPECT_EQ(e.Combo1->currentText(), "This has been ordered");
+    EXPECT_FALSE(e.cmdCancel->isEnabled());
+
+    e.Combo1->setEditText("Part Order");
+    prompts().answerMsg(vb::vbNo);
+    e.cmdOrdered_Click();
+    EXPECT_EQ(messages(), QStringList({"This action will change the date. Do you want to processed?"}));
+    EXPECT_EQ(e.txtNotes->toPlainText(), ordered());
+    EXPECT_EQ(e.Combo1->currentText(), "Part Order");
+
+    e.cmdReceived_Click(); // an empty date received asks nothing
+    prompts().answerMsg(vb::vbYes);
+    e.cmdOrdered_Click();
+    const QString received =
+        "> This product has been Received... " + today() + "\n" + QString(40, QLatin1Char('_')) + "\n";
+    EXPECT_EQ(e.txtNotes->toPlainText(), ordered() + received + ordered());
+}
+
+TEST_F(PurchaseOrderTest, OnlyAnAdministratorChangesTheQuantity) {
+    for (const char* level : {"Admin", "User"}) {
+        setLevel(level);
+        frmStockOnOrderAE e;
+        e.Form_Load();
+        const bool admin = QString(level) == "Admin";
+        EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Qty]->isEnabled(), admin) << level;
+        EXPECT_EQ(e.lblAdmin->isVisibleTo(&e), !admin) << level;
+    }
+}
+
+// Stored dates are shown "dd-MMM-yyyy", other texts as typed; the pickers set to today
+// while loading write nothing; a change is saved with the audit columns.
+TEST_F(PurchaseOrderTest, EditingAnOrderReformatsItsDatesAndSavesTheChange) {
+    CN.Execute("INSERT INTO tbl_AR_StockOnOrder (PK, Reference, SuppliersName, DateCreated, DateOrdered, "
+               "DateReceived, Memo, Status) VALUES (5, 'OR-00001', 'Acme', '2026-03-01', '', 'soon', "
+               "'old\r\nnote', 'Typed status')");
+    frmStockOnOrderAE e;
+    e.State = 1;
+    e.PK = 5;
+    e.Form_Load();
+    EXPECT_EQ(e.windowTitle(), "Edit Entry");
+    EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Created]->text(), "01-Mar-2026");
+    EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Ordered]->text(), "");
+    EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Received]->text(), "soon");
+    EXPECT_EQ(e.Combo1->currentText(), "Typed status");
+    e.DTPicker1->setDate(QDate(2026, 4, 2));
+    EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Ordered]->text(), "02-Apr-2026");
+    prompts().answerMsg(vb::vbOK);
+    e.cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({msg::kChangesSaved}));
+    EXPECT_EQ(e.result(), QDialog::Accepted);
+    EXPECT_EQ(order(5, "DateOrdered"), "02-Apr-2026");
+    EXPECT_EQ(order(5, "DateCreated"), "01-Mar-2026");
+    EXPECT_EQ(order(5, "Memo"), "old\r\nnote");
+    EXPECT_EQ(order(5, "Status"), "Typed status");
+    EXPECT_EQ(order(5, "LastUserFK"), "3");
+}
+
+} // namespace
+
+namespace {
+
+class PurchaseOrderListTest : public PurchaseOrderTest {
+protected:
+    frmStockOnOrder& open() {
+        // The menu item is kept hidden; its handler is what opens the list.
+        main->mnuPurchaseOrders_Click();
+        auto* list = qobject_cast<frmStockOnOrder*>(main->ActiveChild());
+        EXPECT_NE(list, nullptr);
+        return *list;
+    }
+    static void addOrder(int pk, const QString& supplier, const QString& status) {
+        CN.Execute("INSERT INTO tbl_AR_StockOnOrder (PK, Reference, CustomerIDName, SuppliersName, Product, "
+                   "Qty, Status) VALUES (?, ?, 'Ann Lee,CUS-00002', ?, 'Lining', '3', ?)",
+                   {pk, QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')), supplier, status});
+    }
+};
+
+// The picker copies the name, the address lines only when the supplier has them, and the
+// numbers always; the reset empties the block and shows the picker again.
+TEST_F(PurchaseOrderListTest, ChoosingASupplierFillsTheBlockThePrintoutIsAddressedTo) {
+    CN.Execute("INSERT INTO tbl_AP_Supplier (PK, Name, Address, Address1, Address2, PostCode, ContactNo, "
+               "FaxNumber, AccountRef) VALUES (1, 'Acme Fabrics', '1 Mill Lane', 'Leeds', '', 'LS1', '', "
+               "'0113 2', 'AC-9')");
+    addOrder(1, "Acme Fabrics", "New Order");
+    addOrder(2, "Brook Linings", "Received");
+    frmStockOnOrder& list = open();
+    EXPECT_EQ(list.lvList->ListItems().Count(), 2);
+    list.txtSupplier[3]->setText("typed line");
+    list.txtSupplier[5]->setText("typed phone");
+    list.nsdSupplier->SetText("Ac");
+    ASSERT_EQ(list.nsdSupplier->DropDown(), 1);
+    list.nsdSupplier->ChooseRow(0);
+    QStringList block;
+    for (QLineEdit* box : list.txtSupplier)
+        block << box->text();
+    EXPECT_EQ(block, QStringList({"Acme Fabrics", "1 Mill Lane", "Leeds", "typed line", "LS1", "", "0113 2",
+                                  "AC-9"}));
+    EXPECT_FALSE(list.nsdSupplier->isVisibleTo(&list));
+
+    const PurchaseOrderSheet sheet = list.Sheet();
+    EXPECT_TRUE(sheet.subtitle.startsWith(
+        "Purchase Orders (Stock on Order) - Purchase orders in list = 2 - Date printed "));
+    EXPECT_EQ(sheet.supplier[0], "Acme Fabrics");
+    ASSERT_EQ(sheet.rows.size(), 2);
+    EXPECT_EQ(sheet.rows[1], (std::array<QString, 6>{"OR-00002", "Ann Lee,CUS-00002", "Brook Linings",
+                                                     "Lining", "3", "Received"}));
+
+    prompts().answerMsg(vb::vbNo);
+    list.cmdReset_Click();
+    EXPECT_EQ(list.txtSupplier[0]->text(), "Acme Fabrics");
+    prompts().answerMsg(vb::vbYes);
+    list.cmdReset_Click();
+    for (QLineEdit* box : list.txtSupplier)
+        EXPECT_EQ(box->text(), "");
+    EXPECT_TRUE(list.nsdSupplier->isVisibleTo(&list));
+    EXPECT_EQ(list.nsdSupplier->Text(), "");
+}
+
+TEST_F(PurchaseOrderListTest, TheSearchBesideTheSupplierNeedsAName) {
+    frmStockOnOrder& list = open();
+    prompts().answerMsg(vb::vbOK);
+    list.cmdSearch_Click();
+    EXPECT_EQ(messages(), QStringList({"Enter suppliers name!"}));
+}
+
+// Only an administrator deletes; an edit opens the editor on the row and a saved change
+// shows in the list at once.
+TEST_F(PurchaseOrderListTest, EditShowsTheSavedChangeAndOnlyAnAdministratorDeletes) {
+    addOrder(7, "Acme Fabrics", "New Order");
+    frmStockOnOrder& list = open();
+    list.lvList->ListItems().Item(1)->SetSelected(true);
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+        EXPECT_EQ(e.PK, 7);
+        EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Order]->text(), "OR-00007");
+        e.Combo1->setEditText("In Stock");
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return e.result();
+    });
+    list.CommandPass("Edit");
+    EXPECT_EQ(list.lvList->ListItems().Item(1)->SubItems(9), "In Stock");
+
+    prompts().clear();
+    setLevel("User");
+    list.lvList->ListItems().Item(1)->SetSelected(true);
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass("Delete");
+    EXPECT_EQ(messages(), QStringList({"Admin rights are needed to use this option."}));
+    EXPECT_EQ(order(7, "PK"), "7");
+}
+
+} // namespace
