@@ -478,6 +478,7 @@ void MainWizard::connectHandlers() {
     connect(Text3, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(false); });
     connect(Text20, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(true); });
     connect(Text9, &QLineEdit::textChanged, this, &MainWizard::Text9_Change);
+    connect(Text10, &QLineEdit::textChanged, this, &MainWizard::Text10_Change);
     connect(Combo1, &QComboBox::currentTextChanged, this, &MainWizard::FabricCost);
     connect(Text17, &QLineEdit::textChanged, this, &MainWizard::FabricCost);
     connect(Combo2, &QComboBox::currentTextChanged, this, &MainWizard::TapeCost);
@@ -844,6 +845,13 @@ void MainWizard::Fullness_LostFocus(bool metricBox) {
     costing::FabricBoxes b = fabricBoxes();
     costing::LeaveFullness(b, metricBox);
     setFabricBoxes(b);
+}
+
+// The fabric cost follows the metres however they change (calculated, rounded or typed).
+void MainWizard::Text10_Change() {
+    if (Text10->text().isEmpty())
+        Text10->setText(QStringLiteral("0"));
+    Text17->setText(Text10->text());
 }
 
 void MainWizard::Text9_Change() {

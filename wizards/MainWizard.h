@@ -156,6 +156,7 @@ public:
     void MetricBox_LostFocus(costing::Measure measure);
     void Fullness_LostFocus(bool metricBox);
     void Text9_Change();
+    void Text10_Change();
     void FabricCost();
     void TapeCost();
     void TieBacks_Change();

@@ -224,6 +224,7 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     walkTo(*w, 2);
     EXPECT_EQ(w->Text7->text(), "4");
     EXPECT_EQ(w->Text10->text(), "10.0");
+    EXPECT_EQ(w->Text18->text(), "100.00");
     walkTo(*w, 4);
     w->BuildCostingSummary();
     const QString price = w->GrandTotal->text();
