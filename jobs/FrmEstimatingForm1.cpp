@@ -739,25 +739,24 @@ void FrmEstimatingForm1::tbToolBar_ButtonClick(const QString& key) {
 void FrmEstimatingForm1::nsdProduct_Click() {
     GetRowCol();
     const int row = MSHFlexGrid1->currentRow();
-    if (row >= 1) {
-        if (!MSHFlexGrid1->TextMatrix(row, kDescription).isEmpty() &&
-            MsgBox(QStringLiteral("Replace Date in Row %1.  yes or No?").arg(row),
-                   vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Replace Data...")) != vb::vbYes)
-            return;
-        QList<Line> lines = gridLines();
-        Line& line = lines[row - 1];
-        const Product product{nsdProduct->Text(),    nsdProduct->Column(1), nsdProduct->Column(2),
-                              nsdProduct->Column(3), nsdProduct->Column(4), nsdProduct->Column(5),
-                              nsdProduct->Column(7)};
-        const auto height = FillFromProduct(line, product, TxtVatRate->text());
-        for (int c = kPageCmd; c < kColumns; ++c)
-            line.cell[c] = Sanitize(line.cell[c]);
-        setGridLine(row, line);
-        if (height)
-            MSHFlexGrid1->SetRowHeightTwips(row, *height);
-    } else if (row == 0) {
+    if (row < 1)
         return;
-    }
+    if (!MSHFlexGrid1->TextMatrix(row, kDescription).isEmpty() &&
+        MsgBox(QStringLiteral("Replace Date in Row %1.  yes or No?").arg(row),
+               vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Replace Data...")) != vb::vbYes)
+        return;
+    QList<Line> lines = gridLines();
+    Line& line = lines[row - 1];
+    // Column 0 of the list is the picker's own text; the fields follow from 1.
+    const Product product{nsdProduct->Text(),    nsdProduct->Column(1), nsdProduct->Column(2),
+                          nsdProduct->Column(3), nsdProduct->Column(4), nsdProduct->Column(5),
+                          nsdProduct->Column(7)};
+    const auto height = FillFromProduct(line, product, TxtVatRate->text());
+    for (int c = kPageCmd; c < kColumns; ++c)
+        line.cell[c] = Sanitize(line.cell[c]);
+    setGridLine(row, line);
+    if (height)
+        MSHFlexGrid1->SetRowHeightTwips(row, *height);
     UpdateTxtList();
     CmdFont_Click();
     Cal();

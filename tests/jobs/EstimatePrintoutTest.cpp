@@ -1,8 +1,12 @@
 // The printed estimate: its pages, page marks, page totals and the summary page.
 #include "jobs/EstimatePrintout.h"
+#include "jobs/FrmEstimatingForm1.h"
+#include "platform/ui/FlexGrid.h"
 #include "tests/reports/ReportTest.h"
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <gtest/gtest.h>
 
 namespace {
@@ -205,6 +209,31 @@ TEST_F(EstimatePrintoutTest, PageHeadsLieOnTheirBackgroundPictures) {
     ASSERT_EQ(pages().size(), 2u);
     EXPECT_EQ(pages()[0].all<print::ImageOp>().size(), 1u);
     EXPECT_TRUE(pages()[1].all<print::ImageOp>().empty()) << "report6.bmp is missing: skipped";
+}
+
+TEST_F(EstimatePrintoutTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
+    QPlainTextEdit text;
+    text.setPlainText(Write({priced("Track", 10)}).remove('\r'));
+    FrmEstimatingForm1 window;
+    window.SetJob(&text, QStringLiteral("VIEW ONLY"));
+    window.txtEntry[0]->setText("OR-00041-Est/P");
+    window.Form_Load();
+    window.Form_Activate();
+
+    setup().cancel = true;
+    window.CmdPrintEPR_Click();
+    EXPECT_TRUE(docs().empty());
+    setup().cancel = false;
+    preview().answers = {false};
+    window.CmdPrintEP_Click();
+    ASSERT_EQ(docs().size(), 1u);
+    EXPECT_TRUE(pageTexts()[0].contains("Estimate Report ID: OR-00041-Est/P")) << "priced after the cancel";
+    EXPECT_FALSE(window.MSHFlexGrid1->CellBackColor(1, kDescription).isValid()) << "the highlight is cleared";
+
+    preview().answers = {false};
+    window.CmdPrintEPR_Click();
+    ASSERT_EQ(docs().size(), 2u);
+    EXPECT_TRUE(pageTexts()[0].contains("Work sheet Report ID: OR-00041-Est/P"));
 }
 
 } // namespace

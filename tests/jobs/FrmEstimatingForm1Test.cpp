@@ -436,6 +436,18 @@ TEST_F(FrmEstimatingForm1Test, TheLetterNeedsACustomerAndFillsTheTemplate) {
     EXPECT_FALSE(w->cmdPrintLetter->isEnabled());
 }
 
+TEST_F(FrmEstimatingForm1Test, TheShippedTemplateHasNoTagLeftOnceFilled) {
+    QFile::remove(path("DefaultEstimate.RTF"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VELTORA_RESOURCES_DIR "/DefaultEstimate.RTF"),
+                            path("DefaultEstimate.RTF")));
+    open(pageLine({{3, "a"}}));
+    w->cmdShowLetter->click();
+    const QString letter = w->RichTextBox1->Text();
+    EXPECT_TRUE(letter.contains("Dear Ann Smith,"));
+    EXPECT_TRUE(letter.contains("Drapes Ltd"));
+    EXPECT_FALSE(letter.contains('#')) << letter.toStdString();
+}
+
 TEST_F(FrmEstimatingForm1Test, TheJobEditorOpensThePagesOnlyWithANameAndPages) {
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
@@ -469,6 +481,35 @@ TEST_F(FrmEstimatingForm1Test, TheJobEditorOpensThePagesOnlyWithANameAndPages) {
     job.Command18_Click();
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
     EXPECT_TRUE(job.TxtListEstPages->toPlainText().startsWith("|1|Track and hooks|"));
+}
+
+TEST_F(FrmEstimatingForm1Test, CompilingThePagesStartsThemAgainFromTheProductLines) {
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    job.Form_Activate();
+    prompts().clear();
+    job.TxtListEstPages->setPlainText(pageLine({{3, "Old page"}}));
+    prompts().answerMsg(vb::vbNo);
+    job.Command15_Click();
+    EXPECT_EQ(prompts().shown().back().title, "Delete Item...");
+    EXPECT_TRUE(job.TxtListEstPages->toPlainText().contains("Old page"));
+
+    job.AppendProductText({"Track", "2", "120.00", "240.00", ""});
+    job.LoadSingles();
+    job.txtEntry[1]->setText("Ann Smith");
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    ui::PushModalHandler([](QDialog& d) {
+        auto& pagesWindow = dynamic_cast<FrmEstimatingForm1&>(d);
+        EXPECT_EQ(pagesWindow.MSHFlexGrid1->Rows(), 2);
+        EXPECT_EQ(pagesWindow.MSHFlexGrid1->TextMatrix(1, kDescription), "Track");
+        pagesWindow.cmdExit_Click();
+        return pagesWindow.result();
+    });
+    job.Command15_Click();
+    EXPECT_EQ(lastPrompt(), "Estimating Pages have been compiled. Please enter page breakes where needed.");
+    EXPECT_FALSE(job.TxtListEstPages->toPlainText().contains("Old page"));
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
 }
 
 } // namespace
