@@ -159,7 +159,8 @@ void FrmEstimatingForm1::buildControls() {
     MSHFlexGrid1 = new ui::FlexGrid(Views);
     MSHFlexGrid1->setObjectName(QStringLiteral("MSHFlexGrid1"));
     MSHFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    MSHFlexGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    // The current cell shows by its own pale back colour, not by a selection.
+    MSHFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
     MSHFlexGrid1->setWordWrap(true);
     RichTextBox1 = new ui::RichTextBox(Views);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));

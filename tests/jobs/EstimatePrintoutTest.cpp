@@ -2,11 +2,16 @@
 #include "jobs/EstimatePrintout.h"
 #include "jobs/FrmEstimatingForm1.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/RichTextBox.h"
+#include "reports/frmPreview.h"
 #include "tests/reports/ReportTest.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -234,6 +239,28 @@ TEST_F(EstimatePrintoutTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
     window.CmdPrintEPR_Click();
     ASSERT_EQ(docs().size(), 2u);
     EXPECT_TRUE(pageTexts()[0].contains("Work sheet Report ID: OR-00041-Est/P"));
+}
+
+TEST_F(EstimatePrintoutTest, TheLetterPreviewPrintsTheWindowsOwnLetter) {
+    QPlainTextEdit text;
+    FrmEstimatingForm1 window;
+    window.SetJob(&text, QStringLiteral("EDIT"));
+    window.Form_Load();
+    window.RichTextBox1->SetText(QStringLiteral("Dear Ann Smith"));
+    bool shown = false;
+    ui::PushModalHandler([&](QDialog& dialog) {
+        auto& preview = dynamic_cast<frmPreview&>(dialog);
+        shown = true;
+        EXPECT_EQ(preview.btnPreview[0]->text(), "Print Est");
+        EXPECT_GE(preview.PageCount(), 1);
+        prompts().answerFile(path("letter.pdf"));
+        prompts().answerMsg(vb::vbYes); // "Did the document print ok."
+        preview.btnPreview[0]->click();
+        return int(QDialog::Rejected);
+    });
+    window.cmdPrintLetter_Click();
+    EXPECT_TRUE(shown);
+    EXPECT_GT(QFileInfo(path("letter.pdf")).size(), 0);
 }
 
 } // namespace
