@@ -80,25 +80,15 @@ std::optional<FontStyle> StyleFor(const QString& fontCmd) {
     const QColor red(255, 0, 0);
     const QColor black(0, 0, 0);
     const QColor blue(0, 0, 255);
+    // Commands "1" to "7" in order: bold, underline, colour.
+    const FontStyle styles[] = {{true, true, red},   {false, false, black}, {true, false, black},
+                                {true, true, black}, {false, false, blue},  {true, false, blue},
+                                {true, true, blue}};
     static const QStringList codes = {"1", "2", "3", "4", "5", "6", "7"};
-    switch (codes.indexOf(fontCmd)) {
-    case 0:
-        return FontStyle{true, true, red};
-    case 1:
-        return FontStyle{false, false, black};
-    case 2:
-        return FontStyle{true, false, black};
-    case 3:
-        return FontStyle{true, true, black};
-    case 4:
-        return FontStyle{false, false, blue};
-    case 5:
-        return FontStyle{true, false, blue};
-    case 6:
-        return FontStyle{true, true, blue};
-    default:
+    const qsizetype index = codes.indexOf(fontCmd);
+    if (index < 0)
         return std::nullopt;
-    }
+    return styles[index];
 }
 
 QString StepFontCmd(const QString& fontCmd, int step) {

@@ -324,40 +324,59 @@ void FrmEstimatingForm1::setUpGrid() {
 }
 
 void FrmEstimatingForm1::setUpPickers() {
-    nsdCustomer->SetConnection(CN);
-    nsdCustomer->SetFields(QStringLiteral("CustomerID, Name, Address, Address1, Address2, PostCode, "
-                                          "ContactPerson, ContactNo,Discount, Status, PK"));
-    nsdCustomer->SetTable(QStringLiteral("tbl_AR_Customer"));
-    nsdCustomer->SetSortOrder(QStringLiteral("Name ASC"));
-    nsdCustomer->SetKeyField(QStringLiteral("PK"));
-    nsdCustomer->SetTitle(QStringLiteral("Customer Records"));
-    nsdCustomer->SetDropDownSize(7000, 4000);
-    nsdCustomer->ClearColumns();
-    const std::pair<const char*, int> customerColumns[] = {
-        {"Customer ID", 1795},    {"Name", 2265},         {"Address", 2670},
-        {"Address1", 2190},       {"Address2", 2025},     {"Post Code", 1300},
-        {"Contact Person", 2175}, {"Telephone No", 2175}, {"Disc.%", 800}};
-    for (const auto& [caption, width] : customerColumns)
-        nsdCustomer->AddColumn(QString::fromLatin1(caption), width);
-
-    nsdProduct->SetConnection(CN);
-    nsdProduct->SetFields(QStringLiteral("SName, ProductNameCode, Category, SellingPrice, Profit, "
-                                         "SuppliersPrice , SuppliersDiscountRate,  PK"));
-    nsdProduct->SetTable(QStringLiteral("tbl_AR_Products"));
-    nsdProduct->SetSortOrder(QStringLiteral("SName ASC"));
-    nsdProduct->SetKeyField(QStringLiteral("PK"));
-    nsdProduct->SetTitle(QStringLiteral("Product Records"));
-    nsdProduct->SetDropDownSize(7000, 6000);
-    nsdProduct->ClearColumns();
-    const std::pair<const char*, int> productColumns[] = {{"Suppiler", 1594},
-                                                          {"ProductNameCode", 3595},
-                                                          {"Cateqory", 1094},
-                                                          {"Selling Price RRP", 1501},
-                                                          {"Profit", 1025},
-                                                          {"Suppliers Price", 1100},
-                                                          {"SuppliersDiscountRate", 1175}};
-    for (const auto& [caption, width] : productColumns)
-        nsdProduct->AddColumn(QString::fromLatin1(caption), width);
+    struct Picker {
+        ui::NSDataCombo* picker;
+        const char* fields;
+        const char* table;
+        const char* order;
+        const char* caption;
+        int dropHeight; // twips
+        QList<std::pair<const char*, int>> columns;
+    };
+    const Picker pickers[] = {
+        {nsdCustomer,
+         "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo,Discount, "
+         "Status, PK",
+         "tbl_AR_Customer",
+         "Name ASC",
+         "Customer Records",
+         4000,
+         {{"Customer ID", 1795},
+          {"Name", 2265},
+          {"Address", 2670},
+          {"Address1", 2190},
+          {"Address2", 2025},
+          {"Post Code", 1300},
+          {"Contact Person", 2175},
+          {"Telephone No", 2175},
+          {"Disc.%", 800}}},
+        {nsdProduct,
+         "SName, ProductNameCode, Category, SellingPrice, Profit, SuppliersPrice , SuppliersDiscountRate,  "
+         "PK",
+         "tbl_AR_Products",
+         "SName ASC",
+         "Product Records",
+         6000,
+         {{"Suppiler", 1594},
+          {"ProductNameCode", 3595},
+          {"Cateqory", 1094},
+          {"Selling Price RRP", 1501},
+          {"Profit", 1025},
+          {"Suppliers Price", 1100},
+          {"SuppliersDiscountRate", 1175}}},
+    };
+    for (const Picker& p : pickers) {
+        p.picker->ClearColumns();
+        for (const auto& [caption, width] : p.columns)
+            p.picker->AddColumn(QString::fromLatin1(caption), width);
+        p.picker->SetConnection(CN);
+        p.picker->SetFields(QString::fromLatin1(p.fields));
+        p.picker->SetTable(QString::fromLatin1(p.table));
+        p.picker->SetSortOrder(QString::fromLatin1(p.order));
+        p.picker->SetKeyField(QStringLiteral("PK"));
+        p.picker->SetDropDownSize(7000, p.dropHeight);
+        p.picker->SetTitle(QString::fromLatin1(p.caption));
+    }
 }
 
 // --- Grid and text ------------------------------------------------------------------------
@@ -654,9 +673,12 @@ void FrmEstimatingForm1::InsertRow() {
     const int last = MSHFlexGrid1->Rows();
     MSHFlexGrid1->SetRows(last + 1);
     MSHFlexGrid1->SetTextMatrix(last, kRowNo, QString::number(last));
-    for (int r = last; r > row; --r)
+    // A line keeps its height when it moves.
+    for (int r = last; r > row; --r) {
         for (int c = kPageCmd; c < kColumns; ++c)
             MSHFlexGrid1->SetTextMatrix(r, c, MSHFlexGrid1->TextMatrix(r - 1, c));
+        MSHFlexGrid1->SetRowHeightTwips(r, MSHFlexGrid1->RowHeightTwips(r - 1));
+    }
     for (int c = kPageCmd; c < kColumns; ++c)
         MSHFlexGrid1->SetTextMatrix(row, c, QString());
     MSHFlexGrid1->SetTextMatrix(row, kFontCmd, QStringLiteral("1"));

@@ -190,7 +190,7 @@ TEST_F(FrmEstimatingForm1Test, ClearingPricesAsksFirst) {
 }
 
 TEST_F(FrmEstimatingForm1Test, InsertingARowMovesTheRowsBelowDown) {
-    open(pageLine({{2, "2"}, {3, "a"}}) + pageLine({{1, "NP"}, {2, "3"}, {3, "b"}}) +
+    open(pageLine({{2, "2"}, {3, "a"}}) + pageLine({{1, "NP"}, {2, "3"}, {3, "b"}}, 900) +
          pageLine({{2, "4"}, {3, "c"}}));
     go(2, kDescription);
     w->mnuInsertRow->trigger();
@@ -201,6 +201,7 @@ TEST_F(FrmEstimatingForm1Test, InsertingARowMovesTheRowsBelowDown) {
     EXPECT_EQ(cell(2, kPageCmd), "");
     EXPECT_EQ(cell(3, kDescription), "b");
     EXPECT_EQ(cell(3, kPageCmd), "NP");
+    EXPECT_EQ(w->MSHFlexGrid1->RowHeightTwips(3), 900) << "a line keeps its height";
     EXPECT_EQ(cell(4, kDescription), "c");
     EXPECT_EQ(cell(1, kDescription), "a");
 }
