@@ -568,9 +568,7 @@ void FrmEstimatingForm1::openEditor() {
     m_editing = true;
     const QSignalBlocker quiet(txtEditor);
     txtEditor->SetText(MSHFlexGrid1->TextMatrix(row, col));
-    txtEditor->setGeometry(MSHFlexGrid1->visualItemRect(MSHFlexGrid1->item(row, col)));
-    if (!MSHFlexGrid1->item(row, col))
-        txtEditor->setGeometry(MSHFlexGrid1->visualRect(MSHFlexGrid1->model()->index(row, col)));
+    txtEditor->setGeometry(MSHFlexGrid1->visualRect(MSHFlexGrid1->model()->index(row, col)));
     txtEditor->setVisible(true);
     if (col == kDescription)
         txtEditor->moveCursor(QTextCursor::End);

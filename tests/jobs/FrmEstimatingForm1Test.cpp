@@ -253,6 +253,9 @@ TEST_F(FrmEstimatingForm1Test, TheCellEditorCommitsWithEnterAndSetsTheRowHeight)
         key(w->MSHFlexGrid1, Qt::Key_A, "a");
         ASSERT_TRUE(w->txtEditor->isVisibleTo(w.get()));
         EXPECT_EQ(w->txtEditor->toPlainText(), cell(c.row, kDescription)) << "the key only opens the editor";
+        EXPECT_EQ(w->txtEditor->geometry(),
+                  w->MSHFlexGrid1->visualRect(w->MSHFlexGrid1->model()->index(c.row, kDescription)))
+            << "right over the cell";
         EXPECT_EQ(w->MSHFlexGrid1->RowHeightTwips(c.row), 2000) << "a low line is raised while editing";
         w->txtEditor->setPlainText(QString(c.length, 'd'));
         key(w->txtEditor, Qt::Key_Return);
