@@ -610,7 +610,7 @@ void FrmEstimatingForm1::moveOn() {
         row = row + 1 < MSHFlexGrid1->Rows() ? row + 1 : 1;
     }
     MSHFlexGrid1->setCurrentCell(row, col);
-    MSHFlexGrid1->scrollToItem(MSHFlexGrid1->item(row, col));
+    MSHFlexGrid1->scrollTo(MSHFlexGrid1->model()->index(row, col));
     nsdProduct->setVisible(col == kDescription);
     MSHFlexGrid1->setFocus();
 }

@@ -440,6 +440,35 @@ TEST_F(FrmEstimatingForm1Test, TheLetterNeedsACustomerAndFillsTheTemplate) {
     EXPECT_FALSE(w->cmdPrintLetter->isEnabled());
 }
 
+TEST_F(FrmEstimatingForm1Test, TheHiddenButtonsNumberTheEstimateAndChangeTheCustomer) {
+    setNextJobNumber(57);
+    open(pageLine({{3, "a"}}));
+    w->cmdNewNumber_Click();
+    EXPECT_EQ(w->txtEntry[0]->text(), "ET-00057");
+
+    prompts().answerMsg(vb::vbNo);
+    w->cmdReset_Click();
+    EXPECT_EQ(prompts().shown().back().title, "Delete Item...");
+    EXPECT_EQ(w->CusID->text(), "C00007");
+    prompts().answerMsg(vb::vbYes);
+    w->cmdReset_Click();
+    EXPECT_EQ(w->CusID->text(), "");
+    EXPECT_EQ(w->txtEntry[1]->text(), "");
+    EXPECT_EQ(w->txtCusAdd->text(), "");
+    EXPECT_TRUE(w->nsdCustomer->isVisibleTo(w.get()));
+
+    addCustomer(9, "Zoe Brown");
+    CN.Execute("UPDATE tbl_AR_Customer SET Address = '4 Elm Road', Address2 = 'Leeds', PostCode = 'ZZ1 1ZZ' "
+               "WHERE PK = 9");
+    ASSERT_EQ(w->nsdCustomer->DropDown(), 1);
+    w->nsdCustomer->ChooseRow(0);
+    EXPECT_EQ(w->txtEntry[1]->text(), "Zoe Brown");
+    EXPECT_EQ(w->CusID->text(), "C00009");
+    EXPECT_EQ(w->txtCusAdd->text(), "4 Elm Road,Leeds,ZZ1 1ZZ") << "empty parts are left out";
+    EXPECT_EQ(w->Text4->text(), "ZZ1 1ZZ");
+    EXPECT_FALSE(w->nsdCustomer->isVisibleTo(w.get()));
+}
+
 TEST_F(FrmEstimatingForm1Test, TheShippedTemplateHasNoTagLeftOnceFilled) {
     QFile::remove(path("DefaultEstimate.RTF"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELTORA_RESOURCES_DIR "/DefaultEstimate.RTF"),
