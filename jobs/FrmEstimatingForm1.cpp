@@ -542,7 +542,9 @@ bool FrmEstimatingForm1::MSHFlexGrid1_KeyPress(int key, const QString& text) {
         moveOn();
         return true;
     }
-    if (key == Qt::Key_Backspace) {
+    // Page and font commands change through the menu and the toolbar only, so that the
+    // page count stays true.
+    if (key == Qt::Key_Backspace && col >= MSHFlexGrid1->FixedCols()) {
         QString cell = MSHFlexGrid1->TextMatrix(row, col);
         cell.chop(1);
         MSHFlexGrid1->SetTextMatrix(row, col, cell);

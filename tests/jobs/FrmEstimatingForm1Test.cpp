@@ -276,6 +276,9 @@ TEST_F(FrmEstimatingForm1Test, TheCellEditorCommitsWithEnterAndSetsTheRowHeight)
     go(2, kDescription);
     key(w->MSHFlexGrid1, Qt::Key_Backspace);
     EXPECT_EQ(cell(2, kDescription), QString(29, 'd'));
+    go(1, kFontCmd);
+    key(w->MSHFlexGrid1, Qt::Key_Backspace);
+    EXPECT_EQ(cell(1, kFontCmd), "2") << "the fixed columns keep their commands";
     go(2, kNetAmount);
     key(w->MSHFlexGrid1, Qt::Key_1, "1");
     EXPECT_FALSE(w->txtEditor->isVisibleTo(w.get()));
