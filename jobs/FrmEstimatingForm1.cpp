@@ -602,6 +602,16 @@ void FrmEstimatingForm1::txtEditor_Commit() {
     UpdateTxtList();
 }
 
+// Esc leaves the cell as it was, with the height its line had before editing.
+void FrmEstimatingForm1::cancelEdit() {
+    m_editing = false;
+    txtEditor->setVisible(false);
+    if (m_editRow >= 1 && m_editRow < MSHFlexGrid1->Rows())
+        MSHFlexGrid1->SetRowHeightTwips(m_editRow, m_heightBeforeEdit);
+    m_editRow = -1;
+    MSHFlexGrid1->setFocus();
+}
+
 void FrmEstimatingForm1::moveOn() {
     m_editing = false;
     txtEditor->setVisible(false);
@@ -623,6 +633,10 @@ bool FrmEstimatingForm1::eventFilter(QObject* watched, QEvent* event) {
         if (watched == txtEditor &&
             (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Control)) {
             txtEditor_Commit();
+            return true;
+        }
+        if (watched == txtEditor && key->key() == Qt::Key_Escape) {
+            cancelEdit();
             return true;
         }
         if (watched == MSHFlexGrid1 && !m_editing)

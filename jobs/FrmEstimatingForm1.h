@@ -139,6 +139,7 @@ private:
     void splitAddress();
     void openEditor();
     void moveOn();
+    void cancelEdit();
     void paintCurrent(bool on);
     void gotoCell(int row, int col);
     void printEstimate(bool workSheet);

@@ -264,6 +264,16 @@ TEST_F(FrmEstimatingForm1Test, TheCellEditorCommitsWithEnterAndSetsTheRowHeight)
         EXPECT_EQ(w->MSHFlexGrid1->currentColumn(), kRequiredQty) << "the cell to the right";
         EXPECT_EQ(w->MSHFlexGrid1->RowHeightTwips(c.row), c.height);
     }
+    // Esc leaves the cell and its line as they were, and the window open.
+    w->show();
+    go(2, kDescription);
+    w->MSHFlexGrid1_DblClick();
+    w->txtEditor->setPlainText("typed");
+    key(w->txtEditor, Qt::Key_Escape);
+    EXPECT_FALSE(w->txtEditor->isVisibleTo(w.get()));
+    EXPECT_EQ(cell(2, kDescription), QString(30, 'd'));
+    EXPECT_EQ(w->MSHFlexGrid1->RowHeightTwips(2), 300);
+    EXPECT_TRUE(w->isVisible());
     // From the last column to the description of the next line, and from the last line to line 1.
     go(1, kInfo);
     key(w->MSHFlexGrid1, Qt::Key_Return);
