@@ -310,4 +310,14 @@ private:
     bool m_saved = false;
     bool m_changed = false;
     bool m_unloaded = false;
+
+    // Estimating pages.
+public:
+    QPushButton* Command15;
+    QPushButton* Command18;
+    void Command15_Click();
+    void Command18_Click();
+
+private:
+    void buildEstimating(QWidget* hidden);
 };

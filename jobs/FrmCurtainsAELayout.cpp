@@ -257,6 +257,7 @@ void FrmCurtainsAE::buildControls() {
         connect(CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
     }
     buildProductEntry(hidden);
+    buildEstimating(hidden);
 
     // Payments.
     lvList = new ui::ListView(Frame20);

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "jobs/EstimatePages.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <array>
+
+class IJobItemSink;
+class QAction;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QPushButton;
+class QStackedWidget;
+
+namespace ui {
+class FlexGrid;
+class KeyedToolBar;
+class NSDataCombo;
+class RichTextBox;
+} // namespace ui
+
+// "Estimating Pages": one job's estimate as a grid of priced lines with page marks and a
+// type style per line, and the estimate letter of the job's customer. The job editor
+// opens it modally, hands it its estimating-pages box (SetJob) and fills the estimate id,
+// name, address and customer number; every edit is written back into that box at once,
+// and the job editor stores it with the job. The window itself writes nothing to the
+// database. A job posted to an invoice opens it read-only.
+class FrmEstimatingForm1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit FrmEstimatingForm1(QWidget* parent = nullptr);
+
+    // The job editor's estimating-pages box, its status ("VIEW ONLY" makes the pages
+    // read-only) and where the curtain wizard puts a new item; set before Form_Load.
+    void SetJob(QPlainTextEdit* estimatingPages, const QString& status, IJobItemSink* items = nullptr);
+
+    void Form_Load();
+    void Form_Activate();
+    int ShowModal();
+
+    // --- Public members of the window
+    void UpdateTxtList();
+    void InsertRow();
+    void DeleteRow();
+    void GetRowCol();
+    void fillestimate();
+    void fillTAC() {}
+    void LoadSingles();
+    void Cal();
+    void CmdFont_Click(); // restyles the descriptions and sets the row heights
+    void PrintReport1();
+
+    // --- Controls
+    ui::FlexGrid* MSHFlexGrid1;
+    ui::RichTextBox* txtEditor; // the cell editor over the grid
+    ui::RichTextBox* RichTextBox1;
+    QStackedWidget* Views; // the grid or the letter
+    std::array<QLineEdit*, 2> txtEntry{};
+    QLineEdit* CusID;
+    QLineEdit* txtCusAdd;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QLineEdit* Text5;
+    QLineEdit* TxtDefaultProfitRate;
+    QLineEdit* TxtVatRate;
+    std::array<QLineEdit*, 4> TxtSubTotal{};
+    QLineEdit* TxtPages;
+    QLineEdit* TxtGrandTotal; // hidden
+    ui::NSDataCombo* nsdProduct;
+    ui::NSDataCombo* nsdCustomer; // hidden
+    ui::KeyedToolBar* tbToolBar;
+    QMenuBar* MenuBar;
+    QMenu* mnuOptions;
+    QAction* mnuStartNewPage;
+    QAction* mnuClearNewPage;
+    QAction* mnuClearPrice;
+    QAction* mnuInsertRow;
+    QAction* mnuDeleteRow;
+    QPushButton* CmdPrintEP;
+    QPushButton* CmdPrintEPR;
+    QPushButton* cmdShowLetter;
+    QPushButton* cmdPrintLetter;
+    QPushButton* cmdSaveAndClose;
+    QPushButton* cmdExit;
+    QPushButton* cmdCancel;
+    // Hidden from the start.
+    QPushButton* cmdSave;
+    QPushButton* cmdUsrHistory;
+    QPushButton* cmdNewNumber;
+    QPushButton* cmdReset;
+    QPushButton* Command3;
+    std::array<QPushButton*, 1> CmdAddItem{};
+
+    // --- Handlers
+    void MSHFlexGrid1_EnterCell(int row, int col);
+    void MSHFlexGrid1_LeaveCell(int row, int col);
+    void MSHFlexGrid1_DblClick();
+    // A key on the grid; true when the grid used it.
+    bool MSHFlexGrid1_KeyPress(int key, const QString& text);
+    void txtEditor_Change();
+    void txtEditor_Commit();
+    void mnuStartNewPage_Click();
+    void mnuClearNewPage_Click();
+    void mnuClearPrice_Click();
+    void TxtVatRate_LostFocus();
+    void tbToolBar_ButtonClick(const QString& key);
+    void nsdProduct_Click();
+    void nsdCustomer_Click();
+    void CmdPrintEP_Click();
+    void CmdPrintEPR_Click();
+    void cmdShowLetter_Click();
+    void cmdPrintLetter_Click();
+    void cmdSaveAndClose_Click();
+    void cmdExit_Click();
+    void cmdCancel_Click();
+    void cmdUsrHistory_Click();
+    void cmdNewNumber_Click();
+    void cmdReset_Click();
+    void CmdAddItem_Click(int index);
+    void Help_Click();
+
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void setUpGrid();
+    void setUpPickers();
+    void applyReadOnly();
+    QList<estimate::Line> gridLines() const;
+    void setGridLine(int row, const estimate::Line& line);
+    void styleDescription(int row);
+    void splitAddress();
+    void openEditor();
+    void moveOn();
+    void cancelEdit();
+    void paintCurrent(bool on);
+    void gotoCell(int row, int col);
+    void printEstimate(bool workSheet);
+    void writePending();
+
+    QPointer<QPlainTextEdit> m_pages;
+    QString m_status;
+    IJobItemSink* m_items = nullptr;
+    int m_row = 1; // GetRowCol
+    int m_col = 3;
+    int m_editRow = -1;
+    int m_heightBeforeEdit = 0;
+    bool m_editing = false;
+    bool m_workSheet = false;
+    bool m_moving = false; // the window moves the current cell itself
+    bool m_loaded = false;
+    // Write-back: the first write of an event-loop turn goes at once, later ones of the
+    // same turn at its end, so the job row is written at most once a turn.
+    bool m_writtenThisTurn = false;
+    bool m_writePending = false;
+};

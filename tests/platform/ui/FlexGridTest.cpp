@@ -1,0 +1,83 @@
+// The grid's cell styles, colours, row heights in twips and fixed rows and columns.
+#include "platform/ui/FlexGrid.h"
+#include "tests/support/ProgramFolderTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class FlexGridTest : public test::ProgramFolderTest {
+protected:
+    ui::FlexGrid grid;
+    void SetUp() override {
+        ProgramFolderTest::SetUp();
+        grid.SetCols(4);
+        grid.SetRows(4);
+    }
+};
+
+TEST_F(FlexGridTest, CellsKeepTheirOwnFontStyleAndColours) {
+    grid.SetTextMatrix(1, 1, "Track");
+    grid.SetCellFontBold(1, 1, true);
+    grid.SetCellFontUnderline(1, 1, true);
+    grid.SetCellForeColor(1, 1, QColor(255, 0, 0));
+    grid.SetCellBackColor(2, 2, QColor(255, 255, 192)); // a cell never written
+    EXPECT_TRUE(grid.CellFontBold(1, 1));
+    EXPECT_FALSE(grid.CellFontItalic(1, 1));
+    EXPECT_TRUE(grid.CellFontUnderline(1, 1));
+    EXPECT_EQ(grid.CellForeColor(1, 1), QColor(255, 0, 0));
+    EXPECT_EQ(grid.TextMatrix(1, 1), "Track") << "styling keeps the text";
+    EXPECT_EQ(grid.CellBackColor(2, 2), QColor(255, 255, 192));
+    EXPECT_EQ(grid.TextMatrix(2, 2), "");
+    // Neighbours are untouched; an invalid colour gives the grid's own back.
+    EXPECT_FALSE(grid.CellFontBold(1, 2));
+    EXPECT_FALSE(grid.CellForeColor(1, 2).isValid());
+    grid.SetCellBackColor(2, 2, QColor());
+    EXPECT_FALSE(grid.CellBackColor(2, 2).isValid());
+    grid.SetCellFontItalic(1, 1, true);
+    grid.SetCellFontBold(1, 1, false);
+    EXPECT_TRUE(grid.CellFontItalic(1, 1));
+    EXPECT_FALSE(grid.CellFontBold(1, 1));
+    EXPECT_TRUE(grid.CellFontUnderline(1, 1));
+}
+
+TEST_F(FlexGridTest, OutOfRangeReadsNothingAndSetsNothing) {
+    for (const auto& [row, col] : {std::pair{-1, 0}, {0, -1}, {4, 0}, {0, 4}}) {
+        grid.SetCellFontBold(row, col, true);
+        grid.SetCellForeColor(row, col, Qt::red);
+        grid.SetRowHeightTwips(row, 1500);
+        EXPECT_FALSE(grid.CellFontBold(row, col));
+        EXPECT_FALSE(grid.CellForeColor(row, col).isValid());
+    }
+    EXPECT_EQ(grid.RowHeightTwips(4), 0);
+    EXPECT_EQ(grid.Rows(), 4);
+    EXPECT_EQ(grid.Cols(), 4);
+}
+
+TEST_F(FlexGridTest, RowHeightsAreKeptInTwipsExactlyAndMoveWithTheirRows) {
+    grid.SetRowHeightTwips(1, 2500); // 166.7 pixels
+    grid.SetRowHeightTwips(2, 1500);
+    EXPECT_EQ(grid.RowHeightTwips(1), 2500);
+    EXPECT_EQ(grid.rowHeight(1), 167);
+    EXPECT_EQ(grid.RowHeightTwips(2), 1500);
+    EXPECT_EQ(grid.RowHeightTwips(3), grid.rowHeight(3) * 15) << "a row never set reports what it shows";
+    grid.removeRow(1);
+    EXPECT_EQ(grid.RowHeightTwips(1), 1500);
+    grid.SetRows(6);
+    EXPECT_EQ(grid.RowHeightTwips(1), 1500) << "growing keeps the heights";
+}
+
+TEST_F(FlexGridTest, FixedRowsAndColumnsArePaintedAsHeadingsAndNotSelected) {
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    grid.SetRows(5); // cells made later follow
+    for (const auto& [row, col] : {std::pair{0, 0}, {0, 3}, {3, 0}, {4, 0}}) {
+        EXPECT_TRUE(grid.CellBackColor(row, col).isValid()) << row << col;
+        EXPECT_FALSE(grid.item(row, col)->flags() & Qt::ItemIsSelectable) << row << col;
+    }
+    grid.SetTextMatrix(2, 2, "x");
+    EXPECT_FALSE(grid.CellBackColor(2, 2).isValid());
+    EXPECT_TRUE(grid.item(2, 2)->flags() & Qt::ItemIsSelectable);
+}
+
+} // namespace
