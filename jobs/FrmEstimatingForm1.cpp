@@ -956,10 +956,10 @@ void FrmEstimatingForm1::nsdCustomer_Click() {
 void FrmEstimatingForm1::CmdAddItem_Click(int index) {
     if (index != 0 || !ui::MdiHost())
         return;
-    ui::MdiHost()->ShowModalForm(QStringLiteral("MainWizard"), [this](QWidget& wizard) {
+    ItemWizardOpening opening;
+    opening.sink = m_items;
+    ui::MdiHost()->ShowModalForm(QStringLiteral("MainWizard"), [&opening](QWidget& wizard) {
         if (auto* w = dynamic_cast<IJobItemWizard*>(&wizard))
-            w->SetItemSink(m_items);
-        if (auto* finish = wizard.findChild<QWidget*>(QStringLiteral("CmdFinishTwo")))
-            finish->setVisible(true);
+            w->OpenForJob(opening);
     });
 }
