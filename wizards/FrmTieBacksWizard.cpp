@@ -17,21 +17,13 @@ constexpr ItemWizardTraits kTraits{"FrmTieBacksWizard", "Tie Backs Wizard", "Tie
 
 FrmTieBacksWizard::FrmTieBacksWizard(QWidget* parent) : ItemWizardBase(kTraits, parent) {
     setCaption(HPtxtFields[2], QStringLiteral("Room:"));
-    setCaption(HPtxtFields[5], QStringLiteral("Curtain No/Ref:"));
-    HPtxtFields[5]->clear();
-    for (int i : {8, 9, 10})
-        setBoxVisible(HPtxtFields[size_t(i)], false);
-    for (QWidget* b : {static_cast<QWidget*>(btxtFields[20]), static_cast<QWidget*>(TxtSuppliersName),
-                       static_cast<QWidget*>(Text1)})
-        setBoxVisible(b, false);
+    useFabricCaptions(QStringLiteral("Add Labour Costing:"));
+    setCaption(TxtGrandTotal, QStringLiteral("Grand Total Price Inc Vat/Tax:"));
+    hideBoxes({HPtxtFields[8], HPtxtFields[9], HPtxtFields[10], btxtFields[20], TxtSuppliersName, Text1});
     setBoxVisible(CboTieBacks, true);
     setCaption(CboTieBacks, QString());
     setCaption(Combo9, QStringLiteral("Style"));
-    setCaption(nsdProduct, QStringLiteral("Enter in your Fabric from database or manually"));
-    setCaption(Text16, QStringLiteral("Fabric Name"));
     setCaption(Text17, QStringLiteral("Metres "));
-    setCaption(TxtDeliveryCosting, QStringLiteral("Fabric Delivery Costing:"));
-    setCaption(TxtLabour, QStringLiteral("Add Labour Costing:"));
     CboTieBacks->addItems(Sizes());
     setComboText(CboTieBacks, QStringLiteral("No Tie Backs Size Selected"));
     Combo9->addItems(Styles());

@@ -29,13 +29,6 @@ QLineEdit* box(QWidget* parent, const QString& name, const QString& text = QStri
     return ui::Named(new QLineEdit(text, parent), name);
 }
 
-QComboBox* combo(QWidget* parent, const QString& name) {
-    auto* c = ui::Named(new QComboBox(parent), name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 } // namespace
 
 ItemWizardBase::ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent)
@@ -125,9 +118,9 @@ void ItemWizardBase::buildControls() {
 
     // Costing frame.
     QWidget* c = Frame3;
-    Combo9 = combo(c, QStringLiteral("Combo9"));
+    Combo9 = NewListBox(c, QStringLiteral("Combo9"));
     row(m_costForm, QStringLiteral("Select Blind from list or type in style yourself"), Combo9);
-    CboTieBacks = combo(c, QStringLiteral("CboTieBacks"));
+    CboTieBacks = NewListBox(c, QStringLiteral("CboTieBacks"));
     row(m_costForm, QStringLiteral("Made From"), CboTieBacks);
     TxtSuppliersName = box(c, QStringLiteral("TxtSuppliersName"));
     row(m_costForm, QStringLiteral("Suppliers Name"), TxtSuppliersName);
@@ -137,7 +130,7 @@ void ItemWizardBase::buildControls() {
     row(m_costForm, QStringLiteral("Colour / Fabric "), Text16);
     Text17 = box(c, QStringLiteral("Text17"));
     row(m_costForm, QStringLiteral("Metres Needed"), Text17);
-    Combo1 = combo(c, QStringLiteral("Combo1"));
+    Combo1 = NewListBox(c, QStringLiteral("Combo1"));
     row(m_costForm, QStringLiteral("Price Per Metre Inc Vat/Tax"), Combo1);
     Text18 = box(c, QStringLiteral("Text18"), kMoney);
     row(m_costForm, QStringLiteral("Cost"), Text18);
@@ -223,11 +216,46 @@ void ItemWizardBase::setBoxVisible(QWidget* box, bool visible) {
         label->setVisible(visible);
 }
 
+QComboBox* ItemWizardBase::NewListBox(QWidget* parent, const QString& name) {
+    auto* c = ui::Named(new QComboBox(parent), name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+void ItemWizardBase::hideBoxes(std::initializer_list<QWidget*> boxes) {
+    for (QWidget* b : boxes)
+        setBoxVisible(b, false);
+}
+
+void ItemWizardBase::useFabricCaptions(const QString& labourCaption) {
+    setCaption(HPtxtFields[5], QStringLiteral("Curtain No/Ref:"));
+    HPtxtFields[5]->clear();
+    setCaption(nsdProduct, QStringLiteral("Enter in your Fabric from database or manually"));
+    setCaption(Text16, QStringLiteral("Fabric Name"));
+    setCaption(TxtDeliveryCosting, QStringLiteral("Fabric Delivery Costing:"));
+    setCaption(TxtLabour, labourCaption);
+    setCaption(TxtGrandTotal, QStringLiteral("Grand Total Price Inc Vat/tax:"));
+}
+
 void ItemWizardBase::takeCostingBox(QWidget* box) {
     const QFormLayout::TakeRowResult row = m_costForm->takeRow(box);
     delete m_labels.take(box);
     delete row.labelItem;
     delete row.fieldItem;
+}
+
+void ItemWizardBase::moveQuantityBeside(QWidget* box) {
+    takeCostingBox(TxtNoOfTieBacks);
+    QWidget* field = m_labels.value(box) ? m_labels.value(box)->buddy() : box;
+    int row = 0;
+    QFormLayout::ItemRole role;
+    m_idForm->getWidgetPosition(field, &row, &role);
+    TxtNoOfTieBacks->setParent(Frame1);
+    auto* label = new QLabel(QStringLiteral("Qty:"), Frame1);
+    label->setBuddy(TxtNoOfTieBacks);
+    m_idForm->insertRow(row + 1, label, TxtNoOfTieBacks);
+    m_labels.insert(TxtNoOfTieBacks, label);
 }
 
 void ItemWizardBase::setComboText(QComboBox* box, const QString& text) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 class QBoxLayout;
 class QComboBox;
@@ -126,8 +127,15 @@ protected:
     // Relabels a box, or hides it with its label.
     void setCaption(QWidget* box, const QString& caption);
     void setBoxVisible(QWidget* box, bool visible);
+    void hideBoxes(std::initializer_list<QWidget*> boxes);
+    // The wording of the fabric-priced members (cushions, pelmets, tie-backs): fabric name
+    // and delivery, the labour box as `labourCaption`, a curtain reference for the band.
+    void useFabricCaptions(const QString& labourCaption);
+    static QComboBox* NewListBox(QWidget* parent, const QString& name);
     // Takes a costing box out of its frame (without its label) for the member to place.
     void takeCostingBox(QWidget* box);
+    // The quantity in the identification frame, on the row after `box`.
+    void moveQuantityBeside(QWidget* box);
     QFormLayout* identificationForm() const { return m_idForm; }
     QFormLayout* costingForm() const { return m_costForm; }
     QBoxLayout* body() const { return m_body; }

@@ -15,25 +15,16 @@ constexpr ItemWizardTraits kTraits{"WizardCushions", "Cushion Wizard", "Cushions
 } // namespace
 
 WizardCushions::WizardCushions(QWidget* parent) : ItemWizardBase(kTraits, parent) {
-    setCaption(HPtxtFields[5], QStringLiteral("Curtain No/Ref:"));
     setCaption(HPtxtFields[8], QStringLiteral("Overall size 20insX20ins"));
     setCaption(HPtxtFields[9], QStringLiteral("Trim"));
     setCaption(HPtxtFields[10], QStringLiteral("Trim Costing"));
     setCaption(HPtxtFields[11], QStringLiteral("Back Lining:"));
-    HPtxtFields[5]->clear();
+    useFabricCaptions(QStringLiteral("Add Labour Costing:"));
     HPtxtFields[10]->setText(QStringLiteral("0.00"));
-    for (QWidget* b : {static_cast<QWidget*>(HPtxtFields[4]), static_cast<QWidget*>(HPtxtFields[5]),
-                       static_cast<QWidget*>(HPtxtFields[11]), static_cast<QWidget*>(btxtFields[20]),
-                       static_cast<QWidget*>(TxtSuppliersName), static_cast<QWidget*>(Text1)})
-        setBoxVisible(b, false);
+    hideBoxes({HPtxtFields[4], HPtxtFields[5], HPtxtFields[11], btxtFields[20], TxtSuppliersName, Text1});
     setCaption(Combo9, QStringLiteral("Select Style from list or type in style yourself      "));
-    setCaption(nsdProduct, QStringLiteral("Enter in your Fabric from database or manually"));
-    setCaption(Text16, QStringLiteral("Fabric Name"));
     setCaption(Combo1, QStringLiteral("Price Per Metre Inc Vat/tax"));
-    setCaption(TxtDeliveryCosting, QStringLiteral("Fabric Delivery Costing:"));
-    setCaption(TxtLabour, QStringLiteral("Add Labour Costing:"));
     Label63[3]->setText(QStringLiteral("Costing for fillings:"));
-    setCaption(TxtGrandTotal, QStringLiteral("Grand Total Price Inc Vat/tax:"));
     Combo9->addItems({QStringLiteral("Piped square cushion."),
                       QStringLiteral("Beanbag."),
                       QStringLiteral("Pleated cushion."),

@@ -1,7 +1,9 @@
 #include "wizards/WizardNewBlinds.h"
 
+#include "core/data/modProcedure.h"
 #include "platform/ui/Named.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -71,6 +73,8 @@ WizardNewBlinds::WizardNewBlinds(QWidget* parent) : WizardForBlinds(kTraits, par
         grid->addWidget(TxtItemTotal[i], k + 1, 4);
         for (QLineEdit* b : {TxtItemQty[i], TxtSubTotalForItem[i]})
             connect(b, &QLineEdit::editingFinished, this, &WizardNewBlinds::Cal2);
+        for (QLineEdit* b : {txtItems[i], TxtItemQty[i], TxtSubTotalForItem[i]})
+            b->installEventFilter(this);
     }
     TxtGrandTotal->setParent(Frame3);
     grid->addWidget(new QLabel(QStringLiteral("Grand Total Price:"), Frame3), costing::kBlindLines + 1, 3);
@@ -78,6 +82,14 @@ WizardNewBlinds::WizardNewBlinds(QWidget* parent) : WizardForBlinds(kTraits, par
     TxtGrandTotal->show();
     connect(SSTab1, &QTabWidget::tabBarClicked, this, [this] { Cal2(); });
     SSTab1->setCurrentIndex(0);
+}
+
+// A line box entered has its whole text selected, so typing replaces it.
+bool WizardNewBlinds::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->property("Index").isValid())
+        if (auto* b = qobject_cast<QLineEdit*>(watched))
+            SelectAllText(b);
+    return WizardForBlinds::eventFilter(watched, event);
 }
 
 void WizardNewBlinds::Cal2() {

@@ -27,6 +27,7 @@ public:
     QString Description(bool updateForm) const override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     QStringList ownFields() const override;
     void applyOwnFields(const QStringList& fields) override;
 };

@@ -16,24 +16,17 @@ constexpr ItemWizardTraits kTraits{"WizardPelmet", "Pelmet Wizard", "Pelmet", "1
 } // namespace
 
 WizardPelmet::WizardPelmet(QWidget* parent) : ItemWizardBase(kTraits, parent) {
-    setCaption(HPtxtFields[5], QStringLiteral("Curtain No/Ref:"));
-    HPtxtFields[5]->clear();
+    useFabricCaptions(QStringLiteral("Add make up Costing:"));
     const char* const measures[] = {
         "Pelmet Front Edge Length:", "Pelmet Returns:", "Drop Finish:", "Back Lining:"};
     for (int i = 0; i < 4; ++i)
         setCaption(HPtxtFields[size_t(8 + i)], QString::fromLatin1(measures[i]));
     setBoxVisible(HPtxtFields[11], true);
-    for (QWidget* b : {static_cast<QWidget*>(btxtFields[20]), static_cast<QWidget*>(TxtSuppliersName),
-                       static_cast<QWidget*>(TxtSubTotal)})
-        setBoxVisible(b, false);
+    moveQuantityBeside(HPtxtFields[0]);
+    hideBoxes({btxtFields[20], TxtSuppliersName, TxtSubTotal});
     setBoxVisible(CboTieBacks, true);
     setCaption(Combo9, QStringLiteral("Select Style from list or type in style yourself"));
-    setCaption(nsdProduct, QStringLiteral("Enter in your Fabric from database or manually"));
-    setCaption(Text16, QStringLiteral("Fabric Name"));
-    setCaption(TxtDeliveryCosting, QStringLiteral("Fabric Delivery Costing:"));
-    setCaption(TxtLabour, QStringLiteral("Add make up Costing:"));
     Label63[3]->setText(QStringLiteral("Fitting Costing:"));
-    setCaption(TxtGrandTotal, QStringLiteral("Grand Total Price Inc Vat/tax:"));
     Combo9->addItems({QStringLiteral("Straight Pelmet"), QStringLiteral("Shaped Pelmet"),
                       QStringLiteral("Appliqued Pelmet."), QStringLiteral("Awnings."),
                       QStringLiteral("Quilted Pelmet."), QStringLiteral("Bound Edged Pelmet"),

@@ -13,6 +13,8 @@ public:
     QComboBox* Combo2; // size
     QComboBox* Combo3; // style
 
+    // The job opens its rows without a mode: a row's record always means a reopened item.
+    void OpenForJob(const ItemWizardOpening& opening) override;
     QString Description(bool updateForm) const override;
     void Cal() override {}
 

@@ -478,8 +478,15 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
     EXPECT_EQ(view->TxtGrandTotal->text(), "12.00");
     EXPECT_EQ(view->Combo2->currentText(), "Large");
     EXPECT_EQ(view->Text18->text(), "24.00");
-    auto edit = open<WizardTemp>(1);
-    EXPECT_TRUE(edit->CmdUpdateAndClose->isHidden());
+    // The job hands these rows over without a mode.
+    WizardTemp edit;
+    edit.OpenForJob({job.get(), 0, cell(1, 3), "1", false});
+    edit.PrepareWizardMode();
+    EXPECT_EQ(edit.windowTitle(), "Edit Entry");
+    EXPECT_EQ(edit.HPtxtFields[1]->text(), "TBS20240315-57");
+    EXPECT_EQ(edit.TxtGrandTotal->text(), "12.00");
+    EXPECT_FALSE(edit.CmdFinishTwo->isHidden());
+    EXPECT_TRUE(edit.CmdUpdateAndClose->isHidden());
 }
 
 TEST_F(ItemWizardsTest, TheLabourCalculator) {
