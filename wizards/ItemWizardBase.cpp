@@ -220,6 +220,8 @@ QComboBox* ItemWizardBase::NewListBox(QWidget* parent, const QString& name) {
     auto* c = ui::Named(new QComboBox(parent), name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for the longest prompt ("Select Tie back Style ____").
+    c->setMinimumContentsLength(24);
     return c;
 }
 
