@@ -81,15 +81,19 @@ void ItemWizardBase::buildControls() {
     HPtxtFields[5]->setText(QStringLiteral("Band"));
     cmdGenerate = ui::Named(new QPushButton(QStringLiteral("..."), f), QStringLiteral("cmdGenerate"));
     cmdGenerate->setToolTip(QStringLiteral("New item number"));
-    auto* number = new QWidget(f);
-    auto* numberRow = new QHBoxLayout(number);
-    numberRow->setContentsMargins(0, 0, 0, 0);
-    HPtxtFields[1]->setParent(number);
-    numberRow->addWidget(HPtxtFields[1]);
-    cmdGenerate->setParent(number);
-    numberRow->addWidget(cmdGenerate);
-    row(m_idForm, QStringLiteral("ItemNo:"), number);
-    m_labels.insert(HPtxtFields[1], m_labels.value(number));
+    // A box with a control beside it on one row of the form; the label belongs to the box.
+    auto pairRow = [&](const QString& caption, QLineEdit* box, QWidget* beside) {
+        auto* pair = new QWidget(f);
+        auto* layout = new QHBoxLayout(pair);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* w : {static_cast<QWidget*>(box), beside}) {
+            w->setParent(pair);
+            layout->addWidget(w);
+        }
+        row(m_idForm, caption, pair);
+        m_labels.insert(box, m_labels.value(pair));
+    };
+    pairRow(QStringLiteral("ItemNo:"), HPtxtFields[1], cmdGenerate);
     row(m_idForm, QStringLiteral("Item Description:"), HPtxtFields[0]);
     row(m_idForm, QStringLiteral("Room No / Description:"), HPtxtFields[2]);
     row(m_idForm, QStringLiteral("Window No/Des:"), HPtxtFields[4]);
@@ -97,15 +101,7 @@ void ItemWizardBase::buildControls() {
     dtpDate = ui::Named(new QDateEdit(f), QStringLiteral("dtpDate"));
     dtpDate->setCalendarPopup(true);
     dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    auto* date = new QWidget(f);
-    auto* dateRow = new QHBoxLayout(date);
-    dateRow->setContentsMargins(0, 0, 0, 0);
-    HPtxtFields[3]->setParent(date);
-    dateRow->addWidget(HPtxtFields[3]);
-    dtpDate->setParent(date);
-    dateRow->addWidget(dtpDate);
-    row(m_idForm, QStringLiteral("Measurement Date:"), date);
-    m_labels.insert(HPtxtFields[3], m_labels.value(date));
+    pairRow(QStringLiteral("Measurement Date:"), HPtxtFields[3], dtpDate);
     row(m_idForm, QStringLiteral("Width:"), HPtxtFields[8]);
     row(m_idForm, QStringLiteral("Drop"), HPtxtFields[9]);
     row(m_idForm, QStringLiteral("Draw/Pos Left/Right:"), HPtxtFields[10]);
