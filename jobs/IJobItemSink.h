@@ -27,6 +27,9 @@ struct ItemWizardOpening {
     QString Txtinfo;
     QString TxtRow;
     bool viewOnly = false;
+    // Opened from the estimating pages, whose row numbers are not the job's: an update finds
+    // the job's row by the item number instead.
+    bool byItemNumber = false;
 };
 
 // A wizard window that writes item lines takes its opening from the job before it is shown.

@@ -5,28 +5,14 @@
 namespace curtainrecord {
 
 QString Write(const QStringList& values) {
-    QString record;
-    for (int i = 0; i < kFields; ++i)
-        record += wizarditems::CleanField(values.value(i)) + QLatin1Char('~');
-    return record;
+    QStringList fields = values.mid(0, kFields);
+    while (fields.size() < kFields)
+        fields << QString();
+    return wizarditems::WriteRecord(fields);
 }
 
 QStringList Read(const QString& record) {
-    QStringList fields;
-    QString field;
-    for (QChar c : record) {
-        if (c == QLatin1Char('~')) {
-            fields << field;
-            field.clear();
-            if (fields.size() == kFields)
-                break;
-        } else if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-            field += c;
-        }
-    }
-    while (fields.size() < kFields)
-        fields << QString();
-    return fields;
+    return wizarditems::ReadRecord(record, kFields);
 }
 
 } // namespace curtainrecord

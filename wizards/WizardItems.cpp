@@ -42,6 +42,31 @@ QString CleanField(QString value) {
     return value;
 }
 
+QString WriteRecord(const QStringList& values) {
+    QString record;
+    for (const QString& value : values)
+        record += CleanField(value) + QLatin1Char('~');
+    return record;
+}
+
+QStringList ReadRecord(const QString& record, int stopAfter) {
+    QStringList fields;
+    QString field;
+    for (QChar c : record) {
+        if (fields.size() >= stopAfter)
+            break;
+        if (c == QLatin1Char('~')) {
+            fields << field;
+            field.clear();
+        } else if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+            field += c;
+        }
+    }
+    while (fields.size() < stopAfter)
+        fields << QString();
+    return fields;
+}
+
 void SaveItem(IJobItemSink& job, const QStringList& columns) {
     job.AddItemLine(columns);
 }

@@ -29,6 +29,12 @@ QString NewItemNumber(const QString& window, const QDate& day = QDate::currentDa
 // and CR, LF and TAB blanks, so the record and the line always read back field for field.
 QString CleanField(QString value);
 
+// A wizard's "~" record: every value cleaned (CleanField) and followed by "~".
+QString WriteRecord(const QStringList& values);
+// The record's fields 1 to `stopAfter`: each "~" ends one, CR and LF are skipped, what
+// follows field `stopAfter` or the last "~" is dropped, and fields not reached are empty.
+QStringList ReadRecord(const QString& record, int stopAfter);
+
 // Appends the item (columns 1 to 6) after the job's last row, whatever row is selected. The
 // job's line text keeps "|", CR, LF and TAB out of the columns when it is written.
 void SaveItem(IJobItemSink& job, const QStringList& columns);

@@ -43,7 +43,7 @@ const Rule kRules[] = {
     {"^sales/", kIncludes + QStringLiteral("(wizards|products|suppliers|schedule|app)/"),
      "sales/A.cpp: #include \"wizards/FrmConvert.h\""},
     // The costing arithmetic stays free of widgets, so it is tested as plain tables.
-    {"^wizards/(CurtainCosting|UnitConversions)\\.",
+    {"^wizards/(CurtainCosting|UnitConversions|ItemCosting)\\.",
      QStringLiteral(
          R"(^\s*#\s*include\s*[<"](platform/(ui|print|shell)/|Qt?Widgets|Q(Widget|Dialog|LineEdit|Label)\b))"),
      "wizards/CurtainCosting.cpp: #include <QLineEdit>"},

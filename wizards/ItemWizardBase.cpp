@@ -1,0 +1,453 @@
+#include "wizards/ItemWizardBase.h"
+
+#include "core/data/modADO.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Named.h"
+#include "platform/ui/Prompts.h"
+#include "wizards/CurtainCosting.h"
+#include "wizards/ItemCosting.h"
+#include "wizards/WizardItems.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kMoney = QStringLiteral("0.00");
+const QString kDateFormat = QStringLiteral("dd-MMM-yyyy");
+
+QLineEdit* box(QWidget* parent, const QString& name, const QString& text = QString()) {
+    return ui::Named(new QLineEdit(text, parent), name);
+}
+
+} // namespace
+
+ItemWizardBase::ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent)
+    : QDialog(parent), m_traits(traits) {
+    setObjectName(QString::fromLatin1(traits.window));
+    setWindowTitle(QString::fromLatin1(traits.caption));
+    buildControls();
+    connectHandlers();
+    setUpProductPicker();
+
+    // The load steps every member shares; the members fill their own lists after this.
+    Text17->setText(QStringLiteral("1"));
+    for (int price = 0; price <= traits.priceListTop; ++price)
+        Combo1->addItem(rt::Format(price, kMoney));
+    setComboText(Combo1, kMoney);
+    m_pickerDate = m_today();
+    const QSignalBlocker hold(dtpDate);
+    dtpDate->setDate(m_pickerDate);
+}
+
+void ItemWizardBase::buildControls() {
+    auto* hidden = new QWidget(this);
+    hidden->setVisible(false);
+    Txtinfo = box(hidden, QStringLiteral("Txtinfo"));
+    TxtRow = box(hidden, QStringLiteral("TxtRow"), QStringLiteral("0"));
+    TxtViewOnly = box(hidden, QStringLiteral("TxtViewOnly"), QStringLiteral("0"));
+
+    m_body = new QHBoxLayout;
+    Frame1 = ui::Named(new QGroupBox(this), QStringLiteral("Frame1"));
+    Frame3 = ui::Named(new QGroupBox(this), QStringLiteral("Frame3"));
+    m_body->addWidget(Frame1);
+    m_body->addWidget(Frame3);
+    m_idForm = new QFormLayout(Frame1);
+    m_costForm = new QFormLayout(Frame3);
+    auto row = [this](QFormLayout* form, const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption, field->parentWidget());
+        label->setBuddy(field);
+        form->addRow(label, field);
+        m_labels.insert(field, label);
+        return label;
+    };
+
+    // Identification frame.
+    QWidget* f = Frame1;
+    for (int i : {0, 1, 2, 3, 4, 5, 8, 9, 10, 11}) {
+        HPtxtFields[size_t(i)] = box(f, QStringLiteral("HPtxtFields"));
+        HPtxtFields[size_t(i)]->setProperty("Index", i);
+    }
+    HPtxtFields[0]->setText(QString::fromLatin1(m_traits.itemWord));
+    HPtxtFields[5]->setText(QStringLiteral("Band"));
+    cmdGenerate = ui::Named(new QPushButton(QStringLiteral("..."), f), QStringLiteral("cmdGenerate"));
+    cmdGenerate->setToolTip(QStringLiteral("New item number"));
+    // A box with a control beside it on one row of the form; the label belongs to the box.
+    auto pairRow = [&](const QString& caption, QLineEdit* box, QWidget* beside) {
+        auto* pair = new QWidget(f);
+        auto* layout = new QHBoxLayout(pair);
+        layout->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* w : {static_cast<QWidget*>(box), beside}) {
+            w->setParent(pair);
+            layout->addWidget(w);
+        }
+        row(m_idForm, caption, pair);
+        m_labels.insert(box, m_labels.value(pair));
+    };
+    pairRow(QStringLiteral("ItemNo:"), HPtxtFields[1], cmdGenerate);
+    row(m_idForm, QStringLiteral("Item Description:"), HPtxtFields[0]);
+    row(m_idForm, QStringLiteral("Room No / Description:"), HPtxtFields[2]);
+    row(m_idForm, QStringLiteral("Window No/Des:"), HPtxtFields[4]);
+    row(m_idForm, QStringLiteral("Band No/Ref:"), HPtxtFields[5]);
+    dtpDate = ui::Named(new QDateEdit(f), QStringLiteral("dtpDate"));
+    dtpDate->setCalendarPopup(true);
+    dtpDate->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    pairRow(QStringLiteral("Measurement Date:"), HPtxtFields[3], dtpDate);
+    row(m_idForm, QStringLiteral("Width:"), HPtxtFields[8]);
+    row(m_idForm, QStringLiteral("Drop"), HPtxtFields[9]);
+    row(m_idForm, QStringLiteral("Draw/Pos Left/Right:"), HPtxtFields[10]);
+    row(m_idForm, QStringLiteral("Draw/Pos Left/Right"), HPtxtFields[11]);
+    btxtFields[20] = ui::Named(new QPlainTextEdit(f), QStringLiteral("btxtFields"));
+    btxtFields[20]->setProperty("Index", 20);
+    btxtFields[20]->setTabChangesFocus(true);
+    row(m_idForm, QStringLiteral("Notes:"), btxtFields[20]);
+    setBoxVisible(HPtxtFields[11], false);
+
+    // Costing frame.
+    QWidget* c = Frame3;
+    Combo9 = NewListBox(c, QStringLiteral("Combo9"));
+    row(m_costForm, QStringLiteral("Select Blind from list or type in style yourself"), Combo9);
+    CboTieBacks = NewListBox(c, QStringLiteral("CboTieBacks"));
+    row(m_costForm, QStringLiteral("Made From"), CboTieBacks);
+    TxtSuppliersName = box(c, QStringLiteral("TxtSuppliersName"));
+    row(m_costForm, QStringLiteral("Suppliers Name"), TxtSuppliersName);
+    nsdProduct = ui::Named(new ui::NSDataCombo(c), QStringLiteral("nsdProduct"));
+    row(m_costForm, QStringLiteral("Enter in your blind info from database or manually"), nsdProduct);
+    Text16 = box(c, QStringLiteral("Text16"));
+    row(m_costForm, QStringLiteral("Colour / Fabric "), Text16);
+    Text17 = box(c, QStringLiteral("Text17"));
+    row(m_costForm, QStringLiteral("Metres Needed"), Text17);
+    Combo1 = NewListBox(c, QStringLiteral("Combo1"));
+    row(m_costForm, QStringLiteral("Price Per Metre Inc Vat/Tax"), Combo1);
+    Text18 = box(c, QStringLiteral("Text18"), kMoney);
+    row(m_costForm, QStringLiteral("Cost"), Text18);
+    TxtDeliveryCosting = box(c, QStringLiteral("TxtDeliveryCosting"), kMoney);
+    row(m_costForm, QStringLiteral("Blind Price Inc Vat/Tax"), TxtDeliveryCosting);
+    TxtLabour = box(c, QStringLiteral("TxtLabour"), kMoney);
+    row(m_costForm, QStringLiteral("Delivery Costing:"), TxtLabour);
+    Text1 = box(c, QStringLiteral("Text1"), kMoney);
+    Label63[3] = row(m_costForm, QStringLiteral("Fitting Costing"), Text1);
+    Label63[3]->setObjectName(QStringLiteral("Label63"));
+    Label63[3]->setProperty("Index", 3);
+    TxtNoOfTieBacks = box(c, QStringLiteral("TxtNoOfTieBacks"), QStringLiteral("1"));
+    row(m_costForm, QStringLiteral("Qty:"), TxtNoOfTieBacks);
+    TxtSubTotal = box(c, QStringLiteral("TxtSubTotal"));
+    TxtSubTotal->setReadOnly(true);
+    row(m_costForm, QStringLiteral("X"), TxtSubTotal);
+    TxtGrandTotal = box(c, QStringLiteral("TxtGrandTotal"), kMoney);
+    row(m_costForm, QStringLiteral("Grand Total Price Inc Vat/Tax:"), TxtGrandTotal);
+    setBoxVisible(CboTieBacks, false);
+
+    CmdFinishTwo = ui::Named(new QPushButton(QStringLiteral("&Save New Order and Close"), this),
+                             QStringLiteral("CmdFinishTwo"));
+    CmdUpdateAndClose = ui::Named(new QPushButton(QStringLiteral("&Update Order and Close"), this),
+                                  QStringLiteral("CmdUpdateAndClose"));
+    CmdUpdateAndClose->setVisible(false);
+    Command1 = ui::Named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Command1"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {CmdFinishTwo, CmdUpdateAndClose, Command1})
+        buttons->addWidget(b);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(m_body);
+    page->addLayout(buttons);
+}
+
+void ItemWizardBase::connectHandlers() {
+    connect(Text17, &QLineEdit::textChanged, this, &ItemWizardBase::FabricLine);
+    connect(Combo1, &QComboBox::editTextChanged, this, &ItemWizardBase::FabricLine);
+    connect(Text18, &QLineEdit::textChanged, this, &ItemWizardBase::Cal);
+    connect(TxtNoOfTieBacks, &QLineEdit::textChanged, this, [this] {
+        if (pricedByQuantity())
+            Cal();
+    });
+    for (QLineEdit* b : {TxtDeliveryCosting, TxtLabour, Text1})
+        connect(b, &QLineEdit::editingFinished, this, &ItemWizardBase::Cal);
+    connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &ItemWizardBase::nsdProduct_Click);
+    connect(CboTieBacks, &QComboBox::textActivated, this, &ItemWizardBase::CboTieBacks_Click);
+    connect(dtpDate, &QDateEdit::dateChanged, this, &ItemWizardBase::dtpDate_Change);
+    connect(cmdGenerate, &QPushButton::clicked, this, &ItemWizardBase::NewItemNumber);
+    connect(CmdFinishTwo, &QPushButton::clicked, this, &ItemWizardBase::SaveWizardItem);
+    connect(CmdUpdateAndClose, &QPushButton::clicked, this, &ItemWizardBase::UpdateWizardItem);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ItemWizardBase::setUpProductPicker() {
+    nsdProduct->ClearColumns();
+    const std::pair<const char*, int> columns[] = {{"Suppiler", 1594}, {"ProductNameCode", 3595},
+                                                   {"Cateqory", 1094}, {"SellingPrice", 1501},
+                                                   {"In Stock", 1025}, {"On Order", 1100}};
+    for (const auto& [caption, width] : columns)
+        nsdProduct->AddColumn(QString::fromLatin1(caption), width);
+    nsdProduct->SetConnection(CN);
+    nsdProduct->SetFields(
+        QStringLiteral("SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder ,  PK"));
+    nsdProduct->SetTable(QStringLiteral("tbl_AR_Products"));
+    nsdProduct->SetSortOrder(QStringLiteral("SName ASC"));
+    nsdProduct->SetKeyField(QStringLiteral("PK"));
+    nsdProduct->SetDropDownSize(7000, 4000);
+    nsdProduct->SetTitle(QStringLiteral("Product Records"));
+}
+
+void ItemWizardBase::setCaption(QWidget* box, const QString& caption) {
+    if (QLabel* label = m_labels.value(box))
+        label->setText(caption);
+}
+
+void ItemWizardBase::setBoxVisible(QWidget* box, bool visible) {
+    QLabel* label = m_labels.value(box);
+    // The item number and date sit in a row with their button.
+    QWidget* field = label && label->buddy() ? label->buddy() : box;
+    field->setVisible(visible);
+    if (label)
+        label->setVisible(visible);
+}
+
+QComboBox* ItemWizardBase::NewListBox(QWidget* parent, const QString& name) {
+    auto* c = ui::Named(new QComboBox(parent), name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    // Wide enough for the longest prompt ("Select Tie back Style ____").
+    c->setMinimumContentsLength(24);
+    return c;
+}
+
+void ItemWizardBase::hideBoxes(std::initializer_list<QWidget*> boxes) {
+    for (QWidget* b : boxes)
+        setBoxVisible(b, false);
+}
+
+void ItemWizardBase::useFabricCaptions(const QString& labourCaption) {
+    setCaption(HPtxtFields[5], QStringLiteral("Curtain No/Ref:"));
+    HPtxtFields[5]->clear();
+    setCaption(nsdProduct, QStringLiteral("Enter in your Fabric from database or manually"));
+    setCaption(Text16, QStringLiteral("Fabric Name"));
+    setCaption(TxtDeliveryCosting, QStringLiteral("Fabric Delivery Costing:"));
+    setCaption(TxtLabour, labourCaption);
+    setCaption(TxtGrandTotal, QStringLiteral("Grand Total Price Inc Vat/tax:"));
+}
+
+void ItemWizardBase::takeCostingBox(QWidget* box) {
+    const QFormLayout::TakeRowResult row = m_costForm->takeRow(box);
+    delete m_labels.take(box);
+    delete row.labelItem;
+    delete row.fieldItem;
+}
+
+void ItemWizardBase::moveQuantityBeside(QWidget* box) {
+    takeCostingBox(TxtNoOfTieBacks);
+    QWidget* field = m_labels.value(box) ? m_labels.value(box)->buddy() : box;
+    int row = 0;
+    QFormLayout::ItemRole role;
+    m_idForm->getWidgetPosition(field, &row, &role);
+    TxtNoOfTieBacks->setParent(Frame1);
+    auto* label = new QLabel(QStringLiteral("Qty:"), Frame1);
+    label->setBuddy(TxtNoOfTieBacks);
+    m_idForm->insertRow(row + 1, label, TxtNoOfTieBacks);
+    m_labels.insert(TxtNoOfTieBacks, label);
+}
+
+void ItemWizardBase::setComboText(QComboBox* box, const QString& text) {
+    box->setEditText(text);
+}
+
+// --- Modes -------------------------------------------------------------------------------
+
+void ItemWizardBase::OpenForJob(const ItemWizardOpening& opening) {
+    m_sink = opening.sink;
+    State = opening.State;
+    Txtinfo->setText(opening.Txtinfo.trimmed());
+    TxtRow->setText(opening.TxtRow.isEmpty() ? QStringLiteral("0") : opening.TxtRow);
+    TxtViewOnly->setText(opening.viewOnly ? QStringLiteral("1") : QStringLiteral("0"));
+    m_byItemNumber = opening.byItemNumber;
+    CmdFinishTwo->setVisible(m_sink != nullptr);
+}
+
+void ItemWizardBase::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!m_prepared)
+        PrepareWizardMode();
+}
+
+void ItemWizardBase::PrepareWizardMode() {
+    m_prepared = true;
+    HPtxtFields[0]->setText(QString::fromLatin1(m_traits.itemWord));
+    TxtNoOfTieBacks->setText(QString::fromLatin1(m_traits.quantity));
+    for (QLineEdit* b : {TxtDeliveryCosting, Text18, TxtLabour, TxtGrandTotal})
+        b->setText(kMoney);
+    const bool viewOnly = TxtViewOnly->text() == QLatin1String("1");
+    if (viewOnly) {
+        Frame1->setEnabled(false);
+        Frame3->setEnabled(false);
+        CmdFinishTwo->setVisible(false);
+        CmdUpdateAndClose->setVisible(false);
+        LoadWizardRecord();
+        setWindowTitle(QStringLiteral("View Only"));
+    }
+    if (HPtxtFields[3]->text().isEmpty())
+        HPtxtFields[3]->setText(rt::FormatDate(dtpDate->date(), kDateFormat));
+    if (State == 1 && !viewOnly) {
+        setWindowTitle(QString::fromLatin1(m_traits.editCaption));
+        CmdFinishTwo->setText(QStringLiteral("Save As New Order and Close"));
+        // Both need the job the item goes back to.
+        CmdFinishTwo->setVisible(m_sink != nullptr);
+        CmdUpdateAndClose->setVisible(m_sink != nullptr && m_traits.canUpdate);
+        LoadWizardRecord();
+    }
+    if (HPtxtFields[1]->text().isEmpty())
+        NewItemNumber();
+    activated();
+}
+
+// --- Price -------------------------------------------------------------------------------
+
+QList<QLineEdit*> ItemWizardBase::costBoxes() const {
+    return {Text18, TxtDeliveryCosting, TxtLabour, Text1};
+}
+
+void ItemWizardBase::FabricLine() {
+    Text18->setText(costing::Cost(Text17->text(), Combo1->currentText()));
+}
+
+void ItemWizardBase::Cal() {
+    // Reformatting the cost box would call this again.
+    if (m_calculating)
+        return;
+    m_calculating = true;
+    QStringList amounts;
+    for (QLineEdit* b : costBoxes()) {
+        b->setText(costing::MoneyOrAsTyped(b->text()));
+        amounts << b->text();
+    }
+    for (QLineEdit* b : uncheckedCostBoxes())
+        amounts << b->text();
+    if (pricedByQuantity()) {
+        const costing::ItemPrice price = costing::PriceItem(amounts, TxtNoOfTieBacks->text());
+        TxtGrandTotal->setText(price.grandTotal);
+        TxtSubTotal->setText(price.subTotal);
+    } else {
+        TxtGrandTotal->setText(costing::SumAmounts(amounts));
+    }
+    m_calculating = false;
+}
+
+void ItemWizardBase::nsdProduct_Click() {
+    if (!nsdProduct->IsChosen())
+        return;
+    QString fabric = nsdProduct->Column(1);
+    for (int column : {2, 3})
+        if (!nsdProduct->Column(column).isEmpty())
+            fabric += QLatin1Char(',') + nsdProduct->Column(column);
+    Text16->setText(fabric);
+    setComboText(Combo1, nsdProduct->Column(4));
+}
+
+void ItemWizardBase::CboTieBacks_Click(const QString& text) {
+    if (text == QLatin1String("Wood"))
+        Label63[3]->setText(QStringLiteral("Costing for Wood:"));
+    else if (text == QLatin1String("Buckram"))
+        Label63[3]->setText(QStringLiteral("Costing for Buckram:"));
+}
+
+void ItemWizardBase::dtpDate_Change() {
+    const QDate day = dtpDate->date();
+    if (day == m_pickerDate)
+        return;
+    m_pickerDate = day;
+    if (!HPtxtFields[3]->text().isEmpty() &&
+        MsgBox(QStringLiteral("This action will change the date for this ") +
+                   QString::fromLatin1(m_traits.dateNoun) + QStringLiteral(". Do you want to processed?"),
+               vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2) != vb::vbYes)
+        return;
+    HPtxtFields[3]->setText(rt::FormatDate(day, kDateFormat));
+}
+
+// --- Record and hand-over ----------------------------------------------------------------
+
+QStringList ItemWizardBase::commonFields() const {
+    return {HPtxtFields[2]->text(),
+            styleBox()->currentText(),
+            HPtxtFields[4]->text(),
+            HPtxtFields[5]->text(),
+            madeFromBox()->currentText(),
+            HPtxtFields[1]->text(),
+            HPtxtFields[0]->text(),
+            HPtxtFields[3]->text(),
+            TxtNoOfTieBacks->text(),
+            Text16->text(),
+            Text17->text(),
+            Text18->text(),
+            Combo1->currentText(),
+            TxtDeliveryCosting->text(),
+            TxtLabour->text(),
+            TxtGrandTotal->text()};
+}
+
+QString ItemWizardBase::Record() const {
+    return wizarditems::WriteRecord(commonFields() + ownFields());
+}
+
+QStringList ItemWizardBase::ItemColumns(bool updateForm) const {
+    const wizarditems::WizardKind* kind = wizarditems::KindOf(objectName());
+    return {TxtGrandTotal->text(), Description(updateForm), Record(),
+            kind ? QString::fromLatin1(kind->tag) : QString(), HPtxtFields[1]->text()};
+}
+
+void ItemWizardBase::LoadWizardRecord() {
+    const int row = int(rt::Val(TxtRow->text()));
+    if (m_sink && row >= 1 && row <= m_sink->ItemCount())
+        HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
+    const QStringList f = wizarditems::ReadRecord(Txtinfo->text(), m_traits.readStop);
+    // In field order, each box reacting as if typed; the stored price is written last of
+    // the common fields, so it shows whatever the reactions worked out.
+    HPtxtFields[2]->setText(f[0]);
+    setComboText(styleBox(), f[1]);
+    HPtxtFields[4]->setText(f[2]);
+    HPtxtFields[5]->setText(f[3]);
+    setComboText(madeFromBox(), f[4]);
+    HPtxtFields[1]->setText(f[5]);
+    HPtxtFields[0]->setText(f[6]);
+    HPtxtFields[3]->setText(f[7]);
+    TxtNoOfTieBacks->setText(f[8]);
+    Text16->setText(f[9]);
+    Text17->setText(f[10]);
+    Text18->setText(f[11]);
+    setComboText(Combo1, f[12]);
+    TxtDeliveryCosting->setText(f[13]);
+    TxtLabour->setText(f[14]);
+    TxtGrandTotal->setText(f[15]);
+    applyOwnFields(f);
+}
+
+void ItemWizardBase::NewItemNumber() {
+    HPtxtFields[1]->setText(wizarditems::NewItemNumber(objectName(), m_today()));
+}
+
+void ItemWizardBase::SaveWizardItem() {
+    if (!m_sink)
+        return;
+    if (State == 1)
+        NewItemNumber();
+    wizarditems::SaveItem(*m_sink, ItemColumns(false));
+    accept();
+}
+
+void ItemWizardBase::UpdateWizardItem() {
+    if (!m_sink || !m_traits.canUpdate)
+        return;
+    if (!wizarditems::UpdateItem(*m_sink, TxtRow->text(), ItemColumns(true), m_byItemNumber)) {
+        MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."),
+               vb::vbExclamation);
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "jobs/IJobItemSink.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QHash>
+#include <array>
+#include <functional>
+#include <initializer_list>
+
+class QBoxLayout;
+class QComboBox;
+class QDateEdit;
+class QFormLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace ui {
+class NSDataCombo;
+}
+
+// What sets one item wizard apart from the others of the family.
+struct ItemWizardTraits {
+    const char* window;   // its form name: item-number prefix and row tag (wizarditems::KindOf)
+    const char* caption;  // the caption of a new item
+    const char* itemWord; // written into the item description box on every activation
+    const char* quantity; // the quantity every activation starts from
+    const char* dateNoun; // "this Blind" in the date question
+    const char* editCaption = "Edit Entry";
+    int priceListTop = 1000; // the price-per-metre list runs 0.00 ... this
+    int readStop = 30;       // the record reader stops after this field
+    bool canUpdate = true;   // a reopened item can overwrite its row
+};
+
+// The template of the item wizards (blinds, cushions, pelmets, tie-backs, ...): an
+// identification frame and a costing frame, the three modes (new, edit, view only), the
+// product picker and fabric line (metres x price per metre), the "~" record whose first
+// sixteen fields all members share, and the hand-over of the item row to the job through
+// IJobItemSink. A member says what it prices (costBoxes), what its record holds from field
+// 17 on and how it describes the item; the arithmetic itself is costing:: (ItemCosting.h).
+class ItemWizardBase : public QDialog, public IJobItemWizard {
+    Q_OBJECT
+public:
+    explicit ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent = nullptr);
+
+    // --- Mode (set by the opener) -----------------------------------------------------------
+    int State = 0; // 0 new item, 1 the existing row TxtRow
+    QLineEdit* Txtinfo;
+    QLineEdit* TxtRow;
+    QLineEdit* TxtViewOnly;
+    void OpenForJob(const ItemWizardOpening& opening) override;
+
+    // --- Identification frame -----------------------------------------------------------------
+    QGroupBox* Frame1;
+    std::array<QLineEdit*, 12> HPtxtFields{};     // 0 word, 1 item number, 2 room, 3 date, 4 window,
+                                                  // 5 band, 8 ... 11 the member's own boxes
+    std::array<QPlainTextEdit*, 21> btxtFields{}; // [20] notes
+    QDateEdit* dtpDate;
+    QPushButton* cmdGenerate;
+
+    // --- Costing frame ------------------------------------------------------------------------
+    QGroupBox* Frame3;
+    QComboBox* Combo9;      // style
+    QComboBox* CboTieBacks; // made from
+    QLineEdit* TxtSuppliersName;
+    ui::NSDataCombo* nsdProduct;
+    QLineEdit* Text16; // colour or fabric
+    QLineEdit* Text17; // metres
+    QComboBox* Combo1; // price per metre
+    QLineEdit* Text18; // fabric cost
+    QLineEdit* TxtDeliveryCosting;
+    QLineEdit* TxtLabour;
+    QLineEdit* Text1;
+    std::array<QLabel*, 4> Label63{}; // [3] the caption of Text1
+    QLineEdit* TxtNoOfTieBacks;       // quantity
+    QLineEdit* TxtSubTotal;
+    QLineEdit* TxtGrandTotal;
+
+    QPushButton* CmdFinishTwo;
+    QPushButton* CmdUpdateAndClose;
+    QPushButton* Command1;
+
+    // --- Procedures ---------------------------------------------------------------------------
+    // The activation steps: mode, caption, record read back, date and item number.
+    void PrepareWizardMode();
+    // Recalculates the price from the member's cost boxes.
+    virtual void Cal();
+    void FabricLine();
+    void NewItemNumber();
+    void SaveWizardItem();
+    void UpdateWizardItem();
+    void LoadWizardRecord();
+    void nsdProduct_Click();
+    void CboTieBacks_Click(const QString& text);
+    // The date picker changed by the user.
+    void dtpDate_Change();
+
+    // The item's record, its line in the job and its description there.
+    QString Record() const;
+    QStringList ItemColumns(bool updateForm) const;
+    virtual QString Description(bool updateForm) const = 0;
+
+    // The day item numbers are dated and the picker starts on (tests fix it).
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+    // The boxes the price adds up, reformatted "0.00" by Cal; `extra` ones are added as typed.
+    virtual QList<QLineEdit*> costBoxes() const;
+    virtual QList<QLineEdit*> uncheckedCostBoxes() const { return {}; }
+    // False: the price is that of the whole item and the quantity does not multiply it.
+    virtual bool pricedByQuantity() const { return true; }
+    // The boxes of record fields 2 (style) and 5 (made from).
+    virtual QComboBox* styleBox() const { return Combo9; }
+    virtual QComboBox* madeFromBox() const { return CboTieBacks; }
+    // Record fields 17 on, and reading them back (`fields` holds 1 ... readStop).
+    virtual QStringList ownFields() const { return {}; }
+    virtual void applyOwnFields(const QStringList& fields) { Q_UNUSED(fields); }
+    // The last activation step of a member.
+    virtual void activated() {}
+
+    // Relabels a box, or hides it with its label.
+    void setCaption(QWidget* box, const QString& caption);
+    void setBoxVisible(QWidget* box, bool visible);
+    void hideBoxes(std::initializer_list<QWidget*> boxes);
+    // The wording of the fabric-priced members (cushions, pelmets, tie-backs): fabric name
+    // and delivery, the labour box as `labourCaption`, a curtain reference for the band.
+    void useFabricCaptions(const QString& labourCaption);
+    static QComboBox* NewListBox(QWidget* parent, const QString& name);
+    // Takes a costing box out of its frame (without its label) for the member to place.
+    void takeCostingBox(QWidget* box);
+    // The quantity in the identification frame, on the row after `box`.
+    void moveQuantityBeside(QWidget* box);
+    QFormLayout* identificationForm() const { return m_idForm; }
+    QFormLayout* costingForm() const { return m_costForm; }
+    QBoxLayout* body() const { return m_body; }
+    // The text of box `box` on a record read back or in a new item.
+    static void setComboText(QComboBox* box, const QString& text);
+
+    const ItemWizardTraits m_traits;
+    IJobItemSink* m_sink = nullptr;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void setUpProductPicker();
+    void setDateText(const QDate& day);
+    QStringList commonFields() const;
+
+    QFormLayout* m_idForm;
+    QFormLayout* m_costForm;
+    QBoxLayout* m_body;
+    QHash<QWidget*, QLabel*> m_labels;
+    QDate m_pickerDate;
+    bool m_prepared = false;
+    bool m_byItemNumber = false;
+    bool m_calculating = false;
+};

@@ -1,0 +1,104 @@
+#include "wizards/WizardLabour.h"
+
+#include "core/data/modADO.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Named.h"
+#include "wizards/ItemCosting.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("WizardLabour"));
+    setWindowTitle(QStringLiteral("Labour Costing"));
+    auto box = [this](const QString& name, int index, const QString& text) {
+        auto* b = ui::Named(new QLineEdit(text, this), name);
+        if (index >= 0)
+            b->setProperty("Index", index);
+        return b;
+    };
+    HPtxtFields[1] = box(QStringLiteral("HPtxtFields"), 1, QString());
+    HPtxtFields[0] = box(QStringLiteral("HPtxtFields"), 0, QString());
+    cmdGenerate = ui::Named(new QPushButton(QStringLiteral("..."), this), QStringLiteral("cmdGenerate"));
+    Text1 = box(QStringLiteral("Text1"), -1, QString());
+    nsdProduct = ui::Named(new ui::NSDataCombo(this), QStringLiteral("nsdProduct"));
+    Combo1 = ui::Named(new QComboBox(this), QStringLiteral("Combo1"));
+    Combo1->setEditable(true);
+    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    for (int i = 0; i < 3; ++i)
+        Text2[size_t(i)] = box(QStringLiteral("Text2"), i, i == 0 ? QString() : QStringLiteral("0"));
+    Text2[0]->setVisible(false);
+    const char* const rates[] = {"0", "100", "0", "0", "0"};
+    for (int i = 0; i < 5; ++i)
+        Text3[size_t(i)] = box(QStringLiteral("Text3"), i, QString::fromLatin1(rates[i]));
+    Command2 = ui::Named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command2"));
+    Command1 = ui::Named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Command1"));
+
+    auto* form = new QFormLayout;
+    auto* number = new QHBoxLayout;
+    number->addWidget(HPtxtFields[1]);
+    number->addWidget(cmdGenerate);
+    form->addRow(QStringLiteral("ItemNo:"), number);
+    form->addRow(QStringLiteral("Description:"), HPtxtFields[0]);
+    auto* staff = new QHBoxLayout;
+    staff->addWidget(Text1);
+    staff->addWidget(nsdProduct);
+    form->addRow(QStringLiteral("Staff Name"), staff);
+    form->addRow(QStringLiteral("Estimated Hours"), Combo1);
+    form->addRow(QStringLiteral("Wage Rate P/H"), Text2[1]);
+    form->addRow(QStringLiteral("Cost"), Text2[2]);
+    const char* const captions[] = {"Cost Rate", "MarkUp %", "Charge Rate", "Profit", "Retail"};
+    for (int i = 0; i < 5; ++i)
+        form->addRow(QString::fromLatin1(captions[i]), Text3[size_t(i)]);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(Command2);
+    buttons->addWidget(Command1);
+    auto* page = new QVBoxLayout(this);
+    page->addLayout(form);
+    page->addLayout(buttons);
+
+    nsdProduct->ClearColumns();
+    const std::pair<const char*, int> columns[] = {
+        {"SalesmanID", 1594}, {"Name", 1801}, {"ContactNo", 1500}, {"WageRatePH", 1501}};
+    for (const auto& [caption, width] : columns)
+        nsdProduct->AddColumn(QString::fromLatin1(caption), width);
+    nsdProduct->SetConnection(CN);
+    nsdProduct->SetFields(QStringLiteral("SalesmanID, Name, ContactNo, Memo1, PK"));
+    nsdProduct->SetTable(QStringLiteral("tbl_AR_Salesman"));
+    nsdProduct->SetSortOrder(QStringLiteral("Name ASC"));
+    nsdProduct->SetKeyField(QStringLiteral("PK"));
+    nsdProduct->SetDropDownSize(6000, 4000);
+    nsdProduct->SetTitle(QStringLiteral("Staff Records"));
+    for (int half = 0; half <= 200; ++half)
+        Combo1->addItem(rt::Format(half / 2.0, QStringLiteral("0.0")));
+    Combo1->setEditText(QStringLiteral("0.0"));
+
+    connect(Combo1, &QComboBox::editTextChanged, this, &WizardLabour::Cal);
+    connect(Combo1->lineEdit(), &QLineEdit::editingFinished, this, &WizardLabour::Cal);
+    for (QLineEdit* b : {Text2[1], Text2[2], Text3[0], Text3[1], Text3[2], Text3[3], Text3[4]})
+        connect(b, &QLineEdit::editingFinished, this, &WizardLabour::Cal);
+    connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &WizardLabour::nsdProduct_Click);
+    connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void WizardLabour::Cal() {
+    costing::LabourBoxes b{Combo1->currentText(), Text2[1]->text(), Text2[2]->text(),
+                           Text3[0]->text(),      Text3[1]->text(), Text3[3]->text()};
+    costing::LabourCost(b);
+    Text2[2]->setText(b.cost);
+    Text3[0]->setText(b.costRate);
+    Text3[3]->setText(b.profit);
+}
+
+void WizardLabour::nsdProduct_Click() {
+    if (!nsdProduct->IsChosen())
+        return;
+    Text1->setText(nsdProduct->Text());
+    Text2[1]->setText(nsdProduct->Column(4));
+}

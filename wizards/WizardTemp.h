@@ -1,0 +1,24 @@
+#pragma once
+
+#include "wizards/ItemWizardBase.h"
+
+// "Wizard Temp": the thin tie-backs form of the template, its size and style lists read
+// from the tie-back pick-list files. It only saves (as a tie-backs item) and never
+// recalculates the price: the item price stays as read or "0.00".
+class WizardTemp : public ItemWizardBase {
+    Q_OBJECT
+public:
+    explicit WizardTemp(QWidget* parent = nullptr);
+
+    QComboBox* Combo2; // size
+    QComboBox* Combo3; // style
+
+    // The job opens its rows without a mode: a row's record always means a reopened item.
+    void OpenForJob(const ItemWizardOpening& opening) override;
+    QString Description(bool updateForm) const override;
+    void Cal() override {}
+
+protected:
+    QComboBox* styleBox() const override { return Combo3; }
+    QComboBox* madeFromBox() const override { return Combo2; }
+};
