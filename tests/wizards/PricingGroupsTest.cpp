@@ -136,9 +136,18 @@ TEST_F(PricingGroupsTest, EditingKeepsDefaultsForEmptyColumnsAndARefusedSaveClos
         EXPECT_EQ(e.Text1[4]->text(), "2"); // a Null keeps the default
         EXPECT_EQ(e.Combo1->currentText(), "OFF");
         e.txtEntry[2]->setText("Lined");
+        CurrentUser.PK = 3;
+        CN.Execute(QStringLiteral(
+            "INSERT INTO tbl_SM_Users (PK, UserID, CompleteName) VALUES (3, 'ann', 'Ann Lee')"));
         prompts().answerMsg(vb::vbOK);
         e.cmdSave_Click();
         EXPECT_EQ(prompts().messages().last(), msg::kChangesSaved);
+        prompts().answerMsg(vb::vbOK);
+        e.cmdUsrHistory_Click();
+        EXPECT_EQ(prompts().shown().back().title, "Modification History");
+        EXPECT_TRUE(
+            prompts().messages().last().startsWith("Date Added: \r\nAdded By: \r\n\r\nLast Modified: "));
+        EXPECT_TRUE(prompts().messages().last().endsWith("\r\nModified By: Ann Lee"));
     }
     EXPECT_EQ(stored(7, "Description || '|' || Date || '|' || Ext5"), "Lined|kept|2");
     EXPECT_NE(stored(7, "DateModified"), "");
