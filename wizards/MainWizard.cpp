@@ -498,7 +498,8 @@ void MainWizard::buildOptionsPage() {
     for (QRadioButton* o : {Option10, Option9, Option8, Option7, Option5, Option6})
         page->addWidget(o, row++, 0);
     page->addWidget(new QLabel(QStringLiteral("Select the list to change then click the Load button"), f),
-                    row++, 0);
+                    row, 0, Qt::AlignTop);
+    page->setRowStretch(row++, 1);
     page->addWidget(lstData, 1, 1, row - 1, 1);
     auto* location = new QHBoxLayout;
     location->addWidget(new QLabel(QStringLiteral("List Location: "), f));
@@ -1447,7 +1448,9 @@ void MainWizard::ApplyPricingGroup() {
     Combo4->setEditText(g.Column(4));
     Combo12->setEditText(g.Column(5));
     Combo2->setEditText(g.Column(6));
+    // The fullness goes into both boxes, as the preferences put it.
     Text3->setText(g.Column(7));
+    Text20->setText(g.Column(7));
     Text9->setText(g.Column(8));
     if (g.Column(9) == QLatin1String("ON"))
         Check13->setChecked(true);

@@ -91,10 +91,10 @@ TEST_F(MainWizardExtrasTest, APricingGroupFillsTheMakeUpBoxes) {
         choose(*w->nsdCustomer, QStringLiteral("Eye"));
         SCOPED_TRACE(c.ext7);
         EXPECT_EQ(w->CboCurtainStyle->currentText(), "Eye Lets");
-        EXPECT_EQ(
-            QStringList({w->Combo3->currentText(), w->Combo4->currentText(), w->Combo12->currentText(),
-                         w->Combo2->currentText(), w->Text3->text(), w->Text9->text(), w->Text19->text()}),
-            QStringList({"1,250.00", "4.50", "6.00", "0.75", "2.5", "8", "20.32"}));
+        EXPECT_EQ(QStringList({w->Combo3->currentText(), w->Combo4->currentText(), w->Combo12->currentText(),
+                               w->Combo2->currentText(), w->Text3->text(), w->Text20->text(),
+                               w->Text9->text(), w->Text19->text()}),
+                  QStringList({"1,250.00", "4.50", "6.00", "0.75", "2.5", "2.5", "8", "20.32"}));
         EXPECT_EQ(w->Check13->isChecked(), c.after);
     }
 }
