@@ -1375,6 +1375,16 @@ void MainWizard::SelectTrackTimesTwoAndHalf(const QString& caption) {
 
 // --- Pickers ---------------------------------------------------------------------------------------
 
+namespace {
+
+// A product's name as the wizard writes it: the name, and its code after " - " when it has one.
+QString productName(const ui::NSDataCombo& picker) {
+    const QString code = picker.Column(2);
+    return code.isEmpty() ? picker.Column(1) : picker.Column(1) + QStringLiteral(" - ") + code;
+}
+
+} // namespace
+
 void MainWizard::SetUpPickers() {
     using Columns = std::initializer_list<std::pair<const char*, int>>;
     struct Picker {
@@ -1467,8 +1477,7 @@ void MainWizard::nsdProduct_Click() {
     if (picked) {
         const ui::NSDataCombo& p = *nsdProduct;
         Combo1->setEditText(p.Column(4));
-        Text16->setText(p.Column(2).isEmpty() ? p.Column(1)
-                                              : p.Column(1) + QStringLiteral(" - ") + p.Column(2));
+        Text16->setText(productName(p));
         Text12->setText(p.Column(5).isEmpty() ? QStringLiteral("0") : p.Column(5));
         Text14->setText(p.Column(6).isEmpty() ? QStringLiteral("0") : p.Column(6));
         // Product sizes are in centimetres, whatever unit the metric boxes show.
@@ -1499,7 +1508,7 @@ void MainWizard::NSDataCombo1_Click() {
         return;
     const ui::NSDataCombo& p = *NSDataCombo1;
     Combo7->setEditText(p.Column(4));
-    FText46->setText(p.Column(2).isEmpty() ? p.Column(1) : p.Column(1) + QStringLiteral(" - ") + p.Column(2));
+    FText46->setText(productName(p));
 }
 
 // --- Costing sheet ---------------------------------------------------------------------------------
@@ -1622,10 +1631,14 @@ const QString kVexFilter = QStringLiteral("Veltora Files (*.vex)");
 
 } // namespace
 
+// The text boxes of lines 1 to 12.
+std::array<QLineEdit*, 12> MainWizard::fileTextBoxes() const {
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text40, Text41};
+}
+
 QStringList MainWizard::CurtainFileValues() const {
     QStringList v;
-    for (QLineEdit* b :
-         {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text40, Text41})
+    for (const QLineEdit* b : fileTextBoxes())
         v << b->text();
     v << truth(Option4) << truth(Option5) << truth(OptionCancel) << TxtAutoTrack->text() << Text16->text()
       << Combo1->currentText() << Combo2->currentText() << truth(Option1) << truth(Option2)
@@ -1641,10 +1654,9 @@ QStringList MainWizard::CurtainFileValues() const {
 void MainWizard::ApplyCurtainFile(const QStringList& v) {
     auto on = [&v](int line) { return v.value(line - 1) == QLatin1String("True"); };
     auto ticked = [&v](int line) { return v.value(line - 1).toInt() != 0; };
-    QLineEdit* const texts[] = {Text1, Text2, Text3, Text4,  Text5,  Text6,
-                                Text7, Text8, Text9, Text10, Text40, Text41};
-    for (int i = 0; i < 12; ++i)
-        texts[i]->setText(v.value(i));
+    const std::array<QLineEdit*, 12> texts = fileTextBoxes();
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i]->setText(v.value(int(i)));
     setOption(Option4, on(13));
     if (on(13))
         AutoMeasure_Click(costing::AutoMeasure::TimesThree);

@@ -245,6 +245,7 @@ private:
     void buildOptionsPage();
     void printCosting(bool withPrices);
     bool writeCurtainFile(const QString& path, bool beepOnError);
+    std::array<QLineEdit*, 12> fileTextBoxes() const;
 
     int m_step = 0;
     bool m_editing = false;
