@@ -2,12 +2,18 @@
 #include "core/CurtainOptions.h"
 
 #include "core/data/Session.h"
+#include "core/data/modADO.h"
+#include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormFactory.h"
 #include "platform/ui/IMdiHost.h"
+#include "platform/ui/ListFilePrompts.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "wizards/CurtainFile.h"
 #include "wizards/CurtainRecord.h"
 #include "wizards/CurtainSummary.h"
 #include "wizards/FrmGoblet.h"
@@ -17,12 +23,15 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -148,6 +157,17 @@ void MainWizard::buildControls() {
     auto* number = new QHBoxLayout;
     number->addWidget(HPtxtFields[1]);
     number->addWidget(cmdGenerate);
+    nsdCustomer = new ui::NSDataCombo(f);
+    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
+    nsdProduct = new ui::NSDataCombo(f);
+    nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
+    ResetFabric = named<QPushButton>(f, QStringLiteral("ResetFabric"), QStringLiteral("Reset"));
+    ResetFabric->setToolTip(QStringLiteral("Reset the fabric picker"));
+    auto* fabricPicker = new QHBoxLayout;
+    fabricPicker->addWidget(nsdProduct, 1);
+    fabricPicker->addWidget(ResetFabric);
+    forms[0]->addRow(QStringLiteral("Select from pricing groups"), nsdCustomer);
+    forms[0]->addRow(QStringLiteral("Enter in your Fabric from database or manually"), fabricPicker);
     forms[0]->addRow(QStringLiteral("Room No"), TxtRoom);
     forms[0]->addRow(QStringLiteral("Room Description"), TxtDescription);
     forms[0]->addRow(QStringLiteral("Curtain Style"), CboCurtainStyle);
@@ -241,6 +261,11 @@ void MainWizard::buildControls() {
         grid->addWidget(b, row++, 1);
     }
     grid->addWidget(Label14, row++, 0, 1, 4);
+    Label30 = named<QLabel>(f, QStringLiteral("Label30"), QString());
+    Label31 = named<QLabel>(f, QStringLiteral("Label31"), QString());
+    Label11 = named<QLabel>(f, QStringLiteral("Label11"), QString());
+    for (QLabel* remark : {Label30, Label31, Label11})
+        grid->addWidget(remark, row++, 0, 1, 4);
     grid->addWidget(Check4, row, 0);
     grid->addWidget(cboVAT, row, 1);
 
@@ -320,6 +345,9 @@ void MainWizard::buildControls() {
     Text29 = box(f, QStringLiteral("Text29"), QStringLiteral("0.00"));
     Command9 = named<QPushButton>(f, QStringLiteral("Command9"), QStringLiteral("&Calcurlate"));
     Command10 = named<QPushButton>(f, QStringLiteral("Command10"), QStringLiteral("&Round Up"));
+    NSDataCombo1 = new ui::NSDataCombo(f);
+    NSDataCombo1->setObjectName(QStringLiteral("NSDataCombo1"));
+    forms[4]->addRow(QStringLiteral("Access database to Enter in Fabric or Trim"), NSDataCombo1);
     forms[4]->addRow(QStringLiteral("Trim Kind"), Combo11);
     forms[4]->addRow(QStringLiteral("Description"), CboTrims);
     forms[4]->addRow(QStringLiteral("Trim/Fabric"), FText46);
@@ -373,6 +401,8 @@ void MainWizard::buildControls() {
     CmdPrint = named<QPushButton>(f, QStringLiteral("CmdPrint"), QStringLiteral("&Print With Prices"));
     Cmdprintwithoutprices = named<QPushButton>(f, QStringLiteral("Cmdprintwithoutprices"),
                                                QStringLiteral("Print &Without Prices"));
+    CmdPrint->setEnabled(false);
+    Cmdprintwithoutprices->setEnabled(false);
     GrandTotal = box(f, QStringLiteral("GrandTotal"), QStringLiteral("0.00"));
     GrandTotal->setReadOnly(true);
     Frame13 = named<QGroupBox>(f, QStringLiteral("Frame13"), QString());
@@ -433,6 +463,52 @@ void MainWizard::buildControls() {
     auto* window = new QVBoxLayout(this);
     window->addWidget(wizard1);
     window->addWidget(options1);
+    buildOptionsPage();
+}
+
+void MainWizard::buildOptionsPage() {
+    QWidget* f = options1;
+    auto* title = named<QLabel>(f, QStringLiteral("lblListOptions"), QStringLiteral("List Options"));
+    Option10 = named<QRadioButton>(f, QStringLiteral("Option10"),
+                                   QStringLiteral("Curtains Style dropdown List on Curtains "));
+    Option9 =
+        named<QRadioButton>(f, QStringLiteral("Option9"), QStringLiteral("Tie Backs Size List on Curtains"));
+    Option8 =
+        named<QRadioButton>(f, QStringLiteral("Option8"), QStringLiteral("Tie Back StyleList on Curtains "));
+    Option7 = named<QRadioButton>(f, QStringLiteral("Option7"), QStringLiteral("Trimmings List on Curtains"));
+    Option5 = named<QRadioButton>(f, QStringLiteral("Option5"),
+                                  QStringLiteral("Edit Check list on Main Dialog Box"));
+    Option6 = named<QRadioButton>(f, QStringLiteral("Option6"),
+                                  QStringLiteral("Edit Sales Persons List (Main Dialog Box)"));
+    lstData = new QListWidget(f);
+    lstData->setObjectName(QStringLiteral("lstData"));
+    txtLog = box(f, QStringLiteral("txtLog"));
+    txtLog->setReadOnly(true);
+    CMDLOAD = named<QPushButton>(f, QStringLiteral("CMDLOAD"), QStringLiteral("&Load"));
+    CMDADD = named<QPushButton>(f, QStringLiteral("CMDADD"), QStringLiteral("&Add Entry"));
+    CMDDELETE = named<QPushButton>(f, QStringLiteral("CMDDELETE"), QStringLiteral("&Delete Entry"));
+    CMDSAVE = named<QPushButton>(f, QStringLiteral("CMDSAVE"), QStringLiteral("&Save"));
+    CMDNEW = named<QPushButton>(f, QStringLiteral("CMDNEW"), QStringLiteral("&New"));
+    CMDNEW->setVisible(false);
+    for (QPushButton* b : {CMDADD, CMDDELETE, CMDSAVE})
+        b->setEnabled(false);
+    auto* page = new QGridLayout(f);
+    page->addWidget(title, 0, 0, 1, 2);
+    int row = 1;
+    for (QRadioButton* o : {Option10, Option9, Option8, Option7, Option5, Option6})
+        page->addWidget(o, row++, 0);
+    page->addWidget(new QLabel(QStringLiteral("Select the list to change then click the Load button"), f),
+                    row, 0, Qt::AlignTop);
+    page->setRowStretch(row++, 1);
+    page->addWidget(lstData, 1, 1, row - 1, 1);
+    auto* location = new QHBoxLayout;
+    location->addWidget(new QLabel(QStringLiteral("List Location: "), f));
+    location->addWidget(txtLog, 1);
+    page->addLayout(location, row++, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {CMDLOAD, CMDADD, CMDDELETE, CMDSAVE, CMDNEW})
+        buttons->addWidget(b);
+    page->addLayout(buttons, row, 0, 1, 2);
 }
 
 void MainWizard::connectHandlers() {
@@ -505,6 +581,20 @@ void MainWizard::connectHandlers() {
     for (QLineEdit* b : {Text34, Text31, Text35})
         connect(b, &QLineEdit::textChanged, this, &MainWizard::LabourCosting);
     connect(Combo3, &QComboBox::currentTextChanged, this, &MainWizard::LabourCosting);
+    connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &MainWizard::ApplyPricingGroup);
+    connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &MainWizard::nsdProduct_Click);
+    connect(NSDataCombo1, &ui::NSDataCombo::Chosen, this, &MainWizard::NSDataCombo1_Click);
+    connect(ResetFabric, &QPushButton::clicked, this, &MainWizard::ResetFabric_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &MainWizard::PrintCostingWithPrices);
+    connect(Cmdprintwithoutprices, &QPushButton::clicked, this, &MainWizard::PrintCostingWithoutPrices);
+    connect(CmdOptions, &QPushButton::clicked, this, &MainWizard::CmdOptions_Click);
+    for (QRadioButton* o : {Option10, Option9, Option8, Option7, Option5, Option6})
+        connect(o, &QRadioButton::clicked, this, [this, o] { ListOption_Click(o); });
+    connect(CMDLOAD, &QPushButton::clicked, this, &MainWizard::CMDLOAD_Click);
+    connect(CMDADD, &QPushButton::clicked, this, &MainWizard::CMDADD_Click);
+    connect(CMDDELETE, &QPushButton::clicked, this, &MainWizard::CMDDELETE_Click);
+    connect(CMDSAVE, &QPushButton::clicked, this, &MainWizard::CMDSAVE_Click);
+    connect(CMDNEW, &QPushButton::clicked, this, &MainWizard::CMDNEW_Click);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) { Frame13->setVisible(tab == 1); });
 }
 
@@ -585,6 +675,17 @@ void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
     TxtRow->setText(opening.TxtRow);
     TxtViewOnly->setText(opening.viewOnly ? QStringLiteral("1") : QStringLiteral("0"));
     CmdFinishTwo->setVisible(m_sink != nullptr);
+    m_job = {};
+    // The job editor's customer boxes, for the costing sheet.
+    if (const auto* job = dynamic_cast<const QObject*>(m_sink)) {
+        auto jobBox = [job](const char* name, int index) {
+            for (const QLineEdit* b : job->findChildren<QLineEdit*>(QString::fromLatin1(name)))
+                if (index < 0 || b->property("Index") == index)
+                    return b->text();
+            return QString();
+        };
+        m_job = {jobBox("txtEntry", 1), jobBox("CusID", -1), jobBox("txtCusAdd", -1), jobBox("txtEntry", 0)};
+    }
 }
 
 void MainWizard::showEvent(QShowEvent* event) {
@@ -621,6 +722,7 @@ void MainWizard::PrepareWizardMode() {
     wizard1->setVisible(true);
     options1->setVisible(false);
     m_listChanged = false;
+    SetUpPickers();
     PriceExVat();
     Check10_Click();
     Check1_Click();
@@ -1277,4 +1379,376 @@ void MainWizard::SelectTrackTimesTwoAndHalf(const QString& caption) {
         setOption(Option3, true);
         AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf);
     }
+}
+
+// --- Pickers ---------------------------------------------------------------------------------------
+
+namespace {
+
+// A product's name as the wizard writes it: the name, and its code after " - " when it has one.
+QString productName(const ui::NSDataCombo& picker) {
+    const QString code = picker.Column(2);
+    return code.isEmpty() ? picker.Column(1) : picker.Column(1) + QStringLiteral(" - ") + code;
+}
+
+} // namespace
+
+void MainWizard::SetUpPickers() {
+    using Columns = std::initializer_list<std::pair<const char*, int>>;
+    struct Picker {
+        ui::NSDataCombo* picker;
+        Columns columns;
+        const char* fields;
+        const char* table;
+        const char* order;
+        const char* title;
+    };
+    const char* const products =
+        "SName, ProductNameCode, Category, SellingPrice, Width, PRepeat ,RepeatInfo,  PK";
+    const Picker pickers[] = {{nsdCustomer,
+                               {{"Reference", 1995},
+                                {"Description", 1165},
+                                {"Labour", 1070},
+                                {"Lining", 1070},
+                                {"InterLining", 1070},
+                                {"Tape", 1071},
+                                {"Fullness", 1071},
+                                {"Hems", 1071},
+                                {"Auto R/Up", 800}},
+                               "Reference, Description, Ext1,Ext2,Ext3,Ext4,Ext5,Ext6,Ext7",
+                               "tbl_AP_Database1",
+                               "Reference ASC",
+                               "Pricing Group Records."},
+                              {NSDataCombo1,
+                               {{"Suppiler", 1594},
+                                {"ProductNameCode", 3595},
+                                {"Cateqory", 1094},
+                                {"SellingPrice", 1501},
+                                {"Width", 1025},
+                                {"PRepeat", 1100},
+                                {"RepeatInfo", 2175}},
+                               products,
+                               "tbl_AR_Products",
+                               "SName ASC",
+                               "Product Records"},
+                              {nsdProduct,
+                               {{"Suppiler", 1594},
+                                {"ProductNameCode", 3595},
+                                {"Cateqory", 1094},
+                                {"SellingPrice", 1501},
+                                {"Width", 1025},
+                                {"PRepeat", 1100},
+                                {"RepeatInfo", 1100}},
+                               products,
+                               "tbl_AR_Products",
+                               "SName ASC",
+                               "Product Records"}};
+    for (const Picker& p : pickers) {
+        p.picker->ClearColumns();
+        for (const auto& [caption, width] : p.columns)
+            p.picker->AddColumn(QString::fromLatin1(caption), width);
+        p.picker->SetConnection(CN);
+        p.picker->SetFields(QString::fromLatin1(p.fields));
+        p.picker->SetTable(QString::fromLatin1(p.table));
+        p.picker->SetSortOrder(QString::fromLatin1(p.order));
+        p.picker->SetKeyField(QStringLiteral("PK"));
+        p.picker->SetDropDownSize(7000, 4000);
+        p.picker->SetTitle(QString::fromLatin1(p.title));
+    }
+}
+
+void MainWizard::ApplyPricingGroup() {
+    if (nsdCustomer->Hold())
+        return;
+    const ui::NSDataCombo& g = *nsdCustomer;
+    CboCurtainStyle->setEditText(g.Text());
+    Combo3->setEditText(g.Column(3));
+    Combo4->setEditText(g.Column(4));
+    Combo12->setEditText(g.Column(5));
+    Combo2->setEditText(g.Column(6));
+    // The fullness goes into both boxes, as the preferences put it.
+    Text3->setText(g.Column(7));
+    Text20->setText(g.Column(7));
+    Text9->setText(g.Column(8));
+    if (g.Column(9) == QLatin1String("ON"))
+        Check13->setChecked(true);
+    else if (g.Column(9) == QLatin1String("OFF"))
+        Check13->setChecked(false);
+}
+
+void MainWizard::nsdProduct_Click() {
+    for (QLabel* remark : {Label30, Label31, Label11})
+        remark->clear();
+    // A choice the picker holds back fills nothing; pricing it again would take the VAT
+    // off the current price a second time.
+    const bool picked = !nsdProduct->Hold();
+    if (picked) {
+        const ui::NSDataCombo& p = *nsdProduct;
+        Combo1->setEditText(p.Column(4));
+        Text16->setText(productName(p));
+        Text12->setText(p.Column(5).isEmpty() ? QStringLiteral("0") : p.Column(5));
+        Text14->setText(p.Column(6).isEmpty() ? QStringLiteral("0") : p.Column(6));
+        // Product sizes are in centimetres, whatever unit the metric boxes show.
+        const auto inches = [](const QString& cm, costing::Measure m) {
+            return costing::MetricToInch(cm, costing::MetricUnit::Centimetres, m)
+                .value_or(QStringLiteral("0.0"));
+        };
+        Text2->setText(inches(Text12->text(), costing::Measure::FabricWidth));
+        Text5->setText(inches(Text14->text(), costing::Measure::Repeat));
+        Label11->setText(p.Column(7));
+        Label30->setText(QStringLiteral("Fabric width of ") + Text12->text() + QStringLiteral("cm (") +
+                         Text2->text() + QStringLiteral("ins) has been entered in automatically."));
+        Label31->setText(QStringLiteral("P-Repeat of ") + Text14->text() + QStringLiteral("cm (") +
+                         Text5->text() + QStringLiteral("ins) has been entered in automatically."));
+    }
+    CalculateFabric();
+    if (picked)
+        PriceExVat();
+}
+
+void MainWizard::ResetFabric_Click() {
+    nsdProduct->Clear();
+    nsdProduct->SetHold(false);
+}
+
+void MainWizard::NSDataCombo1_Click() {
+    if (NSDataCombo1->Hold())
+        return;
+    const ui::NSDataCombo& p = *NSDataCombo1;
+    Combo7->setEditText(p.Column(4));
+    FText46->setText(productName(p));
+}
+
+// --- Costing sheet ---------------------------------------------------------------------------------
+
+QString MainWizard::CostingSheet(bool withPrices) const {
+    costingsheet::Inputs in;
+    in.withPrices = withPrices;
+    in.withJob = Text26->text() != QLatin1String("1");
+    in.job = m_job;
+    in.date = QLocale::system().toString(m_today(), QLocale::ShortFormat);
+    in.itemNumber = HPtxtFields[1]->text();
+    in.room = TxtRoom->text();
+    in.description = TxtDescription->text();
+    in.summary =
+        (withPrices ? Text24 : Text25)->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    in.subTotal = GrandTotal->text();
+    in.vatTotal = TotalCostingVat->text();
+    in.total = TxtTotal->text();
+    return costingsheet::Compose(in);
+}
+
+void MainWizard::printCosting(bool withPrices) {
+    const QString sheet = CostingSheet(withPrices);
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->ShowModalForm(QStringLiteral("FrmPrintDB"), [&sheet](QWidget& print) {
+            ui::SetFormValue(print, "TxtTab", QStringLiteral("curtainwizard"));
+            ui::SetFormValue(print, "RichTextBox1", sheet);
+        });
+}
+
+void MainWizard::PrintCostingWithPrices() {
+    printCosting(true);
+}
+
+void MainWizard::PrintCostingWithoutPrices() {
+    printCosting(false);
+}
+
+// --- Pick lists --------------------------------------------------------------------------------------
+
+namespace {
+
+struct ListOption {
+    QRadioButton* MainWizard::*option;
+    const char* file;
+};
+const ListOption kListOptions[] = {
+    {&MainWizard::Option10, "Curtainlist.Dat"},      {&MainWizard::Option9, "TieBackslist.Dat"},
+    {&MainWizard::Option8, "TieBacksStylelist.Dat"}, {&MainWizard::Option7, "Trimmingslist.Dat"},
+    {&MainWizard::Option5, "Checklist.Dat"},         {&MainWizard::Option6, "SalesPersonslist.Dat"}};
+
+} // namespace
+
+void MainWizard::CmdOptions_Click() {
+    wizard1->setVisible(false);
+    options1->setVisible(true);
+}
+
+void MainWizard::ListOption_Click(QRadioButton* option) {
+    if (option == Option5)
+        MsgBox(QStringLiteral("The Check List system only reads the first 12 items in the list"),
+               vb::vbInformation, QStringLiteral("Veltora List Admin"));
+    CMDLOAD_Click();
+}
+
+void MainWizard::CMDLOAD_Click() {
+    if (m_listChanged) {
+        MsgBox(QStringLiteral("This list box has change please save before loading the next list."),
+               vb::vbExclamation, QStringLiteral("Veltora Listed"));
+        return;
+    }
+    for (const ListOption& o : kListOptions)
+        if ((this->*o.option)->isChecked())
+            txtLog->setText(rt::ResolvePath(QString::fromLatin1(o.file)));
+    lstData->clear();
+    if (!txtLog->text().isEmpty())
+        LoadListFile(txtLog->text(), lstData);
+    for (QPushButton* b : {CMDADD, CMDDELETE, CMDLOAD, CMDSAVE})
+        b->setEnabled(true);
+}
+
+void MainWizard::CMDADD_Click() {
+    const QString entry = InputBox(QStringLiteral("List Entry:"), QStringLiteral("User Input"));
+    if (entry.isEmpty())
+        return;
+    lstData->addItem(entry);
+    m_listChanged = true;
+}
+
+void MainWizard::CMDDELETE_Click() {
+    const int row = lstData->currentRow();
+    if (row < 0 || !lstData->currentItem() || !lstData->currentItem()->isSelected())
+        return;
+    delete lstData->takeItem(row);
+    m_listChanged = true;
+}
+
+void MainWizard::CMDSAVE_Click() {
+    if (txtLog->text().isEmpty())
+        return;
+    QStringList entries;
+    for (int i = 0; i < lstData->count(); ++i)
+        entries << lstData->item(i)->text();
+    // A failed write keeps the changes marked, so loading another list still warns.
+    if (SaveListFile(txtLog->text(), entries))
+        m_listChanged = false;
+}
+
+void MainWizard::CMDNEW_Click() {
+    for (QPushButton* b : {CMDADD, CMDDELETE, CMDLOAD, CMDSAVE})
+        b->setEnabled(true);
+    lstData->clear();
+}
+
+// --- Curtain files -------------------------------------------------------------------------------------
+
+namespace {
+
+const QString kVexFilter = QStringLiteral("Veltora Files (*.vex)");
+
+} // namespace
+
+// The text boxes of lines 1 to 12.
+std::array<QLineEdit*, 12> MainWizard::fileTextBoxes() const {
+    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text40, Text41};
+}
+
+QStringList MainWizard::CurtainFileValues() const {
+    QStringList v;
+    for (const QLineEdit* b : fileTextBoxes())
+        v << b->text();
+    v << truth(Option4) << truth(Option5) << truth(OptionCancel) << TxtAutoTrack->text() << Text16->text()
+      << Combo1->currentText() << Combo2->currentText() << truth(Option1) << truth(Option2)
+      << CboTieBacks->currentText() << TxtNoOfTieBacks->text() << TxtTieBacksUnitPrice->text()
+      << Combo9->currentText() << tick(Check11) << tick(Check12) << Combo4->currentText()
+      << Combo12->currentText() << Combo11->currentText() << CboTrims->currentText();
+    for (const QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
+        v << tick(c);
+    v << FText46->text() << TxtBorderCutSize->text() << Combo3->currentText() << Combo3->currentText();
+    return v;
+}
+
+void MainWizard::ApplyCurtainFile(const QStringList& v) {
+    auto on = [&v](int line) { return v.value(line - 1) == QLatin1String("True"); };
+    auto ticked = [&v](int line) { return v.value(line - 1).toInt() != 0; };
+    const std::array<QLineEdit*, 12> texts = fileTextBoxes();
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i]->setText(v.value(int(i)));
+    setOption(Option4, on(13));
+    if (on(13))
+        AutoMeasure_Click(costing::AutoMeasure::TimesThree);
+    setOption(Option5, on(14));
+    if (on(14))
+        ListOption_Click(Option5);
+    setOption(OptionCancel, on(15));
+    if (on(15))
+        AutoMeasure_Click(costing::AutoMeasure::Cancel);
+    TxtAutoTrack->setText(v.value(15));
+    Text16->setText(v.value(16));
+    Combo1->setEditText(v.value(17));
+    Combo2->setEditText(v.value(18));
+    setOption(Option1, on(20));
+    setOption(Option2, on(21));
+    CboTieBacks->setEditText(v.value(21));
+    TxtNoOfTieBacks->setText(v.value(22));
+    TxtTieBacksUnitPrice->setText(v.value(23));
+    Combo9->setEditText(v.value(24));
+    Check11->setChecked(ticked(26));
+    Check12->setChecked(ticked(27));
+    Combo4->setEditText(v.value(27));
+    Combo12->setEditText(v.value(28));
+    CalculateLining();
+    Combo11->setEditText(v.value(29));
+    CboTrims->setEditText(v.value(30));
+    QCheckBox* const placements[] = {Check5, Check6, Check7, Check8, Check9};
+    for (int i = 0; i < 5; ++i)
+        placements[i]->setChecked(ticked(32 + i));
+    Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
+                         Check8->isChecked() || Check9->isChecked());
+    FText46->setText(v.value(36));
+    TxtBorderCutSize->setText(v.value(37));
+    Combo3->setEditText(v.value(38));
+    Combo3->setEditText(v.value(39));
+}
+
+void MainWizard::OpenCurtainFile() {
+    Cmdwizard_Click();
+    const QString folder = m_curtainFile.isEmpty() ? rt::AppPath() : QFileInfo(m_curtainFile).absolutePath();
+    const QString path = GetOpenFileName(QStringLiteral("Open Link..."), folder, kVexFilter);
+    if (path.isEmpty())
+        return;
+    QStringList values;
+    QString error;
+    // Every line is checked before any box changes: a bad file leaves the wizard as it was.
+    if (!curtainfile::Read(path, values, error)) {
+        MsgBox(QStringLiteral("Error:  ") + error);
+        return;
+    }
+    m_curtainFile = path;
+    ApplyCurtainFile(values);
+}
+
+bool MainWizard::writeCurtainFile(const QString& chosen, bool beepOnError) {
+    QString path = chosen;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".vex");
+    if (Text1->text().isEmpty())
+        Text1->setText(QStringLiteral("0"));
+    QString error;
+    if (!curtainfile::Write(path, CurtainFileValues(), error)) {
+        if (beepOnError)
+            QApplication::beep();
+        MsgBox(QStringLiteral("Error:  ") + error);
+        return false;
+    }
+    m_curtainFile = path;
+    return true;
+}
+
+void MainWizard::SaveCurtainFile() {
+    Cmdwizard_Click();
+    QString path = m_curtainFile;
+    if (path.isEmpty())
+        path = GetSaveFileName(QStringLiteral("Save..."), rt::AppPath(), kVexFilter);
+    if (!path.isEmpty())
+        writeCurtainFile(path, false);
+}
+
+void MainWizard::SaveCurtainFileAs() {
+    Cmdwizard_Click();
+    const QString path = GetSaveFileName(QStringLiteral("Save As..."),
+                                         m_curtainFile.isEmpty() ? rt::AppPath() : m_curtainFile, kVexFilter);
+    if (!path.isEmpty())
+        writeCurtainFile(path, true);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ICurtainPreferences.h"
 #include "jobs/IJobItemSink.h"
+#include "wizards/CostingSheet.h"
 #include "wizards/CurtainCosting.h"
 #include "wizards/ICurtainPleats.h"
 
@@ -15,6 +16,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -24,7 +26,8 @@ class QTabWidget;
 
 namespace ui {
 class FlexGrid;
-}
+class NSDataCombo;
+} // namespace ui
 
 // "Veltora Curtain Wizard": prices one pair of curtains or a valance in seven steps
 // (measurements, fabric, tape and tie-backs, lining, trims, labour, summary) and hands it to
@@ -73,6 +76,13 @@ public:
     QComboBox* Combo1;
     std::array<QLineEdit*, 2> HPtxtFields{}; // [1] the item number
     QPushButton* cmdGenerate;
+    // Pickers: a pricing group fills the make-up prices and defaults, a fabric product the
+    // fabric boxes (ResetFabric clears the picker), a trim product the trim boxes.
+    ui::NSDataCombo* nsdCustomer;
+    ui::NSDataCombo* nsdProduct;
+    ui::NSDataCombo* NSDataCombo1;
+    QPushButton* ResetFabric;
+    QLabel *Label30, *Label31, *Label11; // what a fabric pick filled in
 
     // Step 1: measurements (inches, metric), results and fabric cost.
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text9;
@@ -125,6 +135,12 @@ public:
     QLineEdit *totalCostingWiz, *TxtVatRate;
     QLineEdit *TxtVat, *TotalCostingVat, *TxtTotal;
 
+    // The pick-list page (options1): one option a list file.
+    QRadioButton *Option10, *Option9, *Option8, *Option7, *Option5, *Option6;
+    QListWidget* lstData;
+    QLineEdit* txtLog;
+    QPushButton *CMDLOAD, *CMDADD, *CMDDELETE, *CMDSAVE, *CMDNEW;
+
     // --- Procedures ---------------------------------------------------------------------------
     void LoadWizardDefaults();
     void PrepareWizardMode();
@@ -145,6 +161,36 @@ public:
     void ApplyVatRate();
     void TxtVatRate_LostFocus();
     void CopySummaryToClipboard();
+
+    // Pickers and printing.
+    void SetUpPickers();
+    void ApplyPricingGroup();
+    void nsdProduct_Click();
+    void ResetFabric_Click();
+    void NSDataCombo1_Click();
+    // The costing sheet for the print window, with the totals or without them.
+    QString CostingSheet(bool withPrices) const;
+    void PrintCostingWithPrices();
+    void PrintCostingWithoutPrices();
+
+    // The pick-list page.
+    void CmdOptions_Click();
+    void ListOption_Click(QRadioButton* option);
+    void CMDLOAD_Click();
+    void CMDADD_Click();
+    void CMDDELETE_Click();
+    void CMDSAVE_Click();
+    void CMDNEW_Click();
+    bool ListChanged() const { return m_listChanged; }
+
+    // Curtain files (".vex"): the 40 values of the file and the commands.
+    QStringList CurtainFileValues() const;
+    // Sets the boxes from checked values, in line order.
+    void ApplyCurtainFile(const QStringList& values);
+    void OpenCurtainFile();
+    void SaveCurtainFile();
+    void SaveCurtainFileAs();
+    QString CurtainFilePath() const { return m_curtainFile; }
 
     // Box handlers.
     void CalculateFabric();
@@ -197,6 +243,10 @@ private:
     costing::MetricUnit unit() const;
     void showMessage(const QString& text, const QString& title = QString());
     void closeAfterHandOver();
+    void buildOptionsPage();
+    void printCosting(bool withPrices);
+    bool writeCurtainFile(const QString& path, bool beepOnError);
+    std::array<QLineEdit*, 12> fileTextBoxes() const;
 
     int m_step = 0;
     bool m_editing = false;
@@ -204,4 +254,6 @@ private:
     bool m_loadingRecord = false; // no message boxes while a stored record is read back
     bool m_listChanged = false;
     IJobItemSink* m_sink = nullptr;
+    costingsheet::Job m_job; // the job's customer, read when the job opens the wizard
+    QString m_curtainFile;   // the curtain file last opened or saved
 };

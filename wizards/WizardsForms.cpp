@@ -10,6 +10,7 @@
 #include "wizards/WizardNewBlinds.h"
 #include "wizards/WizardPelmet.h"
 #include "wizards/WizardTemp.h"
+#include "wizards/frmDiary.h"
 
 void RegisterWizardsForms() {
     ui::SetFormFactory(QStringLiteral("FrmConvert"), [] { return new FrmConvert; });
@@ -21,4 +22,5 @@ void RegisterWizardsForms() {
     ui::SetFormFactory(QStringLiteral("FrmTieBacksWizard"), [] { return new FrmTieBacksWizard; });
     ui::SetFormFactory(QStringLiteral("WizardTemp"), [] { return new WizardTemp; });
     ui::SetFormFactory(QStringLiteral("WizardLabour"), [] { return new WizardLabour; });
+    ui::SetFormFactory(QStringLiteral("frmDiary"), [] { return new frmDiary; });
 }

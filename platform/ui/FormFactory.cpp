@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace ui {
 
@@ -34,8 +36,13 @@ QWidget* CreateForm(const QString& name) {
 }
 
 void SetFormValue(QWidget& form, const char* name, const QVariant& value) {
-    if (auto* box = form.findChild<QLineEdit*>(QString::fromLatin1(name)))
+    const QString boxName = QString::fromLatin1(name);
+    if (auto* box = form.findChild<QLineEdit*>(boxName))
         box->setText(value.toString());
+    else if (auto* text = form.findChild<QTextEdit*>(boxName))
+        text->setPlainText(value.toString());
+    else if (auto* plain = form.findChild<QPlainTextEdit*>(boxName))
+        plain->setPlainText(value.toString());
     else
         form.setProperty(name, value);
 }

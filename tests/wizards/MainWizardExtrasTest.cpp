@@ -1,0 +1,340 @@
+// What the curtain wizard reaches outside itself for: the pricing-group, fabric and trim
+// pickers, the costing sheet handed to the print window, the pick-list page and curtain
+// files.
+#include "jobs/FrmCurtainsAE.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/TextFile.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/NSDataCombo.h"
+#include "tests/jobs/JobTest.h"
+#include "wizards/CurtainFile.h"
+#include "wizards/MainWizard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWizardExtrasTest : public test::JobTest {
+protected:
+    void SetUp() override {
+        JobTest::SetUp();
+        start();
+    }
+    void TearDown() override {
+        ui::SetFormFactory(QStringLiteral("FrmPrintDB"), {});
+        JobTest::TearDown();
+    }
+    static std::unique_ptr<MainWizard> wizard(const ItemWizardOpening& opening = {}) {
+        auto w = std::make_unique<MainWizard>();
+        w->m_today = [] { return QDate(2024, 3, 15); };
+        w->OpenForJob(opening);
+        w->PrepareWizardMode();
+        return w;
+    }
+    static void addProduct(int pk, const QString& name, const QString& code, const QString& price,
+                           const QString& width, const QString& repeat, const QString& info) {
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, SellingPrice, Width, "
+                           "PRepeat, RepeatInfo) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {pk, name, code, price, width, repeat, info});
+    }
+    // Types `text` into the picker and chooses the first row listed.
+    static void choose(ui::NSDataCombo& picker, const QString& text) {
+        picker.SetText(text);
+        ASSERT_GE(picker.DropDown(), 1) << text.toStdString();
+        picker.ChooseRow(0);
+    }
+    // A stand-in for the print window: its mode box and its text box.
+    static void registerPrintWindow() {
+        ui::SetFormFactory(QStringLiteral("FrmPrintDB"), [] {
+            auto* d = new QDialog;
+            d->setObjectName(QStringLiteral("FrmPrintDB"));
+            (new QLineEdit(d))->setObjectName(QStringLiteral("TxtTab"));
+            (new QTextEdit(d))->setObjectName(QStringLiteral("RichTextBox1"));
+            return d;
+        });
+    }
+    static QStringList fileLines(const QString& name) {
+        QStringList lines;
+        rt::ReadTextLines(rt::ResolvePath(name), lines);
+        return lines;
+    }
+};
+
+TEST_F(MainWizardExtrasTest, APricingGroupFillsTheMakeUpBoxes) {
+    struct Case {
+        const char* ext7;
+        bool before, after;
+    };
+    for (const Case& c : {Case{"", true, true}, Case{"", false, false}, Case{"ON", false, true},
+                          Case{"OFF", true, false}, Case{"on", true, true}}) {
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AP_Database1"));
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference, Description, Ext1, Ext2, Ext3, "
+                           "Ext4, Ext5, Ext6, Ext7) VALUES (1, 'Eye Lets', 'Lined', '1,250.00', '4.50', "
+                           "'6.00', '0.75', '2.5', '8', ?)"),
+            {QString::fromLatin1(c.ext7)});
+        auto w = wizard();
+        w->Check13->setChecked(c.before);
+        choose(*w->nsdCustomer, QStringLiteral("Eye"));
+        SCOPED_TRACE(c.ext7);
+        EXPECT_EQ(w->CboCurtainStyle->currentText(), "Eye Lets");
+        EXPECT_EQ(QStringList({w->Combo3->currentText(), w->Combo4->currentText(), w->Combo12->currentText(),
+                               w->Combo2->currentText(), w->Text3->text(), w->Text20->text(),
+                               w->Text9->text(), w->Text19->text()}),
+                  QStringList({"1,250.00", "4.50", "6.00", "0.75", "2.5", "2.5", "8", "20.32"}));
+        EXPECT_EQ(w->Check13->isChecked(), c.after);
+    }
+}
+
+TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce) {
+    addProduct(1, "Velvet", "", "12.00", "137", "", "Plain");
+    addProduct(2, "Linen", "LN-4", "20.00", "", "64", "");
+    auto w = wizard();
+    w->Check4->setChecked(true); // the price includes VAT
+    w->cboVAT->setEditText("20");
+    w->Text1->setText("100");
+    w->Text4->setText("90");
+    choose(*w->nsdProduct, QStringLiteral("Vel"));
+    EXPECT_EQ(QStringList({w->Text16->text(), w->Text12->text(), w->Text2->text(), w->Text14->text(),
+                           w->Text5->text(), w->Label11->text()}),
+              QStringList({"Velvet", "137", "53.9", "0", "0.0", "Plain"}));
+    EXPECT_EQ(w->Label30->text(), "Fabric width of 137cm (53.9ins) has been entered in automatically.");
+    EXPECT_EQ(w->Label31->text(), "P-Repeat of 0cm (0.0ins) has been entered in automatically.");
+    EXPECT_EQ(w->Combo1->currentText(), "10.00");
+    EXPECT_EQ(w->Text7->text(), "4"); // worked out again on the new width
+
+    // A choice the picker holds back changes no box and leaves the price alone.
+    w->nsdProduct->SetHold(true);
+    w->nsdProduct_Click();
+    EXPECT_EQ(w->Label30->text(), "");
+    EXPECT_EQ(w->Combo1->currentText(), "10.00");
+    EXPECT_EQ(w->Text16->text(), "Velvet");
+    w->ResetFabric_Click();
+    EXPECT_FALSE(w->nsdProduct->Hold());
+    EXPECT_EQ(w->nsdProduct->Text(), "");
+    EXPECT_EQ(w->Text16->text(), "Velvet");
+
+    choose(*w->nsdProduct, QStringLiteral("Lin"));
+    EXPECT_EQ(QStringList({w->Text16->text(), w->Text12->text(), w->Text2->text(), w->Text14->text(),
+                           w->Text5->text()}),
+              QStringList({"Linen - LN-4", "0", "0.0", "64", "25.2"}));
+    EXPECT_EQ(w->Combo1->currentText(), "16.67");
+
+    // The trim picker fills the trim price and name.
+    choose(*w->NSDataCombo1, QStringLiteral("Vel"));
+    EXPECT_EQ(w->Combo7->currentText(), "12.00");
+    EXPECT_EQ(w->FText46->text(), "Velvet");
+    choose(*w->NSDataCombo1, QStringLiteral("Lin"));
+    EXPECT_EQ(w->FText46->text(), "Linen - LN-4");
+}
+
+TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
+    registerPrintWindow();
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    job.txtEntry[1]->setText("Ann Smith");
+    job.txtEntry[0]->setText("E-12");
+    job.CusID->setText("AC-7");
+    job.txtCusAdd->setText("1 High St");
+    ItemWizardOpening opening;
+    opening.sink = &job;
+    auto w = wizard(opening);
+    EXPECT_FALSE(w->CmdPrint->isEnabled());
+    for (int i = 0; i < 6; ++i)
+        w->NextStep_Click();
+    w->BuildCostingSummary();
+    ASSERT_TRUE(w->CmdPrint->isEnabled());
+    const QString date = QLocale::system().toString(QDate(2024, 3, 15), QLocale::ShortFormat);
+    for (bool withPrices : {true, false}) {
+        closeModal(QStringLiteral("FrmPrintDB"), [&](QDialog& print) {
+            EXPECT_EQ(print.findChild<QLineEdit*>("TxtTab")->text(), "curtainwizard");
+            const QString sheet = print.findChild<QTextEdit*>("RichTextBox1")->toPlainText();
+            EXPECT_TRUE(sheet.startsWith("Customers Name: Ann Smith\n\nCustomers Ref Number: AC-7\n\n"
+                                         "Customers Address: 1 High St\n\nDate: " +
+                                         date + "\nEstimate Ref Number: E-12\nItem Number: C20240315-"))
+                << sheet.toStdString();
+            EXPECT_EQ(sheet.contains("Total Price ........... " + w->TxtTotal->text()), withPrices);
+            const QString summary = (withPrices ? w->Text24 : w->Text25)->toPlainText();
+            EXPECT_TRUE(sheet.contains(summary));
+            if (!withPrices) {
+                EXPECT_TRUE(sheet.endsWith(summary + "\n\nOffice Use"));
+            }
+        });
+        (withPrices ? w->CmdPrint : w->Cmdprintwithoutprices)->click();
+    }
+
+    // Opened without a job: lines to fill in by hand, no estimate or item number.
+    w->Text26->setText("1");
+    const QString sheet = w->CostingSheet(true);
+    EXPECT_TRUE(sheet.startsWith("Customers Name: ______"));
+    EXPECT_FALSE(sheet.contains("Estimate Ref Number"));
+    EXPECT_FALSE(sheet.contains("Item Number"));
+}
+
+TEST_F(MainWizardExtrasTest, PickListsLoadEditAndSave) {
+    QString error;
+    // The file's own letter case is found.
+    ASSERT_TRUE(
+        rt::WriteTextLines(QDir(rt::AppPath()).filePath("curtainlist.dat"), {"Cafe", "Tab Top"}, &error));
+    auto w = wizard();
+    w->CmdOptions_Click();
+    EXPECT_TRUE(w->wizard1->isHidden());
+    w->Option10->click();
+    EXPECT_EQ(w->lstData->count(), 2);
+    EXPECT_EQ(w->txtLog->text(), QDir(rt::AppPath()).filePath("curtainlist.dat"));
+    EXPECT_TRUE(w->CMDSAVE->isEnabled());
+
+    prompts().answerInput("Box Pleat");
+    w->CMDADD_Click();
+    prompts().answerInput("", true); // Cancel adds nothing
+    w->CMDADD_Click();
+    EXPECT_EQ(w->lstData->count(), 3);
+    EXPECT_TRUE(w->ListChanged());
+
+    // Another list while this one is changed: a warning, and the list and path stay.
+    prompts().answerMsg(vb::vbOK);
+    w->Option9->click();
+    EXPECT_EQ(prompts().messages().last(),
+              "This list box has change please save before loading the next list.");
+    EXPECT_EQ(w->lstData->count(), 3);
+    EXPECT_TRUE(w->txtLog->text().endsWith("curtainlist.dat"));
+
+    // A failed write keeps the change marked.
+    const QString path = w->txtLog->text();
+    w->txtLog->setText(path + "/Curtainlist.Dat"); // below a file: no folder can be made
+    prompts().answerMsg(vb::vbOK);
+    w->CMDSAVE_Click();
+    EXPECT_TRUE(prompts().messages().last().startsWith("An error has occured "));
+    EXPECT_TRUE(w->ListChanged());
+    w->txtLog->setText(path);
+    prompts().answerMsg(vb::vbOK);
+    w->CMDSAVE_Click();
+    EXPECT_EQ(prompts().messages().last(), "List has been saved");
+    EXPECT_FALSE(w->ListChanged());
+    EXPECT_EQ(fileLines("Curtainlist.Dat"), QStringList({"Cafe", "Tab Top", "Box Pleat"}));
+
+    w->lstData->setCurrentRow(0);
+    w->CMDDELETE_Click();
+    EXPECT_EQ(w->lstData->count(), 2);
+    EXPECT_TRUE(w->ListChanged());
+    w->lstData->clearSelection();
+    w->CMDDELETE_Click(); // nothing selected: nothing removed
+    EXPECT_EQ(w->lstData->count(), 2);
+}
+
+TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
+    auto w = wizard();
+    w->Text1->setText("");
+    w->Text16->setText(" Velvet ");
+    w->Option2->setChecked(true);
+    w->Check11->setChecked(true);
+    w->Check7->setChecked(true);
+    w->Combo3->setEditText("20.00");
+    const QString file = QDir(rt::AppPath()).filePath("lounge.vex");
+    prompts().answerFile(QDir(rt::AppPath()).filePath("lounge"));
+    w->SaveCurtainFile();
+    EXPECT_EQ(w->Text1->text(), "0");
+    EXPECT_EQ(w->CurtainFilePath(), file);
+    QStringList lines = fileLines(file);
+    ASSERT_EQ(lines.size(), 40);
+    EXPECT_EQ(lines[0], "0");
+    EXPECT_EQ(lines[16], " Velvet ");
+    EXPECT_EQ(lines.mid(19, 2), QStringList({"False", "True"}));
+    EXPECT_EQ(lines[25], "1");
+    EXPECT_EQ(lines[33], "1");
+    EXPECT_EQ(lines.mid(38), QStringList({"20.00", "20.00"}));
+    const QStringList saved = w->CurtainFileValues();
+    // The stored path is written again without asking.
+    w->Text4->setText("90");
+    w->SaveCurtainFile();
+    EXPECT_EQ(fileLines(file)[3], "90");
+
+    // Opened into a fresh wizard: the same values, trimmed; line 40 sets the labour price.
+    lines = fileLines(file);
+    lines[38] = "10.00";
+    lines[39] = "12.00";
+    lines << "extra"
+          << "lines";
+    QString error;
+    ASSERT_TRUE(rt::WriteTextLines(file, lines, &error));
+    auto o = wizard();
+    prompts().answerFile(file);
+    o->OpenCurtainFile();
+    EXPECT_EQ(o->Text16->text(), "Velvet");
+    EXPECT_EQ(o->Combo3->currentText(), "12.00");
+    EXPECT_TRUE(o->Option2->isChecked());
+    EXPECT_FALSE(o->Option1->isChecked());
+    EXPECT_TRUE(o->Check11->isChecked());
+    EXPECT_TRUE(o->Check7->isChecked());
+    QStringList expected;
+    for (const QString& value : saved)
+        expected << value.trimmed();
+    expected[3] = "90";
+    expected[38] = expected[39] = "12.00";
+    EXPECT_EQ(o->CurtainFileValues(), expected);
+
+    // A bad line 20 leaves every box as it was, line 17 included; so does a short file.
+    struct Bad {
+        int line;
+        const char* text;
+        const char* message;
+    };
+    for (const Bad& b :
+         {Bad{20, "yes", "Error:  Line 20 of the curtain file should read True or False, not \"yes\"."},
+          Bad{26, "", "Error:  Line 26 of the curtain file should read 0 or 1, not \"\"."},
+          Bad{0, "", "Error:  The curtain file ends at line 39; it needs 40 lines."}}) {
+        QStringList bad = lines.mid(0, 40);
+        bad[16] = "Silk";
+        if (b.line)
+            bad[b.line - 1] = QString::fromLatin1(b.text);
+        else
+            bad.removeLast();
+        ASSERT_TRUE(rt::WriteTextLines(file, bad, &error));
+        const QStringList before = o->CurtainFileValues();
+        prompts().answerFile(file);
+        prompts().answerMsg(vb::vbOK);
+        o->OpenCurtainFile();
+        EXPECT_EQ(prompts().messages().last(), QString::fromLatin1(b.message));
+        EXPECT_EQ(o->CurtainFileValues(), before);
+    }
+    prompts().answerFile(QDir(rt::AppPath()).filePath("gone.vex"));
+    prompts().answerMsg(vb::vbOK);
+    o->OpenCurtainFile();
+    EXPECT_TRUE(prompts().messages().last().startsWith("Error:  "));
+    prompts().answerFile(""); // cancelled: nothing happens
+    o->OpenCurtainFile();
+
+    // Line 14 selects the check-list option, which loads its list.
+    lines[13] = "True";
+    ASSERT_TRUE(rt::WriteTextLines(file, lines, &error));
+    prompts().answerFile(file);
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbOK); // the missing list file
+    o->OpenCurtainFile();
+    EXPECT_TRUE(o->Option5->isChecked());
+    EXPECT_TRUE(o->txtLog->text().endsWith("Checklist.Dat"));
+    EXPECT_TRUE(
+        prompts().messages().contains("The Check List system only reads the first 12 items in the list"));
+
+    // "Save As" below a file reports the failure.
+    prompts().answerFile(file + "/such.vex");
+    prompts().answerMsg(vb::vbOK);
+    o->SaveCurtainFileAs();
+    EXPECT_TRUE(prompts().messages().last().startsWith("Error:  "));
+    EXPECT_EQ(o->CurtainFilePath(), file);
+}
+
+} // namespace
