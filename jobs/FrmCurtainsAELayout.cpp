@@ -375,6 +375,7 @@ void FrmCurtainsAE::buildControls() {
         if (e)
             e->installEventFilter(this);
     txtBudget->installEventFilter(this);
+    buildSummaryControls();
 }
 
 // The "Details" tab: customer, addresses, description, source, dates, status, check list.
