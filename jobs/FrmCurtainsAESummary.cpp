@@ -53,6 +53,11 @@ private:
     const ui::WaitCursor m_hourglass;
 };
 
+// A box's text with the line ends the report engine breaks lines at.
+QString crLf(QString text) {
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
 const QString kDocumentPicture = QStringLiteral("veru.bmp");
 const QString kSummaryPicture = QStringLiteral("summary.bmp");
 
@@ -192,9 +197,9 @@ jobprint::JobPrintout FrmCurtainsAE::printout() const {
     job.summaryTotal = Text14->text();
     job.deposit = cbDisc->currentText();
     job.footNote = Check3->isChecked();
-    job.footNoteText = TxtFootNote->toPlainText();
+    job.footNoteText = crLf(TxtFootNote->toPlainText());
     job.remarks = Check5->isChecked();
-    job.notes = txtEntry7->toPlainText();
+    job.notes = crLf(txtEntry7->toPlainText());
     return job;
 }
 
