@@ -4,7 +4,6 @@
 #include "core/data/ProductLineTarget.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/IJobItemSink.h"
-#include "jobs/JobPrintouts.h"
 #include "jobs/JobStore.h"
 
 #include <QDialog>
@@ -341,7 +340,5 @@ public:
 
 private:
     void buildSummaryControls();
-    // The boxes the printouts read, as they stand.
-    jobprint::JobPrintout printout() const;
     void printLandscapeSummary(bool withPrices);
 };

@@ -7,6 +7,7 @@
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "jobs/JobLines.h"
+#include "jobs/JobPrintouts.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
@@ -170,38 +171,43 @@ void FrmCurtainsAE::CmdCompileWizards_Click() {
     TxtListEstPages->setTextCursor(at);
 }
 
-jobprint::JobPrintout FrmCurtainsAE::printout() const {
+namespace {
+
+// The boxes the printouts read, as they stand.
+jobprint::JobPrintout printout(const FrmCurtainsAE& e) {
     jobprint::JobPrintout job;
     job.business = BusinessInfo;
-    job.documentType = Combo2->currentText();
-    job.documentDate = txtDate->text();
+    job.documentType = e.Combo2->currentText();
+    job.documentDate = e.txtDate->text();
     job.printedDate = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd/mm/yyyy"));
     job.user = CurrentUser.Name;
-    job.orderID = txtEntry[0]->text();
-    job.account = CusID->text();
-    job.customerName = txtEntry[1]->text();
-    job.address1 = Address1->text();
-    job.address2 = Address2->text();
-    job.address3 = Address3->text();
-    job.postCode = PostCode->text();
-    job.customerAddress = txtCusAdd->text();
-    for (int r = 1; r < MSFlexGrid3->Rows(); ++r)
-        job.rows.append({MSFlexGrid3->TextMatrix(r, 1), MSFlexGrid3->TextMatrix(r, 2),
-                         MSFlexGrid3->TextMatrix(r, 3), MSFlexGrid3->TextMatrix(r, 4)});
-    job.grandTotal = TxtGrandTotal->text();
-    job.paidToDate = TxtPaidToDate->text();
-    job.balance = TxtBalanceOS->text();
-    job.vatAmount = TxtVatAmount->text();
-    job.vatRate = TxtFixedVatRate->text();
-    job.vatCaption = Label15->text();
-    job.summaryTotal = Text14->text();
-    job.deposit = cbDisc->currentText();
-    job.footNote = Check3->isChecked();
-    job.footNoteText = crLf(TxtFootNote->toPlainText());
-    job.remarks = Check5->isChecked();
-    job.notes = crLf(txtEntry7->toPlainText());
+    job.orderID = e.txtEntry[0]->text();
+    job.account = e.CusID->text();
+    job.customerName = e.txtEntry[1]->text();
+    job.address1 = e.Address1->text();
+    job.address2 = e.Address2->text();
+    job.address3 = e.Address3->text();
+    job.postCode = e.PostCode->text();
+    job.customerAddress = e.txtCusAdd->text();
+    for (int r = 1; r < e.MSFlexGrid3->Rows(); ++r)
+        job.rows.append({e.MSFlexGrid3->TextMatrix(r, 1), e.MSFlexGrid3->TextMatrix(r, 2),
+                         e.MSFlexGrid3->TextMatrix(r, 3), e.MSFlexGrid3->TextMatrix(r, 4)});
+    job.grandTotal = e.TxtGrandTotal->text();
+    job.paidToDate = e.TxtPaidToDate->text();
+    job.balance = e.TxtBalanceOS->text();
+    job.vatAmount = e.TxtVatAmount->text();
+    job.vatRate = e.TxtFixedVatRate->text();
+    job.vatCaption = e.Label15->text();
+    job.summaryTotal = e.Text14->text();
+    job.deposit = e.cbDisc->currentText();
+    job.footNote = e.Check3->isChecked();
+    job.footNoteText = crLf(e.TxtFootNote->toPlainText());
+    job.remarks = e.Check5->isChecked();
+    job.notes = crLf(e.txtEntry7->toPlainText());
     return job;
 }
+
+} // namespace
 
 void FrmCurtainsAE::Command25_Click() {
     if (txtDate->text().isEmpty()) {
@@ -219,7 +225,7 @@ void FrmCurtainsAE::Command25_Click() {
         if (MoneyVal(TxtGrandTotal->text()) > 0 && Combo2->currentText() != QStringLiteral("OPEN"))
             cmdCancel->setEnabled(false);
     }
-    const jobprint::JobPrintout job = printout();
+    const jobprint::JobPrintout job = printout(*this);
     const QImage background = jobprint::ProgramPicture(kDocumentPicture);
     try {
         reports::RunReport({}, [&](clsMultiPgPreview& rp) {
@@ -232,7 +238,7 @@ void FrmCurtainsAE::Command25_Click() {
 }
 
 void FrmCurtainsAE::printLandscapeSummary(bool withPrices) {
-    const jobprint::JobPrintout job = printout();
+    const jobprint::JobPrintout job = printout(*this);
     ProgressBar1->setMinimum(0);
     ProgressBar1->setMaximum(int(job.rows.size()) + 1);
     ProgressBar1->setValue(0);
@@ -260,7 +266,7 @@ void FrmCurtainsAE::CmdPrintSummaryWithoutPrices_Click() {
 }
 
 void FrmCurtainsAE::CmdPrint_Click() {
-    const jobprint::JobPrintout job = printout();
+    const jobprint::JobPrintout job = printout(*this);
     const QImage background = jobprint::ProgramPicture(kSummaryPicture);
     try {
         if (!reports::RunReport({}, [&](clsMultiPgPreview& rp) {
