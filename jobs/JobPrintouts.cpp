@@ -58,30 +58,39 @@ void footNoteAndFiller(clsMultiPgPreview& rp, const JobPrintout& job, int linesP
     lineEnds(rp, std::max(0, filler) + 4);
 }
 
-void documentHead(clsMultiPgPreview& rp, const JobPrintout& job) {
-    const BusinessInfoRecord& b = job.business;
-    lineEnds(rp, 4);
+// The business's letter heading at 0.5, with `aside` right-aligned at `asideAt` on its
+// third line and `contact` as its last.
+void businessLines(clsMultiPgPreview& rp, const BusinessInfoRecord& b, const QString& aside, double asideAt,
+                   const QString& contact) {
     rp.pPrint(b.CompanyName, 0.5, false);
     rp.pPrint(b.Address, 0.5, false);
     rp.pPrint(b.Address1, 0.5, true);
-    rp.pRightJust(job.documentType, 6.1, false);
+    rp.pRightJust(aside, asideAt, false);
     rp.pPrint(b.Address2, 0.5, false);
     rp.pPrint(b.PostCode, 0.5, false);
-    rp.pPrint(QStringLiteral("Tele: ") + b.ContactInfo, 0.5, false);
+    rp.pPrint(contact, 0.5, false);
+}
+
+// A bold reference label at x and its value right-aligned at 7.5, ending the line.
+void reference(clsMultiPgPreview& rp, const QString& label, double x, const QString& value) {
+    boldAt(rp, label, x);
+    rp.pRightJust(value, 7.5, false);
+}
+
+void documentHead(clsMultiPgPreview& rp, const JobPrintout& job) {
+    lineEnds(rp, 4);
+    businessLines(rp, job.business, job.documentType, 6.1,
+                  QStringLiteral("Tele: ") + job.business.ContactInfo);
     lineEnds(rp, 3);
     rp.pPrint(job.customerName, 0.5, true);
-    boldAt(rp, QStringLiteral("DOCUMENT NO: "), 4.5);
-    rp.pRightJust(job.orderID, 7.5, false);
+    reference(rp, QStringLiteral("DOCUMENT NO: "), 4.5, job.orderID);
     rp.pPrint(job.address1, 0.5, false);
     rp.pPrint(job.address2, 0.5, true);
-    boldAt(rp, QStringLiteral("DATE/TAX POINT: "), 4.5);
-    rp.pRightJust(job.documentDate, 7.5, false);
+    reference(rp, QStringLiteral("DATE/TAX POINT: "), 4.5, job.documentDate);
     rp.pPrint(job.address3, 0.5, false);
-    boldAt(rp, QStringLiteral("ORDER No: "), 4.5);
-    rp.pRightJust(job.orderID, 7.5, false);
+    reference(rp, QStringLiteral("ORDER No: "), 4.5, job.orderID);
     rp.pPrint(job.postCode, 0.5, false);
-    boldAt(rp, QStringLiteral("ACCOUNT No: "), 4.5);
-    rp.pRightJust(job.account, 7.5, false);
+    reference(rp, QStringLiteral("ACCOUNT No: "), 4.5, job.account);
     lineEnds(rp, 3);
     rp.pPrint(QStringLiteral("Description"), 0.5, true);
     rp.pPrint(QStringLiteral("Qty"), 5.4, true);
@@ -120,30 +129,19 @@ void landscapeHead(clsMultiPgPreview& rp, const JobPrintout& job) {
 }
 
 void portraitHead(clsMultiPgPreview& rp, const JobPrintout& job, const QImage& background) {
-    const BusinessInfoRecord& b = job.business;
     lineEnds(rp, 4);
     wholePage(rp, background);
     lineEnds(rp, 1);
-    rp.pPrint(b.CompanyName, 0.5, false);
-    rp.pPrint(b.Address, 0.5, false);
-    rp.pPrint(b.Address1, 0.5, true);
-    rp.pRightJust(QStringLiteral("Document Type: SUMMARY "), 7.5, false);
-    rp.pPrint(b.Address2, 0.5, false);
-    rp.pPrint(b.PostCode, 0.5, false);
-    rp.pPrint(b.ContactInfo, 0.5, false);
+    businessLines(rp, job.business, QStringLiteral("Document Type: SUMMARY "), 7.5, job.business.ContactInfo);
     lineEnds(rp, 3);
     rp.pPrint(job.customerName, 0.5, true);
-    boldAt(rp, QStringLiteral("DOCUMENT NO: "), 4.8);
-    rp.pRightJust(job.orderID, 7.5, false);
+    reference(rp, QStringLiteral("DOCUMENT NO: "), 4.8, job.orderID);
     rp.pPrint(job.customerAddress, 0.5, false);
-    boldAt(rp, QStringLiteral("DATE: "), 4.8);
-    rp.pRightJust(job.printedDate, 7.5, false);
+    reference(rp, QStringLiteral("DATE: "), 4.8, job.printedDate);
     lineEnds(rp, 1);
-    boldAt(rp, QStringLiteral("ORDER No: "), 4.8);
-    rp.pRightJust(job.orderID, 7.5, false);
+    reference(rp, QStringLiteral("ORDER No: "), 4.8, job.orderID);
     lineEnds(rp, 1);
-    boldAt(rp, QStringLiteral("ACCOUNT No: "), 4.8);
-    rp.pRightJust(job.account, 7.5, false);
+    reference(rp, QStringLiteral("ACCOUNT No: "), 4.8, job.account);
     lineEnds(rp, 3);
     rp.pPrint(QStringLiteral("Description Location/Style/Area/Measurements "), 0.5, true);
     rp.pPrint(QStringLiteral("Qty"), 6.4, true);
