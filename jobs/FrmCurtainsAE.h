@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -320,4 +321,34 @@ public:
 
 private:
     void buildEstimating(QWidget* hidden);
+
+    // --- Summary compile and the printed documents ------------------------------------------
+public:
+    // What choosing the "Invoice/Work" tab runs: the total for the summaries and the
+    // summary grid rebuilt from both item texts.
+    void CompileSummary();
+    void CmdCompile_Click();
+    // The wizard items as estimating-page lines at the insertion point of TxtListEstPages.
+    void CmdCompileWizards_Click();
+    void Command25_Click();
+    void CmdPrintSummaryLandscape_Click();
+    void CmdPrintSummaryWithoutPrices_Click();
+    void CmdPrint_Click();
+
+    QLineEdit* Text1;                   // "N" until the first document of this opening is printed
+    QLabel* Label15;                    // the tax caption of the document's totals
+    std::array<QCheckBox*, 2> Check7{}; // compile the wizard list, the product list
+    QCheckBox* Check5;                  // "Add Remarks to printout"
+    QPushButton* CmdCompile;
+    QPushButton* CmdCompileWizards;
+    QPushButton* Command25; // "Print Document"
+    QPushButton* CmdPrintSummaryLandscape;
+    QPushButton* CmdPrintSummaryWithoutPrices;
+    QPushButton* CmdPrint; // the portrait summary
+    QWidget* picPrinting;  // "Printing... Please wait"
+    QProgressBar* ProgressBar1;
+
+private:
+    void buildSummaryControls();
+    void printLandscapeSummary(bool withPrices);
 };

@@ -31,6 +31,7 @@ void FrmCurtainsAE::Command15_Click() {
         return;
     }
     TxtListEstPages->clear();
+    CmdCompileWizards_Click();
     Command19_Click();
     MsgBox(QStringLiteral("Estimating Pages have been compiled. Please enter page breakes where needed."));
     Command18_Click();

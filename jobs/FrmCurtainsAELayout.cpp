@@ -376,6 +376,7 @@ void FrmCurtainsAE::buildControls() {
         if (e)
             e->installEventFilter(this);
     txtBudget->installEventFilter(this);
+    buildSummaryControls();
 }
 
 // The "Details" tab: customer, addresses, description, source, dates, status, check list.
@@ -412,7 +413,7 @@ void FrmCurtainsAE::buildDetails() {
     DelAddress2 = lineEdit(delivery, QStringLiteral("DelAddress2"));
     DelAddress3 = lineEdit(delivery, QStringLiteral("DelAddress3"));
     DelPostCode = lineEdit(delivery, QStringLiteral("DelPostCode"));
-    auto address = [this](QWidget* tab, std::array<QLineEdit*, 5> boxes, QPushButton* extra) {
+    auto address = [](QWidget* tab, std::array<QLineEdit*, 5> boxes, QPushButton* extra) {
         auto* g = new QGridLayout(tab);
         g->addWidget(label(tab, QStringLiteral("House No")), 0, 0);
         g->addWidget(boxes[0], 0, 1);

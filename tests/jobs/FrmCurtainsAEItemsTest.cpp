@@ -16,11 +16,7 @@ class FrmCurtainsAEItemsTest : public test::JobTest {
 protected:
     void SetUp() override {
         JobTest::SetUp();
-        start();
-        setNextJobNumber(41);
-        e = std::make_unique<FrmCurtainsAE>();
-        ASSERT_TRUE(e->Form_Load());
-        prompts().clear(); // the log-in's
+        e = startWithNewJob(41);
     }
     std::unique_ptr<FrmCurtainsAE> e;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/FrmCurtainsAE.h"
 #include "jobs/frmCustomerAE.h"
 #include "tests/jobs/CustomerTest.h"
 
@@ -30,6 +31,16 @@ protected:
         CN.Execute(QStringLiteral("INSERT INTO TBL_BUSINESS_INFO (CompanyName, VatTaxRate) VALUES (?, ?)"),
                    {QStringLiteral("Drapes Ltd"), rate});
         BusinessInfo.VatTaxRate = rate;
+    }
+    // The main window started and a job editor for a new job numbered `nextNumber`,
+    // loaded but not shown; the log-in's prompts are cleared.
+    std::unique_ptr<FrmCurtainsAE> startWithNewJob(int nextNumber) {
+        start();
+        setNextJobNumber(nextNumber);
+        auto e = std::make_unique<FrmCurtainsAE>();
+        EXPECT_TRUE(e->Form_Load());
+        prompts().clear();
+        return e;
     }
     // A job with the columns the list shows; more columns through `extra` ("Col = value").
     static void addJob(int pk, const QString& name, const QString& totalPrice = QStringLiteral("0.00"),

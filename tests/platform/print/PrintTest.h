@@ -16,6 +16,17 @@ class PrintTest : public ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(SetUpPrinting());
+    }
+
+    void TearDown() override {
+        TearDownPrinting();
+        ProgramFolderTest::TearDown();
+    }
+
+public:
+    // The printing set-up alone, for fixtures of other kinds that print.
+    static void SetUpPrinting() {
         print::InstallFontSubstitutions();
         ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
                   QStringLiteral("Liberation Serif"))
@@ -23,13 +34,12 @@ protected:
         print::SetInstalledPrintersSource([] { return QStringList(); });
         print::ResetCurrentPrinter();
     }
-
-    void TearDown() override {
+    static void TearDownPrinting() {
         print::ResetCurrentPrinter();
         print::SetInstalledPrintersSource(nullptr);
-        ProgramFolderTest::TearDown();
     }
 
+protected:
     // Gives the current printer a printable area of exactly width x height inches.
     static void UsePaper(double width, double height) {
         print::CurrentPrinter().SetPageLayout(QPageLayout(

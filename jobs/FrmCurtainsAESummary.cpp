@@ -1,0 +1,285 @@
+// The job editor's summary grid (MSFlexGrid3), the estimating-page lines of its wizard
+// items, and its printouts: the priced document and the three work summaries.
+#include "jobs/FrmCurtainsAE.h"
+
+#include "core/BusinessInfo.h"
+#include "core/CurrentUser.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modFunction.h"
+#include "jobs/JobLines.h"
+#include "jobs/JobPrintouts.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
+#include "reports/RunReport.h"
+#include "reports/clsMultiPgPreview.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextCursor>
+
+namespace {
+
+QPushButton* summaryButton(QWidget* parent, const QString& name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Shown while a pass draws, with the hourglass; the preview opens after it is gone.
+class BusyWhileDrawing {
+public:
+    explicit BusyWhileDrawing(QWidget* indicator) : m_indicator(indicator) {
+        m_indicator->setVisible(true);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    ~BusyWhileDrawing() { m_indicator->setVisible(false); }
+    BusyWhileDrawing(const BusyWhileDrawing&) = delete;
+    BusyWhileDrawing& operator=(const BusyWhileDrawing&) = delete;
+
+private:
+    QWidget* m_indicator;
+    const ui::WaitCursor m_hourglass;
+};
+
+// A box's text with the line ends the report engine breaks lines at.
+QString crLf(QString text) {
+    return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+const QString kDocumentPicture = QStringLiteral("veru.bmp");
+const QString kSummaryPicture = QStringLiteral("summary.bmp");
+
+} // namespace
+
+void FrmCurtainsAE::buildSummaryControls() {
+    QWidget* hidden = findChild<QWidget*>(QStringLiteral("HiddenBoxes"));
+    Text1 = new QLineEdit(QStringLiteral("N"), hidden);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Label15 = new QLabel(QStringLiteral("Total Vat/Tax: @"), hidden);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    const char* const lists[] = {"Compile Wizard List", "Compile Product list. "};
+    for (int i = 0; i < 2; ++i) {
+        Check7[size_t(i)] = new QCheckBox(QString::fromLatin1(lists[i]), hidden);
+        Check7[size_t(i)]->setObjectName(QStringLiteral("Check7"));
+        Check7[size_t(i)]->setProperty("Index", i);
+        Check7[size_t(i)]->setChecked(true);
+    }
+    CmdCompile = summaryButton(hidden, QStringLiteral("CmdCompile"), QStringLiteral("Compi&le Summary"));
+    CmdCompileWizards =
+        summaryButton(hidden, QStringLiteral("CmdCompileWizards"), QStringLiteral("Complie Wizards"));
+
+    auto* options = new QGroupBox(QStringLiteral("Print Options"), Frame6);
+    options->setObjectName(QStringLiteral("PrintOptions"));
+    Command25 = summaryButton(options, QStringLiteral("Command25"), QStringLiteral("Print Document"));
+    CmdPrint = summaryButton(options, QStringLiteral("CmdPrint"), QStringLiteral("&Print Summary  Portrait"));
+    CmdPrint->setVisible(false);
+    CmdPrint->setEnabled(false);
+    auto* optionsRow = new QHBoxLayout(options);
+    optionsRow->addWidget(Command25);
+    optionsRow->addWidget(CmdPrint);
+
+    auto* sheets = new QGroupBox(QStringLiteral("*Print Work Sheets Etc"), Frame6);
+    sheets->setObjectName(QStringLiteral("PrintWorkSheets"));
+    CmdPrintSummaryLandscape = summaryButton(sheets, QStringLiteral("CmdPrintSummaryLandscape"),
+                                             QStringLiteral("Print Summary With Prices"));
+    CmdPrintSummaryLandscape->setEnabled(false);
+    CmdPrintSummaryWithoutPrices = summaryButton(sheets, QStringLiteral("CmdPrintSummaryWithoutPrices"),
+                                                 QStringLiteral("Print Summary Without Prices"));
+    Check5 = new QCheckBox(QStringLiteral("Add Remarks to printout"), sheets);
+    Check5->setObjectName(QStringLiteral("Check5"));
+    auto* sheetsRow = new QHBoxLayout(sheets);
+    sheetsRow->addWidget(CmdPrintSummaryLandscape);
+    sheetsRow->addWidget(CmdPrintSummaryWithoutPrices);
+    sheetsRow->addWidget(Check5);
+
+    picPrinting = new QLabel(QStringLiteral("Printing... Please wait"), Frame6);
+    picPrinting->setObjectName(QStringLiteral("picPrinting"));
+    picPrinting->setVisible(false);
+    ProgressBar1 = new QProgressBar(Frame6);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setVisible(false);
+
+    if (auto* grid = qobject_cast<QGridLayout*>(Frame6->layout())) {
+        const int row = grid->rowCount();
+        grid->addWidget(options, row, 0, 1, 2);
+        grid->addWidget(sheets, row, 2, 1, 3);
+        grid->addWidget(picPrinting, row + 1, 0, 1, 2);
+        grid->addWidget(ProgressBar1, row + 1, 2, 1, 3);
+    }
+
+    connect(CmdCompile, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompile_Click);
+    connect(CmdCompileWizards, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompileWizards_Click);
+    connect(Command25, &QPushButton::clicked, this, &FrmCurtainsAE::Command25_Click);
+    connect(CmdPrintSummaryLandscape, &QPushButton::clicked, this,
+            &FrmCurtainsAE::CmdPrintSummaryLandscape_Click);
+    connect(CmdPrintSummaryWithoutPrices, &QPushButton::clicked, this,
+            &FrmCurtainsAE::CmdPrintSummaryWithoutPrices_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &FrmCurtainsAE::CmdPrint_Click);
+}
+
+void FrmCurtainsAE::CompileSummary() {
+    Text14->setText(TxtGrandTotal->text());
+    for (QCheckBox* box : Check7)
+        box->setChecked(true);
+    CmdCompile_Click();
+}
+
+void FrmCurtainsAE::CmdCompile_Click() {
+    const QList<jobsummary::SummaryRow> rows =
+        jobsummary::CompileRows(Check7[0]->isChecked() ? TxtList2->toPlainText() : QString(),
+                                Check7[1]->isChecked() ? TxtList->toPlainText() : QString());
+    MSFlexGrid3->SetRows(1);
+    MSFlexGrid3->SetRows(int(rows.size()) + 1);
+    for (int r = 1; r <= rows.size(); ++r) {
+        const jobsummary::SummaryRow& row = rows[r - 1];
+        const QString cells[] = {QString::number(r), row.description, row.reference, row.quantity,
+                                 row.amount};
+        for (int c = 0; c < 5; ++c)
+            MSFlexGrid3->SetTextMatrix(r, c, cells[c]);
+    }
+    CmdPrintSummaryLandscape->setEnabled(true);
+    CmdPrint->setEnabled(true);
+}
+
+void FrmCurtainsAE::CmdCompileWizards_Click() {
+    QList<jobsummary::GridItem> items;
+    for (int r = 1; r < MSFlexGrid2->Rows(); ++r) {
+        items.append({MSFlexGrid2->TextMatrix(r, 1), MSFlexGrid2->TextMatrix(r, 2),
+                      MSFlexGrid2->TextMatrix(r, 4), MSFlexGrid2->TextMatrix(r, 5),
+                      MSFlexGrid2->TextMatrix(r, 6)});
+        MSFlexGrid2->SetTextMatrix(r, 1, jobsummary::PlainPrice(MSFlexGrid2->TextMatrix(r, 1)));
+    }
+    if (items.isEmpty())
+        return;
+    const QList<QStringList> lines = jobsummary::EstimatingLines(items, rt::Val(BusinessInfo.VatTaxRate));
+    // The box keeps line feeds only; the job's text gets its CR LF when it is stored.
+    QTextCursor at = TxtListEstPages->textCursor();
+    at.insertText(joblines::Write(lines, jobsummary::kEstimatingFields).remove(QLatin1Char('\r')));
+    TxtListEstPages->setTextCursor(at);
+}
+
+namespace {
+
+// The boxes the printouts read, as they stand.
+jobprint::JobPrintout printout(const FrmCurtainsAE& e) {
+    jobprint::JobPrintout job;
+    job.business = BusinessInfo;
+    job.documentType = e.Combo2->currentText();
+    job.documentDate = e.txtDate->text();
+    job.printedDate = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd/mm/yyyy"));
+    job.user = CurrentUser.Name;
+    job.orderID = e.txtEntry[0]->text();
+    job.account = e.CusID->text();
+    job.customerName = e.txtEntry[1]->text();
+    job.address1 = e.Address1->text();
+    job.address2 = e.Address2->text();
+    job.address3 = e.Address3->text();
+    job.postCode = e.PostCode->text();
+    job.customerAddress = e.txtCusAdd->text();
+    for (int r = 1; r < e.MSFlexGrid3->Rows(); ++r)
+        job.rows.append({e.MSFlexGrid3->TextMatrix(r, 1), e.MSFlexGrid3->TextMatrix(r, 2),
+                         e.MSFlexGrid3->TextMatrix(r, 3), e.MSFlexGrid3->TextMatrix(r, 4)});
+    job.grandTotal = e.TxtGrandTotal->text();
+    job.paidToDate = e.TxtPaidToDate->text();
+    job.balance = e.TxtBalanceOS->text();
+    job.vatAmount = e.TxtVatAmount->text();
+    job.vatRate = e.TxtFixedVatRate->text();
+    job.vatCaption = e.Label15->text();
+    job.summaryTotal = e.Text14->text();
+    job.deposit = e.cbDisc->currentText();
+    job.footNote = e.Check3->isChecked();
+    job.footNoteText = crLf(e.TxtFootNote->toPlainText());
+    job.remarks = e.Check5->isChecked();
+    job.notes = crLf(e.txtEntry7->toPlainText());
+    return job;
+}
+
+} // namespace
+
+void FrmCurtainsAE::Command25_Click() {
+    if (txtDate->text().isEmpty()) {
+        MsgBox(QStringLiteral("Select a Date"), vb::vbInformation);
+        return;
+    }
+    if (Combo2->currentText() == QStringLiteral("SELECT")) {
+        MsgBox(QStringLiteral("Select a document type to print"), vb::vbInformation);
+        return;
+    }
+    // Only the first document of this opening decides: a priced one locks the editor's
+    // cancel, so that what went out on paper is kept.
+    if (Text1->text() == QStringLiteral("N")) {
+        Text1->setText(QStringLiteral("Y"));
+        if (MoneyVal(TxtGrandTotal->text()) > 0 && Combo2->currentText() != QStringLiteral("OPEN"))
+            cmdCancel->setEnabled(false);
+    }
+    const jobprint::JobPrintout job = printout(*this);
+    const QImage background = jobprint::ProgramPicture(kDocumentPicture);
+    try {
+        reports::RunReport({}, [&](clsMultiPgPreview& rp) {
+            const BusyWhileDrawing busy(picPrinting);
+            jobprint::DrawJobDocument(rp, job, background);
+        });
+    } catch (const rt::ErrorInfo& error) {
+        ShowAndLogError(error, objectName(), QStringLiteral("Command25_Click"));
+    }
+}
+
+void FrmCurtainsAE::printLandscapeSummary(bool withPrices) {
+    const jobprint::JobPrintout job = printout(*this);
+    ProgressBar1->setMinimum(0);
+    ProgressBar1->setMaximum(int(job.rows.size()) + 1);
+    ProgressBar1->setValue(0);
+    reports::ReportOptions options;
+    options.orientation = 2;
+    try {
+        reports::RunReport(options, [&](clsMultiPgPreview& rp) {
+            const BusyWhileDrawing busy(ProgressBar1);
+            jobprint::DrawLandscapeSummary(rp, job, withPrices,
+                                           [this](int row) { ProgressBar1->setValue(row); });
+        });
+    } catch (const rt::ErrorInfo& error) {
+        ShowAndLogError(error, objectName(),
+                        withPrices ? QStringLiteral("CmdPrintSummaryLandscape_Click")
+                                   : QStringLiteral("CmdPrintSummaryWithoutPrices_Click"));
+    }
+}
+
+void FrmCurtainsAE::CmdPrintSummaryLandscape_Click() {
+    printLandscapeSummary(true);
+}
+
+void FrmCurtainsAE::CmdPrintSummaryWithoutPrices_Click() {
+    printLandscapeSummary(false);
+}
+
+void FrmCurtainsAE::CmdPrint_Click() {
+    const jobprint::JobPrintout job = printout(*this);
+    const QImage background = jobprint::ProgramPicture(kSummaryPicture);
+    try {
+        if (!reports::RunReport({}, [&](clsMultiPgPreview& rp) {
+                const BusyWhileDrawing busy(picPrinting);
+                jobprint::DrawPortraitSummary(rp, job, background);
+            }))
+            return;
+    } catch (const rt::ErrorInfo& error) {
+        ShowAndLogError(error, objectName(), QStringLiteral("CmdPrint_Click"));
+        return;
+    }
+    if (Text1->text() == QStringLiteral("N")) {
+        Text1->setText(QStringLiteral("Y"));
+        cmdCancel->setEnabled(false);
+    }
+}

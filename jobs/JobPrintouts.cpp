@@ -1,0 +1,265 @@
+#include "jobs/JobPrintouts.h"
+
+#include "core/data/modFunction.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/VbFormat.h"
+#include "reports/clsMultiPgPreview.h"
+
+#include <QFileInfo>
+
+namespace jobprint {
+
+namespace {
+
+// A page head that starts every page of a printout.
+using PageHead = std::function<void(clsMultiPgPreview&)>;
+
+void lineEnds(clsMultiPgPreview& rp, int count) {
+    for (int i = 0; i < count; ++i)
+        rp.pPrint(QString(), -1, false);
+}
+
+void boldAt(clsMultiPgPreview& rp, const QString& text, double x) {
+    rp.FontBold(true);
+    rp.pPrint(text, x, true);
+    rp.FontBold(false);
+}
+
+void wholePage(clsMultiPgPreview& rp, const QImage& picture) {
+    rp.pPrintPicture(picture, -1, -1, 0, 0, true, false);
+}
+
+// The item rows of the portrait printouts. Before every 27th row the page ends with a
+// "Continued" line and its footer and the next one starts with the page head.
+void pagedRows(clsMultiPgPreview& rp, const JobPrintout& job, const PageHead& head,
+               const std::function<void(const jobsummary::SummaryRow&)>& row) {
+    for (int i = 1; i <= job.rows.size(); ++i) {
+        if (i % kRowsPerPage == 0) {
+            lineEnds(rp, i == kRowsPerPage ? 4 : 3);
+            rp.pRightJust(QStringLiteral("Continued Next Page ... "), 7.5, false);
+            rp.pFooter(QString());
+            rp.pNewPage();
+            head(rp);
+        }
+        row(job.rows[i - 1]);
+    }
+}
+
+// The foot note, then enough line ends to bring the totals near the page's bottom:
+// `linesPerPage` a page less the rows and heading row; the foot note takes three.
+void footNoteAndFiller(clsMultiPgPreview& rp, const JobPrintout& job, int linesPerPage) {
+    int filler = linesPerPage * PageCount(job) - int(job.rows.size() + 1);
+    if (job.footNote) {
+        lineEnds(rp, 1);
+        rp.pPrint(QString(24, QLatin1Char('_')), 0.5, false);
+        rp.pPrint(job.footNoteText, 0.5, true);
+        filler -= 3;
+    }
+    lineEnds(rp, std::max(0, filler) + 4);
+}
+
+// The business's letter heading at 0.5, with `aside` right-aligned at `asideAt` on its
+// third line and `contact` as its last.
+void businessLines(clsMultiPgPreview& rp, const BusinessInfoRecord& b, const QString& aside, double asideAt,
+                   const QString& contact) {
+    rp.pPrint(b.CompanyName, 0.5, false);
+    rp.pPrint(b.Address, 0.5, false);
+    rp.pPrint(b.Address1, 0.5, true);
+    rp.pRightJust(aside, asideAt, false);
+    rp.pPrint(b.Address2, 0.5, false);
+    rp.pPrint(b.PostCode, 0.5, false);
+    rp.pPrint(contact, 0.5, false);
+}
+
+// A bold reference label at x and its value right-aligned at 7.5, ending the line.
+void reference(clsMultiPgPreview& rp, const QString& label, double x, const QString& value) {
+    boldAt(rp, label, x);
+    rp.pRightJust(value, 7.5, false);
+}
+
+void documentHead(clsMultiPgPreview& rp, const JobPrintout& job) {
+    lineEnds(rp, 4);
+    businessLines(rp, job.business, job.documentType, 6.1,
+                  QStringLiteral("Tele: ") + job.business.ContactInfo);
+    lineEnds(rp, 3);
+    rp.pPrint(job.customerName, 0.5, true);
+    reference(rp, QStringLiteral("DOCUMENT NO: "), 4.5, job.orderID);
+    rp.pPrint(job.address1, 0.5, false);
+    rp.pPrint(job.address2, 0.5, true);
+    reference(rp, QStringLiteral("DATE/TAX POINT: "), 4.5, job.documentDate);
+    rp.pPrint(job.address3, 0.5, false);
+    reference(rp, QStringLiteral("ORDER No: "), 4.5, job.orderID);
+    rp.pPrint(job.postCode, 0.5, false);
+    reference(rp, QStringLiteral("ACCOUNT No: "), 4.5, job.account);
+    lineEnds(rp, 3);
+    rp.pPrint(QStringLiteral("Description"), 0.5, true);
+    rp.pPrint(QStringLiteral("Qty"), 5.4, true);
+    rp.pPrint(QStringLiteral("Unit Price"), 5.9, true);
+    rp.pRightJust(QStringLiteral("Sub Total"), 7.5, false);
+    rp.pRightJust(QString(87, QLatin1Char('_')), 7.5, false);
+    lineEnds(rp, 1);
+}
+
+void landscapeHead(clsMultiPgPreview& rp, const JobPrintout& job) {
+    const BusinessInfoRecord& b = job.business;
+    rp.pHeader(
+        QStringLiteral("Summary Report ") + job.orderID,
+        QStringLiteral("Items in summary = %1 - Date printed %2").arg(job.rows.size()).arg(job.printedDate));
+    rp.pPrint(QStringLiteral("TO:"), 2.1, true);
+    rp.pPrint(QStringLiteral("FROM: ") + job.user, 6.1, false);
+    rp.pPrint(job.customerName, 2.1, true);
+    rp.pPrint(b.CompanyName, 6.1, false);
+    rp.pPrint(job.customerAddress, 2.1, true);
+    rp.pPrint(b.Address, 6.1, false);
+    rp.pPrint(b.Address1, 6.1, false);
+    rp.pPrint(QStringLiteral("Account: ") + job.account, 2.1, true);
+    rp.pPrint(b.Address2, 6.1, false);
+    rp.pPrint(b.PostCode, 6.1, false);
+    rp.pPrint(QStringLiteral("Tele: ") + b.ContactInfo, 6.1, false);
+    rp.pPrint(QStringLiteral("Fax: ") + b.FaxNo, 6.1, false);
+    lineEnds(rp, 1);
+    rp.pLine(-1, -1, 1, true);
+    rp.FontBold(true);
+    rp.pPrint(QStringLiteral("Description Location, Style, Area, Measurements, Information."), 0.5, true);
+    rp.pPrint(QStringLiteral("Ref No"), 7.5, true);
+    rp.pPrint(QStringLiteral("Qty"), 9.3, true);
+    rp.pRightJust(QStringLiteral("Price"), 10.6, true);
+    rp.FontBold(false);
+    lineEnds(rp, 2);
+}
+
+void portraitHead(clsMultiPgPreview& rp, const JobPrintout& job, const QImage& background) {
+    lineEnds(rp, 4);
+    wholePage(rp, background);
+    lineEnds(rp, 1);
+    businessLines(rp, job.business, QStringLiteral("Document Type: SUMMARY "), 7.5, job.business.ContactInfo);
+    lineEnds(rp, 3);
+    rp.pPrint(job.customerName, 0.5, true);
+    reference(rp, QStringLiteral("DOCUMENT NO: "), 4.8, job.orderID);
+    rp.pPrint(job.customerAddress, 0.5, false);
+    reference(rp, QStringLiteral("DATE: "), 4.8, job.printedDate);
+    lineEnds(rp, 1);
+    reference(rp, QStringLiteral("ORDER No: "), 4.8, job.orderID);
+    lineEnds(rp, 1);
+    reference(rp, QStringLiteral("ACCOUNT No: "), 4.8, job.account);
+    lineEnds(rp, 3);
+    rp.pPrint(QStringLiteral("Description Location/Style/Area/Measurements "), 0.5, true);
+    rp.pPrint(QStringLiteral("Qty"), 6.4, true);
+    rp.pRightJust(QStringLiteral("Total"), 7.5, false);
+    lineEnds(rp, 2);
+}
+
+} // namespace
+
+int PageCount(const JobPrintout& job) {
+    const int n = int(job.rows.size()) + 1;
+    return (n + kRowsPerPage - 1) / kRowsPerPage;
+}
+
+QString ContainedTax(const QString& grandTotal, const QString& rate) {
+    double r = rate == QStringLiteral("0") ? 0 : rt::Val(rate);
+    // At -100 % the net would divide by zero; such a rate is no rate.
+    if (r <= -100)
+        r = 0;
+    const double gross = MoneyVal(grandTotal);
+    const QString net = rt::Format(gross * 100 / (100 + r), QStringLiteral("0.00"));
+    return rt::Format(gross - rt::Val(net), QStringLiteral("#,##0.00"));
+}
+
+QImage ProgramPicture(const QString& fileName) {
+    const QString path = rt::ResolvePath(fileName);
+    return QFileInfo(path).isFile() ? QImage(path) : QImage();
+}
+
+void DrawJobDocument(clsMultiPgPreview& rp, const JobPrintout& job, const QImage& background) {
+    const BusinessInfoRecord& b = job.business;
+    wholePage(rp, background);
+    rp.FontSize(11);
+    documentHead(rp, job);
+    pagedRows(
+        rp, job, [&job](clsMultiPgPreview& r) { documentHead(r, job); },
+        [&rp](const jobsummary::SummaryRow& row) {
+            rp.pPrint(row.description.left(50), 0.5, true);
+            rp.pRightJust(row.reference, 5.6, true);
+            rp.pRightJust(row.quantity, 6.5, true);
+            rp.pRightJust(row.amount, 7.5, false);
+        });
+    footNoteAndFiller(rp, job, 24);
+    rp.pPrint(b.AllCurrency, 0.5, true);
+    rp.pRightJust(QStringLiteral("Total: =     ") + job.grandTotal, 7.5, false);
+    rp.pPrint(b.Ext1 + QStringLiteral(" Summary on: ") + job.grandTotal, 0.5, true);
+    rp.pRightJust(QStringLiteral("Paid To date: =     ") + job.paidToDate, 7.5, false);
+    rp.pPrint(job.vatCaption + QLatin1Char(' ') + job.vatRate + QStringLiteral(" % is ") + job.vatAmount, 0.5,
+              true);
+    rp.pRightJust(QStringLiteral("Balance: =     ") + job.balance, 7.5, false);
+    rp.pPrint(QStringLiteral("Vat/Tax Number ") + b.VatTaxNo, 0.5, false);
+    rp.pFooter(QString());
+}
+
+void DrawLandscapeSummary(clsMultiPgPreview& rp, const JobPrintout& job, bool withPrices,
+                          const std::function<void(int row)>& progress) {
+    rp.FontSize(9);
+    landscapeHead(rp, job);
+    for (int i = 1; i <= job.rows.size(); ++i) {
+        const jobsummary::SummaryRow& row = job.rows[i - 1];
+        if (progress)
+            progress(i);
+        rp.pLine(-1, -1, 1, true);
+        rp.pMultiline(row.description, 0.5, 6.9, QString(), true, true);
+        rp.pPrint(row.reference, 7.5, true);
+        rp.pPrint(row.quantity, 9.3, withPrices);
+        if (withPrices)
+            rp.pRightJust(row.amount, 10.6, false);
+        if (rp.pEndOfPage(0, true)) {
+            rp.pFooter(QString());
+            rp.pNewPage();
+            landscapeHead(rp, job);
+        }
+    }
+    rp.pLine(-1, -1, 1, true);
+    lineEnds(rp, 1);
+    if (withPrices) {
+        rp.pLine(-1, -1, 1, true);
+        rp.pPrint(QStringLiteral("Total Includes Vat/Tax"), 0.5, true);
+        rp.pRightJust(job.summaryTotal, 10.6, false);
+        rp.pLine(-1, -1, 1, true);
+    }
+    rp.pFooter(QString());
+    if (!job.remarks)
+        return;
+    rp.pNewPage();
+    landscapeHead(rp, job);
+    rp.pLine(-1, -1, 1, true);
+    rp.pPrint(QStringLiteral("Remarks"), 0.5, false);
+    lineEnds(rp, 1);
+    rp.pPrint(job.notes, 0.5, false);
+    rp.pFooter(QString());
+}
+
+void DrawPortraitSummary(clsMultiPgPreview& rp, const JobPrintout& job, const QImage& background) {
+    const BusinessInfoRecord& b = job.business;
+    wholePage(rp, background);
+    rp.FontSize(11);
+    const PageHead head = [&job, &background](clsMultiPgPreview& r) { portraitHead(r, job, background); };
+    head(rp);
+    pagedRows(rp, job, head, [&rp](const jobsummary::SummaryRow& row) {
+        rp.pPrint(row.description, 0.5, true);
+        rp.pRightJust(row.quantity, 6.6, true);
+        rp.pRightJust(row.amount, 7.5, false);
+    });
+    footNoteAndFiller(rp, job, 27);
+    const QString taxLine = b.Ext1 + QStringLiteral(" @ ") + b.VatTaxRate + QStringLiteral("% is ") +
+                            ContainedTax(job.grandTotal, b.VatTaxRate);
+    const bool discounted = rt::Val(job.deposit) > 0;
+    rp.pPrint(b.AllCurrency, 0.5, true);
+    rp.pRightJust(QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(": ") + job.grandTotal, 7.5, false);
+    rp.pPrint(b.Ext1 + QStringLiteral(" Summary on: ") + job.grandTotal, 0.5, false);
+    rp.pPrint(taxLine, 0.5, discounted);
+    if (discounted)
+        rp.pRightJust(QStringLiteral("Total Inc Vat Less Discount: ") + job.grandTotal, 7.5, false);
+    else
+        rp.pPrint(b.Ext1 + QStringLiteral(" No ") + b.VatTaxNo, 0.5, false);
+    rp.pFooter(QString());
+}
+
+} // namespace jobprint

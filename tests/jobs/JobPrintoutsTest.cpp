@@ -1,0 +1,408 @@
+// The job's printed document and its work summaries, drawn on the recording surface.
+#include "jobs/JobPrintouts.h"
+#include "reports/RunReport.h"
+#include "tests/reports/ReportTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using jobprint::JobPrintout;
+
+BusinessInfoRecord business(const QString& rate) {
+    BusinessInfoRecord b;
+    b.CompanyName = "Drapes Ltd";
+    b.Address = "1 Mill Lane";
+    b.Address1 = "Northtown";
+    b.Address2 = "Shire";
+    b.PostCode = "NT1 2AB";
+    b.ContactInfo = "01234 567890";
+    b.FaxNo = "01234 000000";
+    b.VatTaxNo = "GB123";
+    b.VatTaxRate = rate;
+    b.AllCurrency = "All prices in GBP";
+    b.Ext1 = "VAT";
+    return b;
+}
+
+// A job of `items` rows "Item 1", "Item 2", ... priced 10.00 each.
+JobPrintout job(int items) {
+    JobPrintout j;
+    j.business = business("20");
+    j.documentType = "INVOICE";
+    j.documentDate = "05-Mar-2024";
+    j.printedDate = "05/03/2024";
+    j.user = "Sam";
+    j.orderID = "OR-00042";
+    j.account = "CU-00007";
+    j.customerName = "Ann Lee";
+    j.address1 = "2 Elm Road";
+    j.address2 = "Southtown";
+    j.address3 = "Vale";
+    j.postCode = "ST9 9ZZ";
+    j.customerAddress = "2 Elm Road Southtown";
+    for (int i = 1; i <= items; ++i)
+        j.rows.append({QStringLiteral("Item %1").arg(i), QStringLiteral("C%1").arg(i), "1", "10.00"});
+    j.grandTotal = "1,200.00";
+    j.paidToDate = "200.00";
+    j.balance = "1,000.00";
+    j.vatAmount = "200.00";
+    j.vatRate = "20";
+    j.vatCaption = "Total Vat/Tax: @";
+    j.summaryTotal = "1,200.00";
+    j.deposit = "0";
+    return j;
+}
+
+const print::TextOp* find(const print::Page& page, const QString& text) {
+    static thread_local std::vector<print::TextOp> ops;
+    ops = page.all<print::TextOp>();
+    for (const print::TextOp& op : ops)
+        if (op.text == text)
+            return &op;
+    return nullptr;
+}
+
+int count(const std::vector<print::Page>& pages, const QString& text) {
+    int n = 0;
+    for (const print::Page& page : pages)
+        for (const print::TextOp& op : page.all<print::TextOp>())
+            n += op.text == text;
+    return n;
+}
+
+// Nothing runs into a page's footer.
+void expectAboveFooters(const std::vector<print::Page>& pages) {
+    for (size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p);
+        const print::TextOp* footer = find(pages[p], QString("Pg. %1").arg(p + 1));
+        ASSERT_NE(footer, nullptr);
+        const double top = footer->yTop;
+        for (const print::TextOp& op : pages[p].all<print::TextOp>()) {
+            if (!op.text.startsWith("Pg. ")) {
+                EXPECT_LT(op.yTop + op.h, top) << op.text.toStdString();
+            }
+        }
+    }
+}
+
+// The texts of a page line by line, each line's texts joined by " | " in drawing order.
+QStringList linesOf(const print::Page& page) {
+    QStringList lines;
+    double y = -1;
+    for (const print::TextOp& op : page.all<print::TextOp>()) {
+        if (op.yTop != y)
+            lines << op.text;
+        else
+            lines.last() += " | " + op.text;
+        y = op.yTop;
+    }
+    return lines;
+}
+
+class JobPrintoutsTest : public test::ReportTest {
+protected:
+    std::vector<print::Page> draw(int orientation, const std::function<void(clsMultiPgPreview&)>& pass) {
+        preview().answers.push_back(false);
+        reports::ReportOptions options;
+        options.orientation = orientation;
+        EXPECT_TRUE(reports::RunReport(options, pass));
+        return docs().back().record->pages;
+    }
+    std::vector<print::Page> document(const JobPrintout& j, const QImage& background = {}) {
+        return draw(1, [&](clsMultiPgPreview& rp) { jobprint::DrawJobDocument(rp, j, background); });
+    }
+    std::vector<print::Page> landscape(const JobPrintout& j, bool withPrices) {
+        return draw(2, [&](clsMultiPgPreview& rp) { jobprint::DrawLandscapeSummary(rp, j, withPrices); });
+    }
+    std::vector<print::Page> portrait(const JobPrintout& j, const QImage& background = {}) {
+        return draw(1, [&](clsMultiPgPreview& rp) { jobprint::DrawPortraitSummary(rp, j, background); });
+    }
+    // Lines between two texts of a page, at the height of one line of the page's body.
+    static double linesBetween(const print::Page& page, const QString& from, const QString& to,
+                               double lineHeight) {
+        const print::TextOp* a = find(page, from);
+        const double ya = a ? a->yTop : -100;
+        const print::TextOp* b = find(page, to);
+        return b ? (b->yTop - ya) / lineHeight : -100;
+    }
+    static double lineHeight(const print::Page& page) {
+        const print::TextOp* company = find(page, "Drapes Ltd");
+        const double y = company ? company->yTop : 0;
+        const print::TextOp* next = find(page, "1 Mill Lane");
+        return next ? next->yTop - y : 1;
+    }
+};
+
+TEST_F(JobPrintoutsTest, TheDocumentHeadsItsPageAndClosesWithItsTotals) {
+    JobPrintout j = job(1);
+    j.rows[0].description = QString(60, 'D');
+    const std::vector<print::Page> pages = document(j);
+    ASSERT_EQ(pages.size(), 1u);
+    const print::Page& page = pages[0];
+    EXPECT_EQ(linesOf(page), (QStringList{"Drapes Ltd",
+                                          "1 Mill Lane",
+                                          "Northtown | INVOICE",
+                                          "Shire",
+                                          "NT1 2AB",
+                                          "Tele: 01234 567890",
+                                          "Ann Lee | DOCUMENT NO:  | OR-00042",
+                                          "2 Elm Road",
+                                          "Southtown | DATE/TAX POINT:  | 05-Mar-2024",
+                                          "Vale",
+                                          "ORDER No:  | OR-00042",
+                                          "ST9 9ZZ",
+                                          "ACCOUNT No:  | CU-00007",
+                                          "Description | Qty | Unit Price | Sub Total",
+                                          QString(87, '_'),
+                                          QString(50, 'D') + " | C1 | 1 | 10.00",
+                                          "All prices in GBP | Total: =     1,200.00",
+                                          "VAT Summary on: 1,200.00 | Paid To date: =     200.00",
+                                          "Total Vat/Tax: @ 20 % is 200.00 | Balance: =     1,000.00",
+                                          "Vat/Tax Number GB123",
+                                          "Pg. 1"}));
+    struct Place {
+        const char* text;
+        double at;
+        bool right;
+    };
+    for (const Place& p :
+         {Place{"INVOICE", 6.1, true}, Place{"DOCUMENT NO: ", 4.5, false}, Place{"OR-00042", 7.5, true},
+          Place{"Qty", 5.4, false}, Place{"Unit Price", 5.9, false}, Place{"Sub Total", 7.5, true},
+          Place{"C1", 5.6, true}, Place{"1", 6.5, true}, Place{"10.00", 7.5, true},
+          Place{"Total: =     1,200.00", 7.5, true}}) {
+        SCOPED_TRACE(p.text);
+        const print::TextOp* op = find(page, p.text);
+        ASSERT_NE(op, nullptr);
+        EXPECT_NEAR(p.right ? op->x + op->w : op->x, p.at, 1e-9);
+        EXPECT_EQ(op->font.sizePt, 11);
+        EXPECT_EQ(op->font.bold, QString(p.text).endsWith(": "));
+    }
+}
+
+// The rows and their page breaks, and the filler that sets the totals near the bottom:
+// 24 lines a page less the rows and heading row.
+TEST_F(JobPrintoutsTest, RowsBreakEvery27AndTheFillerKeepsTheTotalsLow) {
+    struct Case {
+        int items;
+        size_t pages;
+        int rowsOnLastPage;
+        int filler;
+    };
+    for (const Case& c : {Case{0, 1, 0, 23}, Case{26, 1, 26, 0}, Case{27, 2, 1, 20}, Case{150, 6, 16, 0}}) {
+        SCOPED_TRACE(c.items);
+        const std::vector<print::Page> pages = document(job(c.items));
+        ASSERT_EQ(pages.size(), c.pages);
+        EXPECT_EQ(jobprint::PageCount(job(c.items)), int(c.pages));
+        EXPECT_EQ(count(pages, "Continued Next Page ... "), int(c.pages) - 1);
+        const print::Page& last = pages.back();
+        const double line = lineHeight(last);
+        // Rule, blank line, the rows, the filler, four line ends.
+        EXPECT_NEAR(linesBetween(last, QString(87, '_'), "All prices in GBP", line),
+                    2 + c.rowsOnLastPage + c.filler + 4, 1e-6);
+        for (size_t p = 0; p < pages.size(); ++p) {
+            SCOPED_TRACE(p);
+            EXPECT_NE(find(pages[p], "Drapes Ltd"), nullptr) << "every page has its head";
+            EXPECT_NE(find(pages[p], QString("Pg. %1").arg(p + 1)), nullptr);
+        }
+        expectAboveFooters(pages);
+        // Each row once, in order; row 27 opens page 2 after its head.
+        for (int i = 1; i <= c.items; ++i)
+            EXPECT_EQ(count(pages, QString("Item %1").arg(i)), 1) << i;
+        if (c.items >= 27) {
+            const QStringList second = linesOf(pages[1]);
+            const qsizetype rule = second.indexOf(QString(87, '_'));
+            ASSERT_GE(rule, 0);
+            EXPECT_EQ(second.value(rule + 1), "Item 27 | C27 | 1 | 10.00");
+            EXPECT_EQ(linesOf(pages[0]).value(linesOf(pages[0]).size() - 2), "Continued Next Page ... ");
+        }
+    }
+}
+
+// The blank line and the rule take two lines; the note's own line is ended by the
+// first of the filler's line ends.
+TEST_F(JobPrintoutsTest, TheFootNoteStandsAboveTheTotalsAndTakesThreeFillerLines) {
+    JobPrintout plain = job(3);
+    JobPrintout noted = plain;
+    noted.footNote = true;
+    noted.footNoteText = "NOTE:  Fitting in May";
+    const print::Page without = document(plain)[0];
+    const print::Page with = document(noted)[0];
+    const double line = lineHeight(with);
+    ASSERT_NE(find(with, QString(24, '_')), nullptr);
+    EXPECT_EQ(find(without, QString(24, '_')), nullptr);
+    EXPECT_NEAR(linesBetween(with, "Item 3", QString(24, '_'), line), 2, 1e-6);
+    EXPECT_NEAR(linesBetween(with, QString(24, '_'), "NOTE:  Fitting in May", line), 1, 1e-6);
+    // Filler 24 - 4 - 3 = 17, then four line ends.
+    EXPECT_NEAR(linesBetween(with, "NOTE:  Fitting in May", "All prices in GBP", line), 17 + 4, 1e-6);
+    EXPECT_NEAR(linesBetween(without, "Item 3", "All prices in GBP", line), 1 + 20 + 4, 1e-6);
+}
+
+TEST_F(JobPrintoutsTest, TheBackgroundCoversTheFirstPageOnlyAndAMissingOneIsSkipped) {
+    QImage picture(20, 30, QImage::Format_RGB32);
+    picture.fill(QColor(250, 250, 240));
+    const std::vector<print::Page> pages = document(job(30), picture);
+    ASSERT_EQ(pages.size(), 2u);
+    const std::vector<print::ImageOp> first = pages[0].all<print::ImageOp>();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(QRectF(first[0].x, first[0].y, first[0].w, first[0].h), QRectF(QPointF(0, 0), pages[0].size));
+    EXPECT_TRUE(pages[1].all<print::ImageOp>().empty());
+    EXPECT_TRUE(document(job(1), jobprint::ProgramPicture("no-such.bmp"))[0].all<print::ImageOp>().empty());
+}
+
+TEST_F(JobPrintoutsTest, TheShippedBackgroundsAreLightAndInTheProgramFolder) {
+    seedResources();
+    for (const char* name : {"veru.bmp", "summary.bmp"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = jobprint::ProgramPicture(name);
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GT(qGray(picture.pixel(picture.width() / 2, picture.height() / 2)), 240);
+    }
+}
+
+TEST_F(JobPrintoutsTest, TheLandscapeSummaryHeadsEveryPageAndTotalsWithPrices) {
+    for (bool withPrices : {true, false}) {
+        SCOPED_TRACE(withPrices);
+        const std::vector<print::Page> pages = landscape(job(0), withPrices);
+        ASSERT_EQ(pages.size(), 1u);
+        const print::Page& page = pages[0];
+        EXPECT_GT(page.size.width(), page.size.height());
+        EXPECT_NE(find(page, "Summary Report OR-00042"), nullptr);
+        EXPECT_NE(find(page, "Items in summary = 0 - Date printed 05/03/2024"), nullptr);
+        const QStringList lines = linesOf(page);
+        for (const char* line :
+             {"TO: | FROM: Sam", "Ann Lee | Drapes Ltd", "2 Elm Road Southtown | 1 Mill Lane", "Northtown",
+              "Account: CU-00007 | Shire", "NT1 2AB", "Tele: 01234 567890", "Fax: 01234 000000",
+              "Description Location, Style, Area, Measurements, Information. | Ref No | Qty | "
+              "Price"})
+            EXPECT_TRUE(lines.contains(line)) << line;
+        const print::TextOp* price = find(page, "Price");
+        ASSERT_NE(price, nullptr);
+        EXPECT_NEAR(price->x + price->w, 10.6, 1e-9);
+        EXPECT_TRUE(price->font.bold);
+        EXPECT_EQ(price->font.sizePt, 9);
+        EXPECT_EQ(lines.contains("Total Includes Vat/Tax | 1,200.00"), withPrices);
+    }
+}
+
+TEST_F(JobPrintoutsTest, ALandscapeRowWrapsItsDescriptionAndEndsOnItsLastLine) {
+    JobPrintout j = job(2);
+    j.rows[0].description = "Lounge bay window, triple pinch pleat, fully lined and interlined, "
+                            "hand sewn hems, weighted corners, with matching tie backs and a shaped pelmet";
+    for (bool withPrices : {true, false}) {
+        SCOPED_TRACE(withPrices);
+        const print::Page page = landscape(j, withPrices)[0];
+        std::vector<print::TextOp> pieces;
+        for (const print::TextOp& op : page.all<print::TextOp>())
+            if (op.x == 0.5 && op.yTop > find(page, "Ref No")->yTop && op.text != "Item 2" &&
+                !op.text.startsWith("Total"))
+                pieces.push_back(op);
+        ASSERT_GE(pieces.size(), 2u);
+        for (const print::TextOp& piece : pieces)
+            EXPECT_LE(piece.x + piece.w, 6.9 + 1e-9);
+        const print::TextOp* ref = find(page, "C1");
+        ASSERT_NE(ref, nullptr);
+        EXPECT_EQ(ref->yTop, pieces.back().yTop);
+        EXPECT_EQ(ref->x, 7.5);
+        const QStringList lines = linesOf(page);
+        EXPECT_TRUE(lines.contains(pieces.back().text + (withPrices ? " | C1 | 1 | 10.00" : " | C1 | 1")));
+    }
+}
+
+TEST_F(JobPrintoutsTest, ADescriptionReachingTheBottomBreaksInsideWithTheTitleBlockOnly) {
+    JobPrintout j = job(2);
+    QStringList words;
+    for (int i = 0; i < 900; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    j.rows[0].description = words.join(' ');
+    int rows = 0;
+    const std::vector<print::Page> pages = draw(2, [&](clsMultiPgPreview& rp) {
+        jobprint::DrawLandscapeSummary(rp, j, true, [&rows](int row) { rows = row; });
+    });
+    EXPECT_EQ(rows, 2);
+    ASSERT_GE(pages.size(), 2u);
+    EXPECT_NE(find(pages[0], "Pg. 1"), nullptr);
+    EXPECT_NE(find(pages[1], "Summary Report OR-00042"), nullptr);
+    EXPECT_EQ(find(pages[1], "TO:"), nullptr) << "only the title block heads a page broken inside a row";
+    const QString all = [&] {
+        QString text;
+        for (const print::Page& page : pages)
+            for (const print::TextOp& op : page.all<print::TextOp>())
+                text += op.text + ' ';
+        return text;
+    }();
+    EXPECT_TRUE(all.contains("word0 ") && all.contains("word899 ")) << "nothing of the description is lost";
+    EXPECT_EQ(count(pages, "Item 2"), 1);
+}
+
+TEST_F(JobPrintoutsTest, RemarksStandOnAnExtraPageWithTheFullHead) {
+    JobPrintout j = job(1);
+    j.remarks = true;
+    j.notes = "Call before fitting.\r\nSide gate code 1234.";
+    const std::vector<print::Page> pages = landscape(j, false);
+    ASSERT_EQ(pages.size(), 2u);
+    const QStringList lines = linesOf(pages[1]);
+    EXPECT_TRUE(lines.contains("TO: | FROM: Sam"));
+    const qsizetype remarks = lines.indexOf("Remarks");
+    ASSERT_GE(remarks, 0);
+    EXPECT_EQ(lines.mid(remarks + 1, 2), (QStringList{"Call before fitting.", "Side gate code 1234."}));
+    EXPECT_EQ(find(pages[0], "Remarks"), nullptr);
+}
+
+TEST_F(JobPrintoutsTest, ThePortraitSummaryHeadsItsPagesAndTotalsWithTheTaxItHolds) {
+    struct Case {
+        const char* deposit;
+        bool taxNumberLine;
+    };
+    for (const Case& c : {Case{"50", false}, Case{"0", true}}) {
+        SCOPED_TRACE(c.deposit);
+        JobPrintout j = job(1);
+        j.deposit = c.deposit;
+        QImage picture(10, 10, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        const std::vector<print::Page> pages = portrait(j, picture);
+        ASSERT_EQ(pages.size(), 1u);
+        const print::Page& page = pages[0];
+        EXPECT_EQ(page.all<print::ImageOp>().size(), 2u) << "at the start and in the page head";
+        const QStringList lines = linesOf(page);
+        for (const char* line :
+             {"Northtown | Document Type: SUMMARY ", "01234 567890", "Ann Lee | DOCUMENT NO:  | OR-00042",
+              "2 Elm Road Southtown", "DATE:  | 05/03/2024", "ORDER No:  | OR-00042",
+              "ACCOUNT No:  | CU-00007", "Description Location/Style/Area/Measurements  | Qty | Total",
+              "Item 1 | 1 | 10.00", "All prices in GBP | Total inc VAT: 1,200.00",
+              "VAT Summary on: 1,200.00"})
+            EXPECT_TRUE(lines.contains(line)) << line;
+        EXPECT_EQ(lines.contains("VAT @ 20% is 200.00 | Total Inc Vat Less Discount: 1,200.00"),
+                  !c.taxNumberLine);
+        EXPECT_EQ(lines.contains("VAT @ 20% is 200.00"), c.taxNumberLine);
+        EXPECT_EQ(lines.contains("VAT No GB123"), c.taxNumberLine);
+        EXPECT_NEAR(find(page, "DOCUMENT NO: ")->x, 4.8, 1e-9);
+        EXPECT_NEAR(find(page, "Qty")->x, 6.4, 1e-9);
+        // 27 lines a page less the rows and heading row: 25 here.
+        EXPECT_NEAR(linesBetween(page, "Total", "All prices in GBP", lineHeight(page)), 3 + 1 + 25 + 4, 1e-6);
+    }
+}
+
+TEST_F(JobPrintoutsTest, ThePortraitSummaryBreaksAsTheDocumentAndKeepsEveryRow) {
+    const std::vector<print::Page> pages = portrait(job(150));
+    ASSERT_EQ(pages.size(), 6u);
+    EXPECT_EQ(count(pages, "Continued Next Page ... "), 5);
+    for (int i = 1; i <= 150; ++i)
+        EXPECT_EQ(count(pages, QString("Item %1").arg(i)), 1) << i;
+    expectAboveFooters(pages);
+}
+
+TEST_F(JobPrintoutsTest, TheTaxHeldInTheTotalIsAtTheBusinessRate) {
+    struct Case {
+        const char* rate;
+        const char* tax;
+    };
+    for (const Case& c : {Case{"20", "200.00"}, Case{"5", "57.14"}, Case{"0", "0.00"}, Case{"", "0.00"},
+                          Case{"17.5", "178.72"}, Case{"-100", "0.00"}, Case{"-250", "0.00"}}) {
+        SCOPED_TRACE(c.rate);
+        EXPECT_EQ(jobprint::ContainedTax("1,200.00", c.rate), c.tax);
+    }
+    EXPECT_EQ(jobprint::ContainedTax("12,000.00", "20"), "2,000.00");
+}
+
+} // namespace
