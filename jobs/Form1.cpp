@@ -1,6 +1,7 @@
 #include "jobs/Form1.h"
 
 #include "core/BusinessInfo.h"
+#include "core/data/EditorControls.h"
 #include "core/data/modADO.h"
 #include "jobs/CustomerPicker.h"
 #include "jobs/LetterTags.h"
@@ -37,19 +38,6 @@ const QString kName = QStringLiteral("Form1");
 const QString kFilter = QStringLiteral("Veltora RichText Files (*.rtf)");
 constexpr int kPrintMargin = 1440;
 
-QLineEdit* box(QWidget* parent, const char* name) {
-    auto* b = new QLineEdit(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
@@ -59,31 +47,27 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     tbToolBar = NewLetterToolBar(this);
     Text3 = new QLabel(QStringLiteral("File"), this);
     Text3->setObjectName(QStringLiteral("Text3"));
-    Text2 = box(this, "Text2");
+    Text2 = NewTextBox(this, QStringLiteral("Text2"));
     Text2->setReadOnly(true);
-    CusID = box(this, "CusID");
-    txtEntry.insert(1, box(this, "txtEntry"));
-    txtEntry[1]->setProperty("Index", 1);
-    txtCusAdd = box(this, "txtCusAdd");
-    TxtCusTN = box(this, "TxtCusTN");
+    CusID = NewTextBox(this, QStringLiteral("CusID"));
+    txtEntry.insert(1, NewTextBox(this, QStringLiteral("txtEntry"), 1));
+    txtCusAdd = NewTextBox(this, QStringLiteral("txtCusAdd"));
+    TxtCusTN = NewTextBox(this, QStringLiteral("TxtCusTN"));
     for (QLineEdit* e : {CusID, txtEntry[1], txtCusAdd, TxtCusTN})
         e->setReadOnly(true);
     nsdCustomer = new ui::NSDataCombo(this);
     nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
-    cmdNew = button(this, "cmdNew", QStringLiteral("Create New"));
-    cmdNew->setVisible(false);
-    cmdReset = button(this, "cmdReset", QStringLiteral("Reset"));
+    cmdNew = NewButton(this, QStringLiteral("cmdNew"), QStringLiteral("Create New"), false);
+    cmdReset = NewButton(this, QStringLiteral("cmdReset"), QStringLiteral("Reset"));
     cmdReset->setToolTip(QStringLiteral("Reset and Change Customers Details"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setPlaceholderText(QStringLiteral("Insert Tag Feilds"));
     Combo1->installEventFilter(this);
-    Command6 = button(this, "Command6", QStringLiteral("Fill Current Form"));
-    Command7 = button(this, "Command7", QStringLiteral("Reload Template of this form"));
-    cmdTurnOn = button(this, "cmdTurnOn", QStringLiteral("Turn On"));
-    cmdTurnOff = button(this, "cmdTurnOff", QStringLiteral("Turn Off"));
-    cmdTurnOn->setVisible(false);
-    cmdTurnOff->setVisible(false);
+    Command6 = NewButton(this, QStringLiteral("Command6"), QStringLiteral("Fill Current Form"));
+    Command7 = NewButton(this, QStringLiteral("Command7"), QStringLiteral("Reload Template of this form"));
+    cmdTurnOn = NewButton(this, QStringLiteral("cmdTurnOn"), QStringLiteral("Turn On"), false);
+    cmdTurnOff = NewButton(this, QStringLiteral("cmdTurnOff"), QStringLiteral("Turn Off"), false);
     RichTextBox1 = new ui::RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
 
@@ -269,30 +253,37 @@ void Form1::save() {
                vb::vbYesNo + vb::vbExclamation + vb::vbDefaultButton2,
                QStringLiteral("Saving Template...")) != vb::vbYes)
         return;
-    QString error;
-    if (!RichTextBox1->SaveFile(path, ui::RichTextBox::rtfRTF, &error)) {
-        MsgBox(QStringLiteral("Error:  ") + error, vb::vbOKOnly);
+    if (!writeTo(path))
         return;
-    }
     MsgBox(QStringLiteral("File ") + path + QStringLiteral(" has been saved!"), vb::vbInformation);
 }
 
 void Form1::saveAs() {
     const QString path = GetSaveFileName(QStringLiteral("Save As..."), rt::AppPath(), kFilter);
-    if (path.isEmpty())
+    if (path.isEmpty() || !writeTo(path))
         return;
-    QString error;
-    if (!RichTextBox1->SaveFile(path, ui::RichTextBox::rtfRTF, &error)) {
-        QApplication::beep();
-        MsgBox(QStringLiteral("Error:  ") + error, vb::vbOKOnly);
-        return;
-    }
     Text2->setText(path);
     MsgBox(QStringLiteral("File Saved! ") + path, vb::vbInformation);
 }
 
+bool Form1::writeTo(const QString& path) {
+    QString error;
+    if (RichTextBox1->SaveFile(path, ui::RichTextBox::rtfRTF, &error))
+        return true;
+    QApplication::beep();
+    MsgBox(QStringLiteral("Error:  ") + error, vb::vbOKOnly);
+    return false;
+}
+
 void Form1::Preview() {
     PreviewLetter(*RichTextBox1, QStringLiteral("Prints"));
+}
+
+void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption) {
+    PreviewLetter(box, printCaption, [] {
+        if (ui::IMdiHost* host = ui::MdiHost())
+            host->AddToWin(kCaption, kName);
+    });
 }
 
 void Form1::CommandPass(const QString& srcPerformWhat) {

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QString;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,7 +76,13 @@ private:
     void openTemplate();
     void save();
     void saveAs();
+    // Writes the document as RTF; a failed write beeps and shows "Error:  " and the reason.
+    bool writeTo(const QString& path);
 
     bool m_filled = false;
     bool m_unloaded = false;
 };
+
+// A letter on preview (PreviewLetter). Its first print lists the template editor in
+// "Opened Forms", from where the user opens it; the editor itself is made only then.
+void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption);

@@ -3,13 +3,14 @@
 #include "jobs/FrmCurtainsAE.h"
 
 #include "core/BusinessInfo.h"
+#include "core/data/EditorControls.h"
+#include "jobs/Form1.h"
 #include "jobs/LetterTags.h"
 #include "platform/files/Ini.h"
 #include "platform/rtf/TagFiller.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/RichTextBox.h"
-#include "reports/modPrinting.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -33,10 +34,8 @@ ui::RichTextBox* letterBox(QWidget* parent, const char* name) {
 }
 
 QPushButton* printButton(QWidget* parent, int index, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QStringLiteral("Command13"));
+    QPushButton* b = NewButton(parent, QStringLiteral("Command13"), caption);
     b->setProperty("Index", index);
-    b->setAutoDefault(false);
     return b;
 }
 
@@ -131,9 +130,9 @@ void FrmCurtainsAE::fillLetter(ui::RichTextBox& box) {
 
 void FrmCurtainsAE::Command13_Click(int index) {
     if (index == 0)
-        PreviewLetter(*RichTextBox1, QStringLiteral("Print Est"));
+        PreviewLetterWithEditor(*RichTextBox1, QStringLiteral("Print Est"));
     else
-        PreviewLetter(*RichTextBox2, QStringLiteral("Print Terms"));
+        PreviewLetterWithEditor(*RichTextBox2, QStringLiteral("Print Terms"));
 }
 
 // The strip's frame is never shown, so its tabs have nothing to switch.

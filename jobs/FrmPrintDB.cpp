@@ -1,5 +1,7 @@
 #include "jobs/FrmPrintDB.h"
 
+#include "core/data/EditorControls.h"
+#include "jobs/Form1.h"
 #include "jobs/LetterToolBar.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
@@ -7,7 +9,6 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/RichTextBox.h"
-#include "reports/modPrinting.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -19,13 +20,6 @@
 namespace {
 
 const QString kHandOffFile = QStringLiteral("temp.doc");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 // The per-user data folder; the program folder itself when that is where it lives.
 QString UserDataFolder() {
@@ -45,9 +39,10 @@ FrmPrintDB::FrmPrintDB(QWidget* parent) : QDialog(parent) {
     RichTextBox1 = new ui::RichTextBox(this);
     RichTextBox1->setObjectName(QStringLiteral("RichTextBox1"));
     RichTextBox1->SetDefaultFont(QFont(QStringLiteral("Arial"), 9));
-    CmdPreviewPrint = button(this, "CmdPreviewPrint", QStringLiteral("&Preview and Print With Veltora"));
-    Command2 = button(this, "Command2", QStringLiteral("Preview and print with MS Word"));
-    Command1 = button(this, "Command1", QStringLiteral("&Close"));
+    CmdPreviewPrint =
+        NewButton(this, QStringLiteral("CmdPreviewPrint"), QStringLiteral("&Preview and Print With Veltora"));
+    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("Preview and print with MS Word"));
+    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("&Close"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(CmdPreviewPrint);
@@ -67,7 +62,7 @@ FrmPrintDB::FrmPrintDB(QWidget* parent) : QDialog(parent) {
 }
 
 void FrmPrintDB::CmdPreviewPrint_Click() {
-    PreviewLetter(*RichTextBox1, QStringLiteral("Print Letter"));
+    PreviewLetterWithEditor(*RichTextBox1, QStringLiteral("Print Letter"));
 }
 
 void FrmPrintDB::Command2_Click() {

@@ -70,9 +70,13 @@ void PrintLetter(ui::RichTextBox& box) {
     PrintRichText(box, kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin);
 }
 
-void PreviewLetter(ui::RichTextBox& box, const QString& printCaption) {
+void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const std::function<void()>& printed) {
     frmPreview preview(ui::DialogParent());
-    preview.SetPrintButton(printCaption, [&box] { PrintLetter(box); });
+    preview.SetPrintButton(printCaption, [&box, printed] {
+        PrintLetter(box);
+        if (printed)
+            printed();
+    });
     PreviewRichText(preview, box, kPreviewMargin, kPreviewMargin, kPreviewMargin, kPreviewMargin,
                     print::CurrentPrinter().Orientation());
 }

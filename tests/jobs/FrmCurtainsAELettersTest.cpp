@@ -1,5 +1,7 @@
 // The job editor's letters: the tabs that fill them from their templates, and printing.
+#include "jobs/Form1.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/RichTextBox.h"
 #include "tests/jobs/LettersFixture.h"
 
@@ -7,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -109,6 +112,17 @@ TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheT
     EXPECT_TRUE(text.contains(QStringLiteral("1,920.00"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("960.00"))) << "the deposit at 50 %";
     EXPECT_FALSE(text.contains(QLatin1Char('#'))) << "every tag of the shipped letter is filled";
+
+    // The print lists the template editor without making it; it opens from the list.
+    EXPECT_EQ(ui::FindForm(QStringLiteral("Form1")), nullptr);
+    const QList<QTreeWidgetItem*> entries =
+        main->lvWin->findItems(QStringLiteral("Printing Editing Module"), Qt::MatchExactly);
+    ASSERT_EQ(entries.size(), 1);
+    main->lvWin->setCurrentItem(entries.first());
+    main->lvWin_Click();
+    auto* editor = qobject_cast<Form1*>(main->ActiveChild());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->RichTextBox1->Text().startsWith(QStringLiteral("Getting Started")));
 }
 
 } // namespace
