@@ -22,6 +22,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTabBar;
 class QTabWidget;
 
 namespace ui {
@@ -29,6 +30,7 @@ class DataCombo;
 class FlexGrid;
 class ListView;
 class NSDataCombo;
+class RichTextBox;
 } // namespace ui
 
 // The job editor: creates a job (State 0) or changes one (State 1, PK). The job list
@@ -351,4 +353,25 @@ public:
 private:
     void buildSummaryControls();
     void printLandscapeSummary(bool withPrices);
+
+    // --- Letters: the estimate and terms letters and the tab dispatch ----------------------
+public:
+    ui::RichTextBox* RichTextBox1; // the estimate letter
+    ui::RichTextBox* RichTextBox2; // the terms letter
+    std::array<QPushButton*, 2> Command13{};
+    QTabBar* TabStrip1; // in a frame that is never shown
+    // Tab 4 compiles the summary, tab 5 reads the deposit and the estimate letter, tab 6
+    // the terms letter; the letters are read again from their templates every time.
+    void SSTab1_Click(int tab);
+    void fillestimate();
+    void fillTAC();
+    void ReadDeposit();
+    // The estimate-letter template read again (a missing one leaves the box) and filled.
+    void ReloadEstimateLetter();
+    void Command13_Click(int index);
+    void TabStrip1_Click(int tab);
+
+private:
+    void buildLetters();
+    void fillLetter(ui::RichTextBox& box);
 };

@@ -314,6 +314,7 @@ void FrmCurtainsAE::buildControls() {
     letter->setRowStretch(1, 1);
     auto* terms = new QVBoxLayout(Frame8);
     terms->addStretch(1);
+    buildLetters();
 
     txtEntry7 = textArea(Frame3, QStringLiteral("txtEntry"), 7);
     auto* notes = new QVBoxLayout(Frame3);

@@ -1,6 +1,8 @@
 #include "jobs/JobsForms.h"
 
+#include "jobs/Form1.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/FrmPrintDB.h"
 #include "jobs/frmCustomer.h"
 #include "jobs/frmCustomerWB.h"
 #include "jobs/frmNCustomer.h"
@@ -13,4 +15,6 @@ void RegisterJobsForms() {
     ui::SetFormFactory(QStringLiteral("frmCustomerWB"), [] { return new frmCustomerWB; });
     ui::SetFormFactory(QStringLiteral("frmNCustomer"), [] { return new frmNCustomer; });
     ui::SetFormFactory(QStringLiteral("FrmCurtains"), [] { return new FrmCurtains; });
+    ui::SetFormFactory(QStringLiteral("Form1"), [] { return new Form1; });
+    ui::SetFormFactory(QStringLiteral("FrmPrintDB"), [] { return new FrmPrintDB; });
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/RichTextBox.h"
 #include "platform/ui/Twips.h"
+#include "reports/Mod_PrintView.h"
 #include "reports/frmPreview.h"
 
 #include <QPainter>
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr long long kPrinterError = 482;
+constexpr int kPreviewMargin = 1400;
+constexpr int kPrintMargin = 1440;
 
 } // namespace
 
@@ -61,4 +64,19 @@ void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, 
         ShowPrinterError(error);
     }
     ui::ShowModal(preview);
+}
+
+void PrintLetter(ui::RichTextBox& box) {
+    PrintRichText(box, kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin);
+}
+
+void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const std::function<void()>& printed) {
+    frmPreview preview(ui::DialogParent());
+    preview.SetPrintButton(printCaption, [&box, printed] {
+        PrintLetter(box);
+        if (printed)
+            printed();
+    });
+    PreviewRichText(preview, box, kPreviewMargin, kPreviewMargin, kPreviewMargin, kPreviewMargin,
+                    print::CurrentPrinter().Orientation());
 }

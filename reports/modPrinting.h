@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace rt {
 struct ErrorInfo;
 }
@@ -7,6 +9,7 @@ namespace ui {
 class RichTextBox;
 }
 class frmPreview;
+class QString;
 
 // Rich text on preview: the box's text laid out in sheets of the current printer, with
 // margins in twips from the sheet's edges, into the page pictures of `preview`, which
@@ -15,6 +18,15 @@ class frmPreview;
 // and the preview goes on with what it has.
 void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, int TopMargin,
                      int RightMargin, int BottomMargin, int Orientation);
+
+// A letter on preview: the box laid out with 1400-twip margins in the printer's current
+// orientation, and the preview's print button, captioned `printCaption`, printing that
+// same box with 1440-twip margins (PrintLetter), then running `printed` when the print
+// did not fail. The box must outlive the preview, which is modal.
+void PreviewLetter(ui::RichTextBox& box, const QString& printCaption,
+                   const std::function<void()>& printed = {});
+// The box on the printer with 1440-twip margins; failures are thrown as rt::ErrorInfo.
+void PrintLetter(ui::RichTextBox& box);
 
 // The printer's messages: error 482 (no usable printer) as "Printer Error", any other as
 // its number and description.

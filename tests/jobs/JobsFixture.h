@@ -26,7 +26,8 @@ protected:
     void TearDown() override {
         main.reset();
         settle();
-        for (const char* name : {"frmStatus", "frmCustomer", "frmCustomerWB", "frmNCustomer", "FrmCurtains"})
+        for (const char* name : {"frmStatus", "frmCustomer", "frmCustomerWB", "frmNCustomer", "FrmCurtains",
+                                 "Form1", "FrmPrintDB"})
             ui::SetFormFactory(QString::fromLatin1(name), {});
         CloseMainConnection();
         DbPath.clear();

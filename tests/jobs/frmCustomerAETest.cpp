@@ -3,6 +3,7 @@
 #include "jobs/CustomerLists.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/RichTextBox.h"
 #include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/CustomerTest.h"
 
@@ -507,7 +508,10 @@ TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
     editor.cmdBrowse_Click();
     for (int i = 0; i < 4; ++i)
         closeModal("FrmPrintDB", [i](QDialog& print) {
-            EXPECT_EQ(print.property("TxtTab").toString(), QString::number(i + 1));
+            const auto* mode = print.findChild<QLineEdit*>(QStringLiteral("TxtTab"));
+            ASSERT_NE(mode, nullptr);
+            EXPECT_EQ(mode->text(), QString::number(i + 1));
+            EXPECT_TRUE(print.findChild<ui::RichTextBox*>(QStringLiteral("RichTextBox1"))->Text().isEmpty());
         });
     for (QPushButton* letter : editor.cmdLetter)
         letter->click();

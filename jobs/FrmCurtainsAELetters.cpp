@@ -1,0 +1,138 @@
+// The job editor's letters: the tab dispatch, the estimate and terms letters filled from
+// their templates, and their printing.
+#include "jobs/FrmCurtainsAE.h"
+
+#include "core/BusinessInfo.h"
+#include "core/data/EditorControls.h"
+#include "jobs/Form1.h"
+#include "jobs/LetterTags.h"
+#include "platform/files/Ini.h"
+#include "platform/rtf/TagFiller.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/IMdiHost.h"
+#include "platform/ui/RichTextBox.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kCompileTab = 4;
+constexpr int kEstimateTab = 5;
+constexpr int kTermsTab = 6;
+
+ui::RichTextBox* letterBox(QWidget* parent, const char* name) {
+    auto* box = new ui::RichTextBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QPushButton* printButton(QWidget* parent, int index, const QString& caption) {
+    QPushButton* b = NewButton(parent, QStringLiteral("Command13"), caption);
+    b->setProperty("Index", index);
+    return b;
+}
+
+// A template of the program folder into the box; a missing or unreadable one leaves the
+// box as it was.
+void loadTemplate(ui::RichTextBox& box, const QString& name) {
+    box.LoadFile(rt::ResolvePath(name));
+}
+
+} // namespace
+
+void FrmCurtainsAE::buildLetters() {
+    RichTextBox1 = letterBox(Frame7, "RichTextBox1");
+    Command13[0] = printButton(Frame7, 0, QStringLiteral("Print Estimate Letter"));
+    if (auto* grid = qobject_cast<QGridLayout*>(Frame7->layout())) {
+        grid->addWidget(Command13[0], 0, 3);
+        grid->addWidget(RichTextBox1, 1, 0, 1, 4);
+    }
+    RichTextBox2 = letterBox(Frame8, "RichTextBox2");
+    Command13[1] = printButton(Frame8, 1, QStringLiteral("Print Terms Letter"));
+    if (auto* column = qobject_cast<QVBoxLayout*>(Frame8->layout())) {
+        // In place of the stretch the frame was laid out with.
+        delete column->takeAt(0);
+        column->addWidget(Command13[1], 0, Qt::AlignLeft);
+        column->addWidget(RichTextBox2, 1);
+    }
+    TabStrip1 = new QTabBar(this);
+    TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1->setVisible(false);
+
+    for (int i = 0; i < 2; ++i)
+        connect(Command13[size_t(i)], &QPushButton::clicked, this, [this, i] { Command13_Click(i); });
+    // Also a tab chosen by the program opens it as a click would.
+    connect(SSTab1, &QTabWidget::currentChanged, this, &FrmCurtainsAE::SSTab1_Click);
+    connect(TabStrip1, &QTabBar::currentChanged, this, &FrmCurtainsAE::TabStrip1_Click);
+}
+
+void FrmCurtainsAE::SSTab1_Click(int tab) {
+    switch (tab) {
+    case kCompileTab:
+        CompileSummary();
+        break;
+    case kEstimateTab:
+        ReadDeposit();
+        ReloadEstimateLetter();
+        break;
+    case kTermsTab:
+        loadTemplate(*RichTextBox2, QStringLiteral("DefaultTAC.RTF"));
+        fillTAC();
+        break;
+    default:
+        break;
+    }
+}
+
+void FrmCurtainsAE::ReadDeposit() {
+    cbDisc->setEditText(
+        ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), QStringLiteral("deposit.ini")));
+    cbDisc_Click();
+}
+
+void FrmCurtainsAE::ReloadEstimateLetter() {
+    loadTemplate(*RichTextBox1, QStringLiteral("DefaultEstimateLetter.RTF"));
+    fillestimate();
+}
+
+void FrmCurtainsAE::fillestimate() {
+    fillLetter(*RichTextBox1);
+}
+
+void FrmCurtainsAE::fillTAC() {
+    fillLetter(*RichTextBox2);
+}
+
+void FrmCurtainsAE::fillLetter(ui::RichTextBox& box) {
+    const ui::IMdiHost* host = ui::MdiHost();
+    JobLetterValues job;
+    job.customerID = CusID->text();
+    job.name = txtEntry[1]->text();
+    job.delHouseNo = DelHouseNo->text();
+    job.delAddress1 = DelAddress1->text();
+    job.delAddress2 = DelAddress2->text();
+    job.delAddress3 = DelAddress3->text();
+    job.delPostCode = DelPostCode->text();
+    job.staffName = host ? host->PanelText(3) : QString();
+    job.deposit = TxtDeposit->text();
+    job.total = TxtGrandTotal->text();
+    job.orderID = txtEntry[0]->text();
+    rtf::FillTags(*box.document(), JobLetterTags(QDate::currentDate(), job, BusinessInfo));
+}
+
+void FrmCurtainsAE::Command13_Click(int index) {
+    if (index == 0)
+        PreviewLetterWithEditor(*RichTextBox1, QStringLiteral("Print Est"));
+    else
+        PreviewLetterWithEditor(*RichTextBox2, QStringLiteral("Print Terms"));
+}
+
+// The strip's frame is never shown, so its tabs have nothing to switch.
+void FrmCurtainsAE::TabStrip1_Click(int) {}

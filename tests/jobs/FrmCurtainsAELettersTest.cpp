@@ -1,0 +1,128 @@
+// The job editor's letters: the tabs that fill them from their templates, and printing.
+#include "jobs/Form1.h"
+#include "jobs/FrmCurtainsAE.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/RichTextBox.h"
+#include "tests/jobs/LettersFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class FrmCurtainsAELettersTest : public test::LettersFixture {
+protected:
+    void SetUp() override {
+        LettersFixture::SetUp();
+        setNextJobNumber(12);
+        setCompanyRate("20");
+        writeFile(QStringLiteral("DefaultEstimateLetter.RTF"),
+                  "{\\rtf1\\ansi Dear #FirstName#, #Total# and #Total#, deposit #Deposit#, ref #EstRef#, "
+                  "to [#Address#] from #StaffName#}");
+        writeFile(QStringLiteral("DefaultTAC.RTF"),
+                  "{\\rtf1\\ansi Terms for #FullName# of {\\b #MyCompanyName#}}");
+    }
+    std::unique_ptr<FrmCurtainsAE> editor(int state = 0, int pk = 0) {
+        auto e = std::make_unique<FrmCurtainsAE>();
+        e->State = state;
+        e->PK = pk;
+        EXPECT_TRUE(e->Form_Load());
+        e->Form_Activate();
+        return e;
+    }
+};
+
+// Each opening of the estimate tab reads the default deposit and the template again.
+TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTime) {
+    writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=30\r\n");
+    auto e = editor();
+    e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    e->TxtGrandTotal->setText(QStringLiteral("1,000.00"));
+    EXPECT_EQ(e->RichTextBox1->Text(), QString());
+    e->SSTab1->setCurrentIndex(5);
+    EXPECT_EQ(e->cbDisc->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("300.00"));
+    const QString letter = QStringLiteral(
+        "Dear Ann Smith, 1,000.00 and 1,000.00, deposit 300.00, ref OR-00012, to [ ] from Tester");
+    EXPECT_EQ(e->RichTextBox1->Text(), letter);
+
+    e->RichTextBox1->SetText(QStringLiteral("edited"));
+    writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=50\r\n");
+    e->SSTab1->setCurrentIndex(0);
+    e->SSTab1->setCurrentIndex(5);
+    EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("500.00"));
+    EXPECT_TRUE(e->RichTextBox1->Text().contains(QStringLiteral("deposit 500.00")));
+}
+
+TEST_F(FrmCurtainsAELettersTest, TermsAndSummaryTabs) {
+    auto e = editor();
+    e->txtEntry[1]->setText(QStringLiteral("Smith {Jr} \\ Co"));
+    e->SSTab1->setCurrentIndex(6);
+    EXPECT_EQ(e->RichTextBox2->Text(), QStringLiteral("Terms for Smith {Jr} \\ Co of Drapes Ltd"));
+
+    // A template that is gone leaves the box as it was; the fill runs on what it holds.
+    QFile::remove(path(QStringLiteral("DefaultTAC.RTF")));
+    e->RichTextBox2->SetText(QStringLiteral("Kept for #FullName#"));
+    e->SSTab1->setCurrentIndex(0);
+    e->SSTab1->setCurrentIndex(6);
+    EXPECT_EQ(e->RichTextBox2->Text(), QStringLiteral("Kept for Smith {Jr} \\ Co"));
+
+    e->TxtGrandTotal->setText(QStringLiteral("1,234.50"));
+    e->SSTab1->setCurrentIndex(4);
+    EXPECT_EQ(e->Text14->text(), QStringLiteral("1,234.50"));
+}
+
+TEST_F(FrmCurtainsAELettersTest, PrintButtonsPreviewTheirLetter) {
+    auto e = editor();
+    e->RichTextBox1->SetText(QStringLiteral("Estimate letter"));
+    e->RichTextBox2->SetText(QStringLiteral("Terms letter"));
+    for (const auto& [index, caption] : {std::pair{0, "Print Est"}, {1, "Print Terms"}}) {
+        expectPreview([caption](frmPreview& p) {
+            EXPECT_EQ(p.btnPreview[0]->text(), QString::fromLatin1(caption));
+            EXPECT_NEAR(InkOrigin(p.PageImage(0)).x(), 1400, 25);
+        });
+        e->Command13[size_t(index)]->click();
+    }
+    EXPECT_EQ(e->Command13[0]->text(), QStringLiteral("Print Estimate Letter"));
+    EXPECT_EQ(e->Command13[1]->text(), QStringLiteral("Print Terms Letter"));
+}
+
+// A saved job opened again, its estimate letter from the shipped template, on paper.
+TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheTotal) {
+    QFile::remove(path(QStringLiteral("DefaultEstimateLetter.RTF")));
+    seedResources();
+    writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=50\r\n");
+    addJob(12, QStringLiteral("Mrs Ann Smith"));
+    auto e = editor(1, 12);
+    e->AddItemLine({QStringLiteral("1,600.00"), QStringLiteral("Curtains|lined"),
+                    QStringLiteral("Lounge~Pencil~"), QStringLiteral("CurtainWizard"), QStringLiteral("C1"),
+                    QString()});
+    ASSERT_EQ(e->TxtGrandTotal->text(), QStringLiteral("1,920.00"));
+    e->SSTab1->setCurrentIndex(5);
+    const QString pdf = tmp(QStringLiteral("estimate.pdf"));
+    expectPreview([&](frmPreview& p) { printFrom(p, pdf); });
+    e->Command13[0]->click();
+    const QString text = PdfText(pdf);
+    EXPECT_TRUE(text.contains(QStringLiteral("Dear Mrs Ann Smith"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("1,920.00"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("960.00"))) << "the deposit at 50 %";
+    EXPECT_FALSE(text.contains(QLatin1Char('#'))) << "every tag of the shipped letter is filled";
+
+    // The print lists the template editor without making it; it opens from the list.
+    EXPECT_EQ(ui::FindForm(QStringLiteral("Form1")), nullptr);
+    const QList<QTreeWidgetItem*> entries =
+        main->lvWin->findItems(QStringLiteral("Printing Editing Module"), Qt::MatchExactly);
+    ASSERT_EQ(entries.size(), 1);
+    main->lvWin->setCurrentItem(entries.first());
+    main->lvWin_Click();
+    auto* editor = qobject_cast<Form1*>(main->ActiveChild());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(editor->RichTextBox1->Text().startsWith(QStringLiteral("Getting Started")));
+}
+
+} // namespace
