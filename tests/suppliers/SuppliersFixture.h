@@ -10,6 +10,7 @@
 #include "tests/core/data/ProgramDatabases.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace test {
 
@@ -89,6 +90,7 @@ protected:
     static QString priceBookFile(const QString& zellCode) {
         QDir().mkpath(rt::AppPath() + QStringLiteral("/companies"));
         const QString path = rt::AppPath() + QStringLiteral("/companies/acme.mdb");
+        QFile::remove(path);
         QString error;
         EXPECT_TRUE(db::CreateDatabase(path, PriceBookSchema(), &error)) << error.toStdString();
         db::Connection c;
