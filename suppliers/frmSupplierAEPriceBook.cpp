@@ -255,6 +255,8 @@ void frmSupplierAE::TabStrip2_Click(int tab) {
         cmdOrder->setText(online ? kOrderCaption : QStringLiteral("Online ordering not available"));
         cmdOrder->setEnabled(online);
     }
+    // Called by code too: the strip shows the sub-page shown.
+    TabStrip2->setCurrentIndex(tab == 2 ? 1 : 0);
     fraSetup->setVisible(tab != 2);
     fraProducts->setVisible(tab == 2);
 }

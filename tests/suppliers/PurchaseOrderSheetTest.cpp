@@ -3,7 +3,6 @@
 #include "suppliers/PurchaseOrderSheet.h"
 #include "tests/reports/ReportTest.h"
 
-#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -29,19 +28,6 @@ PurchaseOrderSheet sheet(int rows) {
         s.rows.append({QStringLiteral("OR-%1").arg(i), "Ann Lee,CUS-00002", "Acme Fabrics", "Lining", "3",
                        "New Order"});
     return s;
-}
-
-// The texts on the line that holds `first`, by their left edge.
-QMap<double, QString> lineOf(const std::vector<print::TextOp>& texts, const QString& first) {
-    QMap<double, QString> line;
-    double y = -1;
-    for (const print::TextOp& op : texts) {
-        if (y < 0 && op.text == first)
-            y = op.yTop;
-        if (y >= 0 && op.yTop == y)
-            line.insert(op.x, op.text);
-    }
-    return line;
 }
 
 int count(const std::vector<print::TextOp>& texts, const QString& text) {

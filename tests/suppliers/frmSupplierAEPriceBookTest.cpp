@@ -178,6 +178,7 @@ TEST_F(SupplierPriceBookTest, TheProductsShowOneAPageWithTheirTradePrice) {
     auto e = productPages();
     EXPECT_TRUE(e->fraSetup->isHidden());
     EXPECT_FALSE(e->fraProducts->isHidden());
+    EXPECT_EQ(e->TabStrip2->currentIndex(), 1);
     EXPECT_EQ(e->lvList->ColumnHeaders().Count(), 42);
     EXPECT_EQ(product(*e), "Record 1 - 1 of 3|Selected Record: 1|Silk|9|4.50");
     EXPECT_EQ(e->TxtProductMessage[0]->text(), "Acme");
