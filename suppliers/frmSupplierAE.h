@@ -177,7 +177,7 @@ private:
     // book rejected the reading (the list is then empty).
     bool loadProducts(const QString& bookCode);
     void showProductPage(int page);
-    // Saves; an edited supplier closes when `closeEdited`. False when nothing was saved.
+    // Saves; an edited supplier closes when `closeEdited`. A failed save is reported.
     void saveSupplier(bool closeEdited);
     QList<BoxMember> textBoxes() const;
     bool GenerateSupplierID();
