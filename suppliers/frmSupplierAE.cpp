@@ -357,6 +357,7 @@ void frmSupplierAE::saveSupplier(bool closeEdited) {
         return;
     }
     clearBoxes();
+    LoadMainDatbase(); // the next supplier has a book of its own
     txtEntry[1]->setFocus();
     if (!GenerateSupplierID())
         reject();

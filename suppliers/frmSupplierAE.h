@@ -134,7 +134,7 @@ public:
     // Opens the price book of TxtDatabasePath unless one is open or the path is empty. A
     // book that cannot be opened is reported and the editor goes back to its details.
     void LoadSuppliersDatabase();
-    // Closes the price book.
+    // Closes the price book (the company line says so).
     void LoadMainDatbase();
     // "You Pay (Trade)" from the RRP and discount boxes.
     void CalTrade();

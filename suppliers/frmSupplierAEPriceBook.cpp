@@ -276,6 +276,7 @@ void frmSupplierAE::LoadSuppliersDatabase() {
 
 void frmSupplierAE::LoadMainDatbase() {
     m_book.Close();
+    Label11->setText(kNoInformation);
 }
 
 void frmSupplierAE::cmdConnect_Click() {

@@ -136,6 +136,7 @@ TEST_F(SupplierPriceBookTest, ConnectingShowsTheBooksCompanyAndLeavesTheMainData
     EXPECT_EQ(mainSuppliers(), "Acme Fabrics");
     // The "General" tab closes the book; another tab opens it again.
     e->SSTab1_Click(0);
+    EXPECT_EQ(e->Label11->text(), "No Information Found");
     e->TxtDatabasePath->setText(rt::AppPath() + "/companies/other.mdb");
     prompts().answerMsg(vb::vbOK);
     e->SSTab1_Click(2);
@@ -143,6 +144,31 @@ TEST_F(SupplierPriceBookTest, ConnectingShowsTheBooksCompanyAndLeavesTheMainData
     EXPECT_TRUE(messages().first().startsWith("The suppliers database could not be opened."))
         << messages().first().toStdString();
     EXPECT_EQ(mainSuppliers(), "Acme Fabrics");
+}
+
+// "Add another" starts the next supplier without the last one's book.
+TEST_F(SupplierPriceBookTest, TheNextNewSupplierStartsWithoutTheLastOnesBook) {
+    setNextNumber("tbl_AP_Supplier", 12);
+    const QString book = priceBookFile("WR-7");
+    frmSupplierAE e;
+    ASSERT_TRUE(e.Form_Load());
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        e.txtEntry[1]->setText(QStringLiteral("Supplier %1").arg(round));
+        e.txtEntry[10]->setText("AC-9");
+        e.TxtSuppliersDiscountRate->setText("50");
+        e.TxtDatabasePath->setText(book);
+        e.TabStrip1_Click(2);
+        EXPECT_EQ(e.Label11->text(),
+                  "Acme Fabrics, Tele: 0113 1, Website: acme.test, Email: sales@acme.test");
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbYes);
+        e.cmdSave_Click();
+        EXPECT_EQ(e.Label11->text(), "No Information Found");
+        EXPECT_EQ(e.TxtDatabasePath->text(), "");
+    }
+    EXPECT_EQ(column("SELECT SuppliersDatabasePath FROM tbl_AP_Supplier WHERE PK >= 12"),
+              QStringList({book, book}));
 }
 
 // A book that cannot be opened or read is reported; the editor stays on its details and
