@@ -5,6 +5,7 @@
 
 #include "core/BusinessInfo.h"
 #include "core/CurrentUser.h"
+#include "core/data/PurchaseOrderEntry.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
@@ -38,19 +39,6 @@ QPushButton* entryButton(QWidget* parent, const char* name, const char* caption)
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
-}
-
-// The child of a control array: its object name and "Index" property.
-QWidget* indexed(QWidget& form, const QString& name, int index) {
-    for (QWidget* w : form.findChildren<QWidget*>(name))
-        if (w->property("Index").toInt() == index)
-            return w;
-    return nullptr;
-}
-
-void setIndexed(QWidget& form, const QString& name, int index, const QString& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(indexed(form, name, index)))
-        e->setText(text);
 }
 
 QString rowNote(int row, const QString& description, const QString& note) {
@@ -271,19 +259,11 @@ void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
                    QStringLiteral(" - This Product will be added to\nthe 'Purchase Orders List' "),
                vb::vbOKCancel | vb::vbDefaultButton2 | vb::vbQuestion) != vb::vbOK)
         return;
-    const QString supplier = description.section(QLatin1Char(','), 0, 0);
+    // The editor loads itself as a new order (its number, date and statuses) from the line.
     const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
-        ui::SetFormValue(order, "Text1", QStringLiteral("1"));
-        if (auto* cancel = order.findChild<QWidget*>(QStringLiteral("cmdCancel")))
-            cancel->setEnabled(false);
-        setIndexed(order, QStringLiteral("txtEntry"), 0, txtEntry[0]->text());
-        setIndexed(order, QStringLiteral("txtEntry"), 1,
-                   txtEntry[1]->text() + QLatin1Char(',') + CusID->text());
-        ui::SetFormValue(order, "Text2", supplier);
-        setIndexed(order, QStringLiteral("txtEntry"), 2, description);
-        setIndexed(order, QStringLiteral("txtEntry"), 3, quantity);
-        ui::SetFormValue(order, "Combo1", QStringLiteral("New Order"));
-        ui::SetFormValue(order, "State", 0);
+        if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
+            entry->RaiseFromJob({txtEntry[0]->text(), txtEntry[1]->text() + QLatin1Char(',') + CusID->text(),
+                                 description, quantity});
     });
     if (result != QDialog::Accepted || StockOnOrderCancel->text() != QLatin1String("0"))
         return;

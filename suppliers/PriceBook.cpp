@@ -11,9 +11,14 @@ namespace {
 
 constexpr int kBooks = 30;
 
-QString fieldText(const db::Recordset& rs, const char* field) {
-    const db::Variant v = rs.Fields(QString::fromLatin1(field)).Value();
+QString text(const db::Variant& v) {
     return v.IsNull() ? QString() : v.Text();
+}
+QString fieldText(const db::Recordset& rs, const char* field) {
+    return text(rs.Fields(QString::fromLatin1(field)).Value());
+}
+QString fieldText(const db::Recordset& rs, int field) {
+    return text(rs.Fields(field).Value());
 }
 
 } // namespace
@@ -49,24 +54,53 @@ void PriceBook::Close() {
     m_zellServerPath.clear();
 }
 
-std::optional<QList<PriceBookProduct>> PriceBook::FindByBookCode(const QString& bookCode) const {
+std::optional<std::pair<QString, QList<db::Variant>>> PriceBook::condition(const QString& bookCode) const {
+    if (bookCode.trimmed().isEmpty())
+        return std::pair<QString, QList<db::Variant>>{};
     const std::optional<QString> column = BookColumn(bookCode);
     if (!column)
         return std::nullopt;
     // The column is one of the thirty checked above; the code itself is bound.
+    return std::pair<QString, QList<db::Variant>>{QStringLiteral(" WHERE %1 = ?").arg(*column),
+                                                  {bookCode.trimmed()}};
+}
+
+std::optional<long long> PriceBook::ProductCount(const QString& bookCode) const {
+    const auto where = condition(bookCode);
+    if (!where)
+        return std::nullopt;
     db::Recordset rs;
-    rs.Open(
-        QStringLiteral("SELECT SName, ProductNameCode, ProductReference, SuppliersRRP, DesignName, Category, "
-                       "Collection FROM tbl_AR_Products WHERE %1 = ? ORDER BY PK ASC")
-            .arg(*column),
-        m_connection, {bookCode.trimmed()});
-    QList<PriceBookProduct> products;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        products.append({fieldText(rs, "SName"), fieldText(rs, "ProductNameCode"),
-                         fieldText(rs, "ProductReference"), fieldText(rs, "SuppliersRRP"),
-                         fieldText(rs, "DesignName"), fieldText(rs, "Category"),
-                         fieldText(rs, "Collection")});
-    return products;
+    rs.Open(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_Products") + where->first, m_connection,
+            where->second);
+    return rs.Fields(0).Value().ToLong();
+}
+
+std::optional<PriceBookProduct> PriceBook::ProductAt(long long position, const QString& bookCode) const {
+    const auto where = condition(bookCode);
+    if (!where || position < 0)
+        return std::nullopt;
+    QString books;
+    for (int i = 1; i <= kBooks; ++i)
+        books += QStringLiteral(", Book%1").arg(i, 4, 10, QLatin1Char('0'));
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT PK, SName, ProductNameCode, ProductReference, SuppliersRRP, DesignName, "
+                           "Category, Collection, Compostion, Discountinued, Rubtest") +
+                books + QStringLiteral(" FROM tbl_AR_Products") + where->first +
+                QStringLiteral(" ORDER BY PK ASC LIMIT 1 OFFSET ?"),
+            m_connection, where->second + QList<db::Variant>{position});
+    if (rs.IsEOF())
+        return std::nullopt;
+    PriceBookProduct p;
+    p.pk = rs.Fields(0).Value().IsNull() ? 0 : int(rs.Fields(0).Value().ToLong());
+    QString* const texts[] = {&p.sName,         &p.productNameCode, &p.productReference, &p.suppliersRRP,
+                              &p.designName,    &p.category,        &p.collection,       &p.compostion,
+                              &p.discountinued, &p.rubtest};
+    int field = 1;
+    for (QString* box : texts)
+        *box = fieldText(rs, field++);
+    for (int i = 0; i < kBooks; ++i)
+        p.books << fieldText(rs, field++);
+    return p;
 }
 
 std::optional<QString> PriceBook::BookColumn(const QString& bookCode) {

@@ -9,6 +9,7 @@
 
 // One product of a supplier's price book (tbl_AR_Products).
 struct PriceBookProduct {
+    int pk = 0;
     QString sName;
     QString productNameCode;
     QString productReference;
@@ -16,6 +17,10 @@ struct PriceBookProduct {
     QString designName;
     QString category;
     QString collection;
+    QString compostion;
+    QString discountinued;
+    QString rubtest;
+    QStringList books; // its code in each pattern book, Book0001 to Book0030
 };
 
 // What an online order sends: the supplier's ordering server and the workroom's identity
@@ -50,9 +55,12 @@ public:
     // Whether the supplier takes orders online (both the identity and the server are known).
     bool OrdersOnline() const { return !m_zellCode.isEmpty() && !m_zellServerPath.isEmpty(); }
 
-    // The products whose code in the pattern book of `bookCode` is the code itself, by
-    // key; nothing when the code names no book (see BookColumn). Raises db::DbError.
-    std::optional<QList<PriceBookProduct>> FindByBookCode(const QString& bookCode) const;
+    // The products in key order: all of them for an empty `bookCode`, else those whose
+    // code in the pattern book of `bookCode` is the code itself. Read one at a time by
+    // position (0-based), so a large book is never read whole. Nothing when the code names
+    // no book (see BookColumn) or the position is past the end. Both raise db::DbError.
+    std::optional<long long> ProductCount(const QString& bookCode = QString()) const;
+    std::optional<PriceBookProduct> ProductAt(long long position, const QString& bookCode = QString()) const;
 
     // The column of the pattern book a code belongs to: "Book" and its first four
     // characters, which must be "0001" to "0030" ("0012-45" → "Book0012").
@@ -65,6 +73,9 @@ public:
     static std::optional<QString> OrderUrl(const OnlineOrder& order);
 
 private:
+    // The WHERE part and its value for a book code ("" and none for all products).
+    std::optional<std::pair<QString, QList<db::Variant>>> condition(const QString& bookCode) const;
+
     db::Connection m_connection;
     QString m_companyLine;
     QString m_zellCode;

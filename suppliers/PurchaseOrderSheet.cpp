@@ -45,11 +45,12 @@ void headingBlock(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
 void DrawPurchaseOrderSheet(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
     rp.FontSize(9);
     headingBlock(rp, sheet);
-    for (const auto& row : sheet.rows) {
+    for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
         rp.pLine(-1, -1, 1, true);
         for (int i = 0; i < 6; ++i)
-            rp.pPrint(row[size_t(i)], kColumns[i], i < 5);
-        if (rp.pEndOfPage(0, true)) {
+            rp.pPrint(sheet.rows[r][size_t(i)], kColumns[i], i < 5);
+        // A full page goes on only when a row follows: no last page of headings alone.
+        if (r + 1 < sheet.rows.size() && rp.pEndOfPage(0, true)) {
             rp.pFooter(QString());
             rp.pNewPage();
             headingBlock(rp, sheet);

@@ -26,11 +26,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -81,7 +83,6 @@ void frmSupplierAE::buildControls() {
     TxtInfo = NewTextBox(this, QStringLiteral("TxtInfo"));
     TxtInfo->setText(QStringLiteral("0"));
     TxtInfo->setVisible(false);
-    TxtDatabasePath = NewTextBox(this, QStringLiteral("TxtDatabasePath"));
     TxtSuppliersDiscountRate = NewTextBox(this, QStringLiteral("TxtSuppliersDiscountRate"));
     for (int i = 0; i < 3; ++i) {
         TxtIntDiscount[size_t(i)] = NewTextBox(this, QStringLiteral("TxtIntDiscount"), i);
@@ -90,8 +91,8 @@ void frmSupplierAE::buildControls() {
         TxtIntAmount[size_t(i)]->setMaxLength(5);
     }
     TxtIntDiscount[0]->setText(QStringLiteral("0"));
-    for (QLineEdit* hidden : {TxtDatabasePath, TxtSuppliersDiscountRate, TxtIntDiscount[0], TxtIntDiscount[1],
-                              TxtIntDiscount[2], TxtIntAmount[0], TxtIntAmount[1], TxtIntAmount[2]})
+    for (QLineEdit* hidden : {TxtSuppliersDiscountRate, TxtIntDiscount[1], TxtIntDiscount[2], TxtIntAmount[0],
+                              TxtIntAmount[1], TxtIntAmount[2]})
         hidden->setVisible(false);
 
     fraSummary = new QGroupBox(QStringLiteral("Account Summary"), this);
@@ -173,7 +174,11 @@ void frmSupplierAE::buildControls() {
     add(QStringLiteral("Email Address"), txtEntry[14], Command2);
     add(QStringLiteral("Remarks"), txtEntry8);
 
-    auto* body = new QHBoxLayout;
+    fraGeneral = new QWidget(this);
+    fraGeneral->setObjectName(QStringLiteral("fraGeneral"));
+    // The layout takes the details' boxes into the page.
+    auto* body = new QHBoxLayout(fraGeneral);
+    body->setContentsMargins(0, 0, 0, 0);
     body->addLayout(form, 3);
     auto* side = new QVBoxLayout;
     side->addWidget(fraSummary);
@@ -183,8 +188,11 @@ void frmSupplierAE::buildControls() {
     buttons->addStretch(1);
     buttons->addWidget(cmdSave);
     buttons->addWidget(cmdCancel);
+    buildPages();
     auto* top = new QVBoxLayout(this);
-    top->addLayout(body);
+    for (QWidget* page : {static_cast<QWidget*>(TabStrip1), static_cast<QWidget*>(SSTab1), fraGeneral,
+                          static_cast<QWidget*>(fraPriceBook), static_cast<QWidget*>(fraOnlineDiscount)})
+        top->addWidget(page);
     top->addLayout(buttons);
 
     ui::SkipOnTab(txtEntry[0]);
@@ -314,20 +322,32 @@ void frmSupplierAE::Form_Activate() {
         if (e && e != txtEntry[0])
             e->setEnabled(unlocked);
     txtEntry8->setEnabled(unlocked);
+    fraPriceBook->setEnabled(unlocked);
+    TxtProductMessage[5]->setText(TxtSuppliersDiscountRate->text());
 }
 
 void frmSupplierAE::cmdSave_Click() {
     if (IsFieldEmpty(txtEntry[1], -1))
         return;
+    saveSupplier(true);
+}
+
+void frmSupplierAE::Autosave() {
+    saveSupplier(false);
+}
+
+void frmSupplierAE::saveSupplier(bool closeEdited) {
     const bool isNew = State != 1;
     // A failed save keeps the editor open with what was typed.
     if (!ReportSave(m_store.Save(typedRecord(), isNew, CurrentUser.PK), objectName()))
         return;
     m_saved = true;
     if (!isNew) {
-        MsgBox(msg::kChangesSaved, vb::vbInformation);
-        cmdCancel->setEnabled(true);
-        accept();
+        if (closeEdited) {
+            MsgBox(msg::kChangesSaved, vb::vbInformation);
+            cmdCancel->setEnabled(true);
+            accept();
+        }
         return;
     }
     MsgBox(msg::kNewSaved, vb::vbInformation);
@@ -337,6 +357,7 @@ void frmSupplierAE::cmdSave_Click() {
         return;
     }
     clearBoxes();
+    LoadMainDatbase(); // the next supplier has a book of its own
     txtEntry[1]->setFocus();
     if (!GenerateSupplierID())
         reject();
@@ -357,6 +378,7 @@ void frmSupplierAE::cmdCancel_Click() {
 void frmSupplierAE::done(int result) {
     if (!m_unloaded) {
         m_unloaded = true;
+        LoadMainDatbase();
         if (m_saved)
             if (auto* list = ui::FindForm<frmSupplier>())
                 list->RefreshRecords();
@@ -466,8 +488,19 @@ bool frmSupplierAE::eventFilter(QObject* watched, QEvent* event) {
         if (name == QLatin1String("txtEntry")) {
             const int index = watched->property("Index").toInt();
             in ? txtEntry_GotFocus(index) : txtEntry_LostFocus(index);
+        } else if (name == QLatin1String("TxtProductMessage")) {
+            // A typed RRP or rate gives a new trade price.
+            if (!in)
+                CalTrade();
         } else if (in) {
             SelectAllText(qobject_cast<QWidget*>(watched)); // the online discounts and amounts
+        }
+    } else if (watched == TxtSearch && event->type() == QEvent::KeyPress) {
+        // Enter searches here rather than pressing the default "Save".
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdSearch_Click();
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

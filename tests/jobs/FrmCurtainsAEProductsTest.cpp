@@ -1,6 +1,7 @@
 // The job editor's product entry, its edit window and the hand-offs to other windows.
 #include "core/BusinessInfo.h"
 #include "core/data/ProductLineTarget.h"
+#include "core/data/PurchaseOrderEntry.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "platform/ui/FlexGrid.h"
@@ -18,28 +19,14 @@
 
 namespace {
 
-// The purchase-order editor stand-in: the boxes the job fills.
-class FakeOrder : public QDialog {
+// The purchase-order editor stand-in: what the job hands it.
+class FakeOrder : public QDialog, public IPurchaseOrderEntry {
 public:
-    FakeOrder() {
-        setObjectName(QStringLiteral("frmStockOnOrderAE"));
-        for (const char* name : {"Text1", "Text2", "cmdCancel"})
-            (new QLineEdit(this))->setObjectName(QString::fromLatin1(name));
-        for (int i = 0; i < 4; ++i) {
-            auto* e = new QLineEdit(this);
-            e->setObjectName(QStringLiteral("txtEntry"));
-            e->setProperty("Index", i);
-        }
+    FakeOrder() { setObjectName(QStringLiteral("frmStockOnOrderAE")); }
+    void RaiseFromJob(const JobOrderLine& line) override {
+        handed = {line.reference, line.customer, line.description, line.qty};
     }
-    QStringList boxes() const {
-        QStringList out = {findChild<QLineEdit*>("Text1")->text(), findChild<QLineEdit*>("Text2")->text()};
-        for (int i = 0; i < 4; ++i)
-            for (auto* e : findChildren<QLineEdit*>("txtEntry"))
-                if (e->property("Index").toInt() == i)
-                    out << e->text();
-        out << property("Combo1").toString() << property("State").toString();
-        return out;
-    }
+    QStringList handed;
 };
 
 class FrmCurtainsAEProductsTest : public test::JobTest {
@@ -256,12 +243,11 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     prompts().answerMsg(vb::vbOK);
     QStringList handed;
     ui::PushModalHandler([&](QDialog& d) {
-        handed = static_cast<FakeOrder&>(d).boxes();
+        handed = static_cast<FakeOrder&>(d).handed;
         return int(QDialog::Accepted);
     });
     e->CmdAddToStockOrderList_Click();
-    EXPECT_EQ(handed, (QStringList{"1", "Velvet V12", "OR-00041", "Smith,C00009", "Velvet V12,Fabric", "3",
-                                   "New Order", "0"}));
+    EXPECT_EQ(handed, (QStringList{"OR-00041", "Smith,C00009", "Velvet V12,Fabric", "3"}));
     EXPECT_EQ(description(1), "Track");
     EXPECT_EQ(description(2), "*Velvet V12,Fabric");
     EXPECT_EQ(description(3), "Pole");

@@ -8,19 +8,6 @@ namespace {
 
 class ProductListReportTest : public test::ReportTest {};
 
-// A row's texts on the page, by their position.
-QMap<double, QString> rowAt(const std::vector<print::TextOp>& texts, const QString& firstText) {
-    QMap<double, QString> row;
-    double y = -1;
-    for (const print::TextOp& op : texts) {
-        if (y < 0 && op.text == firstText)
-            y = op.yTop;
-        if (y >= 0 && op.yTop == y)
-            row.insert(op.x, op.text);
-    }
-    return row;
-}
-
 TEST_F(ProductListReportTest, EachPrintoutPutsItsColumnsUnderItsHeadings) {
     QStringList row;
     for (int n = 1; n <= 13; ++n)
@@ -54,7 +41,7 @@ TEST_F(ProductListReportTest, EachPrintoutPutsItsColumnsUnderItsHeadings) {
         rp.Orientation(2); // landscape, as the list prints
         rp.pStartDoc();
         DrawProductReport(rp, c.printout, "Product List - Product Count in list = 1", {row});
-        const QMap<double, QString> got = rowAt(texts(), c.expected.first());
+        const QMap<double, QString> got = lineOf(texts(), c.expected.first());
         EXPECT_EQ(got.keys(), c.expected.keys());
         EXPECT_EQ(got.values(), c.expected.values());
         for (const print::TextOp& op : texts()) {

@@ -10,6 +10,7 @@
 #include "reports/clsMultiPgPreview.h"
 #include "tests/platform/print/PrintTest.h"
 
+#include <QMap>
 #include <deque>
 
 namespace test {
@@ -142,6 +143,18 @@ protected:
     const std::vector<print::Page>& pages() const { return docs().back().record->pages; }
     // The text of the page being drawn.
     std::vector<print::TextOp> texts() const { return ReportPreview->CurrentPage().all<print::TextOp>(); }
+    // The texts on the line that holds `first` (its first occurrence), by their left edge.
+    static QMap<double, QString> lineOf(const std::vector<print::TextOp>& texts, const QString& first) {
+        QMap<double, QString> line;
+        double y = -1;
+        for (const print::TextOp& op : texts) {
+            if (y < 0 && op.text == first)
+                y = op.yTop;
+            if (y >= 0 && op.yTop == y)
+                line.insert(op.x, op.text);
+        }
+        return line;
+    }
 
 private:
     ReportRecorder m_reports;

@@ -8,33 +8,7 @@
 
 namespace {
 
-class PriceBookTest : public test::SuppliersFixture {
-protected:
-    // A supplier file with its business row and two products in book 12.
-    static QString supplierFile(const QString& zellCode) {
-        const QString path = rt::AppPath() + QStringLiteral("/companies_acme.db");
-        db::Connection c;
-        c.OpenOrCreate(path);
-        c.Execute("CREATE TABLE TBL_BUSINESS_INFO (CompanyName TEXT, Contactinfo TEXT, Webaddress TEXT, "
-                  "emailaddress TEXT, ZellCode TEXT, ZellServerPath TEXT)");
-        c.Execute(
-            "INSERT INTO TBL_BUSINESS_INFO VALUES ('Acme Fabrics', '0113 1', 'acme.test', 'sales@acme.test', "
-            "?, 'http://s/x')",
-            {zellCode});
-        QString books;
-        for (int i = 1; i <= 30; ++i)
-            books += QStringLiteral(", Book%1 TEXT").arg(i, 4, 10, QLatin1Char('0'));
-        c.Execute("CREATE TABLE tbl_AR_Products (PK INTEGER, SName TEXT, ProductNameCode TEXT, "
-                  "ProductReference TEXT, "
-                  "SuppliersRRP TEXT, DesignName TEXT, Category TEXT, Collection TEXT" +
-                  books + ")");
-        c.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, SuppliersRRP, Book0012) VALUES "
-                  "(2, 'Acme', 'Velvet', '20.00', '0012-45'), (1, 'Acme', 'Silk', '9.00', '0012-45'), "
-                  "(3, 'Acme', 'Linen', '5.00', '0012-46')");
-        c.Close();
-        return path;
-    }
-};
+using PriceBookTest = test::SuppliersFixture;
 
 TEST_F(PriceBookTest, TheTradePriceTakesTheRateOffTheRRP) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
@@ -78,22 +52,46 @@ TEST_F(PriceBookTest, TheBookOpensBesideTheMainDatabase) {
     EXPECT_FALSE(book.IsOpen());
     EXPECT_EQ(column("SELECT Name FROM tbl_AP_Supplier"), QStringList({"Main Supplier"}));
 
-    ASSERT_TRUE(book.Open(supplierFile("WR-7"), &error)) << error.toStdString();
+    ASSERT_TRUE(book.Open(priceBookFile("WR-7"), &error)) << error.toStdString();
     EXPECT_EQ(book.CompanyLine(), "Acme Fabrics, Tele: 0113 1, Website: acme.test, Email: sales@acme.test");
     EXPECT_TRUE(book.OrdersOnline());
-    const auto found = book.FindByBookCode("0012-45");
-    ASSERT_TRUE(found.has_value());
-    ASSERT_EQ(found->size(), 2);
-    EXPECT_EQ(found->at(0).productNameCode, "Silk");
-    EXPECT_EQ(found->at(1).suppliersRRP, "20.00");
-    EXPECT_EQ(PriceBook::TradePrice(found->at(1).suppliersRRP, "50"), "10.00");
-    EXPECT_FALSE(book.FindByBookCode("zz").has_value());
     EXPECT_EQ(column("SELECT Name FROM tbl_AP_Supplier"), QStringList({"Main Supplier"}));
+}
+
+// Products are read one at a time in key order, all of them or those of a book code.
+TEST_F(PriceBookTest, ProductsAreReadByPositionForTheWholeBookOrABookCode) {
+    PriceBook book;
+    ASSERT_TRUE(book.Open(priceBookFile("WR-7")));
+    const std::tuple<const char*, long long, QStringList> cases[] = {
+        {"", 3, {"Silk", "Velvet", "Linen"}},
+        {" 0012-45 ", 2, {"Silk", "Velvet"}},
+        {"0012-46", 1, {"Linen"}},
+        {"0013-45", 0, {}},
+        {"0012' OR 1=1 --", 0, {}}}; // the code is a bound value
+    for (const auto& [code, count, names] : cases) {
+        EXPECT_EQ(book.ProductCount(code).value_or(-1), count) << code;
+        QStringList got;
+        for (long long i = 0; i < count + 1; ++i)
+            if (const auto p = book.ProductAt(i, code))
+                got << p->productNameCode;
+        EXPECT_EQ(got, names) << code;
+    }
+    const auto velvet = book.ProductAt(1, "0012-45");
+    ASSERT_TRUE(velvet.has_value());
+    EXPECT_EQ(velvet->pk, 2);
+    EXPECT_EQ(velvet->books.size(), 30);
+    EXPECT_EQ(velvet->books.value(11), "0012-45");
+    EXPECT_EQ(PriceBook::TradePrice(velvet->suppliersRRP, "50"), "10.00");
+    // A code that names no book reads nothing: its text never reaches the statement.
+    for (const char* refused : {"zz", "0031-1"}) {
+        EXPECT_FALSE(book.ProductCount(refused).has_value()) << refused;
+        EXPECT_FALSE(book.ProductAt(0, refused).has_value()) << refused;
+    }
 }
 
 TEST_F(PriceBookTest, WithoutAnOnlineIdentityTheBookTakesNoOrders) {
     PriceBook book;
-    ASSERT_TRUE(book.Open(supplierFile("")));
+    ASSERT_TRUE(book.Open(priceBookFile("")));
     EXPECT_FALSE(book.OrdersOnline());
 }
 

@@ -3,7 +3,9 @@
 #include "core/CurrentUser.h"
 #include "core/Main.h"
 #include "core/data/EditorMessages.h"
+#include "jobs/FrmCurtainsAE.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
@@ -91,6 +93,43 @@ TEST_F(PurchaseOrderTest, AJobLineRaisesAnOrderThatCountsOnlyWhenSaved) {
         EXPECT_EQ(order(pk, "AddedByFK"), "3");
         ++pk;
     }
+}
+
+// The job editor's "Add To Purchase Order List" with the real editor: the order is loaded
+// as new (numbered, dated, "New Order"), saved, and only then is the line marked.
+TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
+    setLevel("Admin");
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    job.txtEntry[1]->setText("Ann Lee");
+    job.CusID->setText("CUS-00002");
+    job.TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
+    job.txtTQty->setText("2");
+    job.txtSP->setText("10");
+    job.btnSold_Click();
+    job.MSFlexGrid1->setCurrentCell(1, 0);
+    job.MSFlexGrid1_Click();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+        EXPECT_EQ(e.windowTitle(), "Create New Entry");
+        EXPECT_EQ(e.Combo1->currentText(), "New Order");
+        EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Created]->text(), today());
+        EXPECT_EQ(e.Text2->text(), "Acme Fabrics");
+        EXPECT_TRUE(e.txtEntry[frmStockOnOrderAE::Qty]->isEnabled());
+        EXPECT_FALSE(e.lblAdmin->isVisibleTo(&e));
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return e.result();
+    });
+    job.CmdAddToStockOrderList_Click();
+    EXPECT_EQ(messages().value(1), msg::kNewSaved);
+    EXPECT_EQ(order(40, "Product"), "Acme Fabrics,AB-12,FABRIC");
+    EXPECT_EQ(order(40, "CustomerIDName"), "Ann Lee,CUS-00002");
+    EXPECT_EQ(order(40, "Status"), "New Order");
+    EXPECT_EQ(order(40, "DateCreated"), today());
+    EXPECT_EQ(job.MSFlexGrid1->TextMatrix(1, 1), "*Acme Fabrics,AB-12,FABRIC");
 }
 
 // The second press asks first; No changes nothing, Yes adds a newer pair of lines first.

@@ -9,6 +9,9 @@
 #include "tests/core/MainFixture.h"
 #include "tests/core/data/ProgramDatabases.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace test {
 
 // The main database open on CN and the supplier windows registered in place of their
@@ -81,6 +84,30 @@ protected:
                    {pk, completeName.section(' ', 0, 0), completeName});
     }
     QStringList messages() { return prompts().messages(); }
+
+    // A supplier's price book "companies/acme.mdb": its business row (online ordering on
+    // "http://s/x" as `zellCode`) and three products, two of them in book 12.
+    static QString priceBookFile(const QString& zellCode) {
+        QDir().mkpath(rt::AppPath() + QStringLiteral("/companies"));
+        const QString path = rt::AppPath() + QStringLiteral("/companies/acme.mdb");
+        QFile::remove(path);
+        QString error;
+        EXPECT_TRUE(db::CreateDatabase(path, PriceBookSchema(), &error)) << error.toStdString();
+        db::Connection c;
+        c.Open(path);
+        c.Execute(
+            QStringLiteral("INSERT INTO TBL_BUSINESS_INFO VALUES ('Acme Fabrics', '0113 1', 'acme.test', "
+                           "'sales@acme.test', ?, 'http://s/x')"),
+            {zellCode});
+        c.Execute(QStringLiteral(
+            "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, ProductReference, SuppliersRRP, "
+            "DesignName, Category, Collection, Book0012) VALUES "
+            "(2, 'Acme', 'Velvet', 'V-2', 20, 'Plain', 'Fabric', 'Winter', '0012-45'), "
+            "(1, 'Acme', 'Silk', 'S-1', 9, 'Stripe', 'Fabric', 'Summer', '0012-45'), "
+            "(3, 'Acme', 'Linen', 'L-3', 5, 'Check', 'Lining', 'Basic', '0012-46')"));
+        c.Close();
+        return path;
+    }
 };
 
 } // namespace test

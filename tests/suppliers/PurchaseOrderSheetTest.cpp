@@ -1,0 +1,69 @@
+// The purchase-order sheet on the report engine: the addressed block, the headings and
+// the rows under them, on every page.
+#include "suppliers/PurchaseOrderSheet.h"
+#include "tests/reports/ReportTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PurchaseOrderSheetTest : public test::ReportTest {
+protected:
+    // The sheet drawn in landscape, as the list prints it.
+    clsMultiPgPreview& draw(const PurchaseOrderSheet& s) {
+        ReportPreview = std::make_shared<clsMultiPgPreview>();
+        ReportPreview->Orientation(2);
+        ReportPreview->pStartDoc();
+        DrawPurchaseOrderSheet(*ReportPreview, s);
+        return *ReportPreview;
+    }
+};
+
+PurchaseOrderSheet sheet(int rows) {
+    PurchaseOrderSheet s;
+    s.subtitle = QStringLiteral("Purchase Orders (Stock on Order) - Purchase orders in list = %1").arg(rows);
+    s.supplier = {"Acme Fabrics", "1 Mill Lane", "Leeds", "", "LS1", "0113 1", "0113 2", "AC-9"};
+    s.userName = "Ann";
+    for (int i = 1; i <= rows; ++i)
+        s.rows.append({QStringLiteral("OR-%1").arg(i), "Ann Lee,CUS-00002", "Acme Fabrics", "Lining", "3",
+                       "New Order"});
+    return s;
+}
+
+int count(const std::vector<print::TextOp>& texts, const QString& text) {
+    return int(
+        std::count_if(texts.begin(), texts.end(), [&](const print::TextOp& op) { return op.text == text; }));
+}
+
+TEST_F(PurchaseOrderSheetTest, TheRowsStandUnderTheirHeadingsBelowTheAddressedBlock) {
+    draw(sheet(1));
+    const QList<double> columns = {0.3, 1.3, 3.2, 4.8, 8.6, 9.5};
+    const QMap<double, QString> headings = lineOf(texts(), "Our Reference");
+    EXPECT_EQ(headings.keys(), columns);
+    EXPECT_EQ(headings.values(), QStringList({"Our Reference", "Customers Name & ID", "Suppliers Name",
+                                              "Product", "Qty", "Status"}));
+    const QMap<double, QString> row = lineOf(texts(), "OR-1");
+    EXPECT_EQ(row.keys(), columns);
+    EXPECT_EQ(row.values(),
+              QStringList({"OR-1", "Ann Lee,CUS-00002", "Acme Fabrics", "Lining", "3", "New Order"}));
+    EXPECT_EQ(lineOf(texts(), "TO:").values(), QStringList({"TO:", "FROM: Ann"}));
+    EXPECT_EQ(count(texts(), "Account No: AC-9"), 1);
+}
+
+// An empty list still prints the heading block; a long one repeats it on each page, and
+// its last page always holds rows (a list that fills its pages exactly included).
+TEST_F(PurchaseOrderSheetTest, EveryPageCarriesTheHeadingBlockAndTheLastOneRows) {
+    EXPECT_EQ(draw(sheet(0)).GetPage(), 1);
+    EXPECT_EQ(count(texts(), "TO:"), 1);
+    EXPECT_EQ(count(texts(), "Our Reference"), 1);
+    EXPECT_EQ(count(texts(), "Lining"), 0);
+    int pages = 1;
+    for (int rows = 1; pages < 3; ++rows) {
+        pages = draw(sheet(rows)).GetPage();
+        EXPECT_EQ(count(texts(), "TO:"), 1) << rows;
+        EXPECT_EQ(count(texts(), "Our Reference"), 1) << rows;
+        EXPECT_EQ(count(texts(), QStringLiteral("OR-%1").arg(rows)), 1) << rows;
+    }
+}
+
+} // namespace
