@@ -1,6 +1,10 @@
 #include "jobs/JobsForms.h"
 
+#include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/FrmMarketingList.h"
+#include "jobs/FrmUpdateCheckList.h"
+#include "jobs/FrmVeltoraLists.h"
 #include "jobs/frmCustomer.h"
 #include "jobs/frmCustomerWB.h"
 #include "jobs/frmNCustomer.h"
@@ -13,4 +17,8 @@ void RegisterJobsForms() {
     ui::SetFormFactory(QStringLiteral("frmCustomerWB"), [] { return new frmCustomerWB; });
     ui::SetFormFactory(QStringLiteral("frmNCustomer"), [] { return new frmNCustomer; });
     ui::SetFormFactory(QStringLiteral("FrmCurtains"), [] { return new FrmCurtains; });
+    ui::SetFormFactory(QStringLiteral("FrmAdjustDeposit"), [] { return new FrmAdjustDeposit; });
+    ui::SetFormFactory(QStringLiteral("FrmUpdateCheckList"), [] { return new FrmUpdateCheckList; });
+    ui::SetFormFactory(QStringLiteral("FrmMarketingList"), [] { return new FrmMarketingList; });
+    ui::SetFormFactory(QStringLiteral("FrmVeltoraLists"), [] { return new FrmVeltoraLists; });
 }
