@@ -351,6 +351,8 @@ public:
     // The date button of quick-payment slot `slot` (0 to 4).
     void PaymentDate_Click(int slot);
     void TxtPaymentsAmount_LostFocus(int slot);
+    // The hidden status list: its name as the status of a live job.
+    void DataCombo1_Click();
     void Command14_Click();
     void CmdUpdateCheckList_Click();
     void CmdExport_Click();

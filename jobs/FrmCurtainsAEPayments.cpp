@@ -13,6 +13,7 @@
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/DataCombo.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -100,6 +102,8 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
         connect(TxtPaymentsAmount[size_t(i)], &QLineEdit::editingFinished, this,
                 [this, i] { TxtPaymentsAmount_LostFocus(i); });
     }
+
+    connect(DataCombo1, &ui::DataCombo::Click, this, &FrmCurtainsAE::DataCombo1_Click);
 
     // Deposit: the default percentage, read when the estimate letter's tab opens.
     Command14 = newButton(Frame7, "Command14", "Change Default % Amount");
@@ -222,6 +226,14 @@ void FrmCurtainsAE::PaymentDate_Click(int slot) {
 
 void FrmCurtainsAE::TxtPaymentsAmount_LostFocus(int) {
     CalPayments();
+}
+
+// --- Status list ------------------------------------------------------------------------
+
+void FrmCurtainsAE::DataCombo1_Click() {
+    Option1[2]->setChecked(true);
+    applyStatusLock(true);
+    TextStatus->setText(DataCombo1->Text());
 }
 
 // --- Deposit ----------------------------------------------------------------------------

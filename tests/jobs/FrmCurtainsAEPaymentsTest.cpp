@@ -7,6 +7,7 @@
 #include "jobs/FrmUpdateCheckList.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/DataCombo.h"
 #include "platform/ui/ListView.h"
 #include "tests/jobs/JobTest.h"
 
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -214,6 +216,19 @@ TEST_F(JobPaymentsTest, AQuickPaymentDateIsTodayAndAFilledOneChangesOnlyWhenAske
             }
             prompts().clear();
         }
+}
+
+TEST_F(JobPaymentsTest, AStatusFromTheStatusListMakesTheJobLiveAgain) {
+    addPricedJob(12, "100.00");
+    auto e = editor(1, 12);
+    e->Option1[1]->click();
+    ASSERT_FALSE(e->Frame20->isEnabled());
+    e->DataCombo1->SetText("NEW ORDER");
+    e->DataCombo1_Click();
+    EXPECT_TRUE(e->Option1[2]->isChecked());
+    EXPECT_TRUE(e->Frame20->isEnabled() && e->TxtFixedVatRate->isEnabled());
+    EXPECT_TRUE(e->Label28->isHidden());
+    EXPECT_EQ(e->TextStatus->text(), "NEW ORDER");
 }
 
 TEST_F(JobPaymentsTest, TheDepositIsItsPercentageOfTheGrandTotal) {
