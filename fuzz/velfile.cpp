@@ -31,6 +31,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const JobExchangeRows back = jobexchange::Rows(jobexchange::Lines(job));
     fuzz::Check(back.error.isEmpty() && back.skipped == 0 && back.rows == job.rows,
                 "written lines read back as written",
-                job.rows.join(u'\n') + u"\n--\n" + back.rows.join(u'\n'));
+                job.rows.join(u'\n') + QStringLiteral("\n--\n") + back.rows.join(u'\n'));
     return 0;
 }

@@ -239,11 +239,11 @@ void FrmCurtainsAE::DataCombo1_Click() {
 // --- Deposit ----------------------------------------------------------------------------
 
 // Without a default the percentage stays as it is: an empty one would print no deposit.
+// The deposit is worked out again either way, on the grand total as it is now.
 void FrmCurtainsAE::ReadDeposit() {
     const QString percent =
         ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), QStringLiteral("deposit.ini"));
-    if (!percent.isEmpty())
-        SetDepositPercent(percent);
+    SetDepositPercent(percent.isEmpty() ? cbDisc->currentText() : percent);
 }
 
 QString FrmCurtainsAE::DepositPercent() const {

@@ -246,6 +246,8 @@ TEST_F(JobPaymentsTest, TheDepositIsItsPercentageOfTheGrandTotal) {
 
 TEST_F(JobPaymentsTest, TheEstimateLetterTabReadsTheDefaultPercentageOnlyWhenThereIsOne) {
     addPricedJob(12, "1000.00");
+    // The deposit follows the items, not the total stored with the job.
+    setJob(12, "TotalPrice", QStringLiteral("0.00"));
     for (const auto& [file, percent] :
          {std::pair{"", "50"}, {"[deposit]\r\nOther=1\r\n", "50"}, {"[Deposit]\r\ncbDisc=30\r\n", "30"}}) {
         SCOPED_TRACE(file);
