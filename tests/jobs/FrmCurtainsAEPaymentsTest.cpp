@@ -9,7 +9,7 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/ListView.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/jobs/JobEditorTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -39,26 +39,11 @@ public:
     static inline JobPayment handed;
 };
 
-class JobPaymentsTest : public test::JobTest {
+class JobPaymentsTest : public test::JobEditorTest {
 protected:
-    void SetUp() override {
-        JobTest::SetUp();
-        start();
-        prompts().clear();
-        setNextJobNumber(12);
-        setCompanyRate("0");
-    }
     void TearDown() override {
         ui::SetFormFactory(QStringLiteral("frmPaymentsDB"), {});
-        JobTest::TearDown();
-    }
-    std::unique_ptr<FrmCurtainsAE> editor(int state, int pk = 0) {
-        auto e = std::make_unique<FrmCurtainsAE>();
-        e->State = state;
-        e->PK = pk;
-        EXPECT_TRUE(e->Form_Load());
-        e->Form_Activate();
-        return e;
+        JobEditorTest::TearDown();
     }
     void write(const char* name, const char* bytes) const {
         QFile f(path(QString::fromLatin1(name)));

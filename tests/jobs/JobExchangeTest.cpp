@@ -5,7 +5,7 @@
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/jobs/JobEditorTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,23 +70,8 @@ TEST(JobExchangeRowsTest, WritesTheDetailsAndTheRowsAsRowN) {
                      "Fitting Date=01-Apr-2026", "[Estimate]", "Rowscount=2", "Row1=1|a|", "Row2=2|b|"}));
 }
 
-class JobExchangeTest : public test::JobTest {
+class JobExchangeTest : public test::JobEditorTest {
 protected:
-    void SetUp() override {
-        JobTest::SetUp();
-        start();
-        prompts().clear();
-        setNextJobNumber(12);
-        setCompanyRate("0");
-    }
-    std::unique_ptr<FrmCurtainsAE> editor(int state, int pk = 0) {
-        auto e = std::make_unique<FrmCurtainsAE>();
-        e->State = state;
-        e->PK = pk;
-        EXPECT_TRUE(e->Form_Load());
-        e->Form_Activate();
-        return e;
-    }
     QString file(const char* name) const { return path(QStringLiteral("import-export/") + name); }
     void write(const char* name, const QByteArray& bytes) const {
         QDir(home()).mkpath(QStringLiteral("import-export"));

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -40,14 +41,20 @@ protected:
         CN.Execute(QStringLiteral(
             "UPDATE TBL_GENERATOR SET NextNo = 31 WHERE TableName = 'tbl_AR_PaymentAccounts'"));
     }
+    // The job's editor as its list opens it.
+    static std::unique_ptr<FrmCurtainsAE> openJob() {
+        auto job = std::make_unique<FrmCurtainsAE>();
+        job->State = 1;
+        job->PK = 12;
+        EXPECT_TRUE(job->Form_Load());
+        job->Form_Activate();
+        return job;
+    }
 };
 
 TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAccount) {
-    FrmCurtainsAE job;
-    job.State = 1;
-    job.PK = 12;
-    ASSERT_TRUE(job.Form_Load());
-    job.Form_Activate();
+    const std::unique_ptr<FrmCurtainsAE> opened = openJob();
+    FrmCurtainsAE& job = *opened;
     withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
         EXPECT_EQ(entry.State, 0);
         EXPECT_EQ(entry.PK, 31);
@@ -92,11 +99,8 @@ TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAcco
 
 // With no key to give, the window says so and cannot save; the job stays as it was.
 TEST_F(JobPaymentTest, AWindowThatCouldNotTakeAKeyCannotSave) {
-    FrmCurtainsAE job;
-    job.State = 1;
-    job.PK = 12;
-    ASSERT_TRUE(job.Form_Load());
-    job.Form_Activate();
+    const std::unique_ptr<FrmCurtainsAE> opened = openJob();
+    FrmCurtainsAE& job = *opened;
     withModal<frmPaymentsDB>([](frmPaymentsDB& entry) { EXPECT_FALSE(entry.cmdSave->isEnabled()); });
     prompts().answerMsg(vb::vbOK);
     {
