@@ -14,6 +14,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
 
@@ -39,10 +40,15 @@ namespace {
 const QString kPayments = QStringLiteral("tbl_AR_PaymentAccounts");
 const QString kExchangeFolder = QStringLiteral("import-export");
 
-// The job's payments: the list framework inside the tab, on its bound order id.
+// The job's payments: the list framework inside the tab, on its bound order id. The main
+// window's action menu acts on the active list window, not on this list, so a right
+// click does not offer it.
 class JobPaymentsList : public ListWindow {
 public:
-    JobPaymentsList(const ListConfig& config, QWidget* parent) : ListWindow(config, parent) { Form_Load(); }
+    JobPaymentsList(const ListConfig& config, QWidget* parent) : ListWindow(config, parent) {
+        disconnect(lvList, &ui::ListView::MouseUp, this, nullptr);
+        Form_Load();
+    }
 };
 
 QPushButton* newButton(QWidget* parent, const char* name, const char* caption) {

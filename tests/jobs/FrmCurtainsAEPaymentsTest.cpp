@@ -9,6 +9,7 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/VbInput.h"
 #include "tests/jobs/JobEditorTest.h"
 
 #include <QCheckBox>
@@ -18,6 +19,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -155,6 +157,15 @@ TEST_F(JobPaymentsTest, ANewJobsListIsOnItsNewOrderId) {
     addPayment(2, "OR-00012", "15.00");
     e->Command30_Click();
     EXPECT_EQ(column(*e->lvList, 0), QStringList{"2"});
+}
+
+// The main window's verbs act on the job list behind the editor, not on its payments.
+TEST_F(JobPaymentsTest, ARightClickOnThePaymentsOffersNoListVerbs) {
+    addPricedJob(12, "100.00");
+    addPayment(1, "OR-00012", "10.00");
+    auto e = editor(1, 12);
+    Q_EMIT e->lvList->MouseUp(vb::vbRightButton, 0, 0, 0);
+    EXPECT_FALSE(main->ActionMenu()->isVisible());
 }
 
 TEST_F(JobPaymentsTest, AddPaymentHandsTheJobToThePaymentWindowAndShowsWhatItSaved) {
