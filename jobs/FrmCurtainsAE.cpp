@@ -217,7 +217,7 @@ JobRecord FrmCurtainsAE::typedRecord() const {
 
 void FrmCurtainsAE::cmdSave_Click() {
     WrightChecklist();
-    TxtBookAccessData->setText(TextCheckList->text());
+    SaveCheckList();
     const SaveResult result = m_store.Save(typedRecord(), State == 0, CurrentUser.PK);
     if (!ReportSave(result, objectName())) {
         // What was typed stays in the boxes, so the user can copy it out or close.

@@ -4,6 +4,7 @@
 #include "core/data/ProductLineTarget.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/IJobItemSink.h"
+#include "jobs/IJobSettings.h"
 #include "jobs/JobStore.h"
 
 #include <QDialog>
@@ -12,6 +13,8 @@
 #include <functional>
 
 class FrmCurtains;
+class ListWindow;
+class QListWidget;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -43,11 +46,13 @@ class RichTextBox;
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
 // (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
-// the wizards), FrmCurtainsAEProducts.cpp (the product entry and its hand-offs).
+// the wizards), FrmCurtainsAEProducts.cpp (the product entry and its hand-offs),
+// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file).
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IJobItemSink,
-                      public IProductLineTarget {
+                      public IProductLineTarget,
+                      public IJobSettings {
     Q_OBJECT
 public:
     explicit FrmCurtainsAE(QWidget* parent = nullptr);
@@ -365,7 +370,6 @@ public:
     void SSTab1_Click(int tab);
     void fillestimate();
     void fillTAC();
-    void ReadDeposit();
     // The estimate-letter template read again (a missing one leaves the box) and filled.
     void ReloadEstimateLetter();
     void Command13_Click(int index);
@@ -374,4 +378,56 @@ public:
 private:
     void buildLetters();
     void fillLetter(ui::RichTextBox& box);
+
+    // --- Payments, deposit, check list and the exchange file --------------------------------
+public:
+    // The payments list with its paging bar, on the job's order id; made by the load (a new
+    // job's list too, on its new order id). lvList is its list view.
+    ListWindow* PaymentsList = nullptr;
+    QLabel* lblBalance;
+    QLabel* lblTotalCredits;
+    std::array<QPushButton*, 1> CmdPaymentHis{}; // "Add Payment..."
+    QPushButton* Command30;                      // "Search": the job's payments again; hidden
+    // The date buttons of the quick-payment slots 1 to 5.
+    QPushButton* Command11;
+    QPushButton* Command21;
+    QPushButton* Command22;
+    QPushButton* Command23;
+    QPushButton* Command24;
+    QPushButton* Command14; // "Change Default % Amount"
+    QPushButton* CmdUpdateCheckList;
+    // The exchange file frame, never shown.
+    QGroupBox* Frame14;
+    QPushButton* CmdExport;
+    QPushButton* CmdImport;
+    QPushButton* Command10;
+    QLineEdit* Text7; // the last file written or read
+    QListWidget* List1;
+
+    // The whole statement for the payments list, from page 1.
+    void ReloadRecords(const QString& srcSQL);
+    // The default deposit percentage from deposit.ini; without one the percentage stays.
+    void ReadDeposit();
+    // The ticks into TxtBookAccessData.
+    void SaveCheckList();
+    void CmdPaymentHis_Click(int index);
+    void Command30_Click();
+    // The date button of quick-payment slot `slot` (0 to 4).
+    void PaymentDate_Click(int slot);
+    void TxtPaymentsAmount_LostFocus(int slot);
+    // The hidden status list: its name as the status of a live job.
+    void DataCombo1_Click();
+    void Command14_Click();
+    void CmdUpdateCheckList_Click();
+    void CmdExport_Click();
+    void CmdImport_Click();
+    void Command10_Click();
+    // IJobSettings
+    QString DepositPercent() const override;
+    void SetDepositPercent(const QString& percent) override;
+    void SetCheckListCaptions(const QStringList& captions) override;
+
+private:
+    void buildPaymentControls(QWidget* hidden);
+    void setUpPayments();
 };

@@ -259,20 +259,6 @@ void FrmCurtainsAE::buildControls() {
     buildProductEntry(hidden);
     buildEstimating(hidden);
 
-    // Payments.
-    lvList = new ui::ListView(Frame20);
-    lvList->setObjectName(QStringLiteral("lvList"));
-    lvList->SetView(vb::lvwReport);
-    for (const auto& [caption, width] : {std::pair{"PK", 0},
-                                         {"Customer ID", 1400},
-                                         {"Order ID", 1400},
-                                         {"Description", 3000},
-                                         {"Date", 1400},
-                                         {"Amount Paid", 1400}})
-        lvList->ColumnHeaders().Add(QString(), QString::fromLatin1(caption), width);
-    auto* payments = new QVBoxLayout(Frame20);
-    payments->addWidget(lvList);
-
     // Invoicing and work notes.
     Combo2 = new QComboBox(Frame6);
     Combo2->setObjectName(QStringLiteral("Combo2"));
@@ -373,6 +359,7 @@ void FrmCurtainsAE::buildControls() {
     for (int i = 0; i < 7; ++i)
         connect(CmdAddItem[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAddItem_Click(i); });
     connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
+    buildPaymentControls(hidden);
     for (QLineEdit* e : txtEntry)
         if (e)
             e->installEventFilter(this);
@@ -571,13 +558,12 @@ bool FrmCurtainsAE::Form_Load() {
         setWindowTitle(QStringLiteral("Edit Entry"));
         TxtStatus->setText(QStringLiteral("EDIT"));
         ShowRecord();
-        FilterRecord(SearchCondition(QStringLiteral("OrderID"), kOpEqual, txtEntry[0]->text().trimmed(),
-                                     QString(), QString()));
     } else {
         setWindowTitle(QStringLiteral("Create New Entry"));
         cmdUsrHistory->setEnabled(false);
         m_numbered = NewOrderID();
     }
+    setUpPayments();
     if (!txtEntry[1]->text().isEmpty() || !TxtCusTN->text().isEmpty() || !CusID->text().isEmpty()) {
         hideCustomerPicker();
         cmdReset->setVisible(false);
@@ -705,28 +691,6 @@ void FrmCurtainsAE::loadINI() {
         CheckList1[size_t(i - 1)]->setText(ReadINI(QStringLiteral("CheckList"),
                                                    QStringLiteral("CheckList%1").arg(i),
                                                    QStringLiteral("checklist.ini")));
-}
-
-void FrmCurtainsAE::FilterRecord(const QString& srcCondition) {
-    try {
-        db::Recordset rs;
-        QString sql = QStringLiteral("SELECT PK,CustomersID, OrderID, Description, Date,AmtPaid, PK FROM "
-                                     "tbl_AR_PaymentAccounts");
-        if (!srcCondition.isEmpty())
-            sql += QStringLiteral(" WHERE ") + srcCondition;
-        rs.Open(sql + QStringLiteral(" ORDER BY PK DESC"), CN);
-        FillListViewAll(*lvList, rs, 6, 0, 0, -1, QStringLiteral("PK"));
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("FilterRecord"));
-    }
-}
-
-void FrmCurtainsAE::CalPayments() {
-    double paid = 0;
-    for (int i = 1; i <= lvList->ListItems().Count(); ++i)
-        paid += MoneyVal(lvList->ListItems().Item(i)->SubItems(5));
-    TxtPaidToDate->setText(rt::Format(paid, QStringLiteral("0.00")));
-    CalGrandTotals();
 }
 
 void FrmCurtainsAE::CalGrandTotals() {

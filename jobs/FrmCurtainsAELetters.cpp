@@ -91,12 +91,6 @@ void FrmCurtainsAE::SSTab1_Click(int tab) {
     }
 }
 
-void FrmCurtainsAE::ReadDeposit() {
-    cbDisc->setEditText(
-        ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), QStringLiteral("deposit.ini")));
-    cbDisc_Click();
-}
-
 void FrmCurtainsAE::ReloadEstimateLetter() {
     loadTemplate(*RichTextBox1, QStringLiteral("DefaultEstimateLetter.RTF"));
     fillestimate();

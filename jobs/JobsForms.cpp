@@ -1,8 +1,12 @@
 #include "jobs/JobsForms.h"
 
 #include "jobs/Form1.h"
+#include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/FrmMarketingList.h"
 #include "jobs/FrmPrintDB.h"
+#include "jobs/FrmUpdateCheckList.h"
+#include "jobs/FrmVeltoraLists.h"
 #include "jobs/frmCustomer.h"
 #include "jobs/frmCustomerWB.h"
 #include "jobs/frmNCustomer.h"
@@ -17,4 +21,8 @@ void RegisterJobsForms() {
     ui::SetFormFactory(QStringLiteral("FrmCurtains"), [] { return new FrmCurtains; });
     ui::SetFormFactory(QStringLiteral("Form1"), [] { return new Form1; });
     ui::SetFormFactory(QStringLiteral("FrmPrintDB"), [] { return new FrmPrintDB; });
+    ui::SetFormFactory(QStringLiteral("FrmAdjustDeposit"), [] { return new FrmAdjustDeposit; });
+    ui::SetFormFactory(QStringLiteral("FrmUpdateCheckList"), [] { return new FrmUpdateCheckList; });
+    ui::SetFormFactory(QStringLiteral("FrmMarketingList"), [] { return new FrmMarketingList; });
+    ui::SetFormFactory(QStringLiteral("FrmVeltoraLists"), [] { return new FrmVeltoraLists; });
 }

@@ -167,6 +167,19 @@ bool frmPaymentsDB::Form_Load() {
     return true;
 }
 
+bool frmPaymentsDB::TakeJobPayment(const JobPayment& payment) {
+    State = 0;
+    const bool loaded = Form_Load();
+    cmdSave->setEnabled(loaded);
+    TxtDebt->setVisible(false);
+    Label4->setVisible(false);
+    Text2->setText(QStringLiteral("1"));
+    CusID->setText(payment.customerID);
+    txtEntry1->setText(payment.customerName);
+    TxtOrderID->setText(payment.orderID);
+    return loaded;
+}
+
 PaymentRecord frmPaymentsDB::record(double amount) const {
     PaymentRecord r = m_loaded.value_or(PaymentRecord{});
     r.pk = PK;

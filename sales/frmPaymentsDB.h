@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/PaymentEntry.h"
 #include "sales/PaymentStore.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class QPushButton;
 // the transaction list (mode "0", new with State 0 or the record PK with State 1). The
 // opener sets State and PK, runs Form_Load, applies its presets, then shows the dialog;
 // exec() gives Accepted when a transaction was saved. A mode-"0" save refreshes srcList.
-class frmPaymentsDB : public QDialog {
+class frmPaymentsDB : public QDialog, public IPaymentEntry {
     Q_OBJECT
 public:
     explicit frmPaymentsDB(QWidget* parent = nullptr);
@@ -57,6 +58,8 @@ public:
     void cmdCancel_Click();
     void TxtAmtPaid_LostFocus();
     void cboPaymentMethod_Click();
+    // IPaymentEntry: mode "1" on the job's customer and order.
+    bool TakeJobPayment(const JobPayment& payment) override;
 
     void done(int result) override;
 

@@ -16,3 +16,13 @@ AccountTotals SumAccount(const QString& table, const QString& idColumn, const QS
     }
     return totals;
 }
+
+double SumAmounts(const QString& table, const QString& amountColumn, const QString& idColumn,
+                  const QString& id) {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(amountColumn, table, idColumn), CN, {id});
+    double total = 0;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        total += MoneyValue(rs.Fields(0).Value());
+    return total;
+}

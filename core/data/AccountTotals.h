@@ -14,3 +14,8 @@ struct AccountTotals {
 // DebtAmount each read as a number (empty, null or not a number counts 0). `table` and
 // `idColumn` are the program's own names, never user text. Raises db::DbError.
 AccountTotals SumAccount(const QString& table, const QString& idColumn, const QString& id);
+
+// The amounts of `amountColumn` of every row of `table` whose `idColumn` equals `id`
+// (bound), each read as a number as above. Names as for SumAccount. Raises db::DbError.
+double SumAmounts(const QString& table, const QString& amountColumn, const QString& idColumn,
+                  const QString& id);

@@ -40,10 +40,7 @@ bool keyMatches(const QString& line, const QString& key, QString* value = nullpt
 
 } // namespace
 
-QString ReadINI(const QString& section, const QString& key, const QString& fileName) {
-    QStringList lines;
-    if (!rt::ReadTextLines(iniPath(fileName), lines))
-        return QString();
+QString IniValue(const QStringList& lines, const QString& section, const QString& key) {
     bool inSection = false;
     for (const QString& line : lines) {
         const QString name = sectionName(line);
@@ -58,10 +55,17 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
                 ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) ||
                  (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
                 value = value.mid(1, value.size() - 2);
-            return value.left(kMaxValue);
+            return value;
         }
     }
     return QString();
+}
+
+QString ReadINI(const QString& section, const QString& key, const QString& fileName) {
+    QStringList lines;
+    if (!rt::ReadTextLines(iniPath(fileName), lines))
+        return QString();
+    return IniValue(lines, section, key).left(kMaxValue);
 }
 
 namespace {

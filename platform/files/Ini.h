@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // INI files with the semantics of Windows private-profile files: sections and keys
 // match without regard to case, values are trimmed, other lines are kept as they
@@ -10,6 +11,10 @@
 // The value of `key` in `[section]`; "" when the file, section or key is missing.
 // At most 254 characters are returned.
 QString ReadINI(const QString& section, const QString& key, const QString& fileName);
+
+// The value of `key` in `[section]` of the lines of an INI file, read as ReadINI reads it
+// but whole: files whose values are longer than a setting read them with this.
+QString IniValue(const QStringList& lines, const QString& section, const QString& key);
 
 // Writes `key=value` into `[section]`, creating the file and the section when needed.
 // A CR or LF in the value is written as a blank so the file keeps its shape.

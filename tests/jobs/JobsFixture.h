@@ -26,8 +26,9 @@ protected:
     void TearDown() override {
         main.reset();
         settle();
-        for (const char* name : {"frmStatus", "frmCustomer", "frmCustomerWB", "frmNCustomer", "FrmCurtains",
-                                 "Form1", "FrmPrintDB"})
+        for (const char* name :
+             {"frmStatus", "frmCustomer", "frmCustomerWB", "frmNCustomer", "FrmCurtains", "Form1",
+              "FrmPrintDB", "FrmAdjustDeposit", "FrmUpdateCheckList", "FrmMarketingList", "FrmVeltoraLists"})
             ui::SetFormFactory(QString::fromLatin1(name), {});
         CloseMainConnection();
         DbPath.clear();

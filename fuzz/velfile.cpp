@@ -1,0 +1,36 @@
+// The job exchange file on any text: every file gives only complete item lines, never
+// more than it counts, and a file written from item lines reads back the same lines.
+
+#include "fuzz/FuzzSupport.h"
+#include "jobs/JobExchangeFile.h"
+#include "platform/runtime/Cp1252.h"
+#include "platform/runtime/TextFile.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzz::StartQt();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QList<QByteArray> f = fuzz::Fields(data, size, 2);
+    const QStringList lines = rt::SplitLines(rt::FromCp1252(f[0]));
+    const JobExchangeRows read = jobexchange::Rows(lines);
+    for (const QString& row : read.rows)
+        fuzz::Check(row.endsWith(QLatin1Char('|')), "every row read is a complete line", row);
+    fuzz::Check(read.error.isEmpty() || read.rows.isEmpty(), "an unreadable count gives no rows", read.error);
+
+    // Item lines as the job editor holds them: one line each, ending in "|", without
+    // surrounding blanks (a value is read trimmed).
+    JobExchange job;
+    job.orderID = QStringLiteral("OR-00001");
+    for (const QString& piece : rt::SplitLines(rt::FromCp1252(f[1]))) {
+        const QString row = piece.trimmed();
+        if (!row.isEmpty())
+            job.rows << (row.endsWith(QLatin1Char('|')) ? row : row + QLatin1Char('|'));
+    }
+    const JobExchangeRows back = jobexchange::Rows(jobexchange::Lines(job));
+    fuzz::Check(back.error.isEmpty() && back.skipped == 0 && back.rows == job.rows,
+                "written lines read back as written",
+                job.rows.join(u'\n') + QStringLiteral("\n--\n") + back.rows.join(u'\n'));
+    return 0;
+}

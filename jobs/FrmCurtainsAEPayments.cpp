@@ -1,0 +1,351 @@
+// The job editor's payments tab and quick-payment slots, the deposit, the check list and
+// its settings dialogs, and the hidden exchange-file frame.
+#include "jobs/FrmCurtainsAE.h"
+
+#include "core/data/AccountTotals.h"
+#include "core/data/ListWindow.h"
+#include "core/data/PaymentEntry.h"
+#include "core/data/ShowAndLogError.h"
+#include "jobs/FrmAdjustDeposit.h"
+#include "jobs/FrmUpdateCheckList.h"
+#include "jobs/JobExchangeFile.h"
+#include "platform/db/DbError.h"
+#include "platform/files/Ini.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPayments = QStringLiteral("tbl_AR_PaymentAccounts");
+const QString kExchangeFolder = QStringLiteral("import-export");
+
+// The job's payments: the list framework inside the tab, on its bound order id. The main
+// window's action menu acts on the active list window, not on this list, so a right
+// click does not offer it.
+class JobPaymentsList : public ListWindow {
+public:
+    JobPaymentsList(const ListConfig& config, QWidget* parent) : ListWindow(config, parent) {
+        disconnect(lvList, &ui::ListView::MouseUp, this, nullptr);
+        Form_Load();
+    }
+};
+
+QPushButton* newButton(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// The item lines of the item text up to the first empty one.
+QStringList itemRows(const QPlainTextEdit& items) {
+    QStringList rows;
+    for (const QString& line : items.toPlainText().split(QLatin1Char('\n'))) {
+        if (line.isEmpty())
+            break;
+        rows << line;
+    }
+    return rows;
+}
+
+QString exchangeFolder() {
+    const QString folder = rt::ResolvePath(kExchangeFolder);
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace
+
+void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
+    // Payments: the list comes with the load, above the account captions and the button.
+    lblBalance = new QLabel(QStringLiteral("OS Account(s) Balance: "), Frame20);
+    lblBalance->setObjectName(QStringLiteral("lblBalance"));
+    lblTotalCredits = new QLabel(QStringLiteral("Credits: "), Frame20);
+    lblTotalCredits->setObjectName(QStringLiteral("lblTotalCredits"));
+    CmdPaymentHis[0] = newButton(Frame20, "CmdPaymentHis", "Add Payment...");
+    CmdPaymentHis[0]->setProperty("Index", 0);
+    Command30 = newButton(Frame20, "Command30", "Search");
+    Command30->setVisible(false);
+    auto* payments = new QVBoxLayout(Frame20);
+    auto* row = new QHBoxLayout;
+    row->addWidget(CmdPaymentHis[0]);
+    row->addStretch(1);
+    row->addWidget(lblTotalCredits);
+    row->addWidget(lblBalance);
+    payments->addLayout(row);
+    connect(CmdPaymentHis[0], &QPushButton::clicked, this, [this] { CmdPaymentHis_Click(0); });
+    connect(Command30, &QPushButton::clicked, this, &FrmCurtainsAE::Command30_Click);
+
+    // Quick-payment slots: a date button beside each.
+    auto* slotGrid = static_cast<QGridLayout*>(Frame21->layout());
+    const char* const dateButtons[] = {"Command11", "Command21", "Command22", "Command23", "Command24"};
+    QPushButton** dates[] = {&Command11, &Command21, &Command22, &Command23, &Command24};
+    for (int i = 0; i < 5; ++i) {
+        *dates[i] = newButton(Frame21, dateButtons[i], "...");
+        slotGrid->addWidget(*dates[i], i, 3);
+        connect(*dates[i], &QPushButton::clicked, this, [this, i] { PaymentDate_Click(i); });
+        connect(TxtPaymentsAmount[size_t(i)], &QLineEdit::editingFinished, this,
+                [this, i] { TxtPaymentsAmount_LostFocus(i); });
+    }
+
+    connect(DataCombo1, &ui::DataCombo::Click, this, &FrmCurtainsAE::DataCombo1_Click);
+
+    // Deposit: the default percentage, read when the estimate letter's tab opens (the tab
+    // dispatch).
+    Command14 = newButton(Frame7, "Command14", "Change Default % Amount");
+    static_cast<QGridLayout*>(Frame7->layout())->addWidget(Command14, 0, 3);
+    connect(Command14, &QPushButton::clicked, this, &FrmCurtainsAE::Command14_Click);
+    connect(cbDisc, &QComboBox::editTextChanged, this, &FrmCurtainsAE::cbDisc_Click);
+
+    // Check list.
+    TxtBookAccessData->setText(QStringLiteral("000000000000"));
+    auto* checks = findChild<QGroupBox*>(QStringLiteral("FrameCheckList"));
+    CmdUpdateCheckList = newButton(checks, "CmdUpdateCheckList", "Update CheckList");
+    static_cast<QGridLayout*>(checks->layout())->addWidget(CmdUpdateCheckList, 6, 0, 1, 2);
+    connect(CmdUpdateCheckList, &QPushButton::clicked, this, &FrmCurtainsAE::CmdUpdateCheckList_Click);
+
+    // The exchange file.
+    Frame14 = new QGroupBox(QStringLiteral("Import and Export options"), hidden);
+    Frame14->setObjectName(QStringLiteral("Frame14"));
+    CmdExport = newButton(Frame14, "CmdExport", "Export .vel File");
+    CmdImport = newButton(Frame14, "CmdImport", "Import .vel File");
+    Command10 = newButton(Frame14, "Command10", "List");
+    Text7 = new QLineEdit(Frame14);
+    Text7->setObjectName(QStringLiteral("Text7"));
+    List1 = new QListWidget(Frame14);
+    List1->setObjectName(QStringLiteral("List1"));
+    auto* exchange = new QGridLayout(Frame14);
+    exchange->addWidget(CmdExport, 0, 0);
+    exchange->addWidget(CmdImport, 0, 1);
+    exchange->addWidget(Command10, 0, 2);
+    exchange->addWidget(Text7, 1, 0, 1, 3);
+    exchange->addWidget(List1, 2, 0, 1, 3);
+    connect(CmdExport, &QPushButton::clicked, this, &FrmCurtainsAE::CmdExport_Click);
+    connect(CmdImport, &QPushButton::clicked, this, &FrmCurtainsAE::CmdImport_Click);
+    connect(Command10, &QPushButton::clicked, this, &FrmCurtainsAE::Command10_Click);
+}
+
+// --- Payments ---------------------------------------------------------------------------
+
+void FrmCurtainsAE::setUpPayments() {
+    if (PaymentsList)
+        return;
+    ListConfig config;
+    // Errors of the list are reported as the editor's own.
+    config.name = objectName();
+    config.title = QStringLiteral("Payments received for this order");
+    config.fields = QStringLiteral("PK,CustomersID, OrderID, Description, Date,AmtPaid, PK");
+    config.tables = kPayments;
+    config.where = QStringLiteral("OrderID = ?");
+    config.whereParams = {txtEntry[0]->text().trimmed()};
+    config.sortOrder = QStringLiteral("PK DESC");
+    config.pageSize = 75;
+    config.columns = {{QStringLiteral("No."), 800},      {QStringLiteral("CustomersID"), 1400},
+                      {QStringLiteral("OrderID"), 1400}, {QStringLiteral("Description"), 3000},
+                      {QStringLiteral("Date"), 1400},    {QStringLiteral("AmtPaid"), 1400},
+                      {QStringLiteral("PK"), 0}};
+    config.table = kPayments;
+    config.refreshAfterEditor = false;
+    config.openedFormsEntry = false;
+    config.minimumTwips = {6000, 3000};
+    PaymentsList = new JobPaymentsList(config, Frame20);
+    PaymentsList->setObjectName(QStringLiteral("PaymentsList"));
+    lvList = PaymentsList->lvList;
+    static_cast<QVBoxLayout*>(Frame20->layout())->insertWidget(0, PaymentsList, 1);
+}
+
+void FrmCurtainsAE::FilterRecord(const QString& srcCondition) {
+    if (PaymentsList)
+        PaymentsList->FilterRecord(srcCondition);
+}
+
+void FrmCurtainsAE::ReloadRecords(const QString& srcSQL) {
+    if (PaymentsList)
+        PaymentsList->ReloadRecords(srcSQL);
+}
+
+void FrmCurtainsAE::Command30_Click() {
+    if (PaymentsList)
+        PaymentsList->RefreshRecords();
+}
+
+// Every payment of the job counts, not only the page on screen.
+void FrmCurtainsAE::CalPayments() {
+    double paid = 0;
+    const QString orderID = txtEntry[0]->text().trimmed();
+    // Payments taken outside a job have no order id: they are no job's.
+    if (!orderID.isEmpty()) {
+        try {
+            paid = SumAmounts(kPayments, QStringLiteral("AmtPaid"), QStringLiteral("OrderID"), orderID);
+        } catch (const db::DbError& e) {
+            ShowAndLogError(e, objectName(), QStringLiteral("CalPayments"));
+        }
+    }
+    TxtPaidToDate->setText(rt::Format(paid, QStringLiteral("0.00")));
+    CalGrandTotals();
+}
+
+void FrmCurtainsAE::CmdPaymentHis_Click(int index) {
+    if (index != 0)
+        return;
+    const JobPayment payment{CusID->text(), txtEntry[1]->text(), txtEntry[0]->text()};
+    showModalForm(QStringLiteral("frmPaymentsDB"), [&payment](QWidget& window) {
+        if (auto* entry = dynamic_cast<IPaymentEntry*>(&window))
+            entry->TakeJobPayment(payment);
+    });
+    Command30_Click();
+    cmdCancel->setEnabled(false);
+}
+
+void FrmCurtainsAE::PaymentDate_Click(int slot) {
+    QLineEdit* date = TxtPaymentDate[size_t(slot)];
+    if (!date->text().isEmpty() && MsgBox(QStringLiteral("Are you sure you want to change the payment date?"),
+                                          vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
+                                          QStringLiteral("Get a Date")) != vb::vbYes)
+        return;
+    date->setText(rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy")));
+}
+
+void FrmCurtainsAE::TxtPaymentsAmount_LostFocus(int) {
+    CalPayments();
+}
+
+// --- Status list ------------------------------------------------------------------------
+
+void FrmCurtainsAE::DataCombo1_Click() {
+    Option1[2]->setChecked(true);
+    applyStatusLock(true);
+    TextStatus->setText(DataCombo1->Text());
+}
+
+// --- Deposit ----------------------------------------------------------------------------
+
+// Without a default the percentage stays as it is: an empty one would print no deposit.
+// The deposit is worked out again either way, on the grand total as it is now.
+void FrmCurtainsAE::ReadDeposit() {
+    const QString percent =
+        ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), QStringLiteral("deposit.ini"));
+    SetDepositPercent(percent.isEmpty() ? cbDisc->currentText() : percent);
+}
+
+QString FrmCurtainsAE::DepositPercent() const {
+    return cbDisc->currentText();
+}
+
+void FrmCurtainsAE::SetDepositPercent(const QString& percent) {
+    cbDisc->setEditText(percent);
+    cbDisc_Click();
+}
+
+void FrmCurtainsAE::Command14_Click() {
+    showModalForm(QStringLiteral("FrmAdjustDeposit"), [this](QWidget& window) {
+        if (auto* dialog = qobject_cast<FrmAdjustDeposit*>(&window)) {
+            dialog->srcEditor = this;
+            dialog->Form_Load();
+        }
+    });
+}
+
+// --- Check list -------------------------------------------------------------------------
+
+void FrmCurtainsAE::SaveCheckList() {
+    QString list;
+    for (QCheckBox* box : CheckList1)
+        list += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    TxtBookAccessData->setText(list);
+}
+
+void FrmCurtainsAE::SetCheckListCaptions(const QStringList& captions) {
+    for (size_t i = 0; i < CheckList1.size(); ++i)
+        CheckList1[i]->setText(captions.value(qsizetype(i)));
+}
+
+void FrmCurtainsAE::CmdUpdateCheckList_Click() {
+    showModalForm(QStringLiteral("FrmUpdateCheckList"), [this](QWidget& window) {
+        if (auto* dialog = qobject_cast<FrmUpdateCheckList*>(&window))
+            dialog->srcEditor = this;
+    });
+}
+
+// --- The exchange file ------------------------------------------------------------------
+
+void FrmCurtainsAE::CmdExport_Click() {
+    QString file = GetSaveFileName(QStringLiteral("Export File..."),
+                                   QDir(exchangeFolder()).filePath(txtEntry[0]->text()),
+                                   QStringLiteral("Veltora File (*.vel)"));
+    if (file.isEmpty())
+        return;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QStringLiteral(".vel");
+    const JobExchange job{txtEntry[0]->text(), txtEntry[1]->text(),    txtCusCP->text(),
+                          TxtCusTN->text(),    TxtFittingDate->text(), itemRows(*TxtList2)};
+    QString error;
+    bool written = false;
+    {
+        ui::WaitCursor wait;
+        written = jobexchange::Write(file, job, &error);
+    }
+    if (!written) {
+        MsgBox(QStringLiteral("The file %1 could not be written.\r\n%2").arg(file, error), vb::vbExclamation);
+        return;
+    }
+    Text7->setText(file);
+}
+
+// The lines are added after the job's own; the file's details never change the customer.
+void FrmCurtainsAE::CmdImport_Click() {
+    const QString file = GetOpenFileName(QStringLiteral("Import A Veltora .vel File.."), exchangeFolder(),
+                                         QStringLiteral("Import Veltora File (*.vel)"));
+    if (file.isEmpty())
+        return;
+    JobExchangeRows read;
+    {
+        ui::WaitCursor wait;
+        read = jobexchange::Read(file);
+    }
+    if (!read.error.isEmpty()) {
+        MsgBox(QStringLiteral("Error:  ") + read.error);
+        return;
+    }
+    QString text = TxtList2->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    for (const QString& row : read.rows)
+        text += row + QLatin1Char('\n');
+    TxtList2->setPlainText(text);
+    LoadTxtList2();
+    Text7->setText(file);
+    if (!read.rows.isEmpty()) {
+        cmdCancel->setEnabled(false);
+        m_changed = true;
+    }
+    if (read.skipped > 0)
+        MsgBox(QStringLiteral("%1 line(s) of the file were incomplete and have not been added.")
+                   .arg(read.skipped),
+               vb::vbExclamation);
+}
+
+void FrmCurtainsAE::Command10_Click() {
+    List1->addItems(itemRows(*TxtList2));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A job's item lines with a few customer details, as the exchange file (".vel") carries
+// them from one job to another: an INI text with [Details] (OrderID, Address, Contact,
+// "Tele No", "Fitting Date") and [Estimate] (Rowscount and the lines as Row1, Row2, ...).
+// An item line is longer than a setting, so the lines are read whole.
+struct JobExchange {
+    QString orderID;
+    QString name;
+    QString contact;
+    QString telephone;
+    QString fittingDate;
+    QStringList rows; // item lines without their line ends
+};
+
+// What an exchange file gives for import.
+struct JobExchangeRows {
+    QStringList rows; // the complete item lines, in file order
+    int skipped = 0;  // lines left out: missing, or not ending in "|" (cut short)
+    QString error;    // not empty when the file gives no lines at all (the row count unreadable)
+};
+
+namespace jobexchange {
+
+// The file's lines for `job`. A line break inside a value becomes a blank.
+QStringList Lines(const JobExchange& job);
+
+// The item lines of a file's lines. Files of earlier releases named the lines String1,
+// String2, ...; they are read when RowN is missing. A row count that is missing or not a
+// whole number is an error; a negative count gives no lines.
+JobExchangeRows Rows(const QStringList& lines);
+
+// Writes or reads the file at `path` (an absolute path). Write replaces the file whole,
+// or leaves it as it was and fills `error`; Read gives the error of an unreadable file.
+bool Write(const QString& path, const JobExchange& job, QString* error);
+JobExchangeRows Read(const QString& path);
+
+} // namespace jobexchange

@@ -1,0 +1,83 @@
+#include "jobs/SettingsListDialog.h"
+
+#include "core/data/EditorControls.h"
+#include "platform/files/Ini.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/TextFile.h"
+#include "platform/ui/Prompts.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString kSection = QStringLiteral("CheckList");
+
+QString key(int i) {
+    return QStringLiteral("CheckList%1").arg(i + 1);
+}
+
+} // namespace
+
+SettingsListDialog::SettingsListDialog(const QString& name, const QString& caption, const QString& file,
+                                       const QString& boxCaption, const QStringList& notes, QWidget* parent)
+    : QDialog(parent), m_file(file) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    auto* layout = new QGridLayout(this);
+    int row = 0;
+    for (const QString& note : notes) {
+        auto* text = new QLabel(note, this);
+        text->setWordWrap(true);
+        layout->addWidget(text, row++, 0, 1, 4);
+    }
+    for (int i = 0; i < 12; ++i) {
+        Text1[size_t(i)] = NewTextBox(this, QStringLiteral("Text1"), i);
+        layout->addWidget(new QLabel(QStringLiteral("%1 %2").arg(boxCaption).arg(i + 1), this), row + i % 6,
+                          (i / 6) * 2);
+        layout->addWidget(Text1[size_t(i)], row + i % 6, (i / 6) * 2 + 1);
+    }
+    Command2 = NewButton(this, QStringLiteral("Command2"), QStringLiteral("&Save"));
+    Command1 = NewButton(this, QStringLiteral("Command1"), QStringLiteral("&Cancel"));
+    layout->addWidget(Command2, row + 6, 2);
+    layout->addWidget(Command1, row + 6, 3);
+    connect(Command2, &QPushButton::clicked, this, &SettingsListDialog::Command2_Click);
+    connect(Command1, &QPushButton::clicked, this, &SettingsListDialog::Command1_Click);
+    Form_Load();
+}
+
+void SettingsListDialog::Form_Load() {
+    for (int i = 0; i < 12; ++i)
+        Text1[size_t(i)]->setText(ReadINI(kSection, key(i), m_file));
+}
+
+void SettingsListDialog::Command2_Click() {
+    QStringList entries;
+    QStringList failed;
+    QString reason;
+    for (int i = 0; i < 12; ++i) {
+        entries << rt::OneLine(Text1[size_t(i)]->text());
+        QString error;
+        if (!WriteINI(kSection, key(i), entries.last(), m_file, &error)) {
+            failed << key(i);
+            reason = error;
+        }
+    }
+    if (!failed.isEmpty()) {
+        MsgBox(QStringLiteral("These entries could not be saved in %1: %2.\r\n%3")
+                   .arg(rt::ResolvePath(m_file), failed.join(QStringLiteral(", ")), reason),
+               vb::vbExclamation);
+        return;
+    }
+    Saved(entries);
+    MsgBox(QStringLiteral("Update Completed."), vb::vbInformation);
+    accept();
+}
+
+void SettingsListDialog::Command1_Click() {
+    reject();
+}
+
+void SettingsListDialog::Saved(const QStringList&) {}

@@ -1,0 +1,345 @@
+// The job editor's payments tab, quick-payment slots, deposit and check list, with the
+// settings dialogs it opens.
+#include "core/data/ListWindow.h"
+#include "core/data/PaymentEntry.h"
+#include "jobs/FrmAdjustDeposit.h"
+#include "jobs/FrmCurtainsAE.h"
+#include "jobs/FrmUpdateCheckList.h"
+#include "platform/files/Ini.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/DataCombo.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/VbInput.h"
+#include "tests/jobs/JobEditorTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The payment window as the job editor sees it: what it was handed, and one payment it
+// saves for the job.
+class FakePaymentWindow : public QDialog, public IPaymentEntry {
+public:
+    FakePaymentWindow() { setObjectName(QStringLiteral("frmPaymentsDB")); }
+    bool TakeJobPayment(const JobPayment& p) override {
+        handed = p;
+        return true;
+    }
+    static inline JobPayment handed;
+};
+
+class JobPaymentsTest : public test::JobEditorTest {
+protected:
+    void TearDown() override {
+        ui::SetFormFactory(QStringLiteral("frmPaymentsDB"), {});
+        JobEditorTest::TearDown();
+    }
+    void write(const char* name, const char* bytes) const {
+        QFile f(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static void addPayment(int pk, const QString& orderID, const QString& amount) {
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
+                           "Date, AmtPaid) VALUES (?, 'C00001', ?, 'Cash', '2026-03-15 00:00:00', ?)"),
+            {pk, orderID, amount});
+    }
+    // A job whose items come to `total` (no VAT).
+    static void addPricedJob(int pk, const QString& total) {
+        addJob(pk, QStringLiteral("Smith"), total);
+        setJob(pk, QStringLiteral("Memo2"), total + QStringLiteral("|Curtains|||||\r\n"));
+    }
+    static QStringList column(const ui::ListView& list, int subItem) {
+        QStringList out;
+        for (int i = 1; i <= list.ListItems().Count(); ++i)
+            out << (subItem == 0 ? list.ListItems().Item(i)->Text()
+                                 : list.ListItems().Item(i)->SubItems(subItem));
+        return out;
+    }
+    static QStringList ticks(const FrmCurtainsAE& e) {
+        QStringList out;
+        for (QCheckBox* box : e.CheckList1)
+            out << (box->isChecked() ? "1" : "0");
+        return out;
+    }
+};
+
+TEST_F(JobPaymentsTest, PaidToDateCountsEveryPaymentOfTheJobAndNoOther) {
+    struct Case {
+        const char* name;
+        QStringList amounts;
+        const char* paid;
+        const char* balance;
+        int shown;
+    };
+    const QStringList eighty(80, QStringLiteral("10.00"));
+    for (const Case& c : {Case{"two", {"500.00", "1,250.00"}, "1,750.00", "250.00", 2},
+                          Case{"none", {}, "0.00", "2,000.00", 0},
+                          Case{"more than a page", eighty, "800.00", "1,200.00", 75}}) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_PaymentAccounts");
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addPricedJob(12, "2000.00");
+        int pk = 1;
+        for (const QString& amount : c.amounts)
+            addPayment(pk++, "OR-00012", amount);
+        // Another job's payment and one taken outside any job.
+        addPayment(pk++, "OR-00013", "99.00");
+        addPayment(pk++, "", "77.00");
+        auto e = editor(1, 12);
+        EXPECT_EQ(e->TxtGrandTotal->text(), "2,000.00");
+        EXPECT_EQ(e->TxtPaidToDate->text(), c.paid);
+        EXPECT_EQ(e->TxtBalanceOS->text(), c.balance);
+        EXPECT_EQ(e->lvList->ListItems().Count(), c.shown);
+        EXPECT_FALSE(column(*e->lvList, 2).contains("OR-00013"));
+        EXPECT_EQ(e->PaymentsList->lblPageInfo->text(), QStringLiteral("Record %1")
+                                                            .arg(c.shown == 75 ? "1 - 75 of 80"
+                                                                 : c.shown     ? "1 - 2 of 2"
+                                                                               : "0 - 0 of 0"));
+        EXPECT_EQ(e->PaymentsList->btnNext->isEnabled(), c.shown == 75);
+    }
+}
+
+TEST_F(JobPaymentsTest, TheListShowsTheLatestPaymentFirstWithItsAmountAndDate) {
+    addPricedJob(12, "100.00");
+    addPayment(1, "OR-00012", "1,250.00");
+    addPayment(2, "OR-00012", "5.00");
+    auto e = editor(1, 12);
+    EXPECT_EQ(column(*e->lvList, 0), (QStringList{"2", "1"}));
+    EXPECT_EQ(column(*e->lvList, 5), (QStringList{"5.00", "1,250.00"}));
+    EXPECT_EQ(column(*e->lvList, 4), (QStringList{"15-Mar-2026", "15-Mar-2026"}));
+}
+
+// A payment of an order id that merely contains this one is another job's.
+TEST_F(JobPaymentsTest, TheJobsFilterTakesTheOrderIdAsItIs) {
+    addPricedJob(12, "100.00");
+    addPayment(1, "OR-00012", "10.00");
+    addPayment(2, "OR-000123", "20.00");
+    addPayment(3, "or-00012' OR '1'='1", "30.00");
+    auto e = editor(1, 12);
+    e->Command30_Click();
+    EXPECT_EQ(column(*e->lvList, 0), QStringList{"1"});
+    EXPECT_EQ(e->TxtPaidToDate->text(), "10.00");
+}
+
+TEST_F(JobPaymentsTest, AStatementThatCannotBeReadFallsBackToTheJobsPaymentsOnce) {
+    addPricedJob(12, "100.00");
+    addPayment(1, "OR-00012", "10.00");
+    addPayment(2, "OR-00013", "20.00");
+    auto e = editor(1, 12);
+    prompts().answerMsg(vb::vbOK);
+    e->FilterRecord("OrderID = 'OR-00013' AND AND");
+    EXPECT_EQ(prompts().messages(), QStringList{"Invalid search operation."});
+    EXPECT_EQ(column(*e->lvList, 0), QStringList{"1"});
+}
+
+TEST_F(JobPaymentsTest, ANewJobsListIsOnItsNewOrderId) {
+    addPayment(1, "OR-00011", "10.00");
+    auto e = editor(0);
+    ASSERT_NE(e->PaymentsList, nullptr);
+    EXPECT_EQ(e->txtEntry[0]->text(), "OR-00012");
+    EXPECT_EQ(e->lvList->ListItems().Count(), 0);
+    EXPECT_EQ(e->TxtPaidToDate->text(), "0.00");
+    addPayment(2, "OR-00012", "15.00");
+    e->Command30_Click();
+    EXPECT_EQ(column(*e->lvList, 0), QStringList{"2"});
+}
+
+// The main window's verbs act on the job list behind the editor, not on its payments.
+TEST_F(JobPaymentsTest, ARightClickOnThePaymentsOffersNoListVerbs) {
+    addPricedJob(12, "100.00");
+    addPayment(1, "OR-00012", "10.00");
+    auto e = editor(1, 12);
+    Q_EMIT e->lvList->MouseUp(vb::vbRightButton, 0, 0, 0);
+    EXPECT_FALSE(main->ActionMenu()->isVisible());
+}
+
+TEST_F(JobPaymentsTest, AddPaymentHandsTheJobToThePaymentWindowAndShowsWhatItSaved) {
+    ui::SetFormFactory(QStringLiteral("frmPaymentsDB"), [] { return new FakePaymentWindow; });
+    addPricedJob(12, "300.00");
+    setJob(12, "CusID", QStringLiteral("C00007"));
+    auto e = editor(1, 12);
+    ui::PushModalHandler([](QDialog& d) {
+        EXPECT_NE(dynamic_cast<FakePaymentWindow*>(&d), nullptr);
+        addPayment(5, "OR-00012", "120.00");
+        return int(QDialog::Accepted);
+    });
+    e->CmdPaymentHis[0]->click();
+    EXPECT_EQ(FakePaymentWindow::handed.customerID, "C00007");
+    EXPECT_EQ(FakePaymentWindow::handed.customerName, "Smith");
+    EXPECT_EQ(FakePaymentWindow::handed.orderID, "OR-00012");
+    EXPECT_EQ(column(*e->lvList, 0), QStringList{"5"});
+    EXPECT_EQ(e->TxtPaidToDate->text(), "120.00");
+    EXPECT_EQ(e->TxtBalanceOS->text(), "180.00");
+    EXPECT_FALSE(e->cmdCancel->isEnabled());
+}
+
+TEST_F(JobPaymentsTest, AQuickPaymentDateIsTodayAndAFilledOneChangesOnlyWhenAsked) {
+    const QString today = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
+    auto e = editor(0);
+    QPushButton* buttons[] = {e->Command11, e->Command21, e->Command22, e->Command23, e->Command24};
+    struct Case {
+        const char* before;
+        int answer; // 0: not asked
+        QString after;
+    };
+    for (const Case& c : {Case{"", 0, today}, Case{"01-Jan-2026", vb::vbNo, "01-Jan-2026"},
+                          Case{"01-Jan-2026", vb::vbYes, today}})
+        for (int slot = 0; slot < 5; ++slot) {
+            SCOPED_TRACE(testing::Message() << c.before << " " << c.answer << " slot " << slot);
+            e->TxtPaymentDate[size_t(slot)]->setText(c.before);
+            if (c.answer)
+                prompts().answerMsg(c.answer);
+            buttons[slot]->click();
+            EXPECT_EQ(e->TxtPaymentDate[size_t(slot)]->text(), c.after);
+            EXPECT_EQ(prompts().shown().size(), c.answer ? 1u : 0u);
+            if (c.answer) {
+                EXPECT_EQ(prompts().shown().back().title, "Get a Date");
+            }
+            prompts().clear();
+        }
+}
+
+TEST_F(JobPaymentsTest, AStatusFromTheStatusListMakesTheJobLiveAgain) {
+    addPricedJob(12, "100.00");
+    auto e = editor(1, 12);
+    e->Option1[1]->click();
+    ASSERT_FALSE(e->Frame20->isEnabled());
+    e->DataCombo1->SetText("NEW ORDER");
+    e->DataCombo1_Click();
+    EXPECT_TRUE(e->Option1[2]->isChecked());
+    EXPECT_TRUE(e->Frame20->isEnabled() && e->TxtFixedVatRate->isEnabled());
+    EXPECT_TRUE(e->Label28->isHidden());
+    EXPECT_EQ(e->TextStatus->text(), "NEW ORDER");
+}
+
+TEST_F(JobPaymentsTest, TheDepositIsItsPercentageOfTheGrandTotal) {
+    addPricedJob(12, "1920.00");
+    auto e = editor(1, 12);
+    EXPECT_EQ(e->cbDisc->currentText(), "50");
+    EXPECT_EQ(e->cbDisc->count(), 15);
+    for (const auto& [percent, deposit] :
+         {std::pair{"50", "960.00"}, {"12.5", "240.00"}, {"", "0.00"}, {"abc", "0.00"}, {"80", "1,536.00"}}) {
+        SCOPED_TRACE(percent);
+        e->cbDisc->setEditText(percent);
+        EXPECT_EQ(e->TxtDeposit->text(), deposit);
+    }
+}
+
+TEST_F(JobPaymentsTest, TheEstimateLetterTabReadsTheDefaultPercentageOnlyWhenThereIsOne) {
+    addPricedJob(12, "1000.00");
+    // The deposit follows the items, not the total stored with the job.
+    setJob(12, "TotalPrice", QStringLiteral("0.00"));
+    for (const auto& [file, percent] :
+         {std::pair{"", "50"}, {"[deposit]\r\nOther=1\r\n", "50"}, {"[Deposit]\r\ncbDisc=30\r\n", "30"}}) {
+        SCOPED_TRACE(file);
+        QFile::remove(path("deposit.ini"));
+        if (*file)
+            write("deposit.ini", file);
+        auto e = editor(1, 12);
+        e->SSTab1->setCurrentWidget(e->Frame7);
+        EXPECT_EQ(e->cbDisc->currentText(), percent);
+        EXPECT_EQ(e->TxtDeposit->text(), QString::fromLatin1(percent) == "30" ? "300.00" : "500.00");
+    }
+}
+
+TEST_F(JobPaymentsTest, ChangeDefaultPercentSavesItAndHandsItToTheJob) {
+    addPricedJob(12, "1000.00");
+    auto e = editor(1, 12);
+    // Cancel first: nothing written, nothing changed.
+    ui::PushModalHandler([](QDialog& d) {
+        auto& deposit = dynamic_cast<FrmAdjustDeposit&>(d);
+        EXPECT_EQ(deposit.cbDisc->count(), 15);
+        EXPECT_EQ(deposit.cbDisc->itemText(0), "10");
+        EXPECT_EQ(deposit.cbDisc->itemText(14), "80");
+        EXPECT_EQ(deposit.cbDisc->currentText(), "50");
+        deposit.cbDisc->setEditText("35");
+        deposit.Command1->click();
+        return deposit.result();
+    });
+    e->Command14->click();
+    EXPECT_FALSE(QFile::exists(path("deposit.ini")));
+    EXPECT_EQ(e->cbDisc->currentText(), "50");
+
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& deposit = dynamic_cast<FrmAdjustDeposit&>(d);
+        deposit.cbDisc->setEditText("35");
+        prompts().answerMsg(vb::vbOK);
+        deposit.Command2->click();
+        return deposit.result();
+    });
+    e->Command14->click();
+    EXPECT_EQ(ReadINI("deposit", "cbDisc", "deposit.ini"), "35");
+    EXPECT_EQ(e->cbDisc->currentText(), "35");
+    EXPECT_EQ(e->TxtDeposit->text(), "350.00");
+    EXPECT_EQ(prompts().messages(), QStringList{"Update Completed."});
+}
+
+TEST_F(JobPaymentsTest, TheCheckListReadsWritesAndCopiesItsTicks) {
+    auto e = editor(0);
+    struct Case {
+        const char* stored;
+        const char* ticked;
+    };
+    for (const Case& c : {Case{"100000000001", "100000000001"}, Case{"", "000000000000"},
+                          Case{"1x1", "101000000000"}, Case{"0110000000001111", "011000000000"}}) {
+        SCOPED_TRACE(c.stored);
+        e->TextCheckList->setText(c.stored);
+        e->ReadCheckList();
+        EXPECT_EQ(ticks(*e).join(""), c.ticked);
+    }
+    for (QCheckBox* box : e->CheckList1)
+        box->setChecked(false);
+    e->CheckList1[1]->setChecked(true);
+    e->CheckList1[2]->setChecked(true);
+    EXPECT_EQ(e->TxtBookAccessData->text(), "000000000000");
+    e->WrightChecklist();
+    e->SaveCheckList();
+    EXPECT_EQ(e->TextCheckList->text(), "011000000000");
+    EXPECT_EQ(e->TxtBookAccessData->text(), "011000000000");
+}
+
+TEST_F(JobPaymentsTest, CaptionsComeFromTheCheckListFileAndItsDialogChangesThemForTheJob) {
+    write("checklist.ini", "[CheckList]\r\nCheckList1=Measured\r\nCheckList3=Fabric ordered\r\n"
+                           "CheckList5=Fitted\r\n");
+    auto e = editor(0);
+    EXPECT_EQ(e->CheckList1[0]->text(), "Measured");
+    EXPECT_EQ(e->CheckList1[1]->text(), "");
+    EXPECT_EQ(e->CheckList1[2]->text(), "Fabric ordered");
+    e->CheckList1[4]->setChecked(true);
+
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& list = dynamic_cast<FrmUpdateCheckList&>(d);
+        EXPECT_EQ(list.Text1[0]->text(), "Measured");
+        EXPECT_EQ(list.Text1[4]->text(), "Fitted");
+        EXPECT_EQ(list.Text1[11]->text(), "");
+        list.Text1[4]->clear();
+        list.Text1[11]->setText("Paid\nin full");
+        prompts().answerMsg(vb::vbOK);
+        list.Command2->click();
+        return list.result();
+    });
+    e->CmdUpdateCheckList->click();
+    EXPECT_EQ(ReadINI("CheckList", "CheckList5", "checklist.ini"), "");
+    EXPECT_EQ(ReadINI("CheckList", "CheckList12", "checklist.ini"), "Paid in full");
+    EXPECT_EQ(e->CheckList1[4]->text(), "");
+    EXPECT_EQ(e->CheckList1[11]->text(), "Paid in full");
+    EXPECT_TRUE(e->CheckList1[4]->isChecked());
+    EXPECT_EQ(prompts().messages(), QStringList{"Update Completed."});
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// The settings every job shares: deposit, check-list captions, marketing sources and the
+// curtain wizard's pick lists, each kept in its file of the program folder.
+#include "jobs/FrmAdjustDeposit.h"
+#include "jobs/FrmCurtainsAE.h"
+#include "jobs/FrmMarketingList.h"
+#include "jobs/FrmUpdateCheckList.h"
+#include "jobs/FrmVeltoraLists.h"
+#include "jobs/IJobSettings.h"
+#include "platform/files/Ini.h"
+#include "platform/runtime/TextFile.h"
+#include "tests/jobs/JobTest.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// The job editor as the dialogs see it.
+class EditorDouble : public IJobSettings {
+public:
+    QString DepositPercent() const override { return percent; }
+    void SetDepositPercent(const QString& p) override { percent = p; }
+    void SetCheckListCaptions(const QStringList& c) override { captions = c; }
+    QString percent = QStringLiteral("50");
+    QStringList captions; // empty until handed
+};
+
+class JobSettingsTest : public test::JobTest {
+protected:
+    void SetUp() override {
+        JobTest::SetUp();
+        start();
+        prompts().clear();
+    }
+    QByteArray read(const QString& name) const {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    void write(const QString& name, const QByteArray& bytes) const {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+TEST_F(JobSettingsTest, TheListDialogsLoadTheirFileAndSaveAllTwelveEntries) {
+    struct Case {
+        const char* file;
+        std::function<SettingsListDialog*()> make;
+    };
+    for (const Case& c : {Case{"checklist.ini", [] { return new FrmUpdateCheckList; }},
+                          Case{"marketinglist.ini", [] { return new FrmMarketingList; }}}) {
+        SCOPED_TRACE(c.file);
+        const QString file = QString::fromLatin1(c.file);
+        // The section's spelling does not matter.
+        write(file, "[Checklist]\r\nCheckList1=One\r\nCheckList5=Five\r\n");
+        std::unique_ptr<SettingsListDialog> d(c.make());
+        EXPECT_EQ(d->Text1[0]->text(), "One");
+        EXPECT_EQ(d->Text1[4]->text(), "Five");
+        EXPECT_EQ(d->Text1[1]->text(), "");
+
+        d->Command1->click();
+        EXPECT_EQ(d->result(), QDialog::Rejected);
+        EXPECT_EQ(read(file), "[Checklist]\r\nCheckList1=One\r\nCheckList5=Five\r\n");
+
+        QFile::remove(path(file));
+        d->Text1[4]->clear();
+        d->Text1[6]->setText("Seven\r\nlines");
+        prompts().answerMsg(vb::vbOK);
+        d->Command2->click();
+        EXPECT_EQ(d->result(), QDialog::Accepted);
+        EXPECT_EQ(prompts().shown().back().prompt, "Update Completed.");
+        EXPECT_EQ(prompts().shown().back().style, vb::vbInformation);
+        QStringList expected{"[CheckList]"};
+        for (int i = 1; i <= 12; ++i)
+            expected << QStringLiteral("CheckList%1=%2")
+                            .arg(i)
+                            .arg(i == 1   ? "One"
+                                 : i == 7 ? "Seven  lines"
+                                          : "");
+        QStringList lines;
+        ASSERT_TRUE(rt::ReadTextLines(path(file), lines));
+        EXPECT_EQ(lines, expected);
+        // Saved again unchanged, the file stays the same.
+        const QByteArray once = read(file);
+        prompts().answerMsg(vb::vbOK);
+        d->Command2->click();
+        EXPECT_EQ(read(file), once);
+        prompts().clear();
+    }
+}
+
+// A file that cannot be written is named, the dialog stays open and the job keeps what
+// it had.
+TEST_F(JobSettingsTest, AFailedWriteIsReportedAndChangesNothing) {
+    struct Case {
+        const char* file;
+        std::function<QDialog*(EditorDouble&)> make;
+        std::function<void(QDialog&)> save;
+    };
+    const Case cases[] = {
+        {"deposit.ini",
+         [](EditorDouble& e) {
+             auto* d = new FrmAdjustDeposit;
+             d->srcEditor = &e;
+             d->Form_Load();
+             d->cbDisc->setEditText("35");
+             return d;
+         },
+         [](QDialog& d) { static_cast<FrmAdjustDeposit&>(d).Command2->click(); }},
+        {"checklist.ini",
+         [](EditorDouble& e) {
+             auto* d = new FrmUpdateCheckList;
+             d->srcEditor = &e;
+             return d;
+         },
+         [](QDialog& d) { static_cast<SettingsListDialog&>(d).Command2->click(); }},
+        {"marketinglist.ini", [](EditorDouble&) { return new FrmMarketingList; },
+         [](QDialog& d) { static_cast<SettingsListDialog&>(d).Command2->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        // A folder where the file should be.
+        ASSERT_TRUE(QDir(home()).mkpath(QString::fromLatin1(c.file)));
+        EditorDouble editor;
+        std::unique_ptr<QDialog> d(c.make(editor));
+        prompts().answerMsg(vb::vbOK);
+        c.save(*d);
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        EXPECT_TRUE(prompts().shown().back().prompt.contains(path(QString::fromLatin1(c.file))))
+            << prompts().shown().back().prompt.toStdString();
+        EXPECT_EQ(prompts().shown().back().style, vb::vbExclamation);
+        EXPECT_NE(d->result(), QDialog::Accepted);
+        EXPECT_EQ(editor.percent, "50");
+        EXPECT_TRUE(editor.captions.isEmpty());
+        prompts().clear();
+    }
+}
+
+TEST_F(JobSettingsTest, ANewJobOffersTheMarketingSourcesSavedFromTheMenu) {
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& list = dynamic_cast<FrmMarketingList&>(d);
+        list.Text1[0]->setText("Newspaper");
+        list.Text1[2]->setText("Web");
+        prompts().answerMsg(vb::vbOK);
+        list.Command2->click();
+        return list.result();
+    });
+    main->MenuItem("mnuMarketingList")->trigger();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    setNextJobNumber(12);
+    FrmCurtainsAE e;
+    ASSERT_TRUE(e.Form_Load());
+    QStringList offered;
+    for (int i = 0; i < e.Combo5->count(); ++i)
+        offered << e.Combo5->itemText(i);
+    EXPECT_EQ(offered, (QStringList{"Newspaper", "Web"}));
+}
+
+class PickListsTest : public JobSettingsTest {
+protected:
+    static QStringList entries(const FrmVeltoraLists& d) {
+        QStringList out;
+        for (int i = 0; i < d.lstData->count(); ++i)
+            out << d.lstData->item(i)->text();
+        return out;
+    }
+};
+
+TEST_F(PickListsTest, ChoosingAListLoadsItAndEnablesEditing) {
+    write("TieBackslist.Dat", "Small\r\nLarge\r\n");
+    FrmVeltoraLists d;
+    EXPECT_FALSE(d.CMDADD->isEnabled() || d.CMDDELETE->isEnabled() || d.CMDSAVE->isEnabled());
+    EXPECT_TRUE(d.Option[0]->isHidden() && d.Option[1]->isHidden()); // suppliers and tags
+    d.Option[4]->click();                                            // Option9
+    EXPECT_EQ(QDir::fromNativeSeparators(d.txtLog->text()), path("TieBackslist.Dat"));
+    EXPECT_EQ(entries(d), (QStringList{"Small", "Large"}));
+    EXPECT_TRUE(d.CMDADD->isEnabled() && d.CMDDELETE->isEnabled() && d.CMDSAVE->isEnabled());
+    // A list with no file yet is empty, and its first save makes the file.
+    d.Option[2]->click(); // Option7
+    EXPECT_EQ(entries(d), QStringList());
+    EXPECT_TRUE(prompts().shown().empty());
+}
+
+TEST_F(PickListsTest, AChangedListMustBeSavedBeforeAnotherLoads) {
+    write("TieBackslist.Dat", "Small\r\n");
+    FrmVeltoraLists d;
+    d.Option[4]->click();
+    prompts().answerInput("Extra\nlarge");
+    d.CMDADD->click();
+    EXPECT_EQ(prompts().shown().back().prompt, "List Entry:");
+    EXPECT_EQ(prompts().shown().back().title, "User Input");
+    prompts().answerMsg(vb::vbOK);
+    d.Option[2]->click();
+    EXPECT_EQ(prompts().shown().back().prompt,
+              "This list box has change please save before loading the next list.");
+    EXPECT_EQ(prompts().shown().back().title, "Veltora Listed");
+    EXPECT_EQ(entries(d), (QStringList{"Small", "Extra large"}));
+
+    prompts().answerMsg(vb::vbOK); // "List has been saved"
+    d.CMDSAVE->click();
+    EXPECT_FALSE(d.Changed());
+    EXPECT_EQ(read("TieBackslist.Dat"), "Small\r\nExtra large\r\n");
+    d.Option[4]->click();
+    EXPECT_EQ(entries(d), (QStringList{"Small", "Extra large"}));
+
+    // An empty answer adds nothing; Delete needs a selection.
+    prompts().answerInput("", true);
+    d.CMDADD->click();
+    d.lstData->clearSelection();
+    d.lstData->setCurrentRow(-1);
+    d.CMDDELETE->click();
+    EXPECT_EQ(entries(d), (QStringList{"Small", "Extra large"}));
+    EXPECT_FALSE(d.Changed());
+    d.lstData->setCurrentRow(0);
+    d.CMDDELETE->click();
+    EXPECT_EQ(entries(d), QStringList{"Extra large"});
+    // Close discards without asking.
+    d.Command1->click();
+    EXPECT_EQ(read("TieBackslist.Dat"), "Small\r\nExtra large\r\n");
+}
+
+TEST_F(PickListsTest, ThePriceButtonOpensTheCurtainPreferences) {
+    QString opened;
+    ui::PushModalHandler([&opened](QDialog& d) {
+        opened = d.objectName();
+        return int(QDialog::Rejected);
+    });
+    FrmVeltoraLists d;
+    d.Command2->click();
+    EXPECT_EQ(opened, "FrmPreferences");
+}
+
+} // namespace

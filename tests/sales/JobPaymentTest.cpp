@@ -1,0 +1,114 @@
+// A payment taken on a job through the real transaction window: it shows in the job, in
+// the transaction list and in the customer's account history.
+#include "core/data/EditorMessages.h"
+#include "jobs/FrmCurtainsAE.h"
+#include "jobs/ICustomerAccount.h"
+#include "sales/FrmPayments.h"
+#include "sales/frmInvoiceViewer.h"
+#include "sales/frmPaymentsDB.h"
+#include "tests/core/data/HeldWriteLock.h"
+#include "tests/sales/SalesFixture.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class Customer : public ICustomerAccount {
+public:
+    CustomerAccountDetails AccountDetails() const override {
+        CustomerAccountDetails details;
+        details.customerID = QStringLiteral("C00007");
+        details.name = QStringLiteral("Smith");
+        return details;
+    }
+    void SetAccountSummary(const QString&, const QString&, const QString&) override {}
+};
+
+class JobPaymentTest : public test::SalesFixture {
+protected:
+    void SetUp() override {
+        SalesFixture::SetUp();
+        CurrentUser.PK = 3;
+        CurrentUser.Name = QStringLiteral("Sam Seller");
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, CusID, Memo2, Status) VALUES "
+                           "(12, 'OR-00012', 'Smith', 'C00007', '400.00|Curtains|||||', 'JOB LIVE')"));
+        CN.Execute(QStringLiteral(
+            "UPDATE TBL_GENERATOR SET NextNo = 31 WHERE TableName = 'tbl_AR_PaymentAccounts'"));
+    }
+    // The job's editor as its list opens it.
+    static std::unique_ptr<FrmCurtainsAE> openJob() {
+        auto job = std::make_unique<FrmCurtainsAE>();
+        job->State = 1;
+        job->PK = 12;
+        EXPECT_TRUE(job->Form_Load());
+        job->Form_Activate();
+        return job;
+    }
+};
+
+TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAccount) {
+    const std::unique_ptr<FrmCurtainsAE> opened = openJob();
+    FrmCurtainsAE& job = *opened;
+    withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
+        EXPECT_EQ(entry.State, 0);
+        EXPECT_EQ(entry.PK, 31);
+        EXPECT_EQ(entry.Text2->text(), "1");
+        EXPECT_EQ(entry.CusID->text(), "C00007");
+        EXPECT_EQ(entry.TxtOrderID->text(), "OR-00012");
+        EXPECT_TRUE(entry.TxtDebt->isHidden());
+        EXPECT_TRUE(entry.cmdSave->isEnabled());
+        entry.TxtDescriptionInfo->setText(QStringLiteral("Deposit by card"));
+        entry.TxtAmtPaid->setText(QStringLiteral("150"));
+        prompts().answerMsg(vb::vbOK);
+        entry.cmdSave_Click();
+        EXPECT_EQ(entry.result(), QDialog::Accepted);
+    });
+    job.CmdPaymentHis[0]->click();
+    EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
+    EXPECT_EQ(job.TxtPaidToDate->text(), "150.00");
+    EXPECT_EQ(job.TxtBalanceOS->text(), "250.00");
+    ASSERT_EQ(job.lvList->ListItems().Count(), 1);
+    EXPECT_EQ(job.lvList->ListItems().Item(1)->SubItems(3), "Deposit by card");
+    EXPECT_FALSE(job.cmdCancel->isEnabled());
+    EXPECT_EQ(
+        column("SELECT TransactionNo || '|' || CustomersName || '|' || CreditAmount || '|' || SalesPerson "
+               "FROM tbl_AR_PaymentAccounts"),
+        QStringList{QStringLiteral("TRA%1-31|Smith|150|Sam Seller")
+                        .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))});
+
+    main->StatusBar1->SetPanelText(4, QStringLiteral("Admin"));
+    main->MenuItem(QStringLiteral("mnuCustomerAccounts"))->trigger();
+    auto* list = qobject_cast<FrmPayments*>(main->ActiveChild());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->lvList->ListItems().Count(), 1);
+    EXPECT_EQ(list->lvList->ListItems().Item(1)->SubItems(2), "OR-00012");
+
+    Customer customer;
+    frmInvoiceViewer history;
+    history.SetEditor(&customer);
+    ASSERT_EQ(history.lvList->ListItems().Count(), 1);
+    EXPECT_EQ(history.Text1->text(), "150.00");
+    EXPECT_EQ(history.Text3->text(), "-150.00");
+}
+
+// With no key to give, the window says so and cannot save; the job stays as it was.
+TEST_F(JobPaymentTest, AWindowThatCouldNotTakeAKeyCannotSave) {
+    const std::unique_ptr<FrmCurtainsAE> opened = openJob();
+    FrmCurtainsAE& job = *opened;
+    withModal<frmPaymentsDB>([](frmPaymentsDB& entry) { EXPECT_FALSE(entry.cmdSave->isEnabled()); });
+    prompts().answerMsg(vb::vbOK);
+    {
+        const test::HeldWriteLock lock(DbPath);
+        job.CmdPaymentHis[0]->click();
+    }
+    EXPECT_EQ(prompts().messages(), QStringList{msg::kDatabaseBusy});
+    EXPECT_EQ(job.TxtPaidToDate->text(), "0.00");
+}
+
+} // namespace
