@@ -3,6 +3,8 @@
 #include "platform/ui/FormFactory.h"
 #include "sales/FrmPayments.h"
 #include "sales/frmDueChecks.h"
+#include "sales/frmInvoice.h"
+#include "sales/frmInvoiceDB.h"
 #include "sales/frmInvoiceViewer.h"
 #include "sales/frmSalesman.h"
 #include "sales/frmSelectBank.h"
@@ -14,6 +16,8 @@ void RegisterSalesForms() {
     ui::SetFormFactory(QStringLiteral("frmSelectZipCode"), [] { return new frmSelectZipCode; });
     ui::SetFormFactory(QStringLiteral("frmSelectBank"), [] { return new frmSelectBank; });
     ui::SetFormFactory(QStringLiteral("frmInvoiceViewer"), [] { return new frmInvoiceViewer; });
+    ui::SetFormFactory(QStringLiteral("frmInvoice"), [] { return new frmInvoice; });
+    ui::SetFormFactory(QStringLiteral("frmInvoiceDB"), [] { return new frmInvoiceDB; });
     // Nothing in the menus opens these two; they are here so that they open by name.
     ui::SetFormFactory(QStringLiteral("frmDueChecks"), [] { return new frmDueChecks; });
     ui::SetFormFactory(QStringLiteral("FrmDueFitting"), [] { return new FrmDueFitting; });
@@ -21,6 +25,7 @@ void RegisterSalesForms() {
 
 const char* const* SalesFormNames() {
     static const char* const names[] = {"FrmPayments",  "frmSalesman",   "frmSelectZipCode", "frmSelectBank",
-                                        "frmDueChecks", "FrmDueFitting", "frmInvoiceViewer", nullptr};
+                                        "frmDueChecks", "FrmDueFitting", "frmInvoiceViewer", "frmInvoice",
+                                        "frmInvoiceDB", nullptr};
     return names;
 }
