@@ -156,68 +156,54 @@ QWidget* frmInvoiceDB::linesPage() {
 }
 
 void frmInvoiceDB::setUpPickers() {
-    struct Picker {
-        ui::NSDataCombo* picker;
-        const char* fields;
-        const char* table;
-        const char* order;
-        const char* title;
-        QList<std::pair<const char*, int>> columns;
-    };
-    const Picker pickers[] = {
+    const std::pair<ui::NSDataCombo*, ui::NSDataCombo::Source> pickers[] = {
         {nsdCustomer,
-         "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo,Discount, "
-         "Balance, PK",
-         "tbl_AR_Customer",
-         "Name ASC",
-         "Customer Records",
-         {{"Customer ID", 1795},
-          {"Name", 2265},
-          {"Address", 2670},
-          {"Address1", 2190},
-          {"Address2", 2025},
-          {"Post Code", 1300},
-          {"Contact Person", 2175},
-          {"Telephone No", 2175},
-          {"Disc.%", 800},
-          {"Balance", 1800},
-          {"PK", 1000}}},
+         {{{"Customer ID", 1795},
+           {"Name", 2265},
+           {"Address", 2670},
+           {"Address1", 2190},
+           {"Address2", 2025},
+           {"Post Code", 1300},
+           {"Contact Person", 2175},
+           {"Telephone No", 2175},
+           {"Disc.%", 800},
+           {"Balance", 1800},
+           {"PK", 1000}},
+          "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo,Discount, Balance, PK",
+          "tbl_AR_Customer",
+          "Name ASC",
+          "PK",
+          "Customer Records"}},
         {NSDataCombo1,
-         "OrderID, Name, CusID, TotalPrice, Description, Status , Posted , PK  ",
-         "tbl_AR_Curtains",
-         "CusID ASC",
-         "Estimate/Order Records",
-         {{"OrderID", 1594},
-          {"Name", 2095},
-          {"CusID", 1594},
-          {"TotalPrice", 1501},
-          {"Description", 2795},
-          {"Status", 2025},
-          {"Posted", 1100},
-          {"PK", 1494}}},
+         {{{"OrderID", 1594},
+           {"Name", 2095},
+           {"CusID", 1594},
+           {"TotalPrice", 1501},
+           {"Description", 2795},
+           {"Status", 2025},
+           {"Posted", 1100},
+           {"PK", 1494}},
+          "OrderID, Name, CusID, TotalPrice, Description, Status , Posted , PK  ",
+          "tbl_AR_Curtains",
+          "CusID ASC",
+          "PK",
+          "Estimate/Order Records"}},
         {nsdProduct,
-         "SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder ,  PK",
-         "tbl_AR_Products",
-         "SName ASC",
-         "Customer Records",
-         {{"Suppiler", 1594},
-          {"ProductNameCode", 3595},
-          {"Cateqory", 1094},
-          {"SellingPrice", 1501},
-          {"In Stock", 1025},
-          {"On Order", 1100}}},
+         {{{"Suppiler", 1594},
+           {"ProductNameCode", 3595},
+           {"Cateqory", 1094},
+           {"SellingPrice", 1501},
+           {"In Stock", 1025},
+           {"On Order", 1100}},
+          "SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder ,  PK",
+          "tbl_AR_Products",
+          "SName ASC",
+          "PK",
+          "Customer Records"}},
     };
-    for (const Picker& p : pickers) {
-        p.picker->ClearColumns();
-        for (const auto& [caption, width] : p.columns)
-            p.picker->AddColumn(QString::fromLatin1(caption), width);
-        p.picker->SetConnection(CN);
-        p.picker->SetFields(QString::fromLatin1(p.fields));
-        p.picker->SetTable(QString::fromLatin1(p.table));
-        p.picker->SetSortOrder(QString::fromLatin1(p.order));
-        p.picker->SetKeyField(QStringLiteral("PK"));
-        p.picker->SetDropDownSize(7000, 4000);
-        p.picker->SetTitle(QString::fromLatin1(p.title));
+    for (const auto& [picker, source] : pickers) {
+        picker->SetUp(CN, source);
+        picker->SetDropDownSize(7000, 4000);
     }
 }
 

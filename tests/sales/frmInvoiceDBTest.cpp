@@ -2,6 +2,7 @@
 // account, locking, the customer and the account check.
 #include "sales/frmInvoiceDB.h"
 #include "core/data/EditorMessages.h"
+#include "jobs/FrmCurtainsAE.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
@@ -313,6 +314,17 @@ TEST_F(InvoiceDBTest, ANewCustomerMadeHereBecomesTheDocumentsCustomer) {
     EXPECT_EQ(e->cbDisc->currentText(), "5");
     EXPECT_TRUE(e->nsdCustomer->isHidden());
     EXPECT_FALSE(e->NSDataCombo1->isHidden());
+}
+
+TEST_F(InvoiceDBTest, TheJobEditorsPostToAnInvoiceOpensANewDocument) {
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    withModal<frmInvoiceDB>([this](frmInvoiceDB& e) {
+        EXPECT_EQ(e.State, 0);
+        ASSERT_TRUE(e.Form_Load()); // what showing it does
+        EXPECT_EQ(e.txtInvoiceNo->text(), "INV" + today("yyyymmdd") + "-40");
+    });
+    job.Command9_Click();
 }
 
 } // namespace
