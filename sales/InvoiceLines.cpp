@@ -88,6 +88,15 @@ Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate) {
     return t;
 }
 
+VatSplit SplitVat(const QString& total, const QString& rate) {
+    const double t = MoneyVal(total);
+    double r = MoneyVal(rate);
+    if (r <= -100)
+        r = 0;
+    const double net = rt::RoundTo(t * 100 / (100 + r), 2);
+    return {FormatMoney(net), FormatMoney(t - net)};
+}
+
 QString InvoiceNumber(const QDate& date, int pk) {
     return DatedNumber(QStringLiteral("INV"), date, pk);
 }

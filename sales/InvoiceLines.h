@@ -55,6 +55,15 @@ struct Totals {
 // what remains.
 Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate);
 
+// The VAT contained in a total that includes it, at `rate` percent (text read as an
+// amount; a rate of -100 or below counts as 0): net = total × 100 / (100 + rate) rounded
+// to cents, VAT = total − net, both "#,##0.00".
+struct VatSplit {
+    QString net;
+    QString vat;
+};
+VatSplit SplitVat(const QString& total, const QString& rate);
+
 // "INV" + yyyymmdd + "-" + key.
 QString InvoiceNumber(const QDate& date, int pk);
 // Address, then "," + each of the other lines that is not empty.

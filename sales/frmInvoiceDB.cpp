@@ -71,17 +71,7 @@ void frmInvoiceDB::buildControls() {
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     SSTab1->addTab(customerPage(), QStringLiteral(" Customer Details"));
     SSTab1->addTab(linesPage(), QStringLiteral("Invoice Details"));
-    auto* printing = new QWidget;
-    Text1 = readOnlyBox(printing, "Text1");
-    Text1->setMaximumWidth(40);
-    cmdPrint = NewButton(printing, QStringLiteral("cmdPrint"), QStringLiteral("Print Document"));
-    auto* printLayout = new QGridLayout(printing);
-    printLayout->addWidget(label(printing, "Printed"), 0, 0);
-    printLayout->addWidget(Text1, 0, 1);
-    printLayout->addWidget(cmdPrint, 1, 0, 1, 2);
-    printLayout->setRowStretch(2, 1);
-    printLayout->setColumnStretch(2, 1);
-    SSTab1->addTab(printing, QStringLiteral(" Printing Options"));
+    SSTab1->addTab(printingPage(), QStringLiteral(" Printing Options"));
     auto* remarks = new QWidget;
     txtRemarks = new QPlainTextEdit(remarks);
     txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
@@ -127,6 +117,7 @@ void frmInvoiceDB::buildControls() {
     connect(cmdPost, &QPushButton::clicked, this, [this] { cmdPost_Click(); });
     connect(cmdCheckAccount, &QPushButton::clicked, this, [this] { cmdCheckAccount_Click(); });
     connect(cmdHistory, &QPushButton::clicked, this, [this] { cmdHistory_Click(); });
+    connect(cmdVatSummary, &QPushButton::clicked, this, [this] { cmdVatSummary_Click(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
     txtRemarks->installEventFilter(this);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ProductLineTarget.h"
+#include "sales/InvoicePrintout.h"
 #include "sales/InvoiceStore.h"
 
 #include <QDialog>
@@ -105,7 +106,18 @@ public:
     QLineEdit* TxtDisc;
     QLineEdit* TxtTotal;
     // " Printing Options"
+    QCheckBox* chkPrePrinted;
+    QCheckBox* chkLineUp;
+    QCheckBox* chkBusinessHeader;
+    QCheckBox* chkNumbers;
+    QCheckBox* chkTelephone;
+    QCheckBox* chkMobile;
+    QCheckBox* chkBothNumbers;
+    QCheckBox* chkFootNote;
+    QLineEdit* TxtFootNote;
     QPushButton* cmdPrint; // "Print Document"
+    QPushButton* cmdCheckPrintout;
+    QLabel* lblPrinting; // "Printing... Please wait"
     // "Remarks"
     QPlainTextEdit* txtRemarks;
     // Outside the tabs
@@ -139,6 +151,20 @@ public:
     void cmdDeleteItem_Click();
     // The discount and total for the rate box (on a click, on leaving it, after a pick).
     void cbDisc_LostFocus();
+    void chkPrePrinted_Click();
+    void chkBusinessHeader_Click();
+    void chkNumbers_Click();
+    void chkTelephone_Click();
+    void chkMobile_Click();
+    void chkBothNumbers_Click();
+    void chkFootNote_Click();
+    // "Print Document": marks the document printed, then the preview and, when asked
+    // there, the printer.
+    void PrintInvoice();
+    void cmdVatSummary_Click();
+    void cmdCheckPrintout_Click();
+    // The document as it prints, with the options of the tab and the session's business.
+    InvoicePrintout Printout() const;
 
     void TakeProductLine(const QString& description, const QString& price, const QString& quantity) override;
     void done(int result) override;
@@ -151,6 +177,7 @@ private:
     void buildControls();
     QWidget* customerPage();
     QWidget* linesPage();
+    QWidget* printingPage();
     void setUpPickers();
     void GenerateInvoiceNo();
     void LoadInvoiceRecord();

@@ -169,7 +169,8 @@ void frmInvoiceDB::setUpPickers() {
            {"Disc.%", 800},
            {"Balance", 1800},
            {"PK", 1000}},
-          "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo,Discount, Balance, PK",
+          "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo,Discount, "
+          "Balance, PK",
           "tbl_AR_Customer",
           "Name ASC",
           "PK",

@@ -61,15 +61,18 @@ public:
     }
 };
 
-class ReportTest : public PrintTest {
-protected:
+// The doubles a report test puts in place of the engine's hosts: the preview and set-up
+// above, and a sink that records every document (and passes its pages on to the program's
+// own sinks when asked). Install in SetUp, Uninstall in TearDown; fixtures that are not
+// ReportTests (a window with its database) use it directly.
+class ReportDoubles {
+public:
     struct Doc {
         bool toPrinter;
         std::shared_ptr<print::RecordedDoc> record;
     };
 
-    void SetUp() override {
-        PrintTest::SetUp();
+    void Install() {
         auto preview = std::make_unique<FakePreviewHost>();
         m_preview = preview.get();
         reports::SetPreviewHost(std::move(preview));
@@ -85,7 +88,7 @@ protected:
         clsMultiPgPreview::SetClock([] { return QDateTime(QDate(2024, 3, 5), QTime(15, 7)); });
     }
 
-    void TearDown() override {
+    void Uninstall() {
         EXPECT_EQ(m_preview->unexpected, 0) << "the preview was shown with no answer queued";
         EXPECT_TRUE(m_preview->answers.empty()) << "preview answers left unused";
         CurrentSession().Reset();
@@ -93,15 +96,40 @@ protected:
         reports::SetPageSinkFactory(nullptr);
         reports::SetPrinterSetupHost(nullptr);
         reports::SetPreviewHost(nullptr);
-        PrintTest::TearDown();
     }
 
     FakePreviewHost& preview() { return *m_preview; }
     FakeSetupHost& setup() { return *m_setup; }
-    // Every document started, in order.
     const std::vector<Doc>& docs() const { return m_docs; }
-    // Pages also go to the program's own sinks (page images, the printer).
     void useRealSinks() { m_realSinks = true; }
+
+private:
+    FakePreviewHost* m_preview = nullptr;
+    FakeSetupHost* m_setup = nullptr;
+    std::vector<Doc> m_docs;
+    bool m_realSinks = false;
+};
+
+class ReportTest : public PrintTest {
+protected:
+    using Doc = ReportDoubles::Doc;
+
+    void SetUp() override {
+        PrintTest::SetUp();
+        m_doubles.Install();
+    }
+
+    void TearDown() override {
+        m_doubles.Uninstall();
+        PrintTest::TearDown();
+    }
+
+    FakePreviewHost& preview() { return m_doubles.preview(); }
+    FakeSetupHost& setup() { return m_doubles.setup(); }
+    // Every document started, in order.
+    const std::vector<Doc>& docs() const { return m_doubles.docs(); }
+    // Pages also go to the program's own sinks (page images, the printer).
+    void useRealSinks() { m_doubles.useRealSinks(); }
 
     // A new engine in ReportPreview with a document started on the preview canvas (or
     // the printer); the pages are recorded.
@@ -113,15 +141,12 @@ protected:
     }
 
     // The finished pages of the last document started.
-    const std::vector<print::Page>& pages() const { return m_docs.back().record->pages; }
+    const std::vector<print::Page>& pages() const { return docs().back().record->pages; }
     // The text of the page being drawn.
     std::vector<print::TextOp> texts() const { return ReportPreview->CurrentPage().all<print::TextOp>(); }
 
 private:
-    FakePreviewHost* m_preview = nullptr;
-    FakeSetupHost* m_setup = nullptr;
-    std::vector<Doc> m_docs;
-    bool m_realSinks = false;
+    ReportDoubles m_doubles;
 };
 
 } // namespace test
