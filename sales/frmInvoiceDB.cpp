@@ -419,6 +419,9 @@ void frmInvoiceDB::cmdPost_Click() {
         MsgBox(QStringLiteral("No Items found in invoice. Please check it!"), vb::vbExclamation);
         return;
     }
+    // A document that could not be stored afterwards must not reach the account.
+    if (!storable())
+        return;
     if (MsgBox(QStringLiteral(
                    "Are You Sure? \r\n"
                    "Once Posted to the Customers account this document cannot be changed or deleted."),
@@ -513,19 +516,25 @@ InvoiceRecord frmInvoiceDB::typedRecord() const {
     return r;
 }
 
-bool frmInvoiceDB::store() {
+bool frmInvoiceDB::storable() {
     if (m_isNew && InvoiceStore::NumberExists(txtInvoiceNo->text())) {
         MsgBox(QStringLiteral("Invoice No. already exist.Please change it."), vb::vbExclamation);
         txtInvoiceNo->setFocus();
         return false;
     }
-    const QSet<int> jobs = heldJobs();
-    if (!m_store.TakenJobs(jobs).isEmpty()) {
+    if (!m_store.TakenJobs(heldJobs()).isEmpty()) {
         MsgBox(QStringLiteral("This Estimate/Order has already been posted to a customers Invoice"),
                vb::vbInformation);
         SSTab1->setCurrentIndex(1);
         return false;
     }
+    return true;
+}
+
+bool frmInvoiceDB::store() {
+    if (!storable())
+        return false;
+    const QSet<int> jobs = heldJobs();
     const SaveResult result = m_store.Save(typedRecord(), m_isNew, CurrentUser.PK, jobs);
     if (!ReportSave(result, objectName())) {
         if (result.status == SaveStatus::Conflict) {

@@ -192,6 +192,9 @@ private:
     void rebuildLineText();
     QSet<int> heldJobs() const;
     InvoiceRecord typedRecord() const;
+    // False, with the user told why, when the document could not be stored: a new
+    // document's number is taken, or one of its jobs went onto another document.
+    bool storable();
     // Stores the document as it stands; false when it was refused or failed (the user has
     // been told). A conflict closes the window, as a stale document cannot be saved.
     bool store();

@@ -142,6 +142,16 @@ TEST_F(InvoiceDBTest, ANumberAlreadyUsedIsRefusedForANewDocument) {
     EXPECT_EQ(prompts().messages(), QStringList{"Invoice No. already exist.Please change it."});
     EXPECT_EQ(invoiceCount(), 1);
     EXPECT_NE(e->result(), QDialog::Accepted);
+
+    // Nor is such a document posted: the account would get an entry for a document never stored.
+    addLine(*e, "Track", "1", "10");
+    e->cboType->setCurrentText("INVOICE");
+    e->cboType_Click();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdPost_Click(); // the strict modal runner fails on a transaction dialog
+    EXPECT_EQ(prompts().messages(), QStringList{"Invoice No. already exist.Please change it."});
+    EXPECT_EQ(e->Text2->text(), "N");
 }
 
 TEST_F(InvoiceDBTest, PostingNeedsLinesAndAYes) {
