@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
+#include "sales/ViewVoidList.h"
 #include "sales/frmPaymentsDB.h"
 
 #include <QAction>
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int kAmountColumn = 5; // sub-item of "AmtPaid"
-constexpr int kEditButton = 4;   // toolbar buttons, separators counted
-constexpr int kDeleteButton = 6;
 
 ListConfig paymentsList() {
     ListConfig config;
@@ -53,14 +52,6 @@ bool adminOrRefuse() {
     return false;
 }
 
-void setAction(QMenu* menu, const char* name, const QString& text) {
-    if (!menu)
-        return;
-    for (QAction* action : menu->actions())
-        if (action->objectName() == QLatin1String(name))
-            action->setText(text);
-}
-
 } // namespace
 
 FrmPayments::FrmPayments(QWidget* parent) : ListWindow(paymentsList(), parent) {
@@ -81,33 +72,13 @@ void FrmPayments::Cal() {
 
 void FrmPayments::Form_Activate() {
     ListWindow::Form_Activate();
-    SetViewVoidButtons(true);
+    SetViewVoidButtons(true, QStringLiteral("Edit"));
     Cal();
 }
 
 void FrmPayments::Form_Deactivate() {
     ListWindow::Form_Deactivate();
-    SetViewVoidButtons(false);
-}
-
-void FrmPayments::SetViewVoidButtons(bool viewVoid) {
-    ui::IMdiHost* host = ui::MdiHost();
-    if (!host)
-        return;
-    if (ui::KeyedToolBar* bar = host->ToolBar()) {
-        if (QAction* edit = bar->Button(kEditButton)) {
-            edit->setText(QStringLiteral("Edit"));
-            bar->SetImage(kEditButton, viewVoid ? 13 : 2);
-        }
-        if (QAction* remove = bar->Button(kDeleteButton)) {
-            remove->setText(viewVoid ? QStringLiteral("Void") : QStringLiteral("Delete"));
-            bar->SetImage(kDeleteButton, viewVoid ? 14 : 4);
-        }
-    }
-    setAction(host->ActionMenu(), "mnuRAES",
-              viewVoid ? QStringLiteral("View Selected") : QStringLiteral("Edit Selected"));
-    setAction(host->ActionMenu(), "mnuRADS",
-              viewVoid ? QStringLiteral("Void Selected") : QStringLiteral("Delete Selected"));
+    SetViewVoidButtons(false, QStringLiteral("Edit"));
 }
 
 void FrmPayments::VerbEdit() {
@@ -116,30 +87,8 @@ void FrmPayments::VerbEdit() {
 }
 
 void FrmPayments::VerbDelete() {
-    if (!adminOrRefuse())
-        return;
-    if (lvList->ListItems().Count() == 0) {
-        MsgBox(QStringLiteral("No record to void."), vb::vbExclamation);
-        return;
-    }
-    const int key = SelectedKey();
-    if (!RecordExists(Config().table, QStringLiteral("PK"), QString::number(key), 0)) {
-        MsgBox(msg::kRecordRemoved, vb::vbExclamation);
-        RefreshRecords();
-        return;
-    }
-    if (MsgBox(QStringLiteral(
-                   "Are you sure you want to void the selected record?\r\n\r\nWARNING: You cannot undo "
-                   "this operation.This will permanently remove the record."),
-               vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record")) != vb::vbYes)
-        return;
-    const ui::WaitCursor hourglass;
-    DeleteRecord(Config().table, QStringLiteral("PK"), QString(), -1, key);
-    RefreshRecords();
-    if (ui::IMdiHost* host = ui::MdiHost())
-        host->UpdateInfoMsg();
-    MsgBox(QStringLiteral("Record has been successfully removed."), vb::vbInformation,
-           QStringLiteral("Confirm"));
+    if (adminOrRefuse())
+        VoidRecord(*this, SelectedKey(), {});
 }
 
 void FrmPayments::OpenEditor(int state, int pk) {

@@ -26,8 +26,4 @@ protected:
     void VerbDelete() override;
     void OpenEditor(int state, int pk) override;
     void PageShown() override;
-
-private:
-    // Edit shows "View Selected", Delete becomes "Void" while the window is active.
-    static void SetViewVoidButtons(bool viewVoid);
 };

@@ -55,7 +55,10 @@ SaveResult PaymentStore::Save(const PaymentRecord& record, bool isNew, int userP
     });
 }
 
+QString DatedNumber(const QString& prefix, const QDate& date, int pk) {
+    return prefix + rt::FormatDate(date, QStringLiteral("yyyymmdd")) + QLatin1Char('-') + QString::number(pk);
+}
+
 QString PaymentStore::TransactionNo(const QDate& date, int pk) {
-    return QStringLiteral("TRA") + rt::FormatDate(date, QStringLiteral("yyyymmdd")) + QLatin1Char('-') +
-           QString::number(pk);
+    return DatedNumber(QStringLiteral("TRA"), date, pk);
 }

@@ -6,6 +6,10 @@
 #include <QString>
 #include <optional>
 
+// prefix + yyyymmdd + "-" + key: the numbers of transactions and sales documents, dated the
+// day the key was taken.
+QString DatedNumber(const QString& prefix, const QDate& date, int pk);
+
 // One customer transaction (tbl_AR_PaymentAccounts): a payment or credit note, or the debt
 // a posted sales document leaves on the customer's account.
 struct PaymentRecord {

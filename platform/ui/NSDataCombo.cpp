@@ -104,6 +104,18 @@ void NSDataCombo::SetTitle(const QString& title) {
     m_titleLabel->setVisible(!title.isEmpty());
 }
 
+void NSDataCombo::SetUp(const db::Connection& connection, const Source& source) {
+    ClearColumns();
+    for (const auto& [caption, width] : source.columns)
+        AddColumn(caption, width);
+    SetConnection(connection);
+    SetFields(source.fields);
+    SetTable(source.table);
+    SetSortOrder(source.sortOrder);
+    SetKeyField(source.keyField);
+    SetTitle(source.title);
+}
+
 void NSDataCombo::SetDropDownSize(int widthTwips, int heightTwips) {
     m_dropWidth = widthTwips;
     m_dropHeight = heightTwips;

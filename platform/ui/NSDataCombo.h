@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <utility>
 
 class QFrame;
 class QLabel;
@@ -50,6 +51,18 @@ public:
     void SetTitle(const QString& title);
     QString Title() const { return m_title; }
     void SetDropDownSize(int widthTwips, int heightTwips);
+
+    // The whole set-up at once: columns (caption, width in twips) in field order, then the
+    // statement's parts and the title.
+    struct Source {
+        QList<std::pair<QString, int>> columns;
+        QString fields;
+        QString table;
+        QString sortOrder;
+        QString keyField;
+        QString title;
+    };
+    void SetUp(const db::Connection& connection, const Source& source);
 
     // The field whose value the box shows and the typed text searches.
     QString ShownField() const;

@@ -6,7 +6,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
 #include "sales/SalesForms.h"
-#include "tests/jobs/JobsFixture.h"
+#include "tests/jobs/JobTest.h"
 
 #include <QDialog>
 #include <functional>
@@ -15,10 +15,10 @@ namespace test {
 
 // The main window on the main database, with the sales windows registered in place of
 // their placeholders.
-class SalesFixture : public JobsFixture {
+class SalesFixture : public JobTest {
 protected:
     void SetUp() override {
-        JobsFixture::SetUp();
+        JobTest::SetUp();
         RegisterSalesForms();
         start();
         prompts().clear(); // the start's own questions
@@ -28,7 +28,7 @@ protected:
         settle();
         for (const char* const* name = SalesFormNames(); *name; ++name)
             ui::SetFormFactory(QString::fromLatin1(*name), {});
-        JobsFixture::TearDown();
+        JobTest::TearDown();
     }
 
     // The next modal window, as a T, acted on by `act`; it returns the dialog's result.

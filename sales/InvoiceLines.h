@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The sales document's lines and sums, without widgets. Amounts are texts as the editor
+// shows them: line prices and totals "0.00", sums "#,##0.00"; a text is read as an amount
+// with MoneyVal (commas dropped, "" and text that is no number are 0).
+
+struct InvoiceLine {
+    QString description;
+    QString qty;   // as entered; "" on a free line
+    QString price; // "0.00"; "" on a free line
+    QString total; // "0.00"
+    bool operator==(const InvoiceLine&) const = default;
+};
+
+namespace invoice {
+
+// quantity × price as "0.00": ("1,000", "2.50") → "2500.00".
+QString LineTotal(const QString& qty, const QString& price);
+// A price box's text after Cal: "0.00", an empty price staying empty.
+QString PriceText(const QString& price);
+
+// The stored line text: each line's four cells followed by "|", CR LF after each line.
+QString WriteLines(const QList<InvoiceLine>& lines);
+// Reads the stored line text: a line ends at LF (a CR before it is dropped), its first
+// four "|" fields are taken, text after the last LF is ignored.
+QList<InvoiceLine> ReadLines(const QString& text);
+
+// A description the line text can keep: "|", CR and LF would shift the fields read back.
+bool IsStorableDescription(const QString& description);
+extern const QString kUnstorableDescription;
+
+// The key of the job a line was made from: the digits of the text before the first "-"
+// when the description begins with "PK"; 0 when there is none ("PKx-1", "Plain-line").
+int JobKeyOf(const QString& description);
+
+// The line of a job: "PK" + key + order number, then "," + name, customer code and
+// description, each only when not empty.
+QString JobLineDescription(int key, const QString& orderID, const QString& name, const QString& cusID,
+                           const QString& description);
+// The line of a catalogue product: supplier, then "," + product name and code and
+// category, each only when not empty.
+QString CatalogueLineDescription(const QString& supplier, const QString& nameCode, const QString& category);
+
+struct Totals {
+    QString subTotal;       // "#,##0.00"
+    QString discountAmount; // "#,##0.00"
+    QString total;          // "#,##0.00"
+};
+// The sum of the line totals, the discount at `rate` percent of it (rounded to cents) and
+// what remains.
+Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate);
+
+// The VAT contained in a total that includes it, at `rate` percent (text read as an
+// amount; a rate of -100 or below counts as 0): net = total × 100 / (100 + rate) rounded
+// to cents, VAT = total − net, both "#,##0.00".
+struct VatSplit {
+    QString net;
+    QString vat;
+};
+VatSplit SplitVat(const QString& total, const QString& rate);
+
+// "INV" + yyyymmdd + "-" + key.
+QString InvoiceNumber(const QDate& date, int pk);
+// Address, then "," + each of the other lines that is not empty.
+QString FullAddress(const QString& address, const QString& address1, const QString& address2,
+                    const QString& postCode);
+
+// The document kinds in the order the kind box offers them.
+QStringList Kinds();
+
+// What the kind and the posted flag allow: only an unposted "INVOICE" may be posted, and
+// it may not be printed before.
+struct KindRules {
+    bool postEnabled;
+    bool printEnabled;
+    QString printCaption;
+};
+KindRules RulesFor(const QString& kind, const QString& posted);
+
+} // namespace invoice

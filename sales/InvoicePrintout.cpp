@@ -1,0 +1,204 @@
+#include "sales/InvoicePrintout.h"
+
+#include "core/data/modFunction.h"
+#include "reports/clsMultiPgPreview.h"
+
+namespace invoice {
+
+namespace {
+
+constexpr double kLeft = 0.5;
+constexpr double kRight = 7.5;
+constexpr int kCheckLength = 115;
+const QString kRule = QString(87, QLatin1Char('_'));
+
+// The tax word's share of the total, as the summary and the printout state it.
+QString vatLine(const BusinessInfoRecord& b, const QString& total) {
+    return b.Ext1 + QStringLiteral(" @ ") + b.VatTaxRate + QStringLiteral("% is ") +
+           SplitVat(total, b.VatTaxRate).vat;
+}
+
+QString summaryOn(const BusinessInfoRecord& b, const QString& total) {
+    return b.Ext1 + QStringLiteral(" Summary on: ") + total;
+}
+
+class Drawing {
+public:
+    Drawing(clsMultiPgPreview& engine, const InvoicePrintout& doc) : rp(engine), d(doc), o(doc.options) {}
+
+    void run() {
+        rp.FontSize(11);
+        header();
+        for (int i = 1; i <= d.lines.size(); ++i) {
+            if (i % kLinesPerPage == 0) {
+                blank(3);
+                rp.pRightJust(QStringLiteral("Continued Next Page ... "), kRight, false);
+                rp.pFooter(QString());
+                rp.pNewPage();
+                header();
+            }
+            const InvoiceLine& l = d.lines[i - 1];
+            rp.pPrint(l.description.left(65), kLeft, true);
+            rp.pRightJust(l.qty, 5.6, true);
+            rp.pRightJust(l.price, 6.5, true);
+            rp.pRightJust(l.total, kRight, false);
+        }
+        if (o.footNote) {
+            blank(1);
+            rp.pPrint(QString(24, QLatin1Char('_')), kLeft, false);
+            rp.pPrint(o.footNoteText, kLeft, false);
+        }
+        blank(PaddingLines(int(d.lines.size()), o.footNote) + 3);
+        if (o.lineUp)
+            rp.pRightJust(kRule, kRight, true);
+        else
+            blank(1);
+        totals();
+        rp.pFooter(QString());
+    }
+
+private:
+    void blank(int lines) {
+        for (int i = 0; i < lines; ++i)
+            rp.pPrint(QString(), -1, false);
+    }
+    void line(const QString& text) { rp.pPrint(text, kLeft, false); }
+    void rightLine(const QString& text) { rp.pRightJust(text, kRight, false); }
+
+    // A value of the customer block's right-hand side: its bold label on plain paper, the
+    // value alone on stationery, nothing when lining up with the stationery's boxes.
+    void labelled(const char* label, const QString& value) {
+        if (!o.prePrinted) {
+            rp.FontBold(true);
+            rp.pPrint(QString::fromLatin1(label), 4.5, true);
+            rp.FontBold(false);
+            rightLine(value);
+        } else if (!o.lineUp) {
+            rightLine(value);
+        } else {
+            blank(1);
+        }
+    }
+
+    void header() {
+        if (!o.prePrinted)
+            rp.pPrintPicture(d.background, -1, -1, 0, 0, true, false);
+        const BusinessInfoRecord& b = d.business;
+        const QString kind = QStringLiteral("Document Type: ") + d.kind;
+        blank(5);
+        if (o.businessHeader) {
+            line(b.CompanyName);
+            line(b.Address);
+            rp.pPrint(b.Address1, kLeft, true);
+            rightLine(kind);
+            line(b.Address2);
+            line(b.PostCode);
+        } else if (o.lineUp) {
+            blank(4);
+        } else {
+            blank(2);
+            rightLine(kind);
+            blank(2);
+        }
+        const bool numbers = o.businessHeader && o.numbers;
+        if (numbers) {
+            if (o.bothNumbers)
+                line(QStringLiteral("Tele: ") + b.ContactInfo + QStringLiteral("  Moblie:") +
+                     b.VeltoraMasterKeyCode1);
+            else if (o.telephone)
+                line(QStringLiteral("Tele: ") + b.ContactInfo);
+            else if (o.mobile)
+                line(QStringLiteral("Moblie:") + b.VeltoraMasterKeyCode1);
+            else
+                blank(1);
+        }
+        blank(numbers ? 3 : 4);
+
+        rp.pPrint(d.customerName, kLeft, true);
+        labelled("DOCUMENT NO: ", d.invoiceNo);
+        line(d.address);
+        rp.pPrint(d.address1, kLeft, true);
+        labelled("DATE/TAX POINT: ", d.date);
+        line(d.address2);
+        labelled("ORDER No: ", d.orderNumber);
+        line(d.postCode);
+        labelled("ACCOUNT No: ", d.customerID);
+
+        blank(1);
+        if (o.lineUp) {
+            rp.pPrint(kind, kLeft, true);
+            rp.pPrint(d.invoiceNo, 2.5, true);
+            rp.pPrint(d.date, 3.9, true);
+            rp.pRightJust(d.customerID, 5.7, true);
+            rp.pPrint(d.orderNumber, 6.1, false);
+            rightLine(kRule);
+        } else {
+            blank(2);
+        }
+        rp.pPrint(QStringLiteral("Description"), kLeft, true);
+        rp.pPrint(QStringLiteral("Qty"), 5.4, true);
+        rp.pPrint(QStringLiteral("Unit Price"), 5.9, true);
+        rightLine(QStringLiteral("Sub Total"));
+        if (o.lineUp) {
+            rightLine(kRule);
+            blank(1);
+        } else {
+            blank(2);
+        }
+    }
+
+    void totals() {
+        const BusinessInfoRecord& b = d.business;
+        rp.pPrint(b.AllCurrency, kLeft, true);
+        if (MoneyVal(d.rate) > 0) {
+            rightLine(QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(":") + d.subTotal);
+            rp.pPrint(summaryOn(b, d.total), kLeft, true);
+            rightLine(QStringLiteral("Discount %:  ") + d.rate + QStringLiteral(" =       ") +
+                      d.discountAmount);
+            rp.pPrint(vatLine(b, d.total), kLeft, true);
+            rightLine(QStringLiteral("Total Inc Vat Less Discount: ") + d.total);
+        } else {
+            rightLine(QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(": ") + d.subTotal);
+            line(summaryOn(b, d.total));
+            line(vatLine(b, d.total));
+            line(b.Ext1 + QStringLiteral(" No ") + b.VatTaxNo);
+        }
+    }
+
+    clsMultiPgPreview& rp;
+    const InvoicePrintout& d;
+    const InvoicePrintOptions& o;
+};
+
+} // namespace
+
+int PaddingLines(int lines, bool footNote) {
+    const int rows = lines + 1;
+    const int pages = (rows + kLinesPerPage - 1) / kLinesPerPage;
+    return std::max(0, pages * kLinesPerPage - rows - (footNote ? 3 : 0));
+}
+
+QString BusinessLine(const BusinessInfoRecord& b) {
+    return b.CompanyName + QStringLiteral(" Tele: ") + b.ContactInfo + QStringLiteral(" Fax: ") + b.FaxNo +
+           QStringLiteral(" Web: ") + b.WebAddress + QStringLiteral(" Email: ") + b.EmailAddress;
+}
+
+QString CheckPrintoutText(const BusinessInfoRecord& business) {
+    const QString line = BusinessLine(business);
+    return QStringLiteral("Length of string = ") + QString::number(line.size()) +
+           QStringLiteral(
+               " you are aloud 115 characters in length.\r\nThis is what the printout will look like. "
+               "If there is a problem with this you can change it in 'Business Information'\r\n\r\n") +
+           line.left(kCheckLength);
+}
+
+QString VatSummaryText(const BusinessInfoRecord& business, const QString& total) {
+    return business.AllCurrency + QStringLiteral("\r\n\r\n") + summaryOn(business, total) +
+           QStringLiteral("\r\n\r\n") + vatLine(business, total);
+}
+
+void DrawInvoice(clsMultiPgPreview& rp, const InvoicePrintout& doc) {
+    Drawing(rp, doc).run();
+}
+
+} // namespace invoice

@@ -1,0 +1,75 @@
+#include "sales/ViewVoidList.h"
+
+#include "core/data/EditorMessages.h"
+#include "core/data/ListWindow.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "platform/ui/IMdiHost.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace {
+
+constexpr int kEditButton = 4; // toolbar buttons, separators counted
+constexpr int kDeleteButton = 6;
+
+void setAction(QMenu* menu, const char* name, const QString& text) {
+    if (!menu)
+        return;
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String(name))
+            action->setText(text);
+}
+
+} // namespace
+
+void SetViewVoidButtons(bool viewVoid, const QString& editCaption) {
+    ui::IMdiHost* host = ui::MdiHost();
+    if (!host)
+        return;
+    if (ui::KeyedToolBar* bar = host->ToolBar()) {
+        if (QAction* edit = bar->Button(kEditButton)) {
+            edit->setText(viewVoid ? editCaption : QStringLiteral("Edit"));
+            bar->SetImage(kEditButton, viewVoid ? 13 : 2);
+        }
+        if (QAction* remove = bar->Button(kDeleteButton)) {
+            remove->setText(viewVoid ? QStringLiteral("Void") : QStringLiteral("Delete"));
+            bar->SetImage(kDeleteButton, viewVoid ? 14 : 4);
+        }
+    }
+    setAction(host->ActionMenu(), "mnuRAES",
+              viewVoid ? QStringLiteral("View Selected") : QStringLiteral("Edit Selected"));
+    setAction(host->ActionMenu(), "mnuRADS",
+              viewVoid ? QStringLiteral("Void Selected") : QStringLiteral("Delete Selected"));
+}
+
+void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed) {
+    if (list.lvList->ListItems().Count() == 0) {
+        MsgBox(QStringLiteral("No record to void."), vb::vbExclamation);
+        return;
+    }
+    if (!RecordExists(list.Config().table, QStringLiteral("PK"), QString::number(key), 0)) {
+        MsgBox(msg::kRecordRemoved, vb::vbExclamation);
+        list.RefreshRecords();
+        return;
+    }
+    if (allowed && !allowed(key))
+        return;
+    if (MsgBox(QStringLiteral(
+                   "Are you sure you want to void the selected record?\r\n\r\nWARNING: You cannot undo "
+                   "this operation.This will permanently remove the record."),
+               vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record")) != vb::vbYes)
+        return;
+    const ui::WaitCursor hourglass;
+    DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key);
+    list.RefreshRecords();
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->UpdateInfoMsg();
+    MsgBox(QStringLiteral("Record has been successfully removed."), vb::vbInformation,
+           QStringLiteral("Confirm"));
+}

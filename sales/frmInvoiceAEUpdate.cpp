@@ -1,0 +1,85 @@
+#include "sales/frmInvoiceAEUpdate.h"
+
+#include "core/data/EditorControls.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
+#include "sales/InvoiceLines.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+frmInvoiceAEUpdate::frmInvoiceAEUpdate(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmInvoiceAEUpdate"));
+    setWindowTitle(QStringLiteral("Edit Invoice Item"));
+    Label1 = new QLabel(QStringLiteral("Change Qty And Process Changes"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Text1 = NewTextBox(this, QStringLiteral("Text1"));
+    Text1->setMaxLength(65);
+    Text1->setMinimumWidth(360);
+    Text2 = NewTextBox(this, QStringLiteral("Text2"));
+    Text3 = NewTextBox(this, QStringLiteral("Text3"));
+    Text4 = NewTextBox(this, QStringLiteral("Text4"));
+    Text4->setReadOnly(true);
+    Text5 = NewTextBox(this, QStringLiteral("Text5"));
+    Text5->setVisible(false);
+    CmdProcess = NewButton(this, QStringLiteral("CmdProcess"), QStringLiteral("&Update"));
+    CmdProcess->setDefault(true);
+    cmdClose = NewButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
+    for (QLineEdit* box : {Text2, Text3})
+        box->installEventFilter(this);
+
+    auto* boxes = new QGridLayout;
+    const char* captions[] = {"Description", "Qty", "Price", "Total"};
+    QLineEdit* const fields[] = {Text1, Text2, Text3, Text4};
+    for (int i = 0; i < 4; ++i) {
+        boxes->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), 0, i);
+        boxes->addWidget(fields[i], 1, i);
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CmdProcess);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addLayout(boxes);
+    layout->addLayout(buttons);
+
+    connect(CmdProcess, &QPushButton::clicked, this, [this] { Update(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+}
+
+void frmInvoiceAEUpdate::Cal() {
+    Text4->setText(invoice::LineTotal(Text2->text(), Text3->text()));
+    Text3->setText(invoice::PriceText(Text3->text()));
+}
+
+void frmInvoiceAEUpdate::Update() {
+    if (!invoice::IsStorableDescription(Text1->text())) {
+        MsgBox(invoice::kUnstorableDescription, vb::vbExclamation);
+        Text1->setFocus();
+        return;
+    }
+    Cal();
+    const int row = Text5->text().toInt();
+    if (srcGrid && row > 0 && row < srcGrid->Rows()) {
+        QLineEdit* const cells[] = {Text1, Text2, Text3, Text4};
+        for (int c = 1; c <= 4; ++c)
+            srcGrid->SetTextMatrix(row, c, cells[c - 1]->text());
+    }
+    accept();
+}
+
+void frmInvoiceAEUpdate::cmdClose_Click() {
+    reject();
+}
+
+bool frmInvoiceAEUpdate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusOut)
+        Cal();
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+namespace ui {
+class FlexGrid;
+}
+
+// "Edit Invoice Item": changes one line of the sales document editor's grid. The editor
+// sets srcGrid, Text5 (the grid row) and Text1 to Text4 (description, quantity, price,
+// total) and shows it modally; "&Update" writes the four cells back and closes.
+class frmInvoiceAEUpdate : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmInvoiceAEUpdate(QWidget* parent = nullptr);
+
+    QPointer<ui::FlexGrid> srcGrid;
+
+    QLabel* Label1; // "Change Qty And Process Changes"
+    QLineEdit* Text1;
+    QLineEdit* Text2;
+    QLineEdit* Text3;
+    QLineEdit* Text4;
+    QLineEdit* Text5;
+    QPushButton* CmdProcess;
+    QPushButton* cmdClose;
+
+    // total = quantity × price; the price and the total "0.00".
+    void Cal();
+    // Writes the line into row Text5 of srcGrid and closes; a description the line text
+    // cannot keep is refused.
+    void Update();
+    void cmdClose_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};

@@ -1,0 +1,616 @@
+#include "sales/frmInvoiceDB.h"
+
+#include "core/CurrentUser.h"
+#include "core/data/EditorControls.h"
+#include "core/data/EditorMessages.h"
+#include "core/data/EditorSave.h"
+#include "core/data/ModificationHistory.h"
+#include "core/data/ShowAndLogError.h"
+#include "core/data/modADO.h"
+#include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
+#include "jobs/frmCustomerAE.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/ControlTag.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Prompts.h"
+#include "sales/frmInvoice.h"
+#include "sales/frmPaymentsDB.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kYes = QStringLiteral("Y");
+const QString kNo = QStringLiteral("N");
+
+QLineEdit* readOnlyBox(QWidget* parent, const char* name) {
+    QLineEdit* box = NewTextBox(parent, QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+QLineEdit* hiddenBox(QWidget* parent, const char* name) {
+    QLineEdit* box = NewTextBox(parent, QString::fromLatin1(name));
+    box->setVisible(false);
+    return box;
+}
+
+QLabel* label(QWidget* parent, const char* caption) {
+    return new QLabel(QString::fromLatin1(caption), parent);
+}
+
+} // namespace
+
+frmInvoiceDB::frmInvoiceDB(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmInvoiceDB"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    buildControls();
+}
+
+frmInvoiceDB::~frmInvoiceDB() = default;
+
+void frmInvoiceDB::buildControls() {
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1->addTab(customerPage(), QStringLiteral(" Customer Details"));
+    SSTab1->addTab(linesPage(), QStringLiteral("Invoice Details"));
+    SSTab1->addTab(printingPage(), QStringLiteral(" Printing Options"));
+    auto* remarks = new QWidget;
+    txtRemarks = new QPlainTextEdit(remarks);
+    txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
+    txtRemarks->setTabChangesFocus(true);
+    (new QVBoxLayout(remarks))->addWidget(txtRemarks);
+    SSTab1->addTab(remarks, QStringLiteral("Remarks"));
+
+    cboType = new QComboBox(this);
+    cboType->setObjectName(QStringLiteral("cboType"));
+    Text2 = readOnlyBox(this, "Text2");
+    Text2->setMaximumWidth(40);
+    cmdPost = NewButton(this, QStringLiteral("cmdPost"), QStringLiteral("Post Payment to Customers Account"));
+    cmdPost->setToolTip(QStringLiteral("Select Doc Type Invoice and Post Payment to Customers Account"));
+    cmdVatSummary = NewButton(this, QStringLiteral("cmdVatSummary"), QStringLiteral("Vat Summary"));
+    cmdCheckAccount = NewButton(this, QStringLiteral("cmdCheckAccount"), QStringLiteral("Check Cus Account"));
+    cmdHistory = NewButton(this, QStringLiteral("cmdHistory"), QStringLiteral("History"));
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdSave->setDefault(true);
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+
+    auto* kind = new QHBoxLayout;
+    kind->addWidget(label(this, "Document Type"));
+    kind->addWidget(cboType);
+    kind->addWidget(label(this, "Posted"));
+    kind->addWidget(Text2);
+    kind->addWidget(cmdPost);
+    kind->addStretch();
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmdVatSummary, cmdCheckAccount, cmdHistory})
+        buttons->addWidget(b);
+    buttons->addStretch();
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+    layout->addLayout(kind);
+    layout->addLayout(buttons);
+
+    connect(cboType, &QComboBox::activated, this, [this] { cboType_Click(); });
+    connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, [this] { nsdCustomer_Chosen(); });
+    connect(cmdNewCustomer, &QPushButton::clicked, this, [this] { cmdNewCustomer_Click(); });
+    connect(cmdResetCustomer, &QPushButton::clicked, this, [this] { cmdResetCustomer_Click(); });
+    connect(cmdPost, &QPushButton::clicked, this, [this] { cmdPost_Click(); });
+    connect(cmdCheckAccount, &QPushButton::clicked, this, [this] { cmdCheckAccount_Click(); });
+    connect(cmdHistory, &QPushButton::clicked, this, [this] { cmdHistory_Click(); });
+    connect(cmdVatSummary, &QPushButton::clicked, this, [this] { cmdVatSummary_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    txtRemarks->installEventFilter(this);
+}
+
+QWidget* frmInvoiceDB::customerPage() {
+    auto* page = new QWidget;
+    txtInvoiceNo = readOnlyBox(page, "txtInvoiceNo");
+    ui::SetTag(txtInvoiceNo, QStringLiteral("Invoice No"));
+    dtpDate = NewDatePicker(page, QStringLiteral("dtpDate"));
+    dtpDate->setLocale(QLocale::c());
+    txtDate = NewTextBox(page, QStringLiteral("txtDate"));
+    txtDate->setVisible(false);
+    nsdCustomer = new ui::NSDataCombo(page);
+    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
+    lblGetCustomer = label(page, "Get Customers details");
+    lblGetCustomer->setObjectName(QStringLiteral("lblGetCustomer"));
+    cmdNewCustomer = NewButton(page, QStringLiteral("cmdNewCustomer"), QStringLiteral("Create New"));
+    cmdResetCustomer = NewButton(page, QStringLiteral("cmdResetCustomer"),
+                                 QStringLiteral("Reset and Change Customers Details"));
+    InvoiceTo = NewTextBox(page, QStringLiteral("InvoiceTo"));
+    InvoiceTo->setMaxLength(100);
+    ui::SetTag(InvoiceTo, QStringLiteral("Invoice To"));
+    ContactName = NewTextBox(page, QStringLiteral("ContactName"));
+    Address = NewTextBox(page, QStringLiteral("Address"));
+    Address1 = NewTextBox(page, QStringLiteral("Address1"));
+    Address2 = NewTextBox(page, QStringLiteral("Address2"));
+    PostCode = NewTextBox(page, QStringLiteral("PostCode"));
+    OrderNumber = NewTextBox(page, QStringLiteral("OrderNumber"));
+    OrderNumber->setMaxLength(25);
+    CustomersID = readOnlyBox(page, "CustomersID");
+    TxtCusPK = hiddenBox(page, "TxtCusPK");
+    txtCusAdd = hiddenBox(page, "txtCusAdd");
+    txtNCus = hiddenBox(page, "txtNCus");
+    txtCusCP = hiddenBox(page, "txtCusCP");
+
+    auto* grid = new QGridLayout(page);
+    const std::pair<const char*, QWidget*> rows[] = {{"Invoice No", txtInvoiceNo},
+                                                     {"Date", dtpDate},
+                                                     {"Invoice To", InvoiceTo},
+                                                     {"Contact Name", ContactName},
+                                                     {"Address", Address},
+                                                     {"", Address1},
+                                                     {"", Address2},
+                                                     {"Post Code", PostCode},
+                                                     {"Order Number", OrderNumber},
+                                                     {"Customer ID", CustomersID}};
+    int row = 0;
+    for (const auto& [caption, box] : rows) {
+        grid->addWidget(label(page, caption), row, 0);
+        grid->addWidget(box, row++, 1);
+    }
+    grid->addWidget(txtDate, 1, 1);
+    auto* picker = new QHBoxLayout;
+    picker->addWidget(lblGetCustomer);
+    picker->addWidget(nsdCustomer, 1);
+    picker->addWidget(cmdNewCustomer);
+    grid->addLayout(picker, row++, 0, 1, 2);
+    grid->addWidget(cmdResetCustomer, row++, 0, 1, 2);
+    grid->setRowStretch(row, 1);
+    return page;
+}
+
+// --- Opening ------------------------------------------------------------------------------
+
+int frmInvoiceDB::ShowModal() {
+    if (!Form_Load())
+        return QDialog::Rejected;
+    return ui::ShowModal(*this);
+}
+
+void frmInvoiceDB::showEvent(QShowEvent* event) {
+    // Opened by name without a number for the new document: the user has been told.
+    if (!Form_Load())
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    QDialog::showEvent(event);
+}
+
+bool frmInvoiceDB::Form_Load() {
+    if (m_loaded)
+        return m_numbered;
+    m_loaded = true;
+    SSTab1->setCurrentIndex(0);
+    Text2->setText(kNo);
+    Text1->setText(kNo);
+    cboType->addItems(invoice::Kinds());
+    cboType->setCurrentIndex(-1);
+    if (rt::ErrorInfo error; !m_store.Open(State == 1 ? PK : 0, &error))
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
+    dtpDate->setDate(QDate::currentDate());
+    setUpPickers();
+    if (State == 1) {
+        setWindowTitle(QStringLiteral("Edit Entry"));
+        m_isNew = false;
+        LoadInvoiceRecord();
+    } else {
+        setWindowTitle(QStringLiteral("Create New Entry"));
+        cboType->setCurrentText(QStringLiteral("OPEN"));
+        cmdHistory->setEnabled(false);
+        GenerateInvoiceNo();
+    }
+    if (!InvoiceTo->text().isEmpty()) {
+        nsdCustomer->setVisible(false);
+        cmdNewCustomer->setVisible(false);
+        lblGetCustomer->setVisible(false);
+    }
+    showJobPicker(!CustomersID->text().isEmpty());
+    LoadSingles();
+    applyKindRules();
+    return m_numbered;
+}
+
+void frmInvoiceDB::GenerateInvoiceNo() {
+    // Taken now: a document that is never saved leaves a gap in the numbers.
+    const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("GenerateInvoiceNo"));
+    m_numbered = number.has_value();
+    if (!number)
+        return;
+    PK = *number;
+    txtInvoiceNo->setText(invoice::InvoiceNumber(QDate::currentDate(), PK));
+}
+
+void frmInvoiceDB::LoadInvoiceRecord() {
+    const std::optional<InvoiceRecord> r = m_store.Read();
+    if (!r)
+        return;
+    dtpDate->setVisible(false);
+    txtDate->setVisible(true);
+    txtDate->setText(rt::FormatDate(r->date, QStringLiteral("dd-mmm-yyyy")));
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {txtInvoiceNo, r->invoiceNo}, {InvoiceTo, r->customersName}, {ContactName, r->contactName},
+        {TxtSubTotal, r->subTotal},   {txtCusAdd, r->fullAddress},   {CustomersID, r->customersID},
+        {TxtDisc, r->discountAmount}, {TxtTotal, r->total},          {Text2, r->posted},
+        {Address, r->address},        {Address1, r->address1},       {Address2, r->address2},
+        {PostCode, r->postCode},      {OrderNumber, r->orderNumber}, {Text1, r->printed},
+        {TxtCusPK, r->soldToPK}};
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
+    txtRemarks->setPlainText(BoxLines(r->remarks));
+    TxtList = r->memo1;
+    cboType->setCurrentText(r->status);
+    cbDisc->setEditText(r->discount);
+    // Only the lines that came from the job picker hold their job.
+    const QSet<int>& held = m_store.HeldJobs();
+    m_rowJobs.clear();
+    for (const InvoiceLine& line : invoice::ReadLines(TxtList)) {
+        const int job = invoice::JobKeyOf(line.description);
+        m_rowJobs << (held.contains(job) ? job : 0);
+    }
+    if (Text2->text() == kYes) {
+        MsgBox(QStringLiteral("This invoice has been posted to the Customers account\r\n"
+                              "and this is use for viewing the record only.\r\n\r\n"
+                              "The only changes you can perform on this form are.\r\n"
+                              "Re-Print the Invoice, Add a foot note and add Remarks.\r\n\r\n"
+                              "Note: If you have made a mistake in adding this record then \r\n"
+                              "issue a Credit Note and post it to the customers account."),
+               vb::vbInformation);
+        lockPosted();
+    }
+}
+
+void frmInvoiceDB::lockPosted() {
+    SSTab1->widget(0)->setEnabled(false);
+    cmdResetCustomer->setVisible(false);
+    fraEntry->setVisible(false);
+    cbDisc->setEnabled(false);
+    cmdUpdateItem->setVisible(false);
+    cmdDeleteItem->setVisible(false);
+    cboType->setEnabled(false);
+}
+
+void frmInvoiceDB::applyKindRules() {
+    const invoice::KindRules rules = invoice::RulesFor(cboType->currentText(), Text2->text());
+    cmdPost->setEnabled(rules.postEnabled);
+    cmdPrint->setEnabled(rules.printEnabled);
+    cmdPrint->setText(rules.printCaption);
+}
+
+void frmInvoiceDB::cboType_Click() {
+    applyKindRules();
+}
+
+// --- The customer ---------------------------------------------------------------------------
+
+void frmInvoiceDB::nsdCustomer_Chosen() {
+    if (!nsdCustomer->IsChosen())
+        return;
+    InvoiceTo->setText(nsdCustomer->Text());
+    CustomersID->setText(nsdCustomer->Column(1));
+    txtCusAdd->setText(invoice::FullAddress(nsdCustomer->Column(3), nsdCustomer->Column(4),
+                                            nsdCustomer->Column(5), nsdCustomer->Column(6)));
+    QLineEdit* const lines[] = {Address, Address1, Address2, PostCode};
+    for (int c = 3; c <= 6; ++c)
+        if (const QString value = nsdCustomer->Column(c); !value.isEmpty())
+            lines[c - 3]->setText(value);
+    ContactName->setText(nsdCustomer->Column(7));
+    TxtCusPK->setText(nsdCustomer->Column(11));
+    m_customerRate = db::NumberText(MoneyVal(nsdCustomer->Column(9)));
+    takeRate();
+    afterCustomerPick();
+}
+
+void frmInvoiceDB::afterCustomerPick() {
+    nsdCustomer->setVisible(false);
+    cmdNewCustomer->setVisible(false);
+    lblGetCustomer->setVisible(false);
+    showJobPicker(!InvoiceTo->text().isEmpty());
+    if (InvoiceTo->text().isEmpty())
+        NSDataCombo1->SetText(QString());
+    cbDisc_LostFocus();
+}
+
+void frmInvoiceDB::showJobPicker(bool shown) {
+    NSDataCombo1->setVisible(shown);
+    cmdResetJob->setVisible(shown);
+}
+
+// The rate box takes the chosen customer's discount, or "0" for a free line.
+void frmInvoiceDB::takeRate() {
+    if (ckFree->isChecked()) {
+        cbDisc->setEditText(QStringLiteral("0"));
+        cbDisc->setEnabled(false);
+        return;
+    }
+    if (!m_customerRate.isEmpty())
+        cbDisc->setEditText(m_customerRate);
+    cbDisc->setEnabled(true);
+}
+
+// The customer editor hands back only the new customer's key; the document takes the
+// customer over from its record.
+void frmInvoiceDB::cmdNewCustomer_Click() {
+    frmCustomerAE editor(this);
+    editor.State = 2;
+    editor.srcText = txtNCus;
+    editor.srcTextAdd = txtCusAdd;
+    editor.srcTextCP = txtCusCP;
+    editor.srcTextDisc = cbDisc;
+    editor.ShowModal();
+    bool whole = false;
+    const int key = ui::Tag(txtNCus).toInt(&whole);
+    if (!whole)
+        return;
+    const std::optional<InvoiceCustomer> customer = InvoiceStore::Customer(key);
+    if (!customer)
+        return;
+    const std::pair<QLineEdit*, QString> boxes[] = {{InvoiceTo, customer->name},
+                                                    {CustomersID, customer->customerID},
+                                                    {Address, customer->address},
+                                                    {Address1, customer->address1},
+                                                    {Address2, customer->address2},
+                                                    {PostCode, customer->postCode},
+                                                    {ContactName, customer->contactPerson},
+                                                    {TxtCusPK, QString::number(key)}};
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
+    txtCusAdd->setText(
+        invoice::FullAddress(customer->address, customer->address1, customer->address2, customer->postCode));
+    m_customerRate = customer->discount;
+    takeRate();
+    nsdCustomer->SetHold(true);
+    nsdCustomer->SetText(customer->name);
+    nsdCustomer->SetHold(false);
+    afterCustomerPick();
+}
+
+void frmInvoiceDB::cmdResetCustomer_Click() {
+    if (MsgBox(QStringLiteral("Deleting Customers Details  Are You Sure? \r\n"
+                              "Putting in a new Customers Details could change a Jobs Estimate for this "
+                              "customer."),
+               vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
+               QStringLiteral("Delete Item...")) != vb::vbYes)
+        return;
+    nsdCustomer->setVisible(true);
+    cmdNewCustomer->setVisible(true);
+    lblGetCustomer->setVisible(true);
+    nsdCustomer->SetHold(true);
+    nsdCustomer->Clear();
+    nsdCustomer->SetHold(false);
+    for (QLineEdit* box :
+         {CustomersID, InvoiceTo, txtCusAdd, Address, Address1, Address2, PostCode, ContactName})
+        box->clear();
+}
+
+// --- Posting, saving, closing -----------------------------------------------------------------
+
+bool frmInvoiceDB::requiredFilled() {
+    if (IsFieldEmpty(txtInvoiceNo, -1) || IsFieldEmpty(InvoiceTo, -1)) {
+        SSTab1->setCurrentIndex(0);
+        return false;
+    }
+    return true;
+}
+
+void frmInvoiceDB::cmdPost_Click() {
+    if (!requiredFilled())
+        return;
+    if (MSFlexGrid1->Rows() <= 1) {
+        MsgBox(QStringLiteral("No Items found in invoice. Please check it!"), vb::vbExclamation);
+        return;
+    }
+    // A document that could not be stored afterwards must not reach the account.
+    if (!storable())
+        return;
+    if (MsgBox(QStringLiteral(
+                   "Are You Sure? \r\n"
+                   "Once Posted to the Customers account this document cannot be changed or deleted."),
+               vb::vbYesNo | vb::vbDefaultButton2 | vb::vbInformation,
+               QStringLiteral("Posting Document...")) != vb::vbYes)
+        return;
+    frmPaymentsDB payment(this);
+    payment.State = 0;
+    if (!payment.Form_Load())
+        return;
+    payment.Text2->setText(QStringLiteral("2"));
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {payment.CusID, CustomersID->text()},       {payment.txtEntry1, InvoiceTo->text()},
+        {payment.Address, Address->text()},         {payment.Address1, Address1->text()},
+        {payment.Address2, Address2->text()},       {payment.PostCode, PostCode->text()},
+        {payment.ContactName, ContactName->text()}, {payment.TxtDebt, TxtTotal->text()},
+        {payment.TxtProDes, txtInvoiceNo->text()}};
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
+    payment.cmdCancel->setEnabled(false);
+    // Without the account entry the document stays unposted and open to changes.
+    if (ui::ShowModal(payment) != QDialog::Accepted)
+        return;
+    Text2->setText(kYes);
+    cmdCancel->setEnabled(false);
+    lockPosted();
+    applyKindRules();
+    // The entry is saved: the document is stored posted at once, so it cannot be posted again.
+    if (store())
+        m_saved = true;
+    else if (m_closed)
+        return;
+    cmdCheckAccount_Click();
+}
+
+void frmInvoiceDB::cmdCheckAccount_Click() {
+    if (IsFieldEmpty(InvoiceTo, -1))
+        return;
+    bool whole = false;
+    const int key = TxtCusPK->text().toInt(&whole);
+    if (!whole) {
+        MsgBox(QStringLiteral("This customers account could not be updated or checked automatically. Please "
+                              "update or check manually."),
+               vb::vbQuestion, QStringLiteral("Account Update"));
+        return;
+    }
+    frmCustomerAE editor(this);
+    editor.State = 1;
+    editor.PK = key;
+    editor.Txtinfo->setText(QStringLiteral("3"));
+    editor.ShowModal();
+}
+
+QList<InvoiceLine> frmInvoiceDB::gridLines() const {
+    QList<InvoiceLine> lines;
+    for (int r = 1; r < MSFlexGrid1->Rows(); ++r)
+        lines.append({MSFlexGrid1->TextMatrix(r, 1), MSFlexGrid1->TextMatrix(r, 2),
+                      MSFlexGrid1->TextMatrix(r, 3), MSFlexGrid1->TextMatrix(r, 4)});
+    return lines;
+}
+
+QSet<int> frmInvoiceDB::heldJobs() const {
+    QSet<int> jobs(m_rowJobs.begin(), m_rowJobs.end());
+    jobs.remove(0);
+    return jobs;
+}
+
+InvoiceRecord frmInvoiceDB::typedRecord() const {
+    InvoiceRecord r;
+    r.pk = PK;
+    r.invoiceNo = txtInvoiceNo->text();
+    r.date = dtpDate->date();
+    r.status = cboType->currentText();
+    r.customersName = InvoiceTo->text();
+    r.contactName = ContactName->text();
+    r.address = Address->text();
+    r.address1 = Address1->text();
+    r.address2 = Address2->text();
+    r.postCode = PostCode->text();
+    r.fullAddress = txtCusAdd->text();
+    r.customersID = CustomersID->text();
+    r.soldToPK = TxtCusPK->text();
+    r.orderNumber = OrderNumber->text();
+    r.remarks = StoredLines(txtRemarks->toPlainText());
+    r.memo1 = TxtList;
+    r.subTotal = TxtSubTotal->text();
+    r.discount = cbDisc->currentText();
+    r.discountAmount = TxtDisc->text();
+    r.total = TxtTotal->text();
+    r.posted = Text2->text();
+    r.printed = Text1->text();
+    return r;
+}
+
+bool frmInvoiceDB::storable() {
+    if (m_isNew && InvoiceStore::NumberExists(txtInvoiceNo->text())) {
+        MsgBox(QStringLiteral("Invoice No. already exist.Please change it."), vb::vbExclamation);
+        txtInvoiceNo->setFocus();
+        return false;
+    }
+    if (!m_store.TakenJobs(heldJobs()).isEmpty()) {
+        MsgBox(QStringLiteral("This Estimate/Order has already been posted to a customers Invoice"),
+               vb::vbInformation);
+        SSTab1->setCurrentIndex(1);
+        return false;
+    }
+    return true;
+}
+
+bool frmInvoiceDB::store() {
+    if (!storable())
+        return false;
+    const QSet<int> jobs = heldJobs();
+    const SaveResult result = m_store.Save(typedRecord(), m_isNew, CurrentUser.PK, jobs);
+    if (!ReportSave(result, objectName())) {
+        if (result.status == SaveStatus::Conflict) {
+            refreshList();
+            m_closed = true;
+            reject();
+        }
+        return false;
+    }
+    m_isNew = false;
+    return true;
+}
+
+void frmInvoiceDB::cmdSave_Click() {
+    if (!requiredFilled())
+        return;
+    if (cboType->currentText() == QLatin1String("INVOICE") && Text2->text() == kNo) {
+        MsgBox(
+            QStringLiteral("Sorry cannot save this invoice it has not been posted to a customers account\r\n"
+                           "I will save as an OPEN file"),
+            vb::vbCritical, QStringLiteral("Information.."));
+        cboType->setCurrentText(QStringLiteral("OPEN"));
+        applyKindRules();
+    }
+    const bool isNew = m_isNew;
+    if (!store())
+        return;
+    m_saved = true;
+    MsgBox(isNew ? msg::kNewSaved : msg::kChangesSaved, vb::vbInformation);
+    accept();
+}
+
+void frmInvoiceDB::cmdCancel_Click() {
+    if (m_changed && MsgBox(QStringLiteral("This invoice as change do you wish to \r\n"
+                                           "continue and cancel without saving your work"),
+                            vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
+                            QStringLiteral("Cancel withoout saving...")) != vb::vbYes)
+        return;
+    reject();
+}
+
+void frmInvoiceDB::cmdHistory_Click() {
+    ShowModificationHistory(m_store.Row());
+}
+
+void frmInvoiceDB::refreshList() {
+    ListWindow* list = srcList ? srcList.data() : ui::FindForm<frmInvoice>();
+    if (list)
+        list->RefreshRecords();
+}
+
+void frmInvoiceDB::done(int result) {
+    QDialog::done(result);
+    if (m_saved) {
+        m_saved = false;
+        refreshList();
+    }
+}
+
+bool frmInvoiceDB::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return QDialog::eventFilter(watched, event);
+    const bool in = type == QEvent::FocusIn;
+    if (watched == txtRemarks) {
+        // Enter starts a new line in the remarks rather than saving.
+        cmdSave->setDefault(!in);
+    } else if (watched == TxtTQty && in) {
+        SelectAllText(TxtTQty);
+        cmdAdd->setEnabled(true);
+    } else if (watched == TxtSP) {
+        in ? SelectAllText(TxtSP) : Cal();
+    } else if (watched == cbDisc && !in) {
+        cbDisc_LostFocus();
+    } else if (in) {
+        SelectAllText(static_cast<QWidget*>(watched));
+    }
+    return QDialog::eventFilter(watched, event);
+}

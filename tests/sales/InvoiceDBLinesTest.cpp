@@ -1,0 +1,242 @@
+// The sales document's line entry: job, product and free lines, the marks on the jobs, the
+// item editor, deleting and the sums.
+#include "platform/ui/FlexGrid.h"
+#include "sales/frmInvoiceAEUpdate.h"
+#include "sales/frmInvoiceDB.h"
+#include "tests/sales/InvoiceTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString kAlreadyPosted =
+    QStringLiteral("This Estimate/Order has already been posted to a customers Invoice");
+
+class InvoiceDBLinesTest : public test::InvoiceTest {
+protected:
+    void SetUp() override {
+        InvoiceTest::SetUp();
+        addJob(12, "Smith", "450.00");
+        setJob(12, "CusID", "C00003");
+        setJob(12, "Description", "Lounge curtains");
+    }
+    static QStringList row(const frmInvoiceDB& e, int r) {
+        QStringList cells;
+        for (int c = 0; c < 5; ++c)
+            cells << e.MSFlexGrid1->TextMatrix(r, c);
+        return cells;
+    }
+    static QStringList sums(const frmInvoiceDB& e) {
+        return {e.TxtSubTotal->text(), e.TxtDisc->text(), e.TxtTotal->text()};
+    }
+    // A new document for Smith holding job 12's line, saved.
+    void saveJobDocument() {
+        auto e = editor();
+        e->InvoiceTo->setText("Smith");
+        choose(*e->NSDataCombo1, "C00003");
+        e->cmdAdd_Click();
+        prompts().answerMsg(vb::vbOK);
+        e->cmdSave_Click();
+    }
+};
+
+TEST_F(InvoiceDBLinesTest, LinesAreTotalledAndTheRateGivesTheDiscount) {
+    auto e = editor();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdAdd_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"Nothing to Add!! Need Description."});
+    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+
+    addLine(*e, "Pole", "1,000", "2.5");
+    EXPECT_EQ(row(*e, 1), (QStringList{"1", "Pole", "1,000", "2.50", "2500.00"}));
+    // A product or free line keeps the entry, so it can be added again.
+    EXPECT_EQ(e->TxtProDes->text(), "Pole");
+    addLine(*e, "Refund", "1", "-1266");
+    EXPECT_EQ(sums(*e), (QStringList{"1,234.00", "0.00", "1,234.00"}));
+    e->cbDisc->setEditText("2.5");
+    e->cbDisc_LostFocus();
+    EXPECT_EQ(sums(*e), (QStringList{"1,234.00", "30.85", "1,203.15"}));
+    EXPECT_EQ(e->TxtList, "Pole|1,000|2.50|2500.00|\r\nRefund|1|-1266.00|-1266.00|\r\n");
+}
+
+TEST_F(InvoiceDBLinesTest, AFreeLineHasNoQuantityOrPriceAndAddsNothing) {
+    auto e = editor();
+    addLine(*e, "Track", "2", "10");
+    e->ckFree->setChecked(true);
+    e->ckFree_Click();
+    EXPECT_TRUE(e->TxtSP->isHidden());
+    EXPECT_TRUE(e->lblAmount->isHidden());
+    EXPECT_TRUE(e->cmdAdd->isEnabled());
+    e->TxtProDes->setText("Thank you for your order");
+    e->cmdAdd_Click();
+    EXPECT_EQ(row(*e, 2), (QStringList{"2", "Thank you for your order", "", "", "0.00"}));
+    EXPECT_EQ(e->TxtSubTotal->text(), "20.00");
+    e->ckFree->setChecked(false);
+    e->ckFree_Click();
+    EXPECT_FALSE(e->TxtSP->isHidden());
+    EXPECT_FALSE(e->cmdAdd->isEnabled());
+}
+
+TEST_F(InvoiceDBLinesTest, ADescriptionTheLineTextCannotKeepIsRefused) {
+    auto e = editor();
+    for (const char* text : {"Hooks|brass", "two\nlines"}) {
+        prompts().answerMsg(vb::vbOK);
+        addLine(*e, QString::fromLatin1(text), "1", "1");
+    }
+    EXPECT_EQ(prompts().messages(),
+              QStringList(2, "A description cannot hold \"|\" or a line break. Please change it."));
+    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(e->TxtList, "");
+}
+
+TEST_F(InvoiceDBLinesTest, AJobLineMarksTheJobOnlyWhenTheDocumentIsSaved) {
+    auto e = editor();
+    e->InvoiceTo->setText("Smith");
+    choose(*e->NSDataCombo1, "C00003");
+    EXPECT_EQ(e->TxtProDes->text(), "PK12OR-00012,Smith,C00003,Lounge curtains");
+    EXPECT_EQ(e->TxtTQty->text() + "|" + e->TxtSP->text() + "|" + e->txtAmount->text() + "|" +
+                  e->TxtPK->text(),
+              "1|450.00|450.00|12");
+    e->cmdAdd_Click();
+    EXPECT_EQ(row(*e, 1),
+              (QStringList{"1", "PK12OR-00012,Smith,C00003,Lounge curtains", "1", "450.00", "450.00"}));
+    EXPECT_EQ(e->TxtProDes->text() + e->TxtPK->text(), ""); // the job entry is reset
+    EXPECT_EQ(job(12, "Posted"), "N");
+
+    // The same job twice on one document is refused.
+    prompts().answerMsg(vb::vbOK);
+    choose(*e->NSDataCombo1, "C00003");
+    EXPECT_EQ(prompts().messages(), QStringList{kAlreadyPosted});
+    EXPECT_EQ(e->TxtProDes->text(), "");
+
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(job(12, "Posted"), "Y");
+
+    // Another document cannot take it.
+    prompts().clear();
+    auto other = editor();
+    prompts().answerMsg(vb::vbOK);
+    choose(*other->NSDataCombo1, "C00003");
+    EXPECT_EQ(prompts().messages(), QStringList{kAlreadyPosted});
+    EXPECT_EQ(other->TxtProDes->text(), "");
+}
+
+TEST_F(InvoiceDBLinesTest, ADocumentClosedUnsavedLeavesItsJobsAsTheyWere) {
+    {
+        auto e = editor();
+        choose(*e->NSDataCombo1, "C00003");
+        e->cmdAdd_Click();
+        prompts().answerMsg(vb::vbYes);
+        e->cmdCancel_Click();
+        EXPECT_EQ(prompts().shown().back().title, "Cancel withoout saving...");
+        EXPECT_EQ(e->result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(job(12, "Posted"), "N");
+}
+
+TEST_F(InvoiceDBLinesTest, DeletingAJobLineUnmarksTheJobWhenTheDocumentIsSaved) {
+    saveJobDocument();
+    ASSERT_EQ(job(12, "Posted"), "Y");
+    prompts().clear();
+    auto e = editor(1, 40);
+    addLine(*e, "Track", "1", "10");
+    e->MSFlexGrid1->setCurrentCell(1, 1);
+    e->MSFlexGrid1_Click();
+    EXPECT_EQ(e->TxtPK->text(), "12");
+    EXPECT_TRUE(e->cmdDeleteItem->isEnabled());
+    prompts().answerMsg(vb::vbNo);
+    e->cmdDeleteItem_Click();
+    EXPECT_EQ(prompts().shown().back().prompt,
+              "Delete item 1.  Are You Sure? \r\nThis will delete this item and update the costing.");
+    EXPECT_EQ(e->MSFlexGrid1->Rows(), 3);
+    prompts().answerMsg(vb::vbYes);
+    e->cmdDeleteItem_Click();
+    EXPECT_EQ(row(*e, 1), (QStringList{"1", "Track", "1", "10.00", "10.00"}));
+    EXPECT_EQ(job(12, "Posted"), "Y");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(job(12, "Posted"), "N");
+    EXPECT_EQ(invoice(40, "Memo1"), "Track|1|10.00|10.00|\r\n");
+}
+
+TEST_F(InvoiceDBLinesTest, AFreeLineLookingLikeAJobLineNeverMarksOrUnmarksIt) {
+    setJob(12, "Posted", "Y"); // held by some other document
+    addInvoice(3, "OPEN", "N", "5", "PK12OR-1 typed|1|5.00|5.00|\r\n");
+    auto e = editor(1, 3);
+    addLine(*e, "PK12OR-00012,Smith typed", "1", "1");
+    e->MSFlexGrid1->setCurrentCell(1, 1);
+    prompts().answerMsg(vb::vbYes);
+    e->cmdDeleteItem_Click();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(job(12, "Posted"), "Y");
+}
+
+TEST_F(InvoiceDBLinesTest, ARemovedJobLineCanBeAddedAgainToItsOwnDocument) {
+    saveJobDocument();
+    prompts().clear();
+    auto e = editor(1, 40);
+    e->MSFlexGrid1->setCurrentCell(1, 1);
+    prompts().answerMsg(vb::vbYes);
+    e->cmdDeleteItem_Click();
+    choose(*e->NSDataCombo1, "C00003");
+    e->cmdAdd_Click();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(prompts().messages().last(), "Changes in  record has been successfully saved.");
+    EXPECT_EQ(job(12, "Posted"), "Y");
+}
+
+TEST_F(InvoiceDBLinesTest, AProductLineComesFromTheCatalogue) {
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+               "(4, 'Acme', 'Velvet V12', '', '24.9')");
+    auto e = editor();
+    choose(*e->nsdProduct, "Acm");
+    EXPECT_EQ(e->TxtProDes->text() + "|" + e->TxtTQty->text() + "|" + e->TxtSP->text() + "|" +
+                  e->txtAmount->text(),
+              "Acme,Velvet V12|1|24.90|24.90");
+    e->cmdResetProduct_Click();
+    EXPECT_EQ(e->TxtProDes->text() + "|" + e->TxtTQty->text() + "|" + e->TxtSP->text(), "|0|0.00");
+    EXPECT_FALSE(e->cmdAdd->isEnabled());
+    e->TakeProductLine("Acme,Voile,Fabric", "12.00", "1");
+    EXPECT_EQ(e->txtAmount->text(), "12.00");
+    EXPECT_TRUE(e->cmdAdd->isEnabled());
+}
+
+TEST_F(InvoiceDBLinesTest, TheItemEditorRewritesTheSelectedLine) {
+    auto e = editor();
+    addLine(*e, "Track", "1", "10");
+    addLine(*e, "Hooks", "1", "1");
+    e->MSFlexGrid1->setCurrentCell(2, 1);
+    e->MSFlexGrid1_Click();
+    withModal<frmInvoiceAEUpdate>([](frmInvoiceAEUpdate& item) {
+        EXPECT_EQ(item.windowTitle(), "Edit Invoice Item");
+        EXPECT_EQ(item.Text5->text(), "2");
+        EXPECT_EQ(item.Text1->text() + "|" + item.Text2->text() + "|" + item.Text3->text(), "Hooks|1|1.00");
+        EXPECT_EQ(item.CmdProcess->text(), "&Update");
+        item.Text2->setText("3");
+        item.Text3->setText("12.5");
+        item.Cal();
+        EXPECT_EQ(item.Text4->text(), "37.50");
+        EXPECT_EQ(item.Text3->text(), "12.50");
+        item.Update();
+    });
+    e->cmdUpdateItem_Click();
+    EXPECT_EQ(row(*e, 2), (QStringList{"2", "Hooks", "3", "12.50", "37.50"}));
+    EXPECT_EQ(e->TxtSubTotal->text(), "47.50");
+    EXPECT_EQ(e->TxtList, "Track|1|10.00|10.00|\r\nHooks|3|12.50|37.50|\r\n");
+
+    // Closed without an update, the line stays.
+    withModal<frmInvoiceAEUpdate>([](frmInvoiceAEUpdate& item) {
+        item.Text2->setText("9");
+        item.cmdClose_Click();
+    });
+    e->cmdUpdateItem_Click();
+    EXPECT_EQ(row(*e, 2)[2], "3");
+}
+
+} // namespace

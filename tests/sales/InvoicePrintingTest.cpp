@@ -1,0 +1,177 @@
+// Printing from the sales document editor: the options and how they hang together, the
+// printed flag, the VAT summary, and a posted invoice printed to PDF.
+#include "core/BusinessInfo.h"
+#include "platform/print/Fonts.h"
+#include "platform/print/Printer.h"
+#include "sales/frmInvoiceDB.h"
+#include "tests/reports/ReportTest.h"
+#include "tests/sales/InvoiceTest.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+class InvoicePrintingTest : public test::InvoiceTest {
+protected:
+    void SetUp() override {
+        InvoiceTest::SetUp();
+        print::InstallFontSubstitutions();
+        print::SetInstalledPrintersSource([] { return QStringList(); });
+        print::ResetCurrentPrinter();
+        reports.Install();
+        BusinessInfo.CompanyName = QStringLiteral("Drapes Ltd");
+        BusinessInfo.Address = QStringLiteral("2 Loom Street");
+        BusinessInfo.ContactInfo = QStringLiteral("0113 496 0000");
+        BusinessInfo.VatTaxNo = QStringLiteral("GB 123 4567 89");
+        BusinessInfo.VatTaxRate = QStringLiteral("20");
+        BusinessInfo.AllCurrency = QStringLiteral("Prices in pounds");
+        BusinessInfo.Ext1 = QStringLiteral("VAT");
+    }
+    void TearDown() override {
+        reports.Remove();
+        print::ResetCurrentPrinter();
+        print::SetInstalledPrintersSource(nullptr);
+        InvoiceTest::TearDown();
+    }
+    // Jones's posted invoice: two lines, 2.5 % off.
+    std::unique_ptr<frmInvoiceDB> postedInvoice() {
+        addInvoice(3, "INVOICE", "Y", "470", "Lounge curtains|1|420.00|420.00|\r\nPole|2|25.00|50.00|\r\n");
+        CN.Execute("UPDATE tbl_AR_Invoice SET Discount = '2.5', Address = '1 Mill Lane' WHERE PK = 3");
+        prompts().answerMsg(vb::vbOK); // the posted document's notice
+        auto e = editor(1, 3);
+        prompts().clear();
+        return e;
+    }
+    static QString run(const QString& program, const QStringList& arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            return program + QStringLiteral(" failed: ") +
+                   QString::fromLocal8Bit(process.readAllStandardError());
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+    test::ReportRecorder reports;
+};
+
+TEST_F(InvoicePrintingTest, TheOptionsHangTogether) {
+    auto e = editor();
+    EXPECT_FALSE(e->chkLineUp->isEnabled());
+    EXPECT_EQ(e->TxtFootNote->text(), "NOTE:  ");
+    EXPECT_FALSE(e->TxtFootNote->isEnabled());
+
+    e->chkPrePrinted->setChecked(true);
+    prompts().answerMsg(vb::vbOK);
+    e->chkPrePrinted_Click();
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{
+            "Note: if you are using your own letter headed paper please untick business details below"});
+    EXPECT_TRUE(e->chkLineUp->isEnabled());
+    e->chkLineUp->setChecked(true);
+    e->chkPrePrinted->setChecked(false);
+    e->chkPrePrinted_Click();
+    EXPECT_FALSE(e->chkLineUp->isChecked());
+    EXPECT_FALSE(e->chkLineUp->isEnabled());
+
+    // Telephone and mobile are never both on.
+    e->chkMobile->setChecked(true);
+    e->chkMobile_Click();
+    EXPECT_FALSE(e->chkTelephone->isChecked());
+    e->chkTelephone->setChecked(true);
+    e->chkTelephone_Click();
+    EXPECT_FALSE(e->chkMobile->isChecked());
+
+    e->chkBothNumbers->setChecked(true);
+    e->chkBothNumbers_Click();
+    EXPECT_TRUE(e->chkTelephone->isHidden());
+    EXPECT_TRUE(e->chkMobile->isHidden());
+    e->chkBothNumbers->setChecked(false);
+    e->chkBothNumbers_Click();
+    EXPECT_FALSE(e->chkTelephone->isHidden());
+
+    e->chkNumbers->setChecked(false);
+    e->chkNumbers_Click();
+    for (QCheckBox* box : {e->chkTelephone, e->chkMobile, e->chkBothNumbers})
+        EXPECT_TRUE(box->isHidden()) << box->objectName().toStdString();
+    e->chkBusinessHeader->setChecked(false);
+    e->chkBusinessHeader_Click();
+    EXPECT_TRUE(e->chkNumbers->isHidden());
+    EXPECT_EQ(e->chkBusinessHeader->text(), "No Business Information details to be printed.");
+    e->chkBusinessHeader->setChecked(true);
+    e->chkBusinessHeader_Click();
+    EXPECT_FALSE(e->chkNumbers->isHidden());
+    EXPECT_EQ(e->chkBusinessHeader->text(), "Print Business name and address header details.");
+
+    e->chkFootNote->setChecked(true);
+    e->chkFootNote_Click();
+    EXPECT_TRUE(e->TxtFootNote->isEnabled());
+}
+
+TEST_F(InvoicePrintingTest, TheFirstPrintMarksTheDocumentEvenWhenTheSetUpIsCancelled) {
+    reports.setup().cancel = true;
+    const struct {
+        const char* kind;
+        const char* price;
+        bool cancelAfter;
+    } cases[] = {{"QUOTE", "10", false}, {"OPEN", "10", true}, {"QUOTE", "0", true}};
+    for (const auto& c : cases) {
+        auto e = editor();
+        e->InvoiceTo->setText("Walk-in");
+        addLine(*e, "Track", "1", c.price);
+        e->cboType->setCurrentText(c.kind);
+        e->cboType_Click();
+        e->PrintInvoice();
+        EXPECT_EQ(e->Text1->text(), "Y") << c.kind << c.price;
+        EXPECT_EQ(e->cmdCancel->isEnabled(), c.cancelAfter) << c.kind << c.price;
+    }
+    EXPECT_TRUE(reports.docs().empty());
+    EXPECT_EQ(reports.setup().shown, 3);
+    EXPECT_FALSE(reports.setup().request.showOrientation);
+}
+
+TEST_F(InvoicePrintingTest, TheVatSummaryAndThePrintoutCheckUseTheBusinessDetails) {
+    auto e = postedInvoice();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdVatSummary_Click();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdCheckPrintout_Click();
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    EXPECT_EQ(prompts().shown()[0].title, "VAT Summary");
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              "Prices in pounds\r\n\r\nVAT Summary on: 458.25\r\n\r\nVAT @ 20% is 76.37");
+    EXPECT_TRUE(prompts().shown()[1].prompt.startsWith("Length of string = 50 you are aloud 115"));
+}
+
+TEST_F(InvoicePrintingTest, APostedInvoicePrintsToPdfWithItsHeadingCustomerLinesAndTotals) {
+    auto e = postedInvoice();
+    reports.useRealSinks();
+    reports.preview().answers = {true};
+    const QString file = QDir(qEnvironmentVariable("TMP")).filePath(QStringLiteral("invoice.pdf"));
+    prompts().answerFile(file);
+    e->PrintInvoice();
+    ASSERT_EQ(reports.docs().size(), 2u);
+    EXPECT_TRUE(reports.docs()[1].toPrinter);
+    EXPECT_EQ(e->Text1->text(), "Y");
+
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+    qsizetype at = 0;
+    for (const char* expected :
+         {"Drapes Ltd", "2 Loom Street", "Document Type: INVOICE", "Jones", "DOCUMENT NO:", "INV20260305-3",
+          "1 Mill Lane", "05-Mar-2026", "Lounge curtains", "420.00", "Pole", "50.00", "Total inc VAT:470.00",
+          "Discount %: 2.5 = 11.75", "VAT @ 20% is 76.37", "Total Inc Vat Less Discount: 458.25", "Pg. 1"}) {
+        // pdftotext gives runs of blanks back as it lays them out.
+        QString pattern = QRegularExpression::escape(QString::fromLatin1(expected));
+        pattern.replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
+        const qsizetype found = text.indexOf(QRegularExpression(pattern), at);
+        EXPECT_GE(found, 0) << expected << " after position " << at << "\n" << text.toStdString();
+        if (found >= 0)
+            at = found;
+    }
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// One job from entry to payment: the customer, the job with a curtain item and a product
+// line, the invoice that posts the job to the customer's account, a payment on the job, and
+// what the account history and the job then show.
+#include "jobs/FrmCurtainsAE.h"
+#include "jobs/frmCustomerAE.h"
+#include "platform/ui/NSDataCombo.h"
+#include "sales/frmInvoiceDB.h"
+#include "sales/frmInvoiceViewer.h"
+#include "sales/frmPaymentsDB.h"
+#include "tests/sales/InvoiceTest.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+namespace {
+
+class JobToPaymentTest : public test::InvoiceTest {};
+
+TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
+    setCompanyRate("20");
+    setNextCustomerNumber(8);
+    setNextJobNumber(12);
+    {
+        frmCustomerAE customer;
+        ASSERT_TRUE(customer.Form_Load());
+        customer.txtEntry[2]->setText("Ann Jones");
+        customer.txtEntry[7]->setText("LS1 1AA");
+        prompts().answerMsg(vb::vbOK);
+        customer.cmdSave_Click();
+    }
+    {
+        FrmCurtainsAE job;
+        ASSERT_TRUE(job.Form_Load());
+        job.Form_Activate();
+        choose(*job.nsdCustomer, "Ann");
+        job.AddItemLine({"300.00", "Lounge curtains", "a~", "CurtainWizard", "C1", ""});
+        job.TxtProDes->setText("Acme,Pole,Track");
+        job.txtTQty->setText("1");
+        job.txtSP->setText("50");
+        job.Cal();
+        job.btnSold_Click();
+        job.cmdSave_Click();
+    }
+    ASSERT_EQ(job(12, "CusID || '|' || TotalPrice || '|' || Posted"), "C00008|420.00|N");
+
+    prompts().clear();
+    {
+        auto e = editor();
+        choose(*e->nsdCustomer, "Ann");
+        choose(*e->NSDataCombo1, "C00008");
+        e->cmdAdd_Click();
+        e->cboType->setCurrentText("INVOICE");
+        e->cboType_Click();
+        EXPECT_EQ(e->TxtTotal->text(), "420.00");
+        prompts().answerMsg(vb::vbYes);
+        withModal<frmPaymentsDB>([this](frmPaymentsDB& payment) {
+            payment.TxtDescriptionInfo->setText("Invoice");
+            payment.TxtAmtPaid->setText("0");
+            prompts().answerMsg(vb::vbOK);
+            payment.cmdSave_Click();
+        });
+        withModal<frmCustomerAE>([](frmCustomerAE&) {});
+        e->cmdPost_Click();
+        prompts().answerMsg(vb::vbOK);
+        e->cmdSave_Click();
+    }
+    EXPECT_EQ(invoice(40, "Status || '|' || Posted || '|' || Total"), "INVOICE|Y|420");
+    EXPECT_EQ(job(12, "Posted"), "Y");
+
+    // The payment the job editor's payments page takes.
+    {
+        frmPaymentsDB payment;
+        ASSERT_TRUE(payment.Form_Load());
+        payment.Text2->setText("1");
+        payment.CusID->setText("C00008");
+        payment.TxtOrderID->setText("OR-00012");
+        payment.TxtDescriptionInfo->setText("Deposit");
+        payment.TxtAmtPaid->setText("100");
+        prompts().answerMsg(vb::vbOK);
+        payment.cmdSave_Click();
+    }
+
+    frmCustomerAE customer;
+    customer.State = 1;
+    customer.PK = 8;
+    ASSERT_TRUE(customer.Form_Load());
+    withModal<frmInvoiceViewer>([](frmInvoiceViewer& history) {
+        // credits, debts, balance
+        EXPECT_EQ((QStringList{history.Text1->text(), history.Text2->text(), history.Text3->text()}),
+                  (QStringList{"100.00", "420.00", "320.00"}));
+    });
+    customer.cmdAccountHistory_Click();
+
+    FrmCurtainsAE job;
+    job.State = 1;
+    job.PK = 12;
+    prompts().answerMsg(vb::vbOK); // the job is on a posted invoice: view only
+    ASSERT_TRUE(job.Form_Load());
+    job.Form_Activate();
+    EXPECT_EQ(job.TxtPaidToDate->text(), "100.00");
+    EXPECT_EQ(job.TxtBalanceOS->text(), "320.00");
+}
+
+} // namespace

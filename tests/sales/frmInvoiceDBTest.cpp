@@ -1,0 +1,340 @@
+// The sales document editor: numbering, kinds, saving, posting through the customer's
+// account, locking, the customer and the account check.
+#include "sales/frmInvoiceDB.h"
+#include "core/data/EditorMessages.h"
+#include "jobs/FrmCurtainsAE.h"
+#include "jobs/frmCustomerAE.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/FlexGrid.h"
+#include "sales/frmPaymentsDB.h"
+#include "tests/sales/InvoiceTest.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+
+namespace {
+
+const QString kPostQuestion = QStringLiteral(
+    "Are You Sure? \r\nOnce Posted to the Customers account this document cannot be changed or deleted.");
+
+class InvoiceDBTest : public test::InvoiceTest {
+protected:
+    QString today(const char* format) const {
+        return rt::FormatDate(QDate::currentDate(), QString::fromLatin1(format));
+    }
+    // A document for Jones (customer 5) with one line, of kind `kind`.
+    std::unique_ptr<frmInvoiceDB> jonesDocument(const char* kind) {
+        addCustomer(5, QStringLiteral("Jones"));
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Customer SET Address = '1 Mill Lane', PostCode = 'LS1 1AA', "
+                                  "ContactPerson = 'Ann', Discount = 2.5 WHERE PK = 5"));
+        auto e = editor();
+        choose(*e->nsdCustomer, QStringLiteral("Jon"));
+        addLine(*e, QStringLiteral("Pole"), QStringLiteral("1"), QStringLiteral("1234"));
+        e->cboType->setCurrentText(QString::fromLatin1(kind));
+        e->cboType_Click();
+        return e;
+    }
+    static std::vector<bool> locks(const frmInvoiceDB& e) {
+        return {e.SSTab1->widget(0)->isEnabled(),
+                e.cmdResetCustomer->isHidden(),
+                e.fraEntry->isHidden(),
+                e.cbDisc->isEnabled(),
+                e.cmdUpdateItem->isHidden(),
+                e.cmdDeleteItem->isHidden(),
+                e.cboType->isEnabled()};
+    }
+    const std::vector<bool> kLocked = {false, true, true, false, true, true, false};
+    const std::vector<bool> kOpen = {true, false, false, true, false, false, true};
+};
+
+TEST_F(InvoiceDBTest, ANewDocumentIsNumberedAsItOpensAndACancelledOneLeavesAGap) {
+    {
+        auto e = editor();
+        EXPECT_EQ(e->windowTitle(), "Create New Entry");
+        EXPECT_EQ(e->txtInvoiceNo->text(), "INV" + today("yyyymmdd") + "-40");
+        EXPECT_TRUE(QRegularExpression("^INV\\d{8}-\\d+$").match(e->txtInvoiceNo->text()).hasMatch());
+        EXPECT_EQ(e->cboType->currentText(), "OPEN");
+        EXPECT_EQ(e->cboType->count(), 5);
+        EXPECT_EQ(e->Text2->text() + e->Text1->text(), "NN");
+        EXPECT_FALSE(e->cmdHistory->isEnabled());
+        EXPECT_EQ(e->SSTab1->tabText(0), " Customer Details");
+        EXPECT_EQ(e->SSTab1->tabText(2), " Printing Options");
+        e->cmdCancel_Click(); // nothing changed: no question
+        EXPECT_EQ(e->result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(invoiceCount(), 0);
+    auto e = editor();
+    EXPECT_EQ(e->txtInvoiceNo->text(), "INV" + today("yyyymmdd") + "-41");
+    e->InvoiceTo->setText("Walk-in");
+    addLine(*e, "Track", "2", "10");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{msg::kNewSaved});
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+    EXPECT_EQ(
+        invoice(41, "InvoiceNo || '|' || date(Date) || '|' || AddedByFK || '|' || Status || '|' || Posted"),
+        e->txtInvoiceNo->text() + "|" + QDate::currentDate().toString(Qt::ISODate) + "|7|OPEN|N");
+    EXPECT_EQ(invoice(41, "Memo1"), "Track|2|10.00|20.00|\r\n");
+    EXPECT_EQ(invoice(41, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total"),
+              "20|0|0|20");
+    EXPECT_EQ(invoice(41, "DateModified"), "<null>");
+
+    // Saved again by another user: the number and the date stay, the change is stamped.
+    CN.Execute("UPDATE tbl_AR_Invoice SET Date = '2026-01-02 00:00:00' WHERE PK = 41");
+    CurrentUser.PK = 9;
+    prompts().clear();
+    auto again = editor(1, 41);
+    EXPECT_EQ(again->windowTitle(), "Edit Entry");
+    EXPECT_TRUE(again->dtpDate->isHidden());
+    EXPECT_EQ(again->txtDate->text(), "02-Jan-2026");
+    EXPECT_EQ(again->TxtSubTotal->text(), "20.00");
+    EXPECT_EQ(again->MSFlexGrid1->TextMatrix(1, 1), "Track");
+    again->OrderNumber->setText("PO-7");
+    prompts().answerMsg(vb::vbOK);
+    again->cmdSave_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{msg::kChangesSaved});
+    EXPECT_EQ(invoice(41,
+                      "InvoiceNo || '|' || date(Date) || '|' || LastUserFK || '|' || OrderNumber || '|' || "
+                      "date(DateModified)"),
+              e->txtInvoiceNo->text() + "|2026-01-02|9|PO-7|" + QDate::currentDate().toString(Qt::ISODate));
+}
+
+TEST_F(InvoiceDBTest, AnUnpostedInvoiceIsSavedAsAnOpenDocument) {
+    auto e = jonesDocument("INVOICE");
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    EXPECT_EQ(prompts().shown()[0].prompt,
+              "Sorry cannot save this invoice it has not been posted to a customers "
+              "account\r\nI will save as an OPEN file");
+    EXPECT_EQ(prompts().shown()[0].title, "Information..");
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbCritical);
+    EXPECT_EQ(prompts().shown()[1].prompt, msg::kNewSaved);
+    EXPECT_EQ(invoice(40, "Status || '|' || Posted"), "OPEN|N");
+    EXPECT_EQ(editor(1, 40)->cboType->currentText(), "OPEN");
+}
+
+TEST_F(InvoiceDBTest, SavingAndPostingNeedTheNumberAndTheName) {
+    auto e = editor();
+    e->SSTab1->setCurrentIndex(1);
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdPost_Click();
+    EXPECT_EQ(prompts().messages(), QStringList(2, "The field 'Invoice To' is required.Please check it!"));
+    EXPECT_EQ(e->SSTab1->currentIndex(), 0);
+    EXPECT_EQ(invoiceCount(), 0);
+}
+
+TEST_F(InvoiceDBTest, ANumberAlreadyUsedIsRefusedForANewDocument) {
+    auto e = editor();
+    addInvoice(1, "OPEN", "N", "0");
+    CN.Execute("UPDATE tbl_AR_Invoice SET InvoiceNo = ? WHERE PK = 1", {e->txtInvoiceNo->text()});
+    e->InvoiceTo->setText("Walk-in");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"Invoice No. already exist.Please change it."});
+    EXPECT_EQ(invoiceCount(), 1);
+    EXPECT_NE(e->result(), QDialog::Accepted);
+
+    // Nor is such a document posted: the account would get an entry for a document never stored.
+    addLine(*e, "Track", "1", "10");
+    e->cboType->setCurrentText("INVOICE");
+    e->cboType_Click();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdPost_Click(); // the strict modal runner fails on a transaction dialog
+    EXPECT_EQ(prompts().messages(), QStringList{"Invoice No. already exist.Please change it."});
+    EXPECT_EQ(e->Text2->text(), "N");
+}
+
+TEST_F(InvoiceDBTest, PostingNeedsLinesAndAYes) {
+    auto e = editor();
+    e->InvoiceTo->setText("Walk-in");
+    e->cboType->setCurrentText("INVOICE");
+    e->cboType_Click();
+    EXPECT_TRUE(e->cmdPost->isEnabled());
+    prompts().answerMsg(vb::vbOK);
+    e->cmdPost_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"No Items found in invoice. Please check it!"});
+
+    addLine(*e, "Track", "1", "10");
+    prompts().clear();
+    prompts().answerMsg(vb::vbNo);
+    e->cmdPost_Click(); // the strict modal runner fails on a transaction dialog
+    EXPECT_EQ(prompts().shown().back().prompt, kPostQuestion);
+    EXPECT_EQ(prompts().shown().back().title, "Posting Document...");
+    EXPECT_EQ(prompts().shown().back().style, vb::vbYesNo | vb::vbDefaultButton2 | vb::vbInformation);
+    EXPECT_EQ(e->Text2->text(), "N");
+    EXPECT_EQ(locks(*e), kOpen);
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts"), QStringList{"0"});
+}
+
+TEST_F(InvoiceDBTest, APostedInvoiceIsStoredAtOnceWithItsDebtAndLocked) {
+    auto e = jonesDocument("INVOICE");
+    EXPECT_EQ(e->cbDisc->currentText(), "2.5");
+    EXPECT_EQ(e->TxtTotal->text(), "1,203.15");
+    EXPECT_FALSE(e->cmdPrint->isEnabled());
+    EXPECT_EQ(e->cmdPrint->text(), "Post INVOICE to customers account before printing");
+
+    // The transaction dialog closed without saving: nothing is posted.
+    prompts().answerMsg(vb::vbYes);
+    withModal<frmPaymentsDB>([](frmPaymentsDB& payment) { payment.reject(); });
+    e->cmdPost_Click();
+    EXPECT_EQ(e->Text2->text(), "N");
+    EXPECT_EQ(locks(*e), kOpen);
+    EXPECT_TRUE(e->cmdPost->isEnabled());
+    EXPECT_TRUE(e->cmdCancel->isEnabled());
+    EXPECT_EQ(invoiceCount(), 0);
+
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
+    withModal<frmPaymentsDB>([this](frmPaymentsDB& payment) {
+        EXPECT_EQ(payment.Text2->text(), "2");
+        EXPECT_EQ(payment.CusID->text(), "C00005");
+        EXPECT_EQ(payment.txtEntry1->text(), "Jones");
+        EXPECT_EQ(payment.Address->text() + "|" + payment.PostCode->text() + "|" +
+                      payment.ContactName->text(),
+                  "1 Mill Lane|LS1 1AA|Ann");
+        EXPECT_EQ(payment.TxtDebt->text(), "1,203.15");
+        EXPECT_EQ(payment.TxtProDes->text(), "INV" + today("yyyymmdd") + "-40");
+        EXPECT_FALSE(payment.cmdCancel->isEnabled());
+        payment.TxtDescriptionInfo->setText("Invoice");
+        payment.TxtAmtPaid->setText("0");
+        prompts().answerMsg(vb::vbOK);
+        payment.cmdSave_Click();
+    });
+    withModal<frmCustomerAE>([](frmCustomerAE& customer) {
+        EXPECT_EQ(customer.State, 1);
+        EXPECT_EQ(customer.PK, 5);
+        EXPECT_EQ(customer.Txtinfo->text(), "3");
+    });
+    e->cmdPost_Click();
+    EXPECT_EQ(e->Text2->text(), "Y");
+    EXPECT_EQ(locks(*e), kLocked);
+    EXPECT_FALSE(e->cmdPost->isEnabled());
+    EXPECT_FALSE(e->cmdCancel->isEnabled());
+    EXPECT_TRUE(e->cmdPrint->isEnabled());
+    EXPECT_EQ(invoice(40, "Status || '|' || Posted || '|' || Total || '|' || Discount || '|' || SoldToPK"),
+              "INVOICE|Y|1203.15|2.5|5");
+    EXPECT_EQ(
+        column("SELECT InvoiceNo || '|' || DebtAmount || '|' || CustomersID FROM tbl_AR_PaymentAccounts"),
+        QStringList{"INV" + today("yyyymmdd") + "-40|1203.15|C00005"});
+
+    // The later save keeps the one row and does not ask to post again.
+    prompts().clear();
+    e->txtRemarks->setPlainText("thanks");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{msg::kChangesSaved});
+    EXPECT_EQ(invoice(40, "Remarks || '|' || Posted"), "thanks|Y");
+    EXPECT_EQ(invoiceCount(), 1);
+}
+
+TEST_F(InvoiceDBTest, APostedDocumentReopensLockedAndKeepsOnlyItsRemarksAndPrinting) {
+    addInvoice(3, "INVOICE", "Y", "12", "Pole|1|12.00|12.00|\r\n");
+    prompts().answerMsg(vb::vbOK);
+    auto e = editor(1, 3);
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_TRUE(
+        prompts().shown()[0].prompt.startsWith("This invoice has been posted to the Customers account\r\nand "
+                                               "this is use for viewing the record only."));
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbInformation);
+    EXPECT_EQ(locks(*e), kLocked);
+    EXPECT_FALSE(e->cmdPost->isEnabled());
+    EXPECT_TRUE(e->cmdPrint->isEnabled());
+    EXPECT_EQ(e->txtRemarks->toPlainText(), "first");
+    e->txtRemarks->setPlainText("line 1\nline 2");
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(invoice(3, "Remarks || '|' || Posted || '|' || Status || '|' || LastUserFK"),
+              "line 1\r\nline 2|Y|INVOICE|7");
+    EXPECT_NE(invoice(3, "DateModified"), "<null>");
+}
+
+TEST_F(InvoiceDBTest, TheAccountCheckOpensTheCustomerOrSaysItCannot) {
+    addInvoice(3, "OPEN", "N", "0");
+    auto e = editor(1, 3);
+    withModal<frmCustomerAE>([](frmCustomerAE& customer) {
+        EXPECT_EQ(customer.PK, 5);
+        EXPECT_EQ(customer.Txtinfo->text(), "3");
+    });
+    e->cmdCheckAccount_Click();
+    e->TxtCusPK->clear();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdCheckAccount_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"This customers account could not be updated or checked "
+                                                "automatically. Please update or check manually."});
+    EXPECT_EQ(prompts().shown()[0].title, "Account Update");
+}
+
+TEST_F(InvoiceDBTest, ACustomerFillsTheDocumentAndTheResetEmptiesIt) {
+    addCustomer(5, "Jones");
+    CN.Execute(
+        "UPDATE tbl_AR_Customer SET Address = '1 Mill Lane', Address2 = 'Leeds', PostCode = 'LS1 1AA', "
+        "ContactPerson = 'Ann', Discount = 10 WHERE PK = 5");
+    auto e = editor();
+    EXPECT_TRUE(e->NSDataCombo1->isHidden());
+    choose(*e->nsdCustomer, "Jon");
+    const std::pair<QLineEdit*, const char*> expected[] = {
+        {e->InvoiceTo, "Jones"}, {e->CustomersID, "C00005"}, {e->Address, "1 Mill Lane"},
+        {e->Address1, ""},       {e->Address2, "Leeds"},     {e->PostCode, "LS1 1AA"},
+        {e->ContactName, "Ann"}, {e->TxtCusPK, "5"},         {e->txtCusAdd, "1 Mill Lane,Leeds,LS1 1AA"}};
+    for (const auto& [box, value] : expected)
+        EXPECT_EQ(box->text(), value) << box->objectName().toStdString();
+    EXPECT_EQ(e->cbDisc->currentText(), "10");
+    EXPECT_TRUE(e->nsdCustomer->isHidden());
+    EXPECT_TRUE(e->cmdNewCustomer->isHidden());
+    EXPECT_FALSE(e->NSDataCombo1->isHidden());
+
+    prompts().answerMsg(vb::vbNo);
+    e->cmdResetCustomer_Click();
+    EXPECT_EQ(e->InvoiceTo->text(), "Jones");
+    prompts().answerMsg(vb::vbYes);
+    e->cmdResetCustomer_Click();
+    EXPECT_EQ(prompts().shown()[0].title, "Delete Item...");
+    for (QLineEdit* box :
+         {e->InvoiceTo, e->CustomersID, e->Address, e->Address2, e->PostCode, e->ContactName, e->txtCusAdd})
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+    EXPECT_EQ(e->TxtCusPK->text(), "5");
+    EXPECT_FALSE(e->nsdCustomer->isHidden());
+}
+
+TEST_F(InvoiceDBTest, ANewCustomerMadeHereBecomesTheDocumentsCustomer) {
+    setNextCustomerNumber(31);
+    auto e = editor();
+    withModal<frmCustomerAE>([](frmCustomerAE& c) {
+        EXPECT_EQ(c.State, 2);
+        c.txtEntry[2]->setText("Zoe Brown");
+        c.txtEntry[4]->setText("Elm Road");
+        c.txtEntry[7]->setText("ZZ1 1ZZ");
+        c.cmdDisc->setCurrentText("5");
+        c.cmdSave_Click();
+    });
+    e->cmdNewCustomer_Click();
+    EXPECT_EQ(e->InvoiceTo->text() + "|" + e->CustomersID->text() + "|" + e->TxtCusPK->text(),
+              "Zoe Brown|C00031|31");
+    EXPECT_EQ(e->cbDisc->currentText(), "5");
+    EXPECT_TRUE(e->nsdCustomer->isHidden());
+    EXPECT_FALSE(e->NSDataCombo1->isHidden());
+}
+
+TEST_F(InvoiceDBTest, TheJobEditorsPostToAnInvoiceOpensANewDocument) {
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    withModal<frmInvoiceDB>([this](frmInvoiceDB& e) {
+        EXPECT_EQ(e.State, 0);
+        ASSERT_TRUE(e.Form_Load()); // what showing it does
+        EXPECT_EQ(e.txtInvoiceNo->text(), "INV" + today("yyyymmdd") + "-40");
+    });
+    job.Command9_Click();
+}
+
+} // namespace
