@@ -365,18 +365,8 @@ void FrmEstimatingForm1::setUpPickers() {
           {"Suppliers Price", 1100},
           {"SuppliersDiscountRate", 1175}}},
     };
-    for (const Picker& p : pickers) {
-        p.picker->ClearColumns();
-        for (const auto& [caption, width] : p.columns)
-            p.picker->AddColumn(QString::fromLatin1(caption), width);
-        p.picker->SetConnection(CN);
-        p.picker->SetFields(QString::fromLatin1(p.fields));
-        p.picker->SetTable(QString::fromLatin1(p.table));
-        p.picker->SetSortOrder(QString::fromLatin1(p.order));
-        p.picker->SetKeyField(QStringLiteral("PK"));
-        p.picker->SetDropDownSize(7000, p.dropHeight);
-        p.picker->SetTitle(QString::fromLatin1(p.caption));
-    }
+    for (const Picker& p : pickers)
+        ui::SetUpPicker(*p.picker, CN, p.columns, p.fields, p.table, p.order, p.caption, p.dropHeight);
 }
 
 // --- Grid and text ------------------------------------------------------------------------

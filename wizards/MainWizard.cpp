@@ -1443,18 +1443,8 @@ void MainWizard::SetUpPickers() {
                                "tbl_AR_Products",
                                "SName ASC",
                                "Product Records"}};
-    for (const Picker& p : pickers) {
-        p.picker->ClearColumns();
-        for (const auto& [caption, width] : p.columns)
-            p.picker->AddColumn(QString::fromLatin1(caption), width);
-        p.picker->SetConnection(CN);
-        p.picker->SetFields(QString::fromLatin1(p.fields));
-        p.picker->SetTable(QString::fromLatin1(p.table));
-        p.picker->SetSortOrder(QString::fromLatin1(p.order));
-        p.picker->SetKeyField(QStringLiteral("PK"));
-        p.picker->SetDropDownSize(7000, 4000);
-        p.picker->SetTitle(QString::fromLatin1(p.title));
-    }
+    for (const Picker& p : pickers)
+        ui::SetUpPicker(*p.picker, CN, p.columns, p.fields, p.table, p.order, p.title);
 }
 
 void MainWizard::ApplyPricingGroup() {

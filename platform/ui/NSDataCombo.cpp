@@ -260,4 +260,19 @@ void NSDataCombo::applyColumns() {
     }
 }
 
+void SetUpPicker(NSDataCombo& picker, const db::Connection& connection,
+                 const QList<std::pair<const char*, int>>& columns, const char* fields, const char* table,
+                 const char* sortOrder, const char* title, int dropHeightTwips) {
+    NSDataCombo::Source source;
+    for (const auto& [caption, width] : columns)
+        source.columns.append({QString::fromLatin1(caption), width});
+    source.fields = QString::fromLatin1(fields);
+    source.table = QString::fromLatin1(table);
+    source.sortOrder = QString::fromLatin1(sortOrder);
+    source.keyField = QStringLiteral("PK");
+    source.title = QString::fromLatin1(title);
+    picker.SetUp(connection, source);
+    picker.SetDropDownSize(7000, dropHeightTwips);
+}
+
 } // namespace ui

@@ -134,4 +134,10 @@ private:
     bool m_settingText = false;
 };
 
+// A picker set up from a window's table of literal texts: the columns (caption, width in
+// twips) in field order, the statement's parts, the title; key "PK", 7000 twips wide.
+void SetUpPicker(NSDataCombo& picker, const db::Connection& connection,
+                 const QList<std::pair<const char*, int>>& columns, const char* fields, const char* table,
+                 const char* sortOrder, const char* title, int dropHeightTwips = 4000);
+
 } // namespace ui
