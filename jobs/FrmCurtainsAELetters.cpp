@@ -51,8 +51,9 @@ void FrmCurtainsAE::buildLetters() {
     RichTextBox1 = letterBox(Frame7, "RichTextBox1");
     Command13[0] = printButton(Frame7, 0, QStringLiteral("Print Estimate Letter"));
     if (auto* grid = qobject_cast<QGridLayout*>(Frame7->layout())) {
-        grid->addWidget(Command13[0], 0, 3);
-        grid->addWidget(RichTextBox1, 1, 0, 1, 4);
+        // Column 3 holds "Change Default % Amount".
+        grid->addWidget(Command13[0], 0, 4);
+        grid->addWidget(RichTextBox1, 1, 0, 1, 5);
     }
     RichTextBox2 = letterBox(Frame8, "RichTextBox2");
     Command13[1] = printButton(Frame8, 1, QStringLiteral("Print Terms Letter"));

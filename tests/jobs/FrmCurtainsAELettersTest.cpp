@@ -5,11 +5,13 @@
 #include "platform/ui/RichTextBox.h"
 #include "tests/jobs/LettersFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -57,6 +59,18 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTim
     e->SSTab1->setCurrentIndex(5);
     EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("500.00"));
     EXPECT_TRUE(e->RichTextBox1->Text().contains(QStringLiteral("deposit 500.00")));
+}
+
+// The estimate tab's print button and the deposit button both show, side by side.
+TEST_F(FrmCurtainsAELettersTest, EstimateTabShowsItsPrintAndDepositButtonsApart) {
+    auto e = editor();
+    e->resize(1100, 800);
+    e->show();
+    e->SSTab1->setCurrentIndex(5);
+    QApplication::processEvents();
+    ASSERT_TRUE(e->Command13[0]->isVisible());
+    ASSERT_TRUE(e->Command14->isVisible());
+    EXPECT_FALSE(e->Command13[0]->geometry().intersects(e->Command14->geometry()));
 }
 
 TEST_F(FrmCurtainsAELettersTest, TermsAndSummaryTabs) {
