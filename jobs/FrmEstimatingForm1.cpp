@@ -1,6 +1,7 @@
 #include "jobs/FrmEstimatingForm1.h"
 
 #include "core/BusinessInfo.h"
+#include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
 #include "core/data/Session.h"
 #include "core/data/modADO.h"
@@ -913,8 +914,12 @@ void FrmEstimatingForm1::cmdUsrHistory_Click() {
 }
 
 void FrmEstimatingForm1::cmdNewNumber_Click() {
-    txtEntry[0]->setText(FormatCode(QString::number(GetNextNumber(QStringLiteral("tbl_AR_Curtains"))),
-                                    QStringLiteral("ET-"), QStringLiteral("00000")));
+    // No number taken (the user has been told why): the box keeps what it held.
+    const std::optional<int> number =
+        TakeNumber(QStringLiteral("tbl_AR_Curtains"), objectName(), QStringLiteral("cmdNewNumber_Click"));
+    if (number)
+        txtEntry[0]->setText(
+            FormatCode(QString::number(*number), QStringLiteral("ET-"), QStringLiteral("00000")));
 }
 
 void FrmEstimatingForm1::cmdReset_Click() {

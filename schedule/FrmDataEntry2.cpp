@@ -63,8 +63,8 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Schedule"));
     Combo1 = new QComboBox(this);
     Combo1->setObjectName(QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setEditText(QStringLiteral("NO STAFF"));
+    // A pick from the staff list only: a typed name would key a day of nobody's.
+    Combo1->setPlaceholderText(QStringLiteral("NO STAFF"));
     ListView4 = new QTreeWidget(this);
     ListView4->setObjectName(QStringLiteral("ListView4"));
     ListView4->setHeaderLabels({QStringLiteral("Staff ID"), QStringLiteral("Name"),
@@ -182,6 +182,8 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
 
     connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
     connect(Calendar1, &QCalendarWidget::clicked, this, [this] { Calendar1_Click(); });
+    // Whatever moves the calendar (a click, the keys, the day buttons), the day follows it.
+    connect(Calendar1, &QCalendarWidget::selectionChanged, this, [this] { Calendar1_SelChange(); });
     connect(cmdPrevDay, &QPushButton::clicked, this, [this] { cmdPrevDay_Click(); });
     connect(cmdNextDay, &QPushButton::clicked, this, [this] { cmdNextDay_Click(); });
     connect(cmdToday, &QPushButton::clicked, this, [this] { cmdToday_Click(); });
@@ -245,7 +247,7 @@ bool FrmDataEntry2::Form_Load() {
     if (staffOpen)
         fillStaff();
     if (Combo1->count() == 0) {
-        Combo1->setEditText(QStringLiteral("NO AVAILABLE STAFF"));
+        Combo1->setPlaceholderText(QStringLiteral("NO AVAILABLE STAFF"));
         MsgBox(QStringLiteral("There are no available staff records setup to use this scheduling option \n"
                               "Please setup your staff/Outworkers records first, then run this option again"),
                vb::vbCritical);
@@ -272,6 +274,7 @@ void FrmDataEntry2::fillStaff() {
 
 void FrmDataEntry2::RefreshDay() {
     const QDate day = Calendar1->selectedDate();
+    m_day = day;
     m_dayKey = schedule::DayKey(day, StaffId(Combo1->currentText()));
     ListView2->clear();
     QMap<QString, Appointment> booked;
@@ -318,14 +321,17 @@ void FrmDataEntry2::Calendar1_Click() {
     RefreshDay();
 }
 
+void FrmDataEntry2::Calendar1_SelChange() {
+    if (Calendar1->selectedDate() != m_day)
+        RefreshDay();
+}
+
 void FrmDataEntry2::cmdPrevDay_Click() {
     Calendar1->setSelectedDate(Calendar1->selectedDate().addDays(-1));
-    RefreshDay();
 }
 
 void FrmDataEntry2::cmdNextDay_Click() {
     Calendar1->setSelectedDate(Calendar1->selectedDate().addDays(1));
-    RefreshDay();
 }
 
 void FrmDataEntry2::cmdToday_Click() {
@@ -430,7 +436,8 @@ void FrmDataEntry2::cmdBook_Click() {
     lookUpSlot();
     if (m_slotTaken)
         return refuse("This time slot has already been taken!");
-    const Appointment a{Calendar1->selectedDate(),
+    // The day shown, under its own key: the date and the key never come from two sources.
+    const Appointment a{m_day,
                         Last->text(),
                         First->text(),
                         m_dayKey,
@@ -458,7 +465,7 @@ void FrmDataEntry2::cmdPrint_Click() {
     }
     setEnabled(false);
     try {
-        PrintDaySheet(Combo1->currentText(), Calendar1->selectedDate(), lines);
+        PrintDaySheet(Combo1->currentText(), m_day, lines);
     } catch (const rt::ErrorInfo&) {
         MsgBox(QStringLiteral("ERROR: Please check if you have set a default printer or your printer is "
                               "connected properly!"),
@@ -482,13 +489,16 @@ void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
             if (!row->text(cAddress).isEmpty())
                 return refuse("There is an appointment booked. You must cancel this appointment slot before "
                               "blocking it!");
-            if (!AddAppointment(m_book, BlockedSlot(Calendar1->selectedDate(), m_dayKey, time)))
+            if (!AddAppointment(m_book, BlockedSlot(m_day, m_dayKey, time)))
                 return refuse("This time slot is already booked!");
             break;
         case SlotAction::Unblock:
             if (!blocked)
                 return refuse("This time slot is not blocked!");
-            RemoveSlot(m_book, m_dayKey, time);
+            // Another copy may have unblocked the slot and booked it since the grid was read.
+            if (RemoveBlock(m_book, m_dayKey, time) == 0)
+                refuse("This time slot is no longer blocked: another user has changed it. The schedule "
+                       "has been refreshed.");
             break;
         case SlotAction::Delete:
             if (blocked)

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 
+#include <QDate>
 #include <QDialog>
 
 class QCalendarWidget;
@@ -55,6 +56,8 @@ public:
     void RefreshDay();
     void Combo1_Click();
     void Calendar1_Click();
+    // The calendar's date changed, by the mouse, the keys or the day buttons.
+    void Calendar1_SelChange();
     void cmdPrevDay_Click();
     void cmdNextDay_Click();
     void cmdToday_Click();
@@ -74,6 +77,7 @@ public:
     void SlotMenu_Click(SlotAction action);
 
     QString DayKey() const { return m_dayKey; }
+    QDate Day() const { return m_day; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,6 +98,8 @@ private:
     db::Connection m_staff;
     db::Connection m_customers;
     db::Connection m_jobs; // the main database, read by the job picker
+    // The day the grid shows and its key, set together by RefreshDay.
+    QDate m_day;
     QString m_dayKey;
     bool m_clearing = false;
     QString m_slotKey;        // the slot the editor looked up last

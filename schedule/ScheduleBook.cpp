@@ -119,6 +119,12 @@ int RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotT
                             {dayKey, slotTime}));
 }
 
+int RemoveBlock(db::Connection& book, const QString& dayKey, const QString& slotTime) {
+    return int(book.Execute(
+        QStringLiteral("DELETE FROM appointments WHERE MI = ? AND Address = ? AND \"First Name\" = ?"),
+        {dayKey, slotTime, kUnavailable}));
+}
+
 void RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Connection& customers) {
     {
         db::Recordset rs;

@@ -72,6 +72,9 @@ bool AddAppointment(db::Connection& book, const Appointment& appointment);
 Appointment BlockedSlot(const QDate& date, const QString& dayKey, const QString& slotTime);
 // Removes every row of the slot; the number removed.
 int RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotTime);
+// Removes the slot's row only while it is the row that blocks it; the number removed (0
+// when the slot has been unblocked or booked meanwhile).
+int RemoveBlock(db::Connection& book, const QString& dayKey, const QString& slotTime);
 
 // Fills the planner's own copies from the main database: staff.mdb from the
 // salespersons, Customers.mdb from the customers. Each copy is replaced whole, in one

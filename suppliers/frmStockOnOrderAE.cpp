@@ -110,13 +110,21 @@ frmStockOnOrderAE::frmStockOnOrderAE(QWidget* parent) : QDialog(parent) {
 }
 
 int frmStockOnOrderAE::ShowModal() {
-    Form_Load();
+    if (!Form_Load())
+        return QDialog::Rejected;
     return ui::ShowModal(*this);
 }
 
-void frmStockOnOrderAE::Form_Load() {
+void frmStockOnOrderAE::showEvent(QShowEvent* event) {
+    // Opened by name for a new order that has no number: the user has been told.
+    if (!Form_Load())
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+    QDialog::showEvent(event);
+}
+
+bool frmStockOnOrderAE::Form_Load() {
     if (m_loaded)
-        return;
+        return m_numbered;
     m_loaded = true;
     const bool admin = ui::IsAdminLevel();
     txtEntry[Qty]->setEnabled(admin);
@@ -140,10 +148,10 @@ void frmStockOnOrderAE::Form_Load() {
         setWindowTitle(QStringLiteral("Create New Entry"));
         if (txtEntry[Created]->text().isEmpty())
             txtEntry[Created]->setText(rt::FormatDate(QDate::currentDate(), kDateFormat));
-        if (const std::optional<int> number = m_store.NextNumber())
-            PK = *number;
+        numberNewOrder();
     }
     txtNotes->moveCursor(QTextCursor::Start);
+    return m_numbered;
 }
 
 void frmStockOnOrderAE::RaiseFromJob(const JobOrderLine& line) {
@@ -172,6 +180,15 @@ void frmStockOnOrderAE::fill(const PurchaseOrderRecord& r) {
     txtEntry[Received]->setText(PurchaseOrderStore::ShownDate(r.dateReceived));
     txtNotes->setPlainText(BoxLines(r.memo));
     Combo1->setEditText(r.status);
+}
+
+bool frmStockOnOrderAE::numberNewOrder() {
+    const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("Form_Load"));
+    m_numbered = number.has_value();
+    if (number)
+        PK = *number;
+    cmdSave->setEnabled(m_numbered);
+    return m_numbered;
 }
 
 PurchaseOrderRecord frmStockOnOrderAE::record() const {
@@ -223,6 +240,9 @@ void frmStockOnOrderAE::DTPicker2_Change() {
 }
 
 void frmStockOnOrderAE::cmdSave_Click() {
+    // Never under key 0: a number is taken again, or the save refused as the load was.
+    if (State == 0 && !m_numbered && !numberNewOrder())
+        return;
     const bool fromJob = Text1->text() == QLatin1String("1");
     const SaveResult result = m_store.Save(record(), State == 0, CurrentUser.PK);
     if (result.status != SaveStatus::Saved) {

@@ -20,7 +20,8 @@ class QTabWidget;
 // from the purchase-order list (State 1, PK). The "Ordered" and "Received" buttons stamp
 // today's date, add a dated pair of note lines and set the status. The dialog result is
 // Accepted only when the order was saved; any save closes the editor, a failed one after
-// saying so.
+// saying so. A new order that cannot be numbered (another copy of the program is saving)
+// is not opened and cannot be saved: no order is ever stored under key 0.
 class frmStockOnOrderAE : public QDialog, public IPurchaseOrderEntry {
     Q_OBJECT
 public:
@@ -30,7 +31,8 @@ public:
     int PK = 0;
     ListWindow* srcList = nullptr; // refreshed after a saved edit or a failed save
 
-    // Loads (once) and shows the editor modally; returns its result.
+    // Loads (once) and shows the editor modally; returns its result (Rejected, without
+    // showing it, for a new order that could not be numbered).
     int ShowModal();
     void RaiseFromJob(const JobOrderLine& line) override;
 
@@ -49,7 +51,8 @@ public:
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
 
-    void Form_Load();
+    // False when no number could be taken for a new order: the user has been told.
+    bool Form_Load();
     void cmdOrdered_Click();
     void cmdReceived_Click();
     void DTPicker1_Change();
@@ -58,8 +61,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Takes the new order's key; false (the user has been told why) when none can be taken.
+    bool numberNewOrder();
     void stamp(bool received);
     bool setDate(QLineEdit* box, const QDate& date);
     void fill(const PurchaseOrderRecord& r);
@@ -67,4 +73,5 @@ private:
 
     PurchaseOrderStore m_store;
     bool m_loaded = false;
+    bool m_numbered = true;
 };

@@ -208,7 +208,8 @@ bool frmSuppliersPayments::GenerateSupplierTransactionNo() {
 void frmSuppliersPayments::LoadSupplierTransaction() {
     dtpDate->setVisible(false);
     txtDate->setVisible(true);
-    const std::optional<LedgerEntry> e = m_store.Read();
+    m_read = m_store.Read();
+    const std::optional<LedgerEntry>& e = m_read;
     if (!e)
         return;
     txtEntry[0]->setText(e->transactionNo);
@@ -295,10 +296,15 @@ LedgerEntry frmSuppliersPayments::typedEntry() const {
     e.address1 = Address1->text();
     e.address2 = Address2->text();
     e.postCode = PostCode->text();
-    // What the mode hides is not part of the entry.
-    e.paidBy = !Frame3->isVisibleTo(this) ? QString() : TxtOther->text();
-    e.creditAmount = !TxtCredit->isVisibleTo(this) ? QString() : amount(TxtCredit);
-    e.debtAmount = !TxtDebt->isVisibleTo(this) ? QString() : amount(TxtDebt);
+    // What the mode hides is not part of a new entry; an edited one keeps it as stored (a
+    // row may hold both a credit and a debt), since the user could not change it.
+    const LedgerEntry stored = State == 1 && m_read ? *m_read : LedgerEntry();
+    const auto shownOr = [this](const QWidget* shown, const QString& typed, const QString& kept) {
+        return shown->isVisibleTo(this) ? typed : kept;
+    };
+    e.paidBy = shownOr(Frame3, TxtOther->text(), stored.paidBy);
+    e.creditAmount = shownOr(TxtCredit, amount(TxtCredit), stored.creditAmount);
+    e.debtAmount = shownOr(TxtDebt, amount(TxtDebt), stored.debtAmount);
     e.salesPerson = CurrentUser.Name;
     return e;
 }

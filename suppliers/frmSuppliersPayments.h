@@ -84,6 +84,7 @@ private:
     LedgerEntry typedEntry() const;
 
     SupplierLedgerStore m_store;
+    std::optional<LedgerEntry> m_read; // the edited entry as it was read
     bool m_loaded = false;
     bool m_numbered = true;
 };

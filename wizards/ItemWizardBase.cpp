@@ -165,13 +165,19 @@ void ItemWizardBase::buildControls() {
 void ItemWizardBase::connectHandlers() {
     connect(Text17, &QLineEdit::textChanged, this, &ItemWizardBase::FabricLine);
     connect(Combo1, &QComboBox::editTextChanged, this, &ItemWizardBase::FabricLine);
-    connect(Text18, &QLineEdit::textChanged, this, &ItemWizardBase::Cal);
+    connect(Text18, &QLineEdit::textChanged, this, [this] {
+        // Reformatting the box under the caret would mix the typed digits into the decimals
+        // ("25" became "2.01"); it is formatted when the user leaves it.
+        m_typing = Text18->isModified() ? Text18 : nullptr;
+        Cal();
+        m_typing = nullptr;
+    });
     connect(TxtNoOfTieBacks, &QLineEdit::textChanged, this, [this] {
         if (pricedByQuantity())
             Cal();
     });
-    for (QLineEdit* b : {TxtDeliveryCosting, TxtLabour, Text1})
-        connect(b, &QLineEdit::editingFinished, this, &ItemWizardBase::Cal);
+    for (QLineEdit* b : {Text18, TxtDeliveryCosting, TxtLabour, Text1})
+        connect(b, &QLineEdit::editingFinished, this, [this, b] { CostBox_LostFocus(b); });
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &ItemWizardBase::nsdProduct_Click);
     connect(CboTieBacks, &QComboBox::textActivated, this, &ItemWizardBase::CboTieBacks_Click);
     connect(dtpDate, &QDateEdit::dateChanged, this, &ItemWizardBase::dtpDate_Change);
@@ -323,13 +329,22 @@ void ItemWizardBase::Cal() {
     if (m_calculating)
         return;
     m_calculating = true;
+    // A refused amount stays as typed for the user to mend and counts 0 meanwhile.
+    const auto usable = [](const QLineEdit* b) {
+        return costing::AmountRefusal(QString(), b->text()).isEmpty();
+    };
     QStringList amounts;
     for (QLineEdit* b : costBoxes()) {
-        b->setText(costing::MoneyOrAsTyped(b->text()));
+        if (!usable(b)) {
+            amounts << QString();
+            continue;
+        }
+        if (b != m_typing)
+            b->setText(costing::MoneyOrAsTyped(b->text()));
         amounts << b->text();
     }
     for (QLineEdit* b : uncheckedCostBoxes())
-        amounts << b->text();
+        amounts << (usable(b) ? b->text() : QString());
     if (pricedByQuantity()) {
         const costing::ItemPrice price = costing::PriceItem(amounts, TxtNoOfTieBacks->text());
         TxtGrandTotal->setText(price.grandTotal);
@@ -338,6 +353,42 @@ void ItemWizardBase::Cal() {
         TxtGrandTotal->setText(costing::SumAmounts(amounts));
     }
     m_calculating = false;
+}
+
+void ItemWizardBase::CostBox_LostFocus(QLineEdit* box) {
+    box->setModified(false);
+    const QString refusal = costing::AmountRefusal(captionOf(box), box->text());
+    // The message takes the focus, which must not report the same box a second time.
+    if (!refusal.isEmpty() && !m_refusing) {
+        m_refusing = true;
+        MsgBox(refusal, vb::vbExclamation);
+        m_refusing = false;
+    }
+    Cal();
+}
+
+QString ItemWizardBase::captionOf(QWidget* box) const {
+    const QLabel* label = m_labels.value(box);
+    QString caption = label ? label->text() : box->objectName();
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    if (caption.endsWith(QLatin1Char(':')))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+bool ItemWizardBase::amountsUsable() {
+    for (QLineEdit* b : costBoxes() + uncheckedCostBoxes()) {
+        if (!b->isVisibleTo(this))
+            continue;
+        const QString refusal = costing::AmountRefusal(captionOf(b), b->text());
+        if (!refusal.isEmpty()) {
+            MsgBox(refusal, vb::vbExclamation);
+            b->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 void ItemWizardBase::nsdProduct_Click() {
@@ -428,21 +479,31 @@ void ItemWizardBase::LoadWizardRecord() {
     applyOwnFields(f);
 }
 
-void ItemWizardBase::NewItemNumber() {
-    HPtxtFields[1]->setText(wizarditems::NewItemNumber(objectName(), m_today()));
+bool ItemWizardBase::NewItemNumber() {
+    const QString number = wizarditems::NewItemNumber(objectName(), m_today());
+    if (number.isEmpty())
+        return false;
+    HPtxtFields[1]->setText(number);
+    return true;
+}
+
+bool ItemWizardBase::haveItemNumber(bool fresh) {
+    return (!fresh && !HPtxtFields[1]->text().isEmpty()) || NewItemNumber();
 }
 
 void ItemWizardBase::SaveWizardItem() {
-    if (!m_sink)
+    if (!m_sink || !amountsUsable())
         return;
-    if (State == 1)
-        NewItemNumber();
+    // A reopened item saved as new gets a number of its own; the window stays open when no
+    // number can be taken.
+    if (!haveItemNumber(State == 1))
+        return;
     wizarditems::SaveItem(*m_sink, ItemColumns(false));
     accept();
 }
 
 void ItemWizardBase::UpdateWizardItem() {
-    if (!m_sink || !m_traits.canUpdate)
+    if (!m_sink || !m_traits.canUpdate || !amountsUsable())
         return;
     if (!wizarditems::UpdateItem(*m_sink, TxtRow->text(), ItemColumns(true), m_byItemNumber)) {
         MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."),

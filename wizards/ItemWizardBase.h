@@ -90,7 +90,12 @@ public:
     // Recalculates the price from the member's cost boxes.
     virtual void Cal();
     void FabricLine();
-    void NewItemNumber();
+    // A cost box left by the user: an amount below 0 or too large to hold is refused with a
+    // message naming the box (it stays as typed and counts 0); then the price is recalculated.
+    void CostBox_LostFocus(QLineEdit* box);
+    // False, with the box left as it was, when no number could be taken (the user has been
+    // told why).
+    bool NewItemNumber();
     void SaveWizardItem();
     void UpdateWizardItem();
     void LoadWizardRecord();
@@ -151,6 +156,13 @@ private:
     void setUpProductPicker();
     void setDateText(const QDate& day);
     QStringList commonFields() const;
+    // The caption of a box as its label shows it, without "&" and the closing ":".
+    QString captionOf(QWidget* box) const;
+    // False after refusing the first shown cost box whose amount cannot be used.
+    bool amountsUsable();
+    // The item number a save hands over, taken now when the item has none yet (or, for
+    // `fresh`, always); false when none could be taken.
+    bool haveItemNumber(bool fresh);
 
     QFormLayout* m_idForm;
     QFormLayout* m_costForm;
@@ -160,4 +172,7 @@ private:
     bool m_prepared = false;
     bool m_byItemNumber = false;
     bool m_calculating = false;
+    bool m_refusing = false;
+    // The cost box the user is typing into: Cal leaves its text as typed.
+    const QLineEdit* m_typing = nullptr;
 };

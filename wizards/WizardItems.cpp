@@ -1,6 +1,6 @@
 #include "wizards/WizardItems.h"
 
-#include "core/data/modADO.h"
+#include "core/data/EditorSave.h"
 #include "jobs/IJobItemSink.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -30,8 +30,11 @@ QString ItemNumber(const QString& prefix, const QDate& day, int counter) {
 
 QString NewItemNumber(const QString& window, const QDate& day) {
     const WizardKind* kind = KindOf(window);
-    const int counter = GetNextNumber(QStringLiteral("tbl_AR_PaymentHistory"));
-    return ItemNumber(kind ? QString::fromLatin1(kind->prefix) : QString(), day, counter);
+    const std::optional<int> counter =
+        TakeNumber(QStringLiteral("tbl_AR_PaymentHistory"), window, QStringLiteral("NewItemNumber"));
+    if (!counter)
+        return QString();
+    return ItemNumber(kind ? QString::fromLatin1(kind->prefix) : QString(), day, *counter);
 }
 
 QString CleanField(QString value) {

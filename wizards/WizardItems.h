@@ -21,8 +21,10 @@ const WizardKind* KindOf(const QString& window);
 
 // prefix + yyyymmdd + "-" + counter: "C20240315-57".
 QString ItemNumber(const QString& prefix, const QDate& day, int counter);
-// The window's next item number from the counter all wizards share ("-0" when it cannot be
-// read), dated `day`.
+// The window's next item number from the counter all wizards share, dated `day`. Empty when
+// no number can be taken (another copy of the program holds the write lock, or a database
+// error): the user has then been told why, and the caller keeps no number rather than one
+// ending in "-0".
 QString NewItemNumber(const QString& window, const QDate& day = QDate::currentDate());
 
 // A value as it may stand in a wizard record or an item line: "~" becomes "-", "|" a "/",

@@ -43,9 +43,10 @@ bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList) {
     return next == SaveNext::AddAnother;
 }
 
-std::optional<int> TakeNumber(const RecordStore& store, const QString& source, const QString& procedure) {
-    NumberingFailure failure;
-    const std::optional<int> number = store.NextNumber(&failure);
+namespace {
+
+std::optional<int> reportNumbering(const std::optional<int>& number, const NumberingFailure& failure,
+                                   const QString& source, const QString& procedure) {
     if (number)
         return number;
     if (failure.busy)
@@ -53,6 +54,20 @@ std::optional<int> TakeNumber(const RecordStore& store, const QString& source, c
     else
         ShowAndLogError(failure.error, source, procedure);
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> TakeNumber(const RecordStore& store, const QString& source, const QString& procedure) {
+    NumberingFailure failure;
+    const std::optional<int> number = store.NextNumber(&failure);
+    return reportNumbering(number, failure, source, procedure);
+}
+
+std::optional<int> TakeNumber(const QString& counter, const QString& source, const QString& procedure) {
+    NumberingFailure failure;
+    const std::optional<int> number = TryGetNextNumber(counter, &failure);
+    return reportNumbering(number, failure, source, procedure);
 }
 
 bool ReportDeleteVerdict(const DeleteVerdict& verdict) {

@@ -34,6 +34,9 @@ bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList);
 // `procedure`), and gives nothing: an editor then does not open rather than number a
 // record 0.
 std::optional<int> TakeNumber(const RecordStore& store, const QString& source, const QString& procedure);
+// The same for a counter that numbers something other than a store's rows (item and page
+// numbers): nothing, after telling the user why, rather than a number 0.
+std::optional<int> TakeNumber(const QString& counter, const QString& source, const QString& procedure);
 
 // True when the delete may go ahead; otherwise shows the refusal (critical icon).
 bool ReportDeleteVerdict(const DeleteVerdict& verdict);

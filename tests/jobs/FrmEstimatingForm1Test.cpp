@@ -1,12 +1,14 @@
 // The estimating pages window: loading, editing cells, the options menu, the toolbar, the
 // product pick, the letter and the job editor's buttons that open it.
 #include "jobs/FrmEstimatingForm1.h"
+#include "core/data/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/RichTextBox.h"
+#include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/JobTest.h"
 
 #include <QAction>
@@ -451,6 +453,23 @@ TEST_F(FrmEstimatingForm1Test, TheLetterNeedsACustomerAndFillsTheTemplate) {
     EXPECT_EQ(w->Views->currentWidget(), w->MSHFlexGrid1);
     EXPECT_EQ(w->cmdShowLetter->text(), "Show Est Letter");
     EXPECT_FALSE(w->cmdPrintLetter->isEnabled());
+}
+
+// Another copy of the program holding the write lock: the page number is not replaced by
+// "ET-00000"; the user is told, and the next try takes the number.
+TEST_F(FrmEstimatingForm1Test, NoPageNumberIsTakenWhileTheDatabaseIsBusy) {
+    setNextJobNumber(57);
+    open(pageLine({{3, "a"}}));
+    const QString before = w->txtEntry[0]->text();
+    {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        w->cmdNewNumber_Click();
+    }
+    EXPECT_EQ(prompts().messages(), QStringList{msg::kDatabaseBusy});
+    EXPECT_EQ(w->txtEntry[0]->text(), before);
+    w->cmdNewNumber_Click();
+    EXPECT_EQ(w->txtEntry[0]->text(), "ET-00057");
 }
 
 TEST_F(FrmEstimatingForm1Test, TheHiddenButtonsNumberTheEstimateAndChangeTheCustomer) {

@@ -3,17 +3,21 @@
 #include "schedule/FrmDataEntry2.h"
 #include "core/data/DatabaseFiles.h"
 #include "core/data/modADO.h"
+#include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/NSDataCombo.h"
 #include "schedule/ScheduleBook.h"
 #include "tests/core/data/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 using schedule::kUnavailable;
@@ -69,6 +73,17 @@ protected:
         p.Last->setText(address);
         p.Telephone->setText("T: 1");
     }
+    // Every stored row as its date and day key, in the order written.
+    static QStringList bookedDays() {
+        db::Connection book;
+        book.Open(rt::ResolvePath("Data\\schedule.mdb"));
+        db::Recordset rs;
+        rs.Open("SELECT \"Ctrl#\", MI FROM appointments ORDER BY rowid", book);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << rs.Fields(0).Value().Text().left(10) + "|" + rs.Fields(1).Value().Text();
+        return out;
+    }
     static QString row(const FrmDataEntry2& p, const QString& time) {
         const QTreeWidgetItem* r = p.ListView2->topLevelItem(schedule::SlotTimes().indexOf(time));
         QStringList cells;
@@ -87,7 +102,8 @@ TEST_F(PlannerTest, WithoutStaffThePlannerRefusesToOpen) {
     FrmDataEntry2 planner;
     prompts().answerMsg(vb::vbOK);
     EXPECT_FALSE(planner.Form_Load());
-    EXPECT_EQ(planner.Combo1->currentText(), "NO AVAILABLE STAFF");
+    EXPECT_EQ(planner.Combo1->currentText(), "");
+    EXPECT_EQ(planner.Combo1->placeholderText(), "NO AVAILABLE STAFF");
     EXPECT_EQ(prompts().messages(),
               QStringList{"There are no available staff records setup to use this scheduling option \n"
                           "Please setup your staff/Outworkers records first, then run this option again"});
@@ -113,6 +129,63 @@ TEST_F(PlannerTest, ABookingShowsInItsSlotAfterReopeningAndOnlyOnItsDayAndStaff)
     p->Combo1->setCurrentIndex(1); // SM-00034: its own day book
     p->Combo1_Click();
     EXPECT_EQ(row(*p, "09:30"), "|||||");
+}
+
+// The staff box picks from the staff list only: a name typed into it (and Enter) neither
+// joins the list nor keys a day, so the booking goes to the staff member shown.
+TEST_F(PlannerTest, ATypedStaffNameBooksNobody) {
+    auto p = open();
+    p->Combo1->setFocus();
+    QTest::keyClicks(p->Combo1, "Zed");
+    QTest::keyClick(p->Combo1, Qt::Key_Return);
+    EXPECT_EQ(p->Combo1->count(), 2);
+    EXPECT_EQ(p->Combo1->currentText(), "SM-00012 - Al");
+    EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00012");
+    fill(*p, "Ann", "1 High St");
+    p->cmdBook_Click();
+    EXPECT_EQ(bookedDays(), QStringList{"2026-02-01|2026-02-01 SM-00012"});
+}
+
+// A day changed with the keys moves the caption, the grid and the booking with it: the date
+// and the day key come from the one day shown.
+TEST_F(PlannerTest, AnArrowKeyDayChangeMovesTheGridAndTheBooking) {
+    auto p = open();
+    fill(*p, "Ann", "1 High St");
+    p->cmdBook_Click();
+    auto* days = p->Calendar1->findChild<QAbstractItemView*>();
+    ASSERT_NE(days, nullptr);
+    QTest::keyClick(days, Qt::Key_Right);
+    ASSERT_EQ(p->Calendar1->selectedDate(), QDate(2026, 2, 2));
+    EXPECT_EQ(p->lblDate->text(), "Monday, February 02, 2026");
+    EXPECT_EQ(p->DayKey(), "2026-02-02 SM-00012");
+    EXPECT_EQ(row(*p, "09:30"), "|||||");
+    fill(*p, "Bob", "2 Low St");
+    p->cmdBook_Click();
+    EXPECT_EQ(row(*p, "09:30").section('|', 0, 0), "Bob");
+    EXPECT_EQ(bookedDays(),
+              QStringList({"2026-02-01|2026-02-01 SM-00012", "2026-02-02|2026-02-02 SM-00012"}));
+    // The day buttons move the calendar, and the day follows it the same way.
+    p->cmdPrevDay_Click();
+    EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00012");
+    EXPECT_EQ(row(*p, "09:30").section('|', 0, 0), "Ann");
+}
+
+// With two copies open, an unblock removes only the block its grid showed: a slot that
+// another copy unblocked and booked meanwhile keeps the booking.
+TEST_F(PlannerTest, AnUnblockAfterAnotherCopyBookedTheSlotDeletesNothing) {
+    auto p = open("08:00");
+    p->SlotMenu_Click(Action::Block);
+    auto other = open("08:00");
+    other->SlotMenu_Click(Action::Unblock);
+    fill(*other, "Cy", "3 Oak Rd");
+    other->cmdBook_Click();
+    EXPECT_EQ(row(*p, "08:00").section('|', 0, 0), kUnavailable); // p still shows the block
+    prompts().answerMsg(vb::vbOK);
+    p->SlotMenu_Click(Action::Unblock);
+    EXPECT_EQ(prompts().messages(), QStringList{"This time slot is no longer blocked: another user has "
+                                                "changed it. The schedule has been refreshed."});
+    EXPECT_EQ(row(*p, "08:00").section('|', 0, 0), "Cy");
+    EXPECT_EQ(bookedDays(), QStringList{"2026-02-01|2026-02-01 SM-00012"});
 }
 
 TEST_F(PlannerTest, BookingRefusesWhatIsMissingOrTakenInItsOrder) {

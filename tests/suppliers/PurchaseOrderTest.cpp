@@ -12,6 +12,7 @@
 #include "platform/ui/StatusBar.h"
 #include "suppliers/frmStockOnOrder.h"
 #include "suppliers/frmStockOnOrderAE.h"
+#include "tests/core/data/HeldWriteLock.h"
 #include "tests/suppliers/SuppliersFixture.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -93,6 +95,39 @@ TEST_F(PurchaseOrderTest, AJobLineRaisesAnOrderThatCountsOnlyWhenSaved) {
         EXPECT_EQ(order(pk, "AddedByFK"), "3");
         ++pk;
     }
+}
+
+// Another copy of the program holding the write lock: a new order is not opened by its
+// editor, its save stores no order under key 0, and it is saved under its own number once
+// the lock is gone.
+TEST_F(PurchaseOrderTest, ANewOrderIsNeverStoredUnderKeyZero) {
+    std::optional<test::HeldWriteLock> lock(std::in_place, DbPath);
+    frmStockOnOrderAE direct;
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_EQ(direct.ShowModal(), QDialog::Rejected); // the strict modal runner fails the test if it opens
+    EXPECT_EQ(messages(), QStringList{msg::kDatabaseBusy});
+
+    prompts().clear();
+    ui::PushModalHandler([&](QDialog& d) {
+        auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+        EXPECT_FALSE(e.cmdSave->isEnabled());
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        EXPECT_EQ(order(0, "PK"), "<no row>");
+        lock.reset();
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return e.result();
+    });
+    prompts().answerMsg(vb::vbOK);
+    const int result = main->ShowModalForm("frmStockOnOrderAE", [](QWidget& w) {
+        dynamic_cast<IPurchaseOrderEntry&>(w).RaiseFromJob(
+            {"OR-00007", "Ann Lee,CUS-00002", "Plain lining", "2"});
+    });
+    EXPECT_EQ(messages(), QStringList({msg::kDatabaseBusy, msg::kDatabaseBusy, msg::kNewSaved}));
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(order(0, "PK"), "<no row>");
+    EXPECT_EQ(order(40, "Product"), "Plain lining");
 }
 
 // The job editor's "Add To Purchase Order List" with the real editor: the order is loaded

@@ -204,6 +204,37 @@ TEST_F(SupplierLedgerTest, AnEditedEntryKeepsItsKindAndItsNumber) {
     EXPECT_FALSE(invoice->Frame3->isVisibleTo(invoice.get()));
 }
 
+// Older or imported rows may hold both a credit and a debt. The edit shows one of them; the
+// other, hidden, is kept as stored rather than written empty, and so is a hidden payment method.
+TEST_F(SupplierLedgerTest, AnEditedRowKeepsWhatItsModeHides) {
+    const struct {
+        const char* credit;
+        const char* debt;
+        const char* paidBy;
+        const char* typed; // into the shown amount; nullptr: saved unchanged
+        const char* credits;
+        const char* debts;
+    } cases[] = {{"100.00", "50.00", "CASH", nullptr, "100.00", "50.00"},
+                 {"100.00", "50.00", "CASH", "120", "120.00", "50.00"},
+                 {"", "50.00", "CHEQUE 7", "60", "", "60.00"}};
+    int pk = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(pk);
+        addEntry(pk, "SUP-00005", c.credit, c.debt, c.paidBy);
+        auto e = editEntry(pk);
+        if (c.typed)
+            (e->TxtCredit->isVisibleTo(e.get()) ? e->TxtCredit : e->TxtDebt)->setText(c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        e->cmdSave_Click();
+        EXPECT_EQ(messages(), QStringList({msg::kChangesSaved}));
+        EXPECT_EQ(entry(pk, "CreditAmount"), c.credits);
+        EXPECT_EQ(entry(pk, "DebtAmount"), c.debts);
+        EXPECT_EQ(entry(pk, "PaidBy"), c.paidBy);
+        ++pk;
+    }
+}
+
 TEST_F(SupplierLedgerTest, ANumberAlreadyUsedIsRefusedUntilANewOneIsTaken) {
     addEntry(1, "SUP-00005", "", "1.00");
     CN.Execute("UPDATE SuppliersPaymentAccounts SET TransactionNo = ?", {"TRA" + today() + "-40"});

@@ -1,6 +1,8 @@
 // The curtain item's record, its summary with VAT, and the item numbers and rows every
 // wizard hands to the job.
+#include "core/data/EditorMessages.h"
 #include "jobs/IJobItemSink.h"
+#include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/JobTest.h"
 #include "wizards/CurtainRecord.h"
 #include "wizards/CurtainSummary.h"
@@ -195,6 +197,22 @@ TEST_F(ItemNumbers, AllWizardsShareOneCounter) {
     EXPECT_EQ(wizarditems::NewItemNumber(QStringLiteral("WizardForBlinds"), day), "SB20240315-58");
     EXPECT_STREQ(wizarditems::KindOf(QStringLiteral("WizardTemp"))->tag, "TieBacksWizard");
     EXPECT_EQ(wizarditems::KindOf(QStringLiteral("FrmCurtainsAE")), nullptr);
+}
+
+// Another copy of the program holding the write lock: no number ending in "-0", but an empty
+// one after the busy message, and nothing used up.
+TEST_F(ItemNumbers, NoNumberWhileTheDatabaseIsBusy) {
+    start();
+    CN.Execute(
+        QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 57 WHERE TableName = 'tbl_AR_PaymentHistory'"));
+    const QDate day(2024, 3, 15);
+    {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        EXPECT_EQ(wizarditems::NewItemNumber(QStringLiteral("MainWizard"), day), "");
+        EXPECT_EQ(prompts().messages(), QStringList{msg::kDatabaseBusy});
+    }
+    EXPECT_EQ(wizarditems::NewItemNumber(QStringLiteral("MainWizard"), day), "C20240315-57");
 }
 
 } // namespace

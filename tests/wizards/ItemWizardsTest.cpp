@@ -1,10 +1,12 @@
 // The item wizards as windows: their starting boxes, prices worked out as the boxes change,
 // records read back, and items saved into a job, updated and reopened from it.
+#include "core/data/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/files/ListFile.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
+#include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/JobTest.h"
 #include "wizards/FrmTieBacksWizard.h"
 #include "wizards/WizardCushions.h"
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +132,114 @@ TEST_F(ItemWizardsTest, TheBlindPriceFollowsItsBoxes) {
     EXPECT_EQ(w->TxtLabour->text(), "free");
     EXPECT_EQ(w->TxtGrandTotal->text(), "1075.00");
     EXPECT_TRUE(prompts().shown().empty());
+}
+
+// Typed key by key, the cost box keeps its digits and prices what was typed; it is formatted
+// when left. Reformatting it on every keystroke turned "25" into "2.01".
+TEST_F(ItemWizardsTest, TheCostBoxPricesWhatIsTypedAndIsFormattedWhenLeft) {
+    const std::function<std::unique_ptr<ItemWizardBase>()> wizards[] = {
+        [this] { return open<WizardForBlinds>(); }, [this] { return open<WizardCushions>(); },
+        [this] { return open<WizardPelmet>(); }, [this] { return open<FrmTieBacksWizard>(); }};
+    const struct {
+        const char* typed;
+        const char* formatted;
+    } cases[] = {{"25", "25.00"}, {"125.5", "125.50"}, {"0.75", "0.75"}};
+    for (const auto& make : wizards) {
+        for (const auto& c : cases) {
+            auto w = make();
+            SCOPED_TRACE(w->objectName().toStdString() + " " + c.typed);
+            w->TxtNoOfTieBacks->setText("1"); // tie-backs come in pairs
+            w->Text18->clear();
+            QTest::keyClicks(w->Text18, c.typed);
+            EXPECT_EQ(w->Text18->text(), c.typed);
+            EXPECT_EQ(w->TxtGrandTotal->text(), c.formatted);
+            leave(w->Text18);
+            EXPECT_EQ(w->Text18->text(), c.formatted);
+            EXPECT_EQ(w->TxtGrandTotal->text(), c.formatted);
+        }
+    }
+    EXPECT_TRUE(prompts().shown().empty());
+}
+
+// An amount below 0 or too large to hold is refused by name when its box is left, counts
+// nothing meanwhile, and keeps the item from being saved until it is mended.
+TEST_F(ItemWizardsTest, AnAmountBelowZeroOrTooLargeIsRefusedByName) {
+    const struct {
+        const char* box;
+        const char* caption;
+        const char* typed;
+    } cases[] = {{"Text18", "Cost", "1e400"},
+                 {"Text18", "Cost", "-5"},
+                 {"TxtDeliveryCosting", "Blind Price Inc Vat/Tax", "-0.01"},
+                 {"TxtLabour", "Delivery Costing", "1e999"},
+                 {"Text1", "Fitting Costing", "-20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        auto w = open<WizardForBlinds>();
+        auto* box = w->findChild<QLineEdit*>(c.box);
+        ASSERT_NE(box, nullptr);
+        const QString refusal = QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" "
+                                               "cannot be used.")
+                                    .arg(c.caption, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        box->clear();
+        QTest::keyClicks(box, c.typed);
+        leave(box);
+        EXPECT_EQ(prompts().messages(), QStringList{refusal});
+        EXPECT_EQ(box->text(), c.typed);
+        EXPECT_EQ(w->TxtGrandTotal->text(), "0.00");
+
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        w->CmdFinishTwo->click();
+        EXPECT_EQ(prompts().messages(), QStringList{refusal});
+        EXPECT_EQ(rows(), 0);
+
+        prompts().clear();
+        type(box, "2");
+        w->CmdFinishTwo->click();
+        EXPECT_TRUE(prompts().shown().empty());
+        ASSERT_EQ(rows(), 1);
+        EXPECT_EQ(cell(1, 1), "2.00");
+        job->TxtList2->clear();
+        job->LoadTxtList2();
+    }
+}
+
+// Another copy of the program holding the write lock: no item number ending in "-0" is
+// shown or handed to the job; the user is told, and the next try numbers the item.
+TEST_F(ItemWizardsTest, NoItemNumberIsTakenWhileTheDatabaseIsBusy) {
+    std::unique_ptr<WizardForBlinds> w;
+    {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        w = open<WizardForBlinds>();
+        EXPECT_EQ(w->HPtxtFields[1]->text(), "");
+        prompts().answerMsg(vb::vbOK);
+        w->cmdGenerate->click();
+        EXPECT_EQ(w->HPtxtFields[1]->text(), "");
+        prompts().answerMsg(vb::vbOK);
+        w->CmdFinishTwo->click();
+        EXPECT_EQ(rows(), 0);
+        EXPECT_EQ(prompts().messages(), QStringList(3, msg::kDatabaseBusy));
+    }
+    prompts().clear();
+    w->CmdFinishTwo->click();
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(cell(1, 5), "SB20240315-57");
+
+    // A reopened item saved as new needs a number of its own: without one it stays open.
+    auto again = open<WizardForBlinds>(1);
+    {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        again->CmdFinishTwo->click();
+        EXPECT_EQ(prompts().messages(), QStringList{msg::kDatabaseBusy});
+    }
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(again->HPtxtFields[1]->text(), "SB20240315-57");
+    EXPECT_NE(again->result(), QDialog::Accepted);
 }
 
 TEST_F(ItemWizardsTest, APickedProductSetsThePriceAndFabric) {
