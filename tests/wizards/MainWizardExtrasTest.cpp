@@ -284,6 +284,10 @@ TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
         expected << value.trimmed();
     expected[3] = "90";
     expected[38] = expected[39] = "12.00";
+    // Line 15 selects "Cancel" (the design choice), whose click works the fabric out again.
+    const QStringList worked = {"Plain Fabric Used", "0", "0", "9", "0.0", "99", "251.46"};
+    for (int i = 0; i < worked.size(); ++i)
+        expected[5 + i] = worked[i];
     EXPECT_EQ(o->CurtainFileValues(), expected);
 
     // A bad line 20 leaves every box as it was, line 17 included; so does a short file.
