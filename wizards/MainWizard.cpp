@@ -469,6 +469,8 @@ void MainWizard::buildControls() {
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     MSFlexGrid2 = new ui::FlexGrid(SSTab1);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    // The summary is read, not edited: Tab moves on to "Get Info" instead of along the cells.
+    MSFlexGrid2->setTabKeyNavigation(false);
     Text24 = new QPlainTextEdit(SSTab1);
     Text24->setObjectName(QStringLiteral("Text24"));
     Text25 = new QPlainTextEdit(SSTab1);
@@ -509,6 +511,9 @@ void MainWizard::buildControls() {
     TxtTotal = box(wizard1, QStringLiteral("TxtTotal"), QStringLiteral("0.00"));
     TxtViewOnly = box(wizard1, QStringLiteral("TxtViewOnly"), QStringLiteral("0"));
     TxtViewOnly->setMaximumWidth(24);
+    TxtVat->setToolTip(QStringLiteral("Vat/Tax rate %"));
+    TotalCostingVat->setToolTip(QStringLiteral("Vat/Tax"));
+    TxtTotal->setToolTip(QStringLiteral("Total with Vat/Tax"));
     for (QWidget* w : {static_cast<QWidget*>(TxtVat), static_cast<QWidget*>(TotalCostingVat),
                        static_cast<QWidget*>(TxtTotal)})
         right->addWidget(w);
