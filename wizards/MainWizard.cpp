@@ -153,11 +153,26 @@ QString crlf(QString text) {
     return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
-QString tick(const QCheckBox* b) {
-    return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+// A box's text as the curtain record holds it, and the box set from it.
+QString recordText(const QWidget* box) {
+    if (const auto* c = qobject_cast<const QCheckBox*>(box))
+        return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const auto* o = qobject_cast<const QRadioButton*>(box))
+        return o->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (const auto* l = qobject_cast<const QComboBox*>(box))
+        return l->currentText();
+    return static_cast<const QLineEdit*>(box)->text();
 }
-QString truth(const QRadioButton* b) {
-    return b->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+
+void setRecordText(QWidget* box, const QString& text) {
+    if (auto* c = qobject_cast<QCheckBox*>(box))
+        c->setChecked(int(rt::Val(text)) != 0);
+    else if (auto* o = qobject_cast<QRadioButton*>(box))
+        setOption(o, text == QLatin1String("True"));
+    else if (auto* l = qobject_cast<QComboBox*>(box))
+        l->setEditText(text);
+    else
+        static_cast<QLineEdit*>(box)->setText(text);
 }
 
 } // namespace
@@ -1361,70 +1376,82 @@ void MainWizard::LabourCosting() {
 
 // --- Record ---------------------------------------------------------------------------------------
 
+// Each record field and the box it is read from and set back into.
+std::vector<std::pair<CurtainRecord::Field, QWidget*>> MainWizard::recordBoxes() const {
+    using R = CurtainRecord;
+    return {{&R::room, TxtRoom},
+            {&R::style, CboCurtainStyle},
+            {&R::description, TxtDescription},
+            {&R::track, Text1},
+            {&R::drop, Text4},
+            {&R::fabricWidth, Text2},
+            {&R::fullness, Text3},
+            {&R::repeat, Text5},
+            {&R::patternsPerDrop, Text6},
+            {&R::widths, Text7},
+            {&R::totalInches, Text8},
+            {&R::hem, Text9},
+            {&R::trackMetric, Text11},
+            {&R::fabricWidthMetric, Text12},
+            {&R::dropMetric, Text13},
+            {&R::repeatMetric, Text14},
+            {&R::fabricName, Text16},
+            {&R::hemMetric, Text19},
+            {&R::fullnessMetric, Text20},
+            {&R::cutDrop, Text40},
+            {&R::cutDropMetric, Text41},
+            {&R::inchesInput, Check1},
+            {&R::liningByMetres, Check3},
+            {&R::allSides, Check5},
+            {&R::top, Check6},
+            {&R::bottom, Check7},
+            {&R::twoSides, Check8},
+            {&R::fourSides, Check9},
+            {&R::lining, Check11},
+            {&R::interlining, Check12},
+            {&R::fabricPrice, Combo1},
+            {&R::tapePrice, Combo2},
+            {&R::labourPrice, Combo3},
+            {&R::trimPrice, Combo7},
+            {&R::tieBackStyle, Combo9},
+            {&R::trimKind, Combo11},
+            {&R::noTieBacks, Option1},
+            {&R::tieBacks, Option2},
+            {&R::tieBackSize, CboTieBacks},
+            {&R::tieBackCount, TxtNoOfTieBacks},
+            {&R::tieBackPrice, TxtTieBacksUnitPrice},
+            {&R::trimDescription, CboTrims},
+            {&R::trimName, FText46},
+            {&R::metres, Text10},
+            {&R::autoTrack, TxtAutoTrack},
+            {&R::timesTwoAndHalf, Option3},
+            {&R::timesThree, Option4},
+            {&R::cancelAutoMeasure, OptionCancel},
+            {&R::borderCutSize, TxtBorderCutSize},
+            {&R::trimCostMetres, Text28},
+            {&R::trimInches, TxtAmountInches},
+            {&R::trimMetres, TxtAmountMetres},
+            {&R::trimCost, Text29},
+            {&R::tieBackLabour, Text31},
+            {&R::labourDescription, Text32},
+            {&R::extraLabour, Text35},
+            {&R::centimetres, Option11[0]},
+            {&R::millimetres, Option11[1]},
+            {&R::autoRoundUp, Check13},
+            {&R::liningPrice, Combo4},
+            {&R::interliningPrice, Combo12},
+            {&R::vatRate, TxtVatRate}};
+}
+
+CurtainRecord MainWizard::CurtainRecordOfBoxes() const {
+    CurtainRecord r;
+    for (const auto& [field, box] : recordBoxes())
+        r.*field = recordText(box);
+    return r;
+}
+
 QString MainWizard::Record() const {
-    const QStringList values = {TxtRoom->text(),
-                                CboCurtainStyle->currentText(),
-                                TxtDescription->text(),
-                                Text1->text(),
-                                Text4->text(),
-                                Text2->text(),
-                                Text3->text(),
-                                Text5->text(),
-                                Text6->text(),
-                                Text7->text(),
-                                Text8->text(),
-                                Text9->text(),
-                                Text11->text(),
-                                Text12->text(),
-                                Text13->text(),
-                                Text14->text(),
-                                Text16->text(),
-                                Text19->text(),
-                                Text20->text(),
-                                Text40->text(),
-                                Text41->text(),
-                                tick(Check1),
-                                tick(Check3),
-                                tick(Check5),
-                                tick(Check6),
-                                tick(Check7),
-                                tick(Check8),
-                                tick(Check9),
-                                tick(Check11),
-                                tick(Check12),
-                                Combo1->currentText(),
-                                Combo2->currentText(),
-                                Combo3->currentText(),
-                                Combo7->currentText(),
-                                Combo9->currentText(),
-                                Combo11->currentText(),
-                                truth(Option1),
-                                truth(Option2),
-                                CboTieBacks->currentText(),
-                                TxtNoOfTieBacks->text(),
-                                TxtTieBacksUnitPrice->text(),
-                                CboTrims->currentText(),
-                                FText46->text(),
-                                Text10->text(),
-                                TxtAutoTrack->text(),
-                                truth(Option3),
-                                truth(Option4),
-                                truth(OptionCancel),
-                                TxtBorderCutSize->text(),
-                                Text28->text(),
-                                TxtAmountInches->text(),
-                                TxtAmountMetres->text(),
-                                Text29->text(),
-                                Text31->text(),
-                                Text32->text(),
-                                Text35->text(),
-                                truth(Option11[0]),
-                                truth(Option11[1]),
-                                tick(Check13),
-                                Combo4->currentText(),
-                                Combo12->currentText(),
-                                TxtVatRate->text()};
-    return curtainrecord::Write(values);
+    return CurtainRecordOfBoxes().Write();
 }
 
 void MainWizard::CompileTxtInfo() {
@@ -1438,74 +1465,55 @@ void MainWizard::LoadWizardRecord() {
     if (m_sink && row >= 1 && row <= m_sink->ItemCount())
         HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
     m_loadingRecord = true;
-    applyRecord(curtainrecord::Read(Txtinfo->text()));
+    applyRecord(CurtainRecord::Read(Txtinfo->text()));
     m_loadingRecord = false;
     m_keepStored = true;
 }
 
 // Sets the boxes in the record's read order; each box's own behaviour runs as it would when
 // the user set it, so later fields are worked out with the earlier ones in place.
-void MainWizard::applyRecord(const QStringList& v) {
-    auto field = [&v](int n) { return v.value(n - 1); };
-    TxtRoom->setText(field(1).isEmpty() ? QStringLiteral("Room No") : field(1));
-    CboCurtainStyle->setEditText(field(2));
-    TxtDescription->setText(field(3));
-    QLineEdit* const inchesAndMetric[] = {Text1,  Text4,  Text2,  Text3,  Text5,  Text6,
-                                          Text7,  Text8,  Text9,  Text11, Text12, Text13,
-                                          Text14, Text16, Text19, Text20, Text40, Text41};
-    for (int i = 0; i < 18; ++i)
-        inchesAndMetric[i]->setText(field(4 + i));
-    QCheckBox* const ticks[] = {Check1, Check3, Check5, Check6, Check7, Check8, Check9, Check11, Check12};
-    for (int i = 0; i < 9; ++i)
-        ticks[i]->setChecked(int(rt::Val(field(22 + i))) != 0);
-    Check1_Click();
-    QComboBox* const lists[] = {Combo1, Combo2, Combo3, Combo7, Combo9, Combo11};
-    for (int i = 0; i < 6; ++i)
-        lists[i]->setEditText(field(31 + i));
-    if (Combo11->currentText() == QLatin1String("Trimming")) {
-        Frame10->setVisible(true);
-        Frame8->setVisible(false);
-    }
-    QLineEdit* const trims[] = {TxtBorderCutSize, Text28, TxtAmountInches, TxtAmountMetres, Text29};
-    for (int i = 0; i < 5; ++i)
-        trims[i]->setText(field(49 + i));
-    setOption(Option1, field(37) == QLatin1String("True"));
-    setOption(Option2, field(38) == QLatin1String("True"));
-    CboTieBacks->setEditText(field(39));
-    TxtNoOfTieBacks->setText(field(40));
-    TxtTieBacksUnitPrice->setText(field(41));
-    CboTrims->setEditText(field(42));
-    FText46->setText(field(43));
-    Text10->setText(field(44));
-    TxtAutoTrack->setText(field(45));
-    // The stored option sets the mode the next calculation uses; the stored figures stand.
-    const std::pair<QRadioButton*, const char*> measures[] = {
-        {Option3, "2.5"}, {Option4, "3"}, {OptionCancel, "1"}};
-    for (int i = 0; i < 3; ++i) {
-        const bool on = field(46 + i) == QLatin1String("True");
-        setOption(measures[i].first, on);
-        if (on)
-            TxtMTrack->setText(QString::fromLatin1(measures[i].second));
-    }
-    Text31->setText(field(54));
-    Text32->setText(field(55));
-    Text35->setText(field(56));
-    // The unit as stored: the metric boxes already hold their values in it.
+void MainWizard::applyRecord(const CurtainRecord& r) {
+    using R = CurtainRecord;
+    const auto bound = recordBoxes();
+    const auto boxOf = [&bound](R::Field field) {
+        return std::find_if(bound.begin(), bound.end(), [field](const auto& b) { return b.first == field; })
+            ->second;
+    };
     // A record that selects neither unit leaves the options as they were.
     m_unit = Option11[1]->isChecked() ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
-    if (field(57) == QLatin1String("True") || field(57).isEmpty())
-        m_unit = costing::MetricUnit::Centimetres;
-    if (field(58) == QLatin1String("True"))
-        m_unit = costing::MetricUnit::Millimetres;
-    setOption(Option11[0], m_unit == costing::MetricUnit::Centimetres);
-    setOption(Option11[1], m_unit == costing::MetricUnit::Millimetres);
-    for (QLabel* l : {Label60, Label62})
-        l->setText(costing::UnitCaption(m_unit));
-    if (field(59) == QLatin1String("1"))
-        Check13->setChecked(true);
-    Combo4->setEditText(field(60));
-    Combo12->setEditText(field(61));
-    TxtVatRate->setText(field(62));
+    for (R::Field field : R::ReadOrder()) {
+        const QString& value = r.*field;
+        if (field == &R::room) {
+            TxtRoom->setText(value.isEmpty() ? QStringLiteral("Room No") : value);
+        } else if (field == &R::centimetres) {
+            if (value == QLatin1String("True") || value.isEmpty())
+                m_unit = costing::MetricUnit::Centimetres;
+        } else if (field == &R::millimetres) {
+            if (value == QLatin1String("True"))
+                m_unit = costing::MetricUnit::Millimetres;
+            // The unit as stored: the metric boxes already hold their values in it.
+            setOption(Option11[0], m_unit == costing::MetricUnit::Centimetres);
+            setOption(Option11[1], m_unit == costing::MetricUnit::Millimetres);
+            for (QLabel* l : {Label60, Label62})
+                l->setText(costing::UnitCaption(m_unit));
+        } else if (field == &R::autoRoundUp) {
+            if (value == QLatin1String("1"))
+                Check13->setChecked(true);
+        } else {
+            setRecordText(boxOf(field), value);
+        }
+        if (field == &R::trimKind && value == QLatin1String("Trimming")) {
+            Frame10->setVisible(true);
+            Frame8->setVisible(false);
+        }
+        // The stored option sets the mode the next calculation uses; the stored figures stand.
+        const std::pair<R::Field, const char*> modes[] = {
+            {&R::timesTwoAndHalf, "2.5"}, {&R::timesThree, "3"}, {&R::cancelAutoMeasure, "1"}};
+        for (const auto& [option, mode] : modes)
+            if (field == option && value == QLatin1String("True"))
+                TxtMTrack->setText(QString::fromLatin1(mode));
+    }
+    Check1_Click();
     ApplyVatRate();
 }
 
@@ -1940,13 +1948,13 @@ QStringList MainWizard::CurtainFileValues() const {
     QStringList v;
     for (const QLineEdit* b : fileTextBoxes())
         v << b->text();
-    v << truth(Option4) << truth(Option5) << truth(OptionCancel) << TxtAutoTrack->text() << Text16->text()
-      << Combo1->currentText() << Combo2->currentText() << truth(Option1) << truth(Option2)
-      << CboTieBacks->currentText() << TxtNoOfTieBacks->text() << TxtTieBacksUnitPrice->text()
-      << Combo9->currentText() << tick(Check11) << tick(Check12) << Combo4->currentText()
-      << Combo12->currentText() << Combo11->currentText() << CboTrims->currentText();
+    v << recordText(Option4) << recordText(Option5) << recordText(OptionCancel) << TxtAutoTrack->text()
+      << Text16->text() << Combo1->currentText() << Combo2->currentText() << recordText(Option1)
+      << recordText(Option2) << CboTieBacks->currentText() << TxtNoOfTieBacks->text()
+      << TxtTieBacksUnitPrice->text() << Combo9->currentText() << recordText(Check11) << recordText(Check12)
+      << Combo4->currentText() << Combo12->currentText() << Combo11->currentText() << CboTrims->currentText();
     for (const QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        v << tick(c);
+        v << recordText(c);
     v << FText46->text() << TxtBorderCutSize->text() << Combo3->currentText() << Combo3->currentText();
     return v;
 }

@@ -4,12 +4,14 @@
 #include "jobs/IJobItemSink.h"
 #include "wizards/CostingSheet.h"
 #include "wizards/CurtainCosting.h"
+#include "wizards/CurtainRecord.h"
 #include "wizards/ICurtainPleats.h"
 
 #include <QDate>
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -236,6 +238,7 @@ public:
     bool CheckInputs(int step);
 
     // The record of the current boxes (62 fields), and the curtain's item row.
+    CurtainRecord CurtainRecordOfBoxes() const;
     QString Record() const;
     QStringList ItemColumns() const;
     QString Description() const;
@@ -256,7 +259,8 @@ private:
     void buildControls();
     void connectHandlers();
     void LoadWizardRecord();
-    void applyRecord(const QStringList& fields);
+    void applyRecord(const CurtainRecord& record);
+    std::vector<std::pair<CurtainRecord::Field, QWidget*>> recordBoxes() const;
     costing::FabricBoxes fabricBoxes() const;
     void setFabricBoxes(const costing::FabricBoxes& boxes);
     costing::TrimBoxes trimBoxes() const;
