@@ -4,7 +4,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/files/ListFile.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/CurtainRecord.h"
 #include "wizards/MainWizard.h"
 
@@ -25,31 +25,14 @@
 
 namespace {
 
-class MainWizardBoxesTest : public test::JobTest {
+class MainWizardBoxesTest : public test::CurtainWizardTest {
 protected:
-    void SetUp() override {
-        JobTest::SetUp();
-        start();
-        CN.Execute(
-            QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 57 WHERE TableName = 'tbl_AR_PaymentHistory'"));
-    }
     // The preferences of the worked curtain: labour 15.00, lining 5.50, tape 0.50, fullness 2, hem 9.
     static void workedOptions() {
         QString error;
         ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"),
                                  {"0.0", "15.00", "5.50", "0.00", "0.50", "2.0", "9.0", "20.00"}, error))
             << error.toStdString();
-    }
-    static std::unique_ptr<MainWizard> wizard(const ItemWizardOpening& opening = {}) {
-        auto w = std::make_unique<MainWizard>();
-        w->m_today = [] { return QDate(2024, 3, 15); };
-        w->OpenForJob(opening);
-        w->PrepareWizardMode();
-        return w;
-    }
-    static void walkTo(MainWizard& w, int step) {
-        while (w.NextStep->isEnabled() && step-- > 0)
-            w.NextStep_Click();
     }
     // Types into a box as the keyboard would: the text, then Enter.
     static void type(QLineEdit* box, const QString& text) {

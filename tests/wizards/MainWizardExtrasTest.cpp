@@ -6,7 +6,7 @@
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/NSDataCombo.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/CurtainFile.h"
 #include "wizards/MainWizard.h"
 
@@ -26,22 +26,11 @@
 
 namespace {
 
-class MainWizardExtrasTest : public test::JobTest {
+class MainWizardExtrasTest : public test::CurtainWizardTest {
 protected:
-    void SetUp() override {
-        JobTest::SetUp();
-        start();
-    }
     void TearDown() override {
         ui::SetFormFactory(QStringLiteral("FrmPrintDB"), {});
         JobTest::TearDown();
-    }
-    static std::unique_ptr<MainWizard> wizard(const ItemWizardOpening& opening = {}) {
-        auto w = std::make_unique<MainWizard>();
-        w->m_today = [] { return QDate(2024, 3, 15); };
-        w->OpenForJob(opening);
-        w->PrepareWizardMode();
-        return w;
     }
     static void addProduct(int pk, const QString& name, const QString& code, const QString& price,
                            const QString& width, const QString& repeat, const QString& info) {
