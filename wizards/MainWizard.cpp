@@ -142,10 +142,10 @@ void setOption(QRadioButton* option, bool on) {
     option->setAutoExclusive(exclusive);
 }
 
-// A list's "click or Enter": an entry chosen, or the typed text finished (Enter or leaving it).
+// A list's "click or Enter": an entry chosen from it, or Enter pressed on the typed text.
 template <typename F> void onChoose(QComboBox* list, QObject* context, F handler) {
     QObject::connect(list, &QComboBox::activated, context, handler);
-    QObject::connect(list->lineEdit(), &QLineEdit::editingFinished, context, handler);
+    QObject::connect(list->lineEdit(), &QLineEdit::returnPressed, context, handler);
 }
 
 // A summary box's text with the CR LF line ends it was built with (the box keeps bare LFs).
@@ -704,6 +704,7 @@ void MainWizard::connectHandlers() {
         connect(c, &QCheckBox::clicked, this, [this, c] { Placement_Click(c); });
     connect(Text34, &QLineEdit::textChanged, this, &MainWizard::CurtainLabour);
     onChoose(Combo3, this, [this] { CurtainLabour(); });
+    connect(Combo3->lineEdit(), &QLineEdit::editingFinished, this, &MainWizard::CurtainLabour);
     for (QLineEdit* b : {Text31, Text35})
         connect(b, &QLineEdit::textChanged, this, &MainWizard::LabourCosting);
     connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &MainWizard::ApplyPricingGroup);
@@ -1008,6 +1009,9 @@ QString boxText(const QWidget* w) {
 } // namespace
 
 bool MainWizard::CheckInputs(int step) {
+    // A view only item cannot be changed, so it must not be held on a step either.
+    if (TxtViewOnly->text() == QLatin1String("1"))
+        return true;
     const std::vector<std::vector<CheckedBox>> steps = {
         {{Combo1, "Price per Metre"}},
         {{Text1, "Track Width (Inches)"},
@@ -1513,6 +1517,18 @@ void MainWizard::applyRecord(const CurtainRecord& r) {
             if (field == option && value == QLatin1String("True"))
                 TxtMTrack->setText(QString::fromLatin1(mode));
     }
+    // What the ticks and options set from the record open up, as their clicks would.
+    if (Option2->isChecked())
+        Option2_Click();
+    else
+        Option1_Click();
+    Check11_Click();
+    Check12_Click();
+    if (Check5->isChecked())
+        Placement_Click(Check5);
+    Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
+                         Check8->isChecked() || Check9->isChecked());
+    Check3->setText(Check3->isChecked() ? QStringLiteral("Metres") : QStringLiteral("Widths"));
     Check1_Click();
     ApplyVatRate();
 }

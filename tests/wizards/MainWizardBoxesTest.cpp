@@ -188,6 +188,22 @@ TEST_F(MainWizardBoxesTest, AReopenedItemKeepsItsStoredFiguresUntilAMeasurementC
     EXPECT_EQ(again->Text10->text(), "14");
 }
 
+// A reopened item's ticks and options open up their boxes as the user's clicks did.
+TEST_F(MainWizardBoxesTest, AReopenedItemsTicksAndOptionsEnableTheirBoxes) {
+    auto w = wizard();
+    w->Option2->click();
+    w->Check11->click();
+    w->Check5->click();
+    w->Check3->click();
+    auto again = wizard({nullptr, 1, w->Record(), QString(), false});
+    EXPECT_TRUE(again->TxtTieBacksUnitPrice->isEnabled());
+    EXPECT_TRUE(again->Combo4->isEnabled());
+    EXPECT_FALSE(again->Combo12->isEnabled());
+    EXPECT_FALSE(again->Check6->isEnabled());
+    EXPECT_TRUE(again->Command9->isEnabled());
+    EXPECT_EQ(again->Check3->text(), "Widths");
+}
+
 TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndOnlyThePriceRepricesThem) {
     auto w = wizard();
     const QWidgetList boxes = {w->CboTieBacks, w->Combo9, w->TxtNoOfTieBacks, w->TxtTieBacksUnitPrice};
