@@ -38,7 +38,11 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,56 @@ QComboBox* combo(QWidget* parent, const QString& name) {
     return c;
 }
 
+const char* const kCurtainStyles[] = {"Box Pleat",         "Cafe",
+                                      "Eye Lets",          "Goblet Pleat",
+                                      "Hand Pencil Pleat", "Hand Standard Tape",
+                                      "Hourglass",         "Machine Pencil Pleat",
+                                      "Pencil Pleat",      "Pinch Pleat",
+                                      "Slotted Heading",   "Tab Top"};
+const char* const kTieBackStyles[] = {"Crescent Shaped Stiff (Buckram)",
+                                      "Plaited Tie Backs",
+                                      "Ruched Tie Backs (With rushed bound edge)",
+                                      "Straight Tie Backs (With ruffle)",
+                                      "Box Pleated Tie Backs (with bound edge)",
+                                      "Tie Backs with piping edge",
+                                      "Tie backs with fringed edge"};
+const char* const kTieBackSizes[] = {"No Tie Backs Needed", "1 - 1.5 Widths 50.8cm (20in)",
+                                     "2 - 2.5 Widths 60.9cm (24in)", "3 - 3.5 Widths 71.1cm (28in)",
+                                     "4 + Widths 81.2cm (32in)"};
+const char* const kTrims[] = {"Select Description",
+                              "Border to 2 sides and base",
+                              "Border to Leading Edge of Curtain",
+                              "Border to Leading Edge of Curtain and Base",
+                              "Buttons on Heading",
+                              "Frill to two sides and base",
+                              "Frill to Leading Edge of Curtain",
+                              "Frill to Leading Edge of Curtain and base",
+                              "Frill to Shaped Edge",
+                              "Frill to Straight edge",
+                              "Piping to shaped edge",
+                              "Piping to Leading edge and base",
+                              "Piping to Leading edge Only",
+                              "Piping to Shaped",
+                              "Piping to Stright edge",
+                              "Trimming to two sides and base",
+                              "Trimming to leading edge",
+                              "Trimming to leading edge and base",
+                              "Trimming to Shape edge",
+                              "Trimming to Straight edge",
+                              "Fringe to leading edge",
+                              "Fringe to Straight edge",
+                              "Fringe to Shaped edge"};
+
+template <size_t N> QStringList builtInList(const char* const (&entries)[N]) {
+    QStringList list;
+    for (const char* e : entries)
+        list << QString::fromLatin1(e);
+    return list;
+}
+
+// The colour of the measurement set being typed into.
+const QColor kInputColour(255, 224, 192);
+
 template <typename T> T* named(QWidget* parent, const QString& name, const QString& caption) {
     auto* w = new T(caption, parent);
     w->setObjectName(name);
@@ -88,11 +142,37 @@ void setOption(QRadioButton* option, bool on) {
     option->setAutoExclusive(exclusive);
 }
 
-QString tick(const QCheckBox* b) {
-    return b->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+// A list's "click or Enter": an entry chosen from it, or Enter pressed on the typed text.
+template <typename F> void onChoose(QComboBox* list, QObject* context, F handler) {
+    QObject::connect(list, &QComboBox::activated, context, handler);
+    QObject::connect(list->lineEdit(), &QLineEdit::returnPressed, context, handler);
 }
-QString truth(const QRadioButton* b) {
-    return b->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+
+// A summary box's text with the CR LF line ends it was built with (the box keeps bare LFs).
+QString crlf(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+// A box's text as the curtain record holds it, and the box set from it.
+QString recordText(const QWidget* box) {
+    if (const auto* c = qobject_cast<const QCheckBox*>(box))
+        return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const auto* o = qobject_cast<const QRadioButton*>(box))
+        return o->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
+    if (const auto* l = qobject_cast<const QComboBox*>(box))
+        return l->currentText();
+    return static_cast<const QLineEdit*>(box)->text();
+}
+
+void setRecordText(QWidget* box, const QString& text) {
+    if (auto* c = qobject_cast<QCheckBox*>(box))
+        c->setChecked(int(rt::Val(text)) != 0);
+    else if (auto* o = qobject_cast<QRadioButton*>(box))
+        setOption(o, text == QLatin1String("True"));
+    else if (auto* l = qobject_cast<QComboBox*>(box))
+        l->setEditText(text);
+    else
+        static_cast<QLineEdit*>(box)->setText(text);
 }
 
 } // namespace
@@ -125,6 +205,10 @@ void MainWizard::buildControls() {
     Cmdwizard = named<QPushButton>(hidden, QStringLiteral("Cmdwizard"), QStringLiteral("&Wizard"));
     CopyTo = named<QPushButton>(hidden, QStringLiteral("CopyTo"), QStringLiteral("Copy To Clipboard"));
     HelpLabel = named<QLabel>(hidden, QStringLiteral("HelpLabel"), QString());
+    Text17 = box(hidden, QStringLiteral("Text17"));
+    // The trims always use the curtains' widths; nothing offers the other choice.
+    Check2 = named<QCheckBox>(hidden, QStringLiteral("Check2"), QString());
+    Check2->setChecked(true);
 
     wizard1 = new QWidget(this);
     wizard1->setObjectName(QStringLiteral("wizard1"));
@@ -179,21 +263,25 @@ void MainWizard::buildControls() {
     f = Frame[1];
     auto* grid = new QGridLayout;
     forms[1]->addRow(grid);
-    Check1 = named<QCheckBox>(f, QStringLiteral("Check1"), QStringLiteral("Input in Inches"));
-    Check1->setChecked(true);
+    Check1 = named<QCheckBox>(f, QStringLiteral("Check1"), QStringLiteral("Input Measurement in Inches"));
     Label60 = named<QLabel>(f, QStringLiteral("Label60"), QStringLiteral("Cms"));
-    Option11[0] = named<QRadioButton>(f, QStringLiteral("Option11"), QStringLiteral("Cms"));
-    Option11[1] = named<QRadioButton>(f, QStringLiteral("Option11"), QStringLiteral("mm"));
+    Label62 = named<QLabel>(f, QStringLiteral("Label62"), QStringLiteral("Cms"));
+    FrameConvert = named<QGroupBox>(f, QStringLiteral("FrameConvert"), QStringLiteral("Convert to:"));
+    Option11[0] = named<QRadioButton>(FrameConvert, QStringLiteral("Option11"), QStringLiteral("Cms"));
+    Option11[1] = named<QRadioButton>(FrameConvert, QStringLiteral("Option11"), QStringLiteral("mm"));
+    Option11[0]->setProperty("Index", 0);
+    Option11[1]->setProperty("Index", 1);
     Option11[0]->setChecked(true);
-    auto* units = new QGroupBox(f);
-    auto* unitRow = new QHBoxLayout(units);
-    for (QRadioButton* o : Option11) {
-        o->setParent(units);
+    Command12 = named<QPushButton>(FrameConvert, QStringLiteral("Command12"), QStringLiteral("?"));
+    auto* unitRow = new QHBoxLayout(FrameConvert);
+    for (QRadioButton* o : Option11)
         unitRow->addWidget(o);
-    }
-    grid->addWidget(Check1, 0, 0);
-    grid->addWidget(units, 0, 1, 1, 2);
-    grid->addWidget(Label60, 0, 3);
+    unitRow->addWidget(Command12);
+    FrameConvert->setVisible(false);
+    grid->addWidget(Check1, 0, 0, 1, 2);
+    grid->addWidget(FrameConvert, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Inches"), f), 1, 1);
+    grid->addWidget(Label62, 1, 2);
     struct Pair {
         const char* caption;
         QLineEdit** inch;
@@ -209,7 +297,7 @@ void MainWizard::buildControls() {
                           {"Drop", &Text4, "Text4", "", &Text13, "Text13", ""},
                           {"Pattern Repeat", &Text5, "Text5", "", &Text14, "Text14", ""},
                           {"Hem Allowance", &Text9, "Text9", "9", &Text19, "Text19", "20.32"}};
-    int row = 1;
+    int row = 2;
     for (const Pair& p : pairs) {
         *p.inch = box(f, QString::fromLatin1(p.inchName), QString::fromLatin1(p.inchText));
         *p.metric = box(f, QString::fromLatin1(p.metricName), QString::fromLatin1(p.metricText));
@@ -218,21 +306,27 @@ void MainWizard::buildControls() {
         grid->addWidget(*p.metric, row, 2);
         ++row;
     }
-    auto* measure = new QGroupBox(QStringLiteral("Auto Measure"), f);
-    auto* measureRow = new QHBoxLayout(measure);
-    Option3 =
-        named<QRadioButton>(measure, QStringLiteral("Option3"), QStringLiteral("Goblet - Track X by 2.5"));
-    Option4 =
-        named<QRadioButton>(measure, QStringLiteral("Option4"), QStringLiteral("Box Pleated Track X by 3"));
-    OptionCancel = named<QRadioButton>(measure, QStringLiteral("OptionCancel"), QStringLiteral("Cancel"));
-    for (QRadioButton* o : {Option3, Option4, OptionCancel})
+    FrameAutoMeasure =
+        named<QGroupBox>(f, QStringLiteral("FrameAutoMeasure"), QStringLiteral("Auto Measure"));
+    auto* measureRow = new QHBoxLayout(FrameAutoMeasure);
+    Option3 = named<QRadioButton>(FrameAutoMeasure, QStringLiteral("Option3"),
+                                  QStringLiteral("Goblet - Track X by 2.5"));
+    Option4 = named<QRadioButton>(FrameAutoMeasure, QStringLiteral("Option4"),
+                                  QStringLiteral("Box Pleated Track X by 3"));
+    OptionCancel =
+        named<QRadioButton>(FrameAutoMeasure, QStringLiteral("OptionCancel"), QStringLiteral("Cancel"));
+    OptionCancel->setChecked(true);
+    Command5 =
+        named<QPushButton>(FrameAutoMeasure, QStringLiteral("Command5"), QStringLiteral("Goblet Wizard"));
+    for (QWidget* o : std::initializer_list<QWidget*>{Option3, Option4, OptionCancel, Command5})
         measureRow->addWidget(o);
-    grid->addWidget(measure, row++, 0, 1, 4);
+    FrameAutoMeasure->setVisible(false);
+    grid->addWidget(FrameAutoMeasure, row++, 0, 1, 4);
     Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to Calculate "));
-    CmdGoblet = named<QPushButton>(f, QStringLiteral("CmdGoblet"), QStringLiteral("Pleats"));
+    CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("Round Up"));
     Check13 = named<QCheckBox>(f, QStringLiteral("Check13"), QStringLiteral("Auto Roundup"));
     grid->addWidget(Command1, row, 0);
-    grid->addWidget(CmdGoblet, row, 1);
+    grid->addWidget(CmdRoundUp, row, 1);
     grid->addWidget(Check13, row++, 2);
     Text7 = box(f, QStringLiteral("Text7"));
     Text6 = box(f, QStringLiteral("Text6"));
@@ -241,8 +335,7 @@ void MainWizard::buildControls() {
     Text8 = box(f, QStringLiteral("Text8"));
     Text10 = box(f, QStringLiteral("Text10"));
     TxtAutoTrack = box(f, QStringLiteral("TxtAutoTrack"), QStringLiteral("0"));
-    Text17 = box(f, QStringLiteral("Text17"));
-    Text18 = box(f, QStringLiteral("Text18"));
+    Text18 = box(f, QStringLiteral("Text18"), QStringLiteral("0.00"));
     Label14 = named<QLabel>(f, QStringLiteral("Label14"), QString());
     Check4 = named<QCheckBox>(f, QStringLiteral("Check4"), QStringLiteral("Price includes Vat/Tax"));
     cboVAT = combo(f, QStringLiteral("cboVAT"));
@@ -250,15 +343,16 @@ void MainWizard::buildControls() {
     const std::pair<const char*, QLineEdit*> results[] = {{"Widths", Text7},
                                                           {"Patterns per Drop", Text6},
                                                           {"Cut Drop (in)", Text40},
-                                                          {"Cut Drop (metric)", Text41},
+                                                          {"Cut Drop (Cms)", Text41},
                                                           {"Total Length (in)", Text8},
                                                           {"Metres", Text10},
                                                           {"Multiplied Track", TxtAutoTrack},
-                                                          {"Fabric Metres", Text17},
                                                           {"Fabric Cost", Text18}};
     for (const auto& [caption, b] : results) {
         grid->addWidget(new QLabel(QString::fromLatin1(caption), f), row, 0);
         grid->addWidget(b, row++, 1);
+        if (b == Text41)
+            grid->addWidget(Label60, row - 1, 2);
     }
     grid->addWidget(Label14, row++, 0, 1, 4);
     Label30 = named<QLabel>(f, QStringLiteral("Label30"), QString());
@@ -280,9 +374,9 @@ void MainWizard::buildControls() {
     Option1->setChecked(true);
     CboTieBacks = combo(f, QStringLiteral("CboTieBacks"));
     Combo9 = combo(f, QStringLiteral("Combo9"));
-    TxtNoOfTieBacks = box(f, QStringLiteral("TxtNoOfTieBacks"));
-    TxtTieBacksUnitPrice = box(f, QStringLiteral("TxtTieBacksUnitPrice"));
-    TieBackTotal = box(f, QStringLiteral("TieBackTotal"));
+    TxtNoOfTieBacks = box(f, QStringLiteral("TxtNoOfTieBacks"), QStringLiteral("2"));
+    TxtTieBacksUnitPrice = box(f, QStringLiteral("TxtTieBacksUnitPrice"), QStringLiteral("0.00"));
+    TieBackTotal = box(f, QStringLiteral("TieBackTotal"), QStringLiteral("0.00"));
     forms[2]->addRow(QStringLiteral("Tape Metres"), TxtTape);
     forms[2]->addRow(QStringLiteral("Tape Price per Metre"), Combo2);
     forms[2]->addRow(QStringLiteral("Tape Cost"), Text21);
@@ -298,7 +392,8 @@ void MainWizard::buildControls() {
     f = Frame[3];
     Check11 = named<QCheckBox>(f, QStringLiteral("Check11"), QStringLiteral("Lining"));
     Check12 = named<QCheckBox>(f, QStringLiteral("Check12"), QStringLiteral("Interlining"));
-    Check3 = named<QCheckBox>(f, QStringLiteral("Check3"), QStringLiteral("Widths"));
+    Check3 = named<QCheckBox>(f, QStringLiteral("Check3"), QStringLiteral("Metres"));
+    Check3->setChecked(true);
     Combo4 = combo(f, QStringLiteral("Combo4"));
     Combo12 = combo(f, QStringLiteral("Combo12"));
     Text22 = box(f, QStringLiteral("Text22"));
@@ -332,7 +427,6 @@ void MainWizard::buildControls() {
     Check9 = named<QCheckBox>(Frame8, QStringLiteral("Check9"), QStringLiteral("Four Sides"));
     for (QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
         placements->addWidget(c);
-    Check2 = named<QCheckBox>(f, QStringLiteral("Check2"), QStringLiteral("Copy Widths"));
     Check10 = named<QCheckBox>(f, QStringLiteral("Check10"), QStringLiteral("Recalculate Cost"));
     TxtCurtainWidths = box(f, QStringLiteral("TxtCurtainWidths"));
     TxtBorderCutSize = box(f, QStringLiteral("TxtBorderCutSize"), QStringLiteral("0"));
@@ -355,7 +449,7 @@ void MainWizard::buildControls() {
     forms[4]->addRow(Frame9);
     forms[4]->addRow(Frame10);
     forms[4]->addRow(Frame11);
-    forms[4]->addRow(Check2, TxtCurtainWidths);
+    forms[4]->addRow(QStringLiteral("Curtain Widths"), TxtCurtainWidths);
     forms[4]->addRow(QStringLiteral("Border Cut Size"), TxtBorderCutSize);
     forms[4]->addRow(QStringLiteral("Fabric Width"), TxtFabricWidth);
     forms[4]->addRow(QStringLiteral("Drop Cuts"), TxtDropCuts);
@@ -371,11 +465,11 @@ void MainWizard::buildControls() {
     f = Frame[5];
     Text34 = box(f, QStringLiteral("Text34"));
     Combo3 = combo(f, QStringLiteral("Combo3"));
-    Text30 = box(f, QStringLiteral("Text30"));
-    Text31 = box(f, QStringLiteral("Text31"));
+    Text30 = box(f, QStringLiteral("Text30"), QStringLiteral("0.00"));
+    Text31 = box(f, QStringLiteral("Text31"), QStringLiteral("0.00"));
     Text32 = box(f, QStringLiteral("Text32"), QStringLiteral("N/A"));
-    Text35 = box(f, QStringLiteral("Text35"));
-    Text33 = box(f, QStringLiteral("Text33"));
+    Text35 = box(f, QStringLiteral("Text35"), QStringLiteral("0.00"));
+    Text33 = box(f, QStringLiteral("Text33"), QStringLiteral("0.00"));
     forms[5]->addRow(QStringLiteral("Widths"), Text34);
     forms[5]->addRow(QStringLiteral("Price per Width"), Combo3);
     forms[5]->addRow(QStringLiteral("Curtain Labour"), Text30);
@@ -390,6 +484,8 @@ void MainWizard::buildControls() {
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     MSFlexGrid2 = new ui::FlexGrid(SSTab1);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    // The summary is read, not edited: Tab moves on to "Get Info" instead of along the cells.
+    MSFlexGrid2->setTabKeyNavigation(false);
     Text24 = new QPlainTextEdit(SSTab1);
     Text24->setObjectName(QStringLiteral("Text24"));
     Text25 = new QPlainTextEdit(SSTab1);
@@ -430,6 +526,9 @@ void MainWizard::buildControls() {
     TxtTotal = box(wizard1, QStringLiteral("TxtTotal"), QStringLiteral("0.00"));
     TxtViewOnly = box(wizard1, QStringLiteral("TxtViewOnly"), QStringLiteral("0"));
     TxtViewOnly->setMaximumWidth(24);
+    TxtVat->setToolTip(QStringLiteral("Vat/Tax rate %"));
+    TotalCostingVat->setToolTip(QStringLiteral("Vat/Tax"));
+    TxtTotal->setToolTip(QStringLiteral("Total with Vat/Tax"));
     for (QWidget* w : {static_cast<QWidget*>(TxtVat), static_cast<QWidget*>(TotalCostingVat),
                        static_cast<QWidget*>(TxtTotal)})
         right->addWidget(w);
@@ -517,7 +616,7 @@ void MainWizard::connectHandlers() {
     connect(CmdClose, &QPushButton::clicked, this, &MainWizard::CmdClose_Click);
     connect(CmdCalculator, &QPushButton::clicked, this, &MainWizard::CmdCalculator_Click);
     connect(CmdConverter, &QPushButton::clicked, this, &MainWizard::CmdConverter_Click);
-    connect(CmdGoblet, &QPushButton::clicked, this, &MainWizard::CmdGoblet_Click);
+    connect(Command5, &QPushButton::clicked, this, &MainWizard::Command5_Click);
     connect(CmdCurOptions, &QPushButton::clicked, this, &MainWizard::CmdCurOptions_Click);
     connect(Cmdwizard, &QPushButton::clicked, this, &MainWizard::Cmdwizard_Click);
     connect(cmdGenerate, &QPushButton::clicked, this, &MainWizard::NewItemNumber);
@@ -527,7 +626,12 @@ void MainWizard::connectHandlers() {
     connect(CopyTo, &QPushButton::clicked, this, &MainWizard::CopySummaryToClipboard);
     connect(TxtVatRate, &QLineEdit::textChanged, this, &MainWizard::ApplyVatRate);
     connect(TxtVatRate, &QLineEdit::editingFinished, this, &MainWizard::TxtVatRate_LostFocus);
-    connect(Command1, &QPushButton::clicked, this, &MainWizard::CalculateFabric);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        userChanged();
+        CalculateFabric();
+    });
+    connect(CmdRoundUp, &QPushButton::clicked, this, &MainWizard::CmdRoundUp_Click);
+    connect(Command12, &QPushButton::clicked, this, &MainWizard::Command12_Click);
     connect(Option3, &QRadioButton::clicked, this,
             [this] { AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf); });
     connect(Option4, &QRadioButton::clicked, this,
@@ -542,45 +646,67 @@ void MainWizard::connectHandlers() {
                                                               {Text4, costing::Measure::Drop},
                                                               {Text5, costing::Measure::Repeat},
                                                               {Text9, costing::Measure::Hem}};
-    for (const auto& [b, m] : inches)
-        connect(b, &QLineEdit::editingFinished, this, [this, m] { InchBox_LostFocus(m); });
+    for (const auto& [b, m] : inches) {
+        const costing::Measure measure = m;
+        connect(b, &QLineEdit::editingFinished, this, [this, measure] { InchBox_LostFocus(measure); });
+    }
     const std::pair<QLineEdit*, costing::Measure> metric[] = {{Text11, costing::Measure::Track},
                                                               {Text12, costing::Measure::FabricWidth},
                                                               {Text13, costing::Measure::Drop},
                                                               {Text14, costing::Measure::Repeat},
                                                               {Text19, costing::Measure::Hem}};
-    for (const auto& [b, m] : metric)
-        connect(b, &QLineEdit::editingFinished, this, [this, m] { MetricBox_LostFocus(m); });
+    for (const auto& [b, m] : metric) {
+        const costing::Measure measure = m;
+        connect(b, &QLineEdit::editingFinished, this, [this, measure] { MetricBox_LostFocus(measure); });
+    }
+    // A reopened item keeps its stored figures until the user changes what they come from.
+    for (QLineEdit* b :
+         {Text1, Text2, Text3, Text4, Text5, Text9, Text11, Text12, Text13, Text14, Text19, Text20})
+        connect(b, &QLineEdit::textEdited, this, &MainWizard::userChanged);
+    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4, Combo7, Combo12}) {
+        connect(c, &QComboBox::activated, this, &MainWizard::userChanged);
+        connect(c->lineEdit(), &QLineEdit::textEdited, this, &MainWizard::userChanged);
+    }
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Option3, Option4, OptionCancel, Check3})
+        connect(b, &QAbstractButton::clicked, this, &MainWizard::userChanged);
     connect(Text3, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(false); });
     connect(Text20, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(true); });
     connect(Text9, &QLineEdit::textChanged, this, &MainWizard::Text9_Change);
+    connect(Text3, &QLineEdit::textChanged, this, [this] { Fullness_Change(false); });
+    connect(Text20, &QLineEdit::textChanged, this, [this] { Fullness_Change(true); });
     connect(Text10, &QLineEdit::textChanged, this, &MainWizard::Text10_Change);
     connect(Combo1, &QComboBox::currentTextChanged, this, &MainWizard::FabricCost);
     connect(Text17, &QLineEdit::textChanged, this, &MainWizard::FabricCost);
     connect(Combo2, &QComboBox::currentTextChanged, this, &MainWizard::TapeCost);
     connect(TxtTape, &QLineEdit::textChanged, this, &MainWizard::TapeCost);
-    connect(TxtNoOfTieBacks, &QLineEdit::textChanged, this, &MainWizard::TieBacks_Change);
+    connect(Option1, &QRadioButton::clicked, this, &MainWizard::Option1_Click);
+    connect(Option2, &QRadioButton::clicked, this, &MainWizard::Option2_Click);
+    // The quantity alone does not reprice: only the unit price does.
     connect(TxtTieBacksUnitPrice, &QLineEdit::textChanged, this, &MainWizard::TieBacks_Change);
     connect(TxtTieBacksUnitPrice, &QLineEdit::editingFinished, this,
-            [this] { TieBackTotal->setText(costing::Money(costing::BoxNumber(TieBackTotal->text()))); });
-    for (QCheckBox* c : {Check3, Check11, Check12})
-        connect(c, &QCheckBox::clicked, this, &MainWizard::CalculateLining);
-    for (QComboBox* c : {Combo4, Combo12})
-        connect(c, &QComboBox::currentTextChanged, this, &MainWizard::CalculateLining);
-    connect(Combo11, &QComboBox::currentTextChanged, this, &MainWizard::Combo11_Click);
+            &MainWizard::TxtTieBacksUnitPrice_LostFocus);
+    connect(Check11, &QCheckBox::clicked, this, &MainWizard::Check11_Click);
+    connect(Check12, &QCheckBox::clicked, this, &MainWizard::Check12_Click);
+    connect(Check3, &QCheckBox::clicked, this, &MainWizard::CalculateLining);
+    connect(Text22, &QLineEdit::textChanged, this, &MainWizard::LiningCost);
+    connect(Text42, &QLineEdit::textChanged, this, &MainWizard::InterliningCost);
+    onChoose(Combo4, this, [this] { LiningCost(); });
+    onChoose(Combo12, this, [this] { InterliningCost(); });
+    onChoose(Combo7, this, [this] { Combo7_Click(); });
+    onChoose(Combo11, this, [this] { Combo11_Click(); });
+    TxtBorderCutSize->installEventFilter(this);
     connect(Command9, &QPushButton::clicked, this, &MainWizard::Command9_Click);
     connect(Command10, &QPushButton::clicked, this, &MainWizard::Command10_Click);
     connect(Check2, &QCheckBox::clicked, this, &MainWizard::Check2_Click);
     connect(Check10, &QCheckBox::clicked, this, &MainWizard::Check10_Click);
     connect(Check4, &QCheckBox::clicked, this, &MainWizard::PriceExVat);
     for (QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        connect(c, &QCheckBox::clicked, this, [this] {
-            Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
-                                 Check8->isChecked() || Check9->isChecked());
-        });
-    for (QLineEdit* b : {Text34, Text31, Text35})
+        connect(c, &QCheckBox::clicked, this, [this, c] { Placement_Click(c); });
+    connect(Text34, &QLineEdit::textChanged, this, &MainWizard::CurtainLabour);
+    onChoose(Combo3, this, [this] { CurtainLabour(); });
+    connect(Combo3->lineEdit(), &QLineEdit::editingFinished, this, &MainWizard::CurtainLabour);
+    for (QLineEdit* b : {Text31, Text35})
         connect(b, &QLineEdit::textChanged, this, &MainWizard::LabourCosting);
-    connect(Combo3, &QComboBox::currentTextChanged, this, &MainWizard::LabourCosting);
     connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &MainWizard::ApplyPricingGroup);
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &MainWizard::nsdProduct_Click);
     connect(NSDataCombo1, &ui::NSDataCombo::Chosen, this, &MainWizard::NSDataCombo1_Click);
@@ -630,6 +756,15 @@ void MainWizard::LoadWizardDefaults() {
     fillNumbers(Combo3, 0, 500, 1, money);
     Combo3->setEditText(money);
 
+    // The built-in lists; a prompt or a stored text stands in the box over them.
+    CboCurtainStyle->clear();
+    CboCurtainStyle->addItems(builtInList(kCurtainStyles));
+    Combo9->clear();
+    Combo9->addItems(builtInList(kTieBackStyles));
+    CboTieBacks->clear();
+    CboTieBacks->addItems(builtInList(kTieBackSizes));
+    CboTrims->clear();
+    CboTrims->addItems(builtInList(kTrims));
     CboTieBacks->setEditText(QStringLiteral("No Tie Backs Size Selected"));
     CboTrims->setEditText(QStringLiteral("Select Description"));
     FText46->setText(QStringLiteral("Enter Trim or Fabric Name Etc Here"));
@@ -639,6 +774,8 @@ void MainWizard::LoadWizardDefaults() {
     Combo11->setEditText(QStringLiteral("Border"));
     fillNumbers(cboVAT, 0, 50, 0.5, QStringLiteral("0.0"));
     cboVAT->setEditText(QStringLiteral("17.5"));
+    Option1_Click();
+    enableBoxes({Text22, Combo4, Text23, Text42, Combo12, Text43}, false);
 
     const std::optional<QStringList> options = curtain_options::Load();
     if (!options) {
@@ -746,23 +883,25 @@ void MainWizard::ShowStep() {
                          QStringLiteral(" This is the total for fabric and excludes Vat/Tax."));
         break;
     case 2:
-        CalculateFabric();
-        RoundUpCheck();
+        if (!m_keepStored) {
+            CalculateFabric();
+            RoundUpCheck();
+        }
         TxtTape->setText(costing::TapeMetres(Text2->text(), Text7->text()));
         break;
     case 3:
         CalculateLining();
         break;
     case 4:
-        if (costing::BoxNumber(Text29->text()) > 0)
+        if (!m_keepStored && costing::BoxNumber(Text29->text()) > 0)
             Command9_Click();
         Check2_Click();
         TxtDropCuts->setText(Text40->text());
         break;
     case 5:
-        if (costing::BoxNumber(Text29->text()) > 0)
+        if (!m_keepStored && costing::BoxNumber(Text29->text()) > 0)
             Command9_Click();
-        if (Check13->isChecked())
+        if (!m_keepStored && Check13->isChecked())
             Command10_Click();
         Text34->setText(Text7->text());
         CmdGetInfo->setEnabled(true);
@@ -782,7 +921,7 @@ void MainWizard::ShowStep() {
 }
 
 void MainWizard::NextStep_Click() {
-    if (m_step < 6) {
+    if (m_step < 6 && CheckInputs(m_step)) {
         ++m_step;
         ShowStep();
     }
@@ -811,7 +950,7 @@ void MainWizard::CmdConverter_Click() {
         host->ShowModalForm(QStringLiteral("FrmConvert"));
 }
 
-void MainWizard::CmdGoblet_Click() {
+void MainWizard::Command5_Click() {
     FrmGoblet pleats(this, this);
     ui::ShowModal(pleats);
 }
@@ -826,15 +965,102 @@ void MainWizard::Cmdwizard_Click() {
     options1->setVisible(false);
 }
 
-void MainWizard::showMessage(const QString& text, const QString& title) {
+void MainWizard::showMessage(const QString& text, int icon, const QString& title) {
     if (!text.isEmpty() && !m_loadingRecord)
-        MsgBox(text, vb::vbOKOnly, title);
+        MsgBox(text, icon, title);
+}
+
+void MainWizard::userChanged() {
+    m_keepStored = false;
+}
+
+// Enabled boxes take the window colour, disabled ones the menu-bar colour.
+void MainWizard::enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled) {
+    for (QWidget* w : boxes) {
+        w->setEnabled(enabled);
+        QPalette colours = w->palette();
+        colours.setColor(QPalette::Base,
+                         enabled ? palette().color(QPalette::Base) : palette().color(QPalette::Button));
+        w->setPalette(colours);
+    }
+}
+
+bool MainWizard::eventFilter(QObject* watched, QEvent* event) {
+    // The border cut size is retyped whole: its text is selected whenever it takes the focus
+    // (after the click that gave the focus has placed the cursor).
+    if (watched == TxtBorderCutSize && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, TxtBorderCutSize, [b = TxtBorderCutSize] { b->selectAll(); });
+    return QDialog::eventFilter(watched, event);
+}
+
+namespace {
+
+struct CheckedBox {
+    QWidget* box;
+    const char* caption;
+};
+
+QString boxText(const QWidget* w) {
+    if (const auto* c = qobject_cast<const QComboBox*>(w))
+        return c->currentText();
+    return static_cast<const QLineEdit*>(w)->text();
+}
+
+} // namespace
+
+bool MainWizard::CheckInputs(int step) {
+    // A view only item cannot be changed, so it must not be held on a step either.
+    if (TxtViewOnly->text() == QLatin1String("1"))
+        return true;
+    const std::vector<std::vector<CheckedBox>> steps = {
+        {{Combo1, "Price per Metre"}},
+        {{Text1, "Track Width (Inches)"},
+         {Text2, "Fabric Width (Inches)"},
+         {Text3, "Fullness"},
+         {Text4, "Drop (Inches)"},
+         {Text5, "Pattern Repeat (Inches)"},
+         {Text9, "Hem Allowance (Inches)"},
+         {Text11, "Track Width (metric)"},
+         {Text12, "Fabric Width (metric)"},
+         {Text13, "Drop (metric)"},
+         {Text14, "Pattern Repeat (metric)"},
+         {Text19, "Hem Allowance (metric)"},
+         {Text10, "Metres"},
+         {Combo1, "Price per Metre"}},
+        {{Combo2, "Tape Price per Metre"},
+         {TxtTape, "Tape Metres"},
+         {TxtNoOfTieBacks, "Tie Backs Quantity"},
+         {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}},
+        {{Text22, "Lining Amount"},
+         {Combo4, "Lining Price"},
+         {Text42, "Interlining Amount"},
+         {Combo12, "Interlining Price"}},
+        {{TxtBorderCutSize, "Border Cut Size"},
+         {TxtFabricWidth, "Fabric Width"},
+         {Combo7, "Trim Price per Metre"}},
+        {{Combo3, "Price per Width"}, {Text31, "Tie Backs Labour"}, {Text35, "Extra Labour Cost"}},
+        {}};
+    for (int s = 0; s < int(steps.size()); ++s) {
+        if (step >= 0 && s != step)
+            continue;
+        for (const CheckedBox& c : steps[size_t(s)]) {
+            const double value = costing::BoxNumber(boxText(c.box));
+            if (value >= 0 && std::isfinite(value))
+                continue;
+            MsgBox(QStringLiteral("The box \"%1\" must hold a number of 0 or more.")
+                       .arg(QString::fromLatin1(c.caption)),
+                   vb::vbExclamation);
+            c.box->setFocus();
+            return false;
+        }
+    }
+    return true;
 }
 
 // --- Fabric and measurements ------------------------------------------------------------------
 
 costing::MetricUnit MainWizard::unit() const {
-    return Option11[1]->isChecked() ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
+    return m_unit;
 }
 
 costing::FabricBoxes MainWizard::fabricBoxes() const {
@@ -885,18 +1111,25 @@ void MainWizard::setFabricBoxes(const costing::FabricBoxes& b) {
             box->setText(*text);
     Option3->setText(b.Option3Caption);
     Option4->setText(b.Option4Caption);
-    Label60->setText(costing::UnitCaption(b.unit));
+    m_unit = b.unit;
+    for (QLabel* l : {Label60, Label62})
+        l->setText(costing::UnitCaption(b.unit));
 }
 
 void MainWizard::CalculateFabric() {
     costing::FabricBoxes b = fabricBoxes();
     const QString message = costing::CalculateFabric(b);
     setFabricBoxes(b);
-    showMessage(message, QString::fromLatin1(costing::kAutoMeasureTitle));
+    showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
 }
 
 void MainWizard::RoundUpCheck() {
     Text10->setText(costing::RoundUpCheck(Check13->isChecked(), Text10->text()));
+}
+
+void MainWizard::CmdRoundUp_Click() {
+    Text10->setText(costing::RoundUpValue(Text10->text(), costing::RoundUpForm::Metres));
+    Check13->setChecked(true);
 }
 
 void MainWizard::AutoMeasure_Click(costing::AutoMeasure measure) {
@@ -905,9 +1138,11 @@ void MainWizard::AutoMeasure_Click(costing::AutoMeasure measure) {
     const QString message =
         measure == costing::AutoMeasure::Cancel ? costing::CancelAutoMeasure(b) : costing::CalculateFabric(b);
     setFabricBoxes(b);
-    showMessage(message, QString::fromLatin1(costing::kAutoMeasureTitle));
+    showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
 }
 
+// The unit the metric boxes hold changes only with their values: with a box empty the
+// values cannot follow, so the previous unit comes back.
 void MainWizard::Option11_Click(int index) {
     costing::FabricBoxes b = fabricBoxes();
     const costing::MetricUnit wanted =
@@ -915,23 +1150,39 @@ void MainWizard::Option11_Click(int index) {
     QString message;
     if (costing::SetMetricUnit(b, wanted, &message)) {
         setFabricBoxes(b);
-        showMessage(message, QString::fromLatin1(costing::kAutoMeasureTitle));
+        showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
     }
-    setOption(Option11[0], b.unit == costing::MetricUnit::Centimetres);
-    setOption(Option11[1], b.unit == costing::MetricUnit::Millimetres);
-    Label60->setText(costing::UnitCaption(b.unit));
+    setOption(Option11[0], m_unit == costing::MetricUnit::Centimetres);
+    setOption(Option11[1], m_unit == costing::MetricUnit::Millimetres);
+}
+
+void MainWizard::Command12_Click() {
+    MsgBox(QStringLiteral("All input measurement fields need information before this option will work."),
+           vb::vbInformation);
 }
 
 // Ticked: measurements are typed in inches and the metric set follows; else the other way.
 void MainWizard::Check1_Click() {
     const bool inches = Check1->isChecked();
-    for (QLineEdit* b : {Text1, Text2, Text4, Text5, Text9})
-        b->setReadOnly(!inches);
-    for (QLineEdit* b : {Text11, Text12, Text13, Text14, Text19})
-        b->setReadOnly(inches);
+    Check1->setText(inches ? QStringLiteral("Input Measument in Inches")
+                           : QStringLiteral("Input Measument in Centimetres"));
+    const auto paint = [this](std::initializer_list<QLineEdit*> set, bool typed) {
+        for (QLineEdit* b : set) {
+            b->setEnabled(typed);
+            QPalette colours = b->palette();
+            colours.setColor(QPalette::Base, typed ? kInputColour : palette().color(QPalette::Base));
+            b->setPalette(colours);
+        }
+    };
+    paint({Text1, Text2, Text3, Text4, Text5, Text9}, inches);
+    paint({Text11, Text12, Text13, Text14, Text19, Text20}, !inches);
 }
 
 void MainWizard::InchBox_LostFocus(costing::Measure measure) {
+    // An empty fabric width, repeat or hem is taken as 0 before it is converted.
+    QLineEdit* const zeroWhenEmpty[] = {nullptr, Text2, nullptr, Text5, Text9};
+    if (QLineEdit* z = zeroWhenEmpty[int(measure)]; z && z->text().isEmpty())
+        z->setText(QStringLiteral("0"));
     costing::FabricBoxes b = fabricBoxes();
     costing::ConvertInchToMetric(b, measure);
     setFabricBoxes(b);
@@ -956,7 +1207,18 @@ void MainWizard::Text10_Change() {
     Text17->setText(Text10->text());
 }
 
+void MainWizard::Fullness_Change(bool metricBox) {
+    QLineEdit* from = metricBox ? Text20 : Text3;
+    QLineEdit* to = metricBox ? Text3 : Text20;
+    if (to->text() != from->text())
+        to->setText(from->text());
+}
+
 void MainWizard::Text9_Change() {
+    if (Text9->text().isEmpty()) {
+        Text9->setText(QStringLiteral("0")); // runs this again with the 0
+        return;
+    }
     if (const std::optional<QString> metric = costing::InchToMetric(Text9->text(), unit()))
         Text19->setText(*metric);
 }
@@ -976,8 +1238,36 @@ void MainWizard::TapeCost() {
     Text21->setText(costing::Cost(TxtTape->text(), Combo2->currentText()));
 }
 
+void MainWizard::Option1_Click() {
+    enableBoxes({CboTieBacks, Combo9, TxtNoOfTieBacks, TxtTieBacksUnitPrice}, false);
+}
+
+void MainWizard::Option2_Click() {
+    enableBoxes({CboTieBacks, Combo9, TxtNoOfTieBacks, TxtTieBacksUnitPrice}, true);
+}
+
 void MainWizard::TieBacks_Change() {
     TieBackTotal->setText(costing::TieBackTotal(TxtNoOfTieBacks->text(), TxtTieBacksUnitPrice->text()));
+}
+
+void MainWizard::TxtTieBacksUnitPrice_LostFocus() {
+    TieBackTotal->setText(costing::Money(costing::BoxNumber(TieBackTotal->text())));
+}
+
+void MainWizard::Check11_Click() {
+    enableBoxes({Text22, Combo4, Text23}, Check11->isChecked());
+}
+
+void MainWizard::Check12_Click() {
+    enableBoxes({Text42, Combo12, Text43}, Check12->isChecked());
+}
+
+void MainWizard::LiningCost() {
+    Text23->setText(costing::Cost(Text22->text(), Combo4->currentText()));
+}
+
+void MainWizard::InterliningCost() {
+    Text43->setText(costing::Cost(Text42->text(), Combo12->currentText()));
 }
 
 void MainWizard::CalculateLining() {
@@ -1025,16 +1315,41 @@ void MainWizard::setTrimBoxes(const costing::TrimBoxes& b) {
 }
 
 void MainWizard::Combo11_Click() {
-    const bool trimming = Combo11->currentText() == QLatin1String("Trimming");
-    Frame10->setVisible(trimming);
+    TxtAmountInches->setText(QStringLiteral("0"));
+    TxtAmountMetres->setText(QStringLiteral("0"));
+    const QString kind = Combo11->currentText();
+    if (kind != QLatin1String("Border") && kind != QLatin1String("Trimming"))
+        return;
+    const bool trimming = kind == QLatin1String("Trimming");
     Frame8->setVisible(!trimming);
+    Frame10->setVisible(trimming);
+    Frame9->setVisible(false);
+    Frame11->setVisible(false);
+}
+
+// "All Sides" stands alone; "Two Sides" and "Four Sides" exclude each other.
+void MainWizard::Placement_Click(QCheckBox* placement) {
+    if (placement == Check5) {
+        for (QCheckBox* c : {Check6, Check7, Check8, Check9}) {
+            if (Check5->isChecked())
+                c->setChecked(false);
+            c->setEnabled(!Check5->isChecked());
+        }
+    } else if (placement == Check8 || (placement == Check9 && Check9->isChecked())) {
+        (placement == Check8 ? Check9 : Check8)->setChecked(false);
+    }
+    Command9->setEnabled(true);
+}
+
+void MainWizard::Combo7_Click() {
+    Text29->setText(costing::Cost(Combo7->currentText(), Text28->text()));
 }
 
 void MainWizard::Command9_Click() {
     costing::TrimBoxes b = trimBoxes();
     const QString message = costing::CalculateTrims(b);
     setTrimBoxes(b);
-    showMessage(message);
+    showMessage(message, vb::vbExclamation);
 }
 
 void MainWizard::Command10_Click() {
@@ -1048,81 +1363,99 @@ void MainWizard::Check2_Click() {
 }
 
 void MainWizard::Check10_Click() {
+    if (m_editing || m_keepStored)
+        return;
     if (costing::BoxNumber(Text28->text()) > 0)
         Text29->setText(costing::Cost(Text28->text(), Combo7->currentText()));
 }
 
-void MainWizard::LabourCosting() {
+void MainWizard::CurtainLabour() {
     Text30->setText(costing::Cost(Text34->text(), Combo3->currentText()));
+    LabourCosting();
+}
+
+void MainWizard::LabourCosting() {
     Text33->setText(costing::LabourCosting(Text30->text(), Text31->text(), Text35->text()));
 }
 
 // --- Record ---------------------------------------------------------------------------------------
 
+// Each record field and the box it is read from and set back into.
+std::vector<std::pair<CurtainRecord::Field, QWidget*>> MainWizard::recordBoxes() const {
+    using R = CurtainRecord;
+    return {{&R::room, TxtRoom},
+            {&R::style, CboCurtainStyle},
+            {&R::description, TxtDescription},
+            {&R::track, Text1},
+            {&R::drop, Text4},
+            {&R::fabricWidth, Text2},
+            {&R::fullness, Text3},
+            {&R::repeat, Text5},
+            {&R::patternsPerDrop, Text6},
+            {&R::widths, Text7},
+            {&R::totalInches, Text8},
+            {&R::hem, Text9},
+            {&R::trackMetric, Text11},
+            {&R::fabricWidthMetric, Text12},
+            {&R::dropMetric, Text13},
+            {&R::repeatMetric, Text14},
+            {&R::fabricName, Text16},
+            {&R::hemMetric, Text19},
+            {&R::fullnessMetric, Text20},
+            {&R::cutDrop, Text40},
+            {&R::cutDropMetric, Text41},
+            {&R::inchesInput, Check1},
+            {&R::liningByMetres, Check3},
+            {&R::allSides, Check5},
+            {&R::top, Check6},
+            {&R::bottom, Check7},
+            {&R::twoSides, Check8},
+            {&R::fourSides, Check9},
+            {&R::lining, Check11},
+            {&R::interlining, Check12},
+            {&R::fabricPrice, Combo1},
+            {&R::tapePrice, Combo2},
+            {&R::labourPrice, Combo3},
+            {&R::trimPrice, Combo7},
+            {&R::tieBackStyle, Combo9},
+            {&R::trimKind, Combo11},
+            {&R::noTieBacks, Option1},
+            {&R::tieBacks, Option2},
+            {&R::tieBackSize, CboTieBacks},
+            {&R::tieBackCount, TxtNoOfTieBacks},
+            {&R::tieBackPrice, TxtTieBacksUnitPrice},
+            {&R::trimDescription, CboTrims},
+            {&R::trimName, FText46},
+            {&R::metres, Text10},
+            {&R::autoTrack, TxtAutoTrack},
+            {&R::timesTwoAndHalf, Option3},
+            {&R::timesThree, Option4},
+            {&R::cancelAutoMeasure, OptionCancel},
+            {&R::borderCutSize, TxtBorderCutSize},
+            {&R::trimCostMetres, Text28},
+            {&R::trimInches, TxtAmountInches},
+            {&R::trimMetres, TxtAmountMetres},
+            {&R::trimCost, Text29},
+            {&R::tieBackLabour, Text31},
+            {&R::labourDescription, Text32},
+            {&R::extraLabour, Text35},
+            {&R::centimetres, Option11[0]},
+            {&R::millimetres, Option11[1]},
+            {&R::autoRoundUp, Check13},
+            {&R::liningPrice, Combo4},
+            {&R::interliningPrice, Combo12},
+            {&R::vatRate, TxtVatRate}};
+}
+
+CurtainRecord MainWizard::CurtainRecordOfBoxes() const {
+    CurtainRecord r;
+    for (const auto& [field, box] : recordBoxes())
+        r.*field = recordText(box);
+    return r;
+}
+
 QString MainWizard::Record() const {
-    const QStringList values = {TxtRoom->text(),
-                                CboCurtainStyle->currentText(),
-                                TxtDescription->text(),
-                                Text1->text(),
-                                Text4->text(),
-                                Text2->text(),
-                                Text3->text(),
-                                Text5->text(),
-                                Text6->text(),
-                                Text7->text(),
-                                Text8->text(),
-                                Text9->text(),
-                                Text11->text(),
-                                Text12->text(),
-                                Text13->text(),
-                                Text14->text(),
-                                Text16->text(),
-                                Text19->text(),
-                                Text20->text(),
-                                Text40->text(),
-                                Text41->text(),
-                                tick(Check1),
-                                tick(Check3),
-                                tick(Check5),
-                                tick(Check6),
-                                tick(Check7),
-                                tick(Check8),
-                                tick(Check9),
-                                tick(Check11),
-                                tick(Check12),
-                                Combo1->currentText(),
-                                Combo2->currentText(),
-                                Combo3->currentText(),
-                                Combo7->currentText(),
-                                Combo9->currentText(),
-                                Combo11->currentText(),
-                                truth(Option1),
-                                truth(Option2),
-                                CboTieBacks->currentText(),
-                                TxtNoOfTieBacks->text(),
-                                TxtTieBacksUnitPrice->text(),
-                                CboTrims->currentText(),
-                                FText46->text(),
-                                Text10->text(),
-                                TxtAutoTrack->text(),
-                                truth(Option3),
-                                truth(Option4),
-                                truth(OptionCancel),
-                                TxtBorderCutSize->text(),
-                                Text28->text(),
-                                TxtAmountInches->text(),
-                                TxtAmountMetres->text(),
-                                Text29->text(),
-                                Text31->text(),
-                                Text32->text(),
-                                Text35->text(),
-                                truth(Option11[0]),
-                                truth(Option11[1]),
-                                tick(Check13),
-                                Combo4->currentText(),
-                                Combo12->currentText(),
-                                TxtVatRate->text()};
-    return curtainrecord::Write(values);
+    return CurtainRecordOfBoxes().Write();
 }
 
 void MainWizard::CompileTxtInfo() {
@@ -1136,73 +1469,67 @@ void MainWizard::LoadWizardRecord() {
     if (m_sink && row >= 1 && row <= m_sink->ItemCount())
         HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
     m_loadingRecord = true;
-    applyRecord(curtainrecord::Read(Txtinfo->text()));
+    applyRecord(CurtainRecord::Read(Txtinfo->text()));
     m_loadingRecord = false;
+    m_keepStored = true;
 }
 
 // Sets the boxes in the record's read order; each box's own behaviour runs as it would when
 // the user set it, so later fields are worked out with the earlier ones in place.
-void MainWizard::applyRecord(const QStringList& v) {
-    auto field = [&v](int n) { return v.value(n - 1); };
-    TxtRoom->setText(field(1).isEmpty() ? QStringLiteral("Room No") : field(1));
-    CboCurtainStyle->setEditText(field(2));
-    TxtDescription->setText(field(3));
-    QLineEdit* const inchesAndMetric[] = {Text1,  Text4,  Text2,  Text3,  Text5,  Text6,
-                                          Text7,  Text8,  Text9,  Text11, Text12, Text13,
-                                          Text14, Text16, Text19, Text20, Text40, Text41};
-    for (int i = 0; i < 18; ++i)
-        inchesAndMetric[i]->setText(field(4 + i));
-    QCheckBox* const ticks[] = {Check1, Check3, Check5, Check6, Check7, Check8, Check9, Check11, Check12};
-    for (int i = 0; i < 9; ++i)
-        ticks[i]->setChecked(int(rt::Val(field(22 + i))) != 0);
+void MainWizard::applyRecord(const CurtainRecord& r) {
+    using R = CurtainRecord;
+    const auto bound = recordBoxes();
+    const auto boxOf = [&bound](R::Field field) {
+        return std::find_if(bound.begin(), bound.end(), [field](const auto& b) { return b.first == field; })
+            ->second;
+    };
+    // A record that selects neither unit leaves the options as they were.
+    m_unit = Option11[1]->isChecked() ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
+    for (R::Field field : R::ReadOrder()) {
+        const QString& value = r.*field;
+        if (field == &R::room) {
+            TxtRoom->setText(value.isEmpty() ? QStringLiteral("Room No") : value);
+        } else if (field == &R::centimetres) {
+            if (value == QLatin1String("True") || value.isEmpty())
+                m_unit = costing::MetricUnit::Centimetres;
+        } else if (field == &R::millimetres) {
+            if (value == QLatin1String("True"))
+                m_unit = costing::MetricUnit::Millimetres;
+            // The unit as stored: the metric boxes already hold their values in it.
+            setOption(Option11[0], m_unit == costing::MetricUnit::Centimetres);
+            setOption(Option11[1], m_unit == costing::MetricUnit::Millimetres);
+            for (QLabel* l : {Label60, Label62})
+                l->setText(costing::UnitCaption(m_unit));
+        } else if (field == &R::autoRoundUp) {
+            if (value == QLatin1String("1"))
+                Check13->setChecked(true);
+        } else {
+            setRecordText(boxOf(field), value);
+        }
+        if (field == &R::trimKind && value == QLatin1String("Trimming")) {
+            Frame10->setVisible(true);
+            Frame8->setVisible(false);
+        }
+        // The stored option sets the mode the next calculation uses; the stored figures stand.
+        const std::pair<R::Field, const char*> modes[] = {
+            {&R::timesTwoAndHalf, "2.5"}, {&R::timesThree, "3"}, {&R::cancelAutoMeasure, "1"}};
+        for (const auto& [option, mode] : modes)
+            if (field == option && value == QLatin1String("True"))
+                TxtMTrack->setText(QString::fromLatin1(mode));
+    }
+    // What the ticks and options set from the record open up, as their clicks would.
+    if (Option2->isChecked())
+        Option2_Click();
+    else
+        Option1_Click();
+    Check11_Click();
+    Check12_Click();
+    if (Check5->isChecked())
+        Placement_Click(Check5);
+    Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
+                         Check8->isChecked() || Check9->isChecked());
+    Check3->setText(Check3->isChecked() ? QStringLiteral("Metres") : QStringLiteral("Widths"));
     Check1_Click();
-    QComboBox* const lists[] = {Combo1, Combo2, Combo3, Combo7, Combo9, Combo11};
-    for (int i = 0; i < 6; ++i)
-        lists[i]->setEditText(field(31 + i));
-    if (Combo11->currentText() == QLatin1String("Trimming")) {
-        Frame10->setVisible(true);
-        Frame8->setVisible(false);
-    }
-    QLineEdit* const trims[] = {TxtBorderCutSize, Text28, TxtAmountInches, TxtAmountMetres, Text29};
-    for (int i = 0; i < 5; ++i)
-        trims[i]->setText(field(49 + i));
-    setOption(Option1, field(37) == QLatin1String("True"));
-    setOption(Option2, field(38) == QLatin1String("True"));
-    CboTieBacks->setEditText(field(39));
-    TxtNoOfTieBacks->setText(field(40));
-    TxtTieBacksUnitPrice->setText(field(41));
-    CboTrims->setEditText(field(42));
-    FText46->setText(field(43));
-    Text10->setText(field(44));
-    TxtAutoTrack->setText(field(45));
-    const std::pair<QRadioButton*, costing::AutoMeasure> measures[] = {
-        {Option3, costing::AutoMeasure::TimesTwoAndHalf},
-        {Option4, costing::AutoMeasure::TimesThree},
-        {OptionCancel, costing::AutoMeasure::Cancel}};
-    for (int i = 0; i < 3; ++i) {
-        const bool on = field(46 + i) == QLatin1String("True");
-        setOption(measures[i].first, on);
-        if (on)
-            AutoMeasure_Click(measures[i].second);
-    }
-    Text31->setText(field(54));
-    Text32->setText(field(55));
-    Text35->setText(field(56));
-    // The unit as stored: the metric boxes already hold their values in it.
-    if (field(57) == QLatin1String("True") || field(57).isEmpty()) {
-        setOption(Option11[0], true);
-        setOption(Option11[1], false);
-    }
-    if (field(58) == QLatin1String("True")) {
-        setOption(Option11[0], false);
-        setOption(Option11[1], true);
-    }
-    Label60->setText(costing::UnitCaption(unit()));
-    if (field(59) == QLatin1String("1"))
-        Check13->setChecked(true);
-    Combo4->setEditText(field(60));
-    Combo12->setEditText(field(61));
-    TxtVatRate->setText(field(62));
     ApplyVatRate();
 }
 
@@ -1296,7 +1623,7 @@ void MainWizard::TxtVatRate_LostFocus() {
 }
 
 void MainWizard::CopySummaryToClipboard() {
-    const QString text = curtainsummary::ClipboardText(Text24->toPlainText(), totalCostingWiz->text(),
+    const QString text = curtainsummary::ClipboardText(crlf(Text24->toPlainText()), totalCostingWiz->text(),
                                                        TotalCostingVat->text(), GrandTotal->text());
     if (text.isEmpty()) {
         MsgBox(QStringLiteral("Nothing to copy"), vb::vbInformation);
@@ -1340,7 +1667,7 @@ QStringList MainWizard::ItemColumns() const {
 }
 
 void MainWizard::SaveWizardItem() {
-    if (!m_sink)
+    if (!m_sink || !CheckInputs(-1))
         return;
     if (State == 1)
         NewItemNumber();
@@ -1349,7 +1676,7 @@ void MainWizard::SaveWizardItem() {
 }
 
 void MainWizard::UpdateWizardItem() {
-    if (!m_sink)
+    if (!m_sink || !CheckInputs(-1))
         return;
     if (!wizarditems::UpdateItem(*m_sink, TxtRow->text(), ItemColumns())) {
         MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."),
@@ -1520,8 +1847,7 @@ QString MainWizard::CostingSheet(bool withPrices) const {
     in.itemNumber = HPtxtFields[1]->text();
     in.room = TxtRoom->text();
     in.description = TxtDescription->text();
-    in.summary =
-        (withPrices ? Text24 : Text25)->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    in.summary = crlf((withPrices ? Text24 : Text25)->toPlainText());
     in.subTotal = GrandTotal->text();
     in.vatTotal = TotalCostingVat->text();
     in.total = TxtTotal->text();
@@ -1638,13 +1964,13 @@ QStringList MainWizard::CurtainFileValues() const {
     QStringList v;
     for (const QLineEdit* b : fileTextBoxes())
         v << b->text();
-    v << truth(Option4) << truth(Option5) << truth(OptionCancel) << TxtAutoTrack->text() << Text16->text()
-      << Combo1->currentText() << Combo2->currentText() << truth(Option1) << truth(Option2)
-      << CboTieBacks->currentText() << TxtNoOfTieBacks->text() << TxtTieBacksUnitPrice->text()
-      << Combo9->currentText() << tick(Check11) << tick(Check12) << Combo4->currentText()
-      << Combo12->currentText() << Combo11->currentText() << CboTrims->currentText();
+    v << recordText(Option4) << recordText(Option5) << recordText(OptionCancel) << TxtAutoTrack->text()
+      << Text16->text() << Combo1->currentText() << Combo2->currentText() << recordText(Option1)
+      << recordText(Option2) << CboTieBacks->currentText() << TxtNoOfTieBacks->text()
+      << TxtTieBacksUnitPrice->text() << Combo9->currentText() << recordText(Check11) << recordText(Check12)
+      << Combo4->currentText() << Combo12->currentText() << Combo11->currentText() << CboTrims->currentText();
     for (const QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        v << tick(c);
+        v << recordText(c);
     v << FText46->text() << TxtBorderCutSize->text() << Combo3->currentText() << Combo3->currentText();
     return v;
 }

@@ -4,12 +4,14 @@
 #include "jobs/IJobItemSink.h"
 #include "wizards/CostingSheet.h"
 #include "wizards/CurtainCosting.h"
+#include "wizards/CurtainRecord.h"
 #include "wizards/ICurtainPleats.h"
 
 #include <QDate>
 #include <QDialog>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -62,7 +64,7 @@ public:
     QPushButton* CmdClose;
     QPushButton* CmdCalculator;
     QPushButton* CmdConverter;
-    QPushButton* CmdGoblet;
+    QPushButton* Command5; // "Goblet Wizard", in the hidden "Auto Measure" frame
     QPushButton* CmdCurOptions;
     QPushButton* CmdOptions;
     QPushButton* Cmdwizard;
@@ -88,12 +90,16 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text9;
     QLineEdit *Text11, *Text12, *Text20, *Text13, *Text14, *Text19;
     QLineEdit *Text7, *Text6, *Text40, *Text41, *Text8, *Text10, *TxtMTrack, *TxtAutoTrack;
+    QGroupBox* FrameAutoMeasure; // "Auto Measure": hidden, a stored record still selects its options
     QRadioButton *Option3, *Option4, *OptionCancel;
+    QGroupBox* FrameConvert;                 // "Convert to:": hidden, as is its help button
     std::array<QRadioButton*, 2> Option11{}; // "Cms", "mm"
-    QLabel* Label60;
-    QCheckBox* Check1;  // input in inches
-    QCheckBox* Check13; // "Auto Roundup"
+    QPushButton* Command12;
+    QLabel *Label60, *Label62; // the metric unit's captions
+    QCheckBox* Check1;         // input in inches
+    QCheckBox* Check13;        // "Auto Roundup"
     QPushButton* Command1;
+    QPushButton* CmdRoundUp;
     QLineEdit *Text17, *Text18;
     QLabel* Label14;
     QCheckBox* Check4; // fabric price includes VAT
@@ -150,7 +156,7 @@ public:
     void CmdClose_Click();
     void CmdCalculator_Click();
     void CmdConverter_Click();
-    void CmdGoblet_Click();
+    void Command5_Click();
     void CmdCurOptions_Click();
     void Cmdwizard_Click();
     void NewItemNumber();
@@ -195,27 +201,44 @@ public:
     // Box handlers.
     void CalculateFabric();
     void RoundUpCheck();
+    void CmdRoundUp_Click();
     void AutoMeasure_Click(costing::AutoMeasure measure);
     void Option11_Click(int index);
+    void Command12_Click();
     void Check1_Click();
     void InchBox_LostFocus(costing::Measure measure);
     void MetricBox_LostFocus(costing::Measure measure);
     void Fullness_LostFocus(bool metricBox);
     void Text9_Change();
+    void Fullness_Change(bool metricBox);
     void Text10_Change();
     void FabricCost();
     void TapeCost();
+    void Option1_Click();
+    void Option2_Click();
     void TieBacks_Change();
+    void TxtTieBacksUnitPrice_LostFocus();
+    void Check11_Click();
+    void Check12_Click();
     void CalculateLining();
+    void LiningCost();
+    void InterliningCost();
     void Combo11_Click();
+    void Placement_Click(QCheckBox* placement);
+    void Combo7_Click();
     void Command9_Click();
     void Command10_Click();
     void Check2_Click();
     void Check10_Click();
     void PriceExVat();
+    void CurtainLabour();
     void LabourCosting();
+    // Refuses a negative or non-finite measurement or price of the step (or of every step
+    // when `step` is -1): a message names the box, and the user stays where they are.
+    bool CheckInputs(int step);
 
     // The record of the current boxes (62 fields), and the curtain's item row.
+    CurtainRecord CurtainRecordOfBoxes() const;
     QString Record() const;
     QStringList ItemColumns() const;
     QString Description() const;
@@ -230,18 +253,22 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
     void connectHandlers();
     void LoadWizardRecord();
-    void applyRecord(const QStringList& fields);
+    void applyRecord(const CurtainRecord& record);
+    std::vector<std::pair<CurtainRecord::Field, QWidget*>> recordBoxes() const;
     costing::FabricBoxes fabricBoxes() const;
     void setFabricBoxes(const costing::FabricBoxes& boxes);
     costing::TrimBoxes trimBoxes() const;
     void setTrimBoxes(const costing::TrimBoxes& boxes);
     costing::MetricUnit unit() const;
-    void showMessage(const QString& text, const QString& title = QString());
+    void showMessage(const QString& text, int icon, const QString& title = QString());
+    void userChanged();
+    void enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled);
     void closeAfterHandOver();
     void buildOptionsPage();
     void printCosting(bool withPrices);
@@ -252,6 +279,9 @@ private:
     bool m_editing = false;
     bool m_prepared = false;
     bool m_loadingRecord = false; // no message boxes while a stored record is read back
+    // A reopened item shows its stored figures until the user changes a measurement or price.
+    bool m_keepStored = false;
+    costing::MetricUnit m_unit = costing::MetricUnit::Centimetres; // the unit the boxes hold
     bool m_listChanged = false;
     IJobItemSink* m_sink = nullptr;
     costingsheet::Job m_job; // the job's customer, read when the job opens the wizard

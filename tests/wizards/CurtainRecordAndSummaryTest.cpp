@@ -47,6 +47,26 @@ TEST(CurtainRecord, ReadsShortLongAndBrokenRecords) {
     }
 }
 
+// The named fields stand at the record's positions, and a record read by name writes back unchanged.
+TEST(CurtainRecord, NamedFieldsSitAtTheirPositions) {
+    struct Case {
+        CurtainRecord::Field field;
+        int position;
+    };
+    using R = CurtainRecord;
+    for (const Case& c : {Case{&R::room, 1}, Case{&R::track, 4}, Case{&R::drop, 5}, Case{&R::fabricWidth, 6},
+                          Case{&R::fabricName, 17}, Case{&R::liningByMetres, 23}, Case{&R::lining, 29},
+                          Case{&R::fabricPrice, 31}, Case{&R::trimKind, 36}, Case{&R::noTieBacks, 37},
+                          Case{&R::metres, 44}, Case{&R::cancelAutoMeasure, 48}, Case{&R::trimCost, 53},
+                          Case{&R::millimetres, 58}, Case{&R::autoRoundUp, 59}, Case{&R::vatRate, 62}}) {
+        EXPECT_EQ(R::Position(c.field), c.position);
+        EXPECT_EQ(R::Read(curtainrecord::Write(values(62))).*c.field, QStringLiteral("v%1").arg(c.position));
+    }
+    const QString record = curtainrecord::Write(values(62));
+    EXPECT_EQ(R::Read(record).Write(), record);
+    EXPECT_EQ(R::ReadOrder().size(), 62U);
+}
+
 curtainsummary::Inputs designDefaults() {
     curtainsummary::Inputs in;
     in.Option1 = true;

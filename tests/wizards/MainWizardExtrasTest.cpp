@@ -6,7 +6,7 @@
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/NSDataCombo.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/CurtainFile.h"
 #include "wizards/MainWizard.h"
 
@@ -26,22 +26,11 @@
 
 namespace {
 
-class MainWizardExtrasTest : public test::JobTest {
+class MainWizardExtrasTest : public test::CurtainWizardTest {
 protected:
-    void SetUp() override {
-        JobTest::SetUp();
-        start();
-    }
     void TearDown() override {
         ui::SetFormFactory(QStringLiteral("FrmPrintDB"), {});
         JobTest::TearDown();
-    }
-    static std::unique_ptr<MainWizard> wizard(const ItemWizardOpening& opening = {}) {
-        auto w = std::make_unique<MainWizard>();
-        w->m_today = [] { return QDate(2024, 3, 15); };
-        w->OpenForJob(opening);
-        w->PrepareWizardMode();
-        return w;
     }
     static void addProduct(int pk, const QString& name, const QString& code, const QString& price,
                            const QString& width, const QString& repeat, const QString& info) {
@@ -284,6 +273,10 @@ TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
         expected << value.trimmed();
     expected[3] = "90";
     expected[38] = expected[39] = "12.00";
+    // Line 15 selects "Cancel" (the design choice), whose click works the fabric out again.
+    const QStringList worked = {"Plain Fabric Used", "0", "0", "9", "0.0", "99", "251.46"};
+    for (int i = 0; i < worked.size(); ++i)
+        expected[5 + i] = worked[i];
     EXPECT_EQ(o->CurtainFileValues(), expected);
 
     // A bad line 20 leaves every box as it was, line 17 included; so does a short file.

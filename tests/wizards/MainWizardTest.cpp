@@ -8,7 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/CurtainRecord.h"
 #include "wizards/WizardsForms.h"
 
@@ -25,14 +25,8 @@
 
 namespace {
 
-class MainWizardTest : public test::JobTest {
+class MainWizardTest : public test::CurtainWizardTest {
 protected:
-    void SetUp() override {
-        JobTest::SetUp();
-        start();
-        CN.Execute(
-            QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 57 WHERE TableName = 'tbl_AR_PaymentHistory'"));
-    }
     static void writeOptions(const QStringList& lines) {
         QString error;
         ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"), lines, error)) << error.toStdString();
@@ -42,17 +36,6 @@ protected:
         ItemWizardOpening opening;
         opening.sink = &job;
         return opening;
-    }
-    static std::unique_ptr<MainWizard> wizard(const ItemWizardOpening& opening = {}) {
-        auto w = std::make_unique<MainWizard>();
-        w->m_today = [] { return QDate(2024, 3, 15); };
-        w->OpenForJob(opening);
-        w->PrepareWizardMode();
-        return w;
-    }
-    static void walkTo(MainWizard& w, int step) {
-        for (int i = 0; i < step; ++i)
-            w.NextStep_Click();
     }
 };
 

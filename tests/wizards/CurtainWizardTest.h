@@ -1,0 +1,36 @@
+#pragma once
+
+// The curtain wizard's tests: a started program whose item numbers run from 57, and a wizard
+// opened and set up as its opener would, dated 15 March 2024.
+#include "tests/jobs/JobTest.h"
+#include "wizards/MainWizard.h"
+
+#include <QPushButton>
+
+#include <memory>
+
+namespace test {
+
+class CurtainWizardTest : public JobTest {
+protected:
+    void SetUp() override {
+        JobTest::SetUp();
+        start();
+        CN.Execute(
+            QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 57 WHERE TableName = 'tbl_AR_PaymentHistory'"));
+    }
+    static std::unique_ptr<MainWizard> wizard(const ItemWizardOpening& opening = {}) {
+        auto w = std::make_unique<MainWizard>();
+        w->m_today = [] { return QDate(2024, 3, 15); };
+        w->OpenForJob(opening);
+        w->PrepareWizardMode();
+        return w;
+    }
+    // Next pressed `steps` times (no further than the last step).
+    static void walkTo(MainWizard& w, int steps) {
+        while (w.NextStep->isEnabled() && steps-- > 0)
+            w.NextStep_Click();
+    }
+};
+
+} // namespace test

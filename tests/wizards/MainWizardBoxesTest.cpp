@@ -1,0 +1,552 @@
+// The curtain wizard's boxes as a user meets them: their design values, what stays hidden,
+// each box's own handler, the measurement units, and a lined curtain priced into a job and
+// reopened with its figures untouched.
+#include "jobs/FrmCurtainsAE.h"
+#include "platform/files/ListFile.h"
+#include "platform/ui/FlexGrid.h"
+#include "tests/wizards/CurtainWizardTest.h"
+#include "wizards/CurtainRecord.h"
+#include "wizards/MainWizard.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWizardBoxesTest : public test::CurtainWizardTest {
+protected:
+    // The preferences of the worked curtain: labour 15.00, lining 5.50, tape 0.50, fullness 2, hem 9.
+    static void workedOptions() {
+        QString error;
+        ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"),
+                                 {"0.0", "15.00", "5.50", "0.00", "0.50", "2.0", "9.0", "20.00"}, error))
+            << error.toStdString();
+    }
+    // Types into a box as the keyboard would: the text, then Enter.
+    static void type(QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    static void type(QComboBox* list, const QString& text) { type(list->lineEdit(), text); }
+    static QString textOf(const QWidget* w) {
+        if (const auto* b = qobject_cast<const QLineEdit*>(w))
+            return b->text();
+        if (const auto* c = qobject_cast<const QComboBox*>(w))
+            return c->currentText();
+        if (const auto* a = qobject_cast<const QAbstractButton*>(w))
+            return a->text();
+        return static_cast<const QLabel*>(w)->text();
+    }
+};
+
+TEST_F(MainWizardBoxesTest, DesignValuesFollowTheBoxTables) {
+    QFile::remove(QDir(rt::AppPath()).filePath(QStringLiteral("Options.dat")));
+    auto w = wizard();
+    struct Box {
+        const char* name;
+        const char* text;
+        bool enabled;
+    };
+    for (const Box& b : {Box{"TxtNoOfTieBacks", "2", false},
+                         Box{"TxtTieBacksUnitPrice", "0.00", false},
+                         Box{"CboTieBacks", "No Tie Backs Size Selected", false},
+                         Box{"TieBackTotal", "0.00", true},
+                         Box{"Check3", "Metres", true},
+                         Box{"Text22", "", false},
+                         Box{"Combo4", "0.00", false},
+                         Box{"Text23", "", false},
+                         Box{"Text42", "", false},
+                         Box{"Combo12", "0.00", false},
+                         Box{"Text43", "", false},
+                         Box{"Text18", "0.00", true},
+                         Box{"Text29", "0.00", true},
+                         Box{"Text30", "0.00", true},
+                         Box{"Text31", "0.00", true},
+                         Box{"Text32", "N/A", true},
+                         Box{"Text35", "0.00", true},
+                         Box{"Text33", "0.00", true},
+                         Box{"TxtBorderCutSize", "0", true},
+                         Box{"TxtFabricWidth", "54", true},
+                         Box{"Combo11", "Border", true},
+                         Box{"Combo2", "0.50", true},
+                         Box{"Check1", "Input Measument in Centimetres", true},
+                         Box{"Text2", "54", false},
+                         Box{"Text12", "139.7", true},
+                         Box{"Text9", "9", false},
+                         Box{"Text19", "20.32", true},
+                         Box{"Label60", "Cms", true},
+                         Box{"Label62", "Cms", true}}) {
+        const auto* widget = w->findChild<QWidget*>(QString::fromLatin1(b.name));
+        ASSERT_NE(widget, nullptr) << b.name;
+        EXPECT_EQ(textOf(widget), QString::fromLatin1(b.text)) << b.name;
+        EXPECT_EQ(widget->isEnabled(), b.enabled) << b.name;
+    }
+    EXPECT_TRUE(w->Check3->isChecked());
+    EXPECT_FALSE(w->Check1->isChecked());
+    EXPECT_FALSE(w->Check11->isChecked());
+    EXPECT_FALSE(w->Check13->isChecked());
+    EXPECT_TRUE(w->Check2->isChecked());
+    EXPECT_TRUE(w->OptionCancel->isChecked());
+    EXPECT_FALSE(w->Option3->isChecked() || w->Option4->isChecked());
+    EXPECT_TRUE(w->Option1->isChecked());
+    EXPECT_TRUE(w->Option11[0]->isChecked());
+    EXPECT_FALSE(w->Command9->isEnabled());
+}
+
+// Controls the window keeps off screen exist under their names but are never shown.
+TEST_F(MainWizardBoxesTest, HiddenControlsStayHiddenOnEveryStep) {
+    auto w = wizard();
+    w->show();
+    const QWidgetList hidden = {w->FrameAutoMeasure, w->Option3,     w->OptionCancel, w->Command5,
+                                w->FrameConvert,     w->Option11[1], w->Command12,    w->Check2,
+                                w->Text17,           w->cboVAT,      w->HelpLabel,    w->CopyTo,
+                                w->Frame13,          w->TabStrip1,   w->Txtinfo,      w->CmdOptions};
+    for (int step = 0; step < 7; ++step) {
+        for (QWidget* h : hidden)
+            EXPECT_FALSE(h->isVisible()) << h->objectName().toStdString() << " at step " << step;
+        w->NextStep_Click();
+    }
+    w->hide();
+}
+
+TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensUnchanged) {
+    workedOptions();
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    ItemWizardOpening opening;
+    opening.sink = &job;
+    auto w = wizard(opening);
+    w->TxtRoom->setText("1");
+    w->Combo1->setEditText("12.00");
+    w->Text1->setText("100");
+    w->Text4->setText("90");
+    walkTo(*w, 3);
+    w->Check11->click();
+    EXPECT_TRUE(w->Text22->isEnabled());
+    EXPECT_EQ(w->Text22->text(), "10.0");
+    EXPECT_EQ(w->Text23->text(), "55.00");
+    walkTo(*w, 3);
+    w->BuildCostingSummary();
+    EXPECT_EQ(w->GrandTotal->text(), "237.75");
+    EXPECT_EQ(w->TotalCostingVat->text(), "47.55");
+    EXPECT_EQ(w->TxtTotal->text(), "285.30");
+    EXPECT_TRUE(w->Text24->toPlainText().contains("Lining:  Lining Needed 10.0 Metres -  55.00"));
+    const QString record = w->Record();
+    w->SaveWizardItem();
+    ASSERT_EQ(job.MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 1), "237.75");
+
+    auto again = wizard({&job, 1, job.MSFlexGrid2->TextMatrix(1, 3), "1", false});
+    EXPECT_EQ(again->Record(), record);
+    walkTo(*again, 6);
+    again->BuildCostingSummary();
+    EXPECT_EQ(again->GrandTotal->text(), "237.75");
+}
+
+// A reopened item shows what was saved, hand-rounded metres and trim cost included, until a
+// measurement or a price changes.
+TEST_F(MainWizardBoxesTest, AReopenedItemKeepsItsStoredFiguresUntilAMeasurementChanges) {
+    auto w = wizard();
+    w->TxtRoom->setText("2");
+    w->Text1->setText("100");
+    w->Text4->setText("90");
+    walkTo(*w, 2);
+    w->Option3->setChecked(true); // a record that reopens auto-measured
+    w->Text10->setText("12");     // metres typed by hand
+    w->Combo7->setEditText("7.50");
+    w->Text28->setText("5");
+    w->TxtAmountMetres->setText("5");
+    w->Text29->setText("37.5"); // the trims' round-up leaves the cost unformatted
+    w->Check13->setChecked(true);
+    const QString record = w->Record();
+    auto again = wizard({nullptr, 1, record, QString(), false});
+    walkTo(*again, 6);
+    EXPECT_EQ(again->Text10->text(), "12");
+    EXPECT_EQ(again->Text29->text(), "37.5");
+    EXPECT_EQ(again->Record(), record);
+    for (int i = 0; i < 6; ++i)
+        again->PreviousStep_Click();
+    walkTo(*again, 1);
+    type(again->Text13, "250");
+    prompts().answerMsg(vb::vbOK); // the auto-measure message of the fresh calculation
+    walkTo(*again, 1);
+    EXPECT_EQ(again->Text4->text(), "98.4");
+    // 250 × 2.5 over 54 gives 5 widths of 107.4 in: 13.6 metres, rounded up to 14.
+    EXPECT_EQ(again->Text10->text(), "14");
+}
+
+// A reopened item's ticks and options open up their boxes as the user's clicks did.
+TEST_F(MainWizardBoxesTest, AReopenedItemsTicksAndOptionsEnableTheirBoxes) {
+    auto w = wizard();
+    w->Option2->click();
+    w->Check11->click();
+    w->Check5->click();
+    w->Check3->click();
+    auto again = wizard({nullptr, 1, w->Record(), QString(), false});
+    EXPECT_TRUE(again->TxtTieBacksUnitPrice->isEnabled());
+    EXPECT_TRUE(again->Combo4->isEnabled());
+    EXPECT_FALSE(again->Combo12->isEnabled());
+    EXPECT_FALSE(again->Check6->isEnabled());
+    EXPECT_TRUE(again->Command9->isEnabled());
+    EXPECT_EQ(again->Check3->text(), "Widths");
+}
+
+TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndOnlyThePriceRepricesThem) {
+    auto w = wizard();
+    const QWidgetList boxes = {w->CboTieBacks, w->Combo9, w->TxtNoOfTieBacks, w->TxtTieBacksUnitPrice};
+    const QColor window = w->palette().color(QPalette::Base);
+    const QColor menuBar = w->palette().color(QPalette::Button);
+    for (const auto& [option, enabled] : {std::pair{w->Option2, true}, std::pair{w->Option1, false}}) {
+        option->click();
+        for (QWidget* b : boxes) {
+            EXPECT_EQ(b->isEnabled(), enabled) << b->objectName().toStdString();
+            EXPECT_EQ(b->palette().color(QPalette::Base), enabled ? window : menuBar);
+        }
+    }
+    w->Option2->click();
+    type(w->TxtTieBacksUnitPrice, "12.5");
+    EXPECT_EQ(w->TieBackTotal->text(), "25.00");
+    type(w->TxtNoOfTieBacks, "3");
+    EXPECT_EQ(w->TieBackTotal->text(), "25.00");
+}
+
+// Each amount and price box reprices its line when changed, chosen from its list or entered.
+TEST_F(MainWizardBoxesTest, AmountAndPriceBoxesRepriceTheirLine) {
+    struct Case {
+        const char* what;
+        std::function<void(MainWizard&)> act;
+        QLineEdit* MainWizard::*result;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"lining amount typed", [](MainWizard& w) { type(w.Text22, "4"); }, &MainWizard::Text23, "22.00"},
+        {"lining price entered",
+         [](MainWizard& w) {
+             w.Text22->setText("10");
+             type(w.Combo4, "6.00");
+         },
+         &MainWizard::Text23, "60.00"},
+        {"lining price chosen",
+         [](MainWizard& w) {
+             w.Text22->setText("10");
+             w.Combo4->setCurrentIndex(2);
+             Q_EMIT w.Combo4->activated(2);
+         },
+         &MainWizard::Text23, "10.00"},
+        {"interlining amount typed", [](MainWizard& w) { type(w.Text42, "3.5"); }, &MainWizard::Text43,
+         "7.00"},
+        {"interlining price entered",
+         [](MainWizard& w) {
+             w.Text42->setText("4");
+             type(w.Combo12, "3");
+         },
+         &MainWizard::Text43, "12.00"},
+        {"trim price entered",
+         [](MainWizard& w) {
+             w.Text28->setText("4.56");
+             type(w.Combo7, "7.50");
+         },
+         &MainWizard::Text29, "34.20"},
+        {"curtain widths for labour", [](MainWizard& w) { w.Text34->setText("4"); }, &MainWizard::Text30,
+         "60.00"},
+        {"labour price entered",
+         [](MainWizard& w) {
+             w.Text34->setText("4");
+             type(w.Combo3, "20");
+         },
+         &MainWizard::Text33, "80.00"},
+        {"tie-backs and extra labour add to the total",
+         [](MainWizard& w) {
+             w.Text34->setText("4");
+             type(w.Text31, "10");
+             type(w.Text35, "5");
+         },
+         &MainWizard::Text33, "75.00"},
+    };
+    workedOptions();
+    for (const Case& c : cases) {
+        auto w = wizard();
+        w->Check11->click();
+        w->Check12->click();
+        w->Combo4->setEditText("5.50");
+        w->Combo12->setEditText("2.00");
+        c.act(*w);
+        EXPECT_EQ(((*w).*c.result)->text(), QString::fromLatin1(c.expected)) << c.what;
+    }
+}
+
+TEST_F(MainWizardBoxesTest, LiningTicksEnableTheirBoxesAndCheck3ChoosesMetresOrWidths) {
+    auto w = wizard();
+    for (bool on : {true, false}) {
+        w->Check11->click();
+        w->Check12->click();
+        for (QWidget* b : {static_cast<QWidget*>(w->Text22), static_cast<QWidget*>(w->Combo4),
+                           static_cast<QWidget*>(w->Text23), static_cast<QWidget*>(w->Text42),
+                           static_cast<QWidget*>(w->Combo12), static_cast<QWidget*>(w->Text43)})
+            EXPECT_EQ(b->isEnabled(), on) << b->objectName().toStdString();
+    }
+    w->Text4->setText("90");
+    w->Text7->setText("4");
+    w->Combo4->setEditText("5.50");
+    w->Check3->click();
+    EXPECT_EQ(w->Check3->text(), "Widths");
+    EXPECT_EQ(w->Text22->text(), "4");
+    EXPECT_EQ(w->Text23->text(), "22.00");
+    w->Check3->click();
+    EXPECT_EQ(w->Check3->text(), "Metres");
+    EXPECT_EQ(w->Text22->text(), "10.0");
+    EXPECT_EQ(w->Text23->text(), "55.00");
+}
+
+TEST_F(MainWizardBoxesTest, TrimKindZeroesTheAmountsAndShowsItsFrame) {
+    auto w = wizard();
+    for (const auto& [kind, index] : {std::pair{"Trimming", 1}, std::pair{"Border", 0}}) {
+        w->TxtAmountInches->setText("180");
+        w->TxtAmountMetres->setText("4.56");
+        w->Combo11->setCurrentIndex(index);
+        Q_EMIT w->Combo11->activated(index);
+        EXPECT_EQ(w->TxtAmountInches->text(), "0") << kind;
+        EXPECT_EQ(w->TxtAmountMetres->text(), "0") << kind;
+        EXPECT_EQ(!w->Frame10->isHidden(), index == 1) << kind;
+        EXPECT_EQ(!w->Frame8->isHidden(), index == 0) << kind;
+        EXPECT_TRUE(w->Frame9->isHidden() && w->Frame11->isHidden()) << kind;
+    }
+}
+
+TEST_F(MainWizardBoxesTest, PlacementTicksFollowTheirRules) {
+    struct Case {
+        std::vector<const char*> clicks;
+        const char* ticked; // Check5 ... Check9 as "1"/"0"
+        const char* enabled;
+    };
+    for (const Case& c :
+         {Case{{"Check6", "Check5"}, "10000", "10000"}, Case{{"Check5", "Check5"}, "00000", "11111"},
+          Case{{"Check9", "Check8"}, "00010", "11111"}, Case{{"Check8", "Check9"}, "00001", "11111"},
+          Case{{"Check9", "Check8", "Check8"}, "00000", "11111"},
+          Case{{"Check6", "Check7", "Check9"}, "01101", "11111"}}) {
+        auto w = wizard();
+        for (const char* name : c.clicks)
+            w->findChild<QCheckBox*>(QString::fromLatin1(name))->click();
+        QString ticked, enabled;
+        for (const QCheckBox* b : {w->Check5, w->Check6, w->Check7, w->Check8, w->Check9}) {
+            ticked += b->isChecked() ? '1' : '0';
+            enabled += b->isEnabled() ? '1' : '0';
+        }
+        EXPECT_EQ(ticked, c.ticked) << c.clicks.size() << c.clicks.back();
+        EXPECT_EQ(enabled, c.enabled) << c.clicks.size() << c.clicks.back();
+        EXPECT_TRUE(w->Command9->isEnabled());
+    }
+}
+
+TEST_F(MainWizardBoxesTest, TrimCalculationAsksForAPlacementAndRoundsUp) {
+    auto w = wizard();
+    w->Check6->click();
+    w->Check6->click(); // enabled, but nothing ticked
+    w->TxtAmountMetres->setText("1.5");
+    prompts().answerMsg(vb::vbOK);
+    const size_t before = prompts().shown().size();
+    w->Command9->click();
+    ASSERT_EQ(prompts().shown().size(), before + 1);
+    EXPECT_EQ(prompts().shown().back().prompt, "Please Select the Placement");
+    EXPECT_EQ(prompts().shown().back().style & vb::vbExclamation, vb::vbExclamation);
+    EXPECT_EQ(w->TxtAmountMetres->text(), "1.5");
+
+    w->Check5->click();
+    w->TxtCurtainWidths->setText("4");
+    w->TxtBorderCutSize->setText("10");
+    w->TxtDropCuts->setText("100");
+    w->Combo7->setEditText("7.50");
+    w->Command9->click();
+    EXPECT_EQ(w->TxtAmountMetres->text(), "4.56");
+    w->Command10->click();
+    EXPECT_EQ(w->TxtAmountMetres->text(), "5");
+    EXPECT_EQ(w->Text29->text(), "37.5");
+}
+
+TEST_F(MainWizardBoxesTest, BorderCutSizeSelectsItsTextOnFocus) {
+    auto w = wizard();
+    w->TxtBorderCutSize->setText("10");
+    QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(w->TxtBorderCutSize, &focus);
+    QApplication::processEvents();
+    EXPECT_EQ(w->TxtBorderCutSize->selectedText(), "10");
+}
+
+TEST_F(MainWizardBoxesTest, FabricRoundUpAndTheAutoMeasureMessage) {
+    auto w = wizard();
+    w->Text10->setText("4.0");
+    w->CmdRoundUp->click();
+    EXPECT_EQ(w->Text10->text(), "5");
+    EXPECT_EQ(w->Text17->text(), "5");
+    EXPECT_TRUE(w->Check13->isChecked());
+
+    w->Text1->setText("100");
+    prompts().answerMsg(vb::vbOK);
+    w->Option3->click();
+    ASSERT_FALSE(prompts().shown().empty());
+    EXPECT_EQ(prompts().shown().back().prompt, "Goblet - Track X by 2.5 = 250");
+    EXPECT_EQ(prompts().shown().back().title, "Veltora Auto Mersure");
+    EXPECT_EQ(prompts().shown().back().style & vb::vbInformation, vb::vbInformation);
+}
+
+TEST_F(MainWizardBoxesTest, TheInchesSwitchEnablesOneSetAndColoursIt) {
+    auto w = wizard();
+    const QList<QLineEdit*> inches = {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text9};
+    const QList<QLineEdit*> metric = {w->Text11, w->Text12, w->Text13, w->Text14, w->Text19, w->Text20};
+    const QColor typed(255, 224, 192);
+    for (const auto& [tick, caption] :
+         {std::pair{true, "Input Measument in Inches"}, std::pair{false, "Input Measument in Centimetres"}}) {
+        w->Check1->click();
+        ASSERT_EQ(w->Check1->isChecked(), tick);
+        EXPECT_EQ(w->Check1->text(), caption);
+        for (QLineEdit* b : inches) {
+            EXPECT_EQ(b->isEnabled(), tick) << b->objectName().toStdString();
+            EXPECT_FALSE(b->isReadOnly());
+            EXPECT_EQ(b->palette().color(QPalette::Base) == typed, tick);
+        }
+        for (QLineEdit* b : metric) {
+            EXPECT_EQ(b->isEnabled(), !tick) << b->objectName().toStdString();
+            EXPECT_EQ(b->palette().color(QPalette::Base) == typed, !tick);
+        }
+    }
+}
+
+TEST_F(MainWizardBoxesTest, InchAndMetricBoxesFollowEachOther) {
+    struct Case {
+        QLineEdit* MainWizard::*typed;
+        const char* text;
+        QLineEdit* MainWizard::*follower;
+        const char* expected;
+    };
+    for (const Case& c : {Case{&MainWizard::Text12, "150", &MainWizard::Text2, "59.1"},
+                          Case{&MainWizard::Text11, "254", &MainWizard::Text1, "100.00"},
+                          Case{&MainWizard::Text2, "54", &MainWizard::Text12, "137.16"},
+                          Case{&MainWizard::Text2, "", &MainWizard::Text12, "0"},
+                          Case{&MainWizard::Text5, "", &MainWizard::Text14, "0"},
+                          Case{&MainWizard::Text20, "3", &MainWizard::Text3, "3"},
+                          Case{&MainWizard::Text3, "2.5", &MainWizard::Text20, "2.5"}}) {
+        auto w = wizard();
+        if (((*w).*c.typed)->objectName().size() == 5) // the inch set is typed into when ticked
+            w->Check1->click();
+        type((*w).*c.typed, QString::fromLatin1(c.text));
+        EXPECT_EQ(((*w).*c.follower)->text(), QString::fromLatin1(c.expected)) << c.text;
+    }
+    auto w = wizard();
+    w->Text9->setText("");
+    EXPECT_EQ(w->Text9->text(), "0");
+    EXPECT_EQ(w->Text19->text(), "0");
+}
+
+// Choosing a unit refills the metric set in it; with any box empty the unit stays as it was,
+// so the boxes and the unit never disagree.
+TEST_F(MainWizardBoxesTest, ChoosingAUnitConvertsOrKeepsThePreviousOne) {
+    struct Case {
+        const char* drop; // Text4
+        int choice;
+        bool mm;
+        const char* metricDrop;
+    };
+    for (const Case& c :
+         {Case{"90", 1, true, "2286"}, Case{"", 1, false, ""}, Case{"90", 0, false, "228.6"}}) {
+        auto w = wizard();
+        for (const auto& [inch, text] :
+             {std::pair{w->Text1, "100"}, std::pair{w->Text4, c.drop}, std::pair{w->Text5, "0"}}) {
+            inch->setText(text);
+            w->InchBox_LostFocus(inch == w->Text1   ? costing::Measure::Track
+                                 : inch == w->Text4 ? costing::Measure::Drop
+                                                    : costing::Measure::Repeat);
+        }
+        w->Option11[size_t(c.choice)]->click();
+        EXPECT_EQ(w->Option11[1]->isChecked(), c.mm) << c.drop << c.choice;
+        EXPECT_EQ(w->Option11[0]->isChecked(), !c.mm) << c.drop << c.choice;
+        EXPECT_EQ(w->Label60->text(), c.mm ? "mm" : "Cms");
+        EXPECT_EQ(w->Label62->text(), c.mm ? "mm" : "Cms");
+        EXPECT_EQ(w->Text13->text(), QString::fromLatin1(c.metricDrop));
+        // The next figure typed is read in the unit shown.
+        type(w->Text11, c.mm ? "2540" : "254");
+        EXPECT_EQ(w->Text1->text(), "100.00");
+    }
+    auto w = wizard();
+    prompts().answerMsg(vb::vbOK);
+    w->Command12->click();
+    EXPECT_EQ(prompts().messages().last(),
+              "All input measurement fields need information before this option will work.");
+}
+
+TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
+    struct Case {
+        int step;
+        QLineEdit* MainWizard::*box;
+        const char* text;
+        const char* named;
+    };
+    for (const Case& c : {Case{1, &MainWizard::Text1, "-100", "Track Width (Inches)"},
+                          Case{1, &MainWizard::Text13, "-5", "Drop (metric)"},
+                          Case{1, &MainWizard::Text2, "1e999", "Fabric Width (Inches)"},
+                          Case{3, &MainWizard::Text22, "-2", "Lining Amount"},
+                          Case{5, &MainWizard::Text35, "-10", "Extra Labour Cost"}}) {
+        auto w = wizard();
+        walkTo(*w, c.step);
+        ((*w).*c.box)->setText(QString::fromLatin1(c.text));
+        prompts().answerMsg(vb::vbOK);
+        w->NextStep_Click();
+        EXPECT_EQ(w->HelpLabel->text().left(6), c.step == 1   ? "Step 2"
+                                                : c.step == 3 ? "Step 4"
+                                                              : "Step 6")
+            << c.named;
+        EXPECT_EQ(prompts().messages().last(),
+                  QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.named));
+    }
+    // A negative price typed into a list box is refused as well.
+    auto w = wizard();
+    w->Combo1->setEditText("-12");
+    prompts().answerMsg(vb::vbOK);
+    w->NextStep_Click();
+    EXPECT_TRUE(w->HelpLabel->text().startsWith("Welcome"));
+}
+
+TEST_F(MainWizardBoxesTest, BuiltInListsAndTheStoredTextWins) {
+    auto w = wizard();
+    EXPECT_EQ(w->CboCurtainStyle->count(), 12);
+    EXPECT_EQ(w->CboCurtainStyle->itemText(0), "Box Pleat");
+    EXPECT_EQ(w->Combo9->count(), 7);
+    EXPECT_EQ(w->Combo9->itemText(6), "Tie backs with fringed edge");
+    EXPECT_EQ(w->CboTieBacks->count(), 5);
+    EXPECT_EQ(w->CboTieBacks->itemText(4), "4 + Widths 81.2cm (32in)");
+    EXPECT_EQ(w->CboTrims->count(), 23);
+    EXPECT_EQ(w->CboTrims->itemText(22), "Fringe to Shaped edge");
+    QStringList fields(62);
+    fields[1] = "Our own style";
+    fields[41] = "Piping to Shaped";
+    auto again = wizard({nullptr, 1, curtainrecord::Write(fields), QString(), false});
+    EXPECT_EQ(again->CboCurtainStyle->currentText(), "Our own style");
+    EXPECT_EQ(again->CboTrims->currentText(), "Piping to Shaped");
+}
+
+TEST_F(MainWizardBoxesTest, TheCopiedSummaryUsesCrLfThroughout) {
+    auto w = wizard();
+    walkTo(*w, 6);
+    w->BuildCostingSummary();
+    prompts().answerMsg(vb::vbOK);
+    w->CopyTo->click();
+    const QString copied = QApplication::clipboard()->text();
+    ASSERT_FALSE(copied.isEmpty());
+    EXPECT_EQ(copied.count("\n"), copied.count("\r\n"));
+    EXPECT_TRUE(copied.contains("19 - Labour:  Extra Labour Costing ( N/A ) =  -  0.00\r\n"));
+    EXPECT_TRUE(copied.contains("18 - Labour:  Tie Backs Labour Costing =  -  0.00\r\n"));
+}
+
+} // namespace
