@@ -1637,8 +1637,13 @@ void MainWizard::CopySummaryToClipboard() {
 
 // --- Hand-over -------------------------------------------------------------------------------------
 
-void MainWizard::NewItemNumber() {
-    HPtxtFields[1]->setText(wizarditems::NewItemNumber(QStringLiteral("MainWizard"), m_today()));
+bool MainWizard::NewItemNumber() {
+    const QString number = wizarditems::NewItemNumber(QStringLiteral("MainWizard"), m_today());
+    // The user has been told why no number came; the box keeps what it held.
+    if (number.isEmpty())
+        return false;
+    HPtxtFields[1]->setText(number);
+    return true;
 }
 
 QString MainWizard::Description() const {
@@ -1669,8 +1674,9 @@ QStringList MainWizard::ItemColumns() const {
 void MainWizard::SaveWizardItem() {
     if (!m_sink || !CheckInputs(-1))
         return;
-    if (State == 1)
-        NewItemNumber();
+    // No row is written without its own number; the window stays open to try again.
+    if ((State == 1 || HPtxtFields[1]->text().isEmpty()) && !NewItemNumber())
+        return;
     wizarditems::SaveItem(*m_sink, ItemColumns());
     closeAfterHandOver();
 }

@@ -159,7 +159,7 @@ public:
     void Command5_Click();
     void CmdCurOptions_Click();
     void Cmdwizard_Click();
-    void NewItemNumber();
+    bool NewItemNumber();
     void SaveWizardItem();
     void UpdateWizardItem();
     void CompileTxtInfo();

@@ -2,12 +2,14 @@
 // its boxes, and a curtain priced, saved into a job and reopened.
 #include "wizards/MainWizard.h"
 #include "core/FrmPreferences.h"
+#include "core/data/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/files/ListFile.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
+#include "tests/core/data/HeldWriteLock.h"
 #include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/CurtainRecord.h"
 #include "wizards/WizardsForms.h"
@@ -263,3 +265,31 @@ TEST_F(MainWizardTest, TheJobsCurtainWizardButtonOpensItForANewItemOfThatJob) {
 }
 
 } // namespace
+
+// Another copy of the program holding the write lock: the curtain gets no "-0" number, the
+// user is told once a try, and nothing reaches the job until a number can be taken.
+TEST_F(MainWizardTest, NoCurtainIsNumberedOrSavedWhileTheDatabaseIsBusy) {
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    std::unique_ptr<MainWizard> w;
+    {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbOK);
+        w = wizard(newItem(job));
+        EXPECT_EQ(w->HPtxtFields[1]->text(), "");
+        prompts().answerMsg(vb::vbOK);
+        w->cmdGenerate->click();
+        EXPECT_EQ(w->HPtxtFields[1]->text(), "");
+        walkTo(*w, 6);
+        w->BuildCostingSummary();
+        prompts().answerMsg(vb::vbOK);
+        w->SaveWizardItem();
+        EXPECT_EQ(job.MSFlexGrid2->Rows(), 1);
+        EXPECT_NE(w->result(), QDialog::Accepted);
+        EXPECT_EQ(prompts().messages(), QStringList(3, msg::kDatabaseBusy));
+    }
+    prompts().clear();
+    w->SaveWizardItem();
+    ASSERT_EQ(job.MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 5), "C20240315-57");
+}
