@@ -297,6 +297,26 @@ TEST_F(InvoiceDBTest, APostWhoseDocumentCannotBeWrittenLeavesNoDebtAndCanBePoste
     EXPECT_FALSE(e->cmdPost->isEnabled());
 }
 
+TEST_F(InvoiceDBTest, AQuantityTypedWithABarIsPostedAtItsFullAmount) {
+    addCustomer(5, QStringLiteral("Jones"));
+    auto e = editor();
+    choose(*e->nsdCustomer, QStringLiteral("Jon"));
+    addLine(*e, QStringLiteral("Track"), QStringLiteral("2|"), QStringLiteral("10"));
+    e->cboType->setCurrentText("INVOICE");
+    e->cboType_Click();
+    ASSERT_EQ(e->TxtTotal->text(), "20.00");
+    post(*e, 1, true);
+    EXPECT_EQ(invoice(40, "Memo1 || Total"), "Track|2/|10.00|20.00|\r\n20");
+    EXPECT_EQ(entries(), QStringList{e->txtInvoiceNo->text() + "|20"});
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    auto stored = editor(1, 40);
+    EXPECT_EQ(stored->MSFlexGrid1->TextMatrix(1, 2) + " x " + stored->MSFlexGrid1->TextMatrix(1, 3) + " = " +
+                  stored->MSFlexGrid1->TextMatrix(1, 4),
+              "2/ x 10.00 = 20.00");
+    EXPECT_EQ(stored->TxtTotal->text(), "20.00");
+}
+
 TEST_F(InvoiceDBTest, APostMeetingAChangeMadeMeanwhileLeavesNoDebtAndCanBePostedAgainOnce) {
     addCustomer(5, QStringLiteral("Jones"));
     addInvoice(3, "OPEN", "N", "12", "Pole|1|12.00|12.00|\r\n");
