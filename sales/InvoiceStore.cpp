@@ -109,32 +109,30 @@ SaveResult InvoiceStore::write(const InvoiceRecord& record, bool isNew, int user
 
 SaveResult InvoiceStore::Save(const InvoiceRecord& record, bool isNew, int userPK,
                               const QSet<int>& heldJobs) {
-    try {
-        db::Transaction transaction(CN);
-        SaveResult result = write(record, isNew, userPK, heldJobs);
-        if (result.status != SaveStatus::Saved)
-            return result;
-        transaction.Commit();
-        m_held = heldJobs;
-        return result;
-    } catch (const db::DbError& e) {
-        return {SaveStatus::Failed, e.Info()};
-    }
+    return store(record, isNew, userPK, heldJobs, nullptr);
 }
 
 SaveResult InvoiceStore::Post(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
                               const PaymentRecord& entry) {
+    return store(record, isNew, userPK, heldJobs, &entry);
+}
+
+SaveResult InvoiceStore::store(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
+                               const PaymentRecord* entry) {
     try {
         db::Transaction transaction(CN);
-        // The entry's own store lives for this post only: after a rollback nothing of it
-        // is left to be written again.
-        PaymentStore entries;
-        if (rt::ErrorInfo error; !entries.Open(0, &error))
-            return {SaveStatus::Failed, error};
-        SaveResult result = entries.Save(entry, true, userPK);
-        if (result.status != SaveStatus::Saved)
-            return {SaveStatus::Failed, result.error}; // a new row meets no conflict of this document
-        result = write(record, isNew, userPK, heldJobs);
+        if (entry) {
+            // The entry's own store lives for this post only: after a rollback nothing of
+            // it is left to be written again.
+            PaymentStore entries;
+            if (rt::ErrorInfo error; !entries.Open(0, &error))
+                return {SaveStatus::Failed, error};
+            // A new row meets no conflict of this document.
+            if (const SaveResult added = entries.Save(*entry, true, userPK);
+                added.status != SaveStatus::Saved)
+                return {SaveStatus::Failed, added.error};
+        }
+        SaveResult result = write(record, isNew, userPK, heldJobs);
         if (result.status != SaveStatus::Saved)
             return result;
         transaction.Commit();

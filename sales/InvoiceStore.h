@@ -88,6 +88,9 @@ public:
     static std::optional<InvoiceCustomer> Customer(int pk);
 
 private:
+    // Save, with the account entry `entry` (when given) added first in the same transaction.
+    SaveResult store(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
+                     const PaymentRecord* entry);
     // The job marks and the row of Save, inside the caller's transaction.
     SaveResult write(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs);
 
