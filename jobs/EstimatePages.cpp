@@ -29,9 +29,7 @@ void fillZeros(Line& line) {
 } // namespace
 
 QString Sanitize(QString cell) {
-    for (QChar c : {QLatin1Char('|'), QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
-        cell.replace(c, QLatin1Char(' '));
-    return cell;
+    return joblines::CleanField(std::move(cell));
 }
 
 QList<Line> Read(const QString& text) {
@@ -54,7 +52,7 @@ QString Write(const QList<Line>& lines) {
     for (const Line& line : lines) {
         QStringList fields;
         for (int c = kPageCmd; c < kColumns; ++c)
-            fields << Sanitize(line.cell[c]);
+            fields << line.cell[c];
         fields << (line.height ? QString::number(*line.height) : QString());
         rows << fields;
     }

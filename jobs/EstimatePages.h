@@ -43,7 +43,7 @@ struct Line {
     std::optional<int> height;          // twips; none when the stored text is no number
 };
 
-// A cell as it may be stored: "|", CR, LF and TAB become blanks.
+// A cell as it may be stored, cleaned as every field of a line text (joblines::CleanField).
 QString Sanitize(QString cell);
 
 // The lines of a stored text. A line with fewer than 19 fields reads those present

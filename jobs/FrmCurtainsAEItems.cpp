@@ -115,8 +115,8 @@ void FrmCurtainsAE::LoadSingles() {
 }
 
 void FrmCurtainsAE::RebuildTxtList2() {
-    setText(*TxtList2,
-            joblines::Write(gridLines(*MSFlexGrid2, joblines::kItemFields), joblines::kItemFields));
+    setText(*TxtList2, joblines::Write(gridLines(*MSFlexGrid2, joblines::kItemFields), joblines::kItemFields,
+                                       joblines::kItemRecordField));
 }
 
 void FrmCurtainsAE::RebuildTxtList() {

@@ -17,14 +17,23 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-QString clean(QString field) {
+// A "~" record's values cleaned, its "~" kept.
+QString cleanRecord(const QString& record) {
+    QStringList values = record.split(QLatin1Char('~'));
+    for (QString& value : values)
+        value = CleanField(value);
+    return values.join(QLatin1Char('~'));
+}
+
+} // namespace
+
+QString CleanField(QString field) {
     field.replace(QLatin1Char('|'), QLatin1Char('/'));
+    field.replace(QLatin1Char('~'), QLatin1Char('-'));
     for (QChar c : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
         field.replace(c, QLatin1Char(' '));
     return field;
 }
-
-} // namespace
 
 QList<QStringList> Read(const QString& text, int fields) {
     QList<QStringList> out;
@@ -40,11 +49,12 @@ QList<QStringList> Read(const QString& text, int fields) {
     return out;
 }
 
-QString Write(const QList<QStringList>& lines, int fields) {
+QString Write(const QList<QStringList>& lines, int fields, int recordField) {
     QString text;
     for (const QStringList& line : lines) {
         for (int f = 0; f < fields; ++f)
-            text += clean(line.value(f)) + QLatin1Char('|');
+            text += (f == recordField ? cleanRecord(line.value(f)) : CleanField(line.value(f))) +
+                    QLatin1Char('|');
         text += QStringLiteral("\r\n");
     }
     return text;

@@ -1,6 +1,7 @@
 #include "sales/InvoiceLines.h"
 
 #include "core/data/modFunction.h"
+#include "jobs/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 #include "sales/PaymentStore.h"
 
@@ -20,9 +21,6 @@ QString joinFilled(QString first, const QStringList& rest) {
 
 } // namespace
 
-const QString kUnstorableDescription =
-    QStringLiteral("A description cannot hold \"|\" or a line break. Please change it.");
-
 QString LineTotal(const QString& qty, const QString& price) {
     return rt::Format(MoneyVal(qty) * MoneyVal(price), kFixed);
 }
@@ -32,11 +30,10 @@ QString PriceText(const QString& price) {
 }
 
 QString WriteLines(const QList<InvoiceLine>& lines) {
-    QString text;
+    QList<QStringList> rows;
     for (const InvoiceLine& l : lines)
-        text += l.description + QLatin1Char('|') + l.qty + QLatin1Char('|') + l.price + QLatin1Char('|') +
-                l.total + QLatin1String("|\r\n");
-    return text;
+        rows << QStringList{l.description, l.qty, l.price, l.total};
+    return joblines::Write(rows, 4);
 }
 
 QList<InvoiceLine> ReadLines(const QString& text) {
@@ -51,11 +48,6 @@ QList<InvoiceLine> ReadLines(const QString& text) {
         lines.append({f.value(0), f.value(1), f.value(2), f.value(3)});
     }
     return lines;
-}
-
-bool IsStorableDescription(const QString& description) {
-    return !description.contains(QLatin1Char('|')) && !description.contains(QLatin1Char('\r')) &&
-           !description.contains(QLatin1Char('\n'));
 }
 
 int JobKeyOf(const QString& description) {

@@ -24,15 +24,13 @@ QString LineTotal(const QString& qty, const QString& price);
 // A price box's text after Cal: "0.00", an empty price staying empty.
 QString PriceText(const QString& price);
 
-// The stored line text: each line's four cells followed by "|", CR LF after each line.
+// The stored line text: each line's four cells followed by "|", CR LF after each line;
+// the cells are cleaned as every line text's fields are (joblines::CleanField), so a "|"
+// typed into a quantity or a description cannot shift the fields read back.
 QString WriteLines(const QList<InvoiceLine>& lines);
 // Reads the stored line text: a line ends at LF (a CR before it is dropped), its first
 // four "|" fields are taken, text after the last LF is ignored.
 QList<InvoiceLine> ReadLines(const QString& text);
-
-// A description the line text can keep: "|", CR and LF would shift the fields read back.
-bool IsStorableDescription(const QString& description);
-extern const QString kUnstorableDescription;
 
 // The key of the job a line was made from: the digits of the text before the first "-"
 // when the description begins with "PK"; 0 when there is none ("PKx-1", "Plain-line").

@@ -72,41 +72,67 @@ std::optional<InvoiceRecord> InvoiceStore::Read() {
     return r;
 }
 
+SaveResult InvoiceStore::write(const InvoiceRecord& record, bool isNew, int userPK,
+                               const QSet<int>& heldJobs) {
+    for (const int job : heldJobs - m_held)
+        markJob(job, "Y");
+    for (const int job : m_held - heldJobs)
+        markJob(job, "N");
+    return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
+        if (isNew) {
+            rs.Fields(QStringLiteral("InvoiceNo")) = record.invoiceNo;
+            rs.Fields(QStringLiteral("Date")) = record.date;
+        }
+        const std::pair<const char*, QString> columns[] = {{"CustomersName", record.customersName},
+                                                           {"ContactName", record.contactName},
+                                                           {"Remarks", record.remarks},
+                                                           {"Memo1", record.memo1},
+                                                           {"FullAddress", record.fullAddress},
+                                                           {"CustomersID", record.customersID},
+                                                           {"SoldToPK", record.soldToPK},
+                                                           {"Status", record.status},
+                                                           {"Address", record.address},
+                                                           {"Address1", record.address1},
+                                                           {"Address2", record.address2},
+                                                           {"PostCode", record.postCode},
+                                                           {"OrderNumber", record.orderNumber},
+                                                           {"Posted", record.posted},
+                                                           {"Printed", record.printed}};
+        for (const auto& [column, text] : columns)
+            rs.Fields(QString::fromLatin1(column)) = text;
+        rs.Fields(QStringLiteral("SubTotal")) = MoneyVal(record.subTotal);
+        rs.Fields(QStringLiteral("Discount")) = MoneyVal(record.discount);
+        rs.Fields(QStringLiteral("DiscountAmount")) = MoneyVal(record.discountAmount);
+        rs.Fields(QStringLiteral("Total")) = MoneyVal(record.total);
+    });
+}
+
 SaveResult InvoiceStore::Save(const InvoiceRecord& record, bool isNew, int userPK,
                               const QSet<int>& heldJobs) {
+    return store(record, isNew, userPK, heldJobs, nullptr);
+}
+
+SaveResult InvoiceStore::Post(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
+                              const PaymentRecord& entry) {
+    return store(record, isNew, userPK, heldJobs, &entry);
+}
+
+SaveResult InvoiceStore::store(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
+                               const PaymentRecord* entry) {
     try {
         db::Transaction transaction(CN);
-        for (const int job : heldJobs - m_held)
-            markJob(job, "Y");
-        for (const int job : m_held - heldJobs)
-            markJob(job, "N");
-        SaveResult result = saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
-            if (isNew) {
-                rs.Fields(QStringLiteral("InvoiceNo")) = record.invoiceNo;
-                rs.Fields(QStringLiteral("Date")) = record.date;
-            }
-            const std::pair<const char*, QString> columns[] = {{"CustomersName", record.customersName},
-                                                               {"ContactName", record.contactName},
-                                                               {"Remarks", record.remarks},
-                                                               {"Memo1", record.memo1},
-                                                               {"FullAddress", record.fullAddress},
-                                                               {"CustomersID", record.customersID},
-                                                               {"SoldToPK", record.soldToPK},
-                                                               {"Status", record.status},
-                                                               {"Address", record.address},
-                                                               {"Address1", record.address1},
-                                                               {"Address2", record.address2},
-                                                               {"PostCode", record.postCode},
-                                                               {"OrderNumber", record.orderNumber},
-                                                               {"Posted", record.posted},
-                                                               {"Printed", record.printed}};
-            for (const auto& [column, text] : columns)
-                rs.Fields(QString::fromLatin1(column)) = text;
-            rs.Fields(QStringLiteral("SubTotal")) = MoneyVal(record.subTotal);
-            rs.Fields(QStringLiteral("Discount")) = MoneyVal(record.discount);
-            rs.Fields(QStringLiteral("DiscountAmount")) = MoneyVal(record.discountAmount);
-            rs.Fields(QStringLiteral("Total")) = MoneyVal(record.total);
-        });
+        if (entry) {
+            // The entry's own store lives for this post only: after a rollback nothing of
+            // it is left to be written again.
+            PaymentStore entries;
+            if (rt::ErrorInfo error; !entries.Open(0, &error))
+                return {SaveStatus::Failed, error};
+            // A new row meets no conflict of this document.
+            if (const SaveResult added = entries.Save(*entry, true, userPK);
+                added.status != SaveStatus::Saved)
+                return {SaveStatus::Failed, added.error};
+        }
+        SaveResult result = write(record, isNew, userPK, heldJobs);
         if (result.status != SaveStatus::Saved)
             return result;
         transaction.Commit();
@@ -115,6 +141,17 @@ SaveResult InvoiceStore::Save(const InvoiceRecord& record, bool isNew, int userP
     } catch (const db::DbError& e) {
         return {SaveStatus::Failed, e.Info()};
     }
+}
+
+void InvoiceStore::Void(int pk) {
+    db::Transaction transaction(CN);
+    const QList<QStringList> found =
+        rows(QStringLiteral("SELECT IFNULL(Memo1, '') FROM tbl_AR_Invoice WHERE PK = ?"), {pk}, 1);
+    if (!found.isEmpty())
+        for (const int job : PickedJobs(invoice::ReadLines(found.first().first())))
+            markJob(job, "N");
+    CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Invoice WHERE PK = ?"), {pk});
+    transaction.Commit();
 }
 
 QList<int> InvoiceStore::TakenJobs(const QSet<int>& heldJobs) const {

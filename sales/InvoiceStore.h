@@ -2,6 +2,7 @@
 
 #include "core/data/RecordStore.h"
 #include "sales/InvoiceLines.h"
+#include "sales/PaymentStore.h"
 
 #include <QDate>
 #include <QList>
@@ -66,6 +67,14 @@ public:
     // those it no longer holds "N". On failure nothing is written and the same save can be
     // tried again.
     SaveResult Save(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs);
+    // Posts the document: adds the account entry `entry` and saves the document (with its
+    // Posted "Y") and its job marks as Save does, all in one transaction. On failure none of
+    // it is written, so the document stays unposted and can be posted again.
+    SaveResult Post(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
+                    const PaymentRecord& entry);
+    // Voids the document with key `pk`: deletes its row and sets back the marks of the jobs
+    // its lines held, in one transaction. Database errors are thrown.
+    static void Void(int pk);
 
     // Jobs of `heldJobs` not held by this document that are marked as on a document.
     QList<int> TakenJobs(const QSet<int>& heldJobs) const;
@@ -79,5 +88,11 @@ public:
     static std::optional<InvoiceCustomer> Customer(int pk);
 
 private:
+    // Save, with the account entry `entry` (when given) added first in the same transaction.
+    SaveResult store(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
+                     const PaymentRecord* entry);
+    // The job marks and the row of Save, inside the caller's transaction.
+    SaveResult write(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs);
+
     QSet<int> m_held;
 };

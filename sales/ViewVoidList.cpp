@@ -48,7 +48,8 @@ void SetViewVoidButtons(bool viewVoid, const QString& editCaption) {
               viewVoid ? QStringLiteral("Void Selected") : QStringLiteral("Delete Selected"));
 }
 
-void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed) {
+void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed,
+                const std::function<void(int)>& remove) {
     if (list.lvList->ListItems().Count() == 0) {
         MsgBox(QStringLiteral("No record to void."), vb::vbExclamation);
         return;
@@ -66,7 +67,10 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
                vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
-    DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key);
+    if (remove)
+        remove(key);
+    else
+        DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key);
     list.RefreshRecords();
     if (ui::IMdiHost* host = ui::MdiHost())
         host->UpdateInfoMsg();

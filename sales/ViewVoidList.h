@@ -15,5 +15,7 @@ void SetViewVoidButtons(bool viewVoid, const QString& editCaption);
 
 // The "Void" verb on the record `key` of `list` (the selected one): refuses an empty list
 // and a record gone meanwhile, then asks `allowed` (which tells the user why not), asks
-// for confirmation, deletes the record and refreshes the list.
-void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed);
+// for confirmation, deletes the record (through `remove` when given, which also undoes
+// what the record held) and refreshes the list.
+void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed,
+                const std::function<void(int)>& remove = {});

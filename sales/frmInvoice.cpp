@@ -4,6 +4,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
+#include "sales/InvoiceStore.h"
 #include "sales/ViewVoidList.h"
 #include "sales/frmInvoiceDB.h"
 
@@ -73,7 +74,8 @@ void frmInvoice::closeEvent(QCloseEvent* event) {
 }
 
 void frmInvoice::VerbDelete() {
-    VoidRecord(*this, SelectedKey(), voidAllowed);
+    // The jobs the document held can go onto another document again.
+    VoidRecord(*this, SelectedKey(), voidAllowed, InvoiceStore::Void);
 }
 
 void frmInvoice::OpenEditor(int state, int pk) {

@@ -2,7 +2,6 @@
 
 #include "core/data/EditorControls.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/Prompts.h"
 #include "sales/InvoiceLines.h"
 
 #include <QEvent>
@@ -59,11 +58,6 @@ void frmInvoiceAEUpdate::Cal() {
 }
 
 void frmInvoiceAEUpdate::Update() {
-    if (!invoice::IsStorableDescription(Text1->text())) {
-        MsgBox(invoice::kUnstorableDescription, vb::vbExclamation);
-        Text1->setFocus();
-        return;
-    }
     Cal();
     const int row = Text5->text().toInt();
     if (srcGrid && row > 0 && row < srcGrid->Rows()) {

@@ -443,17 +443,26 @@ void frmInvoiceDB::cmdPost_Click() {
         box->setText(text);
     payment.cmdCancel->setEnabled(false);
     // Without the account entry the document stays unposted and open to changes.
-    if (ui::ShowModal(payment) != QDialog::Accepted)
+    if (ui::ShowModal(payment) != QDialog::Accepted || !payment.PostingEntry())
         return;
+    // The entry, the document marked posted and its job marks are written together: a
+    // failure leaves neither a debt nor a posted document, and the post can be tried again.
+    InvoiceRecord posted = typedRecord();
+    posted.posted = kYes;
+    const SaveResult result =
+        m_store.Post(posted, m_isNew, CurrentUser.PK, heldJobs(), *payment.PostingEntry());
+    if (!ReportSave(result, objectName())) {
+        if (result.status == SaveStatus::Conflict)
+            closeAfterConflict();
+        return;
+    }
+    m_isNew = false;
+    m_saved = true;
     Text2->setText(kYes);
     cmdCancel->setEnabled(false);
     lockPosted();
     applyKindRules();
-    // The entry is saved: the document is stored posted at once, so it cannot be posted again.
-    if (store())
-        m_saved = true;
-    else if (m_closed)
-        return;
+    MsgBox(QStringLiteral("Record has been successfully saved."), vb::vbInformation);
     cmdCheckAccount_Click();
 }
 
@@ -537,15 +546,17 @@ bool frmInvoiceDB::store() {
     const QSet<int> jobs = heldJobs();
     const SaveResult result = m_store.Save(typedRecord(), m_isNew, CurrentUser.PK, jobs);
     if (!ReportSave(result, objectName())) {
-        if (result.status == SaveStatus::Conflict) {
-            refreshList();
-            m_closed = true;
-            reject();
-        }
+        if (result.status == SaveStatus::Conflict)
+            closeAfterConflict();
         return false;
     }
     m_isNew = false;
     return true;
+}
+
+void frmInvoiceDB::closeAfterConflict() {
+    refreshList();
+    reject();
 }
 
 void frmInvoiceDB::cmdSave_Click() {

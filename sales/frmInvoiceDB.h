@@ -198,6 +198,8 @@ private:
     // Stores the document as it stands; false when it was refused or failed (the user has
     // been told). A conflict closes the window, as a stale document cannot be saved.
     bool store();
+    // After an update conflict: a stale document cannot be saved, so the window closes.
+    void closeAfterConflict();
     void refreshList();
 
     InvoiceStore m_store;
@@ -206,7 +208,6 @@ private:
     bool m_isNew = true;
     bool m_changed = false;
     bool m_saved = false;
-    bool m_closed = false;  // closed after a conflict
     QString m_customerRate; // the chosen customer's discount; "" when none was chosen
     int m_pickedJob = 0;    // the job the entry's line comes from
     QList<int> m_rowJobs;   // the job of each grid line (0 for none), in line order

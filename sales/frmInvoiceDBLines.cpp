@@ -304,10 +304,6 @@ void frmInvoiceDB::cmdAdd_Click() {
         MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
         return;
     }
-    if (!invoice::IsStorableDescription(TxtProDes->text())) {
-        MsgBox(invoice::kUnstorableDescription, vb::vbExclamation);
-        return;
-    }
     Cal();
     const int row = MSFlexGrid1->Rows();
     MSFlexGrid1->SetRows(row + 1);

@@ -221,10 +221,15 @@ void frmPaymentsDB::cmdSave_Click() {
         TxtAmtPaid->setFocus();
         return;
     }
+    const QString mode = Text2->text();
+    if (State == 0 && mode == QLatin1String("2")) {
+        m_posting = record(MoneyVal(TxtAmtPaid->text()));
+        accept();
+        return;
+    }
     const SaveResult result = m_store.Save(record(MoneyVal(TxtAmtPaid->text())), State == 0, CurrentUser.PK);
     if (!ReportSave(result, objectName()))
         return;
-    const QString mode = Text2->text();
     if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
         MsgBox(QStringLiteral("Record has been successfully saved."), vb::vbInformation);
     } else {

@@ -19,6 +19,8 @@ class QPushButton;
 // the transaction list (mode "0", new with State 0 or the record PK with State 1). The
 // opener sets State and PK, runs Form_Load, applies its presets, then shows the dialog;
 // exec() gives Accepted when a transaction was saved. A mode-"0" save refreshes srcList.
+// A new mode-"2" entry is not saved here: Accepted hands it back (PostingEntry), for the
+// document to write it with itself in one transaction.
 class frmPaymentsDB : public QDialog, public IPaymentEntry {
     Q_OBJECT
 public:
@@ -63,6 +65,9 @@ public:
 
     void done(int result) override;
 
+    // The entry a posting accepted; nothing before that.
+    const std::optional<PaymentRecord>& PostingEntry() const { return m_posting; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -71,5 +76,6 @@ private:
 
     PaymentStore m_store;
     std::optional<PaymentRecord> m_loaded;
+    std::optional<PaymentRecord> m_posting;
     bool m_refreshList = false;
 };

@@ -13,7 +13,7 @@ namespace curtainrecord {
 constexpr int kFields = 62;
 
 // The record of the values (missing ones empty, more than 62 ignored); each value is cleaned
-// first (wizarditems::CleanField), so a "~" inside a value can never split it.
+// first (joblines::CleanField), so a "~" inside a value can never split it.
 QString Write(const QStringList& values);
 
 // Exactly 62 fields: each "~" ends one; CR and LF are skipped; reading stops after field 62

@@ -2,6 +2,7 @@
 
 #include "core/data/EditorSave.h"
 #include "jobs/IJobItemSink.h"
+#include "jobs/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 
 namespace wizarditems {
@@ -37,18 +38,10 @@ QString NewItemNumber(const QString& window, const QDate& day) {
     return ItemNumber(kind ? QString::fromLatin1(kind->prefix) : QString(), day, *counter);
 }
 
-QString CleanField(QString value) {
-    value.replace(QLatin1Char('~'), QLatin1Char('-'));
-    value.replace(QLatin1Char('|'), QLatin1Char('/'));
-    for (QChar c : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\t')})
-        value.replace(c, QLatin1Char(' '));
-    return value;
-}
-
 QString WriteRecord(const QStringList& values) {
     QString record;
     for (const QString& value : values)
-        record += CleanField(value) + QLatin1Char('~');
+        record += joblines::CleanField(value) + QLatin1Char('~');
     return record;
 }
 

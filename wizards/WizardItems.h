@@ -27,11 +27,7 @@ QString ItemNumber(const QString& prefix, const QDate& day, int counter);
 // ending in "-0".
 QString NewItemNumber(const QString& window, const QDate& day = QDate::currentDate());
 
-// A value as it may stand in a wizard record or an item line: "~" becomes "-", "|" a "/",
-// and CR, LF and TAB blanks, so the record and the line always read back field for field.
-QString CleanField(QString value);
-
-// A wizard's "~" record: every value cleaned (CleanField) and followed by "~".
+// A wizard's "~" record: every value cleaned (joblines::CleanField) and followed by "~".
 QString WriteRecord(const QStringList& values);
 // The record's fields 1 to `stopAfter`: each "~" ends one, CR and LF are skipped, what
 // follows field `stopAfter` or the last "~" is dropped, and fields not reached are empty.

@@ -40,12 +40,12 @@ TEST(EstimatePagesText, EachLineHoldsNineteenFieldsEndingWithTheRowHeight) {
     }
 }
 
-TEST(EstimatePagesText, TypedBarsAndLineEndsBecomeBlanksSoTheLineStaysWhole) {
-    const QList<Line> grid = {lineOf({{kDescription, "Pole | finials\r\nand\trings"}, {kInfo, "a|b"}})};
+TEST(EstimatePagesText, TypedBarsTildesAndLineEndsAreCleanedSoTheLineStaysWhole) {
+    const QList<Line> grid = {lineOf({{kDescription, "Pole | finials\r\nand\trings"}, {kInfo, "a|b~c"}})};
     const QList<Line> back = Read(Write(grid));
     ASSERT_EQ(back.size(), 1);
-    EXPECT_EQ(back[0].cell[kDescription], "Pole   finials  and rings");
-    EXPECT_EQ(back[0].cell[kInfo], "a b");
+    EXPECT_EQ(back[0].cell[kDescription], "Pole / finials  and rings");
+    EXPECT_EQ(back[0].cell[kInfo], "a/b-c");
     EXPECT_EQ(back[0].height, 1500);
 }
 

@@ -328,9 +328,9 @@ TEST_F(FrmEstimatingForm1Test, ABarTypedIntoACellNeverSplitsTheStoredLine) {
     const QList<QStringList> lines = storedLines();
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(lines[0].size(), 20);
-    EXPECT_EQ(lines[0][2], "Pole   finials");
+    EXPECT_EQ(lines[0][2], "Pole / finials");
     open(pages.toPlainText());
-    EXPECT_EQ(cell(1, kDescription), "Pole   finials");
+    EXPECT_EQ(cell(1, kDescription), "Pole / finials");
 }
 
 TEST_F(FrmEstimatingForm1Test, WritesOfOneTurnReachTheJobOnceAndNoneIsLost) {

@@ -39,6 +39,29 @@ TEST(JobLinesTest, WrittenLinesReadBackAsTheyWereEvenWithBarsAndLineBreaksInAFie
         (QList<QStringList>{{"Voile, 2/3 m", "2", "12.50", "25.00", "Acme  Ltd"}, {"", "", "", "", ""}}));
 }
 
+// Whatever is typed into a field, the line reads back with its fields where they were.
+TEST(JobLinesTest, EveryFieldIsCleanedOfBarsTildesAndLineBreaks) {
+    const struct {
+        const char *typed, *stored, *inRecord;
+    } characters[] = {{"2|", "2/", "2/"},  {"2~", "2-", "2~"}, // the record's own marks stay
+                      {"2\r", "2 ", "2 "}, {"2\n", "2 ", "2 "},
+                      {"2\t", "2 ", "2 "}, {"a|b~c\r\nd", "a/b-c  d", "a/b~c  d"}};
+    for (const auto& c : characters) {
+        for (int field = 0; field < joblines::kItemFields; ++field) {
+            QStringList line = {"1.00", "Blind", "r1~r2~", "BlindsWizard", "SB1", "p"};
+            line[field] = QString::fromLatin1(c.typed);
+            QStringList expected = line;
+            expected[field] =
+                QString::fromLatin1(field == joblines::kItemRecordField ? c.inRecord : c.stored);
+            const QString text = joblines::Write({line}, joblines::kItemFields, joblines::kItemRecordField);
+            EXPECT_EQ(Read(text, joblines::kItemFields), QList<QStringList>{expected})
+                << c.typed << " in field " << field;
+        }
+    }
+    // Other line texts have no record: a "~" is cleaned in every field.
+    EXPECT_EQ(joblines::Write({{"a~b", "1", "2", "3", "4"}}, joblines::kProductFields), "a-b|1|2|3|4|\r\n");
+}
+
 TEST(JobLinesTest, OnlyLinesOfFiveFieldsGainAnEmptySixth) {
     struct Case {
         const char* name;

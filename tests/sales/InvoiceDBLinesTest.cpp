@@ -80,16 +80,35 @@ TEST_F(InvoiceDBLinesTest, AFreeLineHasNoQuantityOrPriceAndAddsNothing) {
     EXPECT_FALSE(e->cmdAdd->isEnabled());
 }
 
-TEST_F(InvoiceDBLinesTest, ADescriptionTheLineTextCannotKeepIsRefused) {
-    auto e = editor();
-    for (const char* text : {"Hooks|brass", "two\nlines"}) {
-        prompts().answerMsg(vb::vbOK);
-        addLine(*e, QString::fromLatin1(text), "1", "1");
+// A bar, tilde or line break typed into a box of the entry or of the item editor is cleaned
+// as the line is stored, so the grid, the sums and the stored text agree.
+TEST_F(InvoiceDBLinesTest, BarsTildesAndLineBreaksTypedIntoALineAreCleaned) {
+    const struct {
+        const char *typed, *stored;
+    } characters[] = {{"|", "/"}, {"~", "-"}, {"\r", " "}, {"\n", " "}, {"\t", " "}};
+    for (const auto& c : characters) {
+        const QString typed = QString::fromLatin1(c.typed);
+        const QString stored = QString::fromLatin1(c.stored);
+        SCOPED_TRACE(c.stored);
+        auto e = editor();
+        addLine(*e, "Track" + typed + "rail", "2" + typed, "10" + typed);
+        EXPECT_EQ(row(*e, 1), (QStringList{"1", "Track" + stored + "rail", "2" + stored, "10.00", "20.00"}));
+        EXPECT_EQ(sums(*e), (QStringList{"20.00", "0.00", "20.00"}));
+        EXPECT_EQ(e->TxtList, "Track" + stored + "rail|2" + stored + "|10.00|20.00|\r\n");
+
+        e->MSFlexGrid1->setCurrentCell(1, 1);
+        e->MSFlexGrid1_Click();
+        withModal<frmInvoiceAEUpdate>([&](frmInvoiceAEUpdate& item) {
+            item.Text1->setText("Hooks" + typed);
+            item.Text2->setText("3" + typed);
+            item.Text3->setText("2" + typed);
+            item.Update();
+        });
+        e->cmdUpdateItem_Click();
+        EXPECT_EQ(row(*e, 1), (QStringList{"1", "Hooks" + stored, "3" + stored, "2.00", "6.00"}));
+        EXPECT_EQ(e->TxtList, "Hooks" + stored + "|3" + stored + "|2.00|6.00|\r\n");
+        EXPECT_EQ(sums(*e)[2], "6.00");
     }
-    EXPECT_EQ(prompts().messages(),
-              QStringList(2, "A description cannot hold \"|\" or a line break. Please change it."));
-    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
-    EXPECT_EQ(e->TxtList, "");
 }
 
 TEST_F(InvoiceDBLinesTest, AJobLineMarksTheJobOnlyWhenTheDocumentIsSaved) {

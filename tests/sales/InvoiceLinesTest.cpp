@@ -49,11 +49,23 @@ TEST(InvoiceLinesTest, WrittenLinesReadBack) {
     EXPECT_EQ(ReadLines(invoice::WriteLines(lines)), lines);
 }
 
-TEST(InvoiceLinesTest, ADescriptionWithABarOrLineBreakCannotBeStored) {
-    for (const char* text : {"Hooks|brass", "two\nlines", "two\r\nlines", "cr\ronly"})
-        EXPECT_FALSE(invoice::IsStorableDescription(QString::fromLatin1(text))) << text;
-    for (const char* text : {"", "Velvet, 2.5m / blue", "PK12OR-00045,Smith"})
-        EXPECT_TRUE(invoice::IsStorableDescription(QString::fromLatin1(text))) << text;
+TEST(InvoiceLinesTest, EveryCellIsCleanedSoTheLineReadsBackInPlace) {
+    const struct {
+        const char *typed, *stored;
+    } characters[] = {{"2|", "2/"}, {"2~", "2-"}, {"2\r", "2 "}, {"2\n", "2 "}, {"2\t", "2 "}};
+    QString InvoiceLine::*const cells[] = {&InvoiceLine::description, &InvoiceLine::qty, &InvoiceLine::price,
+                                           &InvoiceLine::total};
+    for (const auto& c : characters) {
+        for (QString InvoiceLine::*const cell : cells) {
+            InvoiceLine line{"Track", "2", "10.00", "20.00"};
+            line.*cell = QString::fromLatin1(c.typed);
+            InvoiceLine expected = line;
+            expected.*cell = QString::fromLatin1(c.stored);
+            EXPECT_EQ(ReadLines(invoice::WriteLines({line, {"Next", "1", "1.00", "1.00"}})),
+                      (QList<InvoiceLine>{expected, {"Next", "1", "1.00", "1.00"}}))
+                << c.typed;
+        }
+    }
 }
 
 TEST(InvoiceLinesTest, LineTotalIsQuantityTimesPriceWithTwoDecimals) {

@@ -48,6 +48,28 @@ protected:
                 e.cmdDeleteItem->isHidden(),
                 e.cboType->isEnabled()};
     }
+    // The transaction dialog of the next post, filled in and accepted.
+    void acceptPostingEntry() {
+        withModal<frmPaymentsDB>([](frmPaymentsDB& payment) {
+            payment.TxtDescriptionInfo->setText("Invoice");
+            payment.TxtAmtPaid->setText("0");
+            payment.cmdSave_Click();
+        });
+    }
+    // Posts `e` as the user does, answering the question and the transaction dialog;
+    // `answers` more prompts are answered OK. A successful post ends with the account check.
+    void post(frmInvoiceDB& e, int answers, bool posted) {
+        prompts().answerMsg(vb::vbYes);
+        acceptPostingEntry();
+        for (int i = 0; i < answers; ++i)
+            prompts().answerMsg(vb::vbOK);
+        if (posted)
+            withModal<frmCustomerAE>([](frmCustomerAE&) {});
+        e.cmdPost_Click();
+    }
+    static QStringList entries() {
+        return column("SELECT InvoiceNo || '|' || DebtAmount FROM tbl_AR_PaymentAccounts ORDER BY PK");
+    }
     const std::vector<bool> kLocked = {false, true, true, false, true, true, false};
     const std::vector<bool> kOpen = {true, false, false, true, false, false, true};
 };
@@ -235,6 +257,89 @@ TEST_F(InvoiceDBTest, APostedInvoiceIsStoredAtOnceWithItsDebtAndLocked) {
     EXPECT_EQ(prompts().messages(), QStringList{msg::kChangesSaved});
     EXPECT_EQ(invoice(40, "Remarks || '|' || Posted"), "thanks|Y");
     EXPECT_EQ(invoiceCount(), 1);
+}
+
+TEST_F(InvoiceDBTest, APostWhoseDocumentCannotBeWrittenLeavesNoDebtAndCanBePostedAgainOnce) {
+    addJob(12, "Jones", "450.00");
+    setJob(12, "CusID", "C00005");
+    auto e = jonesDocument("INVOICE");
+    choose(*e->NSDataCombo1, "C00005");
+    e->cmdAdd_Click();
+    ASSERT_EQ(e->TxtTotal->text(), "1,641.90");
+    const QString number = e->txtInvoiceNo->text();
+
+    // The document's row cannot be written: neither the debt nor the job mark stays.
+    CN.Execute("CREATE TRIGGER refuse BEFORE INSERT ON tbl_AR_Invoice "
+               "BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
+    prompts().clear();
+    post(*e, 1, false);
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    EXPECT_EQ(prompts().shown()[1].title, "Application Error");
+    EXPECT_EQ(prompts().shown()[1].prompt, "Error From: frmInvoiceDB\r\nOccur In: cmdSave_Click\r\n"
+                                           "Error Number: -2147467259\r\nDescription: disk says no");
+    EXPECT_EQ(entries(), QStringList());
+    EXPECT_EQ(invoiceCount(), 0);
+    EXPECT_EQ(job(12, "Posted"), "N");
+    EXPECT_EQ(e->Text2->text(), "N");
+    EXPECT_EQ(locks(*e), kOpen);
+    EXPECT_TRUE(e->cmdPost->isEnabled());
+
+    // Posted again once the row can be written: one debt, the document and its job marked.
+    CN.Execute("DROP TRIGGER refuse");
+    prompts().clear();
+    post(*e, 1, true);
+    EXPECT_EQ(prompts().messages(), (QStringList{kPostQuestion, "Record has been successfully saved."}));
+    EXPECT_EQ(entries(), QStringList{number + "|1641.9"});
+    EXPECT_EQ(invoice(40, "Status || '|' || Posted || '|' || Total"), "INVOICE|Y|1641.9");
+    EXPECT_EQ(job(12, "Posted"), "Y");
+    EXPECT_EQ(e->Text2->text(), "Y");
+    EXPECT_EQ(locks(*e), kLocked);
+    EXPECT_FALSE(e->cmdPost->isEnabled());
+}
+
+TEST_F(InvoiceDBTest, AQuantityTypedWithABarIsPostedAtItsFullAmount) {
+    addCustomer(5, QStringLiteral("Jones"));
+    auto e = editor();
+    choose(*e->nsdCustomer, QStringLiteral("Jon"));
+    addLine(*e, QStringLiteral("Track"), QStringLiteral("2|"), QStringLiteral("10"));
+    e->cboType->setCurrentText("INVOICE");
+    e->cboType_Click();
+    ASSERT_EQ(e->TxtTotal->text(), "20.00");
+    post(*e, 1, true);
+    EXPECT_EQ(invoice(40, "Memo1 || Total"), "Track|2/|10.00|20.00|\r\n20");
+    EXPECT_EQ(entries(), QStringList{e->txtInvoiceNo->text() + "|20"});
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    auto stored = editor(1, 40);
+    EXPECT_EQ(stored->MSFlexGrid1->TextMatrix(1, 2) + " x " + stored->MSFlexGrid1->TextMatrix(1, 3) + " = " +
+                  stored->MSFlexGrid1->TextMatrix(1, 4),
+              "2/ x 10.00 = 20.00");
+    EXPECT_EQ(stored->TxtTotal->text(), "20.00");
+}
+
+TEST_F(InvoiceDBTest, APostMeetingAChangeMadeMeanwhileLeavesNoDebtAndCanBePostedAgainOnce) {
+    addCustomer(5, QStringLiteral("Jones"));
+    addInvoice(3, "OPEN", "N", "12", "Pole|1|12.00|12.00|\r\n");
+    {
+        auto e = editor(1, 3);
+        e->cboType->setCurrentText("INVOICE");
+        e->cboType_Click();
+        CN.Execute("UPDATE tbl_AR_Invoice SET Remarks = 'changed elsewhere' WHERE PK = 3");
+        prompts().clear();
+        post(*e, 1, false);
+        EXPECT_EQ(prompts().messages(), (QStringList{kPostQuestion, msg::kSaveConflict}));
+        EXPECT_EQ(e->result(), QDialog::Rejected);
+    }
+    EXPECT_EQ(entries(), QStringList());
+    EXPECT_EQ(invoice(3, "Status || '|' || Posted || '|' || Remarks"), "OPEN|N|changed elsewhere");
+
+    auto e = editor(1, 3);
+    e->cboType->setCurrentText("INVOICE");
+    e->cboType_Click();
+    post(*e, 1, true);
+    EXPECT_EQ(entries(), QStringList{"INV20260305-3|12"});
+    EXPECT_EQ(invoice(3, "Status || '|' || Posted"), "INVOICE|Y");
+    EXPECT_FALSE(e->cmdPost->isEnabled());
 }
 
 TEST_F(InvoiceDBTest, APostedDocumentReopensLockedAndKeepsOnlyItsRemarksAndPrinting) {

@@ -97,6 +97,31 @@ TEST_F(InvoiceListTest, OnlyAnUnpostedDocumentWithoutAmountIsVoided) {
     EXPECT_EQ(prompts().messages(), QStringList{"No record to void."});
 }
 
+TEST_F(InvoiceListTest, AVoidedDocumentsJobCanBePickedAgain) {
+    addJob(12, "Jones", "0.00", QStringLiteral("Y"));
+    addJob(13, "Jones", "0.00", QStringLiteral("Y")); // held by another document
+    for (const int pk : {12, 13})
+        setJob(pk, "CusID", "C00005");
+    addInvoice(1, "OPEN", "N", "0.00",
+               "PK12OR-00012,Jones,C00005|1|0.00|0.00|\r\nPK13 typed, not the job's line|1|0.00|0.00|\r\n");
+    frmInvoice& list = open();
+    select(*list.lvList, 1);
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass("Delete");
+    EXPECT_EQ(prompts().messages().last(), "Record has been successfully removed.");
+    EXPECT_EQ(invoiceCount(), 0);
+    EXPECT_EQ(job(12, "Posted"), "N");
+    EXPECT_EQ(job(13, "Posted"), "Y");
+
+    prompts().clear();
+    auto e = editor();
+    e->InvoiceTo->setText("Jones");
+    choose(*e->NSDataCombo1, "C00005");
+    EXPECT_EQ(prompts().messages(), QStringList());
+    EXPECT_EQ(e->TxtProDes->text(), "PK12OR-00012,Jones,C00005");
+}
+
 TEST_F(InvoiceListTest, ADocumentRemovedMeanwhileIsReportedAndTheListRefreshed) {
     addInvoice(1, "OPEN", "N", "0");
     frmInvoice& list = open();

@@ -49,10 +49,12 @@ protected:
         f->TxtOrderID->setText(QString::fromLatin1(order));
         return f;
     }
-    void save(frmPaymentsDB& f, const char* description, const char* amount) {
+    // Fills and saves the entry; `confirmed`: the save is confirmed by a message.
+    void save(frmPaymentsDB& f, const char* description, const char* amount, bool confirmed = true) {
         f.TxtDescriptionInfo->setText(QString::fromLatin1(description));
         f.TxtAmtPaid->setText(QString::fromLatin1(amount));
-        prompts().answerMsg(vb::vbOK);
+        if (confirmed)
+            prompts().answerMsg(vb::vbOK);
         f.cmdSave_Click();
     }
     QString today() const { return rt::FormatDate(QDate::currentDate(), QStringLiteral("yyyymmdd")); }
@@ -100,14 +102,18 @@ TEST_F(PaymentsDBTest, ClosingMessageFollowsTheMode) {
     const struct {
         const char *mode, *message;
     } rows[] = {{"1", "Record has been successfully saved."},
-                {"2", "Record has been successfully saved."},
+                {"2", nullptr}, // confirmed by the document once posted with it
                 {"0", "New record has been successfully saved."}};
     for (const auto& row : rows) {
         auto f = newEntry(row.mode);
         prompts().clear();
-        save(*f, "Cash", "10");
-        EXPECT_EQ(prompts().messages(), QStringList{QString::fromLatin1(row.message)}) << row.mode;
-        EXPECT_EQ(prompts().shown().back().style, int(vb::vbInformation));
+        save(*f, "Cash", "10", row.message);
+        EXPECT_EQ(prompts().messages(),
+                  row.message ? QStringList{QString::fromLatin1(row.message)} : QStringList())
+            << row.mode;
+        if (row.message) {
+            EXPECT_EQ(prompts().shown().back().style, int(vb::vbInformation));
+        }
         EXPECT_EQ(f->result(), int(QDialog::Accepted));
     }
 }
@@ -132,18 +138,28 @@ TEST_F(PaymentsDBTest, PaymentFromAJobCarriesTheOrderAndTheAccountColumns) {
     EXPECT_EQ(stored(pk, "AddedByFK"), QStringLiteral("7"));
 }
 
-TEST_F(PaymentsDBTest, PostingADocumentRecordsTheDebt) {
-    const struct { const char *paid, *credit; } rows[] = {{"0", "<null>"}, {"200", "200"}};
+// The posting entry is handed back unsaved: the document writes it with itself.
+TEST_F(PaymentsDBTest, PostingADocumentHandsBackTheDebt) {
+    const struct {
+        const char* paid;
+        std::optional<double> credit;
+    } rows[] = {{"0", std::nullopt}, {"200", 200.0}};
     for (const auto& row : rows) {
         auto f = newEntry("2");
         f->TxtDebt->setText(QStringLiteral("1,500.00"));
         f->TxtProDes->setText(QStringLiteral("INV-00012"));
         const int pk = f->PK;
-        save(*f, "Invoice posted", row.paid);
-        EXPECT_EQ(stored(pk, "OrderID"), QString());
-        EXPECT_EQ(stored(pk, "InvoiceNo"), QStringLiteral("INV-00012"));
-        EXPECT_EQ(stored(pk, "DebtAmount"), QStringLiteral("1500"));
-        EXPECT_EQ(stored(pk, "CreditAmount"), QString::fromLatin1(row.credit));
+        save(*f, "Invoice posted", row.paid, false);
+        ASSERT_TRUE(f->PostingEntry());
+        const PaymentRecord& entry = *f->PostingEntry();
+        EXPECT_EQ(entry.pk, pk);
+        EXPECT_EQ(entry.orderID, QString());
+        EXPECT_EQ(entry.invoiceNo, QStringLiteral("INV-00012"));
+        EXPECT_EQ(entry.customersID, QStringLiteral("C00012"));
+        EXPECT_EQ(entry.transactionNo, QStringLiteral("TRA%1-%2").arg(today()).arg(pk));
+        EXPECT_EQ(entry.debtAmount, std::optional<double>(1500));
+        EXPECT_EQ(entry.creditAmount, row.credit);
+        EXPECT_EQ(stored(pk, "PK"), QStringLiteral("<no row>"));
     }
 }
 
