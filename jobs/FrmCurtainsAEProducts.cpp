@@ -263,7 +263,9 @@ void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
         if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
             entry->RaiseFromJob({txtEntry[0]->text(), txtEntry[1]->text() + QLatin1Char(',') + CusID->text(),
-                                 description, quantity});
+                                 description, quantity, [this, r, description] {
+                                     return m_store.MarkOrderedLine(r - 1, description, CurrentUser.PK);
+                                 }});
     });
     if (result != QDialog::Accepted || StockOnOrderCancel->text() != QLatin1String("0"))
         return;

@@ -5,7 +5,9 @@
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
+#include "core/data/modADO.h"
 #include "core/data/modProcedure.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
@@ -149,6 +151,7 @@ void frmStockOnOrderAE::Form_Load() {
 void frmStockOnOrderAE::RaiseFromJob(const JobOrderLine& line) {
     State = 0;
     Form_Load();
+    m_keepMark = line.keepMark;
     const PurchaseOrderRecord r = PurchaseOrderStore::FromJobLine(line, QDate::currentDate());
     Text1->setText(QStringLiteral("1"));
     cmdCancel->setEnabled(false);
@@ -224,7 +227,17 @@ void frmStockOnOrderAE::DTPicker2_Change() {
 
 void frmStockOnOrderAE::cmdSave_Click() {
     const bool fromJob = Text1->text() == QLatin1String("1");
-    const SaveResult result = m_store.Save(record(), State == 0, CurrentUser.PK);
+    SaveResult result;
+    try {
+        db::Transaction tx(CN);
+        result = m_store.Save(record(), State == 0, CurrentUser.PK);
+        if (result.status == SaveStatus::Saved && fromJob && m_keepMark)
+            result = m_keepMark();
+        if (result.status == SaveStatus::Saved)
+            tx.Commit();
+    } catch (const db::DbError& e) {
+        result = {SaveStatus::Failed, e.Info()};
+    }
     if (result.status != SaveStatus::Saved) {
         MsgBox(msg::kSaveConflict, vb::vbOKOnly);
         // Without the list open there is nothing to refresh.
