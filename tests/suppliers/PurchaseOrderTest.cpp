@@ -192,6 +192,19 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
               QStringList{"Row: 2 Info: *Acme Fabrics,AB-12,FABRIC\n\n This item has already been "
                           "added to your 'Purchase Orders List'."});
     EXPECT_EQ(orders(), 1);
+
+    // The job saved after an order keeps the mark, without a conflict with its own write.
+    job->MSFlexGrid1->setCurrentCell(1, 0);
+    job->MSFlexGrid1_Click();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    saveOrder();
+    job->CmdAddToStockOrderList_Click();
+    job->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({"Row: 1 - This Product will be added to\nthe 'Purchase Orders List' ",
+                                       msg::kNewSaved}));
+    EXPECT_EQ(stored(), "*Track|1|10.00|10.00||\r\n*Acme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n");
+    EXPECT_EQ(orders(), 2);
 }
 
 // The second press asks first; No changes nothing, Yes adds a newer pair of lines first.
