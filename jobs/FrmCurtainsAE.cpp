@@ -10,9 +10,11 @@
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -235,18 +237,78 @@ void FrmCurtainsAE::cmdSave_Click() {
     accept();
 }
 
-void FrmCurtainsAE::cmdCancel_Click() {
-    if (m_changed && cmdCancel->text() != QLatin1String("&Close") &&
-        MsgBox(QStringLiteral("Information has changed.\r\n Do you want to save this estimate?"),
-               vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
-               QStringLiteral("Save Information...")) == vb::vbYes) {
+QHash<QString, QString> FrmCurtainsAE::shownJob() const {
+    const JobRecord r = typedRecord();
+    QHash<QString, QString> job = r.text;
+    // The estimating pages are stored as soon as they change; the ticks reach their
+    // column only when saving.
+    job.remove(QStringLiteral("Memo3"));
+    QString ticks;
+    for (const QCheckBox* box : CheckList1)
+        ticks += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    job.insert(QStringLiteral("Ext7"), ticks);
+    for (int i = 0; i < 4; ++i)
+        job.insert(QStringLiteral("Option%1").arg(i),
+                   Option1[size_t(i)]->isChecked() ? QStringLiteral("1") : QString());
+    return job;
+}
+
+bool FrmCurtainsAE::HasUnsavedChanges() const {
+    return m_changed || (m_shown && shownJob() != *m_shown);
+}
+
+FrmCurtainsAE::CloseAnswer FrmCurtainsAE::askToSave() {
+    if (!HasUnsavedChanges())
+        return CloseAnswer::Close;
+    switch (MsgBox(QStringLiteral("Information has changed. Do you want to save this estimate?"),
+                   vb::vbYesNoCancel | vb::vbDefaultButton2 | vb::vbExclamation,
+                   QStringLiteral("Save Information..."))) {
+    case vb::vbYes:
         cmdSave_Click();
-        if (!m_saved)
-            return;
+        return m_saved ? CloseAnswer::Saved : CloseAnswer::Stay;
+    case vb::vbNo:
+        return CloseAnswer::Close;
+    default:
+        return CloseAnswer::Stay;
+    }
+}
+
+void FrmCurtainsAE::cmdCancel_Click() {
+    if (cmdCancel->text() != QLatin1String("&Close")) {
+        const CloseAnswer answer = askToSave();
+        if (answer != CloseAnswer::Close)
+            return; // kept open, or closed by the save
     }
     if (srcList)
         srcList->Text4->setText(txtEntry[0]->text());
     reject();
+}
+
+// The close box asks as Cancel does, whether or not Cancel is enabled.
+void FrmCurtainsAE::closeEvent(QCloseEvent* event) {
+    if (isVisible()) {
+        const CloseAnswer answer = askToSave();
+        if (answer == CloseAnswer::Stay) {
+            event->ignore();
+            return;
+        }
+        if (answer == CloseAnswer::Saved) {
+            event->accept();
+            return;
+        }
+    }
+    QDialog::closeEvent(event);
+}
+
+// Esc is the Cancel button, and does nothing while Cancel is disabled.
+void FrmCurtainsAE::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        if (cmdCancel->isEnabled())
+            cmdCancel_Click();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmCurtainsAE::done(int result) {

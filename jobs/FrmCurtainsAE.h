@@ -279,9 +279,14 @@ public:
     void txtEntry_LostFocus(int index);
 
     void done(int result) override;
+    // True when closing now would lose something: an item, product or payment line, or
+    // a box or tick of the job changed since it was first shown.
+    bool HasUnsavedChanges() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct ColumnBox {
@@ -311,6 +316,13 @@ private:
     void productsChanged();
     void openDatePicker(const QString& mode);
     void Form_Unload();
+    // The job as it would be saved, for telling whether anything changed.
+    QHash<QString, QString> shownJob() const;
+    // Asks whether to save a changed job before it closes. Close: go on closing without
+    // saving; Saved: the save closed the editor; Stay: keep it open (the question was
+    // cancelled or the save failed).
+    enum class CloseAnswer { Close, Saved, Stay };
+    CloseAnswer askToSave();
 
     JobStore m_store;
     bool m_loaded = false;
@@ -318,6 +330,7 @@ private:
     bool m_saved = false;
     bool m_changed = false;
     bool m_unloaded = false;
+    std::optional<QHash<QString, QString>> m_shown; // the job as first shown
 
     // Estimating pages.
 public:

@@ -133,9 +133,11 @@ void FrmCurtainsAE::DataCombo2_Click() {
     TxtDes->setText(DataCombo2->Text());
 }
 
-// The deposit: the chosen share of the grand total.
+// The deposit: the chosen share of the grand total. The letter quotes it, so it is filled
+// again from its template at once.
 void FrmCurtainsAE::cbDisc_Click() {
-    TxtDeposit->setText(FormatMoney(MoneyVal(TxtGrandTotal->text()) * rt::Val(cbDisc->currentText()) / 100));
+    TxtDeposit->setText(FormatMoney(MoneyVal(TxtGrandTotal->text()) * MoneyVal(cbDisc->currentText()) / 100));
+    ReloadEstimateLetter();
 }
 
 // Shows another window modally through the main window (a placeholder until it is

@@ -674,6 +674,9 @@ void FrmCurtainsAE::Form_Activate() {
     applyStatusLock(false);
     CalPayments();
     loadINI();
+    // What the first activation shows is the job as it stands; later ones only refresh.
+    if (!m_shown)
+        m_shown = shownJob();
 }
 
 void FrmCurtainsAE::loadINI() {

@@ -80,8 +80,7 @@ void FrmCurtainsAE::SSTab1_Click(int tab) {
         CompileSummary();
         break;
     case kEstimateTab:
-        ReadDeposit();
-        ReloadEstimateLetter();
+        ReadDeposit(); // which fills the letter again
         break;
     case kTermsTab:
         loadTemplate(*RichTextBox2, QStringLiteral("DefaultTAC.RTF"));

@@ -216,6 +216,7 @@ void FrmCurtainsAE::CmdPaymentHis_Click(int index) {
     });
     Command30_Click();
     cmdCancel->setEnabled(false);
+    m_changed = true;
 }
 
 void FrmCurtainsAE::PaymentDate_Click(int slot) {

@@ -117,7 +117,7 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
 
 void FrmCurtainsAE::Cal() {
     const double qty = rt::Val(txtTQty->text());
-    const double price = rt::Val(txtSP->text());
+    const double price = MoneyVal(txtSP->text());
     txtSP->setText(rt::Format(price, QStringLiteral("0.00")));
     txtAmount->setText(rt::Format(qty * price, QStringLiteral("0.00")));
 }
@@ -263,7 +263,9 @@ void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
         if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
             entry->RaiseFromJob({txtEntry[0]->text(), txtEntry[1]->text() + QLatin1Char(',') + CusID->text(),
-                                 description, quantity});
+                                 description, quantity, [this, r, description] {
+                                     return m_store.MarkOrderedLine(r - 1, description, CurrentUser.PK);
+                                 }});
     });
     if (result != QDialog::Accepted || StockOnOrderCancel->text() != QLatin1String("0"))
         return;
@@ -286,8 +288,8 @@ void FrmCurtainsAE::Check15_Click() {
     const double qty = rt::Val(txtTQty->text());
     const double extra = rt::Val(rt::Format(qty * 5 / 100, QStringLiteral("0.0")));
     Text11->setText(rt::Format(extra, QStringLiteral("0.0")));
-    Text12->setText(rt::Format(extra + rt::Val(Text10->text()), QStringLiteral("0.00")));
-    txtSP->setText(rt::Format(rt::Val(txtSP->text()) + rt::Val(Text10->text()), QStringLiteral("0.00")));
+    Text12->setText(rt::Format(extra + MoneyVal(Text10->text()), QStringLiteral("0.00")));
+    txtSP->setText(rt::Format(MoneyVal(txtSP->text()) + MoneyVal(Text10->text()), QStringLiteral("0.00")));
     txtTQty->setText(QString::number(qty + extra));
     TxtProDes->setText(TxtProDes->text() + QStringLiteral(" - ") + TxtMoreInfo->text());
     Check15->setEnabled(false);

@@ -1,5 +1,6 @@
 #include "jobs/FrmCurtainsAEUpdate.h"
 
+#include "core/data/modFunction.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/Prompts.h"
@@ -47,11 +48,11 @@ FrmCurtainsAEUpdate::FrmCurtainsAEUpdate(FrmCurtainsAE* job, QWidget* parent) : 
 }
 
 void FrmCurtainsAEUpdate::Text_Change() {
-    Text4->setText(rt::Format(rt::Val(Text2->text()) * rt::Val(Text3->text()), QStringLiteral("0.00")));
+    Text4->setText(rt::Format(rt::Val(Text2->text()) * MoneyVal(Text3->text()), QStringLiteral("0.00")));
 }
 
 void FrmCurtainsAEUpdate::Cal() {
-    Text3->setText(rt::Format(rt::Val(Text3->text()), QStringLiteral("0.00")));
+    Text3->setText(rt::Format(MoneyVal(Text3->text()), QStringLiteral("0.00")));
     Text_Change();
 }
 

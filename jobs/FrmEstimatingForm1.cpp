@@ -303,6 +303,7 @@ void FrmEstimatingForm1::applyReadOnly() {
     mnuOptions->setEnabled(false);
     mnuOptions->menuAction()->setEnabled(false);
     cmdSaveAndClose->setEnabled(false);
+    nsdProduct->setEnabled(false);
     tbToolBar->setVisible(false);
     CmdPrintEP->setVisible(true);
     CmdPrintEPR->setVisible(true);
@@ -411,7 +412,8 @@ void FrmEstimatingForm1::GetRowCol() {
 }
 
 void FrmEstimatingForm1::UpdateTxtList() {
-    if (!m_pages)
+    // A posted job's pages are only shown; what the window works out again is not kept.
+    if (!m_pages || m_status == kViewOnly)
         return;
     if (m_writtenThisTurn) {
         m_writePending = true;
@@ -621,8 +623,8 @@ void FrmEstimatingForm1::moveOn() {
 bool FrmEstimatingForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (watched == txtEditor &&
-            (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Control)) {
+        // Enter only: Ctrl is the start of Ctrl+C and Ctrl+V in the editor.
+        if (watched == txtEditor && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             txtEditor_Commit();
             return true;
         }
@@ -671,6 +673,7 @@ void FrmEstimatingForm1::mnuClearPrice_Click() {
         for (int c = kRequiredQty; c < kColumns; ++c)
             MSHFlexGrid1->SetTextMatrix(row, c, QString());
     Cal();
+    UpdateTxtList();
 }
 
 void FrmEstimatingForm1::InsertRow() {
@@ -720,6 +723,7 @@ void FrmEstimatingForm1::DeleteRow() {
 
 void FrmEstimatingForm1::TxtVatRate_LostFocus() {
     Cal();
+    UpdateTxtList();
 }
 
 // --- Toolbar and product -------------------------------------------------------------------
@@ -767,7 +771,7 @@ void FrmEstimatingForm1::tbToolBar_ButtonClick(const QString& key) {
 void FrmEstimatingForm1::nsdProduct_Click() {
     GetRowCol();
     const int row = MSHFlexGrid1->currentRow();
-    if (row < 1)
+    if (row < 1 || !nsdProduct->isEnabled())
         return;
     if (!MSHFlexGrid1->TextMatrix(row, kDescription).isEmpty() &&
         MsgBox(QStringLiteral("Replace Date in Row %1.  yes or No?").arg(row),
@@ -785,9 +789,9 @@ void FrmEstimatingForm1::nsdProduct_Click() {
     setGridLine(row, line);
     if (height)
         MSHFlexGrid1->SetRowHeightTwips(row, *height);
-    UpdateTxtList();
     CmdFont_Click();
     Cal();
+    UpdateTxtList();
 }
 
 // --- Printouts and letter -------------------------------------------------------------------

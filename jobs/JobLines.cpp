@@ -76,6 +76,19 @@ bool UpgradeOldItems(QString& text) {
     return changed;
 }
 
+bool MarkOrdered(QString& text, int index, const QString& description) {
+    QList<QStringList> lines = Read(text, kProductFields);
+    qsizetype at = index >= 0 && index < lines.size() && lines[index].value(0) == description ? index : -1;
+    for (qsizetype i = 0; at < 0 && i < lines.size(); ++i)
+        if (lines[i].value(0) == description)
+            at = i;
+    if (at < 0 || description.startsWith(QLatin1Char('*')))
+        return false;
+    lines[at][0] = QLatin1Char('*') + description;
+    text = Write(lines, kProductFields);
+    return true;
+}
+
 double Total(const QList<QStringList>& lines, int field) {
     double total = 0;
     for (const QStringList& line : lines)

@@ -34,4 +34,9 @@ bool UpgradeOldItems(QString& text);
 // The sum of one field (0-based) of the lines, each read as its leading number.
 double Total(const QList<QStringList>& lines, int field);
 
+// Marks the product line `description` of a product-line text as ordered ("*" before its
+// description): the line at `index` (0-based) when it is that line, else the first line
+// with that description not marked yet. False, and the text unchanged, when there is none.
+bool MarkOrdered(QString& text, int index, const QString& description);
+
 } // namespace joblines

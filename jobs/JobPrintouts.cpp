@@ -163,7 +163,7 @@ QString ContainedTax(const QString& grandTotal, const QString& rate) {
         r = 0;
     const double gross = MoneyVal(grandTotal);
     const QString net = rt::Format(gross * 100 / (100 + r), QStringLiteral("0.00"));
-    return rt::Format(gross - rt::Val(net), QStringLiteral("#,##0.00"));
+    return rt::Format(gross - MoneyVal(net), QStringLiteral("#,##0.00"));
 }
 
 QImage ProgramPicture(const QString& fileName) {
@@ -250,7 +250,7 @@ void DrawPortraitSummary(clsMultiPgPreview& rp, const JobPrintout& job, const QI
     footNoteAndFiller(rp, job, 27);
     const QString taxLine = b.Ext1 + QStringLiteral(" @ ") + b.VatTaxRate + QStringLiteral("% is ") +
                             ContainedTax(job.grandTotal, b.VatTaxRate);
-    const bool discounted = rt::Val(job.deposit) > 0;
+    const bool discounted = MoneyVal(job.deposit) > 0;
     rp.pPrint(b.AllCurrency, 0.5, true);
     rp.pRightJust(QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(": ") + job.grandTotal, 7.5, false);
     rp.pPrint(b.Ext1 + QStringLiteral(" Summary on: ") + job.grandTotal, 0.5, false);

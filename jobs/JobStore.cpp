@@ -1,6 +1,7 @@
 #include "jobs/JobStore.h"
 
 #include "core/data/modFunction.h"
+#include "jobs/JobLines.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"
@@ -83,6 +84,14 @@ SaveResult JobStore::WriteEstimatingPages(const QString& text, int userPK) {
         return {};
     return saveRow(false, key(), userPK,
                    [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo3")) = text; });
+}
+
+SaveResult JobStore::MarkOrderedLine(int index, const QString& description, int userPK) {
+    QString lines = text("Memo1");
+    if (!hasRow() || !joblines::MarkOrdered(lines, index, description))
+        return {};
+    return saveRow(false, key(), userPK,
+                   [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo1")) = lines; });
 }
 
 SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {

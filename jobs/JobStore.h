@@ -41,6 +41,11 @@ public:
     // The estimating pages (Memo3) into the open row at once, outside the job's save;
     // nothing for a job that has no row yet.
     SaveResult WriteEstimatingPages(const QString& text, int userPK);
+    // Marks product line `index` (0-based; see joblines::MarkOrdered) of the stored
+    // product lines (Memo1) as ordered, at once and outside the job's save, so that the
+    // mark is kept with the order even when the job is not saved. Nothing for a job that
+    // has no row yet or does not hold the line.
+    SaveResult MarkOrderedLine(int index, const QString& description, int userPK);
     // "OR-" and the key padded to five digits.
     static QString OrderID(int pk);
     // A job posted to an invoice (Posted "Y") cannot be deleted.

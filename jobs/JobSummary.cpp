@@ -1,5 +1,6 @@
 #include "jobs/JobSummary.h"
 
+#include "core/data/modFunction.h"
 #include "jobs/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -13,7 +14,7 @@ namespace {
 std::optional<double> priceValue(const QString& price) {
     if (!rt::IsNumeric(price))
         return std::nullopt;
-    return rt::Val(QString(price).remove(QLatin1Char(',')));
+    return MoneyVal(price);
 }
 
 // What the estimating pages say of a curtain item: its own information, or a reminder

@@ -56,6 +56,14 @@ QString detailsPagePath(const QString& link) {
     return QDir(rt::AppPath()).filePath(QString(link).replace(QLatin1Char('\\'), QLatin1Char('/')).mid(1));
 }
 
+// A text the program puts into a box is shown whole: the box's limit stops typing only, so
+// that saving never writes back a cut copy of what was stored.
+void showWhole(QLineEdit* box, const QString& text) {
+    if (text.size() > box->maxLength())
+        box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
 } // namespace
 
 FrmProductsEA::FrmProductsEA(QWidget* parent) : QDialog(parent) {
@@ -78,8 +86,9 @@ void FrmProductsEA::buildControls() {
 
     nsdSuppliers = new ui::NSDataCombo(info);
     nsdSuppliers->setObjectName(QStringLiteral("nsdSuppliers"));
-    const std::pair<int, int> entries[] = {{1, 45}, {3, 100}, {4, 100}, {5, 10},   {6, 10},  {7, 20}, {8, 20},
-                                           {9, 20}, {10, 30}, {12, 10}, {14, 100}, {15, 45}, {17, 50}};
+    const std::pair<int, int> entries[] = {{1, 45},   {3, 100}, {4, 100}, {5, 10},   {6, 10},
+                                           {7, 20},   {8, 20},  {9, 20},  {10, 100}, {12, 10},
+                                           {14, 100}, {15, 45}, {17, 50}};
     for (const auto& [i, limit] : entries) {
         txtEntry[size_t(i)] = NewTextBox(info, QStringLiteral("txtEntry"), i);
         txtEntry[size_t(i)]->setMaxLength(limit);
@@ -337,7 +346,7 @@ void FrmProductsEA::LoadProduct() {
 
 void FrmProductsEA::showRecord(const ProductRecord& r) {
     for (const BoxMember& b : textBoxes())
-        b.box->setText(r.*b.member);
+        showWhole(b.box, r.*b.member);
     nsdSuppliers->SetHold(true);
     nsdSuppliers->SetText(r.sName);
     nsdSuppliers->SetHold(false);
@@ -419,7 +428,7 @@ void FrmProductsEA::nsdSuppliers_Chosen() {
     if (!nsdSuppliers->IsChosen())
         return;
     txtFields[5]->setText(nsdSuppliers->Column(3)); // recalculates through textChanged
-    txtEntry[17]->setText(nsdSuppliers->Column(4));
+    showWhole(txtEntry[17], nsdSuppliers->Column(4));
     txtEntry[12]->setText(nsdSuppliers->Column(5));
     Cal();
 }

@@ -18,7 +18,6 @@
 namespace {
 
 const QString kSaveOption = QStringLiteral("Save Info as Excel File");
-constexpr int kFileNameLength = 100;
 
 } // namespace
 
@@ -46,8 +45,8 @@ frmExcel::frmExcel(QWidget* parent) : QDialog(parent) {
     Combo1->setCurrentIndex(-1);
     txbStatusFile = new QLineEdit(this);
     txbStatusFile->setObjectName(QStringLiteral("txbStatusFile"));
+    // Read-only and without a length limit: the chosen path is used whole.
     txbStatusFile->setReadOnly(true);
-    txbStatusFile->setMaxLength(kFileNameLength);
     cmdBrowse = new QPushButton(QStringLiteral("...."), this);
     cmdBrowse->setObjectName(QStringLiteral("cmdBrowse"));
     cmdBrowse->setToolTip(QStringLiteral("Select where to save the file to.."));

@@ -5,7 +5,9 @@
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
+#include "core/data/modADO.h"
 #include "core/data/modProcedure.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
@@ -157,6 +159,7 @@ bool frmStockOnOrderAE::Form_Load() {
 void frmStockOnOrderAE::RaiseFromJob(const JobOrderLine& line) {
     State = 0;
     Form_Load();
+    m_keepMark = line.keepMark;
     const PurchaseOrderRecord r = PurchaseOrderStore::FromJobLine(line, QDate::currentDate());
     Text1->setText(QStringLiteral("1"));
     cmdCancel->setEnabled(false);
@@ -244,7 +247,17 @@ void frmStockOnOrderAE::cmdSave_Click() {
     if (State == 0 && !m_numbered && !numberNewOrder())
         return;
     const bool fromJob = Text1->text() == QLatin1String("1");
-    const SaveResult result = m_store.Save(record(), State == 0, CurrentUser.PK);
+    SaveResult result;
+    try {
+        db::Transaction tx(CN);
+        result = m_store.Save(record(), State == 0, CurrentUser.PK);
+        if (result.status == SaveStatus::Saved && fromJob && m_keepMark)
+            result = m_keepMark();
+        if (result.status == SaveStatus::Saved)
+            tx.Commit();
+    } catch (const db::DbError& e) {
+        result = {SaveStatus::Failed, e.Info()};
+    }
     if (result.status != SaveStatus::Saved) {
         MsgBox(msg::kSaveConflict, vb::vbOKOnly);
         // Without the list open there is nothing to refresh.

@@ -72,6 +72,7 @@ private:
     PurchaseOrderRecord record() const;
 
     PurchaseOrderStore m_store;
+    std::function<SaveResult()> m_keepMark; // the job line's mark, saved with the order
     bool m_loaded = false;
     bool m_numbered = true;
 };

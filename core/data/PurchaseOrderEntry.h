@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/data/RecordStore.h"
+
 #include <QString>
+#include <functional>
 
 // What the job editor hands to the purchase-order editor ("frmStockOnOrderAE", opened by
 // name) for one product line of a job. The editor's dialog result is Accepted only when
@@ -10,6 +13,9 @@ struct JobOrderLine {
     QString customer;    // the customer's name, "," and the customer's code
     QString description; // the product line's description: the supplier up to its first ","
     QString qty;
+    // Stores the job's mark of the line; the order's save runs it inside its own
+    // transaction, so that the order and the mark are kept together or not at all.
+    std::function<SaveResult()> keepMark;
 };
 
 class IPurchaseOrderEntry {

@@ -1,7 +1,9 @@
 // The job editor's letters: the tabs that fill them from their templates, and printing.
 #include "jobs/Form1.h"
+#include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/ui/FormRegistry.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
 #include "tests/jobs/LettersFixture.h"
 
@@ -45,7 +47,6 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTim
     auto e = editor();
     e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
     e->TxtGrandTotal->setText(QStringLiteral("1,000.00"));
-    EXPECT_EQ(e->RichTextBox1->Text(), QString());
     e->SSTab1->setCurrentIndex(5);
     EXPECT_EQ(e->cbDisc->currentText(), QStringLiteral("30"));
     EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("300.00"));
@@ -59,6 +60,35 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTim
     e->SSTab1->setCurrentIndex(5);
     EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("500.00"));
     EXPECT_TRUE(e->RichTextBox1->Text().contains(QStringLiteral("deposit 500.00")));
+}
+
+// The letter quotes the deposit as it is now, however the percentage changed.
+TEST_F(FrmCurtainsAELettersTest, EveryDepositChangeFillsTheLetterAgain) {
+    auto e = editor();
+    e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    e->TxtGrandTotal->setText(QStringLiteral("1,000.00"));
+    e->SSTab1->setCurrentIndex(5);
+    const auto letterQuotes = [&e](const char* deposit) {
+        return e->RichTextBox1->Text().contains(QStringLiteral("deposit ") + QString::fromLatin1(deposit));
+    };
+    ASSERT_TRUE(letterQuotes("500.00"));
+
+    e->cbDisc->setEditText(QStringLiteral("40")); // typed
+    EXPECT_TRUE(letterQuotes("400.00"));
+    e->cbDisc->setCurrentIndex(e->cbDisc->findText(QStringLiteral("20")));
+    e->cbDisc_Click(); // chosen from the list
+    EXPECT_TRUE(letterQuotes("200.00"));
+
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& deposit = dynamic_cast<FrmAdjustDeposit&>(d);
+        deposit.cbDisc->setEditText(QStringLiteral("35"));
+        prompts().answerMsg(vb::vbOK);
+        deposit.Command2->click();
+        return deposit.result();
+    });
+    e->Command14->click();
+    EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("350.00"));
+    EXPECT_TRUE(letterQuotes("350.00")) << e->RichTextBox1->Text().toStdString();
 }
 
 // The estimate tab's print button and the deposit button both show, side by side.

@@ -65,7 +65,8 @@ TEST_F(FrmCurtainsAEProductsTest, TheAmountIsQuantityTimesUnitPrice) {
         const char* amount;
     };
     for (const Case& c : {Case{"2", "12.5", "12.50", "25.00"}, Case{"1,5", "2", "2.00", "2.00"},
-                          Case{"x", "3", "3.00", "0.00"}, Case{"3.2", "15", "15.00", "48.00"}}) {
+                          Case{"x", "3", "3.00", "0.00"}, Case{"3.2", "15", "15.00", "48.00"},
+                          Case{"1", "1,250", "1250.00", "1250.00"}}) {
         SCOPED_TRACE(c.qty);
         e->txtSP->setText(c.price);
         e->txtTQty->setText(c.qty); // a changed quantity works the amount out
@@ -83,7 +84,8 @@ TEST_F(FrmCurtainsAEProductsTest, TheAmountIsQuantityTimesUnitPrice) {
 
 TEST_F(FrmCurtainsAEProductsTest, APickedProductFillsTheEntryAndLeavesTheDepositAlone) {
     CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
-               "(1, 'Acme', 'Velvet V12', 'Fabric', '24.99'), (2, 'Bolt', 'Hooks H1', '', '0.5')");
+               "(1, 'Acme', 'Velvet V12', 'Fabric', '24.99'), (2, 'Bolt', 'Hooks H1', '', '0.5'), "
+               "(3, 'Cole', 'Pole P1', 'Rails', '1,250.00')");
     e->cbDisc->setEditText("30");
     struct Case {
         int row;
@@ -91,11 +93,11 @@ TEST_F(FrmCurtainsAEProductsTest, APickedProductFillsTheEntryAndLeavesTheDeposit
         const char* supplier;
         const char* amount;
     };
-    for (const Case& c :
-         {Case{0, "Velvet V12,Fabric", "Acme", "24.99"}, Case{1, "Hooks H1", "Bolt", "0.50"}}) {
+    for (const Case& c : {Case{0, "Velvet V12,Fabric", "Acme", "24.99"}, Case{1, "Hooks H1", "Bolt", "0.50"},
+                          Case{2, "Pole P1,Rails", "Cole", "1250.00"}}) {
         SCOPED_TRACE(c.description);
         e->nsdProduct->Clear();
-        ASSERT_EQ(e->nsdProduct->DropDown(), 2);
+        ASSERT_EQ(e->nsdProduct->DropDown(), 3);
         e->nsdProduct->ChooseRow(c.row);
         EXPECT_EQ(e->TxtProDes->text(), c.description);
         EXPECT_EQ(e->TxtSuppliersName->text(), c.supplier);

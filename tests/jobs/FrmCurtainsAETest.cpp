@@ -485,4 +485,66 @@ TEST_F(FrmCurtainsAETest, EnterInTheItemNumberBoxDoesNotSaveButEnterElsewhereDoe
     EXPECT_EQ(listNames(l), QStringList{"Ann"});
 }
 
+// The close box and Esc on the shown editor: a changed job asks once whether to save it,
+// an unchanged one closes at once, and Esc does nothing while Cancel is disabled.
+TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
+    const QString question = QStringLiteral("Information has changed. Do you want to save this estimate?");
+    using Change = std::function<void(FrmCurtainsAE&)>;
+    const Change none = [](FrmCurtainsAE&) {};
+    const Change room = [](FrmCurtainsAE& e) { e.txtEntry[2]->setText("Lounge"); };
+    const Change tick = [](FrmCurtainsAE& e) { e.CheckList1[1]->setChecked(true); };
+    const Change item = [](FrmCurtainsAE& e) {
+        e.AddItemLine({"120.00", "Curtains", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
+    };
+    struct Case {
+        const char* name;
+        Change change;
+        const char* keys; // "c" the close box, "e" Esc, in turn
+        int answer;       // to the one question; 0 when none may come
+        bool open;        // after the last key
+        const char* room; // as stored
+    };
+    const Case cases[] = {
+        {"unchanged, close box", none, "c", 0, false, "<null>"},
+        {"unchanged, Esc", none, "e", 0, false, "<null>"},
+        {"box, close box, No", room, "c", vb::vbNo, false, "<null>"},
+        {"box, Esc, No", room, "e", vb::vbNo, false, "<null>"},
+        {"box, close box, Cancel", room, "c", vb::vbCancel, true, "<null>"},
+        {"tick, Esc, Cancel", tick, "e", vb::vbCancel, true, "<null>"},
+        {"item line, Esc then close box, No", item, "ec", vb::vbNo, false, "<null>"},
+        {"box, close box, Yes", room, "c", vb::vbYes, false, "Lounge"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addJob(12, "Ann Smith");
+        auto e = editor(1, 12);
+        e->show();
+        QApplication::processEvents();
+        prompts().clear();
+        c.change(*e);
+        if (c.answer)
+            prompts().answerMsg(c.answer);
+        for (const char* k = c.keys; *k; ++k) {
+            if (*k == 'e') {
+                QTest::keyClick(e.get(), Qt::Key_Escape);
+                if (c.keys[1]) {
+                    EXPECT_TRUE(e->isVisible()) << "Esc does nothing while Cancel is disabled";
+                }
+            } else {
+                e->close();
+            }
+        }
+        EXPECT_EQ(e->isVisible(), c.open);
+        EXPECT_EQ(prompts().messages(), c.answer ? QStringList{question} : QStringList());
+        if (c.answer) {
+            EXPECT_EQ(prompts().shown()[0].title, "Save Information...");
+            EXPECT_EQ(prompts().shown()[0].style,
+                      vb::vbYesNoCancel | vb::vbDefaultButton2 | vb::vbExclamation);
+        }
+        EXPECT_EQ(job(12, "Room"), c.room);
+        EXPECT_FALSE(job(12, "Memo2").contains("Curtains")) << "the item line is not written";
+    }
+}
+
 } // namespace

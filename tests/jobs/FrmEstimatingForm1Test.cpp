@@ -191,6 +191,47 @@ TEST_F(FrmEstimatingForm1Test, ClearingPricesAsksFirst) {
     EXPECT_EQ(cell(1, kDescription), "Hooks");
 }
 
+// Whatever changes the grid reaches the job's text however the window is closed.
+TEST_F(FrmEstimatingForm1Test, EveryChangeOfTheGridReachesTheJobBeforeItCloses) {
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice, Profit, "
+               "SuppliersDiscountRate) VALUES (1, 'Acme', 'Velvet V12', 'Fabric', '120.00', '30', '12.5')");
+    struct Case {
+        const char* change;
+        const char* close;
+        int field; // of the stored line, from 0
+        const char* stored;
+    };
+    for (const Case& c :
+         {Case{"clear price", "exit", kUnitPrice - 1, ""}, Case{"vat", "cancel", kVat - 1, "0.00"},
+          Case{"product", "close box", kProfit - 1, "15.00"}}) {
+        SCOPED_TRACE(c.change);
+        open(pageLine({{2, "2"}, {3, "Hooks"}, {4, "2"}, {5, "0"}, {6, "2.00"}, {7, "3.00"}, {8, "6.00"}}));
+        settleWrites();
+        go(1, kDescription);
+        if (QString::fromLatin1(c.change) == "clear price") {
+            prompts().answerMsg(vb::vbYes);
+            w->mnuClearPrice->trigger();
+        } else if (QString::fromLatin1(c.change) == "vat") {
+            w->TxtVatRate->setText("0");
+            w->TxtVatRate_LostFocus();
+        } else {
+            prompts().answerMsg(vb::vbYes); // replace the line
+            ASSERT_EQ(w->nsdProduct->DropDown(), 1);
+            w->nsdProduct->ChooseRow(0);
+        }
+        w->show();
+        if (QString::fromLatin1(c.close) == "exit")
+            w->cmdExit->click();
+        else if (QString::fromLatin1(c.close) == "cancel")
+            w->cmdCancel->click();
+        else
+            w->close();
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(storedLines().value(0).value(c.field), c.stored);
+        w.reset();
+    }
+}
+
 TEST_F(FrmEstimatingForm1Test, InsertingARowMovesTheRowsBelowDown) {
     open(pageLine({{2, "2"}, {3, "a"}}) + pageLine({{1, "NP"}, {2, "3"}, {3, "b"}}, 900) +
          pageLine({{2, "4"}, {3, "c"}}));
@@ -271,6 +312,10 @@ TEST_F(FrmEstimatingForm1Test, TheCellEditorCommitsWithEnterAndSetsTheRowHeight)
     go(2, kDescription);
     w->MSHFlexGrid1_DblClick();
     w->txtEditor->setPlainText("typed");
+    // Ctrl alone commits nothing: it starts Ctrl+C and Ctrl+V.
+    key(w->txtEditor, Qt::Key_Control);
+    EXPECT_TRUE(w->txtEditor->isVisibleTo(w.get()));
+    EXPECT_EQ(cell(2, kDescription), QString(30, 'd'));
     key(w->txtEditor, Qt::Key_Escape);
     EXPECT_FALSE(w->txtEditor->isVisibleTo(w.get()));
     EXPECT_EQ(cell(2, kDescription), QString(30, 'd'));
@@ -417,7 +462,18 @@ TEST_F(FrmEstimatingForm1Test, APickedProductFillsTheLineAfterAskingToReplaceIt)
 }
 
 TEST_F(FrmEstimatingForm1Test, APostedJobOpensItsPagesReadOnly) {
-    open(pageLine({{3, "a"}}), "VIEW ONLY");
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, SellingPrice) VALUES "
+               "(1, 'Acme', 'Velvet V12', '120.00')");
+    const QString text = pageLine({{3, "a"}});
+    open(text, "VIEW ONLY");
+    // The product picker writes nothing into the pages either.
+    EXPECT_FALSE(w->nsdProduct->isEnabled());
+    go(1, kDescription);
+    if (w->nsdProduct->DropDown() == 1)
+        w->nsdProduct->ChooseRow(0);
+    settleWrites();
+    EXPECT_EQ(cell(1, kDescription), "a");
+    EXPECT_EQ(pages.toPlainText(), text);
     EXPECT_FALSE(w->MSHFlexGrid1->isEnabled());
     EXPECT_FALSE(w->TxtVatRate->isEnabled());
     EXPECT_FALSE(w->TxtDefaultProfitRate->isEnabled());

@@ -93,3 +93,22 @@ TEST(JobLinesTest, TheTotalReadsEachAmountsLeadingNumber) {
 }
 
 } // namespace
+
+TEST(JobLinesTest, AnOrderedLineIsMarkedOnceWhereverItNowStands) {
+    const QString text = "A|1|1.00|1.00||\r\nB|2|1.00|2.00||\r\nB|3|1.00|3.00||\r\n";
+    struct Case {
+        int index;
+        const char* description;
+        bool marked;
+        const char* after;
+    };
+    for (const Case& c : {Case{2, "B", true, "A|1|1.00|1.00||\r\nB|2|1.00|2.00||\r\n*B|3|1.00|3.00||\r\n"},
+                          Case{0, "B", true, "A|1|1.00|1.00||\r\n*B|2|1.00|2.00||\r\nB|3|1.00|3.00||\r\n"},
+                          Case{7, "A", true, "*A|1|1.00|1.00||\r\nB|2|1.00|2.00||\r\nB|3|1.00|3.00||\r\n"},
+                          Case{1, "C", false, ""}, Case{1, "*B", false, ""}}) {
+        SCOPED_TRACE(c.description);
+        QString changed = text;
+        EXPECT_EQ(joblines::MarkOrdered(changed, c.index, c.description), c.marked);
+        EXPECT_EQ(changed, c.marked ? QString::fromLatin1(c.after) : text);
+    }
+}

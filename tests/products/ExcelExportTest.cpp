@@ -8,6 +8,7 @@
 #include "tests/support/XlsxReader.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -177,6 +178,19 @@ TEST_F(ExcelExportTest, TheWindowExportsTheRowsOfTheListHandedToIt) {
     EXPECT_EQ(rows[1].value(0), QStringLiteral("Acme"));
     EXPECT_EQ(rows[1].value(6), QStringLiteral("\u00a317.00"));
     EXPECT_EQ(opened, QStringList{file});
+
+    // A long chosen path is written whole, not to a file named after a cut copy of it.
+    const qsizetype prefix = path(QStringLiteral("d")).size() - 1;
+    const QString folder = path(QString(156 - 10 - prefix, 'd'));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString longFile = folder + QStringLiteral("/long.xlsx");
+    ASSERT_EQ(longFile.size(), 156);
+    prompts().answerFile(longFile);
+    form.cmdBrowse->click();
+    EXPECT_EQ(form.txbStatusFile->text(), longFile);
+    form.cmdExtract->click();
+    EXPECT_EQ(test::XlsxRows(longFile).size(), 2);
+    EXPECT_FALSE(QFile::exists(longFile.left(100)));
 }
 
 } // namespace

@@ -105,6 +105,29 @@ TEST_F(ProductEditorTest, AnOldRowGainsItsDefaultsAndKeepsItsStoredNumber) {
     EXPECT_EQ(stored(7, "CompletedLine").section('|', 1, 1), "Acme Rose 12 (PK7)");
 }
 
+// Texts longer than a box would take by typing are shown and saved back whole.
+TEST_F(ProductEditorTest, StoredTextsSurviveASaveWhateverTheirLength) {
+    for (const int length : {49, 100, 160}) {
+        SCOPED_TRACE(length);
+        addProduct(7, "Acme", "Rose 12", "R1", "200.00");
+        const QString book = QString(length, 'b');
+        const QString account = QString(length, 'a');
+        const QString reference = QString(length, 'r');
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET BookName = ?, AccountNumber = ?, "
+                                  "ProductReference = ? WHERE PK = 7"),
+                   {book, account, reference});
+        auto e = editor(1, 7);
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbNo);
+        e->cmdSave_Click();
+        EXPECT_EQ(stored(7, "BookName"), book);
+        EXPECT_EQ(stored(7, "AccountNumber"), account);
+        EXPECT_EQ(stored(7, "ProductReference"), reference);
+        prompts().clear();
+        CN.Execute("DELETE FROM tbl_AR_Products");
+    }
+}
+
 TEST_F(ProductEditorTest, LeavingABoxNormalisesMoneyAndSetsTheAvailability) {
     auto e = editor(0);
     e->txtFields[5]->setText("10");
@@ -216,8 +239,11 @@ TEST_F(ProductEditorTest, CancelKeepsTheEditorOpenWhenTheSaveIsRefused) {
 }
 
 TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {
-    CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, IntDiscount1, AccountRef, "
-               "SuppliersDiscountRate) VALUES (4, 'SUP-00004', 'Acme', '10', 'AC-1', '40')");
+    // An account reference longer than the box takes by typing arrives whole.
+    const QString account = QStringLiteral("AC-1 ") + QString(60, 'x');
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, IntDiscount1, AccountRef, "
+                              "SuppliersDiscountRate) VALUES (4, 'SUP-00004', 'Acme', '10', ?, '40')"),
+               {account});
     auto e = editor(0);
     leave(*e, 8, "200");
     e->nsdSuppliers->SetText("Ac");
@@ -225,7 +251,7 @@ TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {
     e->nsdSuppliers->ChooseRow(0);
     EXPECT_EQ(e->nsdSuppliers->Text(), "Acme");
     EXPECT_EQ(e->txtFields[5]->text(), "10");
-    EXPECT_EQ(e->txtEntry[17]->text(), "AC-1");
+    EXPECT_EQ(e->txtEntry[17]->text(), account);
     EXPECT_EQ(e->txtEntry[12]->text(), "40");
     EXPECT_EQ(e->txtFields[6]->text(), "180.00");
     EXPECT_EQ(e->txtEntry[7]->text(), "120.00");

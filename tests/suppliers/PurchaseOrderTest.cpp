@@ -23,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -76,7 +77,7 @@ TEST_F(PurchaseOrderTest, AJobLineRaisesAnOrderThatCountsOnlyWhenSaved) {
         });
         const int result = main->ShowModalForm("frmStockOnOrderAE", [&](QWidget& w) {
             dynamic_cast<IPurchaseOrderEntry&>(w).RaiseFromJob(
-                {"OR-00007", "Ann Lee,CUS-00002", c.description, "2"});
+                {"OR-00007", "Ann Lee,CUS-00002", c.description, "2", {}});
         });
         EXPECT_EQ(result == QDialog::Accepted, c.save);
         if (!c.save) {
@@ -165,6 +166,80 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
     EXPECT_EQ(order(40, "Status"), "New Order");
     EXPECT_EQ(order(40, "DateCreated"), today());
     EXPECT_EQ(job.MSFlexGrid1->TextMatrix(1, 1), "*Acme Fabrics,AB-12,FABRIC");
+}
+
+// The mark of an ordered line is stored with the order, so a job closed without saving
+// cannot order the line again; when the mark cannot be stored, neither is the order.
+TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
+    const QString lines = "Track|1|10.00|10.00||\r\nAcme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n";
+    CN.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, Memo1, Posted, Status) "
+               "VALUES (7, 'OR-00007', 'Ann Lee', ?, 'N', 'JOB LIVE')",
+               {lines});
+    const auto stored = [] { return column("SELECT Memo1 FROM tbl_AR_Curtains WHERE PK = 7").value(0); };
+    const auto orders = [] { return column("SELECT PK FROM tbl_AR_StockOnOrder").size(); };
+    const auto openJob = [] {
+        auto job = std::make_unique<FrmCurtainsAE>();
+        job->State = 1;
+        job->PK = 7;
+        EXPECT_TRUE(job->Form_Load());
+        job->Form_Activate();
+        job->MSFlexGrid1->setCurrentCell(2, 0);
+        job->MSFlexGrid1_Click();
+        return job;
+    };
+    const auto saveOrder = [this] {
+        ui::PushModalHandler([this](QDialog& d) {
+            auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+            prompts().answerMsg(vb::vbOK);
+            e.cmdSave_Click();
+            return e.result();
+        });
+    };
+
+    // Another copy changes the job meanwhile: its mark cannot be stored, nor the order.
+    auto job = openJob();
+    CN.Execute("UPDATE tbl_AR_Curtains SET Status = 'JOB LOST' WHERE PK = 7");
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    saveOrder();
+    job->CmdAddToStockOrderList_Click();
+    EXPECT_EQ(messages().value(1), msg::kSaveConflict);
+    EXPECT_EQ(orders(), 0);
+    EXPECT_EQ(stored(), lines);
+    EXPECT_EQ(job->MSFlexGrid1->TextMatrix(2, 1), "Acme Fabrics,AB-12,FABRIC");
+    job.reset();
+
+    // Ordered, then the editor is closed without saving the job.
+    job = openJob();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    saveOrder();
+    job->CmdAddToStockOrderList_Click();
+    EXPECT_EQ(orders(), 1);
+    job.reset();
+    EXPECT_EQ(stored(), "Track|1|10.00|10.00||\r\n*Acme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n");
+
+    job = openJob();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    job->CmdAddToStockOrderList_Click();
+    EXPECT_EQ(messages(),
+              QStringList{"Row: 2 Info: *Acme Fabrics,AB-12,FABRIC\n\n This item has already been "
+                          "added to your 'Purchase Orders List'."});
+    EXPECT_EQ(orders(), 1);
+
+    // The job saved after an order keeps the mark, without a conflict with its own write.
+    job->MSFlexGrid1->setCurrentCell(1, 0);
+    job->MSFlexGrid1_Click();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    saveOrder();
+    job->CmdAddToStockOrderList_Click();
+    job->cmdSave_Click();
+    EXPECT_EQ(messages(), QStringList({"Row: 1 - This Product will be added to\nthe 'Purchase Orders List' ",
+                                       msg::kNewSaved}));
+    EXPECT_EQ(stored(), "*Track|1|10.00|10.00||\r\n*Acme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n");
+    EXPECT_EQ(orders(), 2);
 }
 
 // The second press asks first; No changes nothing, Yes adds a newer pair of lines first.
