@@ -88,6 +88,16 @@ protected:
         return prompts().messages().mid(before);
     }
 
+    // The name dialog of the next right-click: `name` typed and "Ok" pressed.
+    static void renameTo(const QString& name) {
+        ui::PushModalHandler([name](QDialog& d) {
+            auto& dialog = dynamic_cast<Form4&>(d);
+            dialog.txtValue->setText(name);
+            dialog.cmdOk->click();
+            return dialog.result();
+        });
+    }
+
     static QStringList gridRow(const ui::FlexGrid& grid, int row) {
         return {grid.TextMatrix(row, 0), grid.TextMatrix(row, 1), grid.TextMatrix(row, 2)};
     }
@@ -248,12 +258,7 @@ TEST_F(CompanyChooserTest, ARightClickRenamesTheSelectedRowOrSavesTheListUnchang
     EXPECT_EQ(storedList(), QStringLiteral("North|\\companies\\North|\r\nSouth|\\companies\\South|\r\n"));
 
     // "Ok" renames the row; the folder stays as it was.
-    ui::PushModalHandler([](QDialog& d) {
-        auto& dialog = dynamic_cast<Form4&>(d);
-        dialog.txtValue->setText(QStringLiteral("South Ltd"));
-        dialog.cmdOk->click();
-        return dialog.result();
-    });
+    renameTo(QStringLiteral("South Ltd"));
     chooser.MSFlexGrid2->setCurrentCell(2, 1);
     chooser.MSFlexGrid2_MouseUp(vb::vbRightButton);
     EXPECT_EQ(storedList(), QStringLiteral("North|\\companies\\North|\r\nSouth Ltd|\\companies\\South|\r\n"));
@@ -271,12 +276,7 @@ TEST_F(CompanyChooserTest, ARenameThatWouldSplitTheListLineIsRefused) {
     storeList(list);
     Chooser chooser;
     chooser.choice = chooser.MunResetCompanyName;
-    ui::PushModalHandler([](QDialog& d) {
-        auto& dialog = dynamic_cast<Form4&>(d);
-        dialog.txtValue->setText(QStringLiteral("A|B"));
-        dialog.cmdOk->click();
-        return dialog.result();
-    });
+    renameTo(QStringLiteral("A|B"));
     chooser.MSFlexGrid2->setCurrentCell(1, 1);
     prompts().answerMsg(vb::vbOK);
     chooser.MSFlexGrid2_MouseUp(vb::vbRightButton);
