@@ -22,15 +22,22 @@ const std::array<BusinessInfoColumn, 15>& BusinessInfoColumns() {
     return columns;
 }
 
+QString CurrencySymbol(const QString& stored) {
+    return stored.isEmpty() ? QStringLiteral("\u00A3") : stored;
+}
+
 void BusinessInfoStore::Read(BusinessInfoRecord& info) const {
     for (const BusinessInfoColumn& c : BusinessInfoColumns())
         if (const std::optional<QString> value = m_row.Text(c.column))
             info.*c.member = *value;
+    info.Ext2 = CurrencySymbol(info.Ext2);
 }
 
 SaveResult BusinessInfoStore::Save(const BusinessInfoRecord& info) {
-    return m_row.Save([&info](db::Recordset& rs) {
+    BusinessInfoRecord written = info;
+    written.Ext2 = CurrencySymbol(info.Ext2);
+    return m_row.Save([&written](db::Recordset& rs) {
         for (const BusinessInfoColumn& c : BusinessInfoColumns())
-            rs.Fields(QString::fromLatin1(c.column)) = info.*c.member;
+            rs.Fields(QString::fromLatin1(c.column)) = written.*c.member;
     });
 }

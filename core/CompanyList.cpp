@@ -38,10 +38,11 @@ QString RefusalOf(const QString& name) {
     for (const QChar c : trimmed)
         control = control || c.category() == QChar::Other_Control;
     if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..") ||
-        trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\')) || control)
+        trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\')) ||
+        trimmed.contains(QLatin1Char('|')) || control)
         return QStringLiteral(
                    "\"%1\" cannot be used as a company name: it must not be blank, \".\" or \"..\", "
-                   "nor hold \"/\", \"\\\" or control characters.")
+                   "nor hold \"/\", \"\\\", \"|\" or control characters.")
             .arg(name.trimmed());
     return QString();
 }
@@ -65,7 +66,7 @@ Created CreateCompany(const QString& name) {
     }
     const QString source = rt::ResolvePath(QStringLiteral("veltoradata\\Db.mdb"));
     QString why;
-    if (!CopyFileReplacing(source, QDir(folder).filePath(QStringLiteral("Db.mdb")), &why)) {
+    if (!CopyOwnerOnlyFile(source, QDir(folder).filePath(QStringLiteral("Db.mdb")), &why)) {
         QDir().rmdir(folder);
         out.status = Created::CopyFailed;
         out.error = why;

@@ -26,7 +26,7 @@ QString ListFolder(const QString& name);
 
 // Why a typed name cannot name a company folder ("" when it can): after trimming it must
 // not be empty, "." or "..", nor hold "/", "\" or a control character, so the folder
-// always lies directly below `companies`.
+// always lies directly below `companies`; nor "|", which ends a field of the list line.
 QString RefusalOf(const QString& name);
 
 struct Created {

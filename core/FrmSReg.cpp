@@ -267,8 +267,13 @@ void FrmSReg::MSFlexGrid2_MouseUp(int button) {
     Text13->clear();
     if (PopupMenu() == MunResetCompanyName)
         MunResetCompanyName_Click();
-    if (row >= 1 && !Text13->text().trimmed().isEmpty())
-        MSFlexGrid2->SetTextMatrix(row, 1, Text13->text());
+    if (row >= 1 && !Text13->text().trimmed().isEmpty()) {
+        // A new name goes into the list line as a new company's does, under the same rule.
+        if (const QString refusal = companies::RefusalOf(Text13->text()); !refusal.isEmpty())
+            MsgBox(refusal, vb::vbCritical);
+        else
+            MSFlexGrid2->SetTextMatrix(row, 1, Text13->text());
+    }
     rebuildList();
     Command10_Click();
     LoadTxtList2();

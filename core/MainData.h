@@ -26,7 +26,8 @@ public:
 
     // Copies the row of TBL_BUSINESS_INFO into `info`: CompanyName to AllCurrency first,
     // a failure there ending the copy (false); then VeltoraMasterKeyCode1, Ext1 and Ext2,
-    // each left as it was when it cannot be read. A Null column reads as "".
+    // each left as it was when it cannot be read. A Null column reads as "", but an empty
+    // currency symbol as "£" (CurrencySymbol).
     virtual bool LoadBusinessInfo(BusinessInfoRecord& info) = 0;
 };
 

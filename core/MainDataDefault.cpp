@@ -52,6 +52,7 @@ public:
             } catch (const db::DbError&) {
             }
         }
+        info.Ext2 = CurrencySymbol(info.Ext2);
         return true;
     }
 };

@@ -158,7 +158,8 @@ void frmBusinessInfo::Command1_Click() {
     for (QLineEdit* required : {Text1, Text2, Text3, Text4, Text5, Text6, Text11, Text12})
         if (IsFieldEmpty(required, 0))
             return;
-    const BusinessInfoRecord typed = typedRecord();
+    BusinessInfoRecord typed = typedRecord();
+    typed.Ext2 = CurrencySymbol(typed.Ext2); // as the store writes it
     const SaveResult result = m_store.Save(typed);
     if (result.status != SaveStatus::Saved) {
         MsgBox(kSaveFailed, vb::vbOKOnly);

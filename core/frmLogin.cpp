@@ -130,9 +130,11 @@ void frmLogin::cmdLog_Click() {
             return;
         dcUser->SetText(UserStore::kAdminName);
     }
-    // A typed name that matches no account has no key and is refused like a wrong password.
+    // The name must match an account exactly, as the password must: "ADMIN" is not
+    // "admin", and of "Sam" and "sam" each has its own password. A typed name that
+    // matches no account has no key and is refused like a wrong password.
     bool numeric = false;
-    const int pk = dcUser->BoundText().toInt(&numeric);
+    const int pk = dcUser->ExactBoundText().toInt(&numeric);
     rt::ErrorInfo error;
     const std::optional<UserStore::LogIn> user =
         numeric ? UserStore::CheckLogIn(pk, txtPass->text(), &error) : std::nullopt;

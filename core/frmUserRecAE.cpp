@@ -148,8 +148,10 @@ void frmUserRecAE::cmdSave_Click() {
                             Check2->isChecked()};
     const SaveResult result = m_store.Save(record, isNew, CurrentUser.PK);
     if (!ReportSave(result, objectName())) {
+        // The user keeps what was typed and may note it or cancel; after a conflict the
+        // list is read again when the editor closes.
         if (result.status == SaveStatus::Conflict)
-            reject();
+            m_refreshList = true;
         return;
     }
     m_refreshList = true;

@@ -16,7 +16,8 @@ class frmUserRec;
 // stored password is never shown: on an edit the password box starts empty and an empty
 // box keeps the password; a new account needs one. The accounts "user", "Veltora" and
 // "TarnOakAdmin" open behind their own password (frmUserMaster). A successful save
-// reloads the list (srcList) when the editor closes.
+// or a conflict reloads the list (srcList) when the editor closes; a failed save keeps
+// the editor open with what was typed.
 class frmUserRecAE : public QDialog {
     Q_OBJECT
 public:

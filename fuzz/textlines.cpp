@@ -20,6 +20,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString text = rt::FromCp1252(fuzz::Bytes(data, size));
     fuzz::Check(rt::ToCp1252(text) == fuzz::Bytes(data, size), "Windows-1252 text keeps its bytes");
 
+    // A file's text reads back as written, and Windows-1252 text keeps its bytes unless
+    // they would read as the UTF-8 mark.
+    const QByteArray bytes = fuzz::Bytes(data, size);
+    const QString fileText = rt::DecodeTextFile(bytes);
+    fuzz::Check(rt::DecodeTextFile(rt::EncodeTextFile(fileText)) == fileText,
+                "a file's text reads back as written", fileText);
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        fuzz::Check(rt::EncodeTextFile(fileText) == bytes, "Windows-1252 file text keeps its bytes");
+    const QString utf8 = QString::fromUtf8(bytes);
+    fuzz::Check(rt::DecodeTextFile(rt::EncodeTextFile(utf8)) == utf8, "any text reads back as written", utf8);
+
     const QStringList lines = rt::SplitLines(text);
     for (const QString& line : lines)
         fuzz::Check(!holdsLineEnd(line), "a line holds no line end", line);

@@ -3,7 +3,6 @@
 
 #include "fuzz/FuzzSupport.h"
 #include "jobs/JobExchangeFile.h"
-#include "platform/runtime/Cp1252.h"
 #include "platform/runtime/TextFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -13,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QList<QByteArray> f = fuzz::Fields(data, size, 2);
-    const QStringList lines = rt::SplitLines(rt::FromCp1252(f[0]));
+    const QStringList lines = rt::SplitLines(rt::DecodeTextFile(f[0]));
     const JobExchangeRows read = jobexchange::Rows(lines);
     for (const QString& row : read.rows)
         fuzz::Check(row.endsWith(QLatin1Char('|')), "every row read is a complete line", row);
@@ -23,12 +22,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // surrounding blanks (a value is read trimmed).
     JobExchange job;
     job.orderID = QStringLiteral("OR-00001");
-    for (const QString& piece : rt::SplitLines(rt::FromCp1252(f[1]))) {
+    for (const QString& piece : rt::SplitLines(rt::DecodeTextFile(f[1]))) {
         const QString row = piece.trimmed();
         if (!row.isEmpty())
             job.rows << (row.endsWith(QLatin1Char('|')) ? row : row + QLatin1Char('|'));
     }
-    const JobExchangeRows back = jobexchange::Rows(jobexchange::Lines(job));
+    // Through the file's bytes, as Write and Read take them.
+    QString fileText;
+    for (const QString& line : jobexchange::Lines(job))
+        fileText += line + QStringLiteral("\r\n");
+    const JobExchangeRows back =
+        jobexchange::Rows(rt::SplitLines(rt::DecodeTextFile(rt::EncodeTextFile(fileText))));
     fuzz::Check(back.error.isEmpty() && back.skipped == 0 && back.rows == job.rows,
                 "written lines read back as written",
                 job.rows.join(u'\n') + QStringLiteral("\n--\n") + back.rows.join(u'\n'));

@@ -35,7 +35,9 @@ QStringList Lines(const JobExchange& job) {
 
 JobExchangeRows Rows(const QStringList& lines) {
     JobExchangeRows out;
-    const QString countText = IniValue(lines, kEstimate, QStringLiteral("Rowscount"));
+    // Read once: a look-up per row over the whole file would take minutes on a long job.
+    const IniTable table(lines);
+    const QString countText = table.Value(kEstimate, QStringLiteral("Rowscount"));
     bool whole = false;
     const long long count = countText.trimmed().toLongLong(&whole);
     if (!whole) {
@@ -48,9 +50,9 @@ JobExchangeRows Rows(const QStringList& lines) {
     // A line of the file holds one row at most: rows counted beyond them are missing.
     const long long present = std::min<long long>(count, lines.size());
     for (long long i = 1; i <= present; ++i) {
-        QString row = IniValue(lines, kEstimate, QStringLiteral("Row%1").arg(i));
+        QString row = table.Value(kEstimate, QStringLiteral("Row%1").arg(i));
         if (row.isEmpty())
-            row = IniValue(lines, kEstimate, QStringLiteral("String%1").arg(i));
+            row = table.Value(kEstimate, QStringLiteral("String%1").arg(i));
         if (row.endsWith(QLatin1Char('|')))
             out.rows << row;
         else

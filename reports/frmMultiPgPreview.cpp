@@ -4,6 +4,7 @@
 #include "platform/print/Printer.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ErrorInfo.h"
+#include "platform/runtime/FileCopy.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
@@ -17,6 +18,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -599,15 +601,24 @@ void frmMultiPgPreview::cmdQuit_Click() {
 
 void frmMultiPgPreview::cmdOpen_Click() {
     const QDir target(m_folder);
+    // Copies there would replace page images still to be copied or shown.
+    const QString pages = m_engine.PageFile(0);
+    if (!pages.isEmpty() && rt::IsSameFile(m_folder, QFileInfo(pages).absolutePath())) {
+        MsgBox(QStringLiteral("The pages cannot be copied into %1: the preview keeps its own page pictures "
+                              "there. Please choose another folder.")
+                   .arg(QDir::toNativeSeparators(m_folder)),
+               vb::vbExclamation);
+        return;
+    }
     picGetFolder->hide();
     picPrintOptions->show();
     BeginPanelWork();
     QString base = CopyBaseName(m_engine.ReportTitle());
     const auto copy = [&](int i) {
         const QString file = target.filePath(QStringLiteral("%1%2.bmp").arg(base).arg(i + 1));
-        // Copies replace files of the same name, as the page images always have.
-        QFile::remove(file);
-        return QFile::copy(m_engine.PageFile(i), file);
+        // Copies replace files of the same name, as the page images always have, but only
+        // once the copy is whole: a failed one leaves the old file as it was.
+        return rt::CopyFileReplacing(m_engine.PageFile(i), file);
     };
     for (int i = 0; i <= PageNumber; ++i) {
         lblPrintingPg->setText(QStringLiteral("Copying page %1").arg(i + 1));

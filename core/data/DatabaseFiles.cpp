@@ -255,10 +255,11 @@ SchemaDef buildMain() {
         s.rows.append({QStringLiteral("TBL_GENERATOR"),
                        {QStringLiteral("TableName"), QStringLiteral("NextNo")},
                        {counter, counter == QLatin1String("tbl_IC_Category") ? 2 : 1}});
-    QList<db::Variant> emptyTexts;
-    for (int i = 0; i < kBusinessInfoColumns.size(); ++i)
-        emptyTexts.append(QString(""));
-    s.rows.append({QStringLiteral("TBL_BUSINESS_INFO"), kBusinessInfoColumns, emptyTexts});
+    // Every business detail starts empty but the currency symbol, which printouts need.
+    QList<db::Variant> startTexts;
+    for (const QString& column : kBusinessInfoColumns)
+        startTexts.append(column == QLatin1String("Ext2") ? QStringLiteral("\u00A3") : QString(""));
+    s.rows.append({QStringLiteral("TBL_BUSINESS_INFO"), kBusinessInfoColumns, startTexts});
     s.rows.append({QStringLiteral("tbl_IC_Category"),
                    {QStringLiteral("PK"), QStringLiteral("CategoryName"), QStringLiteral("Description")},
                    {1, QStringLiteral("NEW"), QString("")}});

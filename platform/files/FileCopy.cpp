@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-bool CopyFileReplacing(const QString& source, const QString& target, QString* error) {
+namespace {
+
+bool copyFile(const QString& source, const QString& target, bool ownerOnly, QString* error) {
     const auto fail = [error](const QString& why) {
         if (error)
             *error = why;
@@ -14,6 +16,9 @@ bool CopyFileReplacing(const QString& source, const QString& target, QString* er
         return fail(QStringLiteral("Cannot read '%1': %2").arg(source, in.errorString()));
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
+        return fail(QStringLiteral("Cannot write '%1': %2").arg(target, out.errorString()));
+    // Set on the temporary before any byte goes in; the rename keeps it.
+    if (ownerOnly && !out.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return fail(QStringLiteral("Cannot write '%1': %2").arg(target, out.errorString()));
     char buffer[64 * 1024];
     for (;;) {
@@ -29,4 +34,14 @@ bool CopyFileReplacing(const QString& source, const QString& target, QString* er
     if (!out.flush() || !out.commit())
         return fail(QStringLiteral("Cannot write '%1': %2").arg(target, out.errorString()));
     return true;
+}
+
+} // namespace
+
+bool CopyFileReplacing(const QString& source, const QString& target, QString* error) {
+    return copyFile(source, target, false, error);
+}
+
+bool CopyOwnerOnlyFile(const QString& source, const QString& target, QString* error) {
+    return copyFile(source, target, true, error);
 }

@@ -38,6 +38,18 @@ bool keyMatches(const QString& line, const QString& key, QString* value = nullpt
     return true;
 }
 
+// A value as read: Windows drops one pair of enclosing quotes.
+QString unquoted(const QString& value) {
+    if (value.size() >= 2 && ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) ||
+                              (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+QString tableKey(const QString& section, const QString& key) {
+    return section.trimmed().toCaseFolded() + QLatin1Char('\n') + key.trimmed().toCaseFolded();
+}
+
 } // namespace
 
 QString IniValue(const QStringList& lines, const QString& section, const QString& key) {
@@ -49,16 +61,34 @@ QString IniValue(const QStringList& lines, const QString& section, const QString
             continue;
         }
         QString value;
-        if (inSection && keyMatches(line, key, &value)) {
-            // Windows drops one pair of enclosing quotes.
-            if (value.size() >= 2 &&
-                ((value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"'))) ||
-                 (value.startsWith(QLatin1Char('\'')) && value.endsWith(QLatin1Char('\'')))))
-                value = value.mid(1, value.size() - 2);
-            return value;
-        }
+        if (inSection && keyMatches(line, key, &value))
+            return unquoted(value);
     }
     return QString();
+}
+
+IniTable::IniTable(const QStringList& lines) {
+    QString section;
+    bool inSection = false;
+    for (const QString& line : lines) {
+        const QString name = sectionName(line);
+        if (!name.isNull()) {
+            section = name;
+            inSection = true;
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        // The first line of a key counts, as IniValue finds it first.
+        if (!inSection || eq < 0)
+            continue;
+        const QString key = tableKey(section, line.left(eq));
+        if (!m_values.contains(key))
+            m_values.insert(key, unquoted(line.mid(eq + 1).trimmed()));
+    }
+}
+
+QString IniTable::Value(const QString& section, const QString& key) const {
+    return m_values.value(tableKey(section, key));
 }
 
 QString ReadINI(const QString& section, const QString& key, const QString& fileName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,18 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
 // The value of `key` in `[section]` of the lines of an INI file, read as ReadINI reads it
 // but whole: files whose values are longer than a setting read them with this.
 QString IniValue(const QStringList& lines, const QString& section, const QString& key);
+
+// The values of the lines of an INI file, read once into a table: Value gives what
+// IniValue gives for the same lines, without reading them again, so a file of many keys
+// is looked up in time proportional to its size.
+class IniTable {
+public:
+    explicit IniTable(const QStringList& lines);
+    QString Value(const QString& section, const QString& key) const;
+
+private:
+    QHash<QString, QString> m_values; // "section\nkey", case-folded → value
+};
 
 // Writes `key=value` into `[section]`, creating the file and the section when needed.
 // A CR or LF in the value is written as a blank so the file keeps its shape.

@@ -9,6 +9,31 @@
 
 namespace rt {
 
+namespace {
+const QByteArray kUtf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
+} // namespace
+
+QByteArray EncodeTextFile(const QString& text) {
+    bool fits = true;
+    for (const QChar c : text)
+        if (Cp1252Byte(c) < 0) {
+            fits = false;
+            break;
+        }
+    if (fits) {
+        QByteArray bytes = ToCp1252(text);
+        if (!bytes.startsWith(kUtf8Mark))
+            return bytes;
+    }
+    return kUtf8Mark + text.toUtf8();
+}
+
+QString DecodeTextFile(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf8Mark))
+        return QString::fromUtf8(bytes.constData() + kUtf8Mark.size(), bytes.size() - kUtf8Mark.size());
+    return FromCp1252(bytes);
+}
+
 QStringList SplitLines(const QString& text) {
     QStringList lines;
     QString current;
@@ -44,7 +69,7 @@ bool ReadTextFile(const QString& path, QString& text, QString* error) {
             *error = f.errorString();
         return false;
     }
-    text = FromCp1252(f.readAll());
+    text = DecodeTextFile(f.readAll());
     return true;
 }
 
@@ -57,7 +82,7 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* error) {
 }
 
 bool WriteTextFile(const QString& path, const QString& text, QString* error) {
-    return WriteFileBytes(path, ToCp1252(text), error);
+    return WriteFileBytes(path, EncodeTextFile(text), error);
 }
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {

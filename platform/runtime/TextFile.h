@@ -5,7 +5,18 @@
 
 namespace rt {
 
-// The program's own text files: Windows-1252, lines ended by CR LF.
+// The program's own text files: Windows-1252, lines ended by CR LF. A text the code page
+// cannot hold whole (a "Ł", a Cyrillic letter) is written as UTF-8 behind a byte-order
+// mark instead of losing letters, and read back so.
+
+// The bytes of a file holding `text`: Windows-1252 when the code page holds every
+// character, so such files stay as they always were; otherwise the UTF-8 byte-order mark
+// and the text in UTF-8. A Windows-1252 text that would begin with the mark's own bytes
+// ("ï»¿") is written as UTF-8 too, so that it reads back as written.
+QByteArray EncodeTextFile(const QString& text);
+// The text of a file's bytes: UTF-8 after a leading UTF-8 byte-order mark (the mark
+// dropped), otherwise Windows-1252.
+QString DecodeTextFile(const QByteArray& bytes);
 
 // Splits text into lines: CR LF, a lone LF or a lone CR ends a line; a last line
 // without an end counts; an empty text has no lines.

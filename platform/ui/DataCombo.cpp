@@ -42,6 +42,14 @@ QString DataCombo::BoundText() const {
     return m_row >= 0 ? cell(m_row, fieldIndex(m_boundColumn)) : QString();
 }
 
+QString DataCombo::ExactBoundText() const {
+    const QString text = currentText();
+    int row = m_row;
+    if (row < 0 || cell(row, fieldIndex(m_listField)) != text)
+        row = findRow(m_listField, text, Qt::CaseSensitive);
+    return row >= 0 ? cell(row, fieldIndex(m_boundColumn)) : QString();
+}
+
 void DataCombo::SetBoundText(const QString& value) {
     const int found = findRow(m_boundColumn, value, Qt::CaseSensitive);
     setCurrentIndex(found);

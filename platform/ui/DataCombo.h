@@ -37,6 +37,10 @@ public:
     void SetBoundColumn(const QString& field);
 
     QString BoundText() const;
+    // The bound value of the row whose list text is the text exactly, case included: the
+    // chosen row when it is one (a row picked among equal texts stays picked), else the
+    // first such row; "" when no row's text is exactly the text.
+    QString ExactBoundText() const;
     // Chooses the first row with this bound value; none matching leaves no row
     // chosen and an empty text.
     void SetBoundText(const QString& value);

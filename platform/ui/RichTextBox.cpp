@@ -225,7 +225,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
     }
     const QByteArray bytes = file.readAll();
     if (type == rtfText) {
-        SetText(rt::FromCp1252(bytes));
+        SetText(rt::DecodeTextFile(bytes));
         return true;
     }
     rtf::Read(bytes, *document());

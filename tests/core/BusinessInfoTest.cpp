@@ -1,6 +1,7 @@
 // The business-details window against a real main database: loading, the VAT box, the
 // required boxes, saving (and failing to save) and the printout footer.
 #include "core/BusinessInfo.h"
+#include "core/MainData.h"
 #include "core/frmBusinessInfo.h"
 #include "tests/core/data/MainDatabaseTest.h"
 
@@ -57,6 +58,37 @@ TEST_F(BusinessInfoTest, ACurrencySymbolThatCannotBeReadShowsThePoundSign) {
     CN.Execute(QStringLiteral("ALTER TABLE TBL_BUSINESS_INFO DROP COLUMN Ext2"));
     frmBusinessInfo w;
     EXPECT_EQ(w.Text17->text(), QStringLiteral("£"));
+}
+
+TEST_F(BusinessInfoTest, AFreshDatabaseAndAnEmptyOrNullSymbolShowThePoundSign) {
+    EXPECT_EQ(stored("Ext2"), QStringLiteral("£")); // as a new database starts
+    const struct {
+        const char* name;
+        std::optional<QString> stored; // nothing: the fresh database's own
+        QString shown;
+    } cases[] = {{"fresh", std::nullopt, QStringLiteral("£")},
+                 {"empty", QString(""), QStringLiteral("£")},
+                 {"null", QString(), QStringLiteral("£")},
+                 {"euro", QStringLiteral("€"), QStringLiteral("€")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.stored)
+            CN.Execute(QStringLiteral("UPDATE TBL_BUSINESS_INFO SET Ext2 = ?"),
+                       {c.stored->isNull() ? db::Variant() : db::Variant(*c.stored)});
+        frmBusinessInfo w;
+        EXPECT_EQ(w.Text17->text(), c.shown);
+        BusinessInfoRecord info;
+        ASSERT_TRUE(DefaultMainData()->LoadBusinessInfo(info));
+        EXPECT_EQ(info.Ext2, c.shown);
+    }
+    // A box left empty saves the pound sign.
+    frmBusinessInfo w;
+    fill(w);
+    w.Text17->clear();
+    prompts().answerMsg(vb::vbOK);
+    w.Command1_Click();
+    EXPECT_EQ(stored("Ext2"), QStringLiteral("£"));
+    EXPECT_EQ(BusinessInfo.Ext2, QStringLiteral("£"));
 }
 
 TEST_F(BusinessInfoTest, TheVatRateIsFormattedWithOneDecimalAndAtMostFourCharacters) {

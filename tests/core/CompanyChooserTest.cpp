@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <sys/stat.h>
 
 namespace {
 
@@ -87,6 +88,16 @@ protected:
         return prompts().messages().mid(before);
     }
 
+    // The name dialog of the next right-click: `name` typed and "Ok" pressed.
+    static void renameTo(const QString& name) {
+        ui::PushModalHandler([name](QDialog& d) {
+            auto& dialog = dynamic_cast<Form4&>(d);
+            dialog.txtValue->setText(name);
+            dialog.cmdOk->click();
+            return dialog.result();
+        });
+    }
+
     static QStringList gridRow(const ui::FlexGrid& grid, int row) {
         return {grid.TextMatrix(row, 0), grid.TextMatrix(row, 1), grid.TextMatrix(row, 2)};
     }
@@ -136,6 +147,19 @@ TEST_F(CompanyChooserTest, ANewCompanyGetsAFolderADatabaseAndAListLine) {
     EXPECT_EQ(gridRow(*chooser.MSFlexGrid2, 1), (QStringList{"1", "North 2009", "\\companies\\North 2009"}));
 }
 
+TEST_F(CompanyChooserTest, ANewCompanyDatabaseIsReadableByItsOwnerOnly) {
+    const mode_t before = ::umask(022);
+    FrmSReg chooser;
+    addCompany(chooser, QStringLiteral("North 2009"));
+    ::umask(before);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(QDir(home()).filePath(QStringLiteral("companies/North 2009/Db.mdb")))
+                         .constData(),
+                     &st),
+              0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
 TEST_F(CompanyChooserTest, BlanksAroundANameStayInTheListButNotInTheFolder) {
     FrmSReg chooser;
     addCompany(chooser, QStringLiteral(" X "));
@@ -175,7 +199,7 @@ TEST_F(CompanyChooserTest, AnExistingFolderIsReportedAndTheListIsUnchanged) {
 
 TEST_F(CompanyChooserTest, NamesThatWouldLeaveTheCompaniesFolderAreRefused) {
     FrmSReg chooser;
-    for (const char* name : {"..", ".", " .. ", "a/b", "..\\up", "tab\there", "   "}) {
+    for (const char* name : {"..", ".", " .. ", "a/b", "..\\up", "tab\there", "   ", "A|B", " |"}) {
         SCOPED_TRACE(name);
         const QStringList shown = addCompany(chooser, QString::fromLatin1(name));
         ASSERT_EQ(shown.size(), 1);
@@ -234,12 +258,7 @@ TEST_F(CompanyChooserTest, ARightClickRenamesTheSelectedRowOrSavesTheListUnchang
     EXPECT_EQ(storedList(), QStringLiteral("North|\\companies\\North|\r\nSouth|\\companies\\South|\r\n"));
 
     // "Ok" renames the row; the folder stays as it was.
-    ui::PushModalHandler([](QDialog& d) {
-        auto& dialog = dynamic_cast<Form4&>(d);
-        dialog.txtValue->setText(QStringLiteral("South Ltd"));
-        dialog.cmdOk->click();
-        return dialog.result();
-    });
+    renameTo(QStringLiteral("South Ltd"));
     chooser.MSFlexGrid2->setCurrentCell(2, 1);
     chooser.MSFlexGrid2_MouseUp(vb::vbRightButton);
     EXPECT_EQ(storedList(), QStringLiteral("North|\\companies\\North|\r\nSouth Ltd|\\companies\\South|\r\n"));
@@ -250,6 +269,21 @@ TEST_F(CompanyChooserTest, ARightClickRenamesTheSelectedRowOrSavesTheListUnchang
     chooser.MSFlexGrid2_MouseUp(vb::vbLeftButton);
     EXPECT_TRUE(chooser.CmdContinue->isEnabled());
     EXPECT_EQ(chooser.popups, 3);
+}
+
+TEST_F(CompanyChooserTest, ARenameThatWouldSplitTheListLineIsRefused) {
+    const QString list = QStringLiteral("North|\\companies\\North|\r\n");
+    storeList(list);
+    Chooser chooser;
+    chooser.choice = chooser.MunResetCompanyName;
+    renameTo(QStringLiteral("A|B"));
+    chooser.MSFlexGrid2->setCurrentCell(1, 1);
+    prompts().answerMsg(vb::vbOK);
+    chooser.MSFlexGrid2_MouseUp(vb::vbRightButton);
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_TRUE(prompts().messages()[0].contains(QStringLiteral("cannot be used as a company name")));
+    EXPECT_EQ(storedList(), list);
+    EXPECT_EQ(gridRow(*chooser.MSFlexGrid2, 1), (QStringList{"1", "North", "\\companies\\North"}));
 }
 
 TEST(CompanyListText, LinesEndAtLineFeedsAndTakeTheirFirstTwoFields) {

@@ -1,5 +1,6 @@
 // The log-in window, the user list and the user editor, on the main database with the
 // main window started.
+#include "core/data/EditorMessages.h"
 #include "core/data/ModificationHistory.h"
 #include "core/frmLogin.h"
 #include "core/frmUserMaster.h"
@@ -87,6 +88,34 @@ TEST_F(LoginTest, WrongPasswordUnknownNameAndCaseAreRefused) {
     f.txtPass->setText(QStringLiteral("Pelmet"));
     f.cmdLog_Click();
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
+}
+
+TEST_F(LoginTest, TheNameMatchesWithItsCase) {
+    addUser(QStringLiteral("admin"), QStringLiteral("Root"), true);
+    const int upper = addUser(QStringLiteral("Sam"), QStringLiteral("one"));
+    const int lower = addUser(QStringLiteral("sam"), QStringLiteral("two"));
+    const struct {
+        const char* typed;
+        const char* password;
+        int pk; // logged in as, 0 refused
+    } cases[] = {{"ADMIN", "Root", 0},  {"Admin", "Root", 0}, {"sam", "two", lower}, {"sam", "one", 0},
+                 {"Sam", "one", upper}, {"Sam", "two", 0},    {"SAM", "one", 0}};
+    for (const auto& c : cases) {
+        CurrentUser = {};
+        frmLogin f;
+        f.Form_Load();
+        f.dcUser->SetText(QString::fromLatin1(c.typed));
+        f.txtPass->setText(QString::fromLatin1(c.password));
+        if (c.pk == 0)
+            prompts().answerMsg(vb::vbOK);
+        f.cmdLog_Click();
+        EXPECT_EQ(CurrentUser.PK, c.pk) << c.typed << " " << c.password;
+        EXPECT_EQ(f.result(), c.pk == 0 ? 0 : int(QDialog::Accepted)) << c.typed << " " << c.password;
+        if (c.pk == 0)
+            EXPECT_EQ(prompts().shown().back().prompt, kInvalid) << c.typed << " " << c.password;
+        else
+            EXPECT_EQ(CurrentUser.Name, QString::fromLatin1(c.typed));
+    }
 }
 
 TEST_F(LoginTest, ShownWindowsLoadThemselvesAndARefusalSelectsThePassword) {
@@ -462,6 +491,38 @@ TEST_F(UserEditorTest, EditKeepsThePasswordUnlessTyped) {
     EXPECT_EQ(
         column(QStringLiteral("SELECT CompleteName || LastUserFK FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
         QStringList{QStringLiteral("Kept Again%1").arg(me)});
+}
+
+TEST_F(UserEditorTest, AConflictKeepsTheEditorOpenWithWhatWasTyped) {
+    const int kept = keys[QStringLiteral("kept")];
+    select(QStringLiteral("kept"));
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        bool closed = false;
+        QObject::connect(&e, &QDialog::finished, &e, [&closed] { closed = true; });
+        e.txtEntry[0]->setText(QStringLiteral("kept2"));
+        e.txtEntry[1]->setText(QStringLiteral("NewPass"));
+        e.txtEntry[2]->setText(QStringLiteral("Typed Name"));
+        e.Check1->setChecked(true);
+        // Another copy changes the row after it was read.
+        CN.Execute(QStringLiteral("UPDATE tbl_SM_Users SET CompleteName = 'Elsewhere' WHERE PK = ?"), {kept});
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        EXPECT_FALSE(closed);
+        EXPECT_EQ(e.txtEntry[0]->text(), QStringLiteral("kept2"));
+        EXPECT_EQ(e.txtEntry[1]->text(), QStringLiteral("NewPass"));
+        EXPECT_EQ(e.txtEntry[2]->text(), QStringLiteral("Typed Name"));
+        EXPECT_TRUE(e.Check1->isChecked());
+        e.cmdCancel_Click();
+        EXPECT_TRUE(closed);
+        return e.result();
+    });
+    list->CommandPass(3);
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt, msg::kSaveConflict);
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT UserID || CompleteName FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
+        QStringList{QStringLiteral("keptElsewhere")});
 }
 
 TEST_F(UserEditorTest, ProtectedAccountsAskTheirPasswordFirst) {

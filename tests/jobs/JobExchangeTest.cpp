@@ -3,9 +3,11 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobExchangeFile.h"
 #include "platform/files/Ini.h"
+#include "platform/runtime/Cp1252.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/jobs/JobEditorTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -68,6 +70,58 @@ TEST(JobExchangeRowsTest, WritesTheDetailsAndTheRowsAsRowN) {
         jobexchange::Lines(job),
         (QStringList{"[Details]", "OrderID=OR-00012", "Address=Smith", "Contact=Ann", "Tele No=0123  456",
                      "Fitting Date=01-Apr-2026", "[Estimate]", "Rowscount=2", "Row1=1|a|", "Row2=2|b|"}));
+}
+
+class JobExchangeFileTest : public test::ProgramFolderBaseTest {
+protected:
+    QByteArray bytes(const QString& file) const {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(JobExchangeFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsBytes) {
+    const QString file = path(QStringLiteral("job.vel"));
+    const struct {
+        const char* name;
+        QString text;
+        bool utf8;
+    } cases[] = {{"code page", QStringLiteral(u"Caf\u00E9 \u20AC5 \u2013 Velvet"), false},
+                 {"beyond it",
+                  QStringLiteral(u"\u0141\u00F3d\u017A \u2013 \u0411\u0430\u0440\u0445\u0430\u0442"), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JobExchange job{"OR-00001", c.text, "Ann", "0123", "01-Apr-2026", {"1.00|" + c.text + "|"}};
+        QString error;
+        ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.toStdString();
+        QByteArray expected;
+        for (const QString& line : jobexchange::Lines(job))
+            expected += line.toUtf8() + "\r\n";
+        if (!c.utf8) {
+            expected.clear();
+            for (const QString& line : jobexchange::Lines(job))
+                expected += rt::ToCp1252(line) + "\r\n";
+        } else {
+            expected.prepend("\xEF\xBB\xBF");
+        }
+        EXPECT_EQ(bytes(file), expected);
+        const JobExchangeRows back = jobexchange::Read(file);
+        EXPECT_EQ(back.rows, job.rows);
+        EXPECT_EQ(ReadINI("Details", "Address", file), c.text);
+    }
+}
+
+TEST_F(JobExchangeFileTest, ALongFileReadsEveryRow) {
+    JobExchange job{"OR-00001", "Smith", "", "", "", {}};
+    for (int i = 1; i <= 20000; ++i)
+        job.rows << QStringLiteral("%1.00|Item %1|||||").arg(i);
+    const QString file = path(QStringLiteral("long.vel"));
+    QString error;
+    ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.toStdString();
+    const JobExchangeRows back = jobexchange::Read(file);
+    EXPECT_TRUE(back.error.isEmpty());
+    EXPECT_EQ(back.skipped, 0);
+    EXPECT_EQ(back.rows, job.rows);
 }
 
 class JobExchangeTest : public test::JobEditorTest {

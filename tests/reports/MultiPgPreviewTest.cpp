@@ -309,6 +309,68 @@ TEST_F(MultiPgPreviewTest, CopyFailureStopsAtThatPageAndSaysSo) {
     EXPECT_FALSE(QFileInfo::exists(QDir(target).filePath("PPview3.bmp")));
 }
 
+// A copy replaces an older file of its name only once it is whole.
+TEST_F(MultiPgPreviewTest, AFailedCopyKeepsTheOlderFileOfItsName) {
+    const QString target = QDir(home()).filePath("copies");
+    QDir().mkpath(target);
+    for (const char* name : {"Sales1.bmp", "Sales2.bmp", "PPview2.bmp"}) {
+        QFile f(QDir(target).filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    prompts().answerMsg(vb::vbOK);
+    withPreview(3, [&](frmMultiPgPreview& w) {
+        ASSERT_TRUE(QFile::remove(m_files[1])); // page 2's picture is gone
+        w.cmd_print->click();
+        w.optPrint_Click(4);
+        w.cmdPrint->click();
+        w.ShowFolder(target);
+        w.cmdOpen->click();
+    });
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_TRUE(prompts().messages()[0].startsWith("Page 2 could not be copied"));
+    const auto bytes = [&](const char* name) {
+        QFile f(QDir(target).filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    EXPECT_TRUE(bytes("Sales1.bmp").startsWith("BM")) << "replaced by page 1";
+    EXPECT_EQ(bytes("Sales2.bmp"), QByteArray("old"));
+    EXPECT_EQ(bytes("PPview2.bmp"), QByteArray("old"));
+    EXPECT_EQ(QDir(target).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no temporary is left";
+}
+
+TEST_F(MultiPgPreviewTest, TheFolderOfThePageImagesIsRefused) {
+    prompts().answerMsg(vb::vbOK);
+    QMap<QString, QByteArray> before;
+    withPreview(
+        3,
+        [&](frmMultiPgPreview& w) {
+            for (const QString& file : m_files) {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                before[file] = f.readAll();
+            }
+            const QString pages = QFileInfo(m_files[0]).absolutePath();
+            const QStringList present = QDir(pages).entryList(QDir::Files);
+            w.cmd_print->click();
+            w.optPrint_Click(4);
+            w.cmdPrint->click();
+            w.ShowFolder(pages);
+            w.cmdOpen->click();
+            EXPECT_TRUE(w.picGetFolder->isVisible()) << "another folder can be chosen";
+            EXPECT_EQ(QDir(pages).entryList(QDir::Files), present);
+            for (const QString& file : m_files) {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                EXPECT_EQ(f.readAll(), before[file]) << file.toStdString();
+            }
+        },
+        QString());
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_TRUE(prompts().messages()[0].startsWith("The pages cannot be copied into"));
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
+}
+
 TEST_F(MultiPgPreviewTest, FolderPanelMovesAndMakesFolders) {
     const QString root = QDir(home()).filePath("out");
     QDir(root).mkpath("Jobs");

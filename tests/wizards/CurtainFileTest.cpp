@@ -131,6 +131,35 @@ TEST_F(CurtainFileTest, WrittenFilesReadBackAndMissingOrBadFilesReportWhy) {
     EXPECT_FALSE(error.isEmpty());
 }
 
+TEST_F(CurtainFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsBytes) {
+    const QString file = path(QStringLiteral("curtain.vex"));
+    const struct {
+        const char* name;
+        QString fabric;
+        QByteArray start; // the file's first bytes
+    } cases[] = {
+        {"code page", QStringLiteral(u"Caf\u00E9 \u2013 Velvet"), "Caf\xE9 \x96 Velvet\r\nt2\r\n"},
+        {"beyond it", QStringLiteral(u"\u0141\u00F3d\u017A \u2013 \u0411\u0430\u0440\u0445\u0430\u0442"),
+         "\xEF\xBB\xBF\xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xE2\x80\x93 \xD0\x91"},
+        // Windows-1252 text that would read as the UTF-8 mark goes as UTF-8.
+        {"mark-like", QStringLiteral(u"\u00EF\u00BB\u00BFx"), "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList values = validLines();
+        values[0] = c.fabric;
+        QString error;
+        ASSERT_TRUE(curtainfile::Write(file, values, error)) << error.toStdString();
+        QFile raw(file);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(raw.readAll().startsWith(c.start));
+        QStringList back;
+        ASSERT_TRUE(curtainfile::Read(file, back, error)) << error.toStdString();
+        EXPECT_EQ(back, values);
+    }
+}
+
 TEST_F(CurtainFileTest, TheCostingSheetWithAndWithoutPricesAndAJob) {
     costingsheet::Inputs in;
     in.job = {QStringLiteral("Ann Smith"), QStringLiteral("AC-7"), QStringLiteral("1 High St"),

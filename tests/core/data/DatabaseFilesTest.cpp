@@ -116,8 +116,9 @@ TEST_F(DatabaseFilesTest, NewFilesHoldTheirStartingRows) {
         EXPECT_EQ(counters.size(), 17);
         EXPECT_TRUE(counters.contains(QStringLiteral("YourCode|1")));
         EXPECT_TRUE(counters.contains(QStringLiteral("tbl_IC_Category|2"))); // after the shipped "NEW"
+        // Empty business details but the currency symbol (Ext2, the last column).
         EXPECT_EQ(rows(c, QStringLiteral("SELECT * FROM TBL_BUSINESS_INFO")),
-                  QStringList{QStringLiteral("||||||||||||||")});
+                  QStringList{QStringLiteral("||||||||||||||£")});
         EXPECT_EQ(rows(c, QStringLiteral("SELECT PK, CategoryName FROM tbl_IC_Category")),
                   QStringList{QStringLiteral("1|NEW")});
         for (const char* empty : {"tbl_SM_Users", "REG", "tbl_IC_Status", "tbl_AR_Customer"})

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 
 using FileCopyTest = test::ProgramFolderBaseTest;
 
@@ -21,6 +22,26 @@ QByteArray read(const QString& file) {
 }
 
 } // namespace
+
+TEST_F(FileCopyTest, AnOwnerOnlyCopyIs0600WhateverTheUmaskOrTheOldTarget) {
+    const mode_t before = ::umask(022);
+    const QString source = path(QStringLiteral("a.dat"));
+    write(source, "data");
+    ASSERT_TRUE(QFile::setPermissions(source, QFile::permissions(source) | QFileDevice::ReadOther));
+    const QString fresh = path(QStringLiteral("new.dat"));
+    const QString replaced = path(QStringLiteral("old.dat"));
+    write(replaced, "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(replaced).constData(), 0644), 0);
+    for (const QString& target : {fresh, replaced}) {
+        QString error;
+        ASSERT_TRUE(CopyOwnerOnlyFile(source, target, &error)) << error.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << target.toStdString();
+        EXPECT_EQ(read(target), QByteArray("data"));
+    }
+    ::umask(before);
+}
 
 TEST_F(FileCopyTest, ReplacesTheTargetOrLeavesItAsItWas) {
     const QString source = path(QStringLiteral("a.dat"));

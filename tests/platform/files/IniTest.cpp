@@ -50,6 +50,33 @@ TEST_F(IniTest, ReadsWithPrivateProfileSemantics) {
     }
 }
 
+TEST(IniTableTest, GivesWhatIniValueGives) {
+    const QStringList lines = {"Loose=before any section",
+                               "[Estimate]",
+                               "Row1=first",
+                               " row1 = second ",
+                               "Quoted='q'",
+                               "Empty=",
+                               "no equals sign",
+                               "[Details]",
+                               "Row1=details",
+                               "[ estimate ]",
+                               "Row2=from the repeated section",
+                               "Row1=later"};
+    const IniTable table(lines);
+    const char* lookups[][2] = {{"Estimate", "Row1"},    {"ESTIMATE", "ROW1"},  {"Estimate", "Row2"},
+                                {"Estimate", "Quoted"},  {"Estimate", "Empty"}, {"Estimate", "Missing"},
+                                {"Details", "Row1"},     {"Missing", "Row1"},   {"", "Loose"},
+                                {" Estimate ", " Row1 "}};
+    for (const auto& l : lookups) {
+        const QString section = QString::fromLatin1(l[0]);
+        const QString key = QString::fromLatin1(l[1]);
+        EXPECT_EQ(table.Value(section, key), IniValue(lines, section, key)) << l[0] << "/" << l[1];
+    }
+    EXPECT_EQ(table.Value("Estimate", "Row1"), "first");
+    EXPECT_EQ(table.Value("estimate", "row2"), "from the repeated section");
+}
+
 TEST_F(IniTest, WritesKeepingEveryOtherLine) {
     write(QStringLiteral("veltora.ini"), "; keep me\r\n"
                                          "[General]\r\n"

@@ -40,6 +40,32 @@ TEST_F(TextFileTest, Cp1252WritesQuestionMarkForCharactersItLacks) {
     }
 }
 
+TEST_F(TextFileTest, TextTheCodePageLacksIsWrittenAsUtf8BehindAMark) {
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QString(), QByteArray()},
+        {QStringLiteral(u"caf\u00E9 \u20AC5\r\n"), "caf\xE9 \x80"
+                                                   "5\r\n"},                                  // as before
+        {QStringLiteral(u"\u0141\u00F3d\u017A"), "\xEF\xBB\xBF\xC5\x81\xC3\xB3\x64\xC5\xBA"}, // Łódź
+        {QStringLiteral(u"x\U0001F600"), "\xEF\xBB\xBFx\xF0\x9F\x98\x80"},
+        {QStringLiteral(u"\u00EF\u00BB\u00BF"), "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF"}, // reads as a mark
+    };
+    const QString file = path(QStringLiteral("text.txt"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(rt::EncodeTextFile(c.text), c.bytes);
+        EXPECT_EQ(rt::DecodeTextFile(c.bytes), c.text);
+        ASSERT_TRUE(rt::WriteTextFile(file, c.text));
+        QString back;
+        ASSERT_TRUE(rt::ReadTextFile(file, back));
+        EXPECT_EQ(back, c.text);
+    }
+    // A mark only counts at the start.
+    EXPECT_EQ(rt::DecodeTextFile("a\xEF\xBB\xBF"), QStringLiteral(u"a\u00EF\u00BB\u00BF"));
+}
+
 TEST_F(TextFileTest, SplitLinesToleratesLfAndAMissingLastLineEnd) {
     struct Case {
         const char* text;

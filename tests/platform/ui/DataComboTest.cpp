@@ -103,6 +103,23 @@ TEST_F(DataComboTest, APickedRowIsBoundEvenWhenItsTextRepeats) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(DataComboTest, TheExactBoundTextMatchesTheCaseOfTheText) {
+    fill({{1, "Sam", ""}, {2, "sam", ""}, {3, "admin", ""}, {4, "sam", ""}});
+    const struct {
+        const char* typed;
+        const char* exact; // ExactBoundText
+        const char* bound; // BoundText, without regard to case
+    } cases[] = {
+        {"sam", "2", "1"}, {"Sam", "1", "1"}, {"SAM", "", "1"}, {"ADMIN", "", "3"}, {"admin", "3", "3"}};
+    for (const auto& c : cases) {
+        combo.SetText(c.typed);
+        EXPECT_EQ(combo.ExactBoundText(), c.exact) << c.typed;
+        EXPECT_EQ(combo.BoundText(), c.bound) << c.typed;
+    }
+    pick(3); // the second "sam" stays the one picked
+    EXPECT_EQ(combo.ExactBoundText(), "4");
+}
+
 TEST_F(DataComboTest, ADropDownListShowsOnlyRows) {
     combo.SetStyle(vb::dbcDropdownList);
     fill(kStatuses);
