@@ -184,6 +184,7 @@ jobprint::JobPrintout printout(const FrmCurtainsAE& e) {
     job.orderID = e.txtEntry[0]->text();
     job.account = e.CusID->text();
     job.customerName = e.txtEntry[1]->text();
+    job.houseNo = e.HouseNo->text();
     job.address1 = e.Address1->text();
     job.address2 = e.Address2->text();
     job.address3 = e.Address3->text();
@@ -227,8 +228,10 @@ void FrmCurtainsAE::Command25_Click() {
     }
     const jobprint::JobPrintout job = printout(*this);
     const QImage background = jobprint::ProgramPicture(kDocumentPicture);
+    reports::ReportOptions options;
+    options.documentName = job.documentType + QLatin1Char(' ') + job.orderID;
     try {
-        reports::RunReport({}, [&](clsMultiPgPreview& rp) {
+        reports::RunReport(options, [&](clsMultiPgPreview& rp) {
             const BusyWhileDrawing busy(picPrinting);
             jobprint::DrawJobDocument(rp, job, background);
         });
@@ -244,6 +247,7 @@ void FrmCurtainsAE::printLandscapeSummary(bool withPrices) {
     ProgressBar1->setValue(0);
     reports::ReportOptions options;
     options.orientation = 2;
+    options.documentName = QStringLiteral("Summary Report ") + job.orderID;
     try {
         reports::RunReport(options, [&](clsMultiPgPreview& rp) {
             const BusyWhileDrawing busy(ProgressBar1);
@@ -268,8 +272,10 @@ void FrmCurtainsAE::CmdPrintSummaryWithoutPrices_Click() {
 void FrmCurtainsAE::CmdPrint_Click() {
     const jobprint::JobPrintout job = printout(*this);
     const QImage background = jobprint::ProgramPicture(kSummaryPicture);
+    reports::ReportOptions options;
+    options.documentName = QStringLiteral("SUMMARY ") + job.orderID;
     try {
-        if (!reports::RunReport({}, [&](clsMultiPgPreview& rp) {
+        if (!reports::RunReport(options, [&](clsMultiPgPreview& rp) {
                 const BusyWhileDrawing busy(picPrinting);
                 jobprint::DrawPortraitSummary(rp, job, background);
             }))

@@ -25,6 +25,7 @@ struct JobPrintout {
     QString orderID;
     QString account;
     QString customerName;
+    QString houseNo; // printed before address1 on the document
     QString address1;
     QString address2;
     QString address3;

@@ -13,24 +13,15 @@ namespace {
 
 constexpr long long kPrinterError = 482;
 
-// Points are 20 twips.
-int Twips(double points) {
-    return int(std::lround(points * 20));
-}
-
 } // namespace
 
 void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int RightMargin, int BottomMargin) {
     print::Printer& printer = print::CurrentPrinter();
     const QPageLayout layout = printer.PageLayout();
-    const QRectF sheet = layout.fullRect(QPageLayout::Point);
-    const QRectF printable = layout.paintRect(QPageLayout::Point);
     const print::RichTextPages pages(
         *box.document(),
-        print::RichTextDrawingRect(
-            print::SheetTwips(layout),
-            QPoint(Twips(printable.left() - sheet.left()), Twips(printable.top() - sheet.top())),
-            QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
+        print::RichTextDrawingRect(print::SheetTwips(layout), print::PrintableOffsetTwips(layout),
+                                   QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
 
     switch (printer.BeginDoc(rt::AppTitle())) {
     case print::Printer::Start::Cancelled:

@@ -15,6 +15,7 @@ bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPg
     ReportPreview = std::make_shared<clsMultiPgPreview>();
     const ReleaseEngine release;
     clsMultiPgPreview& engine = *ReportPreview;
+    engine.DocumentName(options.documentName);
 
     CurrentPrinterSetupHost().ShowSetup(engine, SetupRequest{false, options.showOrientation});
     if (PrintCancelled)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 class clsMultiPgPreview;
@@ -12,6 +13,9 @@ struct ReportOptions {
     int orientation = 1;
     // Leaves the set-up dialog's orientation frame visible.
     bool showOrientation = false;
+    // Names the print job and the PDF file offered, such as "INVOICE OR-00042"; empty:
+    // the program's title and the report's.
+    QString documentName;
 };
 
 // The loop every report runs: a new engine in ReportPreview, the printer set-up

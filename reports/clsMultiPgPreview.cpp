@@ -151,6 +151,8 @@ void clsMultiPgPreview::pStartDoc() {
 }
 
 QString clsMultiPgPreview::DocumentName() const {
+    if (!m_documentName.isEmpty())
+        return m_documentName;
     return m_title.isEmpty() ? rt::AppTitle() : rt::AppTitle() + QStringLiteral(" - ") + m_title;
 }
 

@@ -75,8 +75,10 @@ public:
     int ColorMode() const { return m_colorMode; }
     void ColorMode(int vNewValue);
     QString ReportTitle() const { return m_title; }
-    // The print job's name: the program's title and the report's.
+    // The print job's name (and the PDF file's suggested name): the one the report gave,
+    // else the program's title and the report's.
     QString DocumentName() const;
+    void DocumentName(const QString& name) { m_documentName = name; }
     void ReportTitle(const QString& vNewValue) { m_title = vNewValue; }
     QString ReportSubTitle() const { return m_subTitle; }
     void ReportSubTitle(const QString& vNewValue) { m_subTitle = vNewValue; }
@@ -222,6 +224,7 @@ private:
     double m_paperH = 0;
     QString m_title;
     QString m_subTitle;
+    QString m_documentName;
     bool m_titleItalic = true;
     int m_pageIndex = 0;
     print::Page m_page;

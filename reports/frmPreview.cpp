@@ -30,6 +30,11 @@ constexpr int kStripHeight = 840;
 constexpr int kAreaTop = 910;
 constexpr int kBarTwips = 255;
 constexpr int kLineTwips = 15;
+// "&Done": its width, where it starts before the strip's right end, and the least space
+// between it and the page label.
+constexpr int kDoneWidth = 900;
+constexpr int kDoneFromEnd = 980;
+constexpr int kDoneGap = 120;
 
 int Scaled(int twips, int zoom) {
     return int(std::lround(double(twips) * zoom / 100));
@@ -92,7 +97,9 @@ frmPreview::frmPreview(QWidget* parent) : QDialog(parent) {
     cmdEnd = Named(new QPushButton(QStringLiteral(">|"), picToolBar), QStringLiteral("cmdEnd"));
     put(cmdEnd, 30);
     Label2 = Named(new QLabel(QStringLiteral("Page 1 Of 1"), picToolBar), QStringLiteral("Label2"));
-    put(Label2, 110);
+    // Wide enough for any page count the preview can reach.
+    put(Label2,
+        std::max(110, Label2->fontMetrics().horizontalAdvance(QStringLiteral("Page 99999 of 99999")) + 8));
     CmdClose = Named(new QPushButton(QStringLiteral("&Done"), picToolBar), QStringLiteral("CmdClose"));
     CmdClose->resize(60, 28);
     Slider1->setRange(1, 1);
@@ -287,13 +294,19 @@ void frmPreview::SetScrollBars() {
 void frmPreview::LayOut() {
     if (windowState() & Qt::WindowMinimized)
         return;
-    if (!(windowState() & Qt::WindowMaximized) && width() < ui::TwipsToPixels(10560))
-        resize(ui::TwipsToPixels(10560), height());
+    // "&Done" keeps clear of the page label: the window is widened to hold the whole
+    // strip, and where it cannot be (a maximised window on a small screen) "&Done"
+    // follows the label rather than covering it.
+    const int controlsEnd = ui::PixelsToTwips(Label2->geometry().right() + 1) + kDoneGap;
+    const int fullStrip = controlsEnd + kDoneFromEnd;
+    const int minimumWidth = std::max(10560, fullStrip + 100);
+    if (!(windowState() & Qt::WindowMaximized) && width() < ui::TwipsToPixels(minimumWidth))
+        resize(ui::TwipsToPixels(minimumWidth), height());
     const QSize window = ui::PixelsToTwips(size().expandedTo(ui::TwipsToPixels(QSize(12000, 8000))));
     const int stripWidth = window.width() - 100;
-    Place(picToolBar, QRect(kStripLeft, kStripTop, stripWidth, kStripHeight));
-    Place(CmdClose,
-          QRect(stripWidth - 980, TwipsRect(btnPreview[0]).top(), 900, TwipsRect(btnPreview[0]).height()));
+    Place(picToolBar, QRect(kStripLeft, kStripTop, std::max(stripWidth, fullStrip), kStripHeight));
+    Place(CmdClose, QRect(std::max(stripWidth - kDoneFromEnd, controlsEnd), TwipsRect(btnPreview[0]).top(),
+                          kDoneWidth, TwipsRect(btnPreview[0]).height()));
     const int tabHeight = ui::PixelsToTwips(tabPreview->sizeHint().height());
     const int tabTop = window.height() - 450 - tabHeight;
     Place(tabPreview, QRect(80, tabTop, window.width() - 120, tabHeight));

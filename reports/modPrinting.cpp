@@ -40,9 +40,7 @@ void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, 
         return;
     }
     printer.SetOrientation(Orientation);
-    const QRectF sheetPoints = printer.PageLayout().fullRect(QPageLayout::Point);
-    const QSize sheet(int(std::lround(sheetPoints.width() * 20)),
-                      int(std::lround(sheetPoints.height() * 20)));
+    const QSize sheet = print::SheetTwips(printer.PageLayout());
     preview.SizePreview(sheet.width(), sheet.height());
     try {
         // A page picture is the whole sheet, so nothing is unprintable on it.

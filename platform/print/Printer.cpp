@@ -3,8 +3,10 @@
 #include "platform/print/QtDuplex.h"
 #include "platform/ui/Prompts.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 
 namespace print {
 
@@ -33,6 +35,20 @@ QPageLayout DefaultLayout(QPageLayout::Orientation orientation) {
 }
 
 } // namespace
+
+QString SuggestedPdfFile(const QString& documentName) {
+    QString name = documentName;
+    for (QChar& c : name)
+        if (c.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('_');
+    name = name.trimmed();
+    while (name.startsWith(QLatin1Char('.')))
+        name.remove(0, 1);
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Document");
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(name.trimmed() + QStringLiteral(".pdf"));
+}
 
 QStringList InstalledPrinters() {
     const auto& source = InstalledSource();
@@ -180,8 +196,9 @@ Printer::Start Printer::BeginDoc(const QString& documentName) {
     if (m_painter.isActive())
         return Start::Started;
     if (m_pdf) {
-        const QString file = GetSaveFileName(QStringLiteral("Print to PDF File"), QString(),
-                                             QStringLiteral("PDF files (*.pdf)"));
+        const QString file =
+            GetSaveFileName(QStringLiteral("Print to PDF File"), SuggestedPdfFile(documentName),
+                            QStringLiteral("PDF files (*.pdf)"));
         if (file.isEmpty())
             return Start::Cancelled;
         m_printer->setOutputFileName(file);

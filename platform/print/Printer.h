@@ -27,6 +27,11 @@ void SetDefaultPrinterSource(std::function<QString()> source);
 // which stays so that a document can always be saved as a PDF.
 QStringList PrinterChoices();
 
+// The PDF stand-in's suggested file: the document's name as a file name (characters a
+// file name cannot hold become "_", no leading dots) with ".pdf", in the user's documents
+// folder.
+QString SuggestedPdfFile(const QString& documentName);
+
 // Two-sided printing; the binding edge does not depend on the orientation.
 enum class Duplex { Single = 1, LongSide = 2, ShortSide = 3 };
 
@@ -74,8 +79,8 @@ public:
     QSizeF PrintableSize() const;
 
     enum class Start { Started, Cancelled, Failed };
-    // Opens the print job (for the PDF stand-in after asking for the file; an empty
-    // answer cancels). Painter() draws on the current page while the job is open.
+    // Opens the print job (for the PDF stand-in after asking for the file, suggesting
+    // SuggestedPdfFile; an empty answer cancels). Painter() draws on the current page while the job is open.
     Start BeginDoc(const QString& documentName);
     bool IsPrinting() const { return m_painter.isActive(); }
     QPainter& Painter() { return m_painter; }

@@ -21,9 +21,39 @@ double ToDots(int twips) {
 
 } // namespace
 
+// Twips in one unit of a page size or layout (both enumerations list the same units).
+double TwipsPer(QPageSize::Unit unit) {
+    switch (unit) {
+    case QPageSize::Millimeter:
+        return kTwipsPerInch / 25.4;
+    case QPageSize::Point:
+        return 20;
+    case QPageSize::Inch:
+        return kTwipsPerInch;
+    case QPageSize::Pica:
+        return 240;
+    case QPageSize::Didot: // 0.375 mm
+        return kTwipsPerInch * 0.375 / 25.4;
+    case QPageSize::Cicero: // 12 didot
+        return kTwipsPerInch * 4.5 / 25.4;
+    }
+    return 20;
+}
+
+// The layout's own measures are used: Qt's sizes in points are whole points, which puts
+// A4 at 11900 x 16840 twips.
 QSize SheetTwips(const QPageLayout& layout) {
-    const QRectF sheet = layout.fullRect(QPageLayout::Point);
-    return QSize(int(std::lround(sheet.width() * 20)), int(std::lround(sheet.height() * 20)));
+    const QPageSize page = layout.pageSize();
+    QSizeF sheet = page.definitionSize() * TwipsPer(page.definitionUnits());
+    if (layout.orientation() == QPageLayout::Landscape)
+        sheet.transpose();
+    return QSize(int(std::lround(sheet.width())), int(std::lround(sheet.height())));
+}
+
+QPoint PrintableOffsetTwips(const QPageLayout& layout) {
+    const double per = TwipsPer(QPageSize::Unit(layout.units()));
+    return QPoint(int(std::lround(layout.margins().left() * per)),
+                  int(std::lround(layout.margins().top() * per)));
 }
 
 QRect RichTextDrawingRect(const QSize& sheetTwips, const QPoint& offsetTwips, const QMargins& marginsTwips) {

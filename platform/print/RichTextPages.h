@@ -16,8 +16,11 @@ class QTextDocument;
 // measured on, so the preview and the printer break lines and pages alike.
 namespace print {
 
-// The whole sheet of a page layout in twips.
+// The whole sheet of a page layout in twips, to the nearest twip (A4: 11906 x 16838).
 QSize SheetTwips(const QPageLayout& layout);
+// The unprintable strip at the sheet's left and top edges (the layout's margins), in
+// twips.
+QPoint PrintableOffsetTwips(const QPageLayout& layout);
 
 // Where the text goes, in the coordinates of the printable area: the margins from the
 // sheet's edges, less the unprintable strip (`offset`).

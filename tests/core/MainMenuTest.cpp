@@ -8,6 +8,7 @@
 #include "platform/ui/StatusBar.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -211,6 +212,43 @@ TEST_F(MainFixture, MenuTableAsDesigned) {
     }
     // Nothing shows the two hidden buttons either.
     EXPECT_FALSE(main->Command1->isVisible());
+}
+
+// Whoever looks for a built window behind a hidden command finds it named in the README,
+// with the command it waits behind.
+TEST_F(MainFixture, TheReadmeNamesTheWindowsBehindHiddenCommands) {
+    build();
+    QFile readme(QStringLiteral(VELTORA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll()).simplified();
+    const qsizetype section = text.indexOf(QStringLiteral("## What it does not do"));
+    ASSERT_GE(section, 0);
+    const QString notDone = text.mid(section);
+    struct Hidden {
+        const char* command; // a menu item, or the menu that holds it
+        const char* named;   // in "What it does not do"
+    };
+    for (const Hidden& h :
+         {Hidden{"mnuSalesInvoicing", "the sales documents"},
+          Hidden{"mnuLogOut", "the log-in window: the \"Log out\" menu item is hidden"},
+          Hidden{"mnuAdmin", "the \"Admin\" menu with \"Allow Admin Rights\" is hidden"},
+          Hidden{"mnuPurchaseOrders", "the purchase-order list"},
+          Hidden{"mnuMassProductUpdate", "the mass product changer, and with it the store compile"},
+          Hidden{"mnuProductsInShop", "\"Products In Online Shop\""},
+          Hidden{"mnuProductsNotInShop", "\"Products NOT In Online Shop\""},
+          Hidden{"mnuReports", "the supplier ledger report: the whole \"Reports\" menu is hidden"}}) {
+        SCOPED_TRACE(h.command);
+        QAction* item = main->MenuItem(QString::fromLatin1(h.command));
+        ASSERT_NE(item, nullptr);
+        EXPECT_FALSE(item->isVisible());
+        EXPECT_TRUE(notDone.contains(QString::fromLatin1(h.named))) << h.named;
+    }
+    EXPECT_TRUE(main->Command1->isHidden());
+    EXPECT_TRUE(notDone.contains(
+        QStringLiteral("the appointment schedule: its button on the main window's toolbar is hidden")));
+    // The users section says how the log-in is reached.
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("The log-in window is reached only through the log-out command")));
 }
 
 TEST_F(MainFixture, KeysReachOnlyItemsThatAreShown) {

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,7 +45,8 @@ protected:
         BusinessInfo.VatTaxRate = "20";
         BusinessInfo.Ext1 = "VAT";
         e->txtEntry[1]->setText("Ann Lee");
-        e->Address1->setText("2 Elm Road");
+        e->HouseNo->setText("2");
+        e->Address1->setText("Elm Road");
         e->TxtList2->setPlainText(
             "60.00|Lounge curtains|r~|CurtainWizard|C1||\n30.00|Bed blind|s~|BlindsWizard|B1||\n");
         e->TxtList->setPlainText("Rail|2|5.00|10.00|Acme|\n");
@@ -189,6 +191,10 @@ TEST_F(FrmCurtainsAEPrintTest, AnInvoicePrintsToPdfWithItsDetailsInOrder) {
     prompts().answerFile(file);
     e.Command25_Click();
     ASSERT_EQ(reports.docs().size(), 2u);
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].dir,
+              QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                  .filePath("INVOICE OR-00042.pdf"));
     EXPECT_EQ(reports.docs()[0].record->pages.at(0).all<print::ImageOp>().size(), 1u) << "veru.bmp";
 
     QProcess pdftotext;

@@ -36,11 +36,12 @@ JobPrintout job(int items) {
     j.orderID = "OR-00042";
     j.account = "CU-00007";
     j.customerName = "Ann Lee";
-    j.address1 = "2 Elm Road";
+    j.houseNo = "7";
+    j.address1 = "Heather Lane";
     j.address2 = "Southtown";
     j.address3 = "Vale";
     j.postCode = "ST9 9ZZ";
-    j.customerAddress = "2 Elm Road Southtown";
+    j.customerAddress = "7 Heather Lane Southtown";
     for (int i = 1; i <= items; ++i)
         j.rows.append({QStringLiteral("Item %1").arg(i), QStringLiteral("C%1").arg(i), "1", "10.00"});
     j.grandTotal = "1,200.00";
@@ -51,6 +52,19 @@ JobPrintout job(int items) {
     j.vatCaption = "Total Vat/Tax: @";
     j.summaryTotal = "1,200.00";
     j.deposit = "0";
+    return j;
+}
+
+JobPrintout fullJob() {
+    JobPrintout j = job(0);
+    j.customerName = "Annabel Leonora Featherstonehaugh-Wetherington of Wandsworth";
+    j.address2 = "Much Wenlock Under Edge Westerhampton Marshes North";
+    j.business.AllCurrency = "All prices are in Great British Pounds Sterling, tax included where shown";
+    const QString ordinary = "Lounge bay window curtains, triple pleat, lined xx";
+    for (int i = 1; i <= 30; ++i) {
+        const QString description = i % 3 == 0 ? QString(50, 'W') : i % 3 == 1 ? ordinary : QString(50, 'M');
+        j.rows.append({description, QStringLiteral("SB20261214-%1").arg(i), "12", "12,345.67"});
+    }
     return j;
 }
 
@@ -100,6 +114,29 @@ QStringList linesOf(const print::Page& page) {
     return lines;
 }
 
+// No two texts of a line share any of its width.
+void expectNoOverlaps(const std::vector<print::Page>& pages) {
+    for (size_t p = 0; p < pages.size(); ++p) {
+        std::vector<print::TextOp> texts;
+        for (const print::TextOp& op : pages[p].all<print::TextOp>())
+            if (!op.text.trimmed().isEmpty())
+                texts.push_back(op);
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t k = i + 1; k < texts.size(); ++k) {
+                const print::TextOp& a = texts[i];
+                const print::TextOp& b = texts[k];
+                const bool sameLine = a.yTop < b.yTop + b.h && b.yTop < a.yTop + a.h;
+                EXPECT_FALSE(sameLine && a.x < b.x + b.w && b.x < a.x + a.w)
+                    << "page " << p + 1 << ": \"" << a.text.toStdString() << "\" and \""
+                    << b.text.toStdString() << "\"";
+            }
+    }
+}
+
+// 30 items whose descriptions take the whole 50 characters, in ordinary and in wide
+// letters, with long references and amounts; a long name and long business texts.
+JobPrintout fullJob();
+
 class JobPrintoutsTest : public test::ReportTest {
 protected:
     std::vector<print::Page> draw(int orientation, const std::function<void(clsMultiPgPreview&)>& pass) {
@@ -136,7 +173,9 @@ protected:
 
 TEST_F(JobPrintoutsTest, TheDocumentHeadsItsPageAndClosesWithItsTotals) {
     JobPrintout j = job(1);
-    j.rows[0].description = QString(60, 'D');
+    const QString description = "Lounge curtains, pinch pleat, lined, with tie backs and pole";
+    ASSERT_EQ(description.size(), 60);
+    j.rows[0].description = description;
     const std::vector<print::Page> pages = document(j);
     ASSERT_EQ(pages.size(), 1u);
     const print::Page& page = pages[0];
@@ -147,15 +186,15 @@ TEST_F(JobPrintoutsTest, TheDocumentHeadsItsPageAndClosesWithItsTotals) {
                                           "NT1 2AB",
                                           "Tele: 01234 567890",
                                           "Ann Lee | DOCUMENT NO:  | OR-00042",
-                                          "2 Elm Road",
+                                          "7 Heather Lane",
                                           "Southtown | DATE/TAX POINT:  | 05-Mar-2024",
                                           "Vale",
                                           "ORDER No:  | OR-00042",
                                           "ST9 9ZZ",
                                           "ACCOUNT No:  | CU-00007",
-                                          "Description | Qty | Unit Price | Sub Total",
+                                          "Description | Item No | Qty | Sub Total",
                                           QString(87, '_'),
-                                          QString(50, 'D') + " | C1 | 1 | 10.00",
+                                          description.left(50) + " | C1 | 1 | 10.00",
                                           "All prices in GBP | Total: =     1,200.00",
                                           "VAT Summary on: 1,200.00 | Paid To date: =     200.00",
                                           "Total Vat/Tax: @ 20 % is 200.00 | Balance: =     1,000.00",
@@ -166,11 +205,10 @@ TEST_F(JobPrintoutsTest, TheDocumentHeadsItsPageAndClosesWithItsTotals) {
         double at;
         bool right;
     };
-    for (const Place& p :
-         {Place{"INVOICE", 6.1, true}, Place{"DOCUMENT NO: ", 4.5, false}, Place{"OR-00042", 7.5, true},
-          Place{"Qty", 5.4, false}, Place{"Unit Price", 5.9, false}, Place{"Sub Total", 7.5, true},
-          Place{"C1", 5.6, true}, Place{"1", 6.5, true}, Place{"10.00", 7.5, true},
-          Place{"Total: =     1,200.00", 7.5, true}}) {
+    for (const Place& p : {Place{"INVOICE", 6.1, true}, Place{"DOCUMENT NO: ", 4.5, false},
+                           Place{"OR-00042", 7.5, true}, Place{"Item No", 5.6, true}, Place{"Qty", 6.5, true},
+                           Place{"Sub Total", 7.5, true}, Place{"C1", 5.6, true}, Place{"1", 6.5, true},
+                           Place{"10.00", 7.5, true}, Place{"Total: =     1,200.00", 7.5, true}}) {
         SCOPED_TRACE(p.text);
         const print::TextOp* op = find(page, p.text);
         ASSERT_NE(op, nullptr);
@@ -271,8 +309,8 @@ TEST_F(JobPrintoutsTest, TheLandscapeSummaryHeadsEveryPageAndTotalsWithPrices) {
         EXPECT_NE(find(page, "Items in summary = 0 - Date printed 05/03/2024"), nullptr);
         const QStringList lines = linesOf(page);
         for (const char* line :
-             {"TO: | FROM: Sam", "Ann Lee | Drapes Ltd", "2 Elm Road Southtown | 1 Mill Lane", "Northtown",
-              "Account: CU-00007 | Shire", "NT1 2AB", "Tele: 01234 567890", "Fax: 01234 000000",
+             {"TO: | FROM: Sam", "Ann Lee | Drapes Ltd", "7 Heather Lane Southtown | 1 Mill Lane",
+              "Northtown", "Account: CU-00007 | Shire", "NT1 2AB", "Tele: 01234 567890", "Fax: 01234 000000",
               "Description Location, Style, Area, Measurements, Information. | Ref No | Qty | "
               "Price"})
             EXPECT_TRUE(lines.contains(line)) << line;
@@ -367,7 +405,7 @@ TEST_F(JobPrintoutsTest, ThePortraitSummaryHeadsItsPagesAndTotalsWithTheTaxItHol
         const QStringList lines = linesOf(page);
         for (const char* line :
              {"Northtown | Document Type: SUMMARY ", "01234 567890", "Ann Lee | DOCUMENT NO:  | OR-00042",
-              "2 Elm Road Southtown", "DATE:  | 05/03/2024", "ORDER No:  | OR-00042",
+              "7 Heather Lane Southtown", "DATE:  | 05/03/2024", "ORDER No:  | OR-00042",
               "ACCOUNT No:  | CU-00007", "Description Location/Style/Area/Measurements  | Qty | Total",
               "Item 1 | 1 | 10.00", "All prices in GBP | Total inc VAT: 1,200.00",
               "VAT Summary on: 1,200.00"})
@@ -403,6 +441,58 @@ TEST_F(JobPrintoutsTest, TheTaxHeldInTheTotalIsAtTheBusinessRate) {
         EXPECT_EQ(jobprint::ContainedTax("1,200.00", c.rate), c.tax);
     }
     EXPECT_EQ(jobprint::ContainedTax("12,000.00", "20"), "2,000.00");
+}
+
+TEST_F(JobPrintoutsTest, TheDocumentHeadsEachColumnOverItsValuesAndNothingOverprints) {
+    const JobPrintout j = fullJob();
+    ASSERT_EQ(j.rows[0].description.size(), 50);
+    const std::vector<print::Page> pages = document(j);
+    ASSERT_EQ(pages.size(), 2u);
+    expectNoOverlaps(pages);
+    for (const print::Page& page : pages) {
+        EXPECT_NE(find(page, "7 Heather Lane"), nullptr) << "the house number with the first line";
+        EXPECT_EQ(find(page, "Unit Price"), nullptr);
+        // Each heading ends where the values of its column end.
+        struct Column {
+            const char* heading;
+            QStringList values;
+        };
+        Column columns[] = {{"Item No", {}}, {"Qty", {}}, {"Sub Total", {}}};
+        for (const jobsummary::SummaryRow& row : j.rows) {
+            columns[0].values << row.reference;
+            columns[1].values << row.quantity;
+            columns[2].values << row.amount;
+        }
+        for (const Column& c : columns) {
+            SCOPED_TRACE(c.heading);
+            const print::TextOp* heading = find(page, c.heading);
+            ASSERT_NE(heading, nullptr);
+            int under = 0;
+            for (const print::TextOp& op : page.all<print::TextOp>()) {
+                if (c.values.contains(op.text)) {
+                    ++under;
+                    EXPECT_NEAR(op.x + op.w, heading->x + heading->w, 1e-9) << op.text.toStdString();
+                }
+            }
+            EXPECT_GT(under, 0);
+        }
+    }
+    // A description is cut where the room ends, never past its 50 characters.
+    for (const print::TextOp& op : pages[0].all<print::TextOp>()) {
+        if (op.text.startsWith("WWW")) {
+            EXPECT_LT(op.text.size(), 50);
+        }
+    }
+    EXPECT_NE(find(pages[0], fullJob().rows[0].description), nullptr) << "ordinary text keeps its 50";
+}
+
+TEST_F(JobPrintoutsTest, TheSummariesOverprintNothing) {
+    const JobPrintout j = fullJob();
+    expectNoOverlaps(portrait(j));
+    for (bool withPrices : {true, false}) {
+        SCOPED_TRACE(withPrices);
+        expectNoOverlaps(landscape(j, withPrices));
+    }
 }
 
 } // namespace

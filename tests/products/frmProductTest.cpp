@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,6 +138,20 @@ TEST_F(ProductListTest, TheCartFileNeedsACategoryAndTakesTheRowsOnView) {
         "VALUES (NULL , 'R1', '1', 'Rose 12', '', '0', '1234.50', 'Acme Rose 12 (Print)', '3',"))
         << text.toStdString();
     EXPECT_TRUE(text.endsWith(");\r\n"));
+}
+
+// The list's hidden buttons keep their work out of reach; the README says so.
+TEST_F(ProductListTest, TheCartFileAndYourCodePrintoutsWaitBehindHiddenButtonsAsTheReadmeSays) {
+    frmProduct& list = open();
+    for (QPushButton* button : {list.cmdPrintLarge, list.cmdPrintSmall, list.MakeFile})
+        EXPECT_TRUE(button->isHidden()) << button->objectName().toStdString();
+    QFile readme(QStringLiteral(VELTORA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll()).simplified();
+    EXPECT_TRUE(
+        text.mid(text.indexOf(QStringLiteral("## What it does not do")))
+            .contains(QStringLiteral("the cart export and the \"Your Code\" printouts (large and small): "
+                                     "their buttons on the product list are hidden")));
 }
 
 TEST_F(ProductListTest, ExportNeedsRows) {

@@ -246,7 +246,7 @@ TEST_F(EngineDocumentTest, ColourModeReachesThePrinterOnlyWhenDrawingOnIt) {
 TEST_F(EngineDocumentTest, ExitEndsTheReportAfterThePreview) {
     preview().answers = {false};
     int passes = 0;
-    EXPECT_TRUE(reports::RunReport({2, false}, [&](clsMultiPgPreview& rp) {
+    EXPECT_TRUE(reports::RunReport({2, false, {}}, [&](clsMultiPgPreview& rp) {
         ++passes;
         rp.pHeader(QStringLiteral("Title"));
         rp.pFooter(QString());
@@ -285,7 +285,7 @@ TEST_F(EngineDocumentTest, PrintAllDrawsTheReportOnceMoreOnThePrinter) {
 TEST_F(EngineDocumentTest, ReportCanKeepTheSetUpChoice) {
     setup().print = true;
     int passes = 0;
-    EXPECT_TRUE(reports::RunReport({0, true}, [&](clsMultiPgPreview&) { ++passes; }));
+    EXPECT_TRUE(reports::RunReport({0, true, {}}, [&](clsMultiPgPreview&) { ++passes; }));
     EXPECT_EQ(passes, 1);
     ASSERT_EQ(docs().size(), 1u);
     EXPECT_TRUE(docs()[0].toPrinter);

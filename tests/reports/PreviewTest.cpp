@@ -2,6 +2,7 @@
 // and buttons, the zoom list and its limits, the shadows, the print button's routines
 // and question, the printer messages and closing on another window's activation.
 #include "platform/print/Printer.h"
+#include "platform/print/RichTextPages.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
@@ -47,10 +48,7 @@ protected:
         return QStringLiteral("{\\rtf1 ") + pages.join(QStringLiteral("\\page ")) + QStringLiteral("}");
     }
 
-    static QSize SheetTwips() {
-        const QRectF sheet = print::CurrentPrinter().PageLayout().fullRect(QPageLayout::Point);
-        return QSize(qRound(sheet.width() * 20), qRound(sheet.height() * 20));
-    }
+    static QSize SheetTwips() { return print::SheetTwips(print::CurrentPrinter().PageLayout()); }
 };
 
 TEST_F(PreviewTest, EmptyDocumentIsOneBlankPageWithNavigationOff) {
@@ -111,6 +109,32 @@ TEST_F(PreviewTest, SliderButtonsAndTabsMoveTogether) {
         EXPECT_EQ(w.Slider1->value(), 2);
         w.cmdStart->click();
         EXPECT_EQ(w.tabPreview->currentIndex(), 0);
+    });
+}
+
+// However narrow the user makes the window, the page label shows its whole text and no
+// control of the strip lies over it.
+TEST_F(PreviewTest, ThePageLabelStaysReadableOnANarrowWindow) {
+    preview(Pages(12), [](frmPreview& w) {
+        w.cmdEnd->click();
+        ASSERT_EQ(w.Label2->text(), QStringLiteral("Page 12 of 12"));
+        for (int width : {300, 704, 1000}) {
+            SCOPED_TRACE(width);
+            w.showNormal();
+            w.resize(width, 700);
+            const QRect label(w.Label2->mapTo(&w, QPoint(0, 0)), w.Label2->size());
+            EXPECT_GE(label.width(), w.Label2->sizeHint().width());
+            EXPECT_TRUE(w.rect().contains(label)) << "label at " << label.x() << ".." << label.right()
+                                                  << " in a window " << w.width() << " wide";
+            for (QWidget* control : w.picToolBar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (control != w.Label2 && control->isVisible()) {
+                    EXPECT_FALSE(control->geometry().intersects(w.Label2->geometry()))
+                        << control->objectName().toStdString();
+                    EXPECT_TRUE(w.rect().contains(QRect(control->mapTo(&w, QPoint(0, 0)), control->size())))
+                        << control->objectName().toStdString();
+                }
+            }
+        }
     });
 }
 

@@ -19,7 +19,7 @@ void ScriptedPrompts::clear() {
 }
 
 int ScriptedPrompts::msgBox(const QString& prompt, int style, const QString& title) {
-    m_shown.push_back({ShownPrompt::Message, prompt, title, style});
+    m_shown.push_back({ShownPrompt::Message, prompt, title, style, QString()});
     if (m_msgAnswers.empty()) {
         m_unexpected.append(QStringLiteral("message box: ") + prompt);
         switch (style & 0x7) {
@@ -41,7 +41,7 @@ int ScriptedPrompts::msgBox(const QString& prompt, int style, const QString& tit
 
 bool ScriptedPrompts::inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                                QString& answer) {
-    m_shown.push_back({ShownPrompt::Input, prompt, title, 0});
+    m_shown.push_back({ShownPrompt::Input, prompt, title, 0, QString()});
     if (m_inputAnswers.empty()) {
         m_unexpected.append(QStringLiteral("input box: ") + prompt);
         answer = defaultText;
@@ -53,8 +53,8 @@ bool ScriptedPrompts::inputBox(const QString& prompt, const QString& title, cons
     return !in.cancelled;
 }
 
-QString ScriptedPrompts::nextFile(ShownPrompt::Kind kind, const QString& title) {
-    m_shown.push_back({kind, title, title, 0});
+QString ScriptedPrompts::nextFile(ShownPrompt::Kind kind, const QString& title, const QString& dir) {
+    m_shown.push_back({kind, title, title, 0, dir});
     if (m_fileAnswers.empty()) {
         m_unexpected.append(QStringLiteral("file dialog: ") + title);
         return QString();
@@ -64,14 +64,14 @@ QString ScriptedPrompts::nextFile(ShownPrompt::Kind kind, const QString& title) 
     return name;
 }
 
-QString ScriptedPrompts::openFileName(const QString& title, const QString&, const QString&) {
-    return nextFile(ShownPrompt::OpenFile, title);
+QString ScriptedPrompts::openFileName(const QString& title, const QString& dir, const QString&) {
+    return nextFile(ShownPrompt::OpenFile, title, dir);
 }
-QString ScriptedPrompts::saveFileName(const QString& title, const QString&, const QString&) {
-    return nextFile(ShownPrompt::SaveFile, title);
+QString ScriptedPrompts::saveFileName(const QString& title, const QString& dir, const QString&) {
+    return nextFile(ShownPrompt::SaveFile, title, dir);
 }
-QString ScriptedPrompts::folderName(const QString& title, const QString&) {
-    return nextFile(ShownPrompt::Folder, title);
+QString ScriptedPrompts::folderName(const QString& title, const QString& dir) {
+    return nextFile(ShownPrompt::Folder, title, dir);
 }
 
 } // namespace test

@@ -15,6 +15,7 @@ struct ShownPrompt {
     QString prompt; // message text, input prompt or dialog title
     QString title;
     int style = 0;
+    QString dir; // file and folder dialogs: the folder or file name they open on
 };
 
 // Answers prompts from a queue and records every one shown. A prompt with no
@@ -46,7 +47,7 @@ public:
     QString folderName(const QString& title, const QString& dir) override;
 
 private:
-    QString nextFile(ShownPrompt::Kind kind, const QString& title);
+    QString nextFile(ShownPrompt::Kind kind, const QString& title, const QString& dir);
 
     struct Input {
         QString text;

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QStandardPaths>
 
 namespace {
 
@@ -62,11 +63,31 @@ TEST_F(PrinterTest, PdfFileIsChosenWhenTheDocumentStarts) {
     sink.EndDoc();
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown().front().kind, test::ShownPrompt::SaveFile);
+    EXPECT_EQ(prompts().shown().front().dir, print::SuggestedPdfFile(QStringLiteral("Two pages")));
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
     EXPECT_TRUE(bytes.startsWith("%PDF"));
     EXPECT_EQ(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") + bytes.count("/Type /Page "), 2);
+}
+
+// The suggestion is a file of the documents folder whatever the document's name holds.
+TEST_F(PrinterTest, TheSuggestedPdfFileIsTheDocumentsNameInTheDocumentsFolder) {
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    struct Case {
+        const char* name;
+        const char* file;
+    };
+    for (const Case& c : {Case{"INVOICE OR-00042", "INVOICE OR-00042.pdf"},
+                          Case{"Veltora Orvil - Sales 1/2", "Veltora Orvil - Sales 1_2.pdf"},
+                          Case{"a\\b:c*d?e\"f<g>h|i\tj", "a_b_c_d_e_f_g_h_i_j.pdf"},
+                          Case{"../../etc/passwd", "_.._etc_passwd.pdf"}, Case{"..", "Document.pdf"},
+                          Case{"  ", "Document.pdf"}, Case{"", "Document.pdf"}}) {
+        SCOPED_TRACE(c.name);
+        const QString suggested = print::SuggestedPdfFile(QString::fromUtf8(c.name));
+        EXPECT_EQ(suggested, documents.filePath(QString::fromUtf8(c.file)));
+        EXPECT_EQ(QFileInfo(suggested).absolutePath(), documents.absolutePath());
+    }
 }
 
 TEST_F(PrinterTest, CancelledFileChoiceDropsTheDocumentQuietly) {

@@ -46,6 +46,35 @@ TEST_F(RichTextPagesTest, DrawingRectangleMeasuresMarginsFromTheSheetEdges) {
     EXPECT_EQ(printed, QRect(1080, 1140, 12240 - 2880, 15840 - 2880));
 }
 
+// The sheet to the nearest twip from the paper's own measures, not from whole points.
+TEST_F(RichTextPagesTest, TheSheetAndTheUnprintableStripAreMeasuredInTwips) {
+    struct Case {
+        QPageSize::PageSizeId paper;
+        QPageLayout::Orientation orientation;
+        QSize sheet;
+    };
+    for (const Case& c : {Case{QPageSize::A4, QPageLayout::Portrait, {11906, 16838}},
+                          Case{QPageSize::A4, QPageLayout::Landscape, {16838, 11906}},
+                          Case{QPageSize::A5, QPageLayout::Portrait, {8391, 11906}},
+                          Case{QPageSize::Letter, QPageLayout::Portrait, {12240, 15840}},
+                          Case{QPageSize::Legal, QPageLayout::Landscape, {20160, 12240}}}) {
+        SCOPED_TRACE(QPageSize::name(c.paper).toStdString());
+        EXPECT_EQ(print::SheetTwips(QPageLayout(QPageSize(c.paper), c.orientation, QMarginsF())), c.sheet);
+    }
+    struct Strip {
+        QMarginsF margins;
+        QPageLayout::Unit unit;
+        QPoint offset;
+    };
+    for (const Strip& s : {Strip{{0.25, 0.2, 0, 0}, QPageLayout::Inch, {360, 288}},
+                           Strip{{4.23, 6, 0, 0}, QPageLayout::Millimeter, {240, 340}},
+                           Strip{{12.6, 18, 0, 0}, QPageLayout::Point, {252, 360}}}) {
+        EXPECT_EQ(print::PrintableOffsetTwips(
+                      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, s.margins, s.unit)),
+                  s.offset);
+    }
+}
+
 TEST_F(RichTextPagesTest, PageCountTable) {
     const int five = HeightOf(5);
     const struct {
