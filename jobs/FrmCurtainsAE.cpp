@@ -237,7 +237,7 @@ void FrmCurtainsAE::cmdSave_Click() {
 
 void FrmCurtainsAE::cmdCancel_Click() {
     if (m_changed && cmdCancel->text() != QLatin1String("&Close") &&
-        MsgBox(QStringLiteral("Information has changed.\r\n Do you want to save this estimate?"),
+        MsgBox(QStringLiteral("Information has changed. Do you want to save this estimate?"),
                vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
                QStringLiteral("Save Information...")) == vb::vbYes) {
         cmdSave_Click();
