@@ -918,8 +918,9 @@ void FrmEstimatingForm1::cmdNewNumber_Click() {
 }
 
 void FrmEstimatingForm1::cmdReset_Click() {
-    if (MsgBox(QStringLiteral("Putting in a new Customers Details could change a Jobs Estimate for this "
-                              "customer.\nDeleting Customers Details  Are You Sure? "),
+    if (MsgBox(QStringLiteral("Deleting Customers Details  Are You Sure? \r\n"
+                              "Putting in a new Customers Details could change a Jobs Estimate for this "
+                              "customer."),
                vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Delete Item...")) != vb::vbYes)
         return;
     nsdCustomer->setVisible(true);
