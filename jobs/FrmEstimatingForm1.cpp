@@ -811,11 +811,15 @@ void FrmEstimatingForm1::PrintReport1() {
     request.workSheet = m_workSheet;
     request.pictureFolder = rt::AppPath();
     m_workSheet = false;
+    bool printed = false;
     try {
-        PrintEstimate(request);
+        printed = PrintEstimate(request);
     } catch (const rt::ErrorInfo& error) {
         ShowPrinterError(error);
     }
+    // The printout walks the grid line by line, so the last line is left the current one.
+    if (printed)
+        gotoCell(MSHFlexGrid1->Rows() - 1, std::max(0, MSHFlexGrid1->currentColumn()));
 }
 
 void FrmEstimatingForm1::CmdPrintEP_Click() {
