@@ -3,6 +3,7 @@
 #include "core/AdminRights.h"
 #include "core/PasswordHash.h"
 #include "core/data/ShowAndLogError.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/Prompts.h"
 
 #include <QGroupBox>
@@ -239,8 +240,12 @@ void FrmAdminSession::reset() {
         reject();
         return;
     }
-    MsgBox(QStringLiteral("Default Password has been reset, Check your reg email for more information"),
-           vb::vbInformation);
+    // The support address is a setting; without one the message keeps its first line only.
+    QString message =
+        QStringLiteral("Default Password has been reset, Check your reg email for more information");
+    if (const QString support = shell::VendorSupportEmail(); !support.isEmpty())
+        message += QLatin1Char('\n') + support;
+    MsgBox(message, vb::vbInformation);
     accept();
 }
 

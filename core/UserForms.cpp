@@ -1,5 +1,6 @@
 #include "core/UserForms.h"
 
+#include "core/Form3Passwords.h"
 #include "core/FrmAdminSession.h"
 #include "core/FrmEnterInName.h"
 #include "core/FrmSecurityCheck.h"
@@ -18,6 +19,7 @@ void RegisterUserForms() {
     add("frmUserRecAE", [] { return new frmUserRecAE; });
     add("frmUserMaster", [] { return new frmUserMaster; });
     add("FrmEnterInName", [] { return new FrmEnterInName; });
+    add("Form3Passwords", [] { return new Form3Passwords; });
     add("FrmSecurityCheck", [] { return new FrmSecurityCheck; });
     add("FrmAdminSession", [] { return new FrmAdminSession; });
 }

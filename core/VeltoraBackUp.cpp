@@ -127,9 +127,22 @@ bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target,
 
 void VeltoraBackUp::cmdBackup_Click() {
     QDir().mkpath(dataFile("Backupdata"));
-    confirmAndCopy(dataFile("Admin1.dat"),
-                   QDir(dataFile("backupdata")).filePath(QStringLiteral("Admin1.dat")),
-                   QStringLiteral("Data Backup Completed!"));
+    const QString source = dataFile("Admin1.dat");
+    const QString target = QDir(dataFile("backupdata")).filePath(QStringLiteral("Admin1.dat"));
+    if (QFileInfo::exists(target)) {
+        confirmAndCopy(source, target, QStringLiteral("Data Backup Completed!"));
+        return;
+    }
+    // With no earlier copy there is no date to compare: the copy is made without asking, and the
+    // user is told so in the backup's own words.
+    QString error;
+    if (!CopyFileReplacing(source, target, &error)) {
+        MsgBox(QStringLiteral("There was an error:\n\n") + error, vb::vbCritical,
+               QStringLiteral("Veltora Backup"));
+        return;
+    }
+    MsgBox(QStringLiteral("There was an error but has been fixed!"), vb::vbInformation,
+           QStringLiteral("Veltora Backup"));
 }
 
 void VeltoraBackUp::Command3_Click() {

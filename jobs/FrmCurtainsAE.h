@@ -76,6 +76,8 @@ public:
     void ShowRecord();
     void ReadCheckList();
     void WrightChecklist();
+    // "Compile Product list. " losing the focus: the ticks through TextCheckList and back.
+    void Check7_LostFocus(int index);
     void loadINI();
     void CalGrandTotals();
     // Re-read the item (product) text into its grid, total it and work out the totals.
@@ -428,6 +430,7 @@ public:
     // The date button of quick-payment slot `slot` (0 to 4).
     void PaymentDate_Click(int slot);
     void TxtPaymentsAmount_LostFocus(int slot);
+    void TickFromBookAccessData();
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
     void Command14_Click();

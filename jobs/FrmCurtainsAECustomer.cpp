@@ -267,6 +267,9 @@ bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
                 Cal();
         } else if (watched == txtBudget) {
             in ? txtBudget_GotFocus() : txtBudget_LostFocus();
+        } else if (watched == Check7[1]) {
+            if (!in)
+                Check7_LostFocus(1);
         } else if (const QVariant index = watched->property("Index"); index.isValid()) {
             in ? txtEntry_GotFocus(index.toInt()) : txtEntry_LostFocus(index.toInt());
         }

@@ -672,8 +672,16 @@ void FrmCurtainsAE::Form_Activate() {
         TxtFixedVatRate->setText(TxtVatRate->text());
     JobStore::WriteMarker(txtEntry[0]->text(), QStringLiteral("1"));
     applyStatusLock(false);
+    // The item boxes follow the grid's item (the first until another is picked), so a save
+    // writes that item's room, style and heading; a job without items keeps its own.
+    if (MSFlexGrid2->Rows() > 1) {
+        if (!dataRow(*MSFlexGrid2))
+            MSFlexGrid2->setCurrentCell(1, 0);
+        ReadInformation();
+    }
     CalPayments();
     loadINI();
+    TickFromBookAccessData();
     // What the first activation shows is the job as it stands; later ones only refresh.
     if (!m_shown)
         m_shown = shownJob();

@@ -277,6 +277,22 @@ void FrmCurtainsAE::SaveCheckList() {
     TxtBookAccessData->setText(list);
 }
 
+// The ticks are kept as they stood at the last save: an activation ticks them again (it
+// never unticks, so what was ticked since stays).
+void FrmCurtainsAE::TickFromBookAccessData() {
+    const QString saved = TxtBookAccessData->text();
+    for (int i = 0; i < 12 && i < saved.size(); ++i)
+        if (saved.at(i) == QLatin1Char('1'))
+            CheckList1[size_t(i)]->setChecked(true);
+}
+
+void FrmCurtainsAE::Check7_LostFocus(int index) {
+    if (index != 1)
+        return;
+    WrightChecklist();
+    ReadCheckList();
+}
+
 void FrmCurtainsAE::SetCheckListCaptions(const QStringList& captions) {
     for (size_t i = 0; i < CheckList1.size(); ++i)
         CheckList1[i]->setText(captions.value(qsizetype(i)));

@@ -77,6 +77,7 @@ void FrmCurtainsAE::buildSummaryControls() {
         Check7[size_t(i)]->setProperty("Index", i);
         Check7[size_t(i)]->setChecked(true);
     }
+    Check7[1]->installEventFilter(this);
     CmdCompile = summaryButton(hidden, QStringLiteral("CmdCompile"), QStringLiteral("Compi&le Summary"));
     CmdCompileWizards =
         summaryButton(hidden, QStringLiteral("CmdCompileWizards"), QStringLiteral("Complie Wizards"));

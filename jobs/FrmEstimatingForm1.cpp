@@ -816,11 +816,15 @@ void FrmEstimatingForm1::PrintReport1() {
     request.workSheet = m_workSheet;
     request.pictureFolder = rt::AppPath();
     m_workSheet = false;
+    bool printed = false;
     try {
-        PrintEstimate(request);
+        printed = PrintEstimate(request);
     } catch (const rt::ErrorInfo& error) {
         ShowPrinterError(error);
     }
+    // The printout walks the grid line by line, so the last line is left the current one.
+    if (printed)
+        gotoCell(MSHFlexGrid1->Rows() - 1, std::max(0, MSHFlexGrid1->currentColumn()));
 }
 
 void FrmEstimatingForm1::CmdPrintEP_Click() {
@@ -927,8 +931,9 @@ void FrmEstimatingForm1::cmdNewNumber_Click() {
 }
 
 void FrmEstimatingForm1::cmdReset_Click() {
-    if (MsgBox(QStringLiteral("Putting in a new Customers Details could change a Jobs Estimate for this "
-                              "customer.\nDeleting Customers Details  Are You Sure? "),
+    if (MsgBox(QStringLiteral("Deleting Customers Details  Are You Sure? \r\n"
+                              "Putting in a new Customers Details could change a Jobs Estimate for this "
+                              "customer."),
                vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Delete Item...")) != vb::vbYes)
         return;
     nsdCustomer->setVisible(true);

@@ -14,7 +14,8 @@ QString StoreSqlString(const QString& text) {
             out += QStringLiteral("\\\\");
             break;
         case '\'':
-            out += QStringLiteral("\\'");
+            // Doubled, the one form a server reads the same with and without backslash escapes.
+            out += QStringLiteral("''");
             break;
         case '\r':
             out += QStringLiteral("\\r");

@@ -18,8 +18,8 @@ struct CartRow {
     QString sellingPrice; // "#,##0.00"
 };
 
-// Text as the inside of a quoted literal of the store's database: backslash, apostrophe,
-// CR, LF, NUL and Ctrl-Z escaped with a backslash.
+// Text as the inside of a quoted literal of the store's database: an apostrophe doubled;
+// backslash, CR, LF, NUL and Ctrl-Z escaped with a backslash, so a line stays one line.
 QString StoreSqlString(const QString& text);
 
 // One INSERT line for the row in category `category`.

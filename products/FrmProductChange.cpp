@@ -1,4 +1,5 @@
 #include "products/FrmProductChange.h"
+#include "core/data/frmSearch.h"
 
 #include "core/data/modADO.h"
 #include "core/data/modFunction.h"
@@ -8,6 +9,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/VbInput.h"
 #include "platform/ui/WaitCursor.h"
@@ -273,7 +275,16 @@ void FrmProductChange::Combo2_Click() {
 void FrmProductChange::prepareCompile() {
     {
         const ui::WaitCursor hourglass;
-        FilterRecord(QStringLiteral("[InStoreOnline] LIKE ") + db::LikeContains(QStringLiteral("YES")));
+        // The user confirms the preset search; closing it by its close box leaves the list whole.
+        frmSearch search(this);
+        PrepareSearch(search);
+        search.cmbFields->setCurrentText(QStringLiteral("InStoreOnline"));
+        search.txtFilter[0]->setText(QStringLiteral("YES"));
+        search.cmbOperation[0]->setCurrentIndex(kOpContains);
+        for (QWidget* preset : std::initializer_list<QWidget*>{search.cmbFields, search.txtFilter[0],
+                                                               search.cmbOperation[0], search.cmdCancel})
+            preset->setEnabled(false);
+        ui::ShowModal(search);
         TickAll(true);
     }
     MsgBox(
@@ -294,7 +305,7 @@ void FrmProductChange::Text3_KeyPress(int keyAscii) {
     hideFrames();
     const QString text = Text3->text().trimmed();
     if (text.isEmpty())
-        CommandPass(QStringLiteral("Search")); // the search dialog asks for a value
+        QuickSearch(QStringLiteral("SName"), text, 0); // stays open for a value, fixed on SName
     else
         FilterRecord(QStringLiteral("[SName] LIKE ") + db::LikeContains(text));
 }

@@ -237,6 +237,7 @@ void FrmProductsEA::buildControls() {
     connect(cmdClearImage, &QPushButton::clicked, this, &FrmProductsEA::cmdClearImage_Click);
     connect(nsdSuppliers, &ui::NSDataCombo::Chosen, this, &FrmProductsEA::nsdSuppliers_Chosen);
     connect(Combo1, &QComboBox::activated, this, &FrmProductsEA::Combo1_Click);
+    connect(Combo3, &QComboBox::activated, this, &FrmProductsEA::Combo3_Click);
     connect(Combo2, &QComboBox::activated, this, &FrmProductsEA::Combo2_Click);
     connect(txtFields[5], &QLineEdit::textChanged, this, &FrmProductsEA::Cal);
     connect(Command1, &QPushButton::clicked, this, &FrmProductsEA::Command1_Click);
@@ -439,6 +440,10 @@ void FrmProductsEA::Combo1_Click() {
     TxtMultiple->setVisible(multiple);
 }
 
+void FrmProductsEA::Combo3_Click() {
+    TxtAvailable->setText(AvailabilityCode(Combo3->currentText()));
+}
+
 void FrmProductsEA::Combo2_Click() {
     TxtCategory->setText(Combo2->currentText());
 }
@@ -629,11 +634,7 @@ void FrmProductsEA::txtEntry_GotFocus(int index) {
 }
 
 void FrmProductsEA::txtEntry_LostFocus(int index) {
-    if (index == 11) {
-        cmdSave->setDefault(true);
-        return;
-    }
-    if (index == 8)
+    if (index == 8 || index == 11)
         cmdSave->setDefault(true);
     if (index == 7 || index == 8 || index == 9)
         txtEntry[size_t(index)]->setText(NormaliseMoney(txtEntry[size_t(index)]->text()));

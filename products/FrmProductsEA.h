@@ -96,6 +96,8 @@ public:
     void nsdSuppliers_Chosen();
     void Combo1_Click();
     void Combo2_Click();
+    // A caption chosen sets its availability code.
+    void Combo3_Click();
     void Command1_Click();
     void CmdRandomNum_Click();
     void CmdMadeHtmFile_Click();

@@ -245,13 +245,14 @@ bool ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList
         bool written = QDir().mkpath(folder);
         if (!written)
             why = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
-        else
-            written = rt::WriteUtf8Lines(storeFile, storeLines, &why);
+        else // the store file replaces the old one only once the changes it reflects are committed
+            written = rt::WriteUtf8Lines(storeFile, storeLines, &why, [&tx] { tx.Commit(); });
         if (!written) {
             if (error)
                 *error = why;
             return false;
         }
+        return true;
     }
     tx.Commit();
     return true;

@@ -50,7 +50,7 @@ void printLine(clsMultiPgPreview& rp, const QList<ProductReportHeading>& heading
 } // namespace
 
 void DrawProductReport(clsMultiPgPreview& rp, ProductPrintout printout, const QString& subtitle,
-                       const QList<QStringList>& rows) {
+                       const QList<QStringList>& rows, const std::function<void(int)>& progress) {
     const ProductReportLayout layout = ProductReportLayoutOf(printout);
     QStringList captions;
     for (const ProductReportHeading& h : layout.headings)
@@ -61,6 +61,7 @@ void DrawProductReport(clsMultiPgPreview& rp, ProductPrintout printout, const QS
         printLine(rp, layout.headings, captions);
     };
     startPage();
+    int drawn = 0;
     for (const QStringList& row : rows) {
         if (rp.pEndOfPage(0, true)) {
             rp.pFooter(QString());
@@ -72,6 +73,8 @@ void DrawProductReport(clsMultiPgPreview& rp, ProductPrintout printout, const QS
         for (int column : layout.columns)
             texts << (column > 0 ? row.value(column - 1) : QString());
         printLine(rp, layout.headings, texts);
+        if (progress)
+            progress(++drawn);
     }
     rp.pLine(-1, -1, 1, true);
     rp.pFooter(QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -26,6 +28,7 @@ struct ProductReportLayout {
 ProductReportLayout ProductReportLayoutOf(ProductPrintout printout);
 
 // Draws every page of the printout: header and headings on each page, a line before each
-// row, a footer where a page ends. `subtitle` is under the title on every page.
+// row, a footer where a page ends. `subtitle` is under the title on every page. `progress`,
+// when given, hears the number of rows drawn after each row.
 void DrawProductReport(clsMultiPgPreview& rp, ProductPrintout printout, const QString& subtitle,
-                       const QList<QStringList>& rows);
+                       const QList<QStringList>& rows, const std::function<void(int)>& progress = {});

@@ -16,9 +16,10 @@ QString oneField(QString text) {
 QString EncodeOptions(const QString& options) {
     const QStringList pieces = options.split(QStringLiteral("\r\n"));
     QString encoded;
-    // The last piece is what follows the last line break: no option.
+    // The last piece is what follows the last line break: no option. A "~" typed inside an
+    // option would split it in two, so it becomes a blank.
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
-        encoded += QLatin1Char('~') + pieces[i];
+        encoded += QLatin1Char('~') + QString(pieces[i]).replace(QLatin1Char('~'), QLatin1Char(' '));
     return encoded;
 }
 
@@ -85,6 +86,7 @@ QStringList DetailsPageLines(const QString& recordNumber, const QString& image,
     return {
         QStringLiteral("<html>"),
         QStringLiteral("<head>"),
+        QStringLiteral("<meta charset=\"utf-8\">"), // the page is written in UTF-8
         comment,
         QStringLiteral("<title>Details Page %1</title>").arg(number),
         QStringLiteral("</head>"),

@@ -42,7 +42,7 @@ QString StoreIdentifier(const QString& recordNumber);
 
 // The link to a product's details page, below the program folder.
 QString DetailsPageLink(const QString& recordNumber);
-// The thirteen lines of the details page. The record number and the picture name are
+// The lines of the details page (UTF-8, declared in its head). The record number and the picture name are
 // escaped for HTML (the name percent-encoded in the address); the HTML description is the
 // workroom's own HTML and goes in as it is. No picture shows "Temp.jpg".
 QStringList DetailsPageLines(const QString& recordNumber, const QString& image,

@@ -9,6 +9,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
 #include "products/CartExport.h"
 #include "products/FrmProductsEA.h"
 #include "reports/RunReport.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -76,7 +78,12 @@ frmProduct::frmProduct(QWidget* parent) : ListWindow(productList(), parent) {
     MakeFile->setObjectName(QStringLiteral("MakeFile"));
     TxtCat = new QLineEdit(QStringLiteral("0"), this);
     TxtCat->setObjectName(QStringLiteral("TxtCat"));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{cmdPrintLarge, cmdPrintSmall, MakeFile, TxtCat})
+    lblCompiling = new QLabel(QStringLiteral("Compiling:"), this);
+    lblCompiling->setObjectName(QStringLiteral("lblCompiling"));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    for (QWidget* hidden : std::initializer_list<QWidget*>{cmdPrintLarge, cmdPrintSmall, MakeFile, TxtCat,
+                                                           lblCompiling, ProgressBar1})
         hidden->setVisible(false);
 
     auto* searches = new QHBoxLayout;
@@ -98,7 +105,8 @@ frmProduct::frmProduct(QWidget* parent) : ListWindow(productList(), parent) {
     bar->addWidget(CmdExport);
     bar->addWidget(new QLabel(QStringLiteral("Product Image>"), this));
     bar->addWidget(Image1);
-    for (QWidget* hidden : std::initializer_list<QWidget*>{cmdPrintLarge, cmdPrintSmall, TxtCat, MakeFile})
+    for (QWidget* hidden : std::initializer_list<QWidget*>{cmdPrintLarge, cmdPrintSmall, TxtCat, MakeFile,
+                                                           lblCompiling, ProgressBar1})
         bar->addWidget(hidden);
     auto* top = static_cast<QBoxLayout*>(layout());
     top->insertLayout(top->indexOf(lvList), searches);
@@ -155,8 +163,17 @@ void frmProduct::print(ProductPrintout printout) {
     const QList<QStringList> rows = RowsOnView();
     reports::ReportOptions options;
     options.orientation = 2;
-    reports::RunReport(options,
-                       [&](clsMultiPgPreview& rp) { DrawProductReport(rp, printout, subtitle, rows); });
+    reports::RunReport(options, [&](clsMultiPgPreview& rp) {
+        // Drawn once for the preview and again for the printer: each pass shows its progress.
+        const ui::WaitCursor wait;
+        lblCompiling->setVisible(true);
+        ProgressBar1->setVisible(true);
+        ProgressBar1->setRange(0, int(rows.size()));
+        ProgressBar1->setValue(0);
+        DrawProductReport(rp, printout, subtitle, rows, [this](int drawn) { ProgressBar1->setValue(drawn); });
+        lblCompiling->setVisible(false);
+        ProgressBar1->setVisible(false);
+    });
 }
 
 void frmProduct::PrintReport2() {

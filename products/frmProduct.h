@@ -6,6 +6,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 
 // "Product List": the product catalogue by supplier name, a page of 500 to 20000 rows,
@@ -34,6 +35,8 @@ public:
     QPushButton* cmdPrintSmall; // hidden: "Print Your Code's Small"
     QPushButton* MakeFile;      // hidden: the cart export
     QLineEdit* TxtCat;          // hidden: the cart export's category number
+    QLabel* lblCompiling;       // "Compiling:", shown while a printout is drawn
+    QProgressBar* ProgressBar1; // the rows drawn, beside it
 
     void cmdGo_Click();
     void Text_KeyPress(int index); // Enter in Text1 to Text5

@@ -17,6 +17,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TextLimit.h"
 #include "sales/frmInvoice.h"
 #include "sales/frmPaymentsDB.h"
 
@@ -76,6 +77,7 @@ void frmInvoiceDB::buildControls() {
     txtRemarks = new QPlainTextEdit(remarks);
     txtRemarks->setObjectName(QStringLiteral("txtRemarks"));
     txtRemarks->setTabChangesFocus(true);
+    ui::LimitLength(txtRemarks, 255);
     (new QVBoxLayout(remarks))->addWidget(txtRemarks);
     SSTab1->addTab(remarks, QStringLiteral("Remarks"));
 

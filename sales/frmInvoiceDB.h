@@ -113,6 +113,7 @@ public:
     QCheckBox* chkTelephone;
     QCheckBox* chkMobile;
     QCheckBox* chkBothNumbers;
+    QCheckBox* chkBusinessFooter; // "Print Business details to the bottom of the printout"
     QCheckBox* chkFootNote;
     QLineEdit* TxtFootNote;
     QPushButton* cmdPrint; // "Print Document"

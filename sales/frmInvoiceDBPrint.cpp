@@ -49,6 +49,9 @@ QWidget* frmInvoiceDB::printingPage() {
     chkMobile = option(page, "chkMobile", "Print Business Mobile Number after Business Details", false);
     chkBothNumbers = option(page, "chkBothNumbers",
                             "Print both Business Telephone and  Mobile No's after Business Details.", false);
+    // Shown ticked and kept with the other options; no printout reads it.
+    chkBusinessFooter =
+        option(page, "chkBusinessFooter", "Print Business details to the bottom of the printout", true);
     chkFootNote =
         option(page, "chkFootNote", "Print Foot Note Click here and enter in your foot note below.", false);
     TxtFootNote = NewTextBox(page, QStringLiteral("TxtFootNote"));
@@ -67,7 +70,7 @@ QWidget* frmInvoiceDB::printingPage() {
     auto* layout = new QGridLayout(page);
     int row = 0;
     for (QCheckBox* box : {chkPrePrinted, chkLineUp, chkBusinessHeader, chkNumbers, chkTelephone, chkMobile,
-                           chkBothNumbers, chkFootNote})
+                           chkBothNumbers, chkBusinessFooter, chkFootNote})
         layout->addWidget(box, row++, 0, 1, 3);
     layout->addWidget(TxtFootNote, row++, 0, 1, 3);
     layout->addWidget(new QLabel(QStringLiteral("Printed"), page), row, 0);

@@ -2,13 +2,17 @@
 
 #include "core/data/EditorControls.h"
 #include "core/data/ListWindow.h"
+#include "core/data/frmSearch.h"
 #include "jobs/ICustomerAccount.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "sales/frmPaymentsDB.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -97,6 +101,37 @@ void frmInvoiceViewer::Command1_Click() {
     entry.ContactName->setText(customer.contactName);
     ui::ShowModal(entry);
     Search();
+}
+
+void frmInvoiceViewer::PresetSearch() {
+    if (!List)
+        return;
+    frmSearch search(this);
+    search.srcForm = List;
+    search.srcColumnHeaders = &lvList->ColumnHeaders();
+    search.srcNoOfCol = 5;
+    search.Form_Load();
+    search.setWindowTitle(QStringLiteral("Searching for Customers payment details..."));
+    search.cmbFields->setCurrentText(QStringLiteral("CustomersID"));
+    search.cmbOperation[0]->setCurrentIndex(kOpContains);
+    search.txtFilter[0]->setText(AccountID());
+    for (QWidget* fixed : std::initializer_list<QWidget*>{search.cmbFields, search.cmbOperation[0],
+                                                          search.txtFilter[0], search.cmdCancel})
+        fixed->setEnabled(false);
+    ui::ShowModal(search);
+    Calculate();
+}
+
+void frmInvoiceViewer::showEvent(QShowEvent* event) {
+    AccountHistoryDialog::showEvent(event);
+    if (m_searched)
+        return;
+    m_searched = true;
+    // Once the window's own modal loop runs, so the search dialog opens over it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            PresetSearch();
+    });
 }
 
 void frmInvoiceViewer::Command3_Click() {

@@ -34,14 +34,19 @@ public:
     // --- Handlers -----------------------------------------------------------------------
     void Command1_Click();
     void Command3_Click();
+    // The search the window opens with: preset on the customer's code and fixed, so the
+    // user confirms it ("Searching for Customers payment details...").
+    void PresetSearch();
 
 protected:
     QString AccountID() const override;
     void CloseAndHandBack() override { Command3_Click(); }
+    void showEvent(QShowEvent* event) override;
 
 private:
     QObject* srcEditorObject() const;
     void setSrcEditorObject(QObject* editor);
 
     ICustomerAccount* m_editor = nullptr;
+    bool m_searched = false;
 };

@@ -293,7 +293,23 @@ void FrmDataEntry2::RefreshDay() {
     }
     lblDate->setText(rt::FormatDate(day, QStringLiteral("dddd, mmmm dd, yyyy")));
     m_slotTaken = false;
+    if (!m_gridFitted)
+        fitGridToDay();
     lookUpSlot();
+}
+
+// The day is read at a glance: the grid holds every column and all 30 slots without
+// scrolling, and the window opens large enough for it.
+void FrmDataEntry2::fitGridToDay() {
+    const int rows = ListView2->topLevelItemCount();
+    if (rows == 0)
+        return;
+    m_gridFitted = true;
+    const int frame = 2 * ListView2->frameWidth();
+    ListView2->setMinimumSize(ListView2->header()->length() + frame,
+                              ListView2->header()->sizeHint().height() + rows * ListView2->sizeHintForRow(0) +
+                                  frame);
+    resize(size().expandedTo(sizeHint()));
 }
 
 void FrmDataEntry2::lookUpSlot() {

@@ -93,6 +93,7 @@ private:
     void takeAddress(const ui::NSDataCombo* picker);
     // Looks the editor's slot up in the book when it is not the slot looked up last.
     void lookUpSlot();
+    void fitGridToDay();
 
     db::Connection m_book;
     db::Connection m_staff;
@@ -104,6 +105,7 @@ private:
     bool m_clearing = false;
     QString m_slotKey;        // the slot the editor looked up last
     bool m_slotTaken = false; // that slot holds a row
+    bool m_gridFitted = false;
     int m_staffSortColumn = -1;
     Qt::SortOrder m_staffSortOrder = Qt::AscendingOrder;
 };

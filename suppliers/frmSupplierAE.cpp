@@ -9,6 +9,7 @@
 #include "core/data/modProcedure.h"
 #include "jobs/ModificationHistory.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/BoxWidth.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
@@ -104,6 +105,7 @@ void frmSupplierAE::buildControls() {
         money->setText(QStringLiteral("0.00"));
         money->setReadOnly(true);
         money->setAlignment(Qt::AlignRight);
+        ui::FitWidthToText(money, QStringLiteral("-9,999,999.99"));
     }
     cmdPH = NewButton(fraSummary, QStringLiteral("cmdPH"), QStringLiteral("Account History/Payments"));
     auto* summary = new QGridLayout(fraSummary);

@@ -2,6 +2,7 @@
 
 #include "core/data/modADO.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/BoxWidth.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
@@ -93,6 +94,9 @@ void ItemWizardBase::buildControls() {
         row(m_idForm, caption, pair);
         m_labels.insert(box, m_labels.value(pair));
     };
+    // Item numbers ("SB20261214-1") and dates ("14-Dec-2026") are read whole, never cut.
+    ui::FitWidthToText(HPtxtFields[1], QStringLiteral("WW20000000-9999"));
+    ui::FitWidthToText(HPtxtFields[3], QStringLiteral("30-MMM-2000"));
     pairRow(QStringLiteral("ItemNo:"), HPtxtFields[1], cmdGenerate);
     row(m_idForm, QStringLiteral("Item Description:"), HPtxtFields[0]);
     row(m_idForm, QStringLiteral("Room No / Description:"), HPtxtFields[2]);

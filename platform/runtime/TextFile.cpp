@@ -85,14 +85,19 @@ bool WriteTextFile(const QString& path, const QString& text, QString* error) {
     return WriteFileBytes(path, EncodeTextFile(text), error);
 }
 
-bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error) {
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error,
+                    const std::function<void()>& beforeReplace) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     // commit() does not notice a buffered write that fails when it is flushed (a full
     // disk), and would put the short file in place of the old one: so each step is
     // checked and the first failure cancels the save.
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush() && f.commit())
-        return true;
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush()) {
+        if (beforeReplace)
+            beforeReplace(); // a throw leaves f uncommitted, so its temporary file is removed
+        if (f.commit())
+            return true;
+    }
     if (error)
         *error = f.errorString();
     f.cancelWriting();
@@ -112,8 +117,9 @@ bool WriteTextLines(const QString& path, const QStringList& lines, QString* erro
     return WriteTextFile(path, endedLines(lines), error);
 }
 
-bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* error) {
-    return WriteFileBytes(path, endedLines(lines).toUtf8(), error);
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* error,
+                    const std::function<void()>& beforeReplace) {
+    return WriteFileBytes(path, endedLines(lines).toUtf8(), error, beforeReplace);
 }
 
 bool AppendTextLine(const QString& path, const QString& line, QString* error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 #include <QStringList>
 
@@ -35,8 +37,12 @@ bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
 bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
 bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
 // The same for files read by other programs: UTF-8, or the bytes as given.
-bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* error = nullptr);
-bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr);
+// `beforeReplace`, when given, runs once the new text is written in full and before it
+// replaces the old file: when it throws, the old file stays and the exception passes on.
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* error = nullptr,
+                    const std::function<void()>& beforeReplace = {});
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                    const std::function<void()>& beforeReplace = {});
 
 // Appends one line ended by CR LF, creating the file when needed.
 bool AppendTextLine(const QString& path, const QString& line, QString* error = nullptr);

@@ -96,6 +96,10 @@ QString VendorHost() {
     return ReadINI(QStringLiteral("Web"), QStringLiteral("Host"), kSettings).trimmed();
 }
 
+QString VendorSupportEmail() {
+    return ReadINI(QStringLiteral("Web"), QStringLiteral("SupportEmail"), kSettings).trimmed();
+}
+
 bool OpenVendorPage(const QString& path) {
     QString host = VendorHost();
     if (host.isEmpty()) {

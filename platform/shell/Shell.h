@@ -34,6 +34,8 @@ bool OpenFolder(const QString& path, QString* error = nullptr);
 
 // The vendor's web host, veltora.ini [Web] Host ("" when not set).
 QString VendorHost();
+// The vendor's support e-mail address, veltora.ini [Web] SupportEmail ("" when not set).
+QString VendorSupportEmail();
 // The vendor's page `path` ("/support/"; "" for the home page). While no host is set
 // the user is told so and nothing opens.
 bool OpenVendorPage(const QString& path);

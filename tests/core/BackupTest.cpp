@@ -135,11 +135,24 @@ TEST_F(BackupTest, TheQuickBackupAsksBeforeReplacingAndRecoveryEndsTheProgram) {
     };
     write(data, "v1");
     VeltoraBackUp w;
-    // No copy yet: made without a question.
+    // No copy yet: made without a question, and the message says the missing copy was mended.
     prompts().answerMsg(vb::vbOK);
     w.cmdBackup->click();
     EXPECT_EQ(read(copy), QByteArray("v1"));
-    EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("Data Backup Completed!")});
+    EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("There was an error but has been fixed!")});
+    EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Veltora Backup"));
+    EXPECT_EQ(prompts().shown().back().style & 0xF0, int(vb::vbInformation));
+
+    // A later copy asks first and says it is done.
+    write(data, "v1b");
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    w.cmdBackup->click();
+    EXPECT_EQ(read(copy), QByteArray("v1b"));
+    EXPECT_EQ(prompts().messages().last(), QStringLiteral("Data Backup Completed!"));
+    write(data, "v1");
+    write(copy, "v1");
 
     write(data, "v2");
     prompts().clear();

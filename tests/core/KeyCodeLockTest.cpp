@@ -258,11 +258,17 @@ TEST_F(LockTest, AdminSessionSaveResetAndGrant) {
         const char* answer;
         const char* message;
         const char* formula;
+        const char* supportEmail; // veltora.ini [Web] SupportEmail
     } cases[] = {
-        {"", "I need an Answer!", "AB"},
-        {"rex", "Incorrect answer please try again. Note: Answers are case Sensitive", "AB"},
-        {"Rex", "Default Password has been reset, Check your reg email for more information", "VKTR"}};
+        {"", "I need an Answer!", "AB", ""},
+        {"rex", "Incorrect answer please try again. Note: Answers are case Sensitive", "AB", ""},
+        {"Rex", "Default Password has been reset, Check your reg email for more information", "VKTR", ""},
+        {"Rex",
+         "Default Password has been reset, Check your reg email for more information\nhelp@vendor.test",
+         "VKTR", "help@vendor.test"}};
     for (const auto& c : cases) {
+        WriteINI(QStringLiteral("Web"), QStringLiteral("SupportEmail"), QString::fromLatin1(c.supportEmail),
+                 QStringLiteral("veltora.ini"));
         FrmAdminSession f;
         f.Form_Load();
         EXPECT_FALSE(f.CmdResetKeyCode->isHidden());

@@ -218,20 +218,23 @@ TEST_F(EstimatePrintoutTest, PageHeadsLieOnTheirBackgroundPictures) {
 
 TEST_F(EstimatePrintoutTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
     QPlainTextEdit text;
-    text.setPlainText(Write({priced("Track", 10)}).remove('\r'));
+    text.setPlainText(Write({priced("Track", 10), priced("Hooks", 2), priced("Pole", 30)}).remove('\r'));
     FrmEstimatingForm1 window;
     window.SetJob(&text, QStringLiteral("VIEW ONLY"));
     window.txtEntry[0]->setText("OR-00041-Est/P");
     window.Form_Load();
     window.Form_Activate();
+    window.MSHFlexGrid1->setCurrentCell(1, kDescription);
 
     setup().cancel = true;
     window.CmdPrintEPR_Click();
     EXPECT_TRUE(docs().empty());
+    EXPECT_EQ(window.MSHFlexGrid1->currentRow(), 1) << "nothing printed: the line stays";
     setup().cancel = false;
     preview().answers = {false};
     window.CmdPrintEP_Click();
     ASSERT_EQ(docs().size(), 1u);
+    EXPECT_EQ(window.MSHFlexGrid1->currentRow(), 3) << "the printout leaves the last line current";
     EXPECT_TRUE(pageTexts()[0].contains("Estimate Report ID: OR-00041-Est/P")) << "priced after the cancel";
     EXPECT_FALSE(window.MSHFlexGrid1->CellBackColor(1, kDescription).isValid()) << "the highlight is cleared";
 

@@ -160,6 +160,42 @@ TEST_F(FrmCurtainsAEItemsTest, TheSelectedItemFillsTheBoxesAboveTheGrid) {
     EXPECT_EQ(e->txtEntry[6]->text(), "");
 }
 
+TEST_F(FrmCurtainsAEItemsTest, ActivationShowsTheSelectedItemAndTheSaveWritesItsRoomStyleAndHeading) {
+    addJob(7, "Jones");
+    setJob(7, "Room", "Old room");
+    setJob(7, "Style", "Old style");
+    setJob(7, "Heading", "Old heading");
+    setJob(7, "Memo2",
+           "1.00|A|Lounge~Pencil Pleat~Tape~|CurtainWizard|C1||\r\n"
+           "2.00|B|Bed~Eyelet~Rings~|CurtainWizard|C2||\r\n");
+    FrmCurtainsAE editor;
+    editor.State = 1;
+    editor.PK = 7;
+    ASSERT_TRUE(editor.Form_Load());
+    const auto boxes = [&editor] {
+        return QStringList{editor.txtEntry[2]->text(), editor.txtEntry[3]->text(),
+                           editor.txtEntry[4]->text()};
+    };
+    editor.Form_Activate();
+    EXPECT_EQ(boxes(), (QStringList{"Lounge", "Pencil Pleat", "Tape"})); // the first item until one is picked
+    // Another item picked, then a modal window closes over the editor.
+    editor.MSFlexGrid2->setCurrentCell(2, 0);
+    editor.Form_Activate();
+    EXPECT_EQ(boxes(), (QStringList{"Bed", "Eyelet", "Rings"}));
+    editor.cmdSave_Click();
+    EXPECT_EQ(job(7, "Room || '|' || Style || '|' || Heading"), "Bed|Eyelet|Rings");
+
+    // A job without items keeps the values it has.
+    addJob(8, "Smith");
+    setJob(8, "Room", "Study");
+    FrmCurtainsAE plain;
+    plain.State = 1;
+    plain.PK = 8;
+    ASSERT_TRUE(plain.Form_Load());
+    plain.Form_Activate();
+    EXPECT_EQ(plain.txtEntry[2]->text(), "Study");
+}
+
 TEST_F(FrmCurtainsAEItemsTest, EditItemReopensTheWizardOfTheItemsTag) {
     const QStringList windows = {"MainWizard",     "FrmTieBacksWizard", "WizardPelmet",   "WizardTemp",
                                  "WizardCushions", "WizardForBlinds",   "WizardNewBlinds"};

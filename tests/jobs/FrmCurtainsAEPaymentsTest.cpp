@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -311,6 +312,26 @@ TEST_F(JobPaymentsTest, TheCheckListReadsWritesAndCopiesItsTicks) {
     e->SaveCheckList();
     EXPECT_EQ(e->TextCheckList->text(), "011000000000");
     EXPECT_EQ(e->TxtBookAccessData->text(), "011000000000");
+}
+
+TEST_F(JobPaymentsTest, ActivationTicksTheSavedCopyAndTheHiddenCompileOptionRereadsTheTicks) {
+    auto e = editor(0);
+    e->TxtBookAccessData->setText("100000000010");
+    e->CheckList1[5]->setChecked(true);
+    e->Form_Activate();
+    EXPECT_EQ(ticks(*e).join(""), "100001000010"); // ticked, never unticked
+
+    // "Compile Product list. " losing the focus writes the ticks to the list and reads them back.
+    QCheckBox* compileProducts = nullptr;
+    for (QCheckBox* box : e->findChildren<QCheckBox*>("Check7"))
+        if (box->property("Index").toInt() == 1)
+            compileProducts = box;
+    ASSERT_NE(compileProducts, nullptr);
+    e->TextCheckList->setText("111111111111");
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(compileProducts, &out);
+    EXPECT_EQ(e->TextCheckList->text(), "100001000010");
+    EXPECT_EQ(ticks(*e).join(""), "100001000010");
 }
 
 TEST_F(JobPaymentsTest, CaptionsComeFromTheCheckListFileAndItsDialogChangesThemForTheJob) {

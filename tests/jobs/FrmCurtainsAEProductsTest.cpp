@@ -340,4 +340,19 @@ TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
     EXPECT_EQ(e->txtCusCP->text(), "Bob");
 }
 
+TEST_F(FrmCurtainsAEProductsTest, TheHiddenCancelAsksOnOneLineOnlyAfterAChange) {
+    // Unchanged: it closes without a question.
+    e->cmdCancel_Click();
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(e->result(), int(QDialog::Rejected));
+
+    add("Track", "1", "10");
+    prompts().answerMsg(vb::vbNo);
+    e->cmdCancel_Click();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].prompt, "Information has changed. Do you want to save this estimate?");
+    EXPECT_EQ(prompts().shown()[0].title, "Save Information...");
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation);
+}
+
 } // namespace

@@ -145,13 +145,14 @@ TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
         "'OR-00005', '01-Jan-2020', '2020-01-01 10:00:00', 2, 'Ann', 'Mrs', 'C00009', '9', '1, Lane, AB1', "
         "'1', 'AB1', 'Mill Lane', 'Bob', '0123', '0777', 'ann@example.com', 'Voiles', 'JOB LIVE', -1, "
         "'Web', '01-Mar-2026', '02-Mar-2026', '1,250.00', '17.5', '17.5', 'Lounge', '120', '90', "
-        "'line 1\r\nline 2', 'm7', 'NOTE: thanks', '100000000001', 'p|', 'i|', 'e|', 'N', '01-Feb-2026', "
+        "'line 1\r\nline 2', 'm7', 'NOTE: thanks', '100000000001', 'p|', "
+        "'1.00|A|Lounge~~~120~90~|CurtainWizard|C1||', 'e|', 'N', '01-Feb-2026', "
         "'25.00', 'cash', '05-May-2026', '10.00')");
     auto e = editor(1, 5);
     EXPECT_EQ(e->windowTitle(), "Edit Entry");
     EXPECT_EQ(e->TxtStatus->text(), "EDIT");
     EXPECT_EQ(e->txtEntry[1]->text(), "Ann");
-    EXPECT_EQ(e->txtEntry[5]->text(), "120");
+    EXPECT_EQ(e->txtEntry[5]->text(), "120"); // the job's item shows its room and sizes
     EXPECT_EQ(e->txtEntry7->toPlainText(), "line 1\nline 2");
     EXPECT_EQ(e->TxtFixedVatRate->text(), "17.5"); // the job's own rate, not the company's 20
     EXPECT_TRUE(e->Option1[2]->isChecked());

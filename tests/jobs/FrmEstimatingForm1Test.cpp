@@ -537,6 +537,10 @@ TEST_F(FrmEstimatingForm1Test, TheHiddenButtonsNumberTheEstimateAndChangeTheCust
     prompts().answerMsg(vb::vbNo);
     w->cmdReset_Click();
     EXPECT_EQ(prompts().shown().back().title, "Delete Item...");
+    EXPECT_EQ(prompts().shown().back().prompt,
+              "Deleting Customers Details  Are You Sure? \r\n"
+              "Putting in a new Customers Details could change a Jobs Estimate for this customer.");
+    EXPECT_EQ(prompts().shown().back().style, vb::vbYesNo | vb::vbDefaultButton2);
     EXPECT_EQ(w->CusID->text(), "C00007");
     prompts().answerMsg(vb::vbYes);
     w->cmdReset_Click();

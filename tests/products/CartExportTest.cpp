@@ -28,8 +28,8 @@ TEST_F(CartExportTest, GoldenLineWithEscapedTextsAndAPlainPrice) {
                   "VALUES (NULL , 'R1', '1', 'Rose 12', '', '0', '20.00', 'Acme Rose 12 (Print)', '3', '0', "
                   "'0', '0', '0', '0', '', '0.000', '1', '0', '0');");
     const QString odd = CartInsertLine({"O'Neil", "Rose\\12", "R'1", "two\r\nlines", "1,234.50"}, "3");
-    EXPECT_TRUE(odd.contains("'R\\'1', '1', 'Rose\\\\12'")) << odd.toStdString();
-    EXPECT_TRUE(odd.contains("'1234.50', 'O\\'Neil Rose\\\\12 (two\\r\\nlines)'")) << odd.toStdString();
+    EXPECT_TRUE(odd.contains("'R''1', '1', 'Rose\\\\12'")) << odd.toStdString();
+    EXPECT_TRUE(odd.contains("'1234.50', 'O''Neil Rose\\\\12 (two\\r\\nlines)'")) << odd.toStdString();
 
     EXPECT_EQ(StoreSqlString(QString("a") + QChar(0) + "b" + QChar(0x1A)), "a\\0b\\Z");
 }

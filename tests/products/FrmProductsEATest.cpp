@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -148,6 +149,30 @@ TEST_F(ProductEditorTest, LeavingABoxNormalisesMoneyAndSetsTheAvailability) {
     EXPECT_EQ(e->Combo3->currentText(), "Advance Order");
     leave(*e, 8, "");
     EXPECT_EQ(e->txtEntry[8]->text(), "0.00");
+
+    // Leaving the remarks resets the availability and works the prices out again.
+    leave(*e, 5, "3");
+    e->txtEntry[8]->setText("200");
+    e->txtEntry_GotFocus(11);
+    e->txtEntry_LostFocus(11);
+    EXPECT_EQ(e->TxtAvailable->text(), "advance");
+    EXPECT_EQ(e->Combo3->currentText(), "Advance Order");
+    EXPECT_EQ(e->TxtRRP->text(), "200.00");
+    EXPECT_EQ(e->txtFields[6]->text(), "180.00");
+    EXPECT_TRUE(e->cmdSave->isDefault());
+}
+
+TEST_F(ProductEditorTest, ChoosingAnAvailabilityCaptionSetsItsCode) {
+    auto e = editor(0);
+    const std::pair<const char*, const char*> cases[] = {{"In Stock", "instock"},
+                                                         {"Out of Stock", "outof"},
+                                                         {"Info Only", "info"},
+                                                         {"Advance Order", "advance"}};
+    for (const auto& [caption, code] : cases) {
+        e->Combo3->setCurrentText(caption);
+        e->Combo3_Click();
+        EXPECT_EQ(e->TxtAvailable->text(), code) << caption;
+    }
 }
 
 TEST_F(ProductEditorTest, ACallersProductIsHandedBackAndClosesTheEditor) {
@@ -265,8 +290,9 @@ TEST_F(ProductEditorTest, TheDetailsPageIsWrittenViewedAndUnlinked) {
     EXPECT_EQ(e->TxtDetailsPage->text(), "\\store\\details\\0007.htm");
     QStringList lines;
     ASSERT_TRUE(rt::ReadTextLines(page, lines));
-    EXPECT_EQ(lines.size(), 13);
-    EXPECT_TRUE(lines[6].contains("src=\"../images/Temp.jpg\""));
+    EXPECT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines[2], "<meta charset=\"utf-8\">");
+    EXPECT_TRUE(lines[7].contains("src=\"../images/Temp.jpg\""));
     EXPECT_EQ(messages().last(), page + " Has been updated");
 
     // An existing page is replaced only on Yes; No still keeps the link.

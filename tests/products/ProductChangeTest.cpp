@@ -4,9 +4,12 @@
 #include "products/FrmProductChange.h"
 #include "tests/core/data/MainDatabaseTest.h"
 
+#include "core/data/AutoSearch.h"
+#include "core/data/frmSearch.h"
 #include "core/data/modFunction.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
 #include "platform/ui/VbInput.h"
 
 #include <QComboBox>
@@ -15,6 +18,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <memory>
 
@@ -145,6 +149,23 @@ protected:
         form.Combo2->setCurrentIndex(int(option));
         form.Combo2_Click();
     }
+    // "Compile Online Store": its preset search, fixed on the products in the store, confirmed
+    // with OK (or closed by its close box).
+    static void chooseCompile(FrmProductChange& form, bool confirmSearch = true) {
+        ui::PushModalHandler([confirmSearch](QDialog& d) {
+            auto& search = dynamic_cast<frmSearch&>(d);
+            EXPECT_EQ(search.cmbFields->currentText(), "InStoreOnline");
+            EXPECT_EQ(search.txtFilter[0]->text(), "YES");
+            EXPECT_EQ(search.cmbOperation[0]->currentText(), "contains");
+            for (QWidget* fixed : std::initializer_list<QWidget*>{search.cmbFields, search.txtFilter[0],
+                                                                  search.cmbOperation[0], search.cmdCancel})
+                EXPECT_FALSE(fixed->isEnabled()) << fixed->objectName().toStdString();
+            if (confirmSearch)
+                search.cmdOk_Click();
+            return search.result();
+        });
+        choose(form, ChangeOption::CompileStore);
+    }
     static void tick(FrmProductChange& form, std::initializer_list<int> rows) {
         for (int r : rows)
             form.lvList->ListItems().Item(r)->SetChecked(true);
@@ -232,6 +253,23 @@ TEST_F(ProductChangeTest, ApplyChangesOnlyTickedRowsThenShowsTheWholeListUnticke
     EXPECT_EQ(stored(3, "OnlinePrice"), "2002.00");
     EXPECT_EQ(form.lvList->ListItems().Count(), 4);
     EXPECT_EQ(ticked(form), 0);
+
+    // An empty box: the search dialog waits for a value, fixed on the supplier name.
+    form.Text3->setText(QStringLiteral("  "));
+    ui::PushModalHandler([&form](QDialog& d) {
+        auto& search = dynamic_cast<AutoSearch&>(d);
+        EXPECT_EQ(search.cmbFields->currentText(), "SName");
+        EXPECT_FALSE(search.cmbFields->isEnabled());
+        EXPECT_EQ(search.cmbOperation[0]->currentText(), "contains");
+        EXPECT_FALSE(search.cmbOperation[0]->isEnabled());
+        search.Form_Activate();
+        EXPECT_EQ(form.lvList->ListItems().Count(), 4); // not applied: no value yet
+        search.txtFilter[0]->setText(QStringLiteral("Oth"));
+        search.cmdOk_Click();
+        return search.result();
+    });
+    form.Text3_KeyPress(vb::vbKeyReturn);
+    EXPECT_EQ(form.lvList->ListItems().Count(), 1);
 }
 
 TEST_F(ProductChangeTest, AFailingApplyChangesNothing) {
@@ -303,7 +341,7 @@ TEST_F(ProductChangeTest, CompileWritesTheStoreFileFillsDefaultsAndTakesUnticked
     FrmProductChange& form = open();
 
     prompts().answerMsg(vb::vbOK);
-    choose(form, ChangeOption::CompileStore);
+    chooseCompile(form);
     EXPECT_EQ(prompts().shown().back().title, "Compile Online Store");
     ASSERT_EQ(form.lvList->ListItems().Count(), 3); // 42, 43, 44: "yes" counts
     EXPECT_EQ(ticked(form), 3);
@@ -334,6 +372,16 @@ TEST_F(ProductChangeTest, CompileWritesTheStoreFileFillsDefaultsAndTakesUnticked
     EXPECT_EQ(form.lvList->ListItems().Count(), 4); // unfiltered again
 }
 
+TEST_F(ProductChangeTest, TheCompilesSearchClosedByItsCloseBoxLeavesTheWholeListTicked) {
+    add(1, {{"SName", "Acme"}, {"InStoreOnline", "YES"}});
+    add(2, {{"SName", "Beta"}, {"InStoreOnline", "NO"}});
+    FrmProductChange& form = open();
+    prompts().answerMsg(vb::vbOK);
+    chooseCompile(form, false);
+    EXPECT_EQ(form.lvList->ListItems().Count(), 2);
+    EXPECT_EQ(ticked(form), 2);
+}
+
 TEST_F(ProductChangeTest, ACompileThatCannotWriteItsFileChangesNothing) {
     add(1, {{"SName", "Acme"}, {"InStoreOnline", "YES"}});
     add(2, {{"SName", "Beta"}, {"InStoreOnline", "YES"}});
@@ -343,7 +391,7 @@ TEST_F(ProductChangeTest, ACompileThatCannotWriteItsFileChangesNothing) {
     blocker.close();
     FrmProductChange& form = open();
     prompts().answerMsg(vb::vbOK);
-    choose(form, ChangeOption::CompileStore);
+    chooseCompile(form);
     form.lvList->ListItems().Item(2)->SetChecked(false);
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);
@@ -353,13 +401,40 @@ TEST_F(ProductChangeTest, ACompileThatCannotWriteItsFileChangesNothing) {
     EXPECT_EQ(stored(2, "InStoreOnline"), "YES");
 }
 
+TEST_F(ProductChangeTest, ACompileRefusedAtCommitKeepsTheStoreFileThereWas) {
+    add(1, {{"SName", "Acme"}, {"InStoreOnline", "YES"}});
+    ASSERT_TRUE(QDir().mkpath(rt::AppPath() + QStringLiteral("/store")));
+    {
+        QFile old(StoreFilePath(rt::AppPath()));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old\r\n");
+    }
+    // Every product change leaves a reference that is only checked, and refused, at commit.
+    CN.Execute(QStringLiteral("CREATE TABLE Parent (Id INTEGER PRIMARY KEY)"));
+    CN.Execute(QStringLiteral(
+        "CREATE TABLE Child (ParentId INTEGER REFERENCES Parent(Id) DEFERRABLE INITIALLY DEFERRED)"));
+    CN.Execute(QStringLiteral("CREATE TRIGGER RefuseAtCommit AFTER UPDATE ON tbl_AR_Products BEGIN "
+                              "INSERT INTO Child VALUES (99); END"));
+    FrmProductChange& form = open();
+    prompts().answerMsg(vb::vbOK);
+    chooseCompile(form);
+    confirm();
+    form.CommandPass(QStringLiteral("Delete"));
+    EXPECT_TRUE(prompts().messages().back().contains("FOREIGN KEY"))
+        << prompts().messages().back().toStdString();
+    EXPECT_EQ(storeFile(), (QStringList{"old", ""}));
+    EXPECT_EQ(stored(1, "Category"), "<null>");
+    EXPECT_EQ(QDir(rt::AppPath() + QStringLiteral("/store")).entryList(QDir::Files),
+              QStringList{"dbase.txt"});
+}
+
 TEST_F(ProductChangeTest, NewStoreIdsEndWithTheRowNumberOnThePage) {
     for (int pk = 1; pk <= 7; ++pk)
         add(pk,
             {{"SName", "P"}, {"InStoreOnline", "YES"}, {"RandomNumberID", pk == 3 || pk == 7 ? "" : "KEEP"}});
     FrmProductChange& form = open();
     prompts().answerMsg(vb::vbOK);
-    choose(form, ChangeOption::CompileStore);
+    chooseCompile(form);
     confirm();
     form.CommandPass(QStringLiteral("Delete"));
     EXPECT_TRUE(

@@ -54,6 +54,7 @@ TEST(ProductStoreLine, OptionsAreTheLinesEndedByABreak) {
         {"Red", ""},
         {"", ""},
         {"\r\n", "~"},
+        {"Red~Rose\r\n~Blue\r\n", "~Red Rose~ Blue"},
     };
     for (const auto& [options, encoded] : cases)
         EXPECT_EQ(EncodeOptions(options), encoded) << options;
@@ -70,26 +71,28 @@ TEST(ProductStoreLine, IdentifierIsEighteenLettersWithoutLowerCaseAThenTheRecord
     EXPECT_EQ(seen.size(), 50); // drawn afresh each time, not repeated within a clock tick
 }
 
-TEST(ProductStoreLine, DetailsPageHasThirteenLinesAndEscapesWhatIsNotHtml) {
+TEST(ProductStoreLine, DetailsPageDeclaresUtf8AndEscapesWhatIsNotHtml) {
     EXPECT_EQ(DetailsPageLink("0042"), "\\store\\details\\0042.htm");
     const QStringList page = DetailsPageLines("0042", "", "<b>Rose</b>", "www.example.com");
-    ASSERT_EQ(page.size(), 13);
+    ASSERT_EQ(page.size(), 14);
     EXPECT_EQ(page[0], "<html>");
-    EXPECT_EQ(page[2],
+    EXPECT_EQ(page[1], "<head>");
+    EXPECT_EQ(page[2], "<meta charset=\"utf-8\">");
+    EXPECT_EQ(page[3],
               "<!--This web page was made automatically by Veltora Shopping Cart System www.example.com -->");
-    EXPECT_EQ(page[3], "<title>Details Page 0042</title>");
+    EXPECT_EQ(page[4], "<title>Details Page 0042</title>");
     EXPECT_EQ(
-        page[6],
+        page[7],
         "<p align=\"center\"><img border=\"0\" src=\"../images/Temp.jpg\" width=\"314\" height=\"302\"></p>");
-    EXPECT_EQ(page[7], "<p align=\"center\">Detail Page for Item: 0042 </p>");
-    EXPECT_EQ(page[8], "<p align=\"center\"><b>Rose</b></p>");
-    EXPECT_EQ(page[11], page[2]);
-    EXPECT_EQ(page[12], "</html>");
+    EXPECT_EQ(page[8], "<p align=\"center\">Detail Page for Item: 0042 </p>");
+    EXPECT_EQ(page[9], "<p align=\"center\"><b>Rose</b></p>");
+    EXPECT_EQ(page[12], page[3]);
+    EXPECT_EQ(page[13], "</html>");
 
     const QStringList odd = DetailsPageLines("<42>", "a \"b\"&c.jpg", "", "x-->y");
-    EXPECT_EQ(odd[3], "<title>Details Page &lt;42&gt;</title>");
-    EXPECT_EQ(odd[6],
+    EXPECT_EQ(odd[4], "<title>Details Page &lt;42&gt;</title>");
+    EXPECT_EQ(odd[7],
               "<p align=\"center\"><img border=\"0\" src=\"../images/a%20%22b%22%26c.jpg\" width=\"314\" "
               "height=\"302\"></p>");
-    EXPECT_FALSE(odd[2].mid(4).contains("-->y"));
+    EXPECT_FALSE(odd[3].mid(4).contains("-->y"));
 }

@@ -3,14 +3,19 @@
 #include "products/frmProduct.h"
 #include "core/data/AutoSearch.h"
 #include "core/data/EditorMessages.h"
+#include "platform/print/Fonts.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "products/FrmProductsEA.h"
 #include "tests/products/ProductsFixture.h"
+#include "tests/reports/ReportTest.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -117,6 +122,36 @@ TEST_F(ProductListTest, QuickSearchesFilterByTheirFieldWithTheTextBound) {
     list.Text_KeyPress(3);
     EXPECT_EQ(column(list, 1), QStringList({"Acme"}));
     EXPECT_EQ(list.Text3->text(), "Acme");
+}
+
+TEST_F(ProductListTest, APrintoutShowsCompilingAndTheRowsDrawnWhileItIsDrawn) {
+    print::InstallFontSubstitutions();
+    print::SetInstalledPrintersSource([] { return QStringList(); });
+    print::ResetCurrentPrinter();
+    test::ReportRecorder reports;
+    reports.Install();
+    for (int pk = 1; pk <= 3; ++pk)
+        addProduct(pk, "Acme", QStringLiteral("Rose %1").arg(pk), QStringLiteral("R%1").arg(pk), "20.00");
+    frmProduct& list = open();
+    EXPECT_EQ(list.lblCompiling->text(), "Compiling:");
+    EXPECT_TRUE(list.lblCompiling->isHidden());
+    EXPECT_TRUE(list.ProgressBar1->isHidden());
+    QStringList seen; // what the window shows as each row is drawn
+    QObject::connect(list.ProgressBar1, &QProgressBar::valueChanged, &list, [&](int drawn) {
+        seen << QStringLiteral("%1%2/%3")
+                    .arg(list.lblCompiling->isVisibleTo(&list) && list.ProgressBar1->isVisibleTo(&list) ? "+"
+                                                                                                        : "-")
+                    .arg(drawn)
+                    .arg(list.ProgressBar1->maximum());
+    });
+    reports.preview().answers.push_back(false);
+    list.PrintReport2();
+    EXPECT_EQ(seen, (QStringList{"+0/3", "+1/3", "+2/3", "+3/3"}));
+    EXPECT_TRUE(list.lblCompiling->isHidden());
+    EXPECT_TRUE(list.ProgressBar1->isHidden());
+    reports.Remove();
+    print::ResetCurrentPrinter();
+    print::SetInstalledPrintersSource(nullptr);
 }
 
 TEST_F(ProductListTest, TheCartFileNeedsACategoryAndTakesTheRowsOnView) {

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -109,6 +110,14 @@ TEST_F(InvoicePrintingTest, TheOptionsHangTogether) {
     e->chkFootNote->setChecked(true);
     e->chkFootNote_Click();
     EXPECT_TRUE(e->TxtFootNote->isEnabled());
+
+    // The business-details footer option stands ticked on the tab and keeps what the user sets.
+    EXPECT_EQ(e->chkBusinessFooter->text(), "Print Business details to the bottom of the printout");
+    EXPECT_TRUE(e->chkBusinessFooter->isVisibleTo(e->SSTab1->widget(2)));
+    EXPECT_TRUE(e->chkBusinessFooter->isChecked());
+    e->chkBusinessFooter->click();
+    EXPECT_FALSE(e->chkBusinessFooter->isChecked());
+    EXPECT_TRUE(prompts().shown().size() == 1u); // only the pre-printed paper's note
 }
 
 TEST_F(InvoicePrintingTest, TheFirstPrintMarksTheDocumentEvenWhenTheSetUpIsCancelled) {

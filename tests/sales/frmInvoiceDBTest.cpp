@@ -12,10 +12,12 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTextCursor>
 
 namespace {
 
@@ -362,6 +364,31 @@ TEST_F(InvoiceDBTest, APostedDocumentReopensLockedAndKeepsOnlyItsRemarksAndPrint
     EXPECT_EQ(invoice(3, "Remarks || '|' || Posted || '|' || Status || '|' || LastUserFK"),
               "line 1\r\nline 2|Y|INVOICE|7");
     EXPECT_NE(invoice(3, "DateModified"), "<null>");
+}
+
+TEST_F(InvoiceDBTest, RemarksTakeAtMost255CharactersTypedOrPastedButKeepALongerStoredText) {
+    addInvoice(3, "INVOICE", "N", "12", "Pole|1|12.00|12.00|\r\n");
+    CN.Execute(
+        QStringLiteral("UPDATE tbl_AR_Invoice SET Remarks = '%1' WHERE PK = 3").arg(QString(300, 'r')));
+    auto e = editor(1, 3);
+    EXPECT_EQ(e->txtRemarks->toPlainText(), QString(300, 'r')); // opening shortens nothing
+
+    e->txtRemarks->setPlainText(QString(250, 'a'));
+    e->txtRemarks->moveCursor(QTextCursor::End);
+    for (const QChar c : QStringLiteral("bcdefgh")) { // typed
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e->txtRemarks, &key);
+    }
+    EXPECT_EQ(e->txtRemarks->toPlainText(), QString(250, 'a') + "bcdef");
+
+    // A paste in the middle keeps its head and the text after it.
+    e->txtRemarks->setPlainText(QStringLiteral("startend"));
+    QTextCursor at = e->txtRemarks->textCursor();
+    at.setPosition(5);
+    e->txtRemarks->setTextCursor(at);
+    e->txtRemarks->insertPlainText(QString(300, 'p'));
+    EXPECT_EQ(e->txtRemarks->toPlainText(), "start" + QString(247, 'p') + "end");
+    EXPECT_EQ(e->txtRemarks->textCursor().position(), 252);
 }
 
 TEST_F(InvoiceDBTest, TheAccountCheckOpensTheCustomerOrSaysItCannot) {

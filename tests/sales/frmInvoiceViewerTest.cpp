@@ -3,11 +3,15 @@
 #include "sales/frmInvoiceViewer.h"
 #include "core/CurrentUser.h"
 #include "core/data/ListWindow.h"
+#include "core/data/frmSearch.h"
 #include "jobs/ICustomerAccount.h"
 #include "jobs/frmCustomerAE.h"
+#include "platform/ui/ModalRunner.h"
 #include "sales/frmPaymentsDB.h"
 #include "tests/sales/SalesFixture.h"
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -86,6 +90,36 @@ TEST_F(InvoiceViewerTest, EightyRowsAreTotalledInFullThoughAPageShowsSeventyFive
     EXPECT_EQ(viewer.lvList->ListItems().Item(1)->Text(), "TRA20260315-80"); // newest first
     EXPECT_EQ(totals(viewer), (QStringList{"800.00", "0.00", "-800.00"}));
     EXPECT_EQ(viewer.List->lblTitle->text(), "Account History");
+}
+
+TEST_F(InvoiceViewerTest, OpeningShowsThePresetSearchForTheCustomerToConfirm) {
+    addTransaction(1, QStringLiteral("C00012"), 10.0, db::Variant());
+    EditorDouble editor(QStringLiteral("C00012"));
+    frmInvoiceViewer viewer;
+    viewer.SetEditor(&editor);
+    int shown = 0;
+    ui::PushModalHandler([&shown](QDialog& d) {
+        ++shown;
+        auto& search = dynamic_cast<frmSearch&>(d);
+        EXPECT_EQ(search.windowTitle(), "Searching for Customers payment details...");
+        EXPECT_EQ(search.cmbFields->currentText(), "CustomersID");
+        EXPECT_EQ(search.cmbOperation[0]->currentText(), "contains");
+        EXPECT_EQ(search.txtFilter[0]->text(), "C00012");
+        for (QWidget* fixed : std::initializer_list<QWidget*>{search.cmbFields, search.cmbOperation[0],
+                                                              search.txtFilter[0], search.cmdCancel})
+            EXPECT_FALSE(fixed->isEnabled()) << fixed->objectName().toStdString();
+        search.cmdOk_Click();
+        return search.result();
+    });
+    viewer.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(viewer.lvList->ListItems().Count(), 1);
+    EXPECT_EQ(totals(viewer), (QStringList{"10.00", "0.00", "-10.00"}));
+    viewer.hide();
+    viewer.show(); // shown again: no second search
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(InvoiceViewerTest, CloseHandsTheTotalsBackAndTheCloseBoxDoesNot) {

@@ -14,9 +14,12 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -107,6 +110,16 @@ TEST_F(PlannerTest, WithoutStaffThePlannerRefusesToOpen) {
     EXPECT_EQ(prompts().messages(),
               QStringList{"There are no available staff records setup to use this scheduling option \n"
                           "Please setup your staff/Outworkers records first, then run this option again"});
+}
+
+TEST_F(PlannerTest, TheGridShowsEveryColumnAndSlotWithoutScrollingAtTheOpeningSize) {
+    auto p = open();
+    p->show();
+    p->layout()->activate();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(p->ListView2->horizontalScrollBar()->maximum(), 0) << p->ListView2->width();
+    EXPECT_EQ(p->ListView2->verticalScrollBar()->maximum(), 0) << p->ListView2->height();
+    EXPECT_LE(p->ListView2->header()->length(), p->ListView2->viewport()->width());
 }
 
 TEST_F(PlannerTest, ABookingShowsInItsSlotAfterReopeningAndOnlyOnItsDayAndStaff) {

@@ -8,10 +8,12 @@
 #include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"
 #include "tests/suppliers/SuppliersFixture.h"
+#include "tests/support/TextFits.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -122,6 +124,19 @@ TEST_F(SupplierEditorTest, LoadingShowsTheSummaryAsMoneyAndNullsAsZero) {
     EXPECT_EQ(supplier(5, "Balance"), "1234.5");
     EXPECT_EQ(supplier(5, "LastUserFK"), "3");
     EXPECT_EQ(e->result(), QDialog::Accepted);
+}
+
+TEST_F(SupplierEditorTest, TheAccountSummaryShowsItsAmountsWholeAtTheOpeningSize) {
+    addSupplier(5, "Silks Ltd", 1500);
+    auto e = editor(1, 5);
+    e->Text1->setText("1,500.00");
+    e->Text2->setText("1,500.00");
+    e->show();
+    e->layout()->activate();
+    for (const QLineEdit* box : {e->TxtBalance, e->Text1, e->Text2}) {
+        EXPECT_EQ(box->text(), "1,500.00");
+        EXPECT_TRUE(test::ShowsWholeText(*box)) << box->objectName().toStdString() << " " << box->width();
+    }
 }
 
 // A refused write is reported and logged; the editor keeps what was typed.

@@ -8,6 +8,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/JobTest.h"
+#include "tests/support/TextFits.h"
 #include "wizards/FrmTieBacksWizard.h"
 #include "wizards/WizardCushions.h"
 #include "wizards/WizardForBlinds.h"
@@ -22,6 +23,7 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,6 +104,16 @@ TEST_F(ItemWizardsTest, ANewBlindStartsEmptyAndNumbered) {
     EXPECT_TRUE(w->CmdUpdateAndClose->isHidden());
     // The made-from list is hidden, so its prompt is what the record keeps.
     EXPECT_EQ(wizarditems::ReadRecord(w->Record(), 23).value(4), "Select made from");
+}
+
+TEST_F(ItemWizardsTest, TheItemNumberAndDateAreShownWholeAtTheOpeningSize) {
+    auto w = open<WizardForBlinds>();
+    w->HPtxtFields[1]->setText("SB20261214-1");
+    w->HPtxtFields[3]->setText("14-Dec-2026");
+    w->show();
+    w->layout()->activate();
+    for (const QLineEdit* box : {w->HPtxtFields[1], w->HPtxtFields[3]})
+        EXPECT_TRUE(test::ShowsWholeText(*box)) << box->text().toStdString() << " " << box->width();
 }
 
 TEST_F(ItemWizardsTest, TheBlindPriceFollowsItsBoxes) {
