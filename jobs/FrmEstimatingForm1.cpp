@@ -2,9 +2,9 @@
 
 #include "core/BusinessInfo.h"
 #include "core/data/ModificationHistory.h"
-#include "core/data/Session.h"
-#include "core/data/modADO.h"
 #include "core/data/modFunction.h"
+#include "core/model/Session.h"
+#include "core/model/modADO.h"
 #include "jobs/EstimatePrintout.h"
 #include "jobs/IJobItemSink.h"
 #include "platform/db/Recordset.h"

@@ -1,6 +1,6 @@
 #include "wizards/WizardItems.h"
 
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "jobs/IJobItemSink.h"
 #include "platform/runtime/VbFormat.h"
 
