@@ -7,7 +7,8 @@ namespace rt {
 // Copies a file whole, replacing `to` if it exists. The copy is written beside `to` and
 // renamed over it only when every byte was written and flushed, so a failed copy (an
 // unreadable source, a full disk) returns false, sets `error` and leaves any old `to` as it
-// was. `to`'s folder must exist. Copying a file onto itself is refused, not truncated.
+// was; the reason names the file ("Cannot write '<to>': <why>"). `to`'s folder must exist. Copying a file
+// onto itself is refused, not truncated.
 bool CopyFileReplacing(const QString& from, const QString& to, QString* error = nullptr);
 
 // True when both names lead to the same existing file or folder (through links, or letter

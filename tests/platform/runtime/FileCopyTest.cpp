@@ -73,9 +73,17 @@ TEST_F(FileCopyTest, AFailedCopyReportsAndLeavesTheOldFileAsItWas) {
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(test::FileSnapshot::Of(path("to/a.bmp")), before);
     }
-    // A target folder that is not there is reported, not made.
-    EXPECT_FALSE(rt::CopyFileReplacing(path("from/a.bmp"), path("nowhere/a.bmp")));
+    // No half-written copy is left beside the target.
+    EXPECT_EQ(QDir(path("to")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.bmp", "link.bmp"}));
+    // A target folder that is not there is reported, not made; the reason names the file.
+    QString error;
+    EXPECT_FALSE(rt::CopyFileReplacing(path("from/a.bmp"), path("nowhere/a.bmp"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write '") + path("nowhere/a.bmp") + "': "))
+        << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    EXPECT_FALSE(rt::CopyFileReplacing(path("from/none.bmp"), path("to/b.bmp"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot read '") + path("from/none.bmp") + "': "))
+        << error.toStdString();
 }
 
 TEST_F(FileCopyTest, SameFileFollowsLinksAndNeedsAnExistingFile) {
