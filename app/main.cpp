@@ -1,6 +1,6 @@
 // Veltora Orvil: options, the program folder, and the main window.
 #include "core/Main.h"
-#include "core/data/DatabaseFiles.h"
+#include "core/model/DatabaseFiles.h"
 #include "jobs/JobsForms.h"
 #include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
@@ -19,14 +19,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(rt::AppTitle());
     QApplication::setApplicationVersion(rt::AppVersion());
+    // Beside the program, installed, or in the source tree it was built from.
+    const QString resources =
+        rt::FindResourcesDir(QApplication::applicationDirPath(), QStringLiteral(VELTORA_INSTALLED_DATA),
+                             QStringLiteral(VELTORA_RESOURCES_DIR));
     // The program's own picture on every window, and the desktop entry that names it.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(VELTORA_RESOURCES_DIR "/veltora-orvil.png")));
+    QApplication::setWindowIcon(QIcon(resources + QStringLiteral("/veltora-orvil.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("veltora-orvil"));
     // Printouts name Windows fonts; map them to the installed metric-compatible ones.
     print::InstallFontSubstitutions();
 
     const QString home = rt::ChooseProgramFolder(QApplication::arguments());
-    if (!rt::SeedProgramFolder(home, QStringLiteral(VELTORA_RESOURCES_DIR))) {
+    if (!rt::SeedProgramFolder(home, resources)) {
         MsgBox(QStringLiteral("The program folder %1 cannot be created or filled.").arg(home),
                vb::vbCritical);
         return 1;

@@ -4,7 +4,7 @@
 // once (one transaction, one prepared insert) and kept beside the benchmark programs, in
 // a file named after its size and the schema it was made with, so later runs and every
 // repetition reuse it.
-#include "core/data/DatabaseFiles.h"
+#include "core/model/DatabaseFiles.h"
 #include "platform/db/Schema.h"
 
 #include <QCoreApplication>

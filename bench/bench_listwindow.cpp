@@ -8,7 +8,7 @@
 #include "bench/MedianReporter.h"
 #include "core/data/ListWindow.h"
 #include "core/data/SearchDialog.h"
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/Session.h"
+#include "core/model/Session.h"
 
 // The workroom's company details of the session.
 extern BusinessInfoRecord& BusinessInfo;

@@ -1,7 +1,7 @@
 #include "core/CompanyList.h"
 
-#include "platform/files/FileCopy.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/FileCopy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -66,7 +66,7 @@ Created CreateCompany(const QString& name) {
     }
     const QString source = rt::ResolvePath(QStringLiteral("veltoradata\\Db.mdb"));
     QString why;
-    if (!CopyOwnerOnlyFile(source, QDir(folder).filePath(QStringLiteral("Db.mdb")), &why)) {
+    if (!rt::CopyOwnerOnlyFile(source, QDir(folder).filePath(QStringLiteral("Db.mdb")), &why)) {
         QDir().rmdir(folder);
         out.status = Created::CopyFailed;
         out.error = why;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/Session.h"
+#include "core/model/Session.h"
 
 // The logged-in user of the session.
 extern CurrentUserRecord& CurrentUser;

@@ -3,7 +3,8 @@
 
 #include "core/Form4.h"
 #include "core/FrmNewJob.h"
-#include "core/data/modADO.h"
+#include "core/data/DataPrompts.h"
+#include "core/model/modADO.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
@@ -157,7 +158,7 @@ void FrmSReg::Form_Load() {
     // CN moves to the company list file; a connection still open elsewhere is released.
     CloseMainConnection();
     DbPath = rt::AppPath() + QStringLiteral("\\Dat\\Freg.mdb");
-    OpenMainConnection();
+    OpenMainConnection(AskRetryOpen);
     m_store.Open();
     setWindowTitle(rt::AppTitle() + QLatin1Char(' '));
     const int widths[] = {500, 2500, 4000};

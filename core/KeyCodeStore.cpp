@@ -2,8 +2,8 @@
 
 #include "core/KeyCodeChallenge.h"
 #include "core/PasswordHash.h"
-#include "core/data/DatabaseFiles.h"
-#include "core/data/modADO.h"
+#include "core/model/DatabaseFiles.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"

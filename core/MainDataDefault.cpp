@@ -2,8 +2,9 @@
 
 #include "core/BusinessInfo.h"
 #include "core/BusinessInfoStore.h"
-#include "core/data/modADO.h"
+#include "core/data/DataPrompts.h"
 #include "core/data/modFunction.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
@@ -14,7 +15,7 @@ class MainDataDefault final : public MainData {
 public:
     void SetDbPath(const QString& path) override { ::DbPath = path; }
     QString DbPath() const override { return ::DbPath; }
-    bool OpenMainConnection() override { return ::OpenMainConnection(); }
+    bool OpenMainConnection() override { return ::OpenMainConnection(AskRetryOpen); }
     void CloseMainConnection() override { ::CloseMainConnection(); }
 
     long CountRecords(const QString& table, const QString& condition) override {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NameDescriptionStore.h"
+#include "core/model/NameDescriptionStore.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,6 @@
 #include "core/SingleRowStore.h"
 
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 
 bool SingleRowStore::Open(rt::ErrorInfo* error) {
     try {

@@ -1,7 +1,7 @@
 #include "core/UserStore.h"
 
 #include "core/PasswordHash.h"
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 

@@ -1,9 +1,9 @@
 #include "core/VeltoraBackUp.h"
 #include "core/NamedButton.h"
 
-#include "platform/files/FileCopy.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/EndProgram.h"
+#include "platform/runtime/FileCopy.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -116,7 +116,7 @@ bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target,
             vb::vbYes)
             return false;
     }
-    if (!CopyFileReplacing(source, target, &error)) {
+    if (!rt::CopyFileReplacing(source, target, &error)) {
         MsgBox(QStringLiteral("There was an error:\n\n") + error, vb::vbCritical,
                QStringLiteral("Veltora Backup"));
         return false;

@@ -2,7 +2,7 @@
 
 #include "core/BusinessInfo.h"
 #include "core/data/EditorControls.h"
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "jobs/CustomerPicker.h"
 #include "jobs/LetterTags.h"
 #include "jobs/LetterToolBar.h"

@@ -2,10 +2,10 @@
 // its settings dialogs, and the hidden exchange-file frame.
 #include "jobs/FrmCurtainsAE.h"
 
-#include "core/data/AccountTotals.h"
 #include "core/data/ListWindow.h"
 #include "core/data/PaymentEntry.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/model/AccountTotals.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmUpdateCheckList.h"
 #include "jobs/JobExchangeFile.h"

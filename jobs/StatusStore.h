@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NameDescriptionStore.h"
+#include "core/model/NameDescriptionStore.h"
 
 // The job statuses' data, without widgets: the status editor's row, the status numbers
 // and the rule for deleting a status.

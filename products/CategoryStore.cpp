@@ -1,6 +1,6 @@
 #include "products/CategoryStore.h"
 
-#include "core/data/Session.h"
+#include "core/model/Session.h"
 #include "platform/db/Recordset.h"
 
 DeleteVerdict CategoryStore::CheckDelete(int pk) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/NameDescriptionStore.h"
+#include "core/model/NameDescriptionStore.h"
 
 // The product categories' data, without widgets: the category editor's row, the
 // category numbers and the rule for deleting a category.

@@ -1,8 +1,8 @@
 #include "products/FrmProductChange.h"
 #include "core/data/frmSearch.h"
 
-#include "core/data/modADO.h"
 #include "core/data/modFunction.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"

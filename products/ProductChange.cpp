@@ -1,9 +1,9 @@
 #include "products/ProductChange.h"
 
-#include "core/data/Session.h"
-#include "core/data/modADO.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/Session.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Variant.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/RecordStore.h"
+#include "core/model/RecordStore.h"
 
 #include <QString>
 #include <optional>

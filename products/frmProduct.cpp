@@ -2,7 +2,7 @@
 
 #include "core/data/EditorMessages.h"
 #include "core/data/ListExport.h"
-#include "core/data/Session.h"
+#include "core/model/Session.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"

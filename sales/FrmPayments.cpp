@@ -2,9 +2,9 @@
 
 #include "core/data/EditorMessages.h"
 #include "core/data/ListFillers.h"
-#include "core/data/modADO.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"

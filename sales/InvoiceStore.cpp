@@ -1,7 +1,7 @@
 #include "sales/InvoiceStore.h"
 
-#include "core/data/modADO.h"
 #include "core/data/modFunction.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 

@@ -3,7 +3,7 @@
 #include "core/data/ListFillers.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/frmFind.h"
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"

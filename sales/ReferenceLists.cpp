@@ -1,6 +1,6 @@
 #include "sales/ReferenceLists.h"
 
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "sales/frmInvoiceDB.h"
 
 #include "core/data/EditorControls.h"
-#include "core/data/modADO.h"
 #include "core/data/modFunction.h"
+#include "core/model/modADO.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"

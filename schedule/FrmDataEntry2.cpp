@@ -1,7 +1,7 @@
 #include "schedule/FrmDataEntry2.h"
 
-#include "core/data/DatabaseFiles.h"
-#include "core/data/modADO.h"
+#include "core/model/DatabaseFiles.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/runtime/AppPath.h"

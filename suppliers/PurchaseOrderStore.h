@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/PurchaseOrderEntry.h"
-#include "core/data/RecordStore.h"
+#include "core/model/RecordStore.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/AccountTotals.h"
-#include "core/data/RecordStore.h"
+#include "core/model/AccountTotals.h"
+#include "core/model/RecordStore.h"
 
 #include <QDate>
 #include <QDateTime>

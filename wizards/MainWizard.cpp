@@ -1,8 +1,8 @@
 #include "wizards/MainWizard.h"
 #include "core/CurtainOptions.h"
 
-#include "core/data/Session.h"
-#include "core/data/modADO.h"
+#include "core/model/Session.h"
+#include "core/model/modADO.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/shell/Shell.h"

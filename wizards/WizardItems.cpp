@@ -1,6 +1,7 @@
 #include "wizards/WizardItems.h"
 
 #include "core/data/EditorSave.h"
+#include "core/model/modADO.h"
 #include "jobs/IJobItemSink.h"
 #include "jobs/JobLines.h"
 #include "platform/runtime/VbFormat.h"

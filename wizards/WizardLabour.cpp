@@ -1,6 +1,6 @@
 #include "wizards/WizardLabour.h"
 
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"

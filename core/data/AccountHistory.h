@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/AccountTotals.h"
+#include "core/model/AccountTotals.h"
 
 #include <QDialog>
 

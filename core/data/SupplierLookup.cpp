@@ -1,6 +1,6 @@
 #include "core/data/SupplierLookup.h"
 
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/NSDataCombo.h"
 

@@ -1,7 +1,7 @@
 #include "core/data/modProcedure.h"
 
-#include "core/data/modADO.h"
 #include "core/data/modFunction.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
 #include "platform/ui/ControlTag.h"

@@ -58,6 +58,15 @@ QString ChooseProgramFolder(const QStringList& arguments) {
     return QDir(xdg).absoluteFilePath(QStringLiteral("veltora-orvil"));
 }
 
+QString FindResourcesDir(const QString& programDir, const QString& installedData, const QString& builtIn) {
+    const QDir dir(programDir);
+    for (const QString& candidate :
+         {dir.filePath(QStringLiteral("resources")), dir.filePath(installedData), builtIn})
+        if (!candidate.isEmpty() && QFileInfo(QDir::cleanPath(candidate)).isDir())
+            return QDir::cleanPath(candidate);
+    return QString();
+}
+
 bool SeedProgramFolder(const QString& folder, const QString& resourcesDir) {
     QDir root(folder);
     if (!root.mkpath(QStringLiteral(".")))

@@ -19,6 +19,12 @@ QString ChooseProgramFolder(const QStringList& arguments);
 // cannot be created or a file could not be copied (the others are still copied).
 bool SeedProgramFolder(const QString& folder, const QString& resourcesDir);
 
+// The folder of the files the program ships (templates, help documents, pick lists,
+// icons): "resources" beside the program, else the installed data folder
+// `installedData` (relative to the program's folder), else `builtIn`, the source tree's
+// folder the program was built from. "" when none of them exists.
+QString FindResourcesDir(const QString& programDir, const QString& installedData, const QString& builtIn);
+
 // Resolves a Windows-style name such as "Dat\first.txt" below the program folder
 // (or below `base` when given): "\" becomes "/", and each existing file or folder is
 // matched without regard to letter case; a part that does not exist keeps the

@@ -19,15 +19,29 @@ bool IsSameFile(const QString& a, const QString& b) {
     return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
 }
 
-bool CopyFileReplacing(const QString& from, const QString& to, QString* error) {
+namespace {
+
+bool copyFile(const QString& from, const QString& to, bool ownerOnly, QString* error) {
     if (IsSameFile(from, to))
         return fail(error, QStringLiteral("A file cannot be copied onto itself."));
+    const auto cannotRead = [&](const QFileDevice& f) {
+        return QStringLiteral("Cannot read '%1': %2").arg(from, f.errorString());
+    };
+    const auto cannotWrite = [&](const QFileDevice& f) {
+        return QStringLiteral("Cannot write '%1': %2").arg(to, f.errorString());
+    };
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return fail(error, source.errorString());
+        return fail(error, cannotRead(source));
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))
-        return fail(error, target.errorString());
+        return fail(error, cannotWrite(target));
+    // Set on the temporary before any byte goes in; the rename keeps it.
+    if (ownerOnly && !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString text = cannotWrite(target);
+        target.cancelWriting();
+        return fail(error, text);
+    }
     constexpr qint64 kChunk = 1 << 16;
     while (!source.atEnd()) {
         const QByteArray chunk = source.read(kChunk);
@@ -35,10 +49,10 @@ bool CopyFileReplacing(const QString& from, const QString& to, QString* error) {
             if (source.error() == QFileDevice::NoError)
                 break;
             target.cancelWriting();
-            return fail(error, source.errorString());
+            return fail(error, cannotRead(source));
         }
         if (target.write(chunk) != chunk.size()) {
-            const QString text = target.errorString();
+            const QString text = cannotWrite(target);
             target.cancelWriting();
             return fail(error, text);
         }
@@ -46,9 +60,19 @@ bool CopyFileReplacing(const QString& from, const QString& to, QString* error) {
     // A full disk may only show when the last bytes are flushed; commit() alone would not notice.
     if (target.flush() && target.commit())
         return true;
-    const QString text = target.errorString();
+    const QString text = cannotWrite(target);
     target.cancelWriting();
     return fail(error, text);
+}
+
+} // namespace
+
+bool CopyFileReplacing(const QString& from, const QString& to, QString* error) {
+    return copyFile(from, to, false, error);
+}
+
+bool CopyOwnerOnlyFile(const QString& from, const QString& to, QString* error) {
+    return copyFile(from, to, true, error);
 }
 
 } // namespace rt

@@ -4,7 +4,7 @@
 #include "core/Form4.h"
 #include "core/FrmNewJob.h"
 #include "core/FrmSReg.h"
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/files/Ini.h"

@@ -3,9 +3,9 @@
 // and the preferences' converter.
 #include "core/FrmPreferences.h"
 #include "core/FrmSReg.h"
-#include "core/data/modADO.h"
 #include "core/frmBackupDba.h"
 #include "core/frmBusinessInfo.h"
+#include "core/model/modADO.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormRegistry.h"

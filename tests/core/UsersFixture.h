@@ -2,7 +2,7 @@
 
 #include "core/PasswordHash.h"
 #include "core/UserStore.h"
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "tests/core/MainFixture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/data/DatabaseFiles.h"
-#include "core/data/modADO.h"
+#include "core/model/DatabaseFiles.h"
+#include "core/model/modADO.h"
 #include "jobs/JobsForms.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"

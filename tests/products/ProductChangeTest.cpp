@@ -136,9 +136,9 @@ protected:
     }
     static QString stored(int pk, const char* column) {
         const QStringList v =
-            MainDatabaseTest::column(QStringLiteral("SELECT %1 FROM tbl_AR_Products WHERE PK = %2")
-                                         .arg(QString::fromLatin1(column))
-                                         .arg(pk));
+            test::MainDatabaseTest::column(QStringLiteral("SELECT %1 FROM tbl_AR_Products WHERE PK = %2")
+                                               .arg(QString::fromLatin1(column))
+                                               .arg(pk));
         return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
     }
     FrmProductChange& open() {

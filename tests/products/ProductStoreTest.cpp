@@ -9,7 +9,7 @@ namespace {
 class ProductStoreTest : public test::MainDatabaseTest {
 protected:
     static QString stored(int pk, const QString& column) {
-        const QStringList v = MainDatabaseTest::column(
+        const QStringList v = test::MainDatabaseTest::column(
             QStringLiteral("SELECT %1 FROM tbl_AR_Products WHERE PK = %2").arg(column).arg(pk));
         return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
     }

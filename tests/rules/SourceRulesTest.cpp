@@ -12,6 +12,11 @@ namespace {
 // (the subsystems after jobs are peers of each other).
 constexpr const char* kIncludes = R"(^\s*#\s*include\s*")";
 constexpr const char* kAboveCore = "(jobs|reports|wizards|sales|products|suppliers|schedule|app)/";
+// Headers of Qt's widget and painting modules, and of the platform's windowing layers.
+constexpr const char* kWidgetHeaders =
+    R"(^\s*#\s*include\s*[<"](platform/(ui|print|shell|rtf)/|Qt(Widgets|Gui|PrintSupport)/|)"
+    R"(Q(Widget|Dialog|LineEdit|Label|ComboBox|PushButton|CheckBox|TextEdit|TextDocument|Painter|Font|)"
+    R"(Color|Pixmap|Image|Icon|Application|GuiApplication|Clipboard|Screen|Window)\b))";
 
 struct Rule {
     const char* files;   // regex on the path below the source root
@@ -26,12 +31,17 @@ const Rule kRules[] = {
      "platform/runtime/A.h: #include \"platform/db/Variant.h\""},
     {"^platform/(db|files|rtf)/", kIncludes + QStringLiteral("platform/(ui|print|shell)/"),
      "platform/files/A.cpp: #include \"platform/ui/Prompts.h\""},
-    {"^core/data/", kIncludes + QStringLiteral("core/(?!data/)"),
+    // The model sits on the data, runtime and files layers alone and shows nothing.
+    {"^core/model/", kIncludes + QStringLiteral("(platform/(?!db/|runtime/|files/)|core/(?!model/))"),
+     "core/model/A.cpp: #include \"platform/ui/Prompts.h\""},
+    {"^core/model/", QString::fromLatin1(kWidgetHeaders), "core/model/A.h: #include <QWidget>"},
+    {"^core/data/", kIncludes + QStringLiteral("core/(?!data/|model/)"),
      "core/data/A.cpp: #include \"core/Main.h\""},
     {"^core/", kIncludes + QString::fromLatin1(kAboveCore), "core/A.cpp: #include \"jobs/frmCustomer.h\""},
-    // The report engine in use lives in the session object of core/data.
+    // The report engine in use lives in the session object of core/model.
     {"^reports/",
-     kIncludes + QStringLiteral("(core/(?!data/)|(jobs|wizards|sales|products|suppliers|schedule|app)/)"),
+     kIncludes +
+         QStringLiteral("(core/(?!data/|model/)|(jobs|wizards|sales|products|suppliers|schedule|app)/)"),
      "reports/A.cpp: #include \"core/Main.h\""},
     // Windows outside core reach the main window through ui::IMdiHost only.
     {"^(?!core/|app/)", kIncludes + QStringLiteral(R"(core/Main\.h")"),
@@ -43,14 +53,19 @@ const Rule kRules[] = {
     {"^sales/", kIncludes + QStringLiteral("(wizards|products|suppliers|schedule|app)/"),
      "sales/A.cpp: #include \"wizards/FrmConvert.h\""},
     // The costing arithmetic stays free of widgets, so it is tested as plain tables.
-    {"^wizards/(CurtainCosting|UnitConversions|ItemCosting)\\.",
-     QStringLiteral(
-         R"(^\s*#\s*include\s*[<"](platform/(ui|print|shell)/|Qt?Widgets|Q(Widget|Dialog|LineEdit|Label)\b))"),
+    {"^wizards/(CurtainCosting|UnitConversions|ItemCosting)\\.", QString::fromLatin1(kWidgetHeaders),
      "wizards/CurtainCosting.cpp: #include <QLineEdit>"},
     {"^schedule/", kIncludes + QStringLiteral("(jobs|wizards|sales|products|suppliers|app)/"),
      "schedule/A.cpp: #include \"sales/frmSalesman.h\""},
+    {"^products/", kIncludes + QStringLiteral("(jobs|wizards|sales|suppliers|schedule|app)/"),
+     "products/A.cpp: #include \"jobs/FrmCurtainsAE.h\""},
     {"^suppliers/", kIncludes + QStringLiteral("(wizards|sales|products|schedule|app)/"),
      "suppliers/A.cpp: #include \"products/frmExcel.h\""},
+    // The program is made of its own folders; the tests' helpers stay with the tests.
+    {"^app/", kIncludes + QStringLiteral("(tests|bench|fuzz)/"),
+     "app/main.cpp: #include \"tests/support/A.h\""},
+    // A fuzz target reads through the code it fuzzes, never through the program's start-up.
+    {"^fuzz/", kIncludes + QStringLiteral("(app|bench)/"), "fuzz/A.cpp: #include \"app/A.h\""},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},
@@ -108,4 +123,21 @@ TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
         }
     }
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
+
+TEST(SourceRules, EveryTopFolderHasItsIncludeRule) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    QStringList folders;
+    for (const QString& rel : sourceFiles(root)) {
+        const QString top = rel.section(u'/', 0, 0);
+        if (rel.contains(u'/') && !folders.contains(top))
+            folders.append(top);
+    }
+    folders.append({QStringLiteral("core/data"), QStringLiteral("core/model")});
+    for (const QString& folder : folders) {
+        bool ruled = false;
+        for (const Rule& rule : kRules)
+            ruled = ruled || QString::fromLatin1(rule.files) == u'^' + folder + u'/';
+        EXPECT_TRUE(ruled) << folder.toStdString() << " has no include rule of its own";
+    }
 }

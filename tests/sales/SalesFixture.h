@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"

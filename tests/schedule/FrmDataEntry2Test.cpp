@@ -1,8 +1,8 @@
 // The planner window on the program's own files: the staff refusal, booking with its
 // refusals, the slot menu and what a reopened planner shows.
 #include "schedule/FrmDataEntry2.h"
-#include "core/data/DatabaseFiles.h"
-#include "core/data/modADO.h"
+#include "core/model/DatabaseFiles.h"
+#include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/NSDataCombo.h"

@@ -1,7 +1,7 @@
 // The planner's data: slot times, keys, colours, the day's appointments and the store's
 // refusals, on the program's own schedule files.
 #include "schedule/ScheduleBook.h"
-#include "core/data/DatabaseFiles.h"
+#include "core/model/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"

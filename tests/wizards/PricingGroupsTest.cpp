@@ -2,7 +2,7 @@
 // one group after another, a refused save, paging, sorting and the delete rule.
 #include "core/CurrentUser.h"
 #include "core/data/EditorMessages.h"
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"

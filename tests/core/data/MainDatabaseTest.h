@@ -1,48 +1,12 @@
 #pragma once
 
-#include "core/data/DatabaseFiles.h"
-#include "core/data/modADO.h"
-#include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
-#include "platform/runtime/AppPath.h"
-#include "tests/core/data/ProgramDatabases.h"
-#include "tests/core/data/QtPrinters.h"
-#include "tests/platform/db/ErrorNumberOf.h"
+#include "core/data/DataPrompts.h"
+#include "tests/core/data/MainDatabaseFixture.h"
 #include "tests/support/ProgramFolderTest.h"
-
-#include <functional>
 
 namespace test {
 
-// A program folder with every database file, and CN open on the main one.
-class MainDatabaseTest : public ProgramFolderTest {
-protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
-        DbPath = mainFile();
-        ASSERT_TRUE(OpenMainConnection());
-    }
-    void TearDown() override {
-        CloseMainConnection();
-        CurrentSession().Reset();
-        ProgramFolderTest::TearDown();
-    }
-
-    static QString mainFile() { return rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb")); }
-
-    // One column of a query as texts ("<null>" for Null).
-    static QStringList column(const QString& sql, db::Connection& conn = CN) {
-        db::Recordset rs;
-        rs.Open(sql, conn);
-        QStringList out;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            out.append(rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>")
-                                                     : rs.Fields(0).Value().Text());
-        return out;
-    }
-
-    static long long errorOf(const std::function<void()>& f) { return ErrorNumberOf(f); }
-};
+// The main database under the windows' fixture, with scripted prompts.
+using MainDatabaseTest = MainDatabaseFixture<ProgramFolderTest>;
 
 } // namespace test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/DatabaseFiles.h"
+#include "core/model/DatabaseFiles.h"
 #include "platform/runtime/AppPath.h"
 #include "tests/support/DatabaseTemplates.h"
 

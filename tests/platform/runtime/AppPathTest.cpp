@@ -121,3 +121,19 @@ TEST_F(AppPathTest, PrivateTempFolderIsTheOwnersAlone) {
     const QString again = rt::PrivateTempPath();
     EXPECT_TRUE(QFileInfo(again).isDir());
 }
+
+TEST_F(AppPathTest, ShippedFilesAreFoundBesideTheProgramThenInstalledThenInTheSourceTree) {
+    const QString root = QDir::cleanPath(path(QStringLiteral("../inst")));
+    const QString bin = root + QStringLiteral("/bin");
+    const QString installed = root + QStringLiteral("/share/veltora-orvil");
+    const QString source = root + QStringLiteral("/src/resources");
+    const QString beside = bin + QStringLiteral("/resources");
+    const QString rel = QStringLiteral("../share/veltora-orvil");
+    EXPECT_EQ(rt::FindResourcesDir(bin, rel, source), QString());
+    ASSERT_TRUE(QDir().mkpath(source));
+    EXPECT_EQ(rt::FindResourcesDir(bin, rel, source), source);
+    ASSERT_TRUE(QDir().mkpath(installed));
+    EXPECT_EQ(rt::FindResourcesDir(bin, rel, source), installed);
+    ASSERT_TRUE(QDir().mkpath(beside));
+    EXPECT_EQ(rt::FindResourcesDir(bin, rel, source), beside);
+}

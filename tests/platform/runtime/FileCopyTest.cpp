@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -73,9 +74,17 @@ TEST_F(FileCopyTest, AFailedCopyReportsAndLeavesTheOldFileAsItWas) {
         EXPECT_FALSE(error.isEmpty());
         EXPECT_EQ(test::FileSnapshot::Of(path("to/a.bmp")), before);
     }
-    // A target folder that is not there is reported, not made.
-    EXPECT_FALSE(rt::CopyFileReplacing(path("from/a.bmp"), path("nowhere/a.bmp")));
+    // No half-written copy is left beside the target.
+    EXPECT_EQ(QDir(path("to")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.bmp", "link.bmp"}));
+    // A target folder that is not there is reported, not made; the reason names the file.
+    QString error;
+    EXPECT_FALSE(rt::CopyFileReplacing(path("from/a.bmp"), path("nowhere/a.bmp"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write '") + path("nowhere/a.bmp") + "': "))
+        << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
+    EXPECT_FALSE(rt::CopyFileReplacing(path("from/none.bmp"), path("to/b.bmp"), &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot read '") + path("from/none.bmp") + "': "))
+        << error.toStdString();
 }
 
 TEST_F(FileCopyTest, SameFileFollowsLinksAndNeedsAnExistingFile) {
@@ -87,4 +96,24 @@ TEST_F(FileCopyTest, SameFileFollowsLinksAndNeedsAnExistingFile) {
     EXPECT_TRUE(rt::IsSameFile(path("a/../a/pic.jpg"), path("a/pic.jpg")));
     EXPECT_FALSE(rt::IsSameFile(path("a/pic.jpg"), path("b/pic.jpg")));
     EXPECT_FALSE(rt::IsSameFile(path("a/none.jpg"), path("a/none.jpg")));
+}
+
+TEST_F(FileCopyTest, AnOwnerOnlyCopyIs0600WhateverTheUmaskOrTheOldTarget) {
+    const mode_t before = ::umask(022);
+    const QString source = path(QStringLiteral("a.dat"));
+    write("a.dat", "data");
+    ASSERT_TRUE(QFile::setPermissions(source, QFile::permissions(source) | QFileDevice::ReadOther));
+    const QString fresh = path(QStringLiteral("new.dat"));
+    const QString replaced = path(QStringLiteral("old.dat"));
+    write("old.dat", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(replaced).constData(), 0644), 0);
+    for (const QString& target : {fresh, replaced}) {
+        QString error;
+        ASSERT_TRUE(rt::CopyOwnerOnlyFile(source, target, &error)) << error.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << target.toStdString();
+        EXPECT_EQ(read(QFileInfo(target).fileName()), QByteArray("data"));
+    }
+    ::umask(before);
 }

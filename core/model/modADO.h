@@ -1,9 +1,10 @@
 #pragma once
 
-#include "core/data/Session.h"
+#include "core/model/Session.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The shared connection every window reads and writes through, the file it is open
@@ -24,11 +25,16 @@ QString LockPassword();
 // "Provider=...;Data Source=<DbPath>;...;Jet OLEDB:Database Password=<password>".
 QString ConnectionString();
 
+// Asked when CN cannot be opened, with the error text; true tries again, false gives up.
+// The windows pass one that shows the Retry/Cancel box (core/data/DataPrompts.h), so this
+// layer never shows anything itself.
+using OpenRetryHandler = std::function<bool(const QString& errorText)>;
+
 // Opens CN on DbPath, bringing the file to the main schema's version (a file made by a
-// newer version of the program is refused and left unchanged). On failure shows the
-// Retry/Cancel box with the error; Retry builds the string again from DbPath and tries
-// again, Cancel ends the program. Returns true once CN is open.
-bool OpenMainConnection();
+// newer version of the program is refused and left unchanged). On failure asks
+// `askRetry`: true builds the string again from DbPath and tries again, false ends the
+// program. Without a handler a failure returns false. Returns true once CN is open.
+bool OpenMainConnection(const OpenRetryHandler& askRetry = {});
 
 // Releases CN: the next use finds a fresh, closed connection.
 void CloseMainConnection();

@@ -1,6 +1,6 @@
 // Every database file of the program folder is created from nothing with the tables,
 // columns, declared types and starting rows of its schema list.
-#include "core/data/DatabaseFiles.h"
+#include "core/model/DatabaseFiles.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -8,14 +8,14 @@
 #include "tests/core/data/ProgramDatabases.h"
 #include "tests/core/data/QtPrinters.h"
 #include "tests/support/FileSnapshot.h"
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QFileInfo>
 #include <QMap>
 
 namespace {
 
-struct DatabaseFilesTest : test::ProgramFolderTest {
+struct DatabaseFilesTest : test::ProgramFolderBaseTest {
     db::Connection open(const QString& name) {
         db::Connection c;
         c.Open(rt::ResolvePath(name));

@@ -1,6 +1,6 @@
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 
-#include "core/data/DatabaseFiles.h"
+#include "core/model/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -8,7 +8,6 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/EndProgram.h"
 #include "platform/runtime/TextFile.h"
-#include "platform/ui/Prompts.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +54,7 @@ QString ConnectionString() {
            QStringLiteral(";Persist Security Info=False;Jet OLEDB:Database Password=") + DatabasePassword();
 }
 
-bool OpenMainConnection() {
+bool OpenMainConnection(const OpenRetryHandler& askRetry) {
     for (;;) {
         // Opening checks the file's schema version: an older file is upgraded, a newer
         // one refused untouched.
@@ -76,7 +75,9 @@ bool OpenMainConnection() {
             QStringLiteral("Error # ") + QString::number(e.number) + QStringLiteral("\r\n") +
             QStringLiteral("Description: ") + e.description + QStringLiteral("\n") +
             QStringLiteral("There has been an error in loading in a database file. Please try again");
-        if (MsgBox(text, vb::vbCritical | vb::vbRetryCancel) != vb::vbRetry)
+        if (!askRetry)
+            return false;
+        if (!askRetry(text))
             rt::EndProgram();
     }
 }

@@ -1,4 +1,4 @@
-#include "core/data/Session.h"
+#include "core/model/Session.h"
 
 Session& CurrentSession() {
     static Session session;

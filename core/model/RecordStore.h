@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/data/modADO.h"
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/ErrorInfo.h"

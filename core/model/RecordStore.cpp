@@ -1,4 +1,4 @@
-#include "core/data/RecordStore.h"
+#include "core/model/RecordStore.h"
 
 #include "platform/db/DbError.h"
 

@@ -1,4 +1,4 @@
-#include "core/data/NameDescriptionStore.h"
+#include "core/model/NameDescriptionStore.h"
 
 std::optional<NameDescriptionRecord> NameDescriptionStore::Read() const {
     if (!hasRow())

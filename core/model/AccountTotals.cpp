@@ -1,7 +1,7 @@
-#include "core/data/AccountTotals.h"
+#include "core/model/AccountTotals.h"
 
-#include "core/data/modADO.h"
-#include "core/data/modFunction.h"
+#include "core/model/Values.h"
+#include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
 
 AccountTotals SumAccount(const QString& table, const QString& idColumn, const QString& id) {

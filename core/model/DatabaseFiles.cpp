@@ -1,4 +1,4 @@
-#include "core/data/DatabaseFiles.h"
+#include "core/model/DatabaseFiles.h"
 
 #include "platform/runtime/AppPath.h"
 

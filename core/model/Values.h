@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Variant.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// Values without widgets: list-row tags, record codes, money texts, and single
+// values read through CN. Values reach SQL bound or through db::Quote; errors
+// of the database are raised to the caller as db::DbError.
+
+// "1042*~~~~~*76" → "1042" and "76". A text without the separator is all key.
+QString TagKey(const QString& tag);
+QString TagRow(const QString& tag);
+// The tag they split: key + "*~~~~~*" + row.
+QString JoinTag(const QString& key, const QString& row);
+
+// prefix + the key padded with the mask's zeros: ("42", "OR-", "00000") → "OR-00042";
+// a key as long as the mask or longer is not cut.
+QString FormatCode(const QString& number, const QString& prefix, const QString& mask);
+
+// The leading number of a money text, commas ignored: "1,234.50" → 1234.5, "" → 0,
+// "12abc" → 12. With zeroBelowOne = -1 a result below 1 is 0.
+double MoneyVal(const QString& text, int zeroBelowOne = 0);
+
+// An amount as stored: a number, or a text such as "1,250.00"; Null is 0.
+double MoneyValue(const db::Variant& value);
+
+// "#,##0.00"; a text that is no number is returned as it is.
+QString FormatMoney(const QString& text);
+QString FormatMoney(double value);
+
+// "Y" ↔ "1", "N" ↔ "0"; any other text → "".
+QString YesNoToggle(const QString& text);
+
+// True when "Select * From <table> Where <field> = <value>" finds a row; the value is
+// quoted when isText is non-zero, else it must be a number (kTypeMismatch otherwise).
+bool RecordExists(const QString& table, const QString& field, const QString& value, int isText);
+
+// The named field of the statement's first row as text; "" when there is no row.
+// A Null value raises "Invalid use of Null" (94). `params` are bound to its ?s.
+QString LookupValue(const QString& sql, const QString& fieldName, const QList<db::Variant>& params = {});
+
+// "SELECT COUNT(PK) as TCount FROM <table> <condition>" as text, "#,##0" when
+// formatted = -1. The condition holds its own WHERE; `params` are bound to its ?s.
+QString CountRecords(const QString& table, const QString& condition, int formatted,
+                     const QList<db::Variant>& params = {});
+
+// The sum of `field` over the table (grouped and filtered when given).
+double SumField(const QString& table, const QString& field, db::Connection& connection,
+                const QString& groupFields = QString(), const QString& havingCondition = QString());
+
+// The key code of a digit, backspace or "."; 0 for any other key.
+int NumericKeyFilter(int keyCode);
+
+// Days of the date's month, February by the leap-year rule.
+int DaysInMonth(const QDate& date);

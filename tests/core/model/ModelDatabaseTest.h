@@ -1,0 +1,11 @@
+#pragma once
+
+#include "tests/core/data/MainDatabaseFixture.h"
+#include "tests/support/ProgramFolderBaseTest.h"
+
+namespace test {
+
+// The main database under the fixture without widgets: the model's tests show no prompt.
+using MainDatabaseTest = MainDatabaseFixture<ProgramFolderBaseTest>;
+
+} // namespace test

@@ -1,0 +1,69 @@
+// Tags, codes, money texts and days, without a database.
+#include "core/model/Values.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+TEST(Values, SplitsTags) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"1042*~~~~~*76", "1042", "76"},
+        {"1042", "1042", ""},
+        {"*~~~~~*", "", ""},
+        {"3*~~~~~*12*~~~~~*1", "3", "12*~~~~~*1"}};
+    for (const auto& [tag, key, row] : cases) {
+        EXPECT_EQ(TagKey(QString::fromLatin1(tag)), QString::fromLatin1(key)) << tag;
+        EXPECT_EQ(TagRow(QString::fromLatin1(tag)), QString::fromLatin1(row)) << tag;
+    }
+}
+
+TEST(Values, FormatsCodesAndMoney) {
+    const std::tuple<const char*, const char*, const char*, const char*> codes[] = {
+        {"42", "OR-", "00000", "OR-00042"},
+        {"123456", "OR-", "00000", "OR-123456"},
+        {"7", "C", "00000", "C00007"},
+        {"12", "INV20090301-", "0", "INV20090301-12"}};
+    for (const auto& [number, prefix, mask, code] : codes)
+        EXPECT_EQ(
+            FormatCode(QString::fromLatin1(number), QString::fromLatin1(prefix), QString::fromLatin1(mask)),
+            QString::fromLatin1(code));
+
+    const std::tuple<const char*, int, double> money[] = {
+        {"", 0, 0.0},
+        {"1,234,567.89", 0, 1234567.89},
+        {"12abc", 0, 12.0},
+        {"0.50", -1, 0.0},
+        {"-5", -1, 0.0},
+        {"1,234.50", 0, 1234.5},
+        {"abc", 0, 0.0},
+        {"2.5", -1, 2.5},
+        // Blanks that IsNumeric allows before a number, as pasted text brings them.
+        {"\xA0"
+         "12.50",
+         0, 12.5},
+        {"\v\v\v7,777", 0, 7777.0}};
+    for (const auto& [text, zeroBelowOne, value] : money)
+        EXPECT_DOUBLE_EQ(MoneyVal(QString::fromLatin1(text), zeroBelowOne), value) << text;
+
+    EXPECT_EQ(FormatMoney(QStringLiteral("1234.5")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(FormatMoney(QStringLiteral("1,234.5")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(FormatMoney(1234.5), QStringLiteral("1,234.50"));
+    EXPECT_EQ(FormatMoney(QStringLiteral("n/a")), QStringLiteral("n/a"));
+
+    const std::pair<const char*, const char*> toggles[] = {{"Y", "1"},  {"N", "0"}, {"1", "Y"}, {"0", "N"},
+                                                           {"yes", ""}, {"y", ""},  {"", ""}};
+    for (const auto& [in, out] : toggles)
+        EXPECT_EQ(YesNoToggle(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
+}
+
+TEST(Values, FiltersKeysAndCountsDays) {
+    for (int key : {48, 57, 8, 46})
+        EXPECT_EQ(NumericKeyFilter(key), key);
+    for (int key : {47, 58, 65, 13, 45})
+        EXPECT_EQ(NumericKeyFilter(key), 0);
+    const std::pair<QDate, int> days[] = {{QDate(2009, 1, 15), 31}, {QDate(2009, 4, 1), 30},
+                                          {QDate(2009, 2, 1), 28},  {QDate(2008, 2, 1), 29},
+                                          {QDate(2000, 2, 9), 29},  {QDate(1900, 2, 9), 28},
+                                          {QDate(2100, 2, 1), 28},  {QDate(2009, 12, 31), 31}};
+    for (const auto& [date, count] : days)
+        EXPECT_EQ(DaysInMonth(date), count) << date.toString().toStdString();
+}
