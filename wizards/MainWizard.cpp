@@ -542,15 +542,17 @@ void MainWizard::connectHandlers() {
                                                               {Text4, costing::Measure::Drop},
                                                               {Text5, costing::Measure::Repeat},
                                                               {Text9, costing::Measure::Hem}};
-    for (const auto& [b, m] : inches)
-        connect(b, &QLineEdit::editingFinished, this, [this, m] { InchBox_LostFocus(m); });
+    for (const auto& box : inches)
+        connect(box.first, &QLineEdit::editingFinished, this,
+                [this, m = box.second] { InchBox_LostFocus(m); });
     const std::pair<QLineEdit*, costing::Measure> metric[] = {{Text11, costing::Measure::Track},
                                                               {Text12, costing::Measure::FabricWidth},
                                                               {Text13, costing::Measure::Drop},
                                                               {Text14, costing::Measure::Repeat},
                                                               {Text19, costing::Measure::Hem}};
-    for (const auto& [b, m] : metric)
-        connect(b, &QLineEdit::editingFinished, this, [this, m] { MetricBox_LostFocus(m); });
+    for (const auto& box : metric)
+        connect(box.first, &QLineEdit::editingFinished, this,
+                [this, m = box.second] { MetricBox_LostFocus(m); });
     connect(Text3, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(false); });
     connect(Text20, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(true); });
     connect(Text9, &QLineEdit::textChanged, this, &MainWizard::Text9_Change);
