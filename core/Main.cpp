@@ -279,7 +279,9 @@ QMap<int, QIcon> toolbarPictures(const QStyle* style) {
         {15, style->standardIcon(QStyle::SP_DialogApplyButton)},
         {16, style->standardIcon(QStyle::SP_DialogResetButton)},
         {17, style->standardIcon(QStyle::SP_DialogDiscardButton)},
-        {18, style->standardIcon(QStyle::SP_DialogHelpButton)},
+        // The user's guide: the style's help-button picture is a red life ring, which
+        // reads as the cross of an error on a small button.
+        {18, style->standardIcon(QStyle::SP_MessageBoxQuestion)},
     };
 }
 
@@ -680,9 +682,19 @@ void Main::Form_Unload() {
     const QString max = state & Qt::WindowMinimized   ? QStringLiteral("1")
                         : state & Qt::WindowMaximized ? QStringLiteral("2")
                                                       : QStringLiteral("0");
-    WriteINI(kGeneral, QStringLiteral("Max"), max, kSettings);
-    WriteINI(kGeneral, QStringLiteral("ShortCutNum"), m_shortcutView, kSettings);
-    WriteINI(kGeneral, QStringLiteral("OpenForms"), m_openForms, kSettings);
+    const std::pair<QString, QString> settings[] = {{QStringLiteral("Max"), max},
+                                                    {QStringLiteral("ShortCutNum"), m_shortcutView},
+                                                    {QStringLiteral("OpenForms"), m_openForms}};
+    QStringList errors;
+    for (const auto& [key, value] : settings) {
+        QString error;
+        if (!WriteINI(kGeneral, key, value, kSettings, &error) && !errors.contains(error))
+            errors.append(error);
+    }
+    if (!errors.isEmpty())
+        MsgBox(QStringLiteral("The settings could not be saved in %1.\r\n%2")
+                   .arg(rt::ResolvePath(kSettings), errors.join(QStringLiteral("\r\n"))),
+               vb::vbCritical);
 }
 
 void Main::unloadMain() {

@@ -2,11 +2,11 @@
 
 #include "core/BlowfishTables.h"
 #include "platform/runtime/Cp1252.h"
+#include "platform/runtime/TextFile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace {
 
@@ -38,11 +38,6 @@ bool readWhole(const QString& path, QByteArray* out) {
         return false;
     *out = file.readAll();
     return file.error() == QFileDevice::NoError;
-}
-
-bool writeWhole(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
 
 // A file "exists" for the file operations when its length can be read.
@@ -265,7 +260,7 @@ bool clsBlowfish::EncryptFile(QString& InFile, QString& OutFile, bool Overwrite,
     if (!readWhole(InFile, &bytes))
         return false;
     EncryptByte(bytes, Key);
-    if (!writeWhole(OutFile, OutputIn64 ? EncodeArray64(bytes).toLatin1() : bytes))
+    if (!rt::WriteFileBytes(OutFile, OutputIn64 ? EncodeArray64(bytes).toLatin1() : bytes))
         return false;
     InFile.clear();
     OutFile.clear();
@@ -284,7 +279,7 @@ bool clsBlowfish::DecryptFile(QString& InFile, QString& OutFile, bool Overwrite,
         bytes = DecodeArray64(QString::fromLatin1(bytes));
     if (!Key.isEmpty())
         SetKey(Key);
-    if (!decryptBytes(bytes) || !writeWhole(OutFile, bytes))
+    if (!decryptBytes(bytes) || !rt::WriteFileBytes(OutFile, bytes))
         return false;
     InFile.clear();
     OutFile.clear();

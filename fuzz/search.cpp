@@ -59,18 +59,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QList<QByteArray> f = fuzz::Fields(data, size, 3);
-    const QString typed = QString::fromUtf8(f[0]);
+    const QString header = QString::fromUtf8(f[0]);
     const int operation = f[1].isEmpty() ? 0 : uchar(f[1][0]) % SearchOperations().size();
-    // Nothing typed into a box holds a NUL.
-    const QString value = QString::fromUtf8(f[2]).remove(QChar(0));
+    const QString typed = QString::fromUtf8(f[2]);
+    // A NUL typed into the box is dropped: the record holding the rest is found.
+    const QString value = QString(typed).remove(QChar(0));
 
-    const QString field = SearchField(typed, kHeaders, JobDateSubstitutions());
+    const QString field = SearchField(header, kHeaders, JobDateSubstitutions());
     if (field.isEmpty())
         return 0;
     fuzz::Check(kTextFields.contains(field) || kOtherFields.contains(field),
-                "only an offered field is searched", typed + QStringLiteral(" -> ") + field);
+                "only an offered field is searched", header + QStringLiteral(" -> ") + field);
 
-    const QString condition = SearchCondition(field, operation, value, dateText(f[1], 1), dateText(f[1], 4));
+    const QString condition = SearchCondition(field, operation, typed, dateText(f[1], 1), dateText(f[1], 4));
     clsSQLSelectParser parser;
     parser.Fields = QStringLiteral("*");
     parser.Tables = QStringLiteral("t");
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parser.SaveStatement();
     parser.wCondition = condition;
     const QString detail =
-        QStringLiteral("field '%1', operation %2, value '%3'").arg(typed).arg(operation).arg(value);
+        QStringLiteral("field '%1', operation %2, value '%3'").arg(header).arg(operation).arg(value);
 
     db::Connection& cn = fuzz::Database();
     cn.Execute(QStringLiteral("DELETE FROM t"));

@@ -19,8 +19,6 @@ constexpr double kNetAt = 5.9;
 constexpr double kVatAt = 6.7;
 constexpr double kTotalAt = 7.6;
 // VB colours (0x00BBGGRR).
-constexpr int kRed = 0x0000FF;
-constexpr int kBlue = 0xFF0000;
 constexpr int kBlack = 0;
 
 class Drawing {

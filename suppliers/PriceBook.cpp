@@ -1,8 +1,10 @@
 #include "suppliers/PriceBook.h"
 
+#include "core/data/DatabaseFiles.h"
 #include "core/data/modFunction.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
 #include "platform/runtime/VbFormat.h"
 
 #include <QUrl>
@@ -26,7 +28,10 @@ QString fieldText(const db::Recordset& rs, int field) {
 bool PriceBook::Open(const QString& path, QString* error) {
     Close();
     try {
-        m_connection.Open(path);
+        // Checked and upgraded like every other database file of the program.
+        db::DbError why(db::kGeneralFailure, QString());
+        if (!db::OpenDatabase(m_connection, path, PriceBookSchema(), &why))
+            throw why;
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM TBL_BUSINESS_INFO"), m_connection);
         if (!rs.IsEOF()) {

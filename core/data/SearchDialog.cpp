@@ -77,9 +77,12 @@ QString SearchField(const QString& text, const QStringList& offered, const QList
     return QString();
 }
 
-QString SearchCondition(const QString& field, int operation, const QString& value, const QString& firstDate,
+QString SearchCondition(const QString& field, int operation, const QString& typed, const QString& firstDate,
                         const QString& secondDate) {
     static const char* const comparisons[] = {nullptr, " = ", " <> ", " > ", " >= ", " < ", " <= "};
+    // A NUL (pasted, or typed as a control character) would end the statement early; no
+    // stored text holds one, so it is dropped and the rest is searched for.
+    const QString value = QString(typed).remove(QChar(0));
     const QString f = QLatin1Char('[') + field + QLatin1Char(']');
     if (operation == kOpBetween)
         return f + QStringLiteral(" BETWEEN #") + firstDate + QStringLiteral("# AND #") + secondDate +

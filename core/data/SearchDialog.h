@@ -40,7 +40,8 @@ constexpr int kOpBetween = 7;
 QString SearchField(const QString& text, const QStringList& offered, const QList<FieldSubstitution>& subs);
 
 // The WHERE condition of one search: "[F] LIKE '%v%'", "[F] = 'v'", ... with the value
-// quoted by db::Quote, or "[F] BETWEEN #first# AND #second#" (dates "dd-MMM-yyyy").
+// quoted by db::Quote (a NUL in it dropped), or "[F] BETWEEN #first# AND #second#" (dates
+// "dd-MMM-yyyy").
 QString SearchCondition(const QString& field, int operation, const QString& value, const QString& firstDate,
                         const QString& secondDate);
 

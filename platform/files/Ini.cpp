@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -142,6 +143,19 @@ bool writeEntry(const QString& path, const QString& section, const QString& key,
     return rt::WriteTextLines(path, lines, error);
 }
 
+// Why no file can be written beside `path`, as the system says it ("No space left on
+// device"); QLockFile reports only that it failed. Empty when a file can be written.
+QString writeFailure(const QString& path) {
+    QTemporaryFile probe(path + QStringLiteral(".lock-XXXXXX"));
+    if (!probe.open())
+        return probe.errorString();
+    // As much as a lock file holds: its process id, program and host names.
+    const QByteArray bytes(256, ' ');
+    if (probe.write(bytes) != bytes.size() || !probe.flush())
+        return probe.errorString();
+    return QString();
+}
+
 } // namespace
 
 void SetIniLockWait(int milliseconds) {
@@ -157,12 +171,16 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kLockStaleMs);
     if (!lock.tryLock(lockWaitMs)) {
-        if (error)
-            *error =
-                lock.error() == QLockFile::LockFailedError
-                    ? QStringLiteral("%1 is being written by another copy of the program.")
-                          .arg(QDir::toNativeSeparators(path))
-                    : QStringLiteral("%1 cannot be locked for writing.").arg(QDir::toNativeSeparators(path));
+        if (!error)
+            return false;
+        const QString file = QDir::toNativeSeparators(path);
+        if (lock.error() == QLockFile::LockFailedError) {
+            *error = QStringLiteral("%1 is being written by another copy of the program.").arg(file);
+            return false;
+        }
+        const QString reason = writeFailure(path);
+        *error = reason.isEmpty() ? QStringLiteral("%1 cannot be locked for writing.").arg(file)
+                                  : QStringLiteral("%1 cannot be written: %2").arg(file, reason);
         return false;
     }
     return writeEntry(path, section, key, value, error);

@@ -832,9 +832,15 @@ private:
         const qreal fit = qMin(1.0, kMaxPictureSide / qMax(width, height));
         width = TwipsToPixels(qMax(15, PixelsToTwips(width * fit)));
         height = TwipsToPixels(qMax(15, PixelsToTwips(height * fit)));
-        if (image.isNull()) {
+        const bool placeholder = image.isNull();
+        if (placeholder) {
             // Metafiles cannot be drawn here: a framed box of the same size keeps the layout.
-            image = QImage(qMax(1, qRound(width)), qMax(1, qRound(height)), QImage::Format_RGB32);
+            // Its bitmap is small and drawn scaled, so that a few bytes of the file cannot
+            // ask for megabytes of pixels.
+            const QSize side = QSizeF(width, height)
+                                   .scaled(kPlaceholderSide, kPlaceholderSide, Qt::KeepAspectRatio)
+                                   .toSize();
+            image = QImage(side.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
             image.fill(Qt::white);
             QPainter painter(&image);
             painter.setPen(Qt::gray);
@@ -846,6 +852,8 @@ private:
         format.setName(name);
         format.setWidth(width);
         format.setHeight(height);
+        if (placeholder)
+            format.setProperty(kPlaceholderProperty, true);
         flushRun();
         ensurePosition();
         m_cursor.insertImage(format);

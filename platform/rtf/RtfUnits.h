@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QTextFormat>
 #include <QtGlobal>
 
 #include <cmath>
@@ -28,5 +29,13 @@ inline qreal TwipsToPixels(int twips) {
 inline int PixelsToTwips(qreal pixels) {
     return ClampTwips(pixels * 15.0);
 }
+
+// Set on the image format of a metafile's placeholder: a picture this program cannot draw,
+// shown as a framed box of its size. The writer writes it back as a metafile of that size
+// without data rather than as a bitmap, so its size in the file stays a few bytes.
+constexpr int kPlaceholderProperty = QTextFormat::UserProperty + 0x5254;
+
+// The longer side of a placeholder's bitmap, in pixels; it is drawn scaled to its size.
+constexpr int kPlaceholderSide = 64;
 
 } // namespace rtf

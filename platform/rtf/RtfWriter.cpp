@@ -251,6 +251,11 @@ private:
     }
 
     void writePicture(const QTextImageFormat& f) {
+        if (f.boolProperty(kPlaceholderProperty)) {
+            m_body += "{\\pict\\wmetafile8\\picwgoal" + Number(PixelsToTwips(f.width())) + "\\pichgoal" +
+                      Number(PixelsToTwips(f.height())) + " }";
+            return;
+        }
         const QVariant resource = m_doc.resource(QTextDocument::ImageResource, QUrl(f.name()));
         QImage image = resource.value<QImage>();
         if (image.isNull())

@@ -325,3 +325,17 @@ TEST_F(CompanyChooserTest, SavePathWritesThePathFile) {
     chooser.SSTab2->setCurrentIndex(0);
     EXPECT_EQ(chooser.CmdContinue->text(), QStringLiteral("Load Database"));
 }
+
+TEST_F(CompanyChooserTest, SavePathReportsAPathFileThatCannotBeWritten) {
+    // A folder where the file should be: it can be neither read nor replaced.
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("path.ini"))));
+    FrmSReg chooser;
+    chooser.TxtPath->setText(QStringLiteral("/media/box/link.lnk"));
+    prompts().answerMsg(vb::vbOK);
+    chooser.Command16_Click();
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("The path could not be saved in ")))
+        << prompts().messages()[0].toStdString();
+    EXPECT_TRUE(prompts().messages()[0].contains(QStringLiteral("path.ini")));
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbCritical);
+}

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QDate>
+#include <QDir>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
@@ -213,6 +214,20 @@ TEST_F(MainFixture, ClosemeEndsWithoutTheQuestion) {
     EXPECT_THROW(main->mnuExit_Click(), test::ProgramEnded);
     EXPECT_TRUE(prompts().messages().isEmpty());
     EXPECT_EQ(ini(QStringLiteral("Max")), QStringLiteral("2"));
+}
+
+TEST_F(MainFixture, SettingsThatCannotBeSavedAtExitAreReported) {
+    start();
+    // A folder where the settings file should be: it can be neither read nor replaced.
+    QFile::remove(path(QStringLiteral("veltora.ini")));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("veltora.ini"))));
+    main->closeme = true;
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_THROW(main->mnuExit_Click(), test::ProgramEnded);
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("The settings could not be saved in ")))
+        << prompts().messages()[0].toStdString();
+    EXPECT_TRUE(prompts().messages()[0].contains(QStringLiteral("veltora.ini")));
 }
 
 // -- First run ---------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "platform/ui/KeyedToolBar.h"
 
 #include <QAction>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -90,6 +91,16 @@ TEST_F(MainFixture, ShortcutWindowLendsTwoVerbsWhileActive) {
     EXPECT_EQ(main->ActiveChild(), shortcutWindow());
     EXPECT_EQ(face(*main, 3), (ButtonFace{QStringLiteral("User's Guide"), 18, QStringLiteral("New")}));
     EXPECT_EQ(face(*main, 4), (ButtonFace{QStringLiteral("About"), 11, QStringLiteral("Edit")}));
+    // The guide's picture asks a question; it is not in the red of an error.
+    const QImage guide = main->tbMenu->Button(3)->icon().pixmap(16, 16).toImage();
+    ASSERT_FALSE(guide.isNull());
+    int red = 0;
+    for (int y = 0; y < guide.height(); ++y)
+        for (int x = 0; x < guide.width(); ++x) {
+            const QColor c = guide.pixelColor(x, y);
+            red += c.alpha() > 128 && c.red() > 150 && c.green() < 110 && c.blue() < 110;
+        }
+    EXPECT_LT(red, guide.width() * guide.height() / 20);
     EXPECT_EQ(main->mnuRACN->text(), QStringLiteral("User's Guide"));
     EXPECT_EQ(main->mnuRAES->text(), QStringLiteral("About"));
     for (int b = 5; b <= 9; ++b)

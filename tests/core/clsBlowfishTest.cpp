@@ -1,7 +1,9 @@
 // The block cipher and Base64 of clsBlowfish, and its file operations.
 #include "core/clsBlowfish.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolderTest.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -165,6 +167,48 @@ TEST_F(BlowfishFiles, FilesRoundTripAndRefuseWithoutOverwrite) {
     // A file that is no cipher text is refused and writes nothing.
     EXPECT_FALSE(bf.DecryptFile(in, other, true, key, false));
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("x.txt"))));
+}
+
+// On a full disk the write only fails when it is flushed: the operation reports the failure
+// and the file that was there before is kept whole.
+TEST_F(BlowfishFiles, AWriteTheDiskCannotHoldFailsAndKeepsTheOldFile) {
+    clsBlowfish bf;
+    const QByteArray old(200, 'o');
+    for (const char* name : {"plain.txt", "cipher.bin", "back.txt"}) {
+        QFile f(path(QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    QString in = path(QStringLiteral("plain.txt")), out = path(QStringLiteral("cipher.bin")), key;
+    ASSERT_TRUE(bf.EncryptFile(in, out, true, key, true));
+    const auto contents = [&](const char* name) {
+        QFile f(path(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(cannot be read)");
+    };
+    const QByteArray cipher = contents("cipher.bin");
+    const struct {
+        const char* name;
+        bool encrypt;
+        const char* from;
+        const char* to;
+    } cases[] = {{"encrypt", true, "plain.txt", "cipher.bin"}, {"decrypt", false, "cipher.bin", "back.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = contents(c.to);
+        QString from = path(QString::fromLatin1(c.from)), to = path(QString::fromLatin1(c.to)), k;
+        bool done = true;
+        {
+            test::FileSizeLimit full(50);
+            ASSERT_TRUE(full.active());
+            done =
+                c.encrypt ? bf.EncryptFile(from, to, true, k, true) : bf.DecryptFile(from, to, true, k, true);
+        }
+        EXPECT_FALSE(done);
+        EXPECT_EQ(contents(c.to), before);
+    }
+    EXPECT_EQ(contents("cipher.bin"), cipher);
+    EXPECT_EQ(contents("back.txt"), old);
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
 } // namespace

@@ -58,6 +58,24 @@ TEST_F(PriceBookTest, TheBookOpensBesideTheMainDatabase) {
     EXPECT_EQ(column("SELECT Name FROM tbl_AP_Supplier"), QStringList({"Main Supplier"}));
 }
 
+// A book goes through the schema-version check of every database file: one made by a
+// newer version of the program is refused and left as it is.
+TEST_F(PriceBookTest, ABookOfANewerVersionIsRefused) {
+    const QString file = priceBookFile("WR-7");
+    {
+        db::Connection c;
+        c.Open(file);
+        c.Execute(QStringLiteral("PRAGMA user_version = 999"));
+    }
+    PriceBook book;
+    QString error;
+    EXPECT_FALSE(book.Open(file, &error));
+    EXPECT_FALSE(book.IsOpen());
+    EXPECT_TRUE(error.contains(QStringLiteral("was made by a newer version of the program")))
+        << error.toStdString();
+    EXPECT_EQ(book.CompanyLine(), QString());
+}
+
 // Products are read one at a time in key order, all of them or those of a book code.
 TEST_F(PriceBookTest, ProductsAreReadByPositionForTheWholeBookOrABookCode) {
     PriceBook book;

@@ -239,12 +239,8 @@ TEST_F(SupplierPriceBookTest, TheProductsShowOneAPageWithTheirTradePrice) {
 TEST_F(SupplierPriceBookTest, ABookWithoutProductsShowsAnEmptyList) {
     const QString path = rt::AppPath() + "/companies/bare.mdb";
     QDir().mkpath(rt::AppPath() + "/companies");
-    {
-        db::Connection c;
-        c.OpenOrCreate(path);
-        c.Execute("CREATE TABLE TBL_BUSINESS_INFO (CompanyName TEXT, Contactinfo TEXT, Webaddress TEXT, "
-                  "emailaddress TEXT, ZellCode TEXT, ZellServerPath TEXT)");
-    }
+    QString error;
+    ASSERT_TRUE(db::CreateDatabase(path, PriceBookSchema(), &error)) << error.toStdString();
     auto e = editor(path);
     e->TabStrip1_Click(2);
     e->TabStrip2_Click(2);

@@ -1,10 +1,10 @@
 #pragma once
 
-// Database files for tests, built once and copied. CTest runs every test in a process
-// of its own, so each kind of file is built once per build of a test program into a
-// template folder beside it, shared by all its processes, and a test gets a copy: a
-// file copy instead of building every table again (and waiting for the disk to sync
-// each file). Needs QtCore and the db layer only.
+// Database files for tests, built once and copied. CTest runs each test program as a few
+// processes at once (shards), so each kind of file is built once per build of a test
+// program into a template folder beside it, shared by all its processes, and a test gets
+// a copy: a file copy instead of building every table again (and waiting for the disk to
+// sync each file). Needs QtCore and the db layer only.
 
 #include "platform/db/Schema.h"
 
@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace test {
@@ -51,22 +53,56 @@ inline QString SchemaFingerprint(const db::SchemaDef& schema) {
     return QString::fromLatin1(hash.result().toHex());
 }
 
-// The template folder of this build of the test program; folders of earlier builds
-// (whose schemas may differ) are removed when a new build first makes its own.
+// Makes the template folder `program`-`build` under `root` and removes the folders of
+// other builds of the program (whose schemas may differ). The processes of one build start
+// together, so the folder of this build is never removed, and a folder or file that another
+// process removes or makes meanwhile is no fault.
+inline QString PrepareTemplateFolder(const QString& root, const QString& program, const QString& build) {
+    const QString name = program + QLatin1Char('-') + build;
+    QDir dir(root);
+    dir.mkpath(name);
+    for (const QString& other :
+         dir.entryList({program + QStringLiteral("-*")}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (other != name)
+            QDir(dir.filePath(other)).removeRecursively();
+    }
+    return dir.filePath(name);
+}
+
+// The template folder of this build of the test program, beside it.
 inline QString TemplateFolder() {
     static const QString folder = [] {
         const QFileInfo program(QCoreApplication::applicationFilePath());
-        QDir root(program.absolutePath() + QStringLiteral("/db-templates"));
-        const QString name = program.fileName() + QLatin1Char('-') +
-                             QString::number(program.lastModified().toMSecsSinceEpoch());
-        if (!root.exists(name)) {
-            for (const QString& old : root.entryList({program.fileName() + QStringLiteral("-*")}, QDir::Dirs))
-                QDir(root.filePath(old)).removeRecursively();
-            root.mkpath(name);
-        }
-        return root.filePath(name);
+        return PrepareTemplateFolder(program.absolutePath() + QStringLiteral("/db-templates"),
+                                     program.fileName(),
+                                     QString::number(program.lastModified().toMSecsSinceEpoch()));
     }();
     return folder;
+}
+
+// CopyDatabaseTemplate with the templates in `folder`.
+inline void CopyTemplateFrom(const QString& folder, const db::SchemaDef& schema, const QString& file) {
+    if (QFileInfo::exists(file))
+        return;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    const QString source = folder + QLatin1Char('/') + SchemaFingerprint(schema) + QStringLiteral(".db");
+    if (!QFile::copy(source, file)) {
+        // No template yet (or it vanished, or cannot be read): build the file itself, then
+        // put a copy in place for the others under a name of this process and thread. The
+        // rename replaces atomically, so a process copying the template reads a whole file.
+        QString error;
+        ASSERT_TRUE(db::CreateDatabase(file, schema, &error)) << error.toStdString();
+        const QString own = QStringLiteral("%1.%2-%3")
+                                .arg(source)
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(quintptr(QThread::currentThreadId()));
+        QFile::remove(own);
+        if (!QFile::copy(file, own) ||
+            std::rename(QFile::encodeName(own).constData(), QFile::encodeName(source).constData()) != 0)
+            QFile::remove(own);
+    }
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
+                                                QFile::WriteUser));
 }
 
 } // namespace detail
@@ -75,20 +111,7 @@ inline QString TemplateFolder() {
 // owner only), as db::CreateDatabase makes it, copied from the template. A file that is
 // already there is left as it is.
 inline void CopyDatabaseTemplate(const db::SchemaDef& schema, const QString& file) {
-    const QString source = detail::TemplateFolder() + QLatin1Char('/') + detail::SchemaFingerprint(schema) +
-                           QStringLiteral(".db");
-    // Several test processes may build the same template at once; CreateDatabase lets
-    // one of them put its file in place and the others find it.
-    QString error;
-    if (!QFileInfo::exists(source)) {
-        ASSERT_TRUE(db::CreateDatabase(source, schema, &error)) << error.toStdString();
-    }
-    if (QFileInfo::exists(file))
-        return;
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
-    ASSERT_TRUE(QFile::copy(source, file)) << file.toStdString();
-    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser |
-                                                QFile::WriteUser));
+    detail::CopyTemplateFrom(detail::TemplateFolder(), schema, file);
 }
 
 } // namespace test

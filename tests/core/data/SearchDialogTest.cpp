@@ -88,6 +88,7 @@ TEST_F(SearchTest, BuildsTheConditionOfEachOperation) {
     }
 }
 
+// A quote, or a NUL pasted into the box (dropped), still finds the row.
 TEST_F(SearchTest, AQuotedValueFindsItsRow) {
     CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, Name) VALUES (1, 'O''Brien'), (2, 'Brien')"));
     ui::ListView customers;
@@ -96,12 +97,14 @@ TEST_F(SearchTest, AQuotedValueFindsItsRow) {
     dlg.srcForm = &recorder;
     dlg.srcColumnHeaders = &customers.ColumnHeaders();
     dlg.Form_Load();
-    for (int operation : {0, 1}) {
-        dlg.cmbOperation[0]->setCurrentIndex(operation);
-        dlg.txtFilter[0]->setText(QStringLiteral("O'Brien"));
-        dlg.cmdOk_Click();
-    }
-    ASSERT_EQ(recorder.conditions.size(), 2);
+    for (const QString& typed :
+         {QStringLiteral("O'Brien"), QStringLiteral("O'Br") + QChar(0) + QStringLiteral("ien")})
+        for (int operation : {0, 1}) {
+            dlg.cmbOperation[0]->setCurrentIndex(operation);
+            dlg.txtFilter[0]->setText(typed);
+            dlg.cmdOk_Click();
+        }
+    ASSERT_EQ(recorder.conditions.size(), 4);
     for (const QString& condition : recorder.conditions)
         EXPECT_EQ(column(QStringLiteral("SELECT PK FROM tbl_AR_Customer WHERE ") + condition),
                   QStringList{"1"});

@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QLockFile>
 #include <QProcess>
+#include <cerrno>
+#include <cstring>
 
 using IniTest = test::FileFixture;
 
@@ -127,6 +129,26 @@ TEST_F(IniTest, WriteThatTheDiskCannotHoldKeepsTheFile) {
                               QStringLiteral("veltora.ini"), &error));
     }
     EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(read(QStringLiteral("veltora.ini")), old);
+    EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("veltora.ini")));
+}
+
+// When not even the lock file can be written (a full disk), the error gives the system's
+// reason. The file-size limit makes the write fail with "File too large" where a full disk
+// says "No space left on device".
+TEST_F(IniTest, ADiskTooFullForTheLockGivesTheSystemsReason) {
+    const QByteArray old = "[General]\r\nMax=1\r\n";
+    write(QStringLiteral("veltora.ini"), old);
+    QString error;
+    {
+        test::FileSizeLimit full(0);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("2"),
+                              QStringLiteral("veltora.ini"), &error));
+    }
+    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path(QStringLiteral("veltora.ini")))))
+        << error.toStdString();
     EXPECT_EQ(read(QStringLiteral("veltora.ini")), old);
     EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("veltora.ini")));
 }

@@ -171,3 +171,27 @@ TEST(RtfDamagedInput, WritingWhatWasReadReadsBackTheSame) {
         EXPECT_EQ(rtf::Write(second), written);
     }
 }
+
+// A metafile is shown as a framed box of its size. Eighteen of the largest took seconds to
+// read and write and grew a 900-byte file to 700 KB: each box was a bitmap of the full
+// page, written back as a picture. Now the box's bitmap is small, drawn scaled, and it is
+// written back as a metafile of its size, without data.
+TEST(RtfDamagedInput, MetafileBoxesStayAsSmallAsTheirFile) {
+    const QByteArray box = "{\\pict\\wmetafile8\\picwgoal31680\\pichgoal15840 }";
+    const QByteArray input = "{\\rtf1" + box.repeated(18) + "}";
+    QTextDocument first;
+    rtf::Read(input, first);
+    const QList<QTextImageFormat> boxes = Images(first);
+    ASSERT_EQ(boxes.size(), 18);
+    for (const QTextImageFormat& f : boxes) {
+        EXPECT_EQ(f.width(), kMaxPixels);
+        EXPECT_EQ(f.height(), kMaxPixels / 2);
+        EXPECT_EQ(ImageOf(first, f).size(), QSize(64, 32));
+    }
+    const QByteArray written = rtf::Write(first);
+    EXPECT_LT(written.size(), 2 * input.size()) << written.constData();
+    QTextDocument second;
+    rtf::Read(written, second);
+    EXPECT_EQ(Describe(second), Describe(first));
+    EXPECT_EQ(rtf::Write(second), written);
+}
