@@ -352,7 +352,7 @@ TEST_F(FrmCurtainsAEProductsTest, TheHiddenCancelAsksOnOneLineOnlyAfterAChange) 
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].prompt, "Information has changed. Do you want to save this estimate?");
     EXPECT_EQ(prompts().shown()[0].title, "Save Information...");
-    EXPECT_EQ(prompts().shown()[0].style, vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation);
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbYesNoCancel | vb::vbDefaultButton2 | vb::vbExclamation);
 }
 
 } // namespace

@@ -123,7 +123,7 @@ TEST_F(PurchaseOrderTest, ANewOrderIsNeverStoredUnderKeyZero) {
     prompts().answerMsg(vb::vbOK);
     const int result = main->ShowModalForm("frmStockOnOrderAE", [](QWidget& w) {
         dynamic_cast<IPurchaseOrderEntry&>(w).RaiseFromJob(
-            {"OR-00007", "Ann Lee,CUS-00002", "Plain lining", "2"});
+            {"OR-00007", "Ann Lee,CUS-00002", "Plain lining", "2", {}});
     });
     EXPECT_EQ(messages(), QStringList({msg::kDatabaseBusy, msg::kDatabaseBusy, msg::kNewSaved}));
     EXPECT_EQ(result, QDialog::Accepted);
