@@ -56,65 +56,73 @@ void setBoxText(QWidget* box, const QString& text) {
 
 } // namespace
 
-// Every text column of the job and the box that shows it.
+// Every text column of the job (kJobColumns) and the box that shows it: the one place
+// the editor maps its boxes to the record.
 QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
     return {
-        {"Title", TxtTitle},
-        {"HouseNo", HouseNo},
-        {"Address1", Address1},
-        {"Address2", Address2},
-        {"Address3", Address3},
-        {"PostCode", PostCode},
-        {"DelHouseNo", DelHouseNo},
-        {"DelAddress1", DelAddress1},
-        {"DelAddress2", DelAddress2},
-        {"DelAddress3", DelAddress3},
-        {"DelPostCode", DelPostCode},
-        {"Ext4", txtCusCP},
-        {"Ext5", TxtCusTN},
-        {"Ext6", Text9},
-        {"Payments", TxtPaidToDate},
-        {"Balance", TxtBalanceOS},
-        {"Marketing", TxtSource},
-        {"FootNote", TxtFootNote},
-        {"DesQuick4", TxtQuickPay[3]},
-        {"DesQuick5", TxtQuickPay[4]},
-        {"DateQuick4", TxtPaymentDate[3]},
-        {"DateQuick5", TxtPaymentDate[4]},
-        {"AmountQuick4", TxtPaymentsAmount[3]},
-        {"AmountQuick5", TxtPaymentsAmount[4]},
-        {"Ext7", TextCheckList},
-        {"Ext8", Text15},
-        {"Ext9", TxtPaymentDate[0]},
-        {"Ext10", TxtPaymentDate[1]},
-        {"Ext11", TxtPaymentDate[2]},
-        {"Ext12", TxtPaymentsAmount[0]},
-        {"Ext13", TxtPaymentsAmount[1]},
-        {"Ext14", TxtPaymentsAmount[2]},
-        {"Memo7", txtEntry10},
-        {"Ext3", txtNCus},
-        {"Name", txtEntry[1]},
-        {"Room", txtEntry[2]},
-        {"Style", txtEntry[3]},
-        {"Heading", txtEntry[4]},
-        {"TrackSize", txtEntry[5]},
-        {"Drop", txtEntry[6]},
-        {"Memo", txtEntry7},
-        {"Memo1", TxtList},
-        {"Memo2", TxtList2},
-        {"Memo3", TxtListEstPages},
-        {"TotalPrice", TxtGrandTotal},
-        {"FullAddress", txtCusAdd},
-        {"CusID", CusID},
-        {"Description", TxtDes},
-        {"Ext16", TxtFittingDate},
-        {"Ext15", TxtCompletionDate},
-        {"Ext20", TxtFixedVatRate},
-        {"Status", TextStatus},
-        {"Posted", TxtPosted},
-        {"Lock", txtBudget},
-        {"Memo8", TxtMoreInfoMemo8},
+        {&JobRecord::title, TxtTitle},
+        {&JobRecord::houseNo, HouseNo},
+        {&JobRecord::address1, Address1},
+        {&JobRecord::address2, Address2},
+        {&JobRecord::address3, Address3},
+        {&JobRecord::postCode, PostCode},
+        {&JobRecord::delHouseNo, DelHouseNo},
+        {&JobRecord::delAddress1, DelAddress1},
+        {&JobRecord::delAddress2, DelAddress2},
+        {&JobRecord::delAddress3, DelAddress3},
+        {&JobRecord::delPostCode, DelPostCode},
+        {&JobRecord::contactPerson, txtCusCP},
+        {&JobRecord::telephone, TxtCusTN},
+        {&JobRecord::mobile, Text9},
+        {&JobRecord::paidToDate, TxtPaidToDate},
+        {&JobRecord::balance, TxtBalanceOS},
+        {&JobRecord::marketing, TxtSource},
+        {&JobRecord::footNote, TxtFootNote},
+        {&JobRecord::quickPayment4, TxtQuickPay[3]},
+        {&JobRecord::quickPayment5, TxtQuickPay[4]},
+        {&JobRecord::paymentDate4, TxtPaymentDate[3]},
+        {&JobRecord::paymentDate5, TxtPaymentDate[4]},
+        {&JobRecord::paymentAmount4, TxtPaymentsAmount[3]},
+        {&JobRecord::paymentAmount5, TxtPaymentsAmount[4]},
+        {&JobRecord::checkList, TextCheckList},
+        {&JobRecord::email, Text15},
+        {&JobRecord::paymentDate1, TxtPaymentDate[0]},
+        {&JobRecord::paymentDate2, TxtPaymentDate[1]},
+        {&JobRecord::paymentDate3, TxtPaymentDate[2]},
+        {&JobRecord::paymentAmount1, TxtPaymentsAmount[0]},
+        {&JobRecord::paymentAmount2, TxtPaymentsAmount[1]},
+        {&JobRecord::paymentAmount3, TxtPaymentsAmount[2]},
+        {&JobRecord::moreNotes, txtEntry10},
+        {&JobRecord::customerKey, txtNCus},
+        {&JobRecord::name, txtEntry[1]},
+        {&JobRecord::room, txtEntry[2]},
+        {&JobRecord::style, txtEntry[3]},
+        {&JobRecord::heading, txtEntry[4]},
+        {&JobRecord::trackSize, txtEntry[5]},
+        {&JobRecord::drop, txtEntry[6]},
+        {&JobRecord::notes, txtEntry7},
+        {&JobRecord::productLines, TxtList},
+        {&JobRecord::itemLines, TxtList2},
+        {&JobRecord::estimatePages, TxtListEstPages},
+        {&JobRecord::totalPrice, TxtGrandTotal},
+        {&JobRecord::fullAddress, txtCusAdd},
+        {&JobRecord::customerCode, CusID},
+        {&JobRecord::description, TxtDes},
+        {&JobRecord::fittingDate, TxtFittingDate},
+        {&JobRecord::completionDate, TxtCompletionDate},
+        {&JobRecord::vatRate, TxtFixedVatRate},
+        {&JobRecord::status, TextStatus},
+        {&JobRecord::posted, TxtPosted},
+        {&JobRecord::budget, txtBudget},
+        {&JobRecord::createdVatRate, TxtMoreInfoMemo8},
     };
+}
+
+QWidget* FrmCurtainsAE::BoxFor(JobRecord::Text JobRecord::*member) const {
+    for (const ColumnBox& b : columnBoxes())
+        if (b.member == member)
+            return b.box;
+    return nullptr;
 }
 
 bool FrmCurtainsAE::NewOrderID() {
@@ -133,10 +141,10 @@ void FrmCurtainsAE::ShowRecord() {
     txtEntry[0]->setText(r->orderID);
     // A Null column leaves its box as it was; the status text follows the options so
     // that it replaces what their clicks wrote.
-    for (const ColumnBox& b : columnBoxes()) {
-        const QString column = QString::fromLatin1(b.column);
-        if (column != QLatin1String("Status") && r->text.contains(column))
-            setBoxText(b.box, r->text.value(column));
+    for (const JobColumn& c : kJobColumns) {
+        const JobRecord::Text& text = (*r).*c.member;
+        if (c.member != &JobRecord::status && text)
+            setBoxText(BoxFor(c.member), *text);
     }
     const std::pair<const std::optional<bool>*, int> flags[] = {
         {&r->completed, 0}, {&r->lost, 1}, {&r->live, 2}};
@@ -145,16 +153,16 @@ void FrmCurtainsAE::ShowRecord() {
             Option1[size_t(option)]->setChecked(true);
             Option1_Click(option);
         }
-    if (r->text.contains(QStringLiteral("Status")))
-        TextStatus->setText(r->text.value(QStringLiteral("Status")));
+    if (r->status)
+        TextStatus->setText(*r->status);
     // The fourth option has no flag of its own: its status text is its only trace.
     const bool noFlag = !r->completed.value_or(false) && !r->lost.value_or(false) && !r->live.value_or(false);
     if (noFlag && TextStatus->text() == QLatin1String(kStatusTexts[3])) {
         Option1[3]->setChecked(true);
         Option1_Click(3);
     }
-    if (r->text.contains(QStringLiteral("Description")))
-        DataCombo2->SetText(r->text.value(QStringLiteral("Description")));
+    if (r->description)
+        DataCombo2->SetText(*r->description);
     ReadCheckList();
     if (TxtPosted->text() == QLatin1String("Y"))
         showViewOnly();
@@ -210,7 +218,7 @@ JobRecord FrmCurtainsAE::typedRecord() const {
     r.orderID = txtEntry[0]->text();
     r.created = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
     for (const ColumnBox& b : columnBoxes())
-        r.text.insert(QString::fromLatin1(b.column), boxText(b.box));
+        r.*b.member = boxText(b.box);
     r.completed = Option1[0]->isChecked();
     r.lost = Option1[1]->isChecked();
     r.live = Option1[2]->isChecked();
@@ -239,10 +247,12 @@ void FrmCurtainsAE::cmdSave_Click() {
 
 QHash<QString, QString> FrmCurtainsAE::shownJob() const {
     const JobRecord r = typedRecord();
-    QHash<QString, QString> job = r.text;
+    QHash<QString, QString> job;
     // The estimating pages are stored as soon as they change; the ticks reach their
     // column only when saving.
-    job.remove(QStringLiteral("Memo3"));
+    for (const JobColumn& c : kJobColumns)
+        if (c.member != &JobRecord::estimatePages)
+            job.insert(QString::fromLatin1(c.name), (r.*c.member).value_or(QString()));
     QString ticks;
     for (const QCheckBox* box : CheckList1)
         ticks += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');

@@ -284,6 +284,8 @@ public:
     // True when closing now would lose something: an item, product or payment line, or
     // a box or tick of the job changed since it was first shown.
     bool HasUnsavedChanges() const;
+    // The box that shows a text column of the job; nothing when no box does.
+    QWidget* BoxFor(JobRecord::Text JobRecord::*member) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -292,7 +294,7 @@ protected:
 
 private:
     struct ColumnBox {
-        const char* column;
+        JobRecord::Text JobRecord::*member;
         QWidget* box;
     };
     void buildControls();

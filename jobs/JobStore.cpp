@@ -16,46 +16,10 @@ namespace {
 const QString kMarkerSection = QStringLiteral("CheckList");
 const QString kMarkerKey = QStringLiteral("CheckList1");
 
-// The three status flags and the members that hold them.
-const std::pair<std::optional<bool> JobRecord::*, const char*> kFlags[] = {
-    {&JobRecord::completed, "Ext19"},
-    {&JobRecord::lost, "Ext18"},
-    {&JobRecord::live, "Ext17"},
-};
-
 } // namespace
 
 const QString JobStore::kPosted = QStringLiteral("The selected estimate record cannot be delete because it "
                                                  "has already been posted to a customers invoice.");
-
-const QStringList& JobStore::TextColumns() {
-    static const QStringList columns = {
-        QStringLiteral("Title"),       QStringLiteral("HouseNo"),      QStringLiteral("Address1"),
-        QStringLiteral("Address2"),    QStringLiteral("Address3"),     QStringLiteral("PostCode"),
-        QStringLiteral("DelHouseNo"),  QStringLiteral("DelAddress1"),  QStringLiteral("DelAddress2"),
-        QStringLiteral("DelAddress3"), QStringLiteral("DelPostCode"),  QStringLiteral("Ext4"),
-        QStringLiteral("Ext5"),        QStringLiteral("Ext6"),         QStringLiteral("Payments"),
-        QStringLiteral("Balance"),     QStringLiteral("Marketing"),    QStringLiteral("FootNote"),
-        QStringLiteral("DesQuick4"),   QStringLiteral("DesQuick5"),    QStringLiteral("DateQuick4"),
-        QStringLiteral("DateQuick5"),  QStringLiteral("AmountQuick4"), QStringLiteral("AmountQuick5"),
-        QStringLiteral("Ext7"),        QStringLiteral("Ext8"),         QStringLiteral("Ext9"),
-        QStringLiteral("Ext10"),       QStringLiteral("Ext11"),        QStringLiteral("Ext12"),
-        QStringLiteral("Ext13"),       QStringLiteral("Ext14"),        QStringLiteral("Memo7"),
-        QStringLiteral("Ext3"),        QStringLiteral("Name"),         QStringLiteral("Room"),
-        QStringLiteral("Style"),       QStringLiteral("Heading"),      QStringLiteral("Memo"),
-        QStringLiteral("Memo1"),       QStringLiteral("Memo2"),        QStringLiteral("Memo3"),
-        QStringLiteral("TotalPrice"),  QStringLiteral("FullAddress"),  QStringLiteral("CusID"),
-        QStringLiteral("Description"), QStringLiteral("Ext16"),        QStringLiteral("Ext15"),
-        QStringLiteral("Ext20"),       QStringLiteral("Status"),       QStringLiteral("Posted"),
-        QStringLiteral("Lock"),        QStringLiteral("Memo8"),
-    };
-    return columns;
-}
-
-const QStringList& JobStore::ReadOnlyColumns() {
-    static const QStringList columns = {QStringLiteral("TrackSize"), QStringLiteral("Drop")};
-    return columns;
-}
 
 std::optional<JobRecord> JobStore::Read() const {
     if (!hasRow())
@@ -65,13 +29,12 @@ std::optional<JobRecord> JobStore::Read() const {
     r.orderID = text("OrderID");
     r.created = text("Created");
     // value() gives Null for a column that cannot be read, so each is skipped alone.
-    for (const QStringList* list : {&TextColumns(), &ReadOnlyColumns()})
-        for (const QString& column : *list) {
-            const db::Variant v = value(column.toLatin1().constData());
-            if (!v.IsNull())
-                r.text.insert(column, v.Text());
-        }
-    for (const auto& [member, column] : kFlags) {
+    for (const JobColumn& c : kJobColumns) {
+        const db::Variant v = value(c.name);
+        if (!v.IsNull())
+            r.*c.member = v.Text();
+    }
+    for (const auto& [column, member] : kJobFlags) {
         const db::Variant v = value(column);
         if (!v.IsNull())
             r.*member = v.ToBool();
@@ -100,9 +63,10 @@ SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
             rs.Fields(QStringLiteral("OrderID")) = record.orderID;
             rs.Fields(QStringLiteral("Created")) = record.created;
         }
-        for (const QString& column : TextColumns())
-            rs.Fields(column) = record.text.value(column);
-        for (const auto& [member, column] : kFlags)
+        for (const JobColumn& c : kJobColumns)
+            if (c.written)
+                rs.Fields(QString::fromLatin1(c.name)) = (record.*c.member).value_or(QString());
+        for (const auto& [column, member] : kJobFlags)
             rs.Fields(QString::fromLatin1(column)) = (record.*member).value_or(false);
     });
 }

@@ -1,24 +1,11 @@
 #pragma once
 
 #include "core/model/RecordStore.h"
+#include "jobs/JobRecord.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-// One job (tbl_AR_Curtains) as the job editor reads and saves it. The text columns are
-// kept by column name; a column missing from `text` was Null (or could not be read), so
-// the editor's box keeps what it showed. The three status flags are Booleans.
-struct JobRecord {
-    int pk = 0;
-    QString orderID; // "OR-" and five digits; written only with a new job
-    QString created; // "dd-MMM-yyyy"; written only with a new job
-    QHash<QString, QString> text;
-    std::optional<bool> live;      // Ext17
-    std::optional<bool> lost;      // Ext18
-    std::optional<bool> completed; // Ext19
-};
 
 // The jobs' data, without widgets: the job editor's row, the order numbers, the rule for
 // deleting a job and the job-open marker files.
@@ -26,15 +13,10 @@ class JobStore : public RecordStore {
 public:
     JobStore() : RecordStore(QStringLiteral("tbl_AR_Curtains")) {}
 
-    // The text columns the editor reads and writes at every save, in reading order.
-    static const QStringList& TextColumns();
-    // Read into the editor but never written: other windows keep them.
-    static const QStringList& ReadOnlyColumns();
-
     // The open job; nothing when there is no row. Each column is read on its own, so one
     // that cannot be read is skipped and the others still arrive.
     std::optional<JobRecord> Read() const;
-    // Writes every text column and the flags; a new job also gets PK, OrderID and
+    // Writes every written text column (kJobColumns) and the flags; a new job also gets PK, OrderID and
     // Created. The audit columns name `userPK`.
     SaveResult Save(const JobRecord& record, bool isNew, int userPK);
 

@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -122,6 +123,19 @@ TEST_F(FrmCurtainsAETest, ANewJobSavedAtOnceWritesItsWholeRowAndTheListShowsIt) 
         return int(QDialog::Rejected);
     });
     l.CommandPass("New");
+}
+
+// The store reads and writes the columns of kJobColumns; each needs a box of its own, or
+// the editor would save an empty text over it.
+TEST_F(FrmCurtainsAETest, EveryColumnTheStoreKeepsHasABoxOfItsOwn) {
+    auto e = editor(0);
+    QSet<QWidget*> boxes;
+    for (const JobColumn& c : kJobColumns) {
+        QWidget* box = e->BoxFor(c.member);
+        EXPECT_NE(box, nullptr) << c.name;
+        EXPECT_FALSE(boxes.contains(box)) << c.name;
+        boxes.insert(box);
+    }
 }
 
 TEST_F(FrmCurtainsAETest, AJobThatCannotBeNumberedDoesNotOpen) {

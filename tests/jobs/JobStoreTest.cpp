@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -19,8 +22,9 @@ protected:
         r.pk = pk;
         r.orderID = JobStore::OrderID(pk);
         r.created = QStringLiteral("14-Dec-2026");
-        for (const QString& c : JobStore::TextColumns())
-            r.text.insert(c, QStringLiteral("v-") + c);
+        for (const JobColumn& c : kJobColumns)
+            if (c.written)
+                r.*c.member = QStringLiteral("v-") + QLatin1String(c.name);
         r.completed = true;
         r.lost = false;
         r.live = false;
@@ -32,8 +36,13 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
     JobStore store;
     ASSERT_TRUE(store.Open(12));
     ASSERT_EQ(store.Save(everyColumn(12), true, 3).status, SaveStatus::Saved);
-    for (const QString& c : JobStore::TextColumns())
-        EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(c)), QStringLiteral("v-") + c) << c.toStdString();
+    for (const JobColumn& c : kJobColumns) {
+        if (c.written) {
+            EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(QLatin1String(c.name))),
+                      QStringLiteral("v-") + QLatin1String(c.name))
+                << c.name;
+        }
+    }
     EXPECT_EQ(job(12, "OrderID || '/' || Created || '/' || AddedByFK"), "OR-00012/14-Dec-2026/3");
     EXPECT_EQ(job(12, "Ext19 || '/' || Ext18 || '/' || Ext17"), "-1/0/0");
     EXPECT_EQ(job(12, "date(DateAdded)"), QDate::currentDate().toString(Qt::ISODate));
@@ -51,8 +60,8 @@ TEST_F(JobStoreTest, AnEditKeepsWhatOnlyANewJobWritesAndWhatOtherWindowsKeep) {
     ASSERT_TRUE(store.Open(5));
     std::optional<JobRecord> r = store.Read();
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->text.value("TrackSize"), "120");
-    r->text["Name"] = "Anne";
+    EXPECT_EQ(r->trackSize.value_or(QString()), "120");
+    r->name = "Anne";
     r->orderID = "OR-99999";
     r->created = "02-Feb-2022";
     ASSERT_EQ(store.Save(*r, false, 4).status, SaveStatus::Saved);
@@ -71,8 +80,8 @@ TEST_F(JobStoreTest, ANullColumnIsLeftOutOfTheRecordAndTheFlagsReadAsBooleans) {
     ASSERT_TRUE(store.Open(7));
     const std::optional<JobRecord> r = store.Read();
     ASSERT_TRUE(r);
-    EXPECT_FALSE(r->text.contains("Name"));
-    EXPECT_EQ(r->text.value("Status"), "JOB LIVE");
+    EXPECT_FALSE(r->name);
+    EXPECT_EQ(r->status.value_or(QString()), "JOB LIVE");
     EXPECT_EQ(r->completed, std::optional<bool>(true));
     EXPECT_EQ(r->live, std::nullopt);
 }
@@ -85,9 +94,22 @@ TEST_F(JobStoreTest, ARowChangedByAnotherUserSinceItWasReadIsAConflict) {
     db::Connection other;
     other.Open(DbPath);
     other.Execute("UPDATE tbl_AR_Curtains SET Name = 'Jones' WHERE PK = 7");
-    r->text["Name"] = "Smyth";
+    r->name = "Smyth";
     EXPECT_EQ(store.Save(*r, false, 1).status, SaveStatus::Conflict);
     EXPECT_EQ(job(7, "Name"), "Jones");
+}
+
+// A column listed twice, or two columns sharing a member, would save one box's text
+// under the wrong column.
+TEST(JobColumnsTest, EachColumnHasANameAndAMemberOfItsOwn) {
+    QSet<QString> names;
+    std::vector<JobRecord::Text JobRecord::*> members;
+    for (const JobColumn& c : kJobColumns) {
+        EXPECT_FALSE(names.contains(QLatin1String(c.name))) << c.name;
+        EXPECT_EQ(std::count(members.begin(), members.end(), c.member), 0) << c.name;
+        names.insert(QLatin1String(c.name));
+        members.push_back(c.member);
+    }
 }
 
 TEST_F(JobStoreTest, OnlyAJobPostedToAnInvoiceIsRefusedForDeleting) {
