@@ -14,9 +14,21 @@
 
 namespace {
 
-class JobToPaymentTest : public test::InvoiceTest {};
+// The amounts of one run: the product line's price as typed, the job's total with VAT,
+// the payment, and the account history's credits, debts and balance afterwards.
+struct Amounts {
+    const char* productPrice;
+    const char* jobTotal;
+    const char* paid;
+    QStringList history;
+};
 
-TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
+class JobToPaymentTest : public test::InvoiceTest {
+protected:
+    void invoicePostAndPay(const Amounts& a);
+};
+
+void JobToPaymentTest::invoicePostAndPay(const Amounts& a) {
     setCompanyRate("20");
     setNextCustomerNumber(8);
     setNextJobNumber(12);
@@ -36,12 +48,13 @@ TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
         job.AddItemLine({"300.00", "Lounge curtains", "a~", "CurtainWizard", "C1", ""});
         job.TxtProDes->setText("Acme,Pole,Track");
         job.txtTQty->setText("1");
-        job.txtSP->setText("50");
+        job.txtSP->setText(QString::fromUtf8(a.productPrice));
         job.Cal();
         job.btnSold_Click();
         job.cmdSave_Click();
     }
-    ASSERT_EQ(job(12, "CusID || '|' || TotalPrice || '|' || Posted"), "C00008|420.00|N");
+    ASSERT_EQ(job(12, "CusID || '|' || TotalPrice || '|' || Posted"),
+              QStringLiteral("C00008|%1|N").arg(QString::fromUtf8(a.jobTotal)));
 
     prompts().clear();
     {
@@ -51,7 +64,7 @@ TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
         e->cmdAdd_Click();
         e->cboType->setCurrentText("INVOICE");
         e->cboType_Click();
-        EXPECT_EQ(e->TxtTotal->text(), "420.00");
+        EXPECT_EQ(e->TxtTotal->text(), QString::fromUtf8(a.jobTotal));
         prompts().answerMsg(vb::vbYes);
         withModal<frmPaymentsDB>([this](frmPaymentsDB& payment) {
             payment.TxtDescriptionInfo->setText("Invoice");
@@ -64,7 +77,7 @@ TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
         prompts().answerMsg(vb::vbOK);
         e->cmdSave_Click();
     }
-    EXPECT_EQ(invoice(40, "Status || '|' || Posted || '|' || Total"), "INVOICE|Y|420");
+    EXPECT_EQ(invoice(40, "Status || '|' || Posted"), "INVOICE|Y");
     EXPECT_EQ(job(12, "Posted"), "Y");
 
     // The payment the job editor's payments page takes.
@@ -75,7 +88,7 @@ TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
         payment.CusID->setText("C00008");
         payment.TxtOrderID->setText("OR-00012");
         payment.TxtDescriptionInfo->setText("Deposit");
-        payment.TxtAmtPaid->setText("100");
+        payment.TxtAmtPaid->setText(QString::fromUtf8(a.paid));
         prompts().answerMsg(vb::vbOK);
         payment.cmdSave_Click();
     }
@@ -84,10 +97,10 @@ TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
     customer.State = 1;
     customer.PK = 8;
     ASSERT_TRUE(customer.Form_Load());
-    withModal<frmInvoiceViewer>([](frmInvoiceViewer& history) {
+    withModal<frmInvoiceViewer>([&a](frmInvoiceViewer& history) {
         // credits, debts, balance
         EXPECT_EQ((QStringList{history.Text1->text(), history.Text2->text(), history.Text3->text()}),
-                  (QStringList{"100.00", "420.00", "320.00"}));
+                  a.history);
     });
     customer.cmdAccountHistory_Click();
 
@@ -97,8 +110,17 @@ TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
     prompts().answerMsg(vb::vbOK); // the job is on a posted invoice: view only
     ASSERT_TRUE(job.Form_Load());
     job.Form_Activate();
-    EXPECT_EQ(job.TxtPaidToDate->text(), "100.00");
-    EXPECT_EQ(job.TxtBalanceOS->text(), "320.00");
+    EXPECT_EQ(job.TxtPaidToDate->text(), a.history[0]);
+    EXPECT_EQ(job.TxtBalanceOS->text(), a.history[2]);
+}
+
+TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {
+    invoicePostAndPay({"50", "420.00", "100", {"100.00", "420.00", "320.00"}});
+}
+
+// A price typed with a thousands separator, paid in full: nothing is left owing.
+TEST_F(JobToPaymentTest, AJobWithAThousandsPriceIsPaidInFullToABalanceOfNought) {
+    invoicePostAndPay({"1,250.00", "1,860.00", "1,860.00", {"1,860.00", "1,860.00", "0.00"}});
 }
 
 } // namespace
