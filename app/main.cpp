@@ -1,6 +1,7 @@
 // Veltora Orvil: options, the program folder, and the main window.
 #include "core/Main.h"
 #include "core/data/DatabaseFiles.h"
+#include "core/data/ShowAndLogError.h"
 #include "jobs/JobsForms.h"
 #include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     rt::SetAppPath(home);
+    InstallPlatformErrorReport();
     // No database file ships: the first start creates each one with its tables.
     QString error;
     if (!CreateMissingDatabases(&error))

@@ -3,6 +3,7 @@
 #include "products/ProductChange.h"
 #include "products/FrmProductChange.h"
 #include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/ErrorLogFile.h"
 
 #include "core/data/AutoSearch.h"
 #include "core/data/frmSearch.h"
@@ -284,6 +285,31 @@ TEST_F(ProductChangeTest, AFailingApplyChangesNothing) {
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK); // the error
     form.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT SName FROM tbl_AR_Products")), QStringList{"Acme"});
+    EXPECT_TRUE(form.ProgressBar1->isHidden());
+}
+
+// An error other than a refusal is shown and logged, and still changes nothing.
+TEST_F(ProductChangeTest, AnUnexpectedErrorWhileApplyingIsShownAndLogged) {
+    add(1, {{"SName", "Acme"}});
+    CN.Execute(QStringLiteral("CREATE TRIGGER broken BEFORE UPDATE ON tbl_AR_Products "
+                              "BEGIN SELECT 1 FROM nowhere; END"));
+    FrmProductChange& form = open();
+    choose(form, ChangeOption::SName);
+    form.Text4->setText(QStringLiteral("Changed"));
+    form.CommandPass(QStringLiteral("New"));
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK); // the error
+    form.CommandPass(QStringLiteral("Delete"));
+    ASSERT_FALSE(prompts().shown().empty());
+    const test::ShownPrompt& box = prompts().shown().back();
+    EXPECT_EQ(box.title, "Application Error");
+    EXPECT_TRUE(box.prompt.startsWith(
+        QString("Error From: FrmProductChange\r\nOccur In: ApplyTicked\r\nError Number: %1\r\n")
+            .arg(db::kNoSuchTable)))
+        << box.prompt.toStdString();
+    EXPECT_TRUE(test::ErrorLogText().endsWith("~~~~~FrmProductChange~~~~~ApplyTicked\r\n"))
+        << test::ErrorLogText().toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT SName FROM tbl_AR_Products")), QStringList{"Acme"});
     EXPECT_TRUE(form.ProgressBar1->isHidden());
 }
