@@ -177,6 +177,17 @@ protected:
         prompts().answerMsg(vb::vbYes);
         prompts().answerMsg(vb::vbOK);
     }
+    // A new supplier name for every product, applied while a trigger makes it fail; Yes to
+    // the question, OK to the error.
+    FrmProductChange& applyFailingNameChange() {
+        FrmProductChange& form = open();
+        choose(form, ChangeOption::SName);
+        form.Text4->setText(QStringLiteral("Changed"));
+        form.CommandPass(QStringLiteral("New"));
+        confirm();
+        form.CommandPass(QStringLiteral("Delete"));
+        return form;
+    }
     static QStringList storeFile() {
         QFile f(StoreFilePath(rt::AppPath()));
         if (!f.open(QIODevice::ReadOnly))
@@ -278,13 +289,7 @@ TEST_F(ProductChangeTest, AFailingApplyChangesNothing) {
         add(pk, {{"SName", "Acme"}});
     CN.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tbl_AR_Products WHEN NEW.PK = 3 "
                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    FrmProductChange& form = open();
-    choose(form, ChangeOption::SName);
-    form.Text4->setText(QStringLiteral("Changed"));
-    form.CommandPass(QStringLiteral("New"));
-    prompts().answerMsg(vb::vbYes);
-    prompts().answerMsg(vb::vbOK); // the error
-    form.CommandPass(QStringLiteral("Delete"));
+    FrmProductChange& form = applyFailingNameChange();
     EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT SName FROM tbl_AR_Products")), QStringList{"Acme"});
     EXPECT_TRUE(form.ProgressBar1->isHidden());
 }
@@ -294,13 +299,7 @@ TEST_F(ProductChangeTest, AnUnexpectedErrorWhileApplyingIsShownAndLogged) {
     add(1, {{"SName", "Acme"}});
     CN.Execute(QStringLiteral("CREATE TRIGGER broken BEFORE UPDATE ON tbl_AR_Products "
                               "BEGIN SELECT 1 FROM nowhere; END"));
-    FrmProductChange& form = open();
-    choose(form, ChangeOption::SName);
-    form.Text4->setText(QStringLiteral("Changed"));
-    form.CommandPass(QStringLiteral("New"));
-    prompts().answerMsg(vb::vbYes);
-    prompts().answerMsg(vb::vbOK); // the error
-    form.CommandPass(QStringLiteral("Delete"));
+    FrmProductChange& form = applyFailingNameChange();
     ASSERT_FALSE(prompts().shown().empty());
     const test::ShownPrompt& box = prompts().shown().back();
     EXPECT_EQ(box.title, "Application Error");
