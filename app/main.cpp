@@ -1,5 +1,6 @@
 // Veltora Orvil: options, the program folder, and the main window.
 #include "core/Main.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/model/DatabaseFiles.h"
 #include "jobs/JobsForms.h"
 #include "platform/print/Fonts.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     rt::SetAppPath(home);
+    InstallPlatformErrorReport();
     // No database file ships: the first start creates each one with its tables.
     QString error;
     if (!CreateMissingDatabases(&error))

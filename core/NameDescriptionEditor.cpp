@@ -1,6 +1,7 @@
 #include "core/NameDescriptionEditor.h"
 
 #include "core/CurrentUser.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
@@ -110,24 +111,21 @@ NameDescriptionEditor::NameDescriptionEditor(const NameDescriptionForm& form,
 }
 
 bool NameDescriptionEditor::Form_Load() {
-    if (rt::ErrorInfo error; !m_store->Open(PK, &error)) {
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
-        return false;
-    }
-    if (State == 0) {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        if (cmdUsrHistory)
-            cmdUsrHistory->setEnabled(false);
-        // Taken now: the number is used up even if nothing is saved.
-        return takeNumber();
-    }
-    setWindowTitle(QStringLiteral("Edit Entry"));
-    // A record that cannot be read leaves the boxes empty.
-    if (const std::optional<NameDescriptionRecord> r = m_store->Read()) {
-        txtEntry[0]->setText(r->name);
-        txtEntry1->setPlainText(boxText(r->description));
-    }
-    return true;
+    // A new number is taken now: it is used up even if nothing is saved.
+    return LoadEditor(
+        *this, *m_store, PK, State == 0,
+        [this] {
+            if (cmdUsrHistory)
+                cmdUsrHistory->setEnabled(false);
+            return takeNumber();
+        },
+        [this] {
+            // A record that cannot be read leaves the boxes empty.
+            if (const std::optional<NameDescriptionRecord> r = m_store->Read()) {
+                txtEntry[0]->setText(r->name);
+                txtEntry1->setPlainText(boxText(r->description));
+            }
+        });
 }
 
 void NameDescriptionEditor::ShowFor(ListWindow* list, int state, int pk) {

@@ -1,10 +1,10 @@
 #include "core/frmUserRecAE.h"
 
 #include "core/CurrentUser.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
-#include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
 #include "core/frmUserMaster.h"
 #include "core/frmUserRec.h"
@@ -92,25 +92,21 @@ frmUserRecAE::frmUserRecAE(QWidget* parent) : QDialog(parent) {
 bool frmUserRecAE::Form_Load() {
     m_loaded = true;
     m_loadFailed = true;
-    if (rt::ErrorInfo error; !m_store.Open(State == 0 ? 0 : PK, &error)) {
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
+    const bool loaded = LoadEditor(
+        *this, m_store, State == 0 ? 0 : PK, State == 0,
+        [this] {
+            cmdUsrHistory->setEnabled(false);
+            // Taken now: the number is used up even if the editor is cancelled.
+            const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("Form_Load"));
+            if (number)
+                PK = *number;
+            return number.has_value();
+        },
+        [this] { LoadUserRecord(); });
+    if (!loaded)
         return false;
-    }
-    if (State == 0) {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        cmdUsrHistory->setEnabled(false);
-        // Taken now: the number is used up even if the editor is cancelled.
-        const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("Form_Load"));
-        if (!number)
-            return false;
-        PK = *number;
-        m_loadFailed = false;
-        return true;
-    }
-    setWindowTitle(QStringLiteral("Edit Entry"));
-    LoadUserRecord();
     m_loadFailed = false;
-    if (UserStore::NeedsPasswordPrompt(txtEntry[0]->text())) {
+    if (State != 0 && UserStore::NeedsPasswordPrompt(txtEntry[0]->text())) {
         if (ui::IMdiHost* host = ui::MdiHost())
             host->ShowModalForm(QStringLiteral("frmUserMaster"), [this](QWidget& f) {
                 if (auto* prompt = qobject_cast<frmUserMaster*>(&f))

@@ -3,6 +3,7 @@
 
 #include "core/BusinessInfo.h"
 #include "core/MainData.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListFillers.h"
 #include "core/data/SearchDialog.h"
@@ -552,17 +553,17 @@ bool FrmCurtainsAE::Form_Load() {
         ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
     }
 
-    if (rt::ErrorInfo error; !m_store.Open(PK, &error))
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
-    if (State == 1) {
-        setWindowTitle(QStringLiteral("Edit Entry"));
-        TxtStatus->setText(QStringLiteral("EDIT"));
-        ShowRecord();
-    } else {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        cmdUsrHistory->setEnabled(false);
-        m_numbered = NewOrderID();
-    }
+    m_numbered = LoadEditor(
+        *this, m_store, PK, State != 1,
+        [this] {
+            cmdUsrHistory->setEnabled(false);
+            return NewOrderID();
+        },
+        [this] {
+            TxtStatus->setText(QStringLiteral("EDIT"));
+            ShowRecord();
+        },
+        OnOpenFailure::GoOn);
     setUpPayments();
     if (!txtEntry[1]->text().isEmpty() || !TxtCusTN->text().isEmpty() || !CusID->text().isEmpty()) {
         hideCustomerPicker();

@@ -3,6 +3,7 @@
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
@@ -305,18 +306,19 @@ bool frmCustomerAE::Form_Load() {
                        QStringLiteral("30.0")});
     cmdDisc->setEditText(QString());
     // Opened before a new key is taken, so for a new customer it holds no row.
-    if (rt::ErrorInfo error; !m_store.Open(PK, &error))
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
-    if (State == 1) {
-        setWindowTitle(QStringLiteral("Edit Entry"));
-        LoadCustomerRecord();
-        cmdAccountHistory->setEnabled(true);
-    } else {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        cmdUsrHistory->setEnabled(false);
-        m_numbered = GenerateCustomerID();
-        cmbStat->setCurrentIndex(0);
-    }
+    m_numbered = LoadEditor(
+        *this, m_store, PK, State != 1,
+        [this] {
+            cmdUsrHistory->setEnabled(false);
+            const bool numbered = GenerateCustomerID();
+            cmbStat->setCurrentIndex(0);
+            return numbered;
+        },
+        [this] {
+            LoadCustomerRecord();
+            cmdAccountHistory->setEnabled(true);
+        },
+        OnOpenFailure::GoOn);
     return m_numbered;
 }
 

@@ -1,6 +1,7 @@
 #include "products/FrmProductChange.h"
 #include "core/data/frmSearch.h"
 
+#include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -360,7 +361,7 @@ void FrmProductChange::ApplyTicked() {
             if (e.number == db::kGeneralFailure)
                 ReportRefusedDelete(e.description);
             else
-                MsgBox(e.description, vb::vbExclamation);
+                ShowAndLogError(e, QStringLiteral("FrmProductChange"), QStringLiteral("ApplyTicked"));
             return;
         }
         ProgressBar1->setVisible(false);

@@ -4,6 +4,7 @@
 #include "core/CurrentUser.h"
 #include "core/FormPic.h"
 #include "core/data/EditorControls.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ProductLineTarget.h"
@@ -296,20 +297,20 @@ bool FrmProductsEA::Form_Load() {
         return m_numbered;
     m_loaded = true;
     SSTab1->setCurrentIndex(0);
-    if (rt::ErrorInfo error; !m_store.Open(PK, &error))
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
     const QSignalBlocker hold(txtFields[5]);
-    if (State == 1) {
-        setWindowTitle(QStringLiteral("Edit Entry"));
-        LoadProduct();
-    } else {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        if (!(m_numbered = NewProductPK()))
-            return false;
-        showRecord(ProductStore::NewRecord(PK, BusinessInfo.VatTaxRate));
-        nsdSuppliers->SetText(QString());
-        Cal();
-    }
+    m_numbered = LoadEditor(
+        *this, m_store, PK, State != 1,
+        [this] {
+            if (!NewProductPK())
+                return false;
+            showRecord(ProductStore::NewRecord(PK, BusinessInfo.VatTaxRate));
+            nsdSuppliers->SetText(QString());
+            Cal();
+            return true;
+        },
+        [this] { LoadProduct(); }, OnOpenFailure::GoOn);
+    if (!m_numbered)
+        return false;
     if (TxtYourCode->text().isEmpty())
         NewYourCode();
     SetUpSupplierPicker(*nsdSuppliers);

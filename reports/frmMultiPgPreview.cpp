@@ -1,5 +1,6 @@
 #include "reports/frmMultiPgPreview.h"
 
+#include "core/data/ShowAndLogError.h"
 #include "platform/print/PageSink.h"
 #include "platform/print/Printer.h"
 #include "platform/runtime/AppInfo.h"
@@ -531,7 +532,7 @@ void frmMultiPgPreview::cmdPrint_Click() {
             return;
         }
     } catch (const rt::ErrorInfo& error) {
-        MsgBox(error.description, vb::vbCritical);
+        ShowAndLogError(error, QStringLiteral("frmMultiPgPreview"), QStringLiteral("cmdPrint_Click"));
     }
     EndPanelWork();
 }

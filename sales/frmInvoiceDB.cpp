@@ -2,6 +2,7 @@
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
@@ -207,20 +208,21 @@ bool frmInvoiceDB::Form_Load() {
     Text1->setText(kNo);
     cboType->addItems(invoice::Kinds());
     cboType->setCurrentIndex(-1);
-    if (rt::ErrorInfo error; !m_store.Open(State == 1 ? PK : 0, &error))
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
     dtpDate->setDate(QDate::currentDate());
     setUpPickers();
-    if (State == 1) {
-        setWindowTitle(QStringLiteral("Edit Entry"));
-        m_isNew = false;
-        LoadInvoiceRecord();
-    } else {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        cboType->setCurrentText(QStringLiteral("OPEN"));
-        cmdHistory->setEnabled(false);
-        GenerateInvoiceNo();
-    }
+    LoadEditor(
+        *this, m_store, State == 1 ? PK : 0, State != 1,
+        [this] {
+            cboType->setCurrentText(QStringLiteral("OPEN"));
+            cmdHistory->setEnabled(false);
+            GenerateInvoiceNo();
+            return m_numbered;
+        },
+        [this] {
+            m_isNew = false;
+            LoadInvoiceRecord();
+        },
+        OnOpenFailure::GoOn);
     if (!InvoiceTo->text().isEmpty()) {
         nsdCustomer->setVisible(false);
         cmdNewCustomer->setVisible(false);

@@ -1,10 +1,10 @@
 #include "sales/frmPaymentsDB.h"
 
 #include "core/CurrentUser.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
-#include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "platform/runtime/VbFormat.h"
@@ -141,30 +141,27 @@ frmPaymentsDB::frmPaymentsDB(QWidget* parent) : QDialog(parent) {
 
 bool frmPaymentsDB::Form_Load() {
     dtpDate->setDate(QDate::currentDate());
-    if (rt::ErrorInfo error; !m_store.Open(State == 0 ? 0 : PK, &error)) {
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
-        return false;
-    }
-    if (State == 0) {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        // Taken now: the key is used up even if the entry is cancelled.
-        const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("Form_Load"));
-        if (number)
-            PK = *number;
-        return number.has_value();
-    }
-    setWindowTitle(QStringLiteral("Edit Entry"));
-    dtpDate->setVisible(false);
-    txtDate->setVisible(true);
-    m_loaded = m_store.Read();
-    if (m_loaded) {
-        TxtOrderID->setText(m_loaded->orderID);
-        TxtDescriptionInfo->setText(m_loaded->description);
-        TxtAmtPaid->setText(m_loaded->amtPaid);
-        txtDate->setText(rt::FormatDate(m_loaded->date, QStringLiteral("dd-mmm-yyyy")));
-        CusID->setText(m_loaded->customersID);
-    }
-    return true;
+    return LoadEditor(
+        *this, m_store, State == 0 ? 0 : PK, State == 0,
+        [this] {
+            // Taken now: the key is used up even if the entry is cancelled.
+            const std::optional<int> number = TakeNumber(m_store, objectName(), QStringLiteral("Form_Load"));
+            if (number)
+                PK = *number;
+            return number.has_value();
+        },
+        [this] {
+            dtpDate->setVisible(false);
+            txtDate->setVisible(true);
+            m_loaded = m_store.Read();
+            if (m_loaded) {
+                TxtOrderID->setText(m_loaded->orderID);
+                TxtDescriptionInfo->setText(m_loaded->description);
+                TxtAmtPaid->setText(m_loaded->amtPaid);
+                txtDate->setText(rt::FormatDate(m_loaded->date, QStringLiteral("dd-mmm-yyyy")));
+                CusID->setText(m_loaded->customersID);
+            }
+        });
 }
 
 bool frmPaymentsDB::TakeJobPayment(const JobPayment& payment) {

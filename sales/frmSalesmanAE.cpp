@@ -2,9 +2,9 @@
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
-#include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
 #include "jobs/ModificationHistory.h"
 #include "platform/runtime/VbFormat.h"
@@ -151,29 +151,27 @@ QWidget* frmSalesmanAE::box(int index) const {
 }
 
 bool frmSalesmanAE::Form_Load() {
-    if (rt::ErrorInfo error; !m_store.Open(PK, &error)) {
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
-        return false;
-    }
-    if (State == 0) {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        cmdUsrHistory->setEnabled(false);
-        // Taken now: the number is used up even if nothing is saved.
-        return takeNumber();
-    }
-    setWindowTitle(QStringLiteral("Edit Entry"));
-    if (const std::optional<SalesmanRecord> r = m_store.Read()) {
-        const QString texts[] = {r->salesmanID, r->name,     r->address,  r->address1,
-                                 r->address2,   r->postCode, r->contactNo};
-        for (int i = 0; i < 7; ++i)
-            txtEntry[size_t(i)]->setText(texts[i]);
-        txtEntry7->setPlainText(boxText(r->memo));
-        txtEntry[8]->setText(r->email);
-        // A Null wage keeps the box's "0.00".
-        if (r->memo1)
-            txtEntry[kWage]->setText(*r->memo1);
-    }
-    return true;
+    // A new number is taken now: it is used up even if nothing is saved.
+    return LoadEditor(
+        *this, m_store, PK, State == 0,
+        [this] {
+            cmdUsrHistory->setEnabled(false);
+            return takeNumber();
+        },
+        [this] {
+            const std::optional<SalesmanRecord> r = m_store.Read();
+            if (!r)
+                return;
+            const QString texts[] = {r->salesmanID, r->name,     r->address,  r->address1,
+                                     r->address2,   r->postCode, r->contactNo};
+            for (int i = 0; i < 7; ++i)
+                txtEntry[size_t(i)]->setText(texts[i]);
+            txtEntry7->setPlainText(boxText(r->memo));
+            txtEntry[8]->setText(r->email);
+            // A Null wage keeps the box's "0.00".
+            if (r->memo1)
+                txtEntry[kWage]->setText(*r->memo1);
+        });
 }
 
 bool frmSalesmanAE::takeNumber() {

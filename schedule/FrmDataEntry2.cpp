@@ -1,5 +1,6 @@
 #include "schedule/FrmDataEntry2.h"
 
+#include "core/data/ShowAndLogError.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -466,7 +467,7 @@ void FrmDataEntry2::cmdBook_Click() {
         if (!AddAppointment(m_book, a))
             return refuse("This time slot is already booked!");
     } catch (const db::DbError& e) {
-        MsgBox(e.description, vb::vbCritical);
+        ShowAndLogError(e, QStringLiteral("FrmDataEntry2"), QStringLiteral("cmdBook_Click"));
         return;
     }
     RefreshDay();
@@ -528,7 +529,7 @@ void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
             break;
         }
     } catch (const db::DbError& e) {
-        MsgBox(e.description, vb::vbCritical);
+        ShowAndLogError(e, QStringLiteral("FrmDataEntry2"), QStringLiteral("SlotMenu_Click"));
         return;
     }
     RefreshDay();

@@ -1,7 +1,7 @@
 #include "suppliers/PriceBook.h"
 
-#include "core/data/DatabaseFiles.h"
 #include "core/data/modFunction.h"
+#include "core/model/DatabaseFiles.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"

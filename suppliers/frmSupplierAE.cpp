@@ -2,9 +2,9 @@
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
-#include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "jobs/ModificationHistory.h"
@@ -256,15 +256,9 @@ bool frmSupplierAE::Form_Load() {
     if (m_loaded)
         return m_numbered;
     m_loaded = true;
-    if (rt::ErrorInfo error; !m_store.Open(PK, &error))
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
-    if (State == 1) {
-        setWindowTitle(QStringLiteral("Edit Entry"));
-        LoadSupplierRecord();
-    } else {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        m_numbered = GenerateSupplierID();
-    }
+    m_numbered = LoadEditor(
+        *this, m_store, PK, State != 1, [this] { return GenerateSupplierID(); },
+        [this] { LoadSupplierRecord(); }, OnOpenFailure::GoOn);
     return m_numbered;
 }
 

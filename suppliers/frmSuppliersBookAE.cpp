@@ -2,6 +2,7 @@
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
@@ -134,37 +135,38 @@ bool frmSuppliersBookAE::Form_Load() {
         DTPicker2->setDate(QDate::currentDate());
     }
     txtEntry[DateOut]->setText(BookStore::kInShop);
-    if (rt::ErrorInfo error; !m_store.Open(PK, &error)) {
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
-        return false;
-    }
-    try {
-        FillDataCombo(QStringLiteral("SELECT * FROM tbl_AP_Supplier"), QStringLiteral("Name"), *cboSupplier,
-                      QStringLiteral("PK"), 0);
-    } catch (const db::DbError&) {
-        // Without the suppliers the name is typed.
-    }
-    if (State == 0) {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        cmdUsrHistory->setEnabled(false);
-        // Taken now: the key is used up even if the editor is cancelled.
-        return takeNumber();
-    }
-    setWindowTitle(QStringLiteral("Edit Entry"));
-    if (const std::optional<BookRecord> r = m_store.Read()) {
-        txtEntry[Name]->setText(r->bookName);
-        cboSupplier->SetText(r->suppliersName);
-        txtDescription->setPlainText(BoxLines(r->description));
-        txtEntry[Customer]->setText(r->customer);
-        // A book never lent (Null) shows as in the shop.
-        if (!r->dateOut.isEmpty())
-            txtEntry[DateOut]->setText(r->dateOut);
-        txtEntry[DateBack]->setText(r->dateBack);
-        txtHistory->setPlainText(BoxLines(r->remarks));
-        txtEntry[Location]->setText(r->location);
-    }
-    txtHistory->moveCursor(QTextCursor::Start);
-    return true;
+    const auto fillSuppliers = [this] {
+        try {
+            FillDataCombo(QStringLiteral("SELECT * FROM tbl_AP_Supplier"), QStringLiteral("Name"),
+                          *cboSupplier, QStringLiteral("PK"), 0);
+        } catch (const db::DbError&) {
+            // Without the suppliers the name is typed.
+        }
+    };
+    // A new key is taken now: it is used up even if the editor is cancelled.
+    return LoadEditor(
+        *this, m_store, PK, State == 0,
+        [this, fillSuppliers] {
+            fillSuppliers();
+            cmdUsrHistory->setEnabled(false);
+            return takeNumber();
+        },
+        [this, fillSuppliers] {
+            fillSuppliers();
+            if (const std::optional<BookRecord> r = m_store.Read()) {
+                txtEntry[Name]->setText(r->bookName);
+                cboSupplier->SetText(r->suppliersName);
+                txtDescription->setPlainText(BoxLines(r->description));
+                txtEntry[Customer]->setText(r->customer);
+                // A book never lent (Null) shows as in the shop.
+                if (!r->dateOut.isEmpty())
+                    txtEntry[DateOut]->setText(r->dateOut);
+                txtEntry[DateBack]->setText(r->dateBack);
+                txtHistory->setPlainText(BoxLines(r->remarks));
+                txtEntry[Location]->setText(r->location);
+            }
+            txtHistory->moveCursor(QTextCursor::Start);
+        });
 }
 
 int frmSuppliersBookAE::ShowModal() {

@@ -2,6 +2,7 @@
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
@@ -167,19 +168,17 @@ bool frmSuppliersPayments::Form_Load() {
     Combo1->addItems({QStringLiteral("CASH"), QStringLiteral("CREDIT CARD"), QStringLiteral("CHEQUE"),
                       QStringLiteral("DEBT CARD"), QStringLiteral("ENTER OTHER")});
     Combo1->setCurrentIndex(-1);
-    if (rt::ErrorInfo error; !m_store.Open(PK, &error))
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
     dtpDate->setDate(QDate::currentDate());
-    if (State == 1) {
-        setWindowTitle(QStringLiteral("Edit Entry"));
-        LoadSupplierTransaction();
-    } else {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        cmdUsrHistory->setEnabled(false);
-        m_numbered = GenerateSupplierTransactionNo();
-        TxtSalesPerson->setText(CurrentUser.Name);
-        TxtOther->clear();
-    }
+    m_numbered = LoadEditor(
+        *this, m_store, PK, State != 1,
+        [this] {
+            cmdUsrHistory->setEnabled(false);
+            const bool numbered = GenerateSupplierTransactionNo();
+            TxtSalesPerson->setText(CurrentUser.Name);
+            TxtOther->clear();
+            return numbered;
+        },
+        [this] { LoadSupplierTransaction(); }, OnOpenFailure::GoOn);
     return m_numbered;
 }
 

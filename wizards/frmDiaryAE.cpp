@@ -3,10 +3,10 @@
 #include "core/CurrentUser.h"
 #include "core/TypedNumber.h"
 #include "core/data/EditorControls.h"
+#include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/ModificationHistory.h"
-#include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/IMdiHost.h"
@@ -121,31 +121,29 @@ frmDiaryAE::frmDiaryAE(QWidget* parent) : QDialog(parent) {
 
 bool frmDiaryAE::Form_Load() {
     Combo1->setCurrentText(QStringLiteral("OFF"));
-    if (rt::ErrorInfo error; !m_store.Open(PK, &error)) {
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
-        return false;
-    }
-    if (State == 0) {
-        setWindowTitle(QStringLiteral("Create New Entry"));
-        cmdUsrHistory->setEnabled(false);
-        return takeNumber();
-    }
-    setWindowTitle(QStringLiteral("Edit Entry"));
-    if (const std::optional<PricingGroupStore::Loaded> l = m_store.Read()) {
-        const PricingGroupRecord& r = l->record;
-        txtEntry[0]->setText(QString::number(r.pk));
-        txtEntry[1]->setText(r.reference);
-        txtEntry[2]->setText(r.description);
-        txtEntry[3]->setText(r.date);
-        txtEntry4->setPlainText(BoxLines(r.memo));
-        // A Null column keeps the box's default.
-        for (int i = 0; i < 6; ++i)
-            if (l->extPresent[size_t(i)])
-                Text1[size_t(i)]->setText(r.ext[size_t(i)]);
-        if (l->extPresent[6])
-            Combo1->setCurrentText(r.ext[6]);
-    }
-    return true;
+    return LoadEditor(
+        *this, m_store, PK, State == 0,
+        [this] {
+            cmdUsrHistory->setEnabled(false);
+            return takeNumber();
+        },
+        [this] {
+            const std::optional<PricingGroupStore::Loaded> l = m_store.Read();
+            if (!l)
+                return;
+            const PricingGroupRecord& r = l->record;
+            txtEntry[0]->setText(QString::number(r.pk));
+            txtEntry[1]->setText(r.reference);
+            txtEntry[2]->setText(r.description);
+            txtEntry[3]->setText(r.date);
+            txtEntry4->setPlainText(BoxLines(r.memo));
+            // A Null column keeps the box's default.
+            for (int i = 0; i < 6; ++i)
+                if (l->extPresent[size_t(i)])
+                    Text1[size_t(i)]->setText(r.ext[size_t(i)]);
+            if (l->extPresent[6])
+                Combo1->setCurrentText(r.ext[6]);
+        });
 }
 
 bool frmDiaryAE::takeNumber() {

@@ -3,6 +3,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDateTime>
@@ -31,4 +32,8 @@ void LogError(const rt::ErrorInfo& error, const QString& source, const QString& 
     QString failure;
     if (!rt::AppendTextLine(path, rt::OneLine(fields.join(QStringLiteral("~~~~~"))), &failure))
         qWarning().noquote() << "Error.log could not be written:" << path << failure;
+}
+
+void InstallPlatformErrorReport() {
+    ui::SetErrorReport(ShowAndLogError);
 }

@@ -14,3 +14,6 @@ void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QS
 
 // The log line alone, for failures that must not interrupt the user.
 void LogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);
+
+// Makes the platform widgets report the errors they catch through ShowAndLogError.
+void InstallPlatformErrorReport();

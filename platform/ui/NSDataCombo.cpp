@@ -2,7 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Prompts.h"
+#include "platform/ui/ErrorReport.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UserControl.h"
 
@@ -184,7 +184,7 @@ int NSDataCombo::DropDown() {
             }
         } catch (const db::DbError& e) {
             m_rows.clear();
-            MsgBox(e.description, vb::vbCritical);
+            ReportError(e, QStringLiteral("NSDataCombo"), QStringLiteral("DropDown"));
         }
     }
     QList<QTreeWidgetItem*> items;

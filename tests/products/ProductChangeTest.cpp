@@ -3,6 +3,7 @@
 #include "products/ProductChange.h"
 #include "products/FrmProductChange.h"
 #include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/ErrorLogFile.h"
 
 #include "core/data/AutoSearch.h"
 #include "core/data/frmSearch.h"
@@ -176,6 +177,17 @@ protected:
         prompts().answerMsg(vb::vbYes);
         prompts().answerMsg(vb::vbOK);
     }
+    // A new supplier name for every product, applied while a trigger makes it fail; Yes to
+    // the question, OK to the error.
+    FrmProductChange& applyFailingNameChange() {
+        FrmProductChange& form = open();
+        choose(form, ChangeOption::SName);
+        form.Text4->setText(QStringLiteral("Changed"));
+        form.CommandPass(QStringLiteral("New"));
+        confirm();
+        form.CommandPass(QStringLiteral("Delete"));
+        return form;
+    }
     static QStringList storeFile() {
         QFile f(StoreFilePath(rt::AppPath()));
         if (!f.open(QIODevice::ReadOnly))
@@ -277,13 +289,26 @@ TEST_F(ProductChangeTest, AFailingApplyChangesNothing) {
         add(pk, {{"SName", "Acme"}});
     CN.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tbl_AR_Products WHEN NEW.PK = 3 "
                               "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-    FrmProductChange& form = open();
-    choose(form, ChangeOption::SName);
-    form.Text4->setText(QStringLiteral("Changed"));
-    form.CommandPass(QStringLiteral("New"));
-    prompts().answerMsg(vb::vbYes);
-    prompts().answerMsg(vb::vbOK); // the error
-    form.CommandPass(QStringLiteral("Delete"));
+    FrmProductChange& form = applyFailingNameChange();
+    EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT SName FROM tbl_AR_Products")), QStringList{"Acme"});
+    EXPECT_TRUE(form.ProgressBar1->isHidden());
+}
+
+// An error other than a refusal is shown and logged, and still changes nothing.
+TEST_F(ProductChangeTest, AnUnexpectedErrorWhileApplyingIsShownAndLogged) {
+    add(1, {{"SName", "Acme"}});
+    CN.Execute(QStringLiteral("CREATE TRIGGER broken BEFORE UPDATE ON tbl_AR_Products "
+                              "BEGIN SELECT 1 FROM nowhere; END"));
+    FrmProductChange& form = applyFailingNameChange();
+    ASSERT_FALSE(prompts().shown().empty());
+    const test::ShownPrompt& box = prompts().shown().back();
+    EXPECT_EQ(box.title, "Application Error");
+    EXPECT_TRUE(box.prompt.startsWith(
+        QString("Error From: FrmProductChange\r\nOccur In: ApplyTicked\r\nError Number: %1\r\n")
+            .arg(db::kNoSuchTable)))
+        << box.prompt.toStdString();
+    EXPECT_TRUE(test::ErrorLogText().endsWith("~~~~~FrmProductChange~~~~~ApplyTicked\r\n"))
+        << test::ErrorLogText().toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT DISTINCT SName FROM tbl_AR_Products")), QStringList{"Acme"});
     EXPECT_TRUE(form.ProgressBar1->isHidden());
 }

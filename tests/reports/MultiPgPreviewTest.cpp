@@ -1,9 +1,11 @@
 // The multi-page preview on reports of one, three and five pages: paging by buttons and
 // keys, the go-to box, the print panel's range and jobs, copying to a folder, the
 // scroll bars, the fitted view and the ways out.
+#include "platform/runtime/ErrorInfo.h"
 #include "platform/ui/Twips.h"
 #include "reports/frmMultiPgPreview.h"
 #include "tests/reports/ReportTest.h"
+#include "tests/support/ErrorLogFile.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -227,6 +229,31 @@ TEST_F(MultiPgPreviewTest, PrintPagesAndCurrentPageMakeOneJobEach) {
         EXPECT_EQ(pageText(m_jobs[i].doc->pages[0]), expected[i]);
         EXPECT_EQ(m_jobs[i].orientation, 2);
     }
+}
+
+// A printer that fails while a page prints: the error is shown and logged, and the panel
+// is put away as after a page that printed.
+TEST_F(MultiPgPreviewTest, APrinterFailureIsShownAndLogged) {
+    withPreview(2, [this](frmMultiPgPreview& w) {
+        reports::SetPageSinkFactory([](bool toPrinter, const QString& name) {
+            if (toPrinter)
+                throw rt::ErrorInfo{482, QStringLiteral("Printer error"), QStringLiteral("Printer")};
+            return reports::DefaultPageSink(false, name);
+        });
+        w.cmd_print->click();
+        w.optPrint_Click(1);
+        prompts().answerMsg(vb::vbOK);
+        w.cmdPrint->click();
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        EXPECT_EQ(prompts().shown()[0].title, "Application Error");
+        EXPECT_EQ(prompts().shown()[0].prompt, "Error From: frmMultiPgPreview\r\nOccur In: cmdPrint_Click\r\n"
+                                               "Error Number: 482\r\nDescription: Printer error");
+        EXPECT_FALSE(w.picPrintOptions->isVisible());
+    });
+    EXPECT_TRUE(m_jobs.empty());
+    EXPECT_TRUE(test::ErrorLogText().endsWith(
+        "~~~~~482~~~~~Printer error~~~~~frmMultiPgPreview~~~~~cmdPrint_Click\r\n"))
+        << test::ErrorLogText().toStdString();
 }
 
 TEST_F(MultiPgPreviewTest, CopyPageToClipboard) {

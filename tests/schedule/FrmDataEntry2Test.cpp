@@ -8,6 +8,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "schedule/ScheduleBook.h"
 #include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/ErrorLogFile.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QAbstractItemView>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 
 using schedule::kUnavailable;
 using Action = FrmDataEntry2::SlotAction;
@@ -263,6 +265,52 @@ TEST_F(PlannerTest, TheSlotMenuBlocksUnblocksAndDeletesTheCurrentSlot) {
         p->SlotMenu_Click(s.action);
         EXPECT_EQ(prompts().messages(), s.message ? QStringList{s.message} : QStringList());
         EXPECT_EQ(row(*p, s.time).section('|', 0, 0), s.after);
+    }
+}
+
+// A schedule file that refuses a change: booking and the slot menu show the error and log
+// it, and the grid stays as it was.
+TEST_F(PlannerTest, AChangeTheScheduleFileRefusesIsShownAndLogged) {
+    struct Case {
+        const char* trigger;
+        const char* procedure;
+        std::function<void(FrmDataEntry2&)> act;
+    };
+    const Case cases[] = {
+        {"BEFORE INSERT", "cmdBook_Click",
+         [](FrmDataEntry2& p) {
+             fill(p, "Ann", "1 High St");
+             p.cmdBook_Click();
+         }},
+        {"BEFORE INSERT", "SlotMenu_Click", [](FrmDataEntry2& p) { p.SlotMenu_Click(Action::Block); }},
+        {"BEFORE DELETE", "SlotMenu_Click", [](FrmDataEntry2& p) {
+             p.SlotMenu_Click(Action::Block);
+             p.ListView2_ItemClick(p.ListView2->topLevelItem(schedule::SlotTimes().indexOf("09:30")));
+             p.SlotMenu_Click(Action::Unblock);
+         }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.trigger) + " " + c.procedure);
+        auto p = open();
+        db::Connection book;
+        book.Open(rt::ResolvePath("Data\\schedule.mdb"));
+        book.Execute(QString("CREATE TRIGGER refuse %1 ON appointments "
+                             "BEGIN SELECT RAISE(ABORT, 'disk says no'); END")
+                         .arg(c.trigger));
+        QFile::remove(path("Error.log"));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        c.act(*p);
+        ASSERT_EQ(prompts().shown().size(), 1u);
+        EXPECT_EQ(prompts().shown()[0].title, "Application Error");
+        EXPECT_EQ(prompts().shown()[0].prompt,
+                  QString("Error From: FrmDataEntry2\r\nOccur In: %1\r\n"
+                          "Error Number: -2147467259\r\nDescription: disk says no")
+                      .arg(c.procedure));
+        EXPECT_TRUE(test::ErrorLogText().endsWith(
+            QByteArray("~~~~~-2147467259~~~~~disk says no~~~~~FrmDataEntry2~~~~~") + c.procedure + "\r\n"))
+            << test::ErrorLogText().toStdString();
+        book.Execute("DROP TRIGGER refuse");
+        book.Execute("DELETE FROM appointments");
     }
 }
 

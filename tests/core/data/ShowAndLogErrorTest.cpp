@@ -1,5 +1,8 @@
 #include "core/data/ShowAndLogError.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/ErrorReport.h"
+#include "platform/ui/NSDataCombo.h"
+#include "tests/platform/db/DbTestFile.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QDir>
@@ -82,4 +85,32 @@ TEST_F(ShowAndLogErrorTest, ALogThatCannotBeWrittenStillShowsTheBox) {
                     QStringLiteral("Load"));
     EXPECT_EQ(prompts().messages().size(), 1);
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("Error.log"))).isDir());
+}
+
+// The record picker lives below the data layer; once the program has installed the
+// report, a list it cannot read is logged as well as shown.
+class PickerErrorReportTest : public test::DbTestOn<test::ProgramFolderTest> {
+protected:
+    void TearDown() override {
+        ui::SetErrorReport(nullptr);
+        DbTestOn::TearDown();
+    }
+};
+
+TEST_F(PickerErrorReportTest, AListThatCannotBeReadIsShownAndLogged) {
+    InstallPlatformErrorReport();
+    ui::NSDataCombo picker;
+    picker.SetConnection(conn);
+    picker.SetFields(QStringLiteral("Name, PK"));
+    picker.SetTable(QStringLiteral("nobody"));
+    picker.SetKeyField(QStringLiteral("PK"));
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_EQ(picker.DropDown(), 0);
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Application Error"));
+    EXPECT_TRUE(
+        prompts().messages()[0].startsWith(QStringLiteral("Error From: NSDataCombo\r\nOccur In: DropDown")));
+    QFile log(path(QStringLiteral("Error.log")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains(QByteArray::number(db::kNoSuchTable) + "~~~~~"));
 }

@@ -1,4 +1,5 @@
 #include "platform/ui/NSDataCombo.h"
+#include "platform/ui/ErrorReport.h"
 #include "tests/platform/db/DbTestFile.h"
 #include "tests/support/ProgramFolderTest.h"
 
@@ -138,6 +139,19 @@ TEST_F(NSDataComboTest, AListThatCannotBeReadShowsItsErrorAndNoRows) {
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].style, vb::vbCritical);
     EXPECT_EQ(list()->topLevelItemCount(), 0);
+}
+
+TEST_F(NSDataComboTest, AListThatCannotBeReadGoesToTheInstalledReport) {
+    QStringList reported;
+    ui::SetErrorReport([&](const rt::ErrorInfo& error, const QString& source, const QString& procedure) {
+        reported << QString::number(error.number) << source << procedure;
+    });
+    picker.SetTable("nobody");
+    const int rows = picker.DropDown();
+    ui::SetErrorReport(nullptr);
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(reported, (QStringList{QString::number(db::kNoSuchTable), "NSDataCombo", "DropDown"}));
 }
 
 } // namespace
