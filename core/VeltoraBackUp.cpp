@@ -136,7 +136,7 @@ void VeltoraBackUp::cmdBackup_Click() {
     // With no earlier copy there is no date to compare: the copy is made without asking, and the
     // user is told so in the backup's own words.
     QString error;
-    if (!CopyFileReplacing(source, target, &error)) {
+    if (!rt::CopyFileReplacing(source, target, &error)) {
         MsgBox(QStringLiteral("There was an error:\n\n") + error, vb::vbCritical,
                QStringLiteral("Veltora Backup"));
         return;
