@@ -17,6 +17,7 @@
 #include "wizards/CurtainRecord.h"
 #include "wizards/CurtainSummary.h"
 #include "wizards/FrmGoblet.h"
+#include "wizards/WizardControls.h"
 #include "wizards/WizardItems.h"
 
 #include <QApplication>
@@ -44,33 +45,11 @@
 #include <cmath>
 #include <vector>
 
+using namespace wizardcontrols;
+
 namespace {
 
 const QString kCaption = QStringLiteral("Veltora Curtain Wizard");
-const char* const kHelp[] = {
-    "Welcome to the Veltora Window Wizard. Enter in your curtain details to get the amount of fabric needed.",
-    "Step 2 Costing for Fabric.",
-    "Step 3 Costing for Tape",
-    "Step 4 Costing for Lining",
-    "Step 5 Costing for Trims",
-    "Step 6 Costing for Labour and the markup cost for the curtains.",
-    "Step 7 Printing or saving the information.",
-};
-
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text = QString()) {
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QComboBox* combo(QWidget* parent, const QString& name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 const char* const kCurtainStyles[] = {"Box Pleat",         "Cafe",
                                       "Eye Lets",          "Goblet Pleat",
                                       "Hand Pencil Pleat", "Hand Standard Tape",
@@ -121,31 +100,11 @@ template <size_t N> QStringList builtInList(const char* const (&entries)[N]) {
 // The colour of the measurement set being typed into.
 const QColor kInputColour(255, 224, 192);
 
-template <typename T> T* named(QWidget* parent, const QString& name, const QString& caption) {
-    auto* w = new T(caption, parent);
-    w->setObjectName(name);
-    return w;
-}
-
 // A price list from `from` to `to` by `step`, each entry in `format`.
 void fillNumbers(QComboBox* list, double from, double to, double step, const QString& format) {
     list->clear();
     for (int i = 0; from + i * step <= to + 1e-9; ++i)
         list->addItem(rt::Format(from + i * step, format));
-}
-
-// An option button set or cleared without its group forcing another on.
-void setOption(QRadioButton* option, bool on) {
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(on);
-    option->setAutoExclusive(exclusive);
-}
-
-// A list's "click or Enter": an entry chosen from it, or Enter pressed on the typed text.
-template <typename F> void onChoose(QComboBox* list, QObject* context, F handler) {
-    QObject::connect(list, &QComboBox::activated, context, handler);
-    QObject::connect(list->lineEdit(), &QLineEdit::returnPressed, context, handler);
 }
 
 // A summary box's text with the CR LF line ends it was built with (the box keeps bare LFs).
@@ -185,6 +144,12 @@ MainWizard::MainWizard(QWidget* parent) : QDialog(parent) {
     LoadWizardDefaults();
 }
 
+CurtainStep& MainWizard::stepWork(int step) {
+    const std::array<CurtainStep*, 7> steps = {&m_roomStep, &m_measureStep, &m_tapeStep,   &m_liningStep,
+                                               &m_trimStep, &m_labourStep,  &m_summaryStep};
+    return *steps[size_t(step)];
+}
+
 void MainWizard::buildControls() {
     auto* hidden = new QWidget(this);
     hidden->setVisible(false);
@@ -219,304 +184,12 @@ void MainWizard::buildControls() {
     const char* const titles[] = {"Room and Fabric", "Measurements",      "Tape and Tie Backs",
                                   "Lining",          "Borders and Trims", "Labour",
                                   "Summary"};
-    QList<QFormLayout*> forms;
     for (int i = 0; i < 7; ++i) {
         Frame[size_t(i)] = new QGroupBox(QString::fromLatin1(titles[i]), m_steps);
         Frame[size_t(i)]->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
         m_steps->addWidget(Frame[size_t(i)]);
-        forms << new QFormLayout(Frame[size_t(i)]);
+        stepWork(i).Build(Frame[size_t(i)], new QFormLayout(Frame[size_t(i)]));
     }
-
-    // Step 0.
-    QWidget* f = Frame[0];
-    TxtRoom = box(f, QStringLiteral("TxtRoom"));
-    TxtDescription = box(f, QStringLiteral("TxtDescription"));
-    CboCurtainStyle = combo(f, QStringLiteral("CboCurtainStyle"));
-    Text16 = box(f, QStringLiteral("Text16"));
-    Combo1 = combo(f, QStringLiteral("Combo1"));
-    HPtxtFields[1] = box(f, QStringLiteral("HPtxtFields"));
-    HPtxtFields[1]->setProperty("Index", 1);
-    cmdGenerate = named<QPushButton>(f, QStringLiteral("cmdGenerate"), QStringLiteral("Generate"));
-    cmdGenerate->setToolTip(QStringLiteral("Generate"));
-    auto* number = new QHBoxLayout;
-    number->addWidget(HPtxtFields[1]);
-    number->addWidget(cmdGenerate);
-    nsdCustomer = new ui::NSDataCombo(f);
-    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
-    nsdProduct = new ui::NSDataCombo(f);
-    nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
-    ResetFabric = named<QPushButton>(f, QStringLiteral("ResetFabric"), QStringLiteral("Reset"));
-    ResetFabric->setToolTip(QStringLiteral("Reset the fabric picker"));
-    auto* fabricPicker = new QHBoxLayout;
-    fabricPicker->addWidget(nsdProduct, 1);
-    fabricPicker->addWidget(ResetFabric);
-    forms[0]->addRow(QStringLiteral("Select from pricing groups"), nsdCustomer);
-    forms[0]->addRow(QStringLiteral("Enter in your Fabric from database or manually"), fabricPicker);
-    forms[0]->addRow(QStringLiteral("Room No"), TxtRoom);
-    forms[0]->addRow(QStringLiteral("Room Description"), TxtDescription);
-    forms[0]->addRow(QStringLiteral("Curtain Style"), CboCurtainStyle);
-    forms[0]->addRow(QStringLiteral("Fabric Name"), Text16);
-    forms[0]->addRow(QStringLiteral("Price per Metre"), Combo1);
-    forms[0]->addRow(QStringLiteral("ItemNo:"), number);
-
-    // Step 1.
-    f = Frame[1];
-    auto* grid = new QGridLayout;
-    forms[1]->addRow(grid);
-    Check1 = named<QCheckBox>(f, QStringLiteral("Check1"), QStringLiteral("Input Measurement in Inches"));
-    Label60 = named<QLabel>(f, QStringLiteral("Label60"), QStringLiteral("Cms"));
-    Label62 = named<QLabel>(f, QStringLiteral("Label62"), QStringLiteral("Cms"));
-    FrameConvert = named<QGroupBox>(f, QStringLiteral("FrameConvert"), QStringLiteral("Convert to:"));
-    Option11[0] = named<QRadioButton>(FrameConvert, QStringLiteral("Option11"), QStringLiteral("Cms"));
-    Option11[1] = named<QRadioButton>(FrameConvert, QStringLiteral("Option11"), QStringLiteral("mm"));
-    Option11[0]->setProperty("Index", 0);
-    Option11[1]->setProperty("Index", 1);
-    Option11[0]->setChecked(true);
-    Command12 = named<QPushButton>(FrameConvert, QStringLiteral("Command12"), QStringLiteral("?"));
-    auto* unitRow = new QHBoxLayout(FrameConvert);
-    for (QRadioButton* o : Option11)
-        unitRow->addWidget(o);
-    unitRow->addWidget(Command12);
-    FrameConvert->setVisible(false);
-    grid->addWidget(Check1, 0, 0, 1, 2);
-    grid->addWidget(FrameConvert, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Inches"), f), 1, 1);
-    grid->addWidget(Label62, 1, 2);
-    struct Pair {
-        const char* caption;
-        QLineEdit** inch;
-        const char* inchName;
-        const char* inchText;
-        QLineEdit** metric;
-        const char* metricName;
-        const char* metricText;
-    };
-    const Pair pairs[] = {{"Track Width", &Text1, "Text1", "", &Text11, "Text11", ""},
-                          {"Fabric Width", &Text2, "Text2", "54", &Text12, "Text12", "139.7"},
-                          {"Fullness", &Text3, "Text3", "2", &Text20, "Text20", "2"},
-                          {"Drop", &Text4, "Text4", "", &Text13, "Text13", ""},
-                          {"Pattern Repeat", &Text5, "Text5", "", &Text14, "Text14", ""},
-                          {"Hem Allowance", &Text9, "Text9", "9", &Text19, "Text19", "20.32"}};
-    int row = 2;
-    for (const Pair& p : pairs) {
-        *p.inch = box(f, QString::fromLatin1(p.inchName), QString::fromLatin1(p.inchText));
-        *p.metric = box(f, QString::fromLatin1(p.metricName), QString::fromLatin1(p.metricText));
-        grid->addWidget(new QLabel(QString::fromLatin1(p.caption), f), row, 0);
-        grid->addWidget(*p.inch, row, 1);
-        grid->addWidget(*p.metric, row, 2);
-        ++row;
-    }
-    FrameAutoMeasure =
-        named<QGroupBox>(f, QStringLiteral("FrameAutoMeasure"), QStringLiteral("Auto Measure"));
-    auto* measureRow = new QHBoxLayout(FrameAutoMeasure);
-    Option3 = named<QRadioButton>(FrameAutoMeasure, QStringLiteral("Option3"),
-                                  QStringLiteral("Goblet - Track X by 2.5"));
-    Option4 = named<QRadioButton>(FrameAutoMeasure, QStringLiteral("Option4"),
-                                  QStringLiteral("Box Pleated Track X by 3"));
-    OptionCancel =
-        named<QRadioButton>(FrameAutoMeasure, QStringLiteral("OptionCancel"), QStringLiteral("Cancel"));
-    OptionCancel->setChecked(true);
-    Command5 =
-        named<QPushButton>(FrameAutoMeasure, QStringLiteral("Command5"), QStringLiteral("Goblet Wizard"));
-    for (QWidget* o : std::initializer_list<QWidget*>{Option3, Option4, OptionCancel, Command5})
-        measureRow->addWidget(o);
-    FrameAutoMeasure->setVisible(false);
-    grid->addWidget(FrameAutoMeasure, row++, 0, 1, 4);
-    Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to Calculate "));
-    CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("Round Up"));
-    Check13 = named<QCheckBox>(f, QStringLiteral("Check13"), QStringLiteral("Auto Roundup"));
-    grid->addWidget(Command1, row, 0);
-    grid->addWidget(CmdRoundUp, row, 1);
-    grid->addWidget(Check13, row++, 2);
-    Text7 = box(f, QStringLiteral("Text7"));
-    Text6 = box(f, QStringLiteral("Text6"));
-    Text40 = box(f, QStringLiteral("Text40"), QStringLiteral("0"));
-    Text41 = box(f, QStringLiteral("Text41"), QStringLiteral("0"));
-    Text8 = box(f, QStringLiteral("Text8"));
-    Text10 = box(f, QStringLiteral("Text10"));
-    TxtAutoTrack = box(f, QStringLiteral("TxtAutoTrack"), QStringLiteral("0"));
-    Text18 = box(f, QStringLiteral("Text18"), QStringLiteral("0.00"));
-    Label14 = named<QLabel>(f, QStringLiteral("Label14"), QString());
-    Check4 = named<QCheckBox>(f, QStringLiteral("Check4"), QStringLiteral("Price includes Vat/Tax"));
-    cboVAT = combo(f, QStringLiteral("cboVAT"));
-    cboVAT->setVisible(false);
-    const std::pair<const char*, QLineEdit*> results[] = {{"Widths", Text7},
-                                                          {"Patterns per Drop", Text6},
-                                                          {"Cut Drop (in)", Text40},
-                                                          {"Cut Drop (Cms)", Text41},
-                                                          {"Total Length (in)", Text8},
-                                                          {"Metres", Text10},
-                                                          {"Multiplied Track", TxtAutoTrack},
-                                                          {"Fabric Cost", Text18}};
-    for (const auto& [caption, b] : results) {
-        grid->addWidget(new QLabel(QString::fromLatin1(caption), f), row, 0);
-        grid->addWidget(b, row++, 1);
-        if (b == Text41)
-            grid->addWidget(Label60, row - 1, 2);
-    }
-    grid->addWidget(Label14, row++, 0, 1, 4);
-    Label30 = named<QLabel>(f, QStringLiteral("Label30"), QString());
-    Label31 = named<QLabel>(f, QStringLiteral("Label31"), QString());
-    Label11 = named<QLabel>(f, QStringLiteral("Label11"), QString());
-    for (QLabel* remark : {Label30, Label31, Label11})
-        grid->addWidget(remark, row++, 0, 1, 4);
-    grid->addWidget(Check4, row, 0);
-    grid->addWidget(cboVAT, row, 1);
-
-    // Step 2.
-    f = Frame[2];
-    TxtTape = box(f, QStringLiteral("TxtTape"));
-    Combo2 = combo(f, QStringLiteral("Combo2"));
-    Text21 = box(f, QStringLiteral("Text21"));
-    Option1 = named<QRadioButton>(f, QStringLiteral("Option1"),
-                                  QStringLiteral("No Tie Backs Needed in Same Fabric"));
-    Option2 = named<QRadioButton>(f, QStringLiteral("Option2"), QStringLiteral("Tie Backs Needed"));
-    Option1->setChecked(true);
-    CboTieBacks = combo(f, QStringLiteral("CboTieBacks"));
-    Combo9 = combo(f, QStringLiteral("Combo9"));
-    TxtNoOfTieBacks = box(f, QStringLiteral("TxtNoOfTieBacks"), QStringLiteral("2"));
-    TxtTieBacksUnitPrice = box(f, QStringLiteral("TxtTieBacksUnitPrice"), QStringLiteral("0.00"));
-    TieBackTotal = box(f, QStringLiteral("TieBackTotal"), QStringLiteral("0.00"));
-    forms[2]->addRow(QStringLiteral("Tape Metres"), TxtTape);
-    forms[2]->addRow(QStringLiteral("Tape Price per Metre"), Combo2);
-    forms[2]->addRow(QStringLiteral("Tape Cost"), Text21);
-    forms[2]->addRow(Option1);
-    forms[2]->addRow(Option2);
-    forms[2]->addRow(QStringLiteral("Tie Back Size"), CboTieBacks);
-    forms[2]->addRow(QStringLiteral("Tie Back Style"), Combo9);
-    forms[2]->addRow(QStringLiteral("Quantity"), TxtNoOfTieBacks);
-    forms[2]->addRow(QStringLiteral("Unit Price"), TxtTieBacksUnitPrice);
-    forms[2]->addRow(QStringLiteral("Tie Backs Total"), TieBackTotal);
-
-    // Step 3.
-    f = Frame[3];
-    Check11 = named<QCheckBox>(f, QStringLiteral("Check11"), QStringLiteral("Lining"));
-    Check12 = named<QCheckBox>(f, QStringLiteral("Check12"), QStringLiteral("Interlining"));
-    Check3 = named<QCheckBox>(f, QStringLiteral("Check3"), QStringLiteral("Metres"));
-    Check3->setChecked(true);
-    Combo4 = combo(f, QStringLiteral("Combo4"));
-    Combo12 = combo(f, QStringLiteral("Combo12"));
-    Text22 = box(f, QStringLiteral("Text22"));
-    Text23 = box(f, QStringLiteral("Text23"));
-    Text42 = box(f, QStringLiteral("Text42"));
-    Text43 = box(f, QStringLiteral("Text43"));
-    forms[3]->addRow(Check11);
-    forms[3]->addRow(Check12);
-    forms[3]->addRow(Check3);
-    forms[3]->addRow(QStringLiteral("Lining Price"), Combo4);
-    forms[3]->addRow(QStringLiteral("Lining Amount"), Text22);
-    forms[3]->addRow(QStringLiteral("Lining Cost"), Text23);
-    forms[3]->addRow(QStringLiteral("Interlining Price"), Combo12);
-    forms[3]->addRow(QStringLiteral("Interlining Amount"), Text42);
-    forms[3]->addRow(QStringLiteral("Interlining Cost"), Text43);
-
-    // Step 4.
-    f = Frame[4];
-    Combo11 = combo(f, QStringLiteral("Combo11"));
-    CboTrims = combo(f, QStringLiteral("CboTrims"));
-    FText46 = box(f, QStringLiteral("FText46"));
-    Frame8 = named<QGroupBox>(f, QStringLiteral("Frame8"), QStringLiteral("Borders"));
-    Frame9 = named<QGroupBox>(f, QStringLiteral("Frame9"), QStringLiteral("Frill"));
-    Frame10 = named<QGroupBox>(f, QStringLiteral("Frame10"), QStringLiteral("Trimmings"));
-    Frame11 = named<QGroupBox>(f, QStringLiteral("Frame11"), QStringLiteral("Manual"));
-    auto* placements = new QVBoxLayout(Frame8);
-    Check5 = named<QCheckBox>(Frame8, QStringLiteral("Check5"), QStringLiteral("All Sides Top and Bottom"));
-    Check6 = named<QCheckBox>(Frame8, QStringLiteral("Check6"), QStringLiteral("Top"));
-    Check7 = named<QCheckBox>(Frame8, QStringLiteral("Check7"), QStringLiteral("Bottom"));
-    Check8 = named<QCheckBox>(Frame8, QStringLiteral("Check8"), QStringLiteral("Two Sides"));
-    Check9 = named<QCheckBox>(Frame8, QStringLiteral("Check9"), QStringLiteral("Four Sides"));
-    for (QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        placements->addWidget(c);
-    Check10 = named<QCheckBox>(f, QStringLiteral("Check10"), QStringLiteral("Recalculate Cost"));
-    TxtCurtainWidths = box(f, QStringLiteral("TxtCurtainWidths"));
-    TxtBorderCutSize = box(f, QStringLiteral("TxtBorderCutSize"), QStringLiteral("0"));
-    TxtFabricWidth = box(f, QStringLiteral("TxtFabricWidth"), QStringLiteral("54"));
-    TxtDropCuts = box(f, QStringLiteral("TxtDropCuts"), QStringLiteral("0"));
-    TxtAmountInches = box(f, QStringLiteral("TxtAmountInches"), QStringLiteral("0"));
-    TxtAmountMetres = box(f, QStringLiteral("TxtAmountMetres"), QStringLiteral("0"));
-    Text28 = box(f, QStringLiteral("Text28"), QStringLiteral("0"));
-    Combo7 = combo(f, QStringLiteral("Combo7"));
-    Text29 = box(f, QStringLiteral("Text29"), QStringLiteral("0.00"));
-    Command9 = named<QPushButton>(f, QStringLiteral("Command9"), QStringLiteral("&Calcurlate"));
-    Command10 = named<QPushButton>(f, QStringLiteral("Command10"), QStringLiteral("&Round Up"));
-    NSDataCombo1 = new ui::NSDataCombo(f);
-    NSDataCombo1->setObjectName(QStringLiteral("NSDataCombo1"));
-    forms[4]->addRow(QStringLiteral("Access database to Enter in Fabric or Trim"), NSDataCombo1);
-    forms[4]->addRow(QStringLiteral("Trim Kind"), Combo11);
-    forms[4]->addRow(QStringLiteral("Description"), CboTrims);
-    forms[4]->addRow(QStringLiteral("Trim/Fabric"), FText46);
-    forms[4]->addRow(Frame8);
-    forms[4]->addRow(Frame9);
-    forms[4]->addRow(Frame10);
-    forms[4]->addRow(Frame11);
-    forms[4]->addRow(QStringLiteral("Curtain Widths"), TxtCurtainWidths);
-    forms[4]->addRow(QStringLiteral("Border Cut Size"), TxtBorderCutSize);
-    forms[4]->addRow(QStringLiteral("Fabric Width"), TxtFabricWidth);
-    forms[4]->addRow(QStringLiteral("Drop Cuts"), TxtDropCuts);
-    forms[4]->addRow(QStringLiteral("Amount (in)"), TxtAmountInches);
-    forms[4]->addRow(QStringLiteral("Amount (m)"), TxtAmountMetres);
-    forms[4]->addRow(QStringLiteral("Metres for Costing"), Text28);
-    forms[4]->addRow(QStringLiteral("Price per Metre"), Combo7);
-    forms[4]->addRow(QStringLiteral("Trim Cost"), Text29);
-    forms[4]->addRow(Command9, Command10);
-    forms[4]->addRow(Check10);
-
-    // Step 5.
-    f = Frame[5];
-    Text34 = box(f, QStringLiteral("Text34"));
-    Combo3 = combo(f, QStringLiteral("Combo3"));
-    Text30 = box(f, QStringLiteral("Text30"), QStringLiteral("0.00"));
-    Text31 = box(f, QStringLiteral("Text31"), QStringLiteral("0.00"));
-    Text32 = box(f, QStringLiteral("Text32"), QStringLiteral("N/A"));
-    Text35 = box(f, QStringLiteral("Text35"), QStringLiteral("0.00"));
-    Text33 = box(f, QStringLiteral("Text33"), QStringLiteral("0.00"));
-    forms[5]->addRow(QStringLiteral("Widths"), Text34);
-    forms[5]->addRow(QStringLiteral("Price per Width"), Combo3);
-    forms[5]->addRow(QStringLiteral("Curtain Labour"), Text30);
-    forms[5]->addRow(QStringLiteral("Tie Backs Labour"), Text31);
-    forms[5]->addRow(QStringLiteral("Extra Labour"), Text32);
-    forms[5]->addRow(QStringLiteral("Extra Labour Cost"), Text35);
-    forms[5]->addRow(QStringLiteral("Total Labour"), Text33);
-
-    // Step 6.
-    f = Frame[6];
-    SSTab1 = new QTabWidget(f);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    MSFlexGrid2 = new ui::FlexGrid(SSTab1);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    // The summary is read, not edited: Tab moves on to "Get Info" instead of along the cells.
-    MSFlexGrid2->setTabKeyNavigation(false);
-    Text24 = new QPlainTextEdit(SSTab1);
-    Text24->setObjectName(QStringLiteral("Text24"));
-    Text25 = new QPlainTextEdit(SSTab1);
-    Text25->setObjectName(QStringLiteral("Text25"));
-    SSTab1->addTab(MSFlexGrid2, QStringLiteral("Grid Info"));
-    SSTab1->addTab(Text24, QStringLiteral("Text Info with Prices"));
-    SSTab1->addTab(Text25, QStringLiteral("Text Info Without Prices"));
-    CmdGetInfo = named<QPushButton>(f, QStringLiteral("CmdGetInfo"), QStringLiteral("Get Info"));
-    CmdPrint = named<QPushButton>(f, QStringLiteral("CmdPrint"), QStringLiteral("&Print With Prices"));
-    Cmdprintwithoutprices = named<QPushButton>(f, QStringLiteral("Cmdprintwithoutprices"),
-                                               QStringLiteral("Print &Without Prices"));
-    CmdPrint->setEnabled(false);
-    Cmdprintwithoutprices->setEnabled(false);
-    GrandTotal = box(f, QStringLiteral("GrandTotal"), QStringLiteral("0.00"));
-    GrandTotal->setReadOnly(true);
-    Frame13 = named<QGroupBox>(f, QStringLiteral("Frame13"), QString());
-    Frame13->setVisible(false);
-    totalCostingWiz = box(Frame13, QStringLiteral("totalCostingWiz"), QStringLiteral("0.00"));
-    totalCostingWiz->setReadOnly(true);
-    TxtVatRate = box(Frame13, QStringLiteral("TxtVatRate"), QStringLiteral("0"));
-    auto* frame13 = new QFormLayout(Frame13);
-    frame13->addRow(QStringLiteral("Costing Exc Vat/Tax"), totalCostingWiz);
-    frame13->addRow(QStringLiteral("Vat/Tax Rate"), TxtVatRate);
-    forms[6]->addRow(SSTab1);
-    auto* info = new QHBoxLayout;
-    info->addWidget(CmdGetInfo);
-    info->addWidget(CmdPrint);
-    info->addWidget(Cmdprintwithoutprices);
-    forms[6]->addRow(info);
-    forms[6]->addRow(QStringLiteral("Sub Total"), GrandTotal);
-    forms[6]->addRow(Frame13);
 
     // The page: steps, the right-hand totals column and the buttons.
     auto* right = new QVBoxLayout;
@@ -616,49 +289,16 @@ void MainWizard::connectHandlers() {
     connect(CmdClose, &QPushButton::clicked, this, &MainWizard::CmdClose_Click);
     connect(CmdCalculator, &QPushButton::clicked, this, &MainWizard::CmdCalculator_Click);
     connect(CmdConverter, &QPushButton::clicked, this, &MainWizard::CmdConverter_Click);
-    connect(Command5, &QPushButton::clicked, this, &MainWizard::Command5_Click);
     connect(CmdCurOptions, &QPushButton::clicked, this, &MainWizard::CmdCurOptions_Click);
     connect(Cmdwizard, &QPushButton::clicked, this, &MainWizard::Cmdwizard_Click);
-    connect(cmdGenerate, &QPushButton::clicked, this, &MainWizard::NewItemNumber);
     connect(CmdFinishTwo, &QPushButton::clicked, this, &MainWizard::SaveWizardItem);
     connect(CmdUpdateAndClose, &QPushButton::clicked, this, &MainWizard::UpdateWizardItem);
-    connect(CmdGetInfo, &QPushButton::clicked, this, &MainWizard::BuildCostingSummary);
-    connect(CopyTo, &QPushButton::clicked, this, &MainWizard::CopySummaryToClipboard);
-    connect(TxtVatRate, &QLineEdit::textChanged, this, &MainWizard::ApplyVatRate);
-    connect(TxtVatRate, &QLineEdit::editingFinished, this, &MainWizard::TxtVatRate_LostFocus);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        userChanged();
-        CalculateFabric();
-    });
-    connect(CmdRoundUp, &QPushButton::clicked, this, &MainWizard::CmdRoundUp_Click);
-    connect(Command12, &QPushButton::clicked, this, &MainWizard::Command12_Click);
-    connect(Option3, &QRadioButton::clicked, this,
-            [this] { AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf); });
-    connect(Option4, &QRadioButton::clicked, this,
-            [this] { AutoMeasure_Click(costing::AutoMeasure::TimesThree); });
-    connect(OptionCancel, &QRadioButton::clicked, this,
-            [this] { AutoMeasure_Click(costing::AutoMeasure::Cancel); });
-    for (int i = 0; i < 2; ++i)
-        connect(Option11[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option11_Click(i); });
-    connect(Check1, &QCheckBox::clicked, this, &MainWizard::Check1_Click);
-    const std::pair<QLineEdit*, costing::Measure> inches[] = {{Text1, costing::Measure::Track},
-                                                              {Text2, costing::Measure::FabricWidth},
-                                                              {Text4, costing::Measure::Drop},
-                                                              {Text5, costing::Measure::Repeat},
-                                                              {Text9, costing::Measure::Hem}};
-    for (const auto& [b, m] : inches) {
-        const costing::Measure measure = m;
-        connect(b, &QLineEdit::editingFinished, this, [this, measure] { InchBox_LostFocus(measure); });
-    }
-    const std::pair<QLineEdit*, costing::Measure> metric[] = {{Text11, costing::Measure::Track},
-                                                              {Text12, costing::Measure::FabricWidth},
-                                                              {Text13, costing::Measure::Drop},
-                                                              {Text14, costing::Measure::Repeat},
-                                                              {Text19, costing::Measure::Hem}};
-    for (const auto& [b, m] : metric) {
-        const costing::Measure measure = m;
-        connect(b, &QLineEdit::editingFinished, this, [this, measure] { MetricBox_LostFocus(measure); });
-    }
+    connect(CmdOptions, &QPushButton::clicked, this, &MainWizard::CmdOptions_Click);
+    connect(CMDLOAD, &QPushButton::clicked, this, &MainWizard::CMDLOAD_Click);
+    connect(CMDADD, &QPushButton::clicked, this, &MainWizard::CMDADD_Click);
+    connect(CMDDELETE, &QPushButton::clicked, this, &MainWizard::CMDDELETE_Click);
+    connect(CMDSAVE, &QPushButton::clicked, this, &MainWizard::CMDSAVE_Click);
+    connect(CMDNEW, &QPushButton::clicked, this, &MainWizard::CMDNEW_Click);
     // A reopened item keeps its stored figures until the user changes what they come from.
     for (QLineEdit* b :
          {Text1, Text2, Text3, Text4, Text5, Text9, Text11, Text12, Text13, Text14, Text19, Text20})
@@ -669,59 +309,11 @@ void MainWizard::connectHandlers() {
     }
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Option3, Option4, OptionCancel, Check3})
         connect(b, &QAbstractButton::clicked, this, &MainWizard::userChanged);
-    connect(Text3, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(false); });
-    connect(Text20, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(true); });
-    connect(Text9, &QLineEdit::textChanged, this, &MainWizard::Text9_Change);
-    connect(Text3, &QLineEdit::textChanged, this, [this] { Fullness_Change(false); });
-    connect(Text20, &QLineEdit::textChanged, this, [this] { Fullness_Change(true); });
-    connect(Text10, &QLineEdit::textChanged, this, &MainWizard::Text10_Change);
-    connect(Combo1, &QComboBox::currentTextChanged, this, &MainWizard::FabricCost);
-    connect(Text17, &QLineEdit::textChanged, this, &MainWizard::FabricCost);
-    connect(Combo2, &QComboBox::currentTextChanged, this, &MainWizard::TapeCost);
-    connect(TxtTape, &QLineEdit::textChanged, this, &MainWizard::TapeCost);
-    connect(Option1, &QRadioButton::clicked, this, &MainWizard::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &MainWizard::Option2_Click);
-    // The quantity alone does not reprice: only the unit price does.
-    connect(TxtTieBacksUnitPrice, &QLineEdit::textChanged, this, &MainWizard::TieBacks_Change);
-    connect(TxtTieBacksUnitPrice, &QLineEdit::editingFinished, this,
-            &MainWizard::TxtTieBacksUnitPrice_LostFocus);
-    connect(Check11, &QCheckBox::clicked, this, &MainWizard::Check11_Click);
-    connect(Check12, &QCheckBox::clicked, this, &MainWizard::Check12_Click);
-    connect(Check3, &QCheckBox::clicked, this, &MainWizard::CalculateLining);
-    connect(Text22, &QLineEdit::textChanged, this, &MainWizard::LiningCost);
-    connect(Text42, &QLineEdit::textChanged, this, &MainWizard::InterliningCost);
-    onChoose(Combo4, this, [this] { LiningCost(); });
-    onChoose(Combo12, this, [this] { InterliningCost(); });
-    onChoose(Combo7, this, [this] { Combo7_Click(); });
-    onChoose(Combo11, this, [this] { Combo11_Click(); });
-    TxtBorderCutSize->installEventFilter(this);
-    connect(Command9, &QPushButton::clicked, this, &MainWizard::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, &MainWizard::Command10_Click);
-    connect(Check2, &QCheckBox::clicked, this, &MainWizard::Check2_Click);
-    connect(Check10, &QCheckBox::clicked, this, &MainWizard::Check10_Click);
-    connect(Check4, &QCheckBox::clicked, this, &MainWizard::PriceExVat);
-    for (QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        connect(c, &QCheckBox::clicked, this, [this, c] { Placement_Click(c); });
-    connect(Text34, &QLineEdit::textChanged, this, &MainWizard::CurtainLabour);
-    onChoose(Combo3, this, [this] { CurtainLabour(); });
-    connect(Combo3->lineEdit(), &QLineEdit::editingFinished, this, &MainWizard::CurtainLabour);
-    for (QLineEdit* b : {Text31, Text35})
-        connect(b, &QLineEdit::textChanged, this, &MainWizard::LabourCosting);
-    connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &MainWizard::ApplyPricingGroup);
-    connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &MainWizard::nsdProduct_Click);
-    connect(NSDataCombo1, &ui::NSDataCombo::Chosen, this, &MainWizard::NSDataCombo1_Click);
-    connect(ResetFabric, &QPushButton::clicked, this, &MainWizard::ResetFabric_Click);
-    connect(CmdPrint, &QPushButton::clicked, this, &MainWizard::PrintCostingWithPrices);
-    connect(Cmdprintwithoutprices, &QPushButton::clicked, this, &MainWizard::PrintCostingWithoutPrices);
-    connect(CmdOptions, &QPushButton::clicked, this, &MainWizard::CmdOptions_Click);
     for (QRadioButton* o : {Option10, Option9, Option8, Option7, Option5, Option6})
         connect(o, &QRadioButton::clicked, this, [this, o] { ListOption_Click(o); });
-    connect(CMDLOAD, &QPushButton::clicked, this, &MainWizard::CMDLOAD_Click);
-    connect(CMDADD, &QPushButton::clicked, this, &MainWizard::CMDADD_Click);
-    connect(CMDDELETE, &QPushButton::clicked, this, &MainWizard::CMDDELETE_Click);
-    connect(CMDSAVE, &QPushButton::clicked, this, &MainWizard::CMDSAVE_Click);
-    connect(CMDNEW, &QPushButton::clicked, this, &MainWizard::CMDNEW_Click);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) { Frame13->setVisible(tab == 1); });
+    for (int i = 0; i < 7; ++i)
+        stepWork(i).Connect();
 }
 
 void MainWizard::LoadWizardDefaults() {
@@ -734,7 +326,7 @@ void MainWizard::LoadWizardDefaults() {
     options1->setVisible(false);
     m_step = 0;
     CmdFinishTwo->setEnabled(false);
-    HelpLabel->setText(QString::fromLatin1(kHelp[0]));
+    HelpLabel->setText(QString::fromLatin1(stepWork(0).Help()));
     MSFlexGrid2->SetCols(4);
     MSFlexGrid2->SetRows(2);
     const char* const headers[] = {"I-No", "Item", "Description", "Price"};
@@ -874,50 +466,8 @@ void MainWizard::ShowStep() {
     CmdFinishTwo->setEnabled(false);
     CmdUpdateAndClose->setEnabled(false);
     m_steps->setCurrentIndex(m_step);
-    switch (m_step) {
-    case 1:
-        if (Text10->text().isEmpty())
-            Text10->setText(QStringLiteral("0"));
-        Text17->setText(costing::FabricCostMetres(Text10->text()));
-        Label14->setText(QStringLiteral("Fabric price per metre = ") + Combo1->currentText() +
-                         QStringLiteral(" This is the total for fabric and excludes Vat/Tax."));
-        break;
-    case 2:
-        if (!m_keepStored) {
-            CalculateFabric();
-            RoundUpCheck();
-        }
-        TxtTape->setText(costing::TapeMetres(Text2->text(), Text7->text()));
-        break;
-    case 3:
-        CalculateLining();
-        break;
-    case 4:
-        if (!m_keepStored && costing::BoxNumber(Text29->text()) > 0)
-            Command9_Click();
-        Check2_Click();
-        TxtDropCuts->setText(Text40->text());
-        break;
-    case 5:
-        if (!m_keepStored && costing::BoxNumber(Text29->text()) > 0)
-            Command9_Click();
-        if (!m_keepStored && Check13->isChecked())
-            Command10_Click();
-        Text34->setText(Text7->text());
-        CmdGetInfo->setEnabled(true);
-        CmdPrint->setEnabled(false);
-        Cmdprintwithoutprices->setEnabled(false);
-        Text24->clear();
-        for (QLineEdit* b : {totalCostingWiz, TotalCostingVat, GrandTotal})
-            b->setText(QStringLiteral("0.00"));
-        MSFlexGrid2->SetRows(2);
-        for (int c = 0; c < 4; ++c)
-            MSFlexGrid2->SetTextMatrix(1, c, QString());
-        break;
-    default:
-        break;
-    }
-    HelpLabel->setText(QString::fromLatin1(kHelp[m_step]));
+    stepWork(m_step).Enter();
+    HelpLabel->setText(QString::fromLatin1(stepWork(m_step).Help()));
 }
 
 void MainWizard::NextStep_Click() {

@@ -5,6 +5,7 @@
 #include "wizards/CostingSheet.h"
 #include "wizards/CurtainCosting.h"
 #include "wizards/CurtainRecord.h"
+#include "wizards/CurtainSteps.h"
 #include "wizards/ICurtainPleats.h"
 
 #include <QDate>
@@ -38,6 +39,15 @@ class NSDataCombo;
 // the job's IJobItemSink, so the wizard never knows the job editor's class.
 class MainWizard : public QDialog, public IJobItemWizard, public ICurtainPleats, public ICurtainPreferences {
     Q_OBJECT
+    // Each step makes its boxes into the members below and reads the window's state.
+    friend class RoomStep;
+    friend class MeasureStep;
+    friend class TapeStep;
+    friend class LiningStep;
+    friend class TrimStep;
+    friend class LabourStep;
+    friend class SummaryStep;
+
 public:
     explicit MainWizard(QWidget* parent = nullptr);
 
@@ -256,6 +266,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CurtainStep& stepWork(int step);
     void buildControls();
     void connectHandlers();
     void LoadWizardRecord();
@@ -286,4 +297,11 @@ private:
     IJobItemSink* m_sink = nullptr;
     costingsheet::Job m_job; // the job's customer, read when the job opens the wizard
     QString m_curtainFile;   // the curtain file last opened or saved
+    RoomStep m_roomStep{*this};
+    MeasureStep m_measureStep{*this};
+    TapeStep m_tapeStep{*this};
+    LiningStep m_liningStep{*this};
+    TrimStep m_trimStep{*this};
+    LabourStep m_labourStep{*this};
+    SummaryStep m_summaryStep{*this};
 };

@@ -1,0 +1,93 @@
+#pragma once
+
+class MainWizard;
+class QFormLayout;
+class QGroupBox;
+
+// One step of the curtain wizard: it makes its frame's boxes (the window keeps them under
+// their names), connects them to their handlers and does its work when the user enters it.
+class CurtainStep {
+public:
+    explicit CurtainStep(MainWizard& window) : w(window) {}
+    virtual ~CurtainStep() = default;
+    CurtainStep(const CurtainStep&) = delete;
+    CurtainStep& operator=(const CurtainStep&) = delete;
+
+    virtual void Build(QGroupBox* frame, QFormLayout* form) = 0;
+    virtual void Connect() {}
+    // The step's work each time Next or Back brings the user to it.
+    virtual void Enter() {}
+    // The help text shown while the step is current.
+    virtual const char* Help() const = 0;
+
+protected:
+    MainWizard& w;
+};
+
+// Step 0: room, style, fabric and the item number.
+class RoomStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    const char* Help() const override;
+};
+
+// Step 1: the measurements in inches and the metric unit, and the fabric they need.
+class MeasureStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+};
+
+// Step 2: tape and tie-backs.
+class TapeStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+};
+
+// Step 3: lining and interlining.
+class LiningStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+};
+
+// Step 4: borders and trimmings.
+class TrimStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+};
+
+// Step 5: labour; entering it empties the summary until "Get Info" compiles it again.
+class LabourStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+};
+
+// Step 6: the summary, its totals and the printouts.
+class SummaryStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    const char* Help() const override;
+};
