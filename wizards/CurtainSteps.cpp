@@ -2,6 +2,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
+#include "platform/ui/Prompts.h"
 #include "wizards/MainWizard.h"
 #include "wizards/WizardControls.h"
 
@@ -16,6 +17,13 @@
 #include <QVBoxLayout>
 
 using namespace wizardcontrols;
+
+namespace {
+
+// The colour of the measurement set being typed into.
+const QColor kInputColour(255, 224, 192);
+
+} // namespace
 
 // --- RoomStep ----------------------------------------------------------------------------------
 
@@ -509,4 +517,330 @@ void SummaryStep::Connect() {
 
 const char* SummaryStep::Help() const {
     return "Step 7 Printing or saving the information.";
+}
+
+// --- MeasureStep handlers
+
+costing::MetricUnit MeasureStep::unit() const {
+    return w.m_unit;
+}
+
+costing::FabricBoxes MeasureStep::fabricBoxes() const {
+    costing::FabricBoxes b;
+    b.Text1 = w.Text1->text();
+    b.Text2 = w.Text2->text();
+    b.Text3 = w.Text3->text();
+    b.Text4 = w.Text4->text();
+    b.Text5 = w.Text5->text();
+    b.Text9 = w.Text9->text();
+    b.Text11 = w.Text11->text();
+    b.Text12 = w.Text12->text();
+    b.Text13 = w.Text13->text();
+    b.Text14 = w.Text14->text();
+    b.Text19 = w.Text19->text();
+    b.Text20 = w.Text20->text();
+    b.TxtMTrack = w.TxtMTrack->text();
+    b.TxtAutoTrack = w.TxtAutoTrack->text();
+    b.Text7 = w.Text7->text();
+    b.Text6 = w.Text6->text();
+    b.Text40 = w.Text40->text();
+    b.Text41 = w.Text41->text();
+    b.Text8 = w.Text8->text();
+    b.Text10 = w.Text10->text();
+    b.autoMeasure = w.Option3->isChecked()   ? costing::AutoMeasure::TimesTwoAndHalf
+                    : w.Option4->isChecked() ? costing::AutoMeasure::TimesThree
+                                             : costing::AutoMeasure::Cancel;
+    b.Option3Caption = w.Option3->text();
+    b.Option4Caption = w.Option4->text();
+    b.unit = unit();
+    return b;
+}
+
+void MeasureStep::setFabricBoxes(const costing::FabricBoxes& b) {
+    const std::pair<QLineEdit*, const QString*> boxes[] = {
+        {w.Text1, &b.Text1},         {w.Text2, &b.Text2},
+        {w.Text3, &b.Text3},         {w.Text4, &b.Text4},
+        {w.Text5, &b.Text5},         {w.Text9, &b.Text9},
+        {w.Text11, &b.Text11},       {w.Text12, &b.Text12},
+        {w.Text13, &b.Text13},       {w.Text14, &b.Text14},
+        {w.Text19, &b.Text19},       {w.Text20, &b.Text20},
+        {w.TxtMTrack, &b.TxtMTrack}, {w.TxtAutoTrack, &b.TxtAutoTrack},
+        {w.Text7, &b.Text7},         {w.Text6, &b.Text6},
+        {w.Text40, &b.Text40},       {w.Text41, &b.Text41},
+        {w.Text8, &b.Text8},         {w.Text10, &b.Text10}};
+    for (const auto& [box, text] : boxes)
+        if (box->text() != *text)
+            box->setText(*text);
+    w.Option3->setText(b.Option3Caption);
+    w.Option4->setText(b.Option4Caption);
+    w.m_unit = b.unit;
+    for (QLabel* l : {w.Label60, w.Label62})
+        l->setText(costing::UnitCaption(b.unit));
+}
+
+void MeasureStep::CalculateFabric() {
+    costing::FabricBoxes b = fabricBoxes();
+    const QString message = costing::CalculateFabric(b);
+    setFabricBoxes(b);
+    w.showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+}
+
+void MeasureStep::RoundUpCheck() {
+    w.Text10->setText(costing::RoundUpCheck(w.Check13->isChecked(), w.Text10->text()));
+}
+
+void MeasureStep::CmdRoundUp_Click() {
+    w.Text10->setText(costing::RoundUpValue(w.Text10->text(), costing::RoundUpForm::Metres));
+    w.Check13->setChecked(true);
+}
+
+void MeasureStep::AutoMeasure_Click(costing::AutoMeasure measure) {
+    costing::FabricBoxes b = fabricBoxes();
+    b.autoMeasure = measure;
+    const QString message =
+        measure == costing::AutoMeasure::Cancel ? costing::CancelAutoMeasure(b) : costing::CalculateFabric(b);
+    setFabricBoxes(b);
+    w.showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+}
+
+// The unit the metric boxes hold changes only with their values: with a box empty the
+// values cannot follow, so the previous unit comes back.
+void MeasureStep::Option11_Click(int index) {
+    costing::FabricBoxes b = fabricBoxes();
+    const costing::MetricUnit wanted =
+        index == 1 ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
+    QString message;
+    if (costing::SetMetricUnit(b, wanted, &message)) {
+        setFabricBoxes(b);
+        w.showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+    }
+    setOption(w.Option11[0], w.m_unit == costing::MetricUnit::Centimetres);
+    setOption(w.Option11[1], w.m_unit == costing::MetricUnit::Millimetres);
+}
+
+void MeasureStep::Command12_Click() {
+    MsgBox(QStringLiteral("All input measurement fields need information before this option will work."),
+           vb::vbInformation);
+}
+
+// Ticked: measurements are typed in inches and the metric set follows; else the other way.
+void MeasureStep::Check1_Click() {
+    const bool inches = w.Check1->isChecked();
+    w.Check1->setText(inches ? QStringLiteral("Input Measument in Inches")
+                             : QStringLiteral("Input Measument in Centimetres"));
+    const auto paint = [this](std::initializer_list<QLineEdit*> set, bool typed) {
+        for (QLineEdit* b : set) {
+            b->setEnabled(typed);
+            QPalette colours = b->palette();
+            colours.setColor(QPalette::Base, typed ? kInputColour : w.palette().color(QPalette::Base));
+            b->setPalette(colours);
+        }
+    };
+    paint({w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text9}, inches);
+    paint({w.Text11, w.Text12, w.Text13, w.Text14, w.Text19, w.Text20}, !inches);
+}
+
+void MeasureStep::InchBox_LostFocus(costing::Measure measure) {
+    // An empty fabric width, repeat or hem is taken as 0 before it is converted.
+    QLineEdit* const zeroWhenEmpty[] = {nullptr, w.Text2, nullptr, w.Text5, w.Text9};
+    if (QLineEdit* z = zeroWhenEmpty[int(measure)]; z && z->text().isEmpty())
+        z->setText(QStringLiteral("0"));
+    costing::FabricBoxes b = fabricBoxes();
+    costing::ConvertInchToMetric(b, measure);
+    setFabricBoxes(b);
+}
+
+void MeasureStep::MetricBox_LostFocus(costing::Measure measure) {
+    costing::FabricBoxes b = fabricBoxes();
+    costing::ConvertMetricToInch(b, measure);
+    setFabricBoxes(b);
+}
+
+void MeasureStep::Fullness_LostFocus(bool metricBox) {
+    costing::FabricBoxes b = fabricBoxes();
+    costing::LeaveFullness(b, metricBox);
+    setFabricBoxes(b);
+}
+
+// The fabric cost follows the metres however they change (calculated, rounded or typed).
+void MeasureStep::Text10_Change() {
+    if (w.Text10->text().isEmpty())
+        w.Text10->setText(QStringLiteral("0"));
+    w.Text17->setText(w.Text10->text());
+}
+
+void MeasureStep::Fullness_Change(bool metricBox) {
+    QLineEdit* from = metricBox ? w.Text20 : w.Text3;
+    QLineEdit* to = metricBox ? w.Text3 : w.Text20;
+    if (to->text() != from->text())
+        to->setText(from->text());
+}
+
+void MeasureStep::Text9_Change() {
+    if (w.Text9->text().isEmpty()) {
+        w.Text9->setText(QStringLiteral("0")); // runs this again with the 0
+        return;
+    }
+    if (const std::optional<QString> metric = costing::InchToMetric(w.Text9->text(), unit()))
+        w.Text19->setText(*metric);
+}
+
+void MeasureStep::FabricCost() {
+    w.Text18->setText(costing::Cost(w.Text17->text(), w.Combo1->currentText()));
+}
+
+void MeasureStep::PriceExVat() {
+    if (w.Check4->isChecked())
+        w.Combo1->setEditText(
+            costing::PriceExVat(w.Combo1->currentText(), w.cboVAT->currentText(), w.m_editing));
+}
+
+// --- TapeStep handlers
+
+void TapeStep::TapeCost() {
+    w.Text21->setText(costing::Cost(w.TxtTape->text(), w.Combo2->currentText()));
+}
+
+void TapeStep::Option1_Click() {
+    w.enableBoxes({w.CboTieBacks, w.Combo9, w.TxtNoOfTieBacks, w.TxtTieBacksUnitPrice}, false);
+}
+
+void TapeStep::Option2_Click() {
+    w.enableBoxes({w.CboTieBacks, w.Combo9, w.TxtNoOfTieBacks, w.TxtTieBacksUnitPrice}, true);
+}
+
+void TapeStep::TieBacks_Change() {
+    w.TieBackTotal->setText(costing::TieBackTotal(w.TxtNoOfTieBacks->text(), w.TxtTieBacksUnitPrice->text()));
+}
+
+void TapeStep::TxtTieBacksUnitPrice_LostFocus() {
+    w.TieBackTotal->setText(costing::Money(costing::BoxNumber(w.TieBackTotal->text())));
+}
+
+// --- LiningStep handlers
+
+void LiningStep::Check11_Click() {
+    w.enableBoxes({w.Text22, w.Combo4, w.Text23}, w.Check11->isChecked());
+}
+
+void LiningStep::Check12_Click() {
+    w.enableBoxes({w.Text42, w.Combo12, w.Text43}, w.Check12->isChecked());
+}
+
+void LiningStep::LiningCost() {
+    w.Text23->setText(costing::Cost(w.Text22->text(), w.Combo4->currentText()));
+}
+
+void LiningStep::InterliningCost() {
+    w.Text43->setText(costing::Cost(w.Text42->text(), w.Combo12->currentText()));
+}
+
+void LiningStep::CalculateLining() {
+    costing::LiningBoxes b;
+    b.Text4 = w.Text4->text();
+    b.Text9 = w.Text9->text();
+    b.Text7 = w.Text7->text();
+    b.Combo4 = w.Combo4->currentText();
+    b.Combo12 = w.Combo12->currentText();
+    costing::CalculateLining(b, w.Check3->isChecked());
+    w.Text22->setText(b.Text22);
+    w.Text23->setText(b.Text23);
+    w.Text42->setText(b.Text42);
+    w.Text43->setText(b.Text43);
+    w.Check3->setText(b.Check3Caption);
+}
+
+// --- TrimStep handlers
+
+costing::TrimBoxes TrimStep::trimBoxes() const {
+    costing::TrimBoxes b;
+    b.Combo11 = w.Combo11->currentText();
+    b.Check5 = w.Check5->isChecked();
+    b.Check6 = w.Check6->isChecked();
+    b.Check7 = w.Check7->isChecked();
+    b.Check8 = w.Check8->isChecked();
+    b.Check9 = w.Check9->isChecked();
+    b.TxtCurtainWidths = w.TxtCurtainWidths->text();
+    b.TxtBorderCutSize = w.TxtBorderCutSize->text();
+    b.TxtFabricWidth = w.TxtFabricWidth->text();
+    b.TxtDropCuts = w.TxtDropCuts->text();
+    b.TxtAmountInches = w.TxtAmountInches->text();
+    b.TxtAmountMetres = w.TxtAmountMetres->text();
+    b.Text28 = w.Text28->text();
+    b.Combo7 = w.Combo7->currentText();
+    b.Text29 = w.Text29->text();
+    return b;
+}
+
+void TrimStep::setTrimBoxes(const costing::TrimBoxes& b) {
+    w.TxtAmountInches->setText(b.TxtAmountInches);
+    w.TxtAmountMetres->setText(b.TxtAmountMetres);
+    w.Text28->setText(b.Text28);
+    w.Text29->setText(b.Text29);
+}
+
+void TrimStep::Combo11_Click() {
+    w.TxtAmountInches->setText(QStringLiteral("0"));
+    w.TxtAmountMetres->setText(QStringLiteral("0"));
+    const QString kind = w.Combo11->currentText();
+    if (kind != QLatin1String("Border") && kind != QLatin1String("Trimming"))
+        return;
+    const bool trimming = kind == QLatin1String("Trimming");
+    w.Frame8->setVisible(!trimming);
+    w.Frame10->setVisible(trimming);
+    w.Frame9->setVisible(false);
+    w.Frame11->setVisible(false);
+}
+
+// "All Sides" stands alone; "Two Sides" and "Four Sides" exclude each other.
+void TrimStep::Placement_Click(QCheckBox* placement) {
+    if (placement == w.Check5) {
+        for (QCheckBox* c : {w.Check6, w.Check7, w.Check8, w.Check9}) {
+            if (w.Check5->isChecked())
+                c->setChecked(false);
+            c->setEnabled(!w.Check5->isChecked());
+        }
+    } else if (placement == w.Check8 || (placement == w.Check9 && w.Check9->isChecked())) {
+        (placement == w.Check8 ? w.Check9 : w.Check8)->setChecked(false);
+    }
+    w.Command9->setEnabled(true);
+}
+
+void TrimStep::Combo7_Click() {
+    w.Text29->setText(costing::Cost(w.Combo7->currentText(), w.Text28->text()));
+}
+
+void TrimStep::Command9_Click() {
+    costing::TrimBoxes b = trimBoxes();
+    const QString message = costing::CalculateTrims(b);
+    setTrimBoxes(b);
+    w.showMessage(message, vb::vbExclamation);
+}
+
+void TrimStep::Command10_Click() {
+    costing::TrimBoxes b = trimBoxes();
+    if (costing::TrimRoundUp(b))
+        setTrimBoxes(b);
+}
+
+void TrimStep::Check2_Click() {
+    w.TxtCurtainWidths->setText(w.Text7->text());
+}
+
+void TrimStep::Check10_Click() {
+    if (w.m_editing || w.m_keepStored)
+        return;
+    if (costing::BoxNumber(w.Text28->text()) > 0)
+        w.Text29->setText(costing::Cost(w.Text28->text(), w.Combo7->currentText()));
+}
+
+// --- LabourStep handlers
+
+void LabourStep::CurtainLabour() {
+    w.Text30->setText(costing::Cost(w.Text34->text(), w.Combo3->currentText()));
+    LabourCosting();
+}
+
+void LabourStep::LabourCosting() {
+    w.Text33->setText(costing::LabourCosting(w.Text30->text(), w.Text31->text(), w.Text35->text()));
 }

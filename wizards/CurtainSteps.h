@@ -1,6 +1,9 @@
 #pragma once
 
+#include "wizards/CurtainCosting.h"
+
 class MainWizard;
+class QCheckBox;
 class QFormLayout;
 class QGroupBox;
 
@@ -41,6 +44,28 @@ public:
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void CalculateFabric();
+    void RoundUpCheck();
+    void CmdRoundUp_Click();
+    void AutoMeasure_Click(costing::AutoMeasure measure);
+    void Option11_Click(int index);
+    void Command12_Click();
+    void Check1_Click();
+    void InchBox_LostFocus(costing::Measure measure);
+    void MetricBox_LostFocus(costing::Measure measure);
+    void Fullness_LostFocus(bool metricBox);
+    void Text10_Change();
+    void Fullness_Change(bool metricBox);
+    void Text9_Change();
+    void FabricCost();
+    void PriceExVat();
+
+private:
+    costing::MetricUnit unit() const;
+    costing::FabricBoxes fabricBoxes() const;
+    void setFabricBoxes(const costing::FabricBoxes& b);
 };
 
 // Step 2: tape and tie-backs.
@@ -51,6 +76,13 @@ public:
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void TapeCost();
+    void Option1_Click();
+    void Option2_Click();
+    void TieBacks_Change();
+    void TxtTieBacksUnitPrice_LostFocus();
 };
 
 // Step 3: lining and interlining.
@@ -61,6 +93,13 @@ public:
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void Check11_Click();
+    void Check12_Click();
+    void LiningCost();
+    void InterliningCost();
+    void CalculateLining();
 };
 
 // Step 4: borders and trimmings.
@@ -71,6 +110,19 @@ public:
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void Combo11_Click();
+    void Placement_Click(QCheckBox* placement);
+    void Combo7_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Check2_Click();
+    void Check10_Click();
+
+private:
+    costing::TrimBoxes trimBoxes() const;
+    void setTrimBoxes(const costing::TrimBoxes& b);
 };
 
 // Step 5: labour; entering it empties the summary until "Get Info" compiles it again.
@@ -81,6 +133,10 @@ public:
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void CurtainLabour();
+    void LabourCosting();
 };
 
 // Step 6: the summary, its totals and the printouts.

@@ -97,9 +97,6 @@ template <size_t N> QStringList builtInList(const char* const (&entries)[N]) {
     return list;
 }
 
-// The colour of the measurement set being typed into.
-const QColor kInputColour(255, 224, 192);
-
 // A price list from `from` to `to` by `step`, each entry in `format`.
 void fillNumbers(QComboBox* list, double from, double to, double step, const QString& format) {
     list->clear();
@@ -607,325 +604,142 @@ bool MainWizard::CheckInputs(int step) {
     return true;
 }
 
-// --- Fabric and measurements ------------------------------------------------------------------
-
-costing::MetricUnit MainWizard::unit() const {
-    return m_unit;
-}
-
-costing::FabricBoxes MainWizard::fabricBoxes() const {
-    costing::FabricBoxes b;
-    b.Text1 = Text1->text();
-    b.Text2 = Text2->text();
-    b.Text3 = Text3->text();
-    b.Text4 = Text4->text();
-    b.Text5 = Text5->text();
-    b.Text9 = Text9->text();
-    b.Text11 = Text11->text();
-    b.Text12 = Text12->text();
-    b.Text13 = Text13->text();
-    b.Text14 = Text14->text();
-    b.Text19 = Text19->text();
-    b.Text20 = Text20->text();
-    b.TxtMTrack = TxtMTrack->text();
-    b.TxtAutoTrack = TxtAutoTrack->text();
-    b.Text7 = Text7->text();
-    b.Text6 = Text6->text();
-    b.Text40 = Text40->text();
-    b.Text41 = Text41->text();
-    b.Text8 = Text8->text();
-    b.Text10 = Text10->text();
-    b.autoMeasure = Option3->isChecked()   ? costing::AutoMeasure::TimesTwoAndHalf
-                    : Option4->isChecked() ? costing::AutoMeasure::TimesThree
-                                           : costing::AutoMeasure::Cancel;
-    b.Option3Caption = Option3->text();
-    b.Option4Caption = Option4->text();
-    b.unit = unit();
-    return b;
-}
-
-void MainWizard::setFabricBoxes(const costing::FabricBoxes& b) {
-    const std::pair<QLineEdit*, const QString*> boxes[] = {
-        {Text1, &b.Text1},         {Text2, &b.Text2},
-        {Text3, &b.Text3},         {Text4, &b.Text4},
-        {Text5, &b.Text5},         {Text9, &b.Text9},
-        {Text11, &b.Text11},       {Text12, &b.Text12},
-        {Text13, &b.Text13},       {Text14, &b.Text14},
-        {Text19, &b.Text19},       {Text20, &b.Text20},
-        {TxtMTrack, &b.TxtMTrack}, {TxtAutoTrack, &b.TxtAutoTrack},
-        {Text7, &b.Text7},         {Text6, &b.Text6},
-        {Text40, &b.Text40},       {Text41, &b.Text41},
-        {Text8, &b.Text8},         {Text10, &b.Text10}};
-    for (const auto& [box, text] : boxes)
-        if (box->text() != *text)
-            box->setText(*text);
-    Option3->setText(b.Option3Caption);
-    Option4->setText(b.Option4Caption);
-    m_unit = b.unit;
-    for (QLabel* l : {Label60, Label62})
-        l->setText(costing::UnitCaption(b.unit));
-}
+// --- Step handlers: each step does its own work -----------------------------------------------
 
 void MainWizard::CalculateFabric() {
-    costing::FabricBoxes b = fabricBoxes();
-    const QString message = costing::CalculateFabric(b);
-    setFabricBoxes(b);
-    showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+    m_measureStep.CalculateFabric();
 }
 
 void MainWizard::RoundUpCheck() {
-    Text10->setText(costing::RoundUpCheck(Check13->isChecked(), Text10->text()));
+    m_measureStep.RoundUpCheck();
 }
 
 void MainWizard::CmdRoundUp_Click() {
-    Text10->setText(costing::RoundUpValue(Text10->text(), costing::RoundUpForm::Metres));
-    Check13->setChecked(true);
+    m_measureStep.CmdRoundUp_Click();
 }
 
 void MainWizard::AutoMeasure_Click(costing::AutoMeasure measure) {
-    costing::FabricBoxes b = fabricBoxes();
-    b.autoMeasure = measure;
-    const QString message =
-        measure == costing::AutoMeasure::Cancel ? costing::CancelAutoMeasure(b) : costing::CalculateFabric(b);
-    setFabricBoxes(b);
-    showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+    m_measureStep.AutoMeasure_Click(measure);
 }
 
-// The unit the metric boxes hold changes only with their values: with a box empty the
-// values cannot follow, so the previous unit comes back.
 void MainWizard::Option11_Click(int index) {
-    costing::FabricBoxes b = fabricBoxes();
-    const costing::MetricUnit wanted =
-        index == 1 ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
-    QString message;
-    if (costing::SetMetricUnit(b, wanted, &message)) {
-        setFabricBoxes(b);
-        showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
-    }
-    setOption(Option11[0], m_unit == costing::MetricUnit::Centimetres);
-    setOption(Option11[1], m_unit == costing::MetricUnit::Millimetres);
+    m_measureStep.Option11_Click(index);
 }
 
 void MainWizard::Command12_Click() {
-    MsgBox(QStringLiteral("All input measurement fields need information before this option will work."),
-           vb::vbInformation);
+    m_measureStep.Command12_Click();
 }
 
-// Ticked: measurements are typed in inches and the metric set follows; else the other way.
 void MainWizard::Check1_Click() {
-    const bool inches = Check1->isChecked();
-    Check1->setText(inches ? QStringLiteral("Input Measument in Inches")
-                           : QStringLiteral("Input Measument in Centimetres"));
-    const auto paint = [this](std::initializer_list<QLineEdit*> set, bool typed) {
-        for (QLineEdit* b : set) {
-            b->setEnabled(typed);
-            QPalette colours = b->palette();
-            colours.setColor(QPalette::Base, typed ? kInputColour : palette().color(QPalette::Base));
-            b->setPalette(colours);
-        }
-    };
-    paint({Text1, Text2, Text3, Text4, Text5, Text9}, inches);
-    paint({Text11, Text12, Text13, Text14, Text19, Text20}, !inches);
+    m_measureStep.Check1_Click();
 }
 
 void MainWizard::InchBox_LostFocus(costing::Measure measure) {
-    // An empty fabric width, repeat or hem is taken as 0 before it is converted.
-    QLineEdit* const zeroWhenEmpty[] = {nullptr, Text2, nullptr, Text5, Text9};
-    if (QLineEdit* z = zeroWhenEmpty[int(measure)]; z && z->text().isEmpty())
-        z->setText(QStringLiteral("0"));
-    costing::FabricBoxes b = fabricBoxes();
-    costing::ConvertInchToMetric(b, measure);
-    setFabricBoxes(b);
+    m_measureStep.InchBox_LostFocus(measure);
 }
 
 void MainWizard::MetricBox_LostFocus(costing::Measure measure) {
-    costing::FabricBoxes b = fabricBoxes();
-    costing::ConvertMetricToInch(b, measure);
-    setFabricBoxes(b);
+    m_measureStep.MetricBox_LostFocus(measure);
 }
 
 void MainWizard::Fullness_LostFocus(bool metricBox) {
-    costing::FabricBoxes b = fabricBoxes();
-    costing::LeaveFullness(b, metricBox);
-    setFabricBoxes(b);
+    m_measureStep.Fullness_LostFocus(metricBox);
 }
 
-// The fabric cost follows the metres however they change (calculated, rounded or typed).
 void MainWizard::Text10_Change() {
-    if (Text10->text().isEmpty())
-        Text10->setText(QStringLiteral("0"));
-    Text17->setText(Text10->text());
+    m_measureStep.Text10_Change();
 }
 
 void MainWizard::Fullness_Change(bool metricBox) {
-    QLineEdit* from = metricBox ? Text20 : Text3;
-    QLineEdit* to = metricBox ? Text3 : Text20;
-    if (to->text() != from->text())
-        to->setText(from->text());
+    m_measureStep.Fullness_Change(metricBox);
 }
 
 void MainWizard::Text9_Change() {
-    if (Text9->text().isEmpty()) {
-        Text9->setText(QStringLiteral("0")); // runs this again with the 0
-        return;
-    }
-    if (const std::optional<QString> metric = costing::InchToMetric(Text9->text(), unit()))
-        Text19->setText(*metric);
+    m_measureStep.Text9_Change();
 }
 
 void MainWizard::FabricCost() {
-    Text18->setText(costing::Cost(Text17->text(), Combo1->currentText()));
+    m_measureStep.FabricCost();
 }
 
 void MainWizard::PriceExVat() {
-    if (Check4->isChecked())
-        Combo1->setEditText(costing::PriceExVat(Combo1->currentText(), cboVAT->currentText(), m_editing));
+    m_measureStep.PriceExVat();
 }
 
-// --- Tape, tie-backs, lining -------------------------------------------------------------------
-
 void MainWizard::TapeCost() {
-    Text21->setText(costing::Cost(TxtTape->text(), Combo2->currentText()));
+    m_tapeStep.TapeCost();
 }
 
 void MainWizard::Option1_Click() {
-    enableBoxes({CboTieBacks, Combo9, TxtNoOfTieBacks, TxtTieBacksUnitPrice}, false);
+    m_tapeStep.Option1_Click();
 }
 
 void MainWizard::Option2_Click() {
-    enableBoxes({CboTieBacks, Combo9, TxtNoOfTieBacks, TxtTieBacksUnitPrice}, true);
+    m_tapeStep.Option2_Click();
 }
 
 void MainWizard::TieBacks_Change() {
-    TieBackTotal->setText(costing::TieBackTotal(TxtNoOfTieBacks->text(), TxtTieBacksUnitPrice->text()));
+    m_tapeStep.TieBacks_Change();
 }
 
 void MainWizard::TxtTieBacksUnitPrice_LostFocus() {
-    TieBackTotal->setText(costing::Money(costing::BoxNumber(TieBackTotal->text())));
+    m_tapeStep.TxtTieBacksUnitPrice_LostFocus();
 }
 
 void MainWizard::Check11_Click() {
-    enableBoxes({Text22, Combo4, Text23}, Check11->isChecked());
+    m_liningStep.Check11_Click();
 }
 
 void MainWizard::Check12_Click() {
-    enableBoxes({Text42, Combo12, Text43}, Check12->isChecked());
+    m_liningStep.Check12_Click();
 }
 
 void MainWizard::LiningCost() {
-    Text23->setText(costing::Cost(Text22->text(), Combo4->currentText()));
+    m_liningStep.LiningCost();
 }
 
 void MainWizard::InterliningCost() {
-    Text43->setText(costing::Cost(Text42->text(), Combo12->currentText()));
+    m_liningStep.InterliningCost();
 }
 
 void MainWizard::CalculateLining() {
-    costing::LiningBoxes b;
-    b.Text4 = Text4->text();
-    b.Text9 = Text9->text();
-    b.Text7 = Text7->text();
-    b.Combo4 = Combo4->currentText();
-    b.Combo12 = Combo12->currentText();
-    costing::CalculateLining(b, Check3->isChecked());
-    Text22->setText(b.Text22);
-    Text23->setText(b.Text23);
-    Text42->setText(b.Text42);
-    Text43->setText(b.Text43);
-    Check3->setText(b.Check3Caption);
-}
-
-// --- Trims and labour ----------------------------------------------------------------------------
-
-costing::TrimBoxes MainWizard::trimBoxes() const {
-    costing::TrimBoxes b;
-    b.Combo11 = Combo11->currentText();
-    b.Check5 = Check5->isChecked();
-    b.Check6 = Check6->isChecked();
-    b.Check7 = Check7->isChecked();
-    b.Check8 = Check8->isChecked();
-    b.Check9 = Check9->isChecked();
-    b.TxtCurtainWidths = TxtCurtainWidths->text();
-    b.TxtBorderCutSize = TxtBorderCutSize->text();
-    b.TxtFabricWidth = TxtFabricWidth->text();
-    b.TxtDropCuts = TxtDropCuts->text();
-    b.TxtAmountInches = TxtAmountInches->text();
-    b.TxtAmountMetres = TxtAmountMetres->text();
-    b.Text28 = Text28->text();
-    b.Combo7 = Combo7->currentText();
-    b.Text29 = Text29->text();
-    return b;
-}
-
-void MainWizard::setTrimBoxes(const costing::TrimBoxes& b) {
-    TxtAmountInches->setText(b.TxtAmountInches);
-    TxtAmountMetres->setText(b.TxtAmountMetres);
-    Text28->setText(b.Text28);
-    Text29->setText(b.Text29);
+    m_liningStep.CalculateLining();
 }
 
 void MainWizard::Combo11_Click() {
-    TxtAmountInches->setText(QStringLiteral("0"));
-    TxtAmountMetres->setText(QStringLiteral("0"));
-    const QString kind = Combo11->currentText();
-    if (kind != QLatin1String("Border") && kind != QLatin1String("Trimming"))
-        return;
-    const bool trimming = kind == QLatin1String("Trimming");
-    Frame8->setVisible(!trimming);
-    Frame10->setVisible(trimming);
-    Frame9->setVisible(false);
-    Frame11->setVisible(false);
+    m_trimStep.Combo11_Click();
 }
 
-// "All Sides" stands alone; "Two Sides" and "Four Sides" exclude each other.
 void MainWizard::Placement_Click(QCheckBox* placement) {
-    if (placement == Check5) {
-        for (QCheckBox* c : {Check6, Check7, Check8, Check9}) {
-            if (Check5->isChecked())
-                c->setChecked(false);
-            c->setEnabled(!Check5->isChecked());
-        }
-    } else if (placement == Check8 || (placement == Check9 && Check9->isChecked())) {
-        (placement == Check8 ? Check9 : Check8)->setChecked(false);
-    }
-    Command9->setEnabled(true);
+    m_trimStep.Placement_Click(placement);
 }
 
 void MainWizard::Combo7_Click() {
-    Text29->setText(costing::Cost(Combo7->currentText(), Text28->text()));
+    m_trimStep.Combo7_Click();
 }
 
 void MainWizard::Command9_Click() {
-    costing::TrimBoxes b = trimBoxes();
-    const QString message = costing::CalculateTrims(b);
-    setTrimBoxes(b);
-    showMessage(message, vb::vbExclamation);
+    m_trimStep.Command9_Click();
 }
 
 void MainWizard::Command10_Click() {
-    costing::TrimBoxes b = trimBoxes();
-    if (costing::TrimRoundUp(b))
-        setTrimBoxes(b);
+    m_trimStep.Command10_Click();
 }
 
 void MainWizard::Check2_Click() {
-    TxtCurtainWidths->setText(Text7->text());
+    m_trimStep.Check2_Click();
 }
 
 void MainWizard::Check10_Click() {
-    if (m_editing || m_keepStored)
-        return;
-    if (costing::BoxNumber(Text28->text()) > 0)
-        Text29->setText(costing::Cost(Text28->text(), Combo7->currentText()));
+    m_trimStep.Check10_Click();
 }
 
 void MainWizard::CurtainLabour() {
-    Text30->setText(costing::Cost(Text34->text(), Combo3->currentText()));
-    LabourCosting();
+    m_labourStep.CurtainLabour();
 }
 
 void MainWizard::LabourCosting() {
-    Text33->setText(costing::LabourCosting(Text30->text(), Text31->text(), Text35->text()));
+    m_labourStep.LabourCosting();
 }
 
 // --- Record ---------------------------------------------------------------------------------------

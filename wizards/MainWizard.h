@@ -272,11 +272,6 @@ private:
     void LoadWizardRecord();
     void applyRecord(const CurtainRecord& record);
     std::vector<std::pair<CurtainRecord::Field, QWidget*>> recordBoxes() const;
-    costing::FabricBoxes fabricBoxes() const;
-    void setFabricBoxes(const costing::FabricBoxes& boxes);
-    costing::TrimBoxes trimBoxes() const;
-    void setTrimBoxes(const costing::TrimBoxes& boxes);
-    costing::MetricUnit unit() const;
     void showMessage(const QString& text, int icon, const QString& title = QString());
     void userChanged();
     void enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled);
