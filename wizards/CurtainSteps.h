@@ -146,4 +146,10 @@ public:
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
     const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void BuildCostingSummary();
+    void ApplyVatRate();
+    void TxtVatRate_LostFocus();
+    void CopySummaryToClipboard();
 };

@@ -1,7 +1,6 @@
 #include "wizards/MainWizard.h"
 #include "core/CurtainOptions.h"
 
-#include "core/data/Session.h"
 #include "core/data/modADO.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
@@ -15,14 +14,12 @@
 #include "platform/ui/Prompts.h"
 #include "wizards/CurtainFile.h"
 #include "wizards/CurtainRecord.h"
-#include "wizards/CurtainSummary.h"
 #include "wizards/FrmGoblet.h"
 #include "wizards/WizardControls.h"
 #include "wizards/WizardItems.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -102,11 +99,6 @@ void fillNumbers(QComboBox* list, double from, double to, double step, const QSt
     list->clear();
     for (int i = 0; from + i * step <= to + 1e-9; ++i)
         list->addItem(rt::Format(from + i * step, format));
-}
-
-// A summary box's text with the CR LF line ends it was built with (the box keeps bare LFs).
-QString crlf(QString text) {
-    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 // A box's text as the curtain record holds it, and the box set from it.
@@ -897,106 +889,22 @@ void MainWizard::applyRecord(const CurtainRecord& r) {
     ApplyVatRate();
 }
 
-// --- Summary ---------------------------------------------------------------------------------------
+// --- Summary handlers: the summary step does the work ------------------------------------------
 
 void MainWizard::BuildCostingSummary() {
-    curtainsummary::Inputs in;
-    in.CboCurtainStyle = CboCurtainStyle->currentText();
-    in.Text11 = Text11->text();
-    in.Text1 = Text1->text();
-    in.Text13 = Text13->text();
-    in.Text4 = Text4->text();
-    in.Text3 = Text3->text();
-    in.Text14 = Text14->text();
-    in.Text5 = Text5->text();
-    in.Text6 = Text6->text();
-    in.Text7 = Text7->text();
-    in.Text40 = Text40->text();
-    in.Text41 = Text41->text();
-    in.Text16 = Text16->text();
-    in.Text10 = Text10->text();
-    in.Combo1 = Combo1->currentText();
-    in.Text18 = Text18->text();
-    in.TxtTape = TxtTape->text();
-    in.Text21 = Text21->text();
-    in.Option1 = Option1->isChecked();
-    in.Option2 = Option2->isChecked();
-    in.CboTieBacks = CboTieBacks->currentText();
-    in.Combo9 = Combo9->currentText();
-    in.TxtNoOfTieBacks = TxtNoOfTieBacks->text();
-    in.TxtTieBacksUnitPrice = TxtTieBacksUnitPrice->text();
-    in.Check11 = Check11->isChecked();
-    in.Check12 = Check12->isChecked();
-    in.Text22 = Text22->text();
-    in.Text23 = Text23->text();
-    in.Text42 = Text42->text();
-    in.Text43 = Text43->text();
-    in.Check3Caption = Check3->text();
-    in.Text29 = Text29->text();
-    in.Combo11 = Combo11->currentText();
-    in.CboTrims = CboTrims->currentText();
-    in.FText46 = FText46->text();
-    in.TxtAmountMetres = TxtAmountMetres->text();
-    in.TxtBorderCutSize = TxtBorderCutSize->text();
-    in.Text28 = Text28->text();
-    in.Combo7 = Combo7->currentText();
-    in.Text34 = Text34->text();
-    in.Combo3 = Combo3->currentText();
-    in.Text30 = Text30->text();
-    in.Text31 = Text31->text();
-    in.Text32 = Text32->text();
-    in.Text35 = Text35->text();
-    in.unit = Label60->text();
-    in.currency = CurrentSession().BusinessInfo.Ext2;
-    in.TxtVat = TxtVat->text();
-    const curtainsummary::Summary s = curtainsummary::Build(in);
-
-    MSFlexGrid2->SetRows(2);
-    for (int c = 0; c < 4; ++c)
-        MSFlexGrid2->SetTextMatrix(1, c, QString());
-    for (const curtainsummary::Line& line : s.lines) {
-        const int row = MSFlexGrid2->Rows();
-        MSFlexGrid2->SetRows(row + 1);
-        MSFlexGrid2->SetTextMatrix(row, 0, line.number);
-        MSFlexGrid2->SetTextMatrix(row, 1, line.label);
-        MSFlexGrid2->SetTextMatrix(row, 2, line.description);
-        MSFlexGrid2->SetTextMatrix(row, 3, line.price);
-    }
-    CmdGetInfo->setEnabled(false);
-    for (QPushButton* b : {CmdPrint, CmdFinishTwo, CmdUpdateAndClose, Cmdprintwithoutprices})
-        b->setEnabled(true);
-    Text24->setPlainText(s.Text24);
-    Text25->setPlainText(s.Text25);
-    Text36->setPlainText(s.Text36);
-    totalCostingWiz->setText(s.totalCostingWiz);
-    GrandTotal->setText(s.GrandTotal);
-    TotalCostingVat->setText(s.TotalCostingVat);
-    TxtTotal->setText(s.TxtTotal);
+    m_summaryStep.BuildCostingSummary();
 }
 
 void MainWizard::ApplyVatRate() {
-    const curtainsummary::Vat v = curtainsummary::ApplyVatRate(totalCostingWiz->text(), TxtVatRate->text());
-    TotalCostingVat->setText(v.TotalCostingVat);
-    GrandTotal->setText(v.GrandTotal);
+    m_summaryStep.ApplyVatRate();
 }
 
 void MainWizard::TxtVatRate_LostFocus() {
-    const QString formatted = curtainsummary::FormatVatRate(TxtVatRate->text());
-    if (formatted != TxtVatRate->text())
-        TxtVatRate->setText(formatted);
+    m_summaryStep.TxtVatRate_LostFocus();
 }
 
 void MainWizard::CopySummaryToClipboard() {
-    const QString text = curtainsummary::ClipboardText(crlf(Text24->toPlainText()), totalCostingWiz->text(),
-                                                       TotalCostingVat->text(), GrandTotal->text());
-    if (text.isEmpty()) {
-        MsgBox(QStringLiteral("Nothing to copy"), vb::vbInformation);
-        return;
-    }
-    QApplication::clipboard()->setText(text);
-    MsgBox(QStringLiteral(
-               "This Information has been copied to the clipboard. Use a text editor to print it out."),
-           vb::vbInformation);
+    m_summaryStep.CopySummaryToClipboard();
 }
 
 // --- Hand-over -------------------------------------------------------------------------------------

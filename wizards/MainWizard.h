@@ -36,7 +36,9 @@ class NSDataCombo;
 // (measurements, fabric, tape and tie-backs, lining, trims, labour, summary) and hands it to
 // the job as an item line, or reopens such a line to change or view it. The arithmetic is
 // costing:: and curtainsummary::; the record is curtainrecord::; the hand-over goes through
-// the job's IJobItemSink, so the wizard never knows the job editor's class.
+// the job's IJobItemSink, so the wizard never knows the job editor's class. Each step is a
+// class of its own (CurtainSteps.h) that makes its boxes, handles them and does its entry work;
+// the window keeps the boxes under their names and its handlers run the step's.
 class MainWizard : public QDialog, public IJobItemWizard, public ICurtainPleats, public ICurtainPreferences {
     Q_OBJECT
     // Each step makes its boxes into the members below and reads the window's state.

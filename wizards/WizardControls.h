@@ -6,7 +6,7 @@
 #include <QRadioButton>
 #include <QString>
 
-// The small makers the curtain wizard's window and steps build their controls with.
+// The small helpers the curtain wizard's window and steps share: control makers and the like.
 namespace wizardcontrols {
 
 inline QLineEdit* box(QWidget* parent, const QString& name, const QString& text = QString()) {
@@ -41,6 +41,11 @@ inline void setOption(QRadioButton* option, bool on) {
 template <typename F> void onChoose(QComboBox* list, QObject* context, F handler) {
     QObject::connect(list, &QComboBox::activated, context, handler);
     QObject::connect(list->lineEdit(), &QLineEdit::returnPressed, context, handler);
+}
+
+// A summary box's text with the CR LF line ends it was built with (the box keeps bare LFs).
+inline QString crlf(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 } // namespace wizardcontrols
