@@ -15,13 +15,12 @@
 #include "platform/ui/Prompts.h"
 #include "wizards/CurtainFile.h"
 #include "wizards/CurtainRecord.h"
-#include "wizards/CurtainSummary.h"
 #include "wizards/FrmGoblet.h"
+#include "wizards/WizardControls.h"
 #include "wizards/WizardItems.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -44,33 +43,11 @@
 #include <cmath>
 #include <vector>
 
+using namespace wizardcontrols;
+
 namespace {
 
 const QString kCaption = QStringLiteral("Veltora Curtain Wizard");
-const char* const kHelp[] = {
-    "Welcome to the Veltora Window Wizard. Enter in your curtain details to get the amount of fabric needed.",
-    "Step 2 Costing for Fabric.",
-    "Step 3 Costing for Tape",
-    "Step 4 Costing for Lining",
-    "Step 5 Costing for Trims",
-    "Step 6 Costing for Labour and the markup cost for the curtains.",
-    "Step 7 Printing or saving the information.",
-};
-
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text = QString()) {
-    auto* b = new QLineEdit(text, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QComboBox* combo(QWidget* parent, const QString& name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
 const char* const kCurtainStyles[] = {"Box Pleat",         "Cafe",
                                       "Eye Lets",          "Goblet Pleat",
                                       "Hand Pencil Pleat", "Hand Standard Tape",
@@ -118,39 +95,11 @@ template <size_t N> QStringList builtInList(const char* const (&entries)[N]) {
     return list;
 }
 
-// The colour of the measurement set being typed into.
-const QColor kInputColour(255, 224, 192);
-
-template <typename T> T* named(QWidget* parent, const QString& name, const QString& caption) {
-    auto* w = new T(caption, parent);
-    w->setObjectName(name);
-    return w;
-}
-
 // A price list from `from` to `to` by `step`, each entry in `format`.
 void fillNumbers(QComboBox* list, double from, double to, double step, const QString& format) {
     list->clear();
     for (int i = 0; from + i * step <= to + 1e-9; ++i)
         list->addItem(rt::Format(from + i * step, format));
-}
-
-// An option button set or cleared without its group forcing another on.
-void setOption(QRadioButton* option, bool on) {
-    const bool exclusive = option->autoExclusive();
-    option->setAutoExclusive(false);
-    option->setChecked(on);
-    option->setAutoExclusive(exclusive);
-}
-
-// A list's "click or Enter": an entry chosen from it, or Enter pressed on the typed text.
-template <typename F> void onChoose(QComboBox* list, QObject* context, F handler) {
-    QObject::connect(list, &QComboBox::activated, context, handler);
-    QObject::connect(list->lineEdit(), &QLineEdit::returnPressed, context, handler);
-}
-
-// A summary box's text with the CR LF line ends it was built with (the box keeps bare LFs).
-QString crlf(QString text) {
-    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 // A box's text as the curtain record holds it, and the box set from it.
@@ -183,6 +132,12 @@ MainWizard::MainWizard(QWidget* parent) : QDialog(parent) {
     buildControls();
     connectHandlers();
     LoadWizardDefaults();
+}
+
+CurtainStep& MainWizard::stepWork(int step) {
+    const std::array<CurtainStep*, 7> steps = {&m_roomStep, &m_measureStep, &m_tapeStep,   &m_liningStep,
+                                               &m_trimStep, &m_labourStep,  &m_summaryStep};
+    return *steps[size_t(step)];
 }
 
 void MainWizard::buildControls() {
@@ -219,304 +174,12 @@ void MainWizard::buildControls() {
     const char* const titles[] = {"Room and Fabric", "Measurements",      "Tape and Tie Backs",
                                   "Lining",          "Borders and Trims", "Labour",
                                   "Summary"};
-    QList<QFormLayout*> forms;
     for (int i = 0; i < 7; ++i) {
         Frame[size_t(i)] = new QGroupBox(QString::fromLatin1(titles[i]), m_steps);
         Frame[size_t(i)]->setObjectName(QStringLiteral("Frame%1").arg(i + 1));
         m_steps->addWidget(Frame[size_t(i)]);
-        forms << new QFormLayout(Frame[size_t(i)]);
+        stepWork(i).Build(Frame[size_t(i)], new QFormLayout(Frame[size_t(i)]));
     }
-
-    // Step 0.
-    QWidget* f = Frame[0];
-    TxtRoom = box(f, QStringLiteral("TxtRoom"));
-    TxtDescription = box(f, QStringLiteral("TxtDescription"));
-    CboCurtainStyle = combo(f, QStringLiteral("CboCurtainStyle"));
-    Text16 = box(f, QStringLiteral("Text16"));
-    Combo1 = combo(f, QStringLiteral("Combo1"));
-    HPtxtFields[1] = box(f, QStringLiteral("HPtxtFields"));
-    HPtxtFields[1]->setProperty("Index", 1);
-    cmdGenerate = named<QPushButton>(f, QStringLiteral("cmdGenerate"), QStringLiteral("Generate"));
-    cmdGenerate->setToolTip(QStringLiteral("Generate"));
-    auto* number = new QHBoxLayout;
-    number->addWidget(HPtxtFields[1]);
-    number->addWidget(cmdGenerate);
-    nsdCustomer = new ui::NSDataCombo(f);
-    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
-    nsdProduct = new ui::NSDataCombo(f);
-    nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
-    ResetFabric = named<QPushButton>(f, QStringLiteral("ResetFabric"), QStringLiteral("Reset"));
-    ResetFabric->setToolTip(QStringLiteral("Reset the fabric picker"));
-    auto* fabricPicker = new QHBoxLayout;
-    fabricPicker->addWidget(nsdProduct, 1);
-    fabricPicker->addWidget(ResetFabric);
-    forms[0]->addRow(QStringLiteral("Select from pricing groups"), nsdCustomer);
-    forms[0]->addRow(QStringLiteral("Enter in your Fabric from database or manually"), fabricPicker);
-    forms[0]->addRow(QStringLiteral("Room No"), TxtRoom);
-    forms[0]->addRow(QStringLiteral("Room Description"), TxtDescription);
-    forms[0]->addRow(QStringLiteral("Curtain Style"), CboCurtainStyle);
-    forms[0]->addRow(QStringLiteral("Fabric Name"), Text16);
-    forms[0]->addRow(QStringLiteral("Price per Metre"), Combo1);
-    forms[0]->addRow(QStringLiteral("ItemNo:"), number);
-
-    // Step 1.
-    f = Frame[1];
-    auto* grid = new QGridLayout;
-    forms[1]->addRow(grid);
-    Check1 = named<QCheckBox>(f, QStringLiteral("Check1"), QStringLiteral("Input Measurement in Inches"));
-    Label60 = named<QLabel>(f, QStringLiteral("Label60"), QStringLiteral("Cms"));
-    Label62 = named<QLabel>(f, QStringLiteral("Label62"), QStringLiteral("Cms"));
-    FrameConvert = named<QGroupBox>(f, QStringLiteral("FrameConvert"), QStringLiteral("Convert to:"));
-    Option11[0] = named<QRadioButton>(FrameConvert, QStringLiteral("Option11"), QStringLiteral("Cms"));
-    Option11[1] = named<QRadioButton>(FrameConvert, QStringLiteral("Option11"), QStringLiteral("mm"));
-    Option11[0]->setProperty("Index", 0);
-    Option11[1]->setProperty("Index", 1);
-    Option11[0]->setChecked(true);
-    Command12 = named<QPushButton>(FrameConvert, QStringLiteral("Command12"), QStringLiteral("?"));
-    auto* unitRow = new QHBoxLayout(FrameConvert);
-    for (QRadioButton* o : Option11)
-        unitRow->addWidget(o);
-    unitRow->addWidget(Command12);
-    FrameConvert->setVisible(false);
-    grid->addWidget(Check1, 0, 0, 1, 2);
-    grid->addWidget(FrameConvert, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Inches"), f), 1, 1);
-    grid->addWidget(Label62, 1, 2);
-    struct Pair {
-        const char* caption;
-        QLineEdit** inch;
-        const char* inchName;
-        const char* inchText;
-        QLineEdit** metric;
-        const char* metricName;
-        const char* metricText;
-    };
-    const Pair pairs[] = {{"Track Width", &Text1, "Text1", "", &Text11, "Text11", ""},
-                          {"Fabric Width", &Text2, "Text2", "54", &Text12, "Text12", "139.7"},
-                          {"Fullness", &Text3, "Text3", "2", &Text20, "Text20", "2"},
-                          {"Drop", &Text4, "Text4", "", &Text13, "Text13", ""},
-                          {"Pattern Repeat", &Text5, "Text5", "", &Text14, "Text14", ""},
-                          {"Hem Allowance", &Text9, "Text9", "9", &Text19, "Text19", "20.32"}};
-    int row = 2;
-    for (const Pair& p : pairs) {
-        *p.inch = box(f, QString::fromLatin1(p.inchName), QString::fromLatin1(p.inchText));
-        *p.metric = box(f, QString::fromLatin1(p.metricName), QString::fromLatin1(p.metricText));
-        grid->addWidget(new QLabel(QString::fromLatin1(p.caption), f), row, 0);
-        grid->addWidget(*p.inch, row, 1);
-        grid->addWidget(*p.metric, row, 2);
-        ++row;
-    }
-    FrameAutoMeasure =
-        named<QGroupBox>(f, QStringLiteral("FrameAutoMeasure"), QStringLiteral("Auto Measure"));
-    auto* measureRow = new QHBoxLayout(FrameAutoMeasure);
-    Option3 = named<QRadioButton>(FrameAutoMeasure, QStringLiteral("Option3"),
-                                  QStringLiteral("Goblet - Track X by 2.5"));
-    Option4 = named<QRadioButton>(FrameAutoMeasure, QStringLiteral("Option4"),
-                                  QStringLiteral("Box Pleated Track X by 3"));
-    OptionCancel =
-        named<QRadioButton>(FrameAutoMeasure, QStringLiteral("OptionCancel"), QStringLiteral("Cancel"));
-    OptionCancel->setChecked(true);
-    Command5 =
-        named<QPushButton>(FrameAutoMeasure, QStringLiteral("Command5"), QStringLiteral("Goblet Wizard"));
-    for (QWidget* o : std::initializer_list<QWidget*>{Option3, Option4, OptionCancel, Command5})
-        measureRow->addWidget(o);
-    FrameAutoMeasure->setVisible(false);
-    grid->addWidget(FrameAutoMeasure, row++, 0, 1, 4);
-    Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to Calculate "));
-    CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("Round Up"));
-    Check13 = named<QCheckBox>(f, QStringLiteral("Check13"), QStringLiteral("Auto Roundup"));
-    grid->addWidget(Command1, row, 0);
-    grid->addWidget(CmdRoundUp, row, 1);
-    grid->addWidget(Check13, row++, 2);
-    Text7 = box(f, QStringLiteral("Text7"));
-    Text6 = box(f, QStringLiteral("Text6"));
-    Text40 = box(f, QStringLiteral("Text40"), QStringLiteral("0"));
-    Text41 = box(f, QStringLiteral("Text41"), QStringLiteral("0"));
-    Text8 = box(f, QStringLiteral("Text8"));
-    Text10 = box(f, QStringLiteral("Text10"));
-    TxtAutoTrack = box(f, QStringLiteral("TxtAutoTrack"), QStringLiteral("0"));
-    Text18 = box(f, QStringLiteral("Text18"), QStringLiteral("0.00"));
-    Label14 = named<QLabel>(f, QStringLiteral("Label14"), QString());
-    Check4 = named<QCheckBox>(f, QStringLiteral("Check4"), QStringLiteral("Price includes Vat/Tax"));
-    cboVAT = combo(f, QStringLiteral("cboVAT"));
-    cboVAT->setVisible(false);
-    const std::pair<const char*, QLineEdit*> results[] = {{"Widths", Text7},
-                                                          {"Patterns per Drop", Text6},
-                                                          {"Cut Drop (in)", Text40},
-                                                          {"Cut Drop (Cms)", Text41},
-                                                          {"Total Length (in)", Text8},
-                                                          {"Metres", Text10},
-                                                          {"Multiplied Track", TxtAutoTrack},
-                                                          {"Fabric Cost", Text18}};
-    for (const auto& [caption, b] : results) {
-        grid->addWidget(new QLabel(QString::fromLatin1(caption), f), row, 0);
-        grid->addWidget(b, row++, 1);
-        if (b == Text41)
-            grid->addWidget(Label60, row - 1, 2);
-    }
-    grid->addWidget(Label14, row++, 0, 1, 4);
-    Label30 = named<QLabel>(f, QStringLiteral("Label30"), QString());
-    Label31 = named<QLabel>(f, QStringLiteral("Label31"), QString());
-    Label11 = named<QLabel>(f, QStringLiteral("Label11"), QString());
-    for (QLabel* remark : {Label30, Label31, Label11})
-        grid->addWidget(remark, row++, 0, 1, 4);
-    grid->addWidget(Check4, row, 0);
-    grid->addWidget(cboVAT, row, 1);
-
-    // Step 2.
-    f = Frame[2];
-    TxtTape = box(f, QStringLiteral("TxtTape"));
-    Combo2 = combo(f, QStringLiteral("Combo2"));
-    Text21 = box(f, QStringLiteral("Text21"));
-    Option1 = named<QRadioButton>(f, QStringLiteral("Option1"),
-                                  QStringLiteral("No Tie Backs Needed in Same Fabric"));
-    Option2 = named<QRadioButton>(f, QStringLiteral("Option2"), QStringLiteral("Tie Backs Needed"));
-    Option1->setChecked(true);
-    CboTieBacks = combo(f, QStringLiteral("CboTieBacks"));
-    Combo9 = combo(f, QStringLiteral("Combo9"));
-    TxtNoOfTieBacks = box(f, QStringLiteral("TxtNoOfTieBacks"), QStringLiteral("2"));
-    TxtTieBacksUnitPrice = box(f, QStringLiteral("TxtTieBacksUnitPrice"), QStringLiteral("0.00"));
-    TieBackTotal = box(f, QStringLiteral("TieBackTotal"), QStringLiteral("0.00"));
-    forms[2]->addRow(QStringLiteral("Tape Metres"), TxtTape);
-    forms[2]->addRow(QStringLiteral("Tape Price per Metre"), Combo2);
-    forms[2]->addRow(QStringLiteral("Tape Cost"), Text21);
-    forms[2]->addRow(Option1);
-    forms[2]->addRow(Option2);
-    forms[2]->addRow(QStringLiteral("Tie Back Size"), CboTieBacks);
-    forms[2]->addRow(QStringLiteral("Tie Back Style"), Combo9);
-    forms[2]->addRow(QStringLiteral("Quantity"), TxtNoOfTieBacks);
-    forms[2]->addRow(QStringLiteral("Unit Price"), TxtTieBacksUnitPrice);
-    forms[2]->addRow(QStringLiteral("Tie Backs Total"), TieBackTotal);
-
-    // Step 3.
-    f = Frame[3];
-    Check11 = named<QCheckBox>(f, QStringLiteral("Check11"), QStringLiteral("Lining"));
-    Check12 = named<QCheckBox>(f, QStringLiteral("Check12"), QStringLiteral("Interlining"));
-    Check3 = named<QCheckBox>(f, QStringLiteral("Check3"), QStringLiteral("Metres"));
-    Check3->setChecked(true);
-    Combo4 = combo(f, QStringLiteral("Combo4"));
-    Combo12 = combo(f, QStringLiteral("Combo12"));
-    Text22 = box(f, QStringLiteral("Text22"));
-    Text23 = box(f, QStringLiteral("Text23"));
-    Text42 = box(f, QStringLiteral("Text42"));
-    Text43 = box(f, QStringLiteral("Text43"));
-    forms[3]->addRow(Check11);
-    forms[3]->addRow(Check12);
-    forms[3]->addRow(Check3);
-    forms[3]->addRow(QStringLiteral("Lining Price"), Combo4);
-    forms[3]->addRow(QStringLiteral("Lining Amount"), Text22);
-    forms[3]->addRow(QStringLiteral("Lining Cost"), Text23);
-    forms[3]->addRow(QStringLiteral("Interlining Price"), Combo12);
-    forms[3]->addRow(QStringLiteral("Interlining Amount"), Text42);
-    forms[3]->addRow(QStringLiteral("Interlining Cost"), Text43);
-
-    // Step 4.
-    f = Frame[4];
-    Combo11 = combo(f, QStringLiteral("Combo11"));
-    CboTrims = combo(f, QStringLiteral("CboTrims"));
-    FText46 = box(f, QStringLiteral("FText46"));
-    Frame8 = named<QGroupBox>(f, QStringLiteral("Frame8"), QStringLiteral("Borders"));
-    Frame9 = named<QGroupBox>(f, QStringLiteral("Frame9"), QStringLiteral("Frill"));
-    Frame10 = named<QGroupBox>(f, QStringLiteral("Frame10"), QStringLiteral("Trimmings"));
-    Frame11 = named<QGroupBox>(f, QStringLiteral("Frame11"), QStringLiteral("Manual"));
-    auto* placements = new QVBoxLayout(Frame8);
-    Check5 = named<QCheckBox>(Frame8, QStringLiteral("Check5"), QStringLiteral("All Sides Top and Bottom"));
-    Check6 = named<QCheckBox>(Frame8, QStringLiteral("Check6"), QStringLiteral("Top"));
-    Check7 = named<QCheckBox>(Frame8, QStringLiteral("Check7"), QStringLiteral("Bottom"));
-    Check8 = named<QCheckBox>(Frame8, QStringLiteral("Check8"), QStringLiteral("Two Sides"));
-    Check9 = named<QCheckBox>(Frame8, QStringLiteral("Check9"), QStringLiteral("Four Sides"));
-    for (QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        placements->addWidget(c);
-    Check10 = named<QCheckBox>(f, QStringLiteral("Check10"), QStringLiteral("Recalculate Cost"));
-    TxtCurtainWidths = box(f, QStringLiteral("TxtCurtainWidths"));
-    TxtBorderCutSize = box(f, QStringLiteral("TxtBorderCutSize"), QStringLiteral("0"));
-    TxtFabricWidth = box(f, QStringLiteral("TxtFabricWidth"), QStringLiteral("54"));
-    TxtDropCuts = box(f, QStringLiteral("TxtDropCuts"), QStringLiteral("0"));
-    TxtAmountInches = box(f, QStringLiteral("TxtAmountInches"), QStringLiteral("0"));
-    TxtAmountMetres = box(f, QStringLiteral("TxtAmountMetres"), QStringLiteral("0"));
-    Text28 = box(f, QStringLiteral("Text28"), QStringLiteral("0"));
-    Combo7 = combo(f, QStringLiteral("Combo7"));
-    Text29 = box(f, QStringLiteral("Text29"), QStringLiteral("0.00"));
-    Command9 = named<QPushButton>(f, QStringLiteral("Command9"), QStringLiteral("&Calcurlate"));
-    Command10 = named<QPushButton>(f, QStringLiteral("Command10"), QStringLiteral("&Round Up"));
-    NSDataCombo1 = new ui::NSDataCombo(f);
-    NSDataCombo1->setObjectName(QStringLiteral("NSDataCombo1"));
-    forms[4]->addRow(QStringLiteral("Access database to Enter in Fabric or Trim"), NSDataCombo1);
-    forms[4]->addRow(QStringLiteral("Trim Kind"), Combo11);
-    forms[4]->addRow(QStringLiteral("Description"), CboTrims);
-    forms[4]->addRow(QStringLiteral("Trim/Fabric"), FText46);
-    forms[4]->addRow(Frame8);
-    forms[4]->addRow(Frame9);
-    forms[4]->addRow(Frame10);
-    forms[4]->addRow(Frame11);
-    forms[4]->addRow(QStringLiteral("Curtain Widths"), TxtCurtainWidths);
-    forms[4]->addRow(QStringLiteral("Border Cut Size"), TxtBorderCutSize);
-    forms[4]->addRow(QStringLiteral("Fabric Width"), TxtFabricWidth);
-    forms[4]->addRow(QStringLiteral("Drop Cuts"), TxtDropCuts);
-    forms[4]->addRow(QStringLiteral("Amount (in)"), TxtAmountInches);
-    forms[4]->addRow(QStringLiteral("Amount (m)"), TxtAmountMetres);
-    forms[4]->addRow(QStringLiteral("Metres for Costing"), Text28);
-    forms[4]->addRow(QStringLiteral("Price per Metre"), Combo7);
-    forms[4]->addRow(QStringLiteral("Trim Cost"), Text29);
-    forms[4]->addRow(Command9, Command10);
-    forms[4]->addRow(Check10);
-
-    // Step 5.
-    f = Frame[5];
-    Text34 = box(f, QStringLiteral("Text34"));
-    Combo3 = combo(f, QStringLiteral("Combo3"));
-    Text30 = box(f, QStringLiteral("Text30"), QStringLiteral("0.00"));
-    Text31 = box(f, QStringLiteral("Text31"), QStringLiteral("0.00"));
-    Text32 = box(f, QStringLiteral("Text32"), QStringLiteral("N/A"));
-    Text35 = box(f, QStringLiteral("Text35"), QStringLiteral("0.00"));
-    Text33 = box(f, QStringLiteral("Text33"), QStringLiteral("0.00"));
-    forms[5]->addRow(QStringLiteral("Widths"), Text34);
-    forms[5]->addRow(QStringLiteral("Price per Width"), Combo3);
-    forms[5]->addRow(QStringLiteral("Curtain Labour"), Text30);
-    forms[5]->addRow(QStringLiteral("Tie Backs Labour"), Text31);
-    forms[5]->addRow(QStringLiteral("Extra Labour"), Text32);
-    forms[5]->addRow(QStringLiteral("Extra Labour Cost"), Text35);
-    forms[5]->addRow(QStringLiteral("Total Labour"), Text33);
-
-    // Step 6.
-    f = Frame[6];
-    SSTab1 = new QTabWidget(f);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    MSFlexGrid2 = new ui::FlexGrid(SSTab1);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    // The summary is read, not edited: Tab moves on to "Get Info" instead of along the cells.
-    MSFlexGrid2->setTabKeyNavigation(false);
-    Text24 = new QPlainTextEdit(SSTab1);
-    Text24->setObjectName(QStringLiteral("Text24"));
-    Text25 = new QPlainTextEdit(SSTab1);
-    Text25->setObjectName(QStringLiteral("Text25"));
-    SSTab1->addTab(MSFlexGrid2, QStringLiteral("Grid Info"));
-    SSTab1->addTab(Text24, QStringLiteral("Text Info with Prices"));
-    SSTab1->addTab(Text25, QStringLiteral("Text Info Without Prices"));
-    CmdGetInfo = named<QPushButton>(f, QStringLiteral("CmdGetInfo"), QStringLiteral("Get Info"));
-    CmdPrint = named<QPushButton>(f, QStringLiteral("CmdPrint"), QStringLiteral("&Print With Prices"));
-    Cmdprintwithoutprices = named<QPushButton>(f, QStringLiteral("Cmdprintwithoutprices"),
-                                               QStringLiteral("Print &Without Prices"));
-    CmdPrint->setEnabled(false);
-    Cmdprintwithoutprices->setEnabled(false);
-    GrandTotal = box(f, QStringLiteral("GrandTotal"), QStringLiteral("0.00"));
-    GrandTotal->setReadOnly(true);
-    Frame13 = named<QGroupBox>(f, QStringLiteral("Frame13"), QString());
-    Frame13->setVisible(false);
-    totalCostingWiz = box(Frame13, QStringLiteral("totalCostingWiz"), QStringLiteral("0.00"));
-    totalCostingWiz->setReadOnly(true);
-    TxtVatRate = box(Frame13, QStringLiteral("TxtVatRate"), QStringLiteral("0"));
-    auto* frame13 = new QFormLayout(Frame13);
-    frame13->addRow(QStringLiteral("Costing Exc Vat/Tax"), totalCostingWiz);
-    frame13->addRow(QStringLiteral("Vat/Tax Rate"), TxtVatRate);
-    forms[6]->addRow(SSTab1);
-    auto* info = new QHBoxLayout;
-    info->addWidget(CmdGetInfo);
-    info->addWidget(CmdPrint);
-    info->addWidget(Cmdprintwithoutprices);
-    forms[6]->addRow(info);
-    forms[6]->addRow(QStringLiteral("Sub Total"), GrandTotal);
-    forms[6]->addRow(Frame13);
 
     // The page: steps, the right-hand totals column and the buttons.
     auto* right = new QVBoxLayout;
@@ -616,49 +279,16 @@ void MainWizard::connectHandlers() {
     connect(CmdClose, &QPushButton::clicked, this, &MainWizard::CmdClose_Click);
     connect(CmdCalculator, &QPushButton::clicked, this, &MainWizard::CmdCalculator_Click);
     connect(CmdConverter, &QPushButton::clicked, this, &MainWizard::CmdConverter_Click);
-    connect(Command5, &QPushButton::clicked, this, &MainWizard::Command5_Click);
     connect(CmdCurOptions, &QPushButton::clicked, this, &MainWizard::CmdCurOptions_Click);
     connect(Cmdwizard, &QPushButton::clicked, this, &MainWizard::Cmdwizard_Click);
-    connect(cmdGenerate, &QPushButton::clicked, this, &MainWizard::NewItemNumber);
     connect(CmdFinishTwo, &QPushButton::clicked, this, &MainWizard::SaveWizardItem);
     connect(CmdUpdateAndClose, &QPushButton::clicked, this, &MainWizard::UpdateWizardItem);
-    connect(CmdGetInfo, &QPushButton::clicked, this, &MainWizard::BuildCostingSummary);
-    connect(CopyTo, &QPushButton::clicked, this, &MainWizard::CopySummaryToClipboard);
-    connect(TxtVatRate, &QLineEdit::textChanged, this, &MainWizard::ApplyVatRate);
-    connect(TxtVatRate, &QLineEdit::editingFinished, this, &MainWizard::TxtVatRate_LostFocus);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        userChanged();
-        CalculateFabric();
-    });
-    connect(CmdRoundUp, &QPushButton::clicked, this, &MainWizard::CmdRoundUp_Click);
-    connect(Command12, &QPushButton::clicked, this, &MainWizard::Command12_Click);
-    connect(Option3, &QRadioButton::clicked, this,
-            [this] { AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf); });
-    connect(Option4, &QRadioButton::clicked, this,
-            [this] { AutoMeasure_Click(costing::AutoMeasure::TimesThree); });
-    connect(OptionCancel, &QRadioButton::clicked, this,
-            [this] { AutoMeasure_Click(costing::AutoMeasure::Cancel); });
-    for (int i = 0; i < 2; ++i)
-        connect(Option11[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option11_Click(i); });
-    connect(Check1, &QCheckBox::clicked, this, &MainWizard::Check1_Click);
-    const std::pair<QLineEdit*, costing::Measure> inches[] = {{Text1, costing::Measure::Track},
-                                                              {Text2, costing::Measure::FabricWidth},
-                                                              {Text4, costing::Measure::Drop},
-                                                              {Text5, costing::Measure::Repeat},
-                                                              {Text9, costing::Measure::Hem}};
-    for (const auto& [b, m] : inches) {
-        const costing::Measure measure = m;
-        connect(b, &QLineEdit::editingFinished, this, [this, measure] { InchBox_LostFocus(measure); });
-    }
-    const std::pair<QLineEdit*, costing::Measure> metric[] = {{Text11, costing::Measure::Track},
-                                                              {Text12, costing::Measure::FabricWidth},
-                                                              {Text13, costing::Measure::Drop},
-                                                              {Text14, costing::Measure::Repeat},
-                                                              {Text19, costing::Measure::Hem}};
-    for (const auto& [b, m] : metric) {
-        const costing::Measure measure = m;
-        connect(b, &QLineEdit::editingFinished, this, [this, measure] { MetricBox_LostFocus(measure); });
-    }
+    connect(CmdOptions, &QPushButton::clicked, this, &MainWizard::CmdOptions_Click);
+    connect(CMDLOAD, &QPushButton::clicked, this, &MainWizard::CMDLOAD_Click);
+    connect(CMDADD, &QPushButton::clicked, this, &MainWizard::CMDADD_Click);
+    connect(CMDDELETE, &QPushButton::clicked, this, &MainWizard::CMDDELETE_Click);
+    connect(CMDSAVE, &QPushButton::clicked, this, &MainWizard::CMDSAVE_Click);
+    connect(CMDNEW, &QPushButton::clicked, this, &MainWizard::CMDNEW_Click);
     // A reopened item keeps its stored figures until the user changes what they come from.
     for (QLineEdit* b :
          {Text1, Text2, Text3, Text4, Text5, Text9, Text11, Text12, Text13, Text14, Text19, Text20})
@@ -669,59 +299,11 @@ void MainWizard::connectHandlers() {
     }
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Option3, Option4, OptionCancel, Check3})
         connect(b, &QAbstractButton::clicked, this, &MainWizard::userChanged);
-    connect(Text3, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(false); });
-    connect(Text20, &QLineEdit::editingFinished, this, [this] { Fullness_LostFocus(true); });
-    connect(Text9, &QLineEdit::textChanged, this, &MainWizard::Text9_Change);
-    connect(Text3, &QLineEdit::textChanged, this, [this] { Fullness_Change(false); });
-    connect(Text20, &QLineEdit::textChanged, this, [this] { Fullness_Change(true); });
-    connect(Text10, &QLineEdit::textChanged, this, &MainWizard::Text10_Change);
-    connect(Combo1, &QComboBox::currentTextChanged, this, &MainWizard::FabricCost);
-    connect(Text17, &QLineEdit::textChanged, this, &MainWizard::FabricCost);
-    connect(Combo2, &QComboBox::currentTextChanged, this, &MainWizard::TapeCost);
-    connect(TxtTape, &QLineEdit::textChanged, this, &MainWizard::TapeCost);
-    connect(Option1, &QRadioButton::clicked, this, &MainWizard::Option1_Click);
-    connect(Option2, &QRadioButton::clicked, this, &MainWizard::Option2_Click);
-    // The quantity alone does not reprice: only the unit price does.
-    connect(TxtTieBacksUnitPrice, &QLineEdit::textChanged, this, &MainWizard::TieBacks_Change);
-    connect(TxtTieBacksUnitPrice, &QLineEdit::editingFinished, this,
-            &MainWizard::TxtTieBacksUnitPrice_LostFocus);
-    connect(Check11, &QCheckBox::clicked, this, &MainWizard::Check11_Click);
-    connect(Check12, &QCheckBox::clicked, this, &MainWizard::Check12_Click);
-    connect(Check3, &QCheckBox::clicked, this, &MainWizard::CalculateLining);
-    connect(Text22, &QLineEdit::textChanged, this, &MainWizard::LiningCost);
-    connect(Text42, &QLineEdit::textChanged, this, &MainWizard::InterliningCost);
-    onChoose(Combo4, this, [this] { LiningCost(); });
-    onChoose(Combo12, this, [this] { InterliningCost(); });
-    onChoose(Combo7, this, [this] { Combo7_Click(); });
-    onChoose(Combo11, this, [this] { Combo11_Click(); });
-    TxtBorderCutSize->installEventFilter(this);
-    connect(Command9, &QPushButton::clicked, this, &MainWizard::Command9_Click);
-    connect(Command10, &QPushButton::clicked, this, &MainWizard::Command10_Click);
-    connect(Check2, &QCheckBox::clicked, this, &MainWizard::Check2_Click);
-    connect(Check10, &QCheckBox::clicked, this, &MainWizard::Check10_Click);
-    connect(Check4, &QCheckBox::clicked, this, &MainWizard::PriceExVat);
-    for (QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        connect(c, &QCheckBox::clicked, this, [this, c] { Placement_Click(c); });
-    connect(Text34, &QLineEdit::textChanged, this, &MainWizard::CurtainLabour);
-    onChoose(Combo3, this, [this] { CurtainLabour(); });
-    connect(Combo3->lineEdit(), &QLineEdit::editingFinished, this, &MainWizard::CurtainLabour);
-    for (QLineEdit* b : {Text31, Text35})
-        connect(b, &QLineEdit::textChanged, this, &MainWizard::LabourCosting);
-    connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &MainWizard::ApplyPricingGroup);
-    connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &MainWizard::nsdProduct_Click);
-    connect(NSDataCombo1, &ui::NSDataCombo::Chosen, this, &MainWizard::NSDataCombo1_Click);
-    connect(ResetFabric, &QPushButton::clicked, this, &MainWizard::ResetFabric_Click);
-    connect(CmdPrint, &QPushButton::clicked, this, &MainWizard::PrintCostingWithPrices);
-    connect(Cmdprintwithoutprices, &QPushButton::clicked, this, &MainWizard::PrintCostingWithoutPrices);
-    connect(CmdOptions, &QPushButton::clicked, this, &MainWizard::CmdOptions_Click);
     for (QRadioButton* o : {Option10, Option9, Option8, Option7, Option5, Option6})
         connect(o, &QRadioButton::clicked, this, [this, o] { ListOption_Click(o); });
-    connect(CMDLOAD, &QPushButton::clicked, this, &MainWizard::CMDLOAD_Click);
-    connect(CMDADD, &QPushButton::clicked, this, &MainWizard::CMDADD_Click);
-    connect(CMDDELETE, &QPushButton::clicked, this, &MainWizard::CMDDELETE_Click);
-    connect(CMDSAVE, &QPushButton::clicked, this, &MainWizard::CMDSAVE_Click);
-    connect(CMDNEW, &QPushButton::clicked, this, &MainWizard::CMDNEW_Click);
     connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) { Frame13->setVisible(tab == 1); });
+    for (int i = 0; i < 7; ++i)
+        stepWork(i).Connect();
 }
 
 void MainWizard::LoadWizardDefaults() {
@@ -734,7 +316,7 @@ void MainWizard::LoadWizardDefaults() {
     options1->setVisible(false);
     m_step = 0;
     CmdFinishTwo->setEnabled(false);
-    HelpLabel->setText(QString::fromLatin1(kHelp[0]));
+    HelpLabel->setText(QString::fromLatin1(stepWork(0).Help()));
     MSFlexGrid2->SetCols(4);
     MSFlexGrid2->SetRows(2);
     const char* const headers[] = {"I-No", "Item", "Description", "Price"};
@@ -874,50 +456,8 @@ void MainWizard::ShowStep() {
     CmdFinishTwo->setEnabled(false);
     CmdUpdateAndClose->setEnabled(false);
     m_steps->setCurrentIndex(m_step);
-    switch (m_step) {
-    case 1:
-        if (Text10->text().isEmpty())
-            Text10->setText(QStringLiteral("0"));
-        Text17->setText(costing::FabricCostMetres(Text10->text()));
-        Label14->setText(QStringLiteral("Fabric price per metre = ") + Combo1->currentText() +
-                         QStringLiteral(" This is the total for fabric and excludes Vat/Tax."));
-        break;
-    case 2:
-        if (!m_keepStored) {
-            CalculateFabric();
-            RoundUpCheck();
-        }
-        TxtTape->setText(costing::TapeMetres(Text2->text(), Text7->text()));
-        break;
-    case 3:
-        CalculateLining();
-        break;
-    case 4:
-        if (!m_keepStored && costing::BoxNumber(Text29->text()) > 0)
-            Command9_Click();
-        Check2_Click();
-        TxtDropCuts->setText(Text40->text());
-        break;
-    case 5:
-        if (!m_keepStored && costing::BoxNumber(Text29->text()) > 0)
-            Command9_Click();
-        if (!m_keepStored && Check13->isChecked())
-            Command10_Click();
-        Text34->setText(Text7->text());
-        CmdGetInfo->setEnabled(true);
-        CmdPrint->setEnabled(false);
-        Cmdprintwithoutprices->setEnabled(false);
-        Text24->clear();
-        for (QLineEdit* b : {totalCostingWiz, TotalCostingVat, GrandTotal})
-            b->setText(QStringLiteral("0.00"));
-        MSFlexGrid2->SetRows(2);
-        for (int c = 0; c < 4; ++c)
-            MSFlexGrid2->SetTextMatrix(1, c, QString());
-        break;
-    default:
-        break;
-    }
-    HelpLabel->setText(QString::fromLatin1(kHelp[m_step]));
+    stepWork(m_step).Enter();
+    HelpLabel->setText(QString::fromLatin1(stepWork(m_step).Help()));
 }
 
 void MainWizard::NextStep_Click() {
@@ -1057,325 +597,142 @@ bool MainWizard::CheckInputs(int step) {
     return true;
 }
 
-// --- Fabric and measurements ------------------------------------------------------------------
-
-costing::MetricUnit MainWizard::unit() const {
-    return m_unit;
-}
-
-costing::FabricBoxes MainWizard::fabricBoxes() const {
-    costing::FabricBoxes b;
-    b.Text1 = Text1->text();
-    b.Text2 = Text2->text();
-    b.Text3 = Text3->text();
-    b.Text4 = Text4->text();
-    b.Text5 = Text5->text();
-    b.Text9 = Text9->text();
-    b.Text11 = Text11->text();
-    b.Text12 = Text12->text();
-    b.Text13 = Text13->text();
-    b.Text14 = Text14->text();
-    b.Text19 = Text19->text();
-    b.Text20 = Text20->text();
-    b.TxtMTrack = TxtMTrack->text();
-    b.TxtAutoTrack = TxtAutoTrack->text();
-    b.Text7 = Text7->text();
-    b.Text6 = Text6->text();
-    b.Text40 = Text40->text();
-    b.Text41 = Text41->text();
-    b.Text8 = Text8->text();
-    b.Text10 = Text10->text();
-    b.autoMeasure = Option3->isChecked()   ? costing::AutoMeasure::TimesTwoAndHalf
-                    : Option4->isChecked() ? costing::AutoMeasure::TimesThree
-                                           : costing::AutoMeasure::Cancel;
-    b.Option3Caption = Option3->text();
-    b.Option4Caption = Option4->text();
-    b.unit = unit();
-    return b;
-}
-
-void MainWizard::setFabricBoxes(const costing::FabricBoxes& b) {
-    const std::pair<QLineEdit*, const QString*> boxes[] = {
-        {Text1, &b.Text1},         {Text2, &b.Text2},
-        {Text3, &b.Text3},         {Text4, &b.Text4},
-        {Text5, &b.Text5},         {Text9, &b.Text9},
-        {Text11, &b.Text11},       {Text12, &b.Text12},
-        {Text13, &b.Text13},       {Text14, &b.Text14},
-        {Text19, &b.Text19},       {Text20, &b.Text20},
-        {TxtMTrack, &b.TxtMTrack}, {TxtAutoTrack, &b.TxtAutoTrack},
-        {Text7, &b.Text7},         {Text6, &b.Text6},
-        {Text40, &b.Text40},       {Text41, &b.Text41},
-        {Text8, &b.Text8},         {Text10, &b.Text10}};
-    for (const auto& [box, text] : boxes)
-        if (box->text() != *text)
-            box->setText(*text);
-    Option3->setText(b.Option3Caption);
-    Option4->setText(b.Option4Caption);
-    m_unit = b.unit;
-    for (QLabel* l : {Label60, Label62})
-        l->setText(costing::UnitCaption(b.unit));
-}
+// --- Step handlers: each step does its own work -----------------------------------------------
 
 void MainWizard::CalculateFabric() {
-    costing::FabricBoxes b = fabricBoxes();
-    const QString message = costing::CalculateFabric(b);
-    setFabricBoxes(b);
-    showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+    m_measureStep.CalculateFabric();
 }
 
 void MainWizard::RoundUpCheck() {
-    Text10->setText(costing::RoundUpCheck(Check13->isChecked(), Text10->text()));
+    m_measureStep.RoundUpCheck();
 }
 
 void MainWizard::CmdRoundUp_Click() {
-    Text10->setText(costing::RoundUpValue(Text10->text(), costing::RoundUpForm::Metres));
-    Check13->setChecked(true);
+    m_measureStep.CmdRoundUp_Click();
 }
 
 void MainWizard::AutoMeasure_Click(costing::AutoMeasure measure) {
-    costing::FabricBoxes b = fabricBoxes();
-    b.autoMeasure = measure;
-    const QString message =
-        measure == costing::AutoMeasure::Cancel ? costing::CancelAutoMeasure(b) : costing::CalculateFabric(b);
-    setFabricBoxes(b);
-    showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+    m_measureStep.AutoMeasure_Click(measure);
 }
 
-// The unit the metric boxes hold changes only with their values: with a box empty the
-// values cannot follow, so the previous unit comes back.
 void MainWizard::Option11_Click(int index) {
-    costing::FabricBoxes b = fabricBoxes();
-    const costing::MetricUnit wanted =
-        index == 1 ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
-    QString message;
-    if (costing::SetMetricUnit(b, wanted, &message)) {
-        setFabricBoxes(b);
-        showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
-    }
-    setOption(Option11[0], m_unit == costing::MetricUnit::Centimetres);
-    setOption(Option11[1], m_unit == costing::MetricUnit::Millimetres);
+    m_measureStep.Option11_Click(index);
 }
 
 void MainWizard::Command12_Click() {
-    MsgBox(QStringLiteral("All input measurement fields need information before this option will work."),
-           vb::vbInformation);
+    m_measureStep.Command12_Click();
 }
 
-// Ticked: measurements are typed in inches and the metric set follows; else the other way.
 void MainWizard::Check1_Click() {
-    const bool inches = Check1->isChecked();
-    Check1->setText(inches ? QStringLiteral("Input Measument in Inches")
-                           : QStringLiteral("Input Measument in Centimetres"));
-    const auto paint = [this](std::initializer_list<QLineEdit*> set, bool typed) {
-        for (QLineEdit* b : set) {
-            b->setEnabled(typed);
-            QPalette colours = b->palette();
-            colours.setColor(QPalette::Base, typed ? kInputColour : palette().color(QPalette::Base));
-            b->setPalette(colours);
-        }
-    };
-    paint({Text1, Text2, Text3, Text4, Text5, Text9}, inches);
-    paint({Text11, Text12, Text13, Text14, Text19, Text20}, !inches);
+    m_measureStep.Check1_Click();
 }
 
 void MainWizard::InchBox_LostFocus(costing::Measure measure) {
-    // An empty fabric width, repeat or hem is taken as 0 before it is converted.
-    QLineEdit* const zeroWhenEmpty[] = {nullptr, Text2, nullptr, Text5, Text9};
-    if (QLineEdit* z = zeroWhenEmpty[int(measure)]; z && z->text().isEmpty())
-        z->setText(QStringLiteral("0"));
-    costing::FabricBoxes b = fabricBoxes();
-    costing::ConvertInchToMetric(b, measure);
-    setFabricBoxes(b);
+    m_measureStep.InchBox_LostFocus(measure);
 }
 
 void MainWizard::MetricBox_LostFocus(costing::Measure measure) {
-    costing::FabricBoxes b = fabricBoxes();
-    costing::ConvertMetricToInch(b, measure);
-    setFabricBoxes(b);
+    m_measureStep.MetricBox_LostFocus(measure);
 }
 
 void MainWizard::Fullness_LostFocus(bool metricBox) {
-    costing::FabricBoxes b = fabricBoxes();
-    costing::LeaveFullness(b, metricBox);
-    setFabricBoxes(b);
+    m_measureStep.Fullness_LostFocus(metricBox);
 }
 
-// The fabric cost follows the metres however they change (calculated, rounded or typed).
 void MainWizard::Text10_Change() {
-    if (Text10->text().isEmpty())
-        Text10->setText(QStringLiteral("0"));
-    Text17->setText(Text10->text());
+    m_measureStep.Text10_Change();
 }
 
 void MainWizard::Fullness_Change(bool metricBox) {
-    QLineEdit* from = metricBox ? Text20 : Text3;
-    QLineEdit* to = metricBox ? Text3 : Text20;
-    if (to->text() != from->text())
-        to->setText(from->text());
+    m_measureStep.Fullness_Change(metricBox);
 }
 
 void MainWizard::Text9_Change() {
-    if (Text9->text().isEmpty()) {
-        Text9->setText(QStringLiteral("0")); // runs this again with the 0
-        return;
-    }
-    if (const std::optional<QString> metric = costing::InchToMetric(Text9->text(), unit()))
-        Text19->setText(*metric);
+    m_measureStep.Text9_Change();
 }
 
 void MainWizard::FabricCost() {
-    Text18->setText(costing::Cost(Text17->text(), Combo1->currentText()));
+    m_measureStep.FabricCost();
 }
 
 void MainWizard::PriceExVat() {
-    if (Check4->isChecked())
-        Combo1->setEditText(costing::PriceExVat(Combo1->currentText(), cboVAT->currentText(), m_editing));
+    m_measureStep.PriceExVat();
 }
 
-// --- Tape, tie-backs, lining -------------------------------------------------------------------
-
 void MainWizard::TapeCost() {
-    Text21->setText(costing::Cost(TxtTape->text(), Combo2->currentText()));
+    m_tapeStep.TapeCost();
 }
 
 void MainWizard::Option1_Click() {
-    enableBoxes({CboTieBacks, Combo9, TxtNoOfTieBacks, TxtTieBacksUnitPrice}, false);
+    m_tapeStep.Option1_Click();
 }
 
 void MainWizard::Option2_Click() {
-    enableBoxes({CboTieBacks, Combo9, TxtNoOfTieBacks, TxtTieBacksUnitPrice}, true);
+    m_tapeStep.Option2_Click();
 }
 
 void MainWizard::TieBacks_Change() {
-    TieBackTotal->setText(costing::TieBackTotal(TxtNoOfTieBacks->text(), TxtTieBacksUnitPrice->text()));
+    m_tapeStep.TieBacks_Change();
 }
 
 void MainWizard::TxtTieBacksUnitPrice_LostFocus() {
-    TieBackTotal->setText(costing::Money(costing::BoxNumber(TieBackTotal->text())));
+    m_tapeStep.TxtTieBacksUnitPrice_LostFocus();
 }
 
 void MainWizard::Check11_Click() {
-    enableBoxes({Text22, Combo4, Text23}, Check11->isChecked());
+    m_liningStep.Check11_Click();
 }
 
 void MainWizard::Check12_Click() {
-    enableBoxes({Text42, Combo12, Text43}, Check12->isChecked());
+    m_liningStep.Check12_Click();
 }
 
 void MainWizard::LiningCost() {
-    Text23->setText(costing::Cost(Text22->text(), Combo4->currentText()));
+    m_liningStep.LiningCost();
 }
 
 void MainWizard::InterliningCost() {
-    Text43->setText(costing::Cost(Text42->text(), Combo12->currentText()));
+    m_liningStep.InterliningCost();
 }
 
 void MainWizard::CalculateLining() {
-    costing::LiningBoxes b;
-    b.Text4 = Text4->text();
-    b.Text9 = Text9->text();
-    b.Text7 = Text7->text();
-    b.Combo4 = Combo4->currentText();
-    b.Combo12 = Combo12->currentText();
-    costing::CalculateLining(b, Check3->isChecked());
-    Text22->setText(b.Text22);
-    Text23->setText(b.Text23);
-    Text42->setText(b.Text42);
-    Text43->setText(b.Text43);
-    Check3->setText(b.Check3Caption);
-}
-
-// --- Trims and labour ----------------------------------------------------------------------------
-
-costing::TrimBoxes MainWizard::trimBoxes() const {
-    costing::TrimBoxes b;
-    b.Combo11 = Combo11->currentText();
-    b.Check5 = Check5->isChecked();
-    b.Check6 = Check6->isChecked();
-    b.Check7 = Check7->isChecked();
-    b.Check8 = Check8->isChecked();
-    b.Check9 = Check9->isChecked();
-    b.TxtCurtainWidths = TxtCurtainWidths->text();
-    b.TxtBorderCutSize = TxtBorderCutSize->text();
-    b.TxtFabricWidth = TxtFabricWidth->text();
-    b.TxtDropCuts = TxtDropCuts->text();
-    b.TxtAmountInches = TxtAmountInches->text();
-    b.TxtAmountMetres = TxtAmountMetres->text();
-    b.Text28 = Text28->text();
-    b.Combo7 = Combo7->currentText();
-    b.Text29 = Text29->text();
-    return b;
-}
-
-void MainWizard::setTrimBoxes(const costing::TrimBoxes& b) {
-    TxtAmountInches->setText(b.TxtAmountInches);
-    TxtAmountMetres->setText(b.TxtAmountMetres);
-    Text28->setText(b.Text28);
-    Text29->setText(b.Text29);
+    m_liningStep.CalculateLining();
 }
 
 void MainWizard::Combo11_Click() {
-    TxtAmountInches->setText(QStringLiteral("0"));
-    TxtAmountMetres->setText(QStringLiteral("0"));
-    const QString kind = Combo11->currentText();
-    if (kind != QLatin1String("Border") && kind != QLatin1String("Trimming"))
-        return;
-    const bool trimming = kind == QLatin1String("Trimming");
-    Frame8->setVisible(!trimming);
-    Frame10->setVisible(trimming);
-    Frame9->setVisible(false);
-    Frame11->setVisible(false);
+    m_trimStep.Combo11_Click();
 }
 
-// "All Sides" stands alone; "Two Sides" and "Four Sides" exclude each other.
 void MainWizard::Placement_Click(QCheckBox* placement) {
-    if (placement == Check5) {
-        for (QCheckBox* c : {Check6, Check7, Check8, Check9}) {
-            if (Check5->isChecked())
-                c->setChecked(false);
-            c->setEnabled(!Check5->isChecked());
-        }
-    } else if (placement == Check8 || (placement == Check9 && Check9->isChecked())) {
-        (placement == Check8 ? Check9 : Check8)->setChecked(false);
-    }
-    Command9->setEnabled(true);
+    m_trimStep.Placement_Click(placement);
 }
 
 void MainWizard::Combo7_Click() {
-    Text29->setText(costing::Cost(Combo7->currentText(), Text28->text()));
+    m_trimStep.Combo7_Click();
 }
 
 void MainWizard::Command9_Click() {
-    costing::TrimBoxes b = trimBoxes();
-    const QString message = costing::CalculateTrims(b);
-    setTrimBoxes(b);
-    showMessage(message, vb::vbExclamation);
+    m_trimStep.Command9_Click();
 }
 
 void MainWizard::Command10_Click() {
-    costing::TrimBoxes b = trimBoxes();
-    if (costing::TrimRoundUp(b))
-        setTrimBoxes(b);
+    m_trimStep.Command10_Click();
 }
 
 void MainWizard::Check2_Click() {
-    TxtCurtainWidths->setText(Text7->text());
+    m_trimStep.Check2_Click();
 }
 
 void MainWizard::Check10_Click() {
-    if (m_editing || m_keepStored)
-        return;
-    if (costing::BoxNumber(Text28->text()) > 0)
-        Text29->setText(costing::Cost(Text28->text(), Combo7->currentText()));
+    m_trimStep.Check10_Click();
 }
 
 void MainWizard::CurtainLabour() {
-    Text30->setText(costing::Cost(Text34->text(), Combo3->currentText()));
-    LabourCosting();
+    m_labourStep.CurtainLabour();
 }
 
 void MainWizard::LabourCosting() {
-    Text33->setText(costing::LabourCosting(Text30->text(), Text31->text(), Text35->text()));
+    m_labourStep.LabourCosting();
 }
 
 // --- Record ---------------------------------------------------------------------------------------
@@ -1533,106 +890,22 @@ void MainWizard::applyRecord(const CurtainRecord& r) {
     ApplyVatRate();
 }
 
-// --- Summary ---------------------------------------------------------------------------------------
+// --- Summary handlers: the summary step does the work ------------------------------------------
 
 void MainWizard::BuildCostingSummary() {
-    curtainsummary::Inputs in;
-    in.CboCurtainStyle = CboCurtainStyle->currentText();
-    in.Text11 = Text11->text();
-    in.Text1 = Text1->text();
-    in.Text13 = Text13->text();
-    in.Text4 = Text4->text();
-    in.Text3 = Text3->text();
-    in.Text14 = Text14->text();
-    in.Text5 = Text5->text();
-    in.Text6 = Text6->text();
-    in.Text7 = Text7->text();
-    in.Text40 = Text40->text();
-    in.Text41 = Text41->text();
-    in.Text16 = Text16->text();
-    in.Text10 = Text10->text();
-    in.Combo1 = Combo1->currentText();
-    in.Text18 = Text18->text();
-    in.TxtTape = TxtTape->text();
-    in.Text21 = Text21->text();
-    in.Option1 = Option1->isChecked();
-    in.Option2 = Option2->isChecked();
-    in.CboTieBacks = CboTieBacks->currentText();
-    in.Combo9 = Combo9->currentText();
-    in.TxtNoOfTieBacks = TxtNoOfTieBacks->text();
-    in.TxtTieBacksUnitPrice = TxtTieBacksUnitPrice->text();
-    in.Check11 = Check11->isChecked();
-    in.Check12 = Check12->isChecked();
-    in.Text22 = Text22->text();
-    in.Text23 = Text23->text();
-    in.Text42 = Text42->text();
-    in.Text43 = Text43->text();
-    in.Check3Caption = Check3->text();
-    in.Text29 = Text29->text();
-    in.Combo11 = Combo11->currentText();
-    in.CboTrims = CboTrims->currentText();
-    in.FText46 = FText46->text();
-    in.TxtAmountMetres = TxtAmountMetres->text();
-    in.TxtBorderCutSize = TxtBorderCutSize->text();
-    in.Text28 = Text28->text();
-    in.Combo7 = Combo7->currentText();
-    in.Text34 = Text34->text();
-    in.Combo3 = Combo3->currentText();
-    in.Text30 = Text30->text();
-    in.Text31 = Text31->text();
-    in.Text32 = Text32->text();
-    in.Text35 = Text35->text();
-    in.unit = Label60->text();
-    in.currency = CurrentSession().BusinessInfo.Ext2;
-    in.TxtVat = TxtVat->text();
-    const curtainsummary::Summary s = curtainsummary::Build(in);
-
-    MSFlexGrid2->SetRows(2);
-    for (int c = 0; c < 4; ++c)
-        MSFlexGrid2->SetTextMatrix(1, c, QString());
-    for (const curtainsummary::Line& line : s.lines) {
-        const int row = MSFlexGrid2->Rows();
-        MSFlexGrid2->SetRows(row + 1);
-        MSFlexGrid2->SetTextMatrix(row, 0, line.number);
-        MSFlexGrid2->SetTextMatrix(row, 1, line.label);
-        MSFlexGrid2->SetTextMatrix(row, 2, line.description);
-        MSFlexGrid2->SetTextMatrix(row, 3, line.price);
-    }
-    CmdGetInfo->setEnabled(false);
-    for (QPushButton* b : {CmdPrint, CmdFinishTwo, CmdUpdateAndClose, Cmdprintwithoutprices})
-        b->setEnabled(true);
-    Text24->setPlainText(s.Text24);
-    Text25->setPlainText(s.Text25);
-    Text36->setPlainText(s.Text36);
-    totalCostingWiz->setText(s.totalCostingWiz);
-    GrandTotal->setText(s.GrandTotal);
-    TotalCostingVat->setText(s.TotalCostingVat);
-    TxtTotal->setText(s.TxtTotal);
+    m_summaryStep.BuildCostingSummary();
 }
 
 void MainWizard::ApplyVatRate() {
-    const curtainsummary::Vat v = curtainsummary::ApplyVatRate(totalCostingWiz->text(), TxtVatRate->text());
-    TotalCostingVat->setText(v.TotalCostingVat);
-    GrandTotal->setText(v.GrandTotal);
+    m_summaryStep.ApplyVatRate();
 }
 
 void MainWizard::TxtVatRate_LostFocus() {
-    const QString formatted = curtainsummary::FormatVatRate(TxtVatRate->text());
-    if (formatted != TxtVatRate->text())
-        TxtVatRate->setText(formatted);
+    m_summaryStep.TxtVatRate_LostFocus();
 }
 
 void MainWizard::CopySummaryToClipboard() {
-    const QString text = curtainsummary::ClipboardText(crlf(Text24->toPlainText()), totalCostingWiz->text(),
-                                                       TotalCostingVat->text(), GrandTotal->text());
-    if (text.isEmpty()) {
-        MsgBox(QStringLiteral("Nothing to copy"), vb::vbInformation);
-        return;
-    }
-    QApplication::clipboard()->setText(text);
-    MsgBox(QStringLiteral(
-               "This Information has been copied to the clipboard. Use a text editor to print it out."),
-           vb::vbInformation);
+    m_summaryStep.CopySummaryToClipboard();
 }
 
 // --- Hand-over -------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "wizards/CostingSheet.h"
 #include "wizards/CurtainCosting.h"
 #include "wizards/CurtainRecord.h"
+#include "wizards/CurtainSteps.h"
 #include "wizards/ICurtainPleats.h"
 
 #include <QDate>
@@ -35,9 +36,20 @@ class NSDataCombo;
 // (measurements, fabric, tape and tie-backs, lining, trims, labour, summary) and hands it to
 // the job as an item line, or reopens such a line to change or view it. The arithmetic is
 // costing:: and curtainsummary::; the record is curtainrecord::; the hand-over goes through
-// the job's IJobItemSink, so the wizard never knows the job editor's class.
+// the job's IJobItemSink, so the wizard never knows the job editor's class. Each step is a
+// class of its own (CurtainSteps.h) that makes its boxes, handles them and does its entry work;
+// the window keeps the boxes under their names and its handlers run the step's.
 class MainWizard : public QDialog, public IJobItemWizard, public ICurtainPleats, public ICurtainPreferences {
     Q_OBJECT
+    // Each step makes its boxes into the members below and reads the window's state.
+    friend class RoomStep;
+    friend class MeasureStep;
+    friend class TapeStep;
+    friend class LiningStep;
+    friend class TrimStep;
+    friend class LabourStep;
+    friend class SummaryStep;
+
 public:
     explicit MainWizard(QWidget* parent = nullptr);
 
@@ -256,16 +268,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CurtainStep& stepWork(int step);
     void buildControls();
     void connectHandlers();
     void LoadWizardRecord();
     void applyRecord(const CurtainRecord& record);
     std::vector<std::pair<CurtainRecord::Field, QWidget*>> recordBoxes() const;
-    costing::FabricBoxes fabricBoxes() const;
-    void setFabricBoxes(const costing::FabricBoxes& boxes);
-    costing::TrimBoxes trimBoxes() const;
-    void setTrimBoxes(const costing::TrimBoxes& boxes);
-    costing::MetricUnit unit() const;
     void showMessage(const QString& text, int icon, const QString& title = QString());
     void userChanged();
     void enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled);
@@ -286,4 +294,11 @@ private:
     IJobItemSink* m_sink = nullptr;
     costingsheet::Job m_job; // the job's customer, read when the job opens the wizard
     QString m_curtainFile;   // the curtain file last opened or saved
+    RoomStep m_roomStep{*this};
+    MeasureStep m_measureStep{*this};
+    TapeStep m_tapeStep{*this};
+    LiningStep m_liningStep{*this};
+    TrimStep m_trimStep{*this};
+    LabourStep m_labourStep{*this};
+    SummaryStep m_summaryStep{*this};
 };

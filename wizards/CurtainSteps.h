@@ -1,0 +1,155 @@
+#pragma once
+
+#include "wizards/CurtainCosting.h"
+
+class MainWizard;
+class QCheckBox;
+class QFormLayout;
+class QGroupBox;
+
+// One step of the curtain wizard: it makes its frame's boxes (the window keeps them under
+// their names), connects them to their handlers and does its work when the user enters it.
+class CurtainStep {
+public:
+    explicit CurtainStep(MainWizard& window) : w(window) {}
+    virtual ~CurtainStep() = default;
+    CurtainStep(const CurtainStep&) = delete;
+    CurtainStep& operator=(const CurtainStep&) = delete;
+
+    virtual void Build(QGroupBox* frame, QFormLayout* form) = 0;
+    virtual void Connect() {}
+    // The step's work each time Next or Back brings the user to it.
+    virtual void Enter() {}
+    // The help text shown while the step is current.
+    virtual const char* Help() const = 0;
+
+protected:
+    MainWizard& w;
+};
+
+// Step 0: room, style, fabric and the item number.
+class RoomStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    const char* Help() const override;
+};
+
+// Step 1: the measurements in inches and the metric unit, and the fabric they need.
+class MeasureStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void CalculateFabric();
+    void RoundUpCheck();
+    void CmdRoundUp_Click();
+    void AutoMeasure_Click(costing::AutoMeasure measure);
+    void Option11_Click(int index);
+    void Command12_Click();
+    void Check1_Click();
+    void InchBox_LostFocus(costing::Measure measure);
+    void MetricBox_LostFocus(costing::Measure measure);
+    void Fullness_LostFocus(bool metricBox);
+    void Text10_Change();
+    void Fullness_Change(bool metricBox);
+    void Text9_Change();
+    void FabricCost();
+    void PriceExVat();
+
+private:
+    costing::MetricUnit unit() const;
+    costing::FabricBoxes fabricBoxes() const;
+    void setFabricBoxes(const costing::FabricBoxes& b);
+};
+
+// Step 2: tape and tie-backs.
+class TapeStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void TapeCost();
+    void Option1_Click();
+    void Option2_Click();
+    void TieBacks_Change();
+    void TxtTieBacksUnitPrice_LostFocus();
+};
+
+// Step 3: lining and interlining.
+class LiningStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void Check11_Click();
+    void Check12_Click();
+    void LiningCost();
+    void InterliningCost();
+    void CalculateLining();
+};
+
+// Step 4: borders and trimmings.
+class TrimStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void Combo11_Click();
+    void Placement_Click(QCheckBox* placement);
+    void Combo7_Click();
+    void Command9_Click();
+    void Command10_Click();
+    void Check2_Click();
+    void Check10_Click();
+
+private:
+    costing::TrimBoxes trimBoxes() const;
+    void setTrimBoxes(const costing::TrimBoxes& b);
+};
+
+// Step 5: labour; entering it empties the summary until "Get Info" compiles it again.
+class LabourStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    void Enter() override;
+    const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void CurtainLabour();
+    void LabourCosting();
+};
+
+// Step 6: the summary, its totals and the printouts.
+class SummaryStep : public CurtainStep {
+public:
+    using CurtainStep::CurtainStep;
+    void Build(QGroupBox* frame, QFormLayout* form) override;
+    void Connect() override;
+    const char* Help() const override;
+
+    // Handlers (the window's handlers of the same names run these).
+    void BuildCostingSummary();
+    void ApplyVatRate();
+    void TxtVatRate_LostFocus();
+    void CopySummaryToClipboard();
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QString>
+
+// The small helpers the curtain wizard's window and steps share: control makers and the like.
+namespace wizardcontrols {
+
+inline QLineEdit* box(QWidget* parent, const QString& name, const QString& text = QString()) {
+    auto* b = new QLineEdit(text, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+inline QComboBox* combo(QWidget* parent, const QString& name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+template <typename T> T* named(QWidget* parent, const QString& name, const QString& caption) {
+    auto* w = new T(caption, parent);
+    w->setObjectName(name);
+    return w;
+}
+
+// An option button set or cleared without its group forcing another on.
+inline void setOption(QRadioButton* option, bool on) {
+    const bool exclusive = option->autoExclusive();
+    option->setAutoExclusive(false);
+    option->setChecked(on);
+    option->setAutoExclusive(exclusive);
+}
+
+// A list's "click or Enter": an entry chosen from it, or Enter pressed on the typed text.
+template <typename F> void onChoose(QComboBox* list, QObject* context, F handler) {
+    QObject::connect(list, &QComboBox::activated, context, handler);
+    QObject::connect(list->lineEdit(), &QLineEdit::returnPressed, context, handler);
+}
+
+// A summary box's text with the CR LF line ends it was built with (the box keeps bare LFs).
+inline QString crlf(QString text) {
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+} // namespace wizardcontrols
