@@ -1,12 +1,12 @@
 // The printed estimate: its pages, page marks, page totals and the summary page.
 #include "jobs/EstimatePrintout.h"
-#include "core/data/modADO.h"
 #include "jobs/FrmEstimatingForm1.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
 #include "reports/frmPreview.h"
 #include "tests/core/data/ProgramDatabases.h"
+#include "tests/core/data/QueryColumn.h"
 #include "tests/reports/ReportTest.h"
 
 #include <QFileInfo>
