@@ -3,17 +3,22 @@
 #include "core/BusinessInfo.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
+#include "core/data/modProcedure.h"
 #include "core/model/Session.h"
 #include "core/model/modADO.h"
 #include "jobs/EstimatePrintout.h"
 #include "jobs/IJobItemSink.h"
+#include "jobs/JobLines.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
 #include "platform/rtf/TagFiller.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -51,6 +56,7 @@ constexpr int kHeaderHeight = 500;
 constexpr int kEditHeight = 2000;
 constexpr int kLowRow = 1500;
 const QString kViewOnly = QStringLiteral("VIEW ONLY");
+constexpr int kItemFields = 5; // of a hidden item line
 
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text = QString()) {
     auto* edit = new QLineEdit(text, parent);
@@ -63,6 +69,14 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, b
     b->setObjectName(QString::fromLatin1(name));
     b->setVisible(visible);
     return b;
+}
+
+// A control that no code shows.
+template <class Control> Control* hidden(QWidget* parent, const char* name) {
+    auto* control = new Control(parent);
+    control->setObjectName(QString::fromLatin1(name));
+    control->setVisible(false);
+    return control;
 }
 
 bool isEditColumnForKeys(int col) {
@@ -145,12 +159,17 @@ void FrmEstimatingForm1::buildControls() {
     Text4 = box(this, QStringLiteral("Text4"));
     Text5 = box(this, QStringLiteral("Text5"));
     TxtGrandTotal = box(this, QStringLiteral("TxtGrandTotal"), QStringLiteral("0.00"));
-    for (QLineEdit* hidden : {Text2, Text3, Text4, Text5, TxtGrandTotal})
-        hidden->setVisible(false);
+    for (QLineEdit* unseen : {Text2, Text3, Text4, Text5, TxtGrandTotal})
+        unseen->setVisible(false);
+    TxtList2 = hidden<QPlainTextEdit>(this, "TxtList2");
+    MSFlexGrid2 = hidden<ui::FlexGrid>(this, "MSFlexGrid2");
+    MSFlexGrid2->SetCols(kItemFields + 1);
+    MSFlexGrid2->SetRows(1);
+    MSFlexGrid2->SetFixedRows(1);
+    DataCombo1 = hidden<ui::DataCombo>(this, "DataCombo1");
+    DataCombo2 = hidden<ui::DataCombo>(this, "DataCombo2");
 
-    nsdCustomer = new ui::NSDataCombo(this);
-    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
-    nsdCustomer->setVisible(false);
+    nsdCustomer = hidden<ui::NSDataCombo>(this, "nsdCustomer");
     nsdProduct = new ui::NSDataCombo(this);
     nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
     layout->addWidget(nsdProduct);
@@ -207,9 +226,10 @@ void FrmEstimatingForm1::buildControls() {
     cmdReset = button(this, "cmdReset", QStringLiteral("Reset and Change Customers Details"), false);
     Command3 = button(this, "Command3", QStringLiteral("Update"), false);
     CmdAddItem[0] = button(this, "CmdAddItem0", QStringLiteral("Curtain Wizard"), false);
+    cmdDeleteAll = button(this, "cmdDeleteAll", QStringLiteral("Delete all"), false);
     for (QPushButton* b :
          {CmdPrintEP, CmdPrintEPR, cmdShowLetter, cmdPrintLetter, cmdSaveAndClose, cmdExit, cmdCancel,
-          cmdSave, cmdUsrHistory, cmdNewNumber, cmdReset, Command3, CmdAddItem[0]})
+          cmdSave, cmdUsrHistory, cmdNewNumber, cmdReset, Command3, CmdAddItem[0], cmdDeleteAll})
         buttons->addWidget(b);
     layout->addLayout(buttons);
 
@@ -252,6 +272,7 @@ void FrmEstimatingForm1::buildControls() {
         UpdateTxtList();
     });
     connect(CmdAddItem[0], &QPushButton::clicked, this, [this] { CmdAddItem_Click(0); });
+    connect(cmdDeleteAll, &QPushButton::clicked, this, &FrmEstimatingForm1::cmdDeleteAll_Click);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &FrmEstimatingForm1::Help_Click);
     resize(ui::TwipsToPixels(QSize(15000, 9000)));
@@ -270,6 +291,7 @@ void FrmEstimatingForm1::Form_Load() {
     if (m_status == kViewOnly)
         applyReadOnly();
     TxtVatRate->setText(BusinessInfo.VatTaxRate);
+    fillDataCombos();
     const bool hasPages = m_pages && !m_pages->toPlainText().isEmpty();
     setWindowTitle(hasPages ? QStringLiteral("Edit Entry") : QStringLiteral("Create New Entry"));
     cmdUsrHistory->setEnabled(hasPages);
@@ -371,6 +393,18 @@ void FrmEstimatingForm1::setUpPickers() {
         ui::SetUpPicker(*p.picker, CN, p.columns, p.fields, p.table, p.order, p.caption, p.dropHeight);
 }
 
+// The two hidden lists; a list that cannot be read stays empty.
+void FrmEstimatingForm1::fillDataCombos() {
+    try {
+        FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Category"), QStringLiteral("CategoryName"),
+                      *DataCombo2, QStringLiteral("PK"), 0);
+        FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Status"), QStringLiteral("StatusName"),
+                      *DataCombo1, QStringLiteral("PK"), 0);
+    } catch (const db::DbError& e) {
+        ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
+    }
+}
+
 // --- Grid and text ------------------------------------------------------------------------
 
 QList<Line> FrmEstimatingForm1::gridLines() const {
@@ -404,6 +438,23 @@ void FrmEstimatingForm1::LoadSingles() {
             MSHFlexGrid1->SetRowHeightTwips(r, *line.height);
     }
     m_moving = false;
+}
+
+void FrmEstimatingForm1::LoadTxtList2() {
+    const QList<QStringList> lines = joblines::Read(TxtList2->toPlainText(), kItemFields);
+    MSFlexGrid2->SetRows(1);
+    MSFlexGrid2->SetRows(int(lines.size()) + 1);
+    for (int r = 1; r <= lines.size(); ++r) {
+        MSFlexGrid2->SetTextMatrix(r, 0, QString::number(r));
+        for (int c = 1; c <= kItemFields; ++c)
+            MSFlexGrid2->SetTextMatrix(r, c, lines[r - 1][c - 1]);
+    }
+    TxtGrandTotal->setText(QStringLiteral("0.00"));
+}
+
+void FrmEstimatingForm1::cmdDeleteAll_Click() {
+    TxtList2->clear();
+    LoadTxtList2();
 }
 
 void FrmEstimatingForm1::GetRowCol() {

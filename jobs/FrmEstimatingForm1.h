@@ -16,6 +16,7 @@ class QPushButton;
 class QStackedWidget;
 
 namespace ui {
+class DataCombo;
 class FlexGrid;
 class KeyedToolBar;
 class NSDataCombo;
@@ -52,6 +53,7 @@ public:
     void Cal();
     void CmdFont_Click(); // restyles the descriptions and sets the row heights
     void PrintReport1();
+    void LoadTxtList2();
 
     // --- Controls
     ui::FlexGrid* MSHFlexGrid1;
@@ -94,6 +96,12 @@ public:
     QPushButton* cmdReset;
     QPushButton* Command3;
     std::array<QPushButton*, 1> CmdAddItem{};
+    // The hidden item lines: the text TxtList2 and its grid, emptied by "Delete all".
+    QPlainTextEdit* TxtList2;
+    ui::FlexGrid* MSFlexGrid2;
+    QPushButton* cmdDeleteAll;
+    ui::DataCombo* DataCombo1; // statuses
+    ui::DataCombo* DataCombo2; // categories
 
     // --- Handlers
     void MSHFlexGrid1_EnterCell(int row, int col);
@@ -121,6 +129,7 @@ public:
     void cmdNewNumber_Click();
     void cmdReset_Click();
     void CmdAddItem_Click(int index);
+    void cmdDeleteAll_Click();
     void Help_Click();
 
     void done(int result) override;
@@ -132,6 +141,7 @@ private:
     void buildControls();
     void setUpGrid();
     void setUpPickers();
+    void fillDataCombos();
     void applyReadOnly();
     QList<estimate::Line> gridLines() const;
     void setGridLine(int row, const estimate::Line& line);

@@ -5,6 +5,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
 #include "reports/frmPreview.h"
+#include "tests/core/data/ProgramDatabases.h"
+#include "tests/core/data/QueryColumn.h"
 #include "tests/reports/ReportTest.h"
 
 #include <QFileInfo>
@@ -216,7 +218,23 @@ TEST_F(EstimatePrintoutTest, PageHeadsLieOnTheirBackgroundPictures) {
     EXPECT_TRUE(pages()[1].all<print::ImageOp>().empty()) << "report6.bmp is missing: skipped";
 }
 
-TEST_F(EstimatePrintoutTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
+// The window reads its lists from the job database, as it does when the job editor opens it.
+class EstimateWindowPrintTest : public EstimatePrintoutTest {
+protected:
+    void SetUp() override {
+        EstimatePrintoutTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(test::CopyProgramDatabases());
+        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+        ASSERT_TRUE(OpenMainConnection());
+    }
+    void TearDown() override {
+        CloseMainConnection();
+        DbPath.clear();
+        EstimatePrintoutTest::TearDown();
+    }
+};
+
+TEST_F(EstimateWindowPrintTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
     QPlainTextEdit text;
     text.setPlainText(Write({priced("Track", 10), priced("Hooks", 2), priced("Pole", 30)}).remove('\r'));
     FrmEstimatingForm1 window;
@@ -244,7 +262,7 @@ TEST_F(EstimatePrintoutTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
     EXPECT_TRUE(pageTexts()[0].contains("Work sheet Report ID: OR-00041-Est/P"));
 }
 
-TEST_F(EstimatePrintoutTest, TheLetterPreviewPrintsTheWindowsOwnLetter) {
+TEST_F(EstimateWindowPrintTest, TheLetterPreviewPrintsTheWindowsOwnLetter) {
     QPlainTextEdit text;
     FrmEstimatingForm1 window;
     window.SetJob(&text, QStringLiteral("EDIT"));

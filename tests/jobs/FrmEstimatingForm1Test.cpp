@@ -3,6 +3,7 @@
 #include "jobs/FrmEstimatingForm1.h"
 #include "core/data/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ModalRunner.h"
@@ -446,8 +447,11 @@ TEST_F(FrmEstimatingForm1Test, APickedProductFillsTheLineAfterAskingToReplaceIt)
     EXPECT_EQ(cell(2, kMarkUp), "12.50");
     EXPECT_EQ(cell(2, kProfit), "15.00") << "worked out again from the mark-up";
     EXPECT_EQ(cell(2, kInfo), "Acme");
+    // The job keeps the profit worked out again, not the one the catalogue lists.
+    EXPECT_EQ(storedLines().value(1).value(kProfit - 1), "15.00");
     settleWrites();
     EXPECT_EQ(storedLines().value(1).value(2), "Acme Acme Velvet V12 Fabric");
+    EXPECT_EQ(storedLines().value(1).value(kProfit - 1), "15.00");
 
     go(1, kDescription);
     prompts().answerMsg(vb::vbNo);
@@ -459,6 +463,64 @@ TEST_F(FrmEstimatingForm1Test, APickedProductFillsTheLineAfterAskingToReplaceIt)
     EXPECT_EQ(cell(1, kDescription), "Old");
     go(1, kRequiredQty);
     EXPECT_FALSE(w->nsdProduct->isVisibleTo(w.get())) << "shown over the description only";
+}
+
+TEST_F(FrmEstimatingForm1Test, TheHiddenItemGridReadsFiveFieldsAndDeleteAllEmptiesIt) {
+    open(QString());
+    for (QWidget* hidden : std::initializer_list<QWidget*>{w->MSFlexGrid2, w->TxtList2, w->cmdDeleteAll}) {
+        SCOPED_TRACE(hidden->objectName().toStdString());
+        EXPECT_FALSE(hidden->isVisibleTo(w.get()));
+    }
+    EXPECT_EQ(w->cmdDeleteAll->text(), "Delete all");
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 1);
+    EXPECT_EQ(w->MSFlexGrid2->FixedRows(), 1);
+
+    w->TxtList2->setPlainText("200.00|Room1|a~b~|CurtainWizard|C1|EstInfo|\r\n"
+                              "10.00|Blind|\r\n"
+                              "5.00|Hook|x|Tag|C2|");
+    w->TxtGrandTotal->setText("215.00");
+    w->LoadTxtList2();
+    ASSERT_EQ(w->MSFlexGrid2->Rows(), 4);
+    const QStringList expected[] = {{"1", "200.00", "Room1", "a~b~", "CurtainWizard", "C1"},
+                                    {"2", "10.00", "Blind", "", "", ""},
+                                    {"3", "5.00", "Hook", "x", "Tag", "C2"}};
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 0; c < 6; ++c)
+            EXPECT_EQ(w->MSFlexGrid2->TextMatrix(r, c), expected[r - 1][c]) << r << "," << c;
+    EXPECT_EQ(w->MSFlexGrid2->Cols(), 6) << "the sixth field is not read";
+    EXPECT_EQ(w->TxtGrandTotal->text(), "0.00");
+
+    w->TxtGrandTotal->setText("215.00");
+    w->cmdDeleteAll->click();
+    EXPECT_EQ(w->TxtList2->toPlainText(), "");
+    EXPECT_EQ(w->MSFlexGrid2->Rows(), 1);
+    EXPECT_EQ(w->TxtGrandTotal->text(), "0.00");
+    EXPECT_EQ(cell(1, kDescription), "Start Your Estimate") << "the pages stay as they were";
+}
+
+TEST_F(FrmEstimatingForm1Test, TheHiddenListsHoldTheStatusesAndCategories) {
+    CN.Execute("INSERT INTO tbl_IC_Category (PK, CategoryName) VALUES (900, 'Voiles')");
+    CN.Execute("INSERT INTO tbl_IC_Status (PK, StatusName) VALUES (901, 'Measured')");
+    open(QString());
+    struct Case {
+        ui::DataCombo* combo;
+        const char* table;
+        const char* field;
+        const char* key;
+        const char* name;
+    };
+    for (const Case& c : {Case{w->DataCombo1, "tbl_IC_Status", "StatusName", "901", "Measured"},
+                          Case{w->DataCombo2, "tbl_IC_Category", "CategoryName", "900", "Voiles"}}) {
+        SCOPED_TRACE(c.table);
+        EXPECT_FALSE(c.combo->isVisibleTo(w.get()));
+        EXPECT_EQ(c.combo->ListField(), c.field);
+        EXPECT_EQ(c.combo->BoundColumn(), "PK");
+        EXPECT_EQ(c.combo->ListCount(),
+                  column(QStringLiteral("SELECT COUNT(*) FROM %1").arg(c.table)).value(0).toInt());
+        EXPECT_EQ(c.combo->SelectedRow(), -1) << "bound, nothing chosen";
+        c.combo->SetBoundText(c.key);
+        EXPECT_EQ(c.combo->Text(), c.name);
+    }
 }
 
 TEST_F(FrmEstimatingForm1Test, APostedJobOpensItsPagesReadOnly) {
