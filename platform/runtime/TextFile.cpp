@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace rt {
 
@@ -29,8 +30,11 @@ QByteArray EncodeTextFile(const QString& text) {
 }
 
 QString DecodeTextFile(const QByteArray& bytes) {
-    if (bytes.startsWith(kUtf8Mark))
-        return QString::fromUtf8(bytes.constData() + kUtf8Mark.size(), bytes.size() - kUtf8Mark.size());
+    if (bytes.startsWith(kUtf8Mark)) {
+        // Only the file's own mark is dropped: a text that starts with U+FEFF keeps it.
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        return utf8(bytes.mid(kUtf8Mark.size()));
+    }
     return FromCp1252(bytes);
 }
 

@@ -51,6 +51,9 @@ TEST_F(TextFileTest, TextTheCodePageLacksIsWrittenAsUtf8BehindAMark) {
         {QStringLiteral(u"\u0141\u00F3d\u017A"), "\xEF\xBB\xBF\xC5\x81\xC3\xB3\x64\xC5\xBA"}, // Łódź
         {QStringLiteral(u"x\U0001F600"), "\xEF\xBB\xBFx\xF0\x9F\x98\x80"},
         {QStringLiteral(u"\u00EF\u00BB\u00BF"), "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBF"}, // reads as a mark
+        // Text that starts with the mark's own character keeps it behind the file's mark.
+        {QStringLiteral(u"\uFEFFa"), "\xEF\xBB\xBF\xEF\xBB\xBF"
+                                     "a"},
     };
     const QString file = path(QStringLiteral("text.txt"));
     for (const auto& c : cases) {
