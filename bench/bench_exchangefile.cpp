@@ -1,6 +1,6 @@
 // Reading a job exchange file (.vel) of 20,000 item lines, as the job editor's import
 // does: the file read once and every row looked up in it.
-#include "jobs/JobExchangeFile.h"
+#include "jobs/model/JobExchangeFile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The curtain-file reader on any file: it reads or refuses without crashing, a refusal
 // names its reason, and what it reads writes back and reads again as the same values.
 
-#include "wizards/CurtainFile.h"
+#include "wizards/model/CurtainFile.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QDir>

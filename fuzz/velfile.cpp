@@ -2,7 +2,7 @@
 // more than it counts, and a file written from item lines reads back the same lines.
 
 #include "fuzz/FuzzSupport.h"
-#include "jobs/JobExchangeFile.h"
+#include "jobs/model/JobExchangeFile.h"
 #include "platform/runtime/TextFile.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {

@@ -1,7 +1,7 @@
 #include "jobs/EstimatePages.h"
 
 #include "core/data/modFunction.h"
-#include "jobs/JobLines.h"
+#include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "core/data/ListFillers.h"
 #include "core/data/modFunction.h"
 #include "jobs/FrmCurtainsAE.h"
-#include "jobs/JobStore.h"
+#include "jobs/model/JobStore.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"

@@ -3,9 +3,9 @@
 #include "core/PickerTargets.h"
 #include "core/data/ProductLineTarget.h"
 #include "jobs/IJobCustomerBoxes.h"
-#include "jobs/IJobItemSink.h"
 #include "jobs/IJobSettings.h"
-#include "jobs/JobStore.h"
+#include "jobs/model/IJobItemSink.h"
+#include "jobs/model/JobStore.h"
 
 #include <QDialog>
 #include <QPointer>

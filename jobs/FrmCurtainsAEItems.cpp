@@ -3,7 +3,7 @@
 #include "jobs/FrmCurtainsAE.h"
 
 #include "core/data/modFunction.h"
-#include "jobs/JobLines.h"
+#include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/Prompts.h"

@@ -5,7 +5,7 @@
 #include "core/BusinessInfo.h"
 #include "core/data/EditorControls.h"
 #include "jobs/Form1.h"
-#include "jobs/LetterTags.h"
+#include "jobs/model/LetterTags.h"
 #include "platform/files/Ini.h"
 #include "platform/rtf/TagFiller.h"
 #include "platform/runtime/AppPath.h"

@@ -8,7 +8,7 @@
 #include "core/model/AccountTotals.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmUpdateCheckList.h"
-#include "jobs/JobExchangeFile.h"
+#include "jobs/model/JobExchangeFile.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"

@@ -9,7 +9,7 @@
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
-#include "jobs/JobLines.h"
+#include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormFactory.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/CustomerStore.h"
+#include "jobs/model/CustomerStore.h"
 
 // The job editor's customer boxes as the customer editor fills them when it saved a
 // new customer on the job editor's behalf: the editor copies the customer in (the key,

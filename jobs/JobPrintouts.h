@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/Session.h"
-#include "jobs/JobSummary.h"
+#include "jobs/model/JobSummary.h"
 
 #include <QImage>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "core/data/EditorSave.h"
 #include "jobs/CustomerLists.h"
-#include "jobs/CustomerStore.h"
+#include "jobs/model/CustomerStore.h"
 #include "platform/ui/IMdiHost.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jobs/CustomerStore.h"
 #include "jobs/ICustomerAccount.h"
+#include "jobs/model/CustomerStore.h"
 
 #include <QDialog>
 #include <QPointer>

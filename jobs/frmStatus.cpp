@@ -1,8 +1,8 @@
 #include "jobs/frmStatus.h"
 
 #include "core/data/EditorSave.h"
-#include "jobs/StatusStore.h"
 #include "jobs/frmStatusAE.h"
+#include "jobs/model/StatusStore.h"
 #include "platform/ui/IMdiHost.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "jobs/frmStatusAE.h"
 
 #include "jobs/ModificationHistory.h"
-#include "jobs/StatusStore.h"
+#include "jobs/model/StatusStore.h"
 
 namespace {
 

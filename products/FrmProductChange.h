@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/TickListWindow.h"
-#include "products/ProductChange.h"
+#include "products/model/ProductChange.h"
 
 #include <QMap>
 

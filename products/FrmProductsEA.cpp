@@ -5,13 +5,13 @@
 #include "core/FormPic.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
-#include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ProductLineTarget.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/SupplierLookup.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/EditorMessages.h"
 #include "core/model/Session.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
@@ -22,9 +22,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
-#include "products/ProductPricing.h"
-#include "products/ProductStoreLine.h"
 #include "products/frmProduct.h"
+#include "products/model/ProductPricing.h"
+#include "products/model/ProductStoreLine.h"
 
 #include <QComboBox>
 #include <QDir>

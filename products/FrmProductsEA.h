@@ -2,7 +2,7 @@
 
 #include "core/PickerTargets.h"
 #include "core/data/ProductLineTarget.h"
-#include "products/ProductStore.h"
+#include "products/model/ProductStore.h"
 
 #include <QDialog>
 #include <array>

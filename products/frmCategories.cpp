@@ -1,8 +1,8 @@
 #include "products/frmCategories.h"
 
 #include "core/data/EditorSave.h"
-#include "products/CategoryStore.h"
 #include "products/frmCategoriesAE.h"
+#include "products/model/CategoryStore.h"
 
 namespace {
 

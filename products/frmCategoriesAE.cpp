@@ -1,6 +1,6 @@
 #include "products/frmCategoriesAE.h"
 
-#include "products/CategoryStore.h"
+#include "products/model/CategoryStore.h"
 
 namespace {
 

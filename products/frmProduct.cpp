@@ -1,7 +1,7 @@
 #include "products/frmProduct.h"
 
-#include "core/data/EditorMessages.h"
 #include "core/data/ListExport.h"
+#include "core/model/EditorMessages.h"
 #include "core/model/Session.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FormRegistry.h"
@@ -10,8 +10,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
-#include "products/CartExport.h"
 #include "products/FrmProductsEA.h"
+#include "products/model/CartExport.h"
 #include "reports/RunReport.h"
 
 #include <QBoxLayout>

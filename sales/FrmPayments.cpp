@@ -1,9 +1,9 @@
 #include "sales/FrmPayments.h"
 
-#include "core/data/EditorMessages.h"
 #include "core/data/ListFillers.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/IMdiHost.h"

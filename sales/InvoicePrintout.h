@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/model/Session.h"
-#include "sales/InvoiceLines.h"
+#include "sales/model/InvoiceLines.h"
 
 #include <QImage>
 #include <QList>

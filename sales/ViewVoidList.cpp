@@ -1,9 +1,9 @@
 #include "sales/ViewVoidList.h"
 
-#include "core/data/EditorMessages.h"
 #include "core/data/ListWindow.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"

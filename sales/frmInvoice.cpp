@@ -4,9 +4,9 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
-#include "sales/InvoiceStore.h"
 #include "sales/ViewVoidList.h"
 #include "sales/frmInvoiceDB.h"
+#include "sales/model/InvoiceStore.h"
 
 #include <QCloseEvent>
 

@@ -2,7 +2,7 @@
 
 #include "core/data/EditorControls.h"
 #include "platform/ui/FlexGrid.h"
-#include "sales/InvoiceLines.h"
+#include "sales/model/InvoiceLines.h"
 
 #include <QEvent>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "core/data/ProductLineTarget.h"
 #include "sales/InvoicePrintout.h"
-#include "sales/InvoiceStore.h"
+#include "sales/model/InvoiceStore.h"
 
 #include <QDialog>
 #include <QList>

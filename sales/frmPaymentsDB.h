@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/PaymentEntry.h"
-#include "sales/PaymentStore.h"
+#include "sales/model/PaymentStore.h"
 
 #include <QDialog>
 #include <array>

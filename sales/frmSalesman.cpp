@@ -1,6 +1,6 @@
 #include "sales/frmSalesman.h"
 
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sales/SalesmanStore.h"
+#include "sales/model/SalesmanStore.h"
 
 #include <QDialog>
 #include <array>

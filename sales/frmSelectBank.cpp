@@ -3,8 +3,8 @@
 #include "core/data/modFunction.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
-#include "sales/ReferenceLists.h"
 #include "sales/frmSelectBankAdd.h"
+#include "sales/model/ReferenceLists.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "core/data/modProcedure.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/ModalRunner.h"
-#include "sales/ReferenceLists.h"
 #include "sales/frmSelectZipCode.h"
+#include "sales/model/ReferenceLists.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
-#include "sales/ReferenceLists.h"
 #include "sales/frmSelectZipCodeAdd.h"
+#include "sales/model/ReferenceLists.h"
 
 namespace {
 

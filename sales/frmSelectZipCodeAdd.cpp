@@ -4,8 +4,8 @@
 #include "core/data/modProcedure.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/Prompts.h"
-#include "sales/ReferenceLists.h"
 #include "sales/frmSelectZipCode.h"
+#include "sales/model/ReferenceLists.h"
 
 #include <QLineEdit>
 #include <QPushButton>

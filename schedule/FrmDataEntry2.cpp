@@ -11,7 +11,8 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
 #include "schedule/DaySheet.h"
-#include "schedule/ScheduleBook.h"
+#include "schedule/SlotColour.h"
+#include "schedule/model/ScheduleBook.h"
 
 #include <QCalendarWidget>
 #include <QComboBox>

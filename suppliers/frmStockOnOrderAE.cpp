@@ -2,10 +2,10 @@
 
 #include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
-#include "core/data/EditorMessages.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/modProcedure.h"
+#include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/PurchaseOrderEntry.h"
-#include "suppliers/PurchaseOrderStore.h"
+#include "suppliers/model/PurchaseOrderStore.h"
 
 #include <QDialog>
 #include <array>

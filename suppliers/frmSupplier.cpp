@@ -9,7 +9,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "suppliers/SupplierLists.h"
-#include "suppliers/SupplierStore.h"
+#include "suppliers/model/SupplierStore.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

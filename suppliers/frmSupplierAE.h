@@ -2,8 +2,8 @@
 
 #include "core/PickerTargets.h"
 #include "core/data/clsPaging.h"
-#include "suppliers/PriceBook.h"
-#include "suppliers/SupplierStore.h"
+#include "suppliers/model/PriceBook.h"
+#include "suppliers/model/SupplierStore.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "suppliers/BookStore.h"
+#include "suppliers/model/BookStore.h"
 
 #include <QDialog>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "suppliers/SupplierLedgerStore.h"
+#include "suppliers/model/SupplierLedgerStore.h"
 
 #include <QDialog>
 #include <array>

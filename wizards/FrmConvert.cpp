@@ -1,7 +1,7 @@
 #include "wizards/FrmConvert.h"
 
 #include "platform/ui/TabOrder.h"
-#include "wizards/UnitConversions.h"
+#include "wizards/model/UnitConversions.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/CurtainCosting.h"
+#include "wizards/model/CurtainCosting.h"
 
 #include <QDialog>
 #include <array>

@@ -6,9 +6,9 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
-#include "wizards/CurtainCosting.h"
-#include "wizards/ItemCosting.h"
-#include "wizards/WizardItems.h"
+#include "wizards/WizardItemNumber.h"
+#include "wizards/model/CurtainCosting.h"
+#include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
 #include <QDateEdit>

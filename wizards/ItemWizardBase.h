@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/IJobItemSink.h"
+#include "jobs/model/IJobItemSink.h"
 
 #include <QDate>
 #include <QDialog>

@@ -13,11 +13,11 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
-#include "wizards/CurtainFile.h"
-#include "wizards/CurtainRecord.h"
 #include "wizards/FrmGoblet.h"
 #include "wizards/WizardControls.h"
-#include "wizards/WizardItems.h"
+#include "wizards/WizardItemNumber.h"
+#include "wizards/model/CurtainFile.h"
+#include "wizards/model/CurtainRecord.h"
 
 #include <QApplication>
 #include <QCheckBox>

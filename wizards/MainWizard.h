@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/ICurtainPreferences.h"
-#include "jobs/IJobItemSink.h"
-#include "wizards/CostingSheet.h"
-#include "wizards/CurtainCosting.h"
-#include "wizards/CurtainRecord.h"
+#include "jobs/model/IJobItemSink.h"
 #include "wizards/CurtainSteps.h"
 #include "wizards/ICurtainPleats.h"
+#include "wizards/model/CostingSheet.h"
+#include "wizards/model/CurtainCosting.h"
+#include "wizards/model/CurtainRecord.h"
 
 #include <QDate>
 #include <QDialog>

@@ -4,9 +4,9 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
-#include "wizards/CurtainSummary.h"
 #include "wizards/MainWizard.h"
 #include "wizards/WizardControls.h"
+#include "wizards/model/CurtainSummary.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 #include "wizards/WizardCushions.h"
 
 #include "platform/ui/NSDataCombo.h"
-#include "wizards/ItemCosting.h"
+#include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "wizards/WizardForBlinds.h"
 
-#include "wizards/ItemCosting.h"
+#include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
 #include <QLineEdit>

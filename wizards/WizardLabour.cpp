@@ -4,7 +4,7 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
-#include "wizards/ItemCosting.h"
+#include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
 #include <QFormLayout>

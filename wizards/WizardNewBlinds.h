@@ -1,7 +1,7 @@
 #pragma once
 
-#include "wizards/ItemCosting.h"
 #include "wizards/WizardForBlinds.h"
+#include "wizards/model/ItemCosting.h"
 
 class QTabWidget;
 

@@ -1,8 +1,8 @@
 #include "wizards/WizardPelmet.h"
 
 #include "platform/ui/NSDataCombo.h"
-#include "wizards/ItemCosting.h"
 #include "wizards/WizardForBlinds.h"
+#include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "platform/files/ListFile.h"
 #include "platform/ui/NSDataCombo.h"
-#include "wizards/ItemCosting.h"
+#include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
 #include <QFormLayout>

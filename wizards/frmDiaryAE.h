@@ -1,6 +1,6 @@
 #pragma once
 
-#include "wizards/PricingGroupStore.h"
+#include "wizards/model/PricingGroupStore.h"
 
 #include <QDialog>
 #include <array>

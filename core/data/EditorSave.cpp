@@ -1,7 +1,7 @@
 #include "core/data/EditorSave.h"
 
-#include "core/data/EditorMessages.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDialog>

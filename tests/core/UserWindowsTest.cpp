@@ -1,11 +1,11 @@
 // The log-in window, the user list and the user editor, on the main database with the
 // main window started.
-#include "core/data/EditorMessages.h"
 #include "core/data/ModificationHistory.h"
 #include "core/frmLogin.h"
 #include "core/frmUserMaster.h"
 #include "core/frmUserRec.h"
 #include "core/frmUserRecAE.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeyedToolBar.h"

@@ -1,8 +1,8 @@
 // The customer and status stores on the main database, without any window: the round
 // trip of every column, numbering, the delete checks and how a failed save is told apart.
-#include "jobs/CustomerStore.h"
-#include "core/data/EditorMessages.h"
-#include "jobs/StatusStore.h"
+#include "jobs/model/CustomerStore.h"
+#include "core/model/EditorMessages.h"
+#include "jobs/model/StatusStore.h"
 #include "platform/db/DbError.h"
 #include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/CustomerTest.h"

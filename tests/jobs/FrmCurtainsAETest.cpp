@@ -1,7 +1,7 @@
 // The job editor: its record, status, view-only mode, marker file, customer and dates.
 #include "jobs/FrmCurtainsAE.h"
 #include "core/FrmDate.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtains.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/files/Ini.h"

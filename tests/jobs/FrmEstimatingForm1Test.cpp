@@ -1,7 +1,7 @@
 // The estimating pages window: loading, editing cells, the options menu, the toolbar, the
 // product pick, the letter and the job editor's buttons that open it.
 #include "jobs/FrmEstimatingForm1.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"

@@ -1,7 +1,6 @@
-// The job exchange file (.vel): its reader on its own, and the job editor's export and
-// import through it.
+// The job editor's export and import through the job exchange file (.vel).
 #include "jobs/FrmCurtainsAE.h"
-#include "jobs/JobExchangeFile.h"
+#include "jobs/model/JobExchangeFile.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/TextFile.h"
@@ -18,111 +17,6 @@
 #include <memory>
 
 namespace {
-
-TEST(JobExchangeRowsTest, ReadsTheCountedRowsWhole) {
-    const QString longRow = QString(300, QLatin1Char('x')) + QStringLiteral("|");
-    struct Case {
-        const char* name;
-        QStringList lines;
-        QStringList rows;
-        int skipped;
-        bool error;
-    };
-    const Case cases[] = {
-        {"rows",
-         {"[Estimate]", "Rowscount=2", "Row1=1.00|a|", "Row2=2.00|b 3/4|"},
-         {"1.00|a|", "2.00|b 3/4|"},
-         0,
-         false},
-        {"a line longer than a setting",
-         {"[estimate]", "ROWSCOUNT=1", "row1=" + longRow},
-         {longRow},
-         0,
-         false},
-        {"older names",
-         {"[Estimate]", "Rowscount=2", "String1=1|a|", "String2=2|b|"},
-         {"1|a|", "2|b|"},
-         0,
-         false},
-        {"none", {"[Estimate]", "Rowscount=0", "Row1=1|a|"}, {}, 0, false},
-        {"negative", {"[Estimate]", "Rowscount=-3"}, {}, 0, false},
-        {"cut short and missing", {"[Estimate]", "Rowscount=3", "Row1=1|a", "Row3=3|c|"}, {"3|c|"}, 2, false},
-        {"counted beyond the file",
-         {"[Estimate]", "Rowscount=99999999999", "Row1=1|a|"},
-         {"1|a|"},
-         INT_MAX,
-         false},
-        {"count not a number", {"[Estimate]", "Rowscount=abc", "Row1=1|a|"}, {}, 0, true},
-        {"no count", {"[Details]", "Rowscount=1", "[Estimate]", "Row1=1|a|"}, {}, 0, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const JobExchangeRows read = jobexchange::Rows(c.lines);
-        EXPECT_EQ(read.rows, c.rows);
-        EXPECT_EQ(read.skipped, c.skipped);
-        EXPECT_EQ(!read.error.isEmpty(), c.error) << read.error.toStdString();
-    }
-}
-
-TEST(JobExchangeRowsTest, WritesTheDetailsAndTheRowsAsRowN) {
-    const JobExchange job{"OR-00012", "Smith", "Ann", "0123\r\n456", "01-Apr-2026", {"1|a|", "2|b|"}};
-    EXPECT_EQ(
-        jobexchange::Lines(job),
-        (QStringList{"[Details]", "OrderID=OR-00012", "Address=Smith", "Contact=Ann", "Tele No=0123  456",
-                     "Fitting Date=01-Apr-2026", "[Estimate]", "Rowscount=2", "Row1=1|a|", "Row2=2|b|"}));
-}
-
-class JobExchangeFileTest : public test::ProgramFolderBaseTest {
-protected:
-    QByteArray bytes(const QString& file) const {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-};
-
-TEST_F(JobExchangeFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsBytes) {
-    const QString file = path(QStringLiteral("job.vel"));
-    const struct {
-        const char* name;
-        QString text;
-        bool utf8;
-    } cases[] = {{"code page", QStringLiteral(u"Caf\u00E9 \u20AC5 \u2013 Velvet"), false},
-                 {"beyond it",
-                  QStringLiteral(u"\u0141\u00F3d\u017A \u2013 \u0411\u0430\u0440\u0445\u0430\u0442"), true}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const JobExchange job{"OR-00001", c.text, "Ann", "0123", "01-Apr-2026", {"1.00|" + c.text + "|"}};
-        QString error;
-        ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.toStdString();
-        QByteArray expected;
-        for (const QString& line : jobexchange::Lines(job))
-            expected += line.toUtf8() + "\r\n";
-        if (!c.utf8) {
-            expected.clear();
-            for (const QString& line : jobexchange::Lines(job))
-                expected += rt::ToCp1252(line) + "\r\n";
-        } else {
-            expected.prepend("\xEF\xBB\xBF");
-        }
-        EXPECT_EQ(bytes(file), expected);
-        const JobExchangeRows back = jobexchange::Read(file);
-        EXPECT_EQ(back.rows, job.rows);
-        EXPECT_EQ(ReadINI("Details", "Address", file), c.text);
-    }
-}
-
-TEST_F(JobExchangeFileTest, ALongFileReadsEveryRow) {
-    JobExchange job{"OR-00001", "Smith", "", "", "", {}};
-    for (int i = 1; i <= 20000; ++i)
-        job.rows << QStringLiteral("%1.00|Item %1|||||").arg(i);
-    const QString file = path(QStringLiteral("long.vel"));
-    QString error;
-    ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.toStdString();
-    const JobExchangeRows back = jobexchange::Read(file);
-    EXPECT_TRUE(back.error.isEmpty());
-    EXPECT_EQ(back.skipped, 0);
-    EXPECT_EQ(back.rows, job.rows);
-}
 
 class JobExchangeTest : public test::JobEditorTest {
 protected:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "jobs/IJobItemSink.h"
+#include "jobs/model/IJobItemSink.h"
 #include "platform/ui/FormFactory.h"
 
 #include <QDialog>

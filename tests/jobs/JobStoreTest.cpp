@@ -1,4 +1,4 @@
-#include "jobs/JobStore.h"
+#include "jobs/model/JobStore.h"
 #include "platform/files/Ini.h"
 #include "tests/jobs/JobTest.h"
 

@@ -1,7 +1,7 @@
 // The job editor's summary grid and the estimating-page lines of its wizard items.
-#include "jobs/JobSummary.h"
+#include "jobs/model/JobSummary.h"
 #include "jobs/FrmCurtainsAE.h"
-#include "jobs/JobLines.h"
+#include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/jobs/JobTest.h"
 

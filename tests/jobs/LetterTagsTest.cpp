@@ -1,5 +1,5 @@
 // The letters' tag tables filled into small templates.
-#include "jobs/LetterTags.h"
+#include "jobs/model/LetterTags.h"
 #include "platform/rtf/RtfReader.h"
 #include "platform/rtf/RtfWriter.h"
 #include "platform/rtf/TagFiller.h"

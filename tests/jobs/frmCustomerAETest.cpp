@@ -1,5 +1,5 @@
 #include "jobs/frmCustomerAE.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/CustomerLists.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"

@@ -1,9 +1,9 @@
 // The job-status list and its editor on the main database, opened from the main window.
 #include "tests/jobs/JobsFixture.h"
 
-#include "core/data/EditorMessages.h"
 #include "core/data/frmSearch.h"
 #include "core/model/DatabaseFiles.h"
+#include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "jobs/JobsForms.h"
 #include "jobs/frmStatus.h"

@@ -2,8 +2,8 @@
 // edited, for a caller, add another), Cancel, the supplier picker and the store panel.
 #include "products/FrmProductsEA.h"
 #include "core/BusinessInfo.h"
-#include "core/data/EditorMessages.h"
 #include "core/data/ProductLineTarget.h"
+#include "core/model/EditorMessages.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"

@@ -1,6 +1,6 @@
 // The mass product changer: the columns each option writes, the apply over the ticked
 // rows of a page in one transaction, and the compile of the online-store file.
-#include "products/ProductChange.h"
+#include "products/model/ProductChange.h"
 #include "products/FrmProductChange.h"
 #include "tests/core/data/MainDatabaseTest.h"
 #include "tests/support/ErrorLogFile.h"

@@ -2,7 +2,7 @@
 // searches, the export and the cart file.
 #include "products/frmProduct.h"
 #include "core/data/AutoSearch.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/ListView.h"

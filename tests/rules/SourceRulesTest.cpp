@@ -11,6 +11,8 @@ namespace {
 // The folders above platform, lowest first. A folder may include those before it only
 // (the subsystems after jobs are peers of each other).
 constexpr const char* kIncludes = R"(^\s*#\s*include\s*")";
+// The model folders: core's and each subsystem's.
+constexpr const char* kModels = "^(core|jobs|wizards|sales|products|suppliers|schedule)/model/";
 constexpr const char* kAboveCore = "(jobs|reports|wizards|sales|products|suppliers|schedule|app)/";
 // Headers of Qt's widget and painting modules, and of the platform's windowing layers.
 constexpr const char* kWidgetHeaders =
@@ -31,10 +33,11 @@ const Rule kRules[] = {
      "platform/runtime/A.h: #include \"platform/db/Variant.h\""},
     {"^platform/(db|files|rtf)/", kIncludes + QStringLiteral("platform/(ui|print|shell)/"),
      "platform/files/A.cpp: #include \"platform/ui/Prompts.h\""},
-    // The model sits on the data, runtime and files layers alone and shows nothing.
-    {"^core/model/", kIncludes + QStringLiteral("(platform/(?!db/|runtime/|files/)|core/(?!model/))"),
+    // The models sit on the data, runtime and files layers and on each other alone, and
+    // show nothing.
+    {kModels, kIncludes + QStringLiteral("(platform/(?!db/|runtime/|files/)|(?!platform/)\\w+/(?!model/))"),
      "core/model/A.cpp: #include \"platform/ui/Prompts.h\""},
-    {"^core/model/", QString::fromLatin1(kWidgetHeaders), "core/model/A.h: #include <QWidget>"},
+    {kModels, QString::fromLatin1(kWidgetHeaders), "jobs/model/A.h: #include <QWidget>"},
     {"^core/data/", kIncludes + QStringLiteral("core/(?!data/|model/)"),
      "core/data/A.cpp: #include \"core/Main.h\""},
     {"^core/", kIncludes + QString::fromLatin1(kAboveCore), "core/A.cpp: #include \"jobs/frmCustomer.h\""},
@@ -52,9 +55,6 @@ const Rule kRules[] = {
      "wizards/A.cpp: #include \"sales/frmInvoice.h\""},
     {"^sales/", kIncludes + QStringLiteral("(wizards|products|suppliers|schedule|app)/"),
      "sales/A.cpp: #include \"wizards/FrmConvert.h\""},
-    // The costing arithmetic stays free of widgets, so it is tested as plain tables.
-    {"^wizards/(CurtainCosting|UnitConversions|ItemCosting)\\.", QString::fromLatin1(kWidgetHeaders),
-     "wizards/CurtainCosting.cpp: #include <QLineEdit>"},
     {"^schedule/", kIncludes + QStringLiteral("(jobs|wizards|sales|products|suppliers|app)/"),
      "schedule/A.cpp: #include \"sales/frmSalesman.h\""},
     {"^products/", kIncludes + QStringLiteral("(jobs|wizards|sales|suppliers|schedule|app)/"),
@@ -129,15 +129,21 @@ TEST(SourceRules, EveryTopFolderHasItsIncludeRule) {
     const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
     QStringList folders;
     for (const QString& rel : sourceFiles(root)) {
-        const QString top = rel.section(u'/', 0, 0);
-        if (rel.contains(u'/') && !folders.contains(top))
-            folders.append(top);
+        // Each top folder and each model folder below one.
+        for (const QString& folder : {rel.section(u'/', 0, 0), rel.section(u'/', 0, 1)})
+            if (rel.count(u'/') > folder.count(u'/') && !folders.contains(folder) &&
+                (!folder.contains(u'/') || folder.endsWith(QLatin1String("/model"))))
+                folders.append(folder);
     }
-    folders.append({QStringLiteral("core/data"), QStringLiteral("core/model")});
+    folders.append(QStringLiteral("core/data"));
     for (const QString& folder : folders) {
+        // A rule of the folder's own names folders only ("^x/" or "^(x|y)/model/").
         bool ruled = false;
-        for (const Rule& rule : kRules)
-            ruled = ruled || QString::fromLatin1(rule.files) == u'^' + folder + u'/';
+        for (const Rule& rule : kRules) {
+            const QString files = QString::fromLatin1(rule.files);
+            ruled = ruled || (files.startsWith(u'^') && files.endsWith(u'/') &&
+                              QRegularExpression(files + u'$').match(folder + u'/').hasMatch());
+        }
         EXPECT_TRUE(ruled) << folder.toStdString() << " has no include rule of its own";
     }
 }

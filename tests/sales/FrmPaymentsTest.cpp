@@ -1,7 +1,7 @@
 // The transaction list from the main window: verbs for administrators and others, the
 // on-screen total, paging, voiding, and editing through the transaction dialog.
 #include "sales/FrmPayments.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"

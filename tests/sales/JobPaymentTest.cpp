@@ -1,6 +1,6 @@
 // A payment taken on a job through the real transaction window: it shows in the job, in
 // the transaction list and in the customer's account history.
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/ICustomerAccount.h"
 #include "sales/FrmPayments.h"

@@ -3,11 +3,11 @@
 #include "tests/sales/SalesFixture.h"
 
 #include "jobs/frmCustomerAE.h"
-#include "sales/ReferenceLists.h"
 #include "sales/frmSelectBank.h"
 #include "sales/frmSelectBankAdd.h"
 #include "sales/frmSelectZipCode.h"
 #include "sales/frmSelectZipCodeAdd.h"
+#include "sales/model/ReferenceLists.h"
 
 #include <QLabel>
 #include <QLineEdit>

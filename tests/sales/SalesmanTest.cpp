@@ -3,11 +3,11 @@
 #include "tests/sales/SalesFixture.h"
 
 #include "core/CurrentUser.h"
-#include "core/data/EditorMessages.h"
-#include "sales/SalesmanStore.h"
+#include "core/model/EditorMessages.h"
 #include "sales/frmSalesman.h"
 #include "sales/frmSalesmanAE.h"
 #include "sales/frmSelectZipCode.h"
+#include "sales/model/SalesmanStore.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The sales document editor: numbering, kinds, saving, posting through the customer's
 // account, locking, the customer and the account check.
 #include "sales/frmInvoiceDB.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/runtime/VbFormat.h"

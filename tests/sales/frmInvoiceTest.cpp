@@ -1,7 +1,7 @@
 // The sales document list: its columns, View, and the rules of Void.
 #include "sales/frmInvoice.h"
 #include "core/Main.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "sales/frmInvoiceDB.h"
 #include "tests/sales/InvoiceTest.h"

@@ -1,7 +1,7 @@
 // The customer transaction dialog on the main database: its checks, what each opener's mode
 // writes (the account columns included), edits, cancelled entries and failed writes.
 #include "sales/frmPaymentsDB.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
 #include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/JobsFixture.h"

@@ -6,7 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/NSDataCombo.h"
-#include "schedule/ScheduleBook.h"
+#include "schedule/model/ScheduleBook.h"
 #include "tests/core/data/ProgramDatabases.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/ProgramFolderTest.h"

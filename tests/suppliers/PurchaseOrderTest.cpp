@@ -2,7 +2,7 @@
 // "Ordered"/"Received" stamps, the administrator's quantity and editing a stored order.
 #include "core/CurrentUser.h"
 #include "core/Main.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"

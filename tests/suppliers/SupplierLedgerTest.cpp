@@ -1,7 +1,7 @@
 // The supplier ledger: the entry window by mode, its numbers and failures, the account
 // history that opens it, and the report list of every supplier's transactions.
 #include "core/CurrentUser.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/ListView.h"
 #include "suppliers/FrmSuppliersPYDB.h"
 #include "suppliers/SupplierLists.h"

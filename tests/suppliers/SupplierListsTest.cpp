@@ -5,9 +5,9 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusBar.h"
 #include "suppliers/FrmSuppliersWB.h"
-#include "suppliers/SupplierStore.h"
 #include "suppliers/frmSupplier.h"
 #include "suppliers/frmSupplierAE.h"
+#include "suppliers/model/SupplierStore.h"
 #include "tests/suppliers/SuppliersFixture.h"
 
 #include <QAction>

@@ -1,10 +1,10 @@
 // The suppliers' and the supplier ledger's data without windows: codes, the delete rule,
 // the store-category file, transaction numbers and account totals.
-#include "suppliers/SupplierStore.h"
-#include "core/data/EditorMessages.h"
+#include "suppliers/model/SupplierStore.h"
 #include "core/data/SupplierLookup.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/NSDataCombo.h"
-#include "suppliers/SupplierLedgerStore.h"
+#include "suppliers/model/SupplierLedgerStore.h"
 #include "tests/suppliers/SuppliersFixture.h"
 
 #include <QDir>

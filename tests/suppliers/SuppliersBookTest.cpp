@@ -3,15 +3,15 @@
 #include "core/CurrentUser.h"
 #include "core/Main.h"
 #include "core/data/EditorControls.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
-#include "suppliers/BookStore.h"
 #include "suppliers/frmSuppliersBook.h"
 #include "suppliers/frmSuppliersBookAE.h"
+#include "suppliers/model/BookStore.h"
 #include "tests/suppliers/SuppliersFixture.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // price book on its own connection, the product pages, the book-code search, the trade
 // price and the online order.
 #include "core/FrmFilesBrowser.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "platform/files/Ini.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"

@@ -1,9 +1,9 @@
 // The supplier editor: codes, saving (with "add another"), its failures, the account
 // summary and the shell buttons.
 #include "suppliers/frmSupplierAE.h"
-#include "core/data/EditorMessages.h"
 #include "core/data/ListWindow.h"
 #include "core/data/modFunction.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/ListView.h"
 #include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"

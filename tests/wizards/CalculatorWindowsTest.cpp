@@ -3,11 +3,11 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/core/MainFixture.h"
-#include "wizards/CurtainCosting.h"
 #include "wizards/FrmConvert.h"
 #include "wizards/FrmGoblet.h"
 #include "wizards/ICurtainPleats.h"
 #include "wizards/WizardsForms.h"
+#include "wizards/model/CurtainCosting.h"
 
 #include <QComboBox>
 #include <QFocusEvent>

@@ -1,12 +1,12 @@
 // The curtain item's record, its summary with VAT, and the item numbers and rows every
 // wizard hands to the job.
-#include "core/data/EditorMessages.h"
-#include "jobs/IJobItemSink.h"
+#include "core/model/EditorMessages.h"
+#include "jobs/model/IJobItemSink.h"
 #include "tests/core/data/HeldWriteLock.h"
 #include "tests/jobs/JobTest.h"
-#include "wizards/CurtainRecord.h"
-#include "wizards/CurtainSummary.h"
-#include "wizards/WizardItems.h"
+#include "wizards/WizardItemNumber.h"
+#include "wizards/model/CurtainRecord.h"
+#include "wizards/model/CurtainSummary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The item wizards as windows: their starting boxes, prices worked out as the boxes change,
 // records read back, and items saved into a job, updated and reopened from it.
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/files/ListFile.h"
 #include "platform/ui/FlexGrid.h"
@@ -12,12 +12,12 @@
 #include "wizards/FrmTieBacksWizard.h"
 #include "wizards/WizardCushions.h"
 #include "wizards/WizardForBlinds.h"
-#include "wizards/WizardItems.h"
 #include "wizards/WizardLabour.h"
 #include "wizards/WizardNewBlinds.h"
 #include "wizards/WizardPelmet.h"
 #include "wizards/WizardTemp.h"
 #include "wizards/WizardsForms.h"
+#include "wizards/model/WizardItems.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -5,8 +5,8 @@
 #include "platform/files/ListFile.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/wizards/CurtainWizardTest.h"
-#include "wizards/CurtainRecord.h"
 #include "wizards/MainWizard.h"
+#include "wizards/model/CurtainRecord.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,8 +7,8 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/NSDataCombo.h"
 #include "tests/wizards/CurtainWizardTest.h"
-#include "wizards/CurtainFile.h"
 #include "wizards/MainWizard.h"
+#include "wizards/model/CurtainFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // its boxes, and a curtain priced, saved into a job and reopened.
 #include "wizards/MainWizard.h"
 #include "core/FrmPreferences.h"
-#include "core/data/EditorMessages.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/files/ListFile.h"
 #include "platform/runtime/AppPath.h"
@@ -11,8 +11,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "tests/core/data/HeldWriteLock.h"
 #include "tests/wizards/CurtainWizardTest.h"
-#include "wizards/CurtainRecord.h"
 #include "wizards/WizardsForms.h"
+#include "wizards/model/CurtainRecord.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,49 @@
+#include "core/model/RecordCommands.h"
+
+#include "core/model/modADO.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Quote.h"
+
+namespace {
+
+QString unbracketed(const QString& name) {
+    const QString t = name.trimmed();
+    return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) ? t.mid(1, t.size() - 2) : t;
+}
+
+} // namespace
+
+void DeleteRecord(const QString& table, const QString& keyField, const QString& keyText, int isNumeric,
+                  int keyNumber) {
+    const db::Variant key = isNumeric == -1 ? db::Variant(keyNumber) : db::Variant(keyText);
+    CN.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyField +
+                   QStringLiteral(" = ?"),
+               {key});
+}
+
+void UpdateField(db::Connection& connection, const QString& table, const QString& field, const QString& value,
+                 int isNumeric, const QString& condition) {
+    db::Variant v = isNumeric == -1 ? db::Variant(db::NumberLiteral(value).toDouble()) : db::Variant(value);
+    db::FieldType type = db::FieldType::Empty;
+    try {
+        type = connection.ColumnType(unbracketed(table), unbracketed(field));
+    } catch (const db::DbError&) {
+        // An unknown table or column: the statement itself reports it.
+    }
+    v = db::ConvertForColumn(v, type);
+    QString sql =
+        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + field + QStringLiteral(" = ? ");
+    if (!condition.isEmpty())
+        sql += QLatin1Char(' ') + condition;
+    connection.Execute(sql, {v});
+}
+
+void FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QString& fieldName) {
+    if (rs.RecordCount() == 0)
+        return;
+    rs.MoveFirst();
+    rs.Find(fieldName + QStringLiteral(" = ") +
+            (isNumeric == -1 ? db::NumberLiteral(value) : db::Quote(value)));
+    if (rs.IsEOF())
+        rs.MoveFirst();
+}

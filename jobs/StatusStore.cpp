@@ -1,5 +1,0 @@
-#include "jobs/StatusStore.h"
-
-DeleteVerdict StatusStore::CheckDelete(int, bool) {
-    return {};
-}

@@ -1,0 +1,87 @@
+#include "jobs/model/CustomerStore.h"
+
+#include "core/model/EditorMessages.h"
+#include "core/model/Values.h"
+
+#include <utility>
+
+namespace {
+
+// The plain text columns and the members that hold them.
+const std::pair<QString CustomerRecord::*, const char*> kTextColumns[] = {
+    {&CustomerRecord::title, "Title"},
+    {&CustomerRecord::name, "Name"},
+    {&CustomerRecord::houseNo, "HouseNo"},
+    {&CustomerRecord::address1, "Address1"},
+    {&CustomerRecord::address2, "Address2"},
+    {&CustomerRecord::address3, "Address3"},
+    {&CustomerRecord::postCode, "PostCode"},
+    {&CustomerRecord::contactPerson, "ContactPerson"},
+    {&CustomerRecord::contactNo, "ContactNo"},
+    {&CustomerRecord::email, "Email"},
+    {&CustomerRecord::faxNumber, "FaxNumber"},
+    {&CustomerRecord::mobileNumber, "MobileNumber"},
+    {&CustomerRecord::delHouseNo, "DelHouseNo"},
+    {&CustomerRecord::delAddress1, "DelAddress1"},
+    {&CustomerRecord::delAddress2, "DelAddress2"},
+    {&CustomerRecord::delAddress3, "DelAddress3"},
+    {&CustomerRecord::delPostCode, "DelPostCode"},
+    {&CustomerRecord::memo, "Memo"},
+    {&CustomerRecord::status, "Status"},
+};
+
+const std::pair<double CustomerRecord::*, const char*> kMoneyColumns[] = {
+    {&CustomerRecord::balance, "Balance"},
+    {&CustomerRecord::totalDebt, "TotalDebt"},
+    {&CustomerRecord::prevPaid, "PrevPaid"},
+};
+
+} // namespace
+
+const QString CustomerStore::kOwesMoney =
+    QStringLiteral("The selected Customers record cannot be remove or void\n"
+                   "because the customers account has an outstanding Balance.");
+
+std::optional<CustomerRecord> CustomerStore::Read() const {
+    if (!hasRow())
+        return std::nullopt;
+    CustomerRecord r;
+    r.pk = key();
+    r.customerID = text("CustomerID");
+    for (const auto& [member, column] : kTextColumns)
+        r.*member = text(column);
+    for (const auto& [member, column] : kMoneyColumns)
+        r.*member = MoneyValue(value(column));
+    if (!text("Discount").isEmpty())
+        r.discount = MoneyValue(value("Discount"));
+    r.vanFK = text("VanFK");
+    r.displayAddr = text("DisplayAddr");
+    return r;
+}
+
+SaveResult CustomerStore::Save(const CustomerRecord& record, bool isNew, int userPK) {
+    return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
+        if (isNew)
+            rs.Fields(QStringLiteral("CustomerID")) = record.customerID;
+        for (const auto& [member, column] : kTextColumns)
+            rs.Fields(QString::fromLatin1(column)) = record.*member;
+        for (const auto& [member, column] : kMoneyColumns)
+            rs.Fields(QString::fromLatin1(column)) = record.*member;
+        rs.Fields(QStringLiteral("Discount")) =
+            record.discount ? db::Variant(*record.discount) : db::Variant();
+    });
+}
+
+QString CustomerStore::CustomerID(int pk) {
+    return FormatCode(QString::number(pk), QStringLiteral("C"), QStringLiteral("00000"));
+}
+
+DeleteVerdict CustomerStore::CheckDelete(int pk, bool isAdmin) {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
+    if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
+        return {false, kOwesMoney, QString()};
+    if (!isAdmin)
+        return {false, msg::kAdminNeeded, msg::kAccessDenied};
+    return {};
+}

@@ -1,0 +1,120 @@
+#include "jobs/model/JobStore.h"
+
+#include "core/model/Values.h"
+#include "jobs/model/JobLines.h"
+#include "platform/db/DbError.h"
+#include "platform/files/Ini.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/VbFormat.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kMarkerSection = QStringLiteral("CheckList");
+const QString kMarkerKey = QStringLiteral("CheckList1");
+
+} // namespace
+
+const QString JobStore::kPosted = QStringLiteral("The selected estimate record cannot be delete because it "
+                                                 "has already been posted to a customers invoice.");
+
+std::optional<JobRecord> JobStore::Read() const {
+    if (!hasRow())
+        return std::nullopt;
+    JobRecord r;
+    r.pk = key();
+    r.orderID = text("OrderID");
+    r.created = text("Created");
+    // value() gives Null for a column that cannot be read, so each is skipped alone.
+    for (const JobColumn& c : kJobColumns) {
+        const db::Variant v = value(c.name);
+        if (!v.IsNull())
+            r.*c.member = v.Text();
+    }
+    for (const auto& [column, member] : kJobFlags) {
+        const db::Variant v = value(column);
+        if (!v.IsNull())
+            r.*member = v.ToBool();
+    }
+    return r;
+}
+
+SaveResult JobStore::WriteEstimatingPages(const QString& text, int userPK) {
+    if (!hasRow() || text == this->text("Memo3"))
+        return {};
+    return saveRow(false, key(), userPK,
+                   [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo3")) = text; });
+}
+
+SaveResult JobStore::MarkOrderedLine(int index, const QString& description, int userPK) {
+    QString lines = text("Memo1");
+    if (!hasRow() || !joblines::MarkOrdered(lines, index, description))
+        return {};
+    return saveRow(false, key(), userPK,
+                   [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo1")) = lines; });
+}
+
+SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
+    return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
+        if (isNew) {
+            rs.Fields(QStringLiteral("OrderID")) = record.orderID;
+            rs.Fields(QStringLiteral("Created")) = record.created;
+        }
+        for (const JobColumn& c : kJobColumns)
+            if (c.written)
+                rs.Fields(QString::fromLatin1(c.name)) = (record.*c.member).value_or(QString());
+        for (const auto& [column, member] : kJobFlags)
+            rs.Fields(QString::fromLatin1(column)) = (record.*member).value_or(false);
+    });
+}
+
+QString JobStore::OrderID(int pk) {
+    return FormatCode(QString::number(pk), QStringLiteral("OR-"), QStringLiteral("00000"));
+}
+
+DeleteVerdict JobStore::CheckDelete(int pk) {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT PK,Posted FROM tbl_AR_Curtains WHERE PK=?"), CN, {pk});
+    if (!rs.IsEOF()) {
+        const db::Variant posted = rs.Fields(QStringLiteral("Posted")).Value();
+        if (!posted.IsNull() && posted.Text() == QLatin1String("Y"))
+            return {false, kPosted, QString()};
+    }
+    return {};
+}
+
+QString JobStore::MarkerPath(const QString& orderID) {
+    // An order id is generated ("OR-00012"); anything that names another folder is refused.
+    if (orderID.isEmpty() || orderID.contains(QLatin1Char('/')) || orderID.contains(QLatin1Char('\\')) ||
+        orderID.startsWith(QLatin1Char('.')))
+        return QString();
+    return QDir(rt::AppPath()).filePath(QStringLiteral("inuse/") + orderID + QStringLiteral(".ini"));
+}
+
+void JobStore::WriteMarker(const QString& orderID, const QString& value) {
+    const QString path = MarkerPath(orderID);
+    if (path.isEmpty())
+        return;
+    QDir(rt::AppPath()).mkpath(QStringLiteral("inuse"));
+    WriteINI(kMarkerSection, kMarkerKey, value, path);
+}
+
+void JobStore::RemoveMarker(const QString& orderID) {
+    const QString path = MarkerPath(orderID);
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+QStringList JobStore::MarketingSources() {
+    QStringList sources;
+    for (int i = 1; i <= 12; ++i) {
+        const QString source = ReadINI(kMarkerSection, QStringLiteral("CheckList%1").arg(i),
+                                       QStringLiteral("marketinglist.ini"));
+        if (!source.isEmpty())
+            sources << source;
+    }
+    return sources;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/model/RecordStore.h"
+#include "jobs/model/JobRecord.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The jobs' data, without widgets: the job editor's row, the order numbers, the rule for
+// deleting a job and the job-open marker files.
+class JobStore : public RecordStore {
+public:
+    JobStore() : RecordStore(QStringLiteral("tbl_AR_Curtains")) {}
+
+    // The open job; nothing when there is no row. Each column is read on its own, so one
+    // that cannot be read is skipped and the others still arrive.
+    std::optional<JobRecord> Read() const;
+    // Writes every written text column (kJobColumns) and the flags; a new job also gets PK, OrderID and
+    // Created. The audit columns name `userPK`.
+    SaveResult Save(const JobRecord& record, bool isNew, int userPK);
+
+    // The estimating pages (Memo3) into the open row at once, outside the job's save;
+    // nothing for a job that has no row yet.
+    SaveResult WriteEstimatingPages(const QString& text, int userPK);
+    // Marks product line `index` (0-based; see joblines::MarkOrdered) of the stored
+    // product lines (Memo1) as ordered, at once and outside the job's save, so that the
+    // mark is kept with the order even when the job is not saved. Nothing for a job that
+    // has no row yet or does not hold the line.
+    SaveResult MarkOrderedLine(int index, const QString& description, int userPK);
+    // "OR-" and the key padded to five digits.
+    static QString OrderID(int pk);
+    // A job posted to an invoice (Posted "Y") cannot be deleted.
+    static DeleteVerdict CheckDelete(int pk);
+    static const QString kPosted;
+
+    // The job-open marker <program folder>/inuse/<order id>.ini, [CheckList] CheckList1:
+    // "1" while the job is open, "0" once saved; removed when a job is saved completed.
+    // The folder is made when missing; failures are ignored (nothing reads the files). An
+    // order id that would leave the folder is refused.
+    static QString MarkerPath(const QString& orderID);
+    static void WriteMarker(const QString& orderID, const QString& value);
+    static void RemoveMarker(const QString& orderID);
+
+    // The non-empty marketing sources, marketinglist.ini [CheckList] CheckList1..12.
+    static QStringList MarketingSources();
+};

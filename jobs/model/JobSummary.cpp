@@ -1,0 +1,76 @@
+#include "jobs/model/JobSummary.h"
+
+#include "core/model/Values.h"
+#include "jobs/model/JobLines.h"
+#include "platform/runtime/VbFormat.h"
+
+#include <optional>
+
+namespace jobsummary {
+
+namespace {
+
+// The price's number, or nothing when the text is no number ("1,200.00" is one).
+std::optional<double> priceValue(const QString& price) {
+    if (!rt::IsNumeric(price))
+        return std::nullopt;
+    return MoneyVal(price);
+}
+
+// What the estimating pages say of a curtain item: its own information, or a reminder
+// that there is none yet. Other items have no note.
+QString curtainNote(const GridItem& item) {
+    if (!item.itemNo.startsWith(QLatin1Char('C')))
+        return QString();
+    if (item.extra.isEmpty())
+        return QStringLiteral(" ******* NOTE: For more information about this estimate please update.");
+    return QStringLiteral("# Start Main Information - ") + item.extra;
+}
+
+} // namespace
+
+QList<SummaryRow> CompileRows(const QString& itemText, const QString& productText) {
+    QList<SummaryRow> rows;
+    for (const QStringList& f : joblines::Read(itemText, joblines::kItemFields))
+        rows.append({f[1], f[4], QStringLiteral("1"), f[0]});
+    int p = 0;
+    for (const QStringList& f : joblines::Read(productText, joblines::kProductFields))
+        rows.append({QLatin1Char('[') + f[4] + QStringLiteral("] - ") + f[0],
+                     QStringLiteral("Product %1").arg(++p), f[1], f[3]});
+    return rows;
+}
+
+QString NetPrice(const QString& price, double rate) {
+    const std::optional<double> value = priceValue(price);
+    if (!value)
+        return price;
+    return rt::Format(rate > 0 ? *value * 100 / (100 + rate) : *value, QStringLiteral("#,##0.00"));
+}
+
+QString PlainPrice(const QString& price) {
+    const std::optional<double> value = priceValue(price);
+    return value ? rt::Format(*value, QStringLiteral("0.00")) : price;
+}
+
+QList<QStringList> EstimatingLines(const QList<GridItem>& items, double rate) {
+    QList<QStringList> lines;
+    int k = 0;
+    for (const GridItem& item : items) {
+        k = k == 3 ? 1 : k + 1;
+        QStringList line = {k == 3 ? QStringLiteral("NP") : QString(),
+                            QStringLiteral("7"),
+                            item.itemNo + QLatin1Char(' ') + item.description + curtainNote(item),
+                            QStringLiteral("1.00"),
+                            QStringLiteral("0.00"),
+                            item.description,
+                            NetPrice(item.price, rate),
+                            item.tag};
+        for (int i = 0; i < 9; ++i)
+            line << QStringLiteral("0.00");
+        line << item.tag << QStringLiteral("1500");
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace jobsummary

@@ -1,0 +1,61 @@
+#include "jobs/model/LetterTags.h"
+
+#include <QLocale>
+
+namespace {
+
+// The business details every letter can show, in the order they are filled.
+LetterTags BusinessTags(const BusinessInfoRecord& b) {
+    return {
+        {QStringLiteral("#MyCompanyName#"), b.CompanyName},
+        {QStringLiteral("#MyCompanyaddress1#"), b.Address},
+        {QStringLiteral("#MyCompanyAddress2#"), b.Address1},
+        {QStringLiteral("#MyCompanyAddress3#"), b.Address2},
+        {QStringLiteral("#MyCompanyPostcode#"), b.PostCode},
+        {QStringLiteral("#MyCompanyTelephone#"), b.ContactInfo},
+        {QStringLiteral("#MyCompanyFax#"), b.FaxNo},
+        {QStringLiteral("#MyCompanyWebsite#"), b.WebAddress},
+        {QStringLiteral("#MyCompanyEmail#"), b.EmailAddress},
+        {QStringLiteral("#MyCompanyVatNumber#"), b.VatTaxNo},
+    };
+}
+
+} // namespace
+
+QString ShortDate(const QDate& date) {
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+LetterTags TemplateEditorTags(const QDate& today, const PickedCustomer& customer, const QString& staffName,
+                              const BusinessInfoRecord& business) {
+    LetterTags tags{
+        {QStringLiteral("#ToDaysDate#"), ShortDate(today)},
+        {QStringLiteral("#AccountNumber#"), customer.id},
+        {QStringLiteral("#FullName#"), customer.name},
+        {QStringLiteral("#FullAddress#"), customer.address},
+        {QStringLiteral("#CustomerTelephone#"), customer.telephone},
+        {QStringLiteral("#StaffName#"), staffName},
+    };
+    tags << BusinessTags(business);
+    tags << std::pair{QStringLiteral("#Vat#"), business.VatTaxRate};
+    return tags;
+}
+
+LetterTags JobLetterTags(const QDate& today, const JobLetterValues& job, const BusinessInfoRecord& business) {
+    LetterTags tags{
+        {QStringLiteral("#ToDaysDate#"), ShortDate(today)},
+        {QStringLiteral("#AccountNumber#"), job.customerID},
+        {QStringLiteral("#FullName#"), job.name},
+        {QStringLiteral("#Address#"), job.delHouseNo + QLatin1Char(' ') + job.delAddress1},
+        {QStringLiteral("#Address1#"), job.delAddress2},
+        {QStringLiteral("#Address2#"), job.delAddress3},
+        {QStringLiteral("#PostCode1#"), job.delPostCode},
+        {QStringLiteral("#FirstName#"), job.name},
+        {QStringLiteral("#StaffName#"), job.staffName},
+        {QStringLiteral("#Deposit#"), job.deposit},
+        {QStringLiteral("#Total#"), job.total},
+        {QStringLiteral("#EstRef#"), job.orderID},
+    };
+    tags << BusinessTags(business);
+    return tags;
+}

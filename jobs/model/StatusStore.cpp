@@ -1,0 +1,5 @@
+#include "jobs/model/StatusStore.h"
+
+DeleteVerdict StatusStore::CheckDelete(int, bool) {
+    return {};
+}

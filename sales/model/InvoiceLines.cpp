@@ -1,0 +1,112 @@
+#include "sales/model/InvoiceLines.h"
+
+#include "core/model/Values.h"
+#include "jobs/model/JobLines.h"
+#include "platform/runtime/VbFormat.h"
+#include "sales/model/PaymentStore.h"
+
+namespace invoice {
+
+namespace {
+
+const QString kFixed = QStringLiteral("0.00");
+
+// `first`, then "," + each of `rest` that is not empty.
+QString joinFilled(QString first, const QStringList& rest) {
+    for (const QString& part : rest)
+        if (!part.isEmpty())
+            first += QLatin1Char(',') + part;
+    return first;
+}
+
+} // namespace
+
+QString LineTotal(const QString& qty, const QString& price) {
+    return rt::Format(MoneyVal(qty) * MoneyVal(price), kFixed);
+}
+
+QString PriceText(const QString& price) {
+    return price.isEmpty() ? price : rt::Format(MoneyVal(price), kFixed);
+}
+
+QString WriteLines(const QList<InvoiceLine>& lines) {
+    QList<QStringList> rows;
+    for (const InvoiceLine& l : lines)
+        rows << QStringList{l.description, l.qty, l.price, l.total};
+    return joblines::Write(rows, 4);
+}
+
+QList<InvoiceLine> ReadLines(const QString& text) {
+    QList<InvoiceLine> lines;
+    qsizetype start = 0;
+    for (qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0;
+         start = end + 1, end = text.indexOf(QLatin1Char('\n'), start)) {
+        QString line = text.mid(start, end - start);
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        const QStringList f = line.split(QLatin1Char('|'));
+        lines.append({f.value(0), f.value(1), f.value(2), f.value(3)});
+    }
+    return lines;
+}
+
+int JobKeyOf(const QString& description) {
+    if (!description.startsWith(QLatin1String("PK")))
+        return 0;
+    QString digits;
+    for (const QChar c : description.left(description.indexOf(QLatin1Char('-'))))
+        if (c.isDigit())
+            digits += c;
+    return digits.left(9).toInt();
+}
+
+QString JobLineDescription(int key, const QString& orderID, const QString& name, const QString& cusID,
+                           const QString& description) {
+    return joinFilled(QStringLiteral("PK") + QString::number(key) + orderID, {name, cusID, description});
+}
+
+QString CatalogueLineDescription(const QString& supplier, const QString& nameCode, const QString& category) {
+    return joinFilled(supplier, {nameCode, category});
+}
+
+Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate) {
+    double sum = 0;
+    for (const InvoiceLine& l : lines)
+        sum += MoneyVal(l.total);
+    Totals t;
+    t.subTotal = FormatMoney(sum);
+    t.discountAmount = FormatMoney(sum * MoneyVal(rate) / 100);
+    t.total = FormatMoney(MoneyVal(t.subTotal) - MoneyVal(t.discountAmount));
+    return t;
+}
+
+VatSplit SplitVat(const QString& total, const QString& rate) {
+    const double t = MoneyVal(total);
+    double r = MoneyVal(rate);
+    if (r <= -100)
+        r = 0;
+    const double net = rt::RoundTo(t * 100 / (100 + r), 2);
+    return {FormatMoney(net), FormatMoney(t - net)};
+}
+
+QString InvoiceNumber(const QDate& date, int pk) {
+    return DatedNumber(QStringLiteral("INV"), date, pk);
+}
+
+QString FullAddress(const QString& address, const QString& address1, const QString& address2,
+                    const QString& postCode) {
+    return joinFilled(address, {address1, address2, postCode});
+}
+
+QStringList Kinds() {
+    return {QStringLiteral("INVOICE"), QStringLiteral("ESTIMATE"), QStringLiteral("QUOTE"),
+            QStringLiteral("PRO-FORMA"), QStringLiteral("OPEN")};
+}
+
+KindRules RulesFor(const QString& kind, const QString& posted) {
+    if (kind == QLatin1String("INVOICE") && posted == QLatin1String("N"))
+        return {true, false, QStringLiteral("Post INVOICE to customers account before printing")};
+    return {false, true, QStringLiteral("Print Document")};
+}
+
+} // namespace invoice

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/model/RecordStore.h"
+#include "sales/model/InvoiceLines.h"
+#include "sales/model/PaymentStore.h"
+
+#include <QDate>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+// One sales document (tbl_AR_Invoice). Amounts are kept as plain numbers ("1203.15"), the
+// rate as the number typed ("2.5"); Read gives them back as the editor shows them.
+struct InvoiceRecord {
+    int pk = 0;
+    QString invoiceNo; // written when the row is added, never changed
+    QDate date;        // likewise
+    QString status;
+    QString customersName;
+    QString contactName;
+    QString address;
+    QString address1;
+    QString address2;
+    QString postCode;
+    QString fullAddress;
+    QString customersID;
+    QString soldToPK;
+    QString orderNumber;
+    QString remarks; // CR LF line breaks
+    QString memo1;   // the lines (invoice::WriteLines)
+    QString subTotal;
+    QString discount;
+    QString discountAmount;
+    QString total;
+    QString posted = QStringLiteral("N");
+    QString printed = QStringLiteral("N");
+};
+
+// A customer as the document takes it over.
+struct InvoiceCustomer {
+    QString customerID;
+    QString name;
+    QString address;
+    QString address1;
+    QString address2;
+    QString postCode;
+    QString contactPerson;
+    QString discount; // a plain number
+};
+
+// The sales documents' data, without widgets: the document row, its number, and the marks
+// its job lines leave on the jobs (tbl_AR_Curtains.Posted "Y" while a saved document holds
+// a line of the job). Marks change only with a save of the document, in the same
+// transaction, so a document that is never saved leaves its jobs as they were.
+class InvoiceStore : public RecordStore {
+public:
+    InvoiceStore() : RecordStore(QStringLiteral("tbl_AR_Invoice")) {}
+
+    // The open document, amounts "#,##0.00" and the rate as a plain number; nothing when
+    // there is no row. Also takes the document's job lines as the jobs it holds.
+    std::optional<InvoiceRecord> Read();
+    // The jobs the stored document holds (none for a new one).
+    const QSet<int>& HeldJobs() const { return m_held; }
+
+    // Saves the document and marks the jobs of `heldJobs` it did not hold before "Y" and
+    // those it no longer holds "N". On failure nothing is written and the same save can be
+    // tried again.
+    SaveResult Save(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs);
+    // Posts the document: adds the account entry `entry` and saves the document (with its
+    // Posted "Y") and its job marks as Save does, all in one transaction. On failure none of
+    // it is written, so the document stays unposted and can be posted again.
+    SaveResult Post(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
+                    const PaymentRecord& entry);
+    // Voids the document with key `pk`: deletes its row and sets back the marks of the jobs
+    // its lines held, in one transaction. Database errors are thrown.
+    static void Void(int pk);
+
+    // Jobs of `heldJobs` not held by this document that are marked as on a document.
+    QList<int> TakenJobs(const QSet<int>& heldJobs) const;
+
+    // The jobs that `lines` were made from by the job picker: a line counts when it begins
+    // with "PK", the job's key and the job's order number of an existing job.
+    static QSet<int> PickedJobs(const QList<InvoiceLine>& lines);
+    // True when a document with this number exists (the number is bound).
+    static bool NumberExists(const QString& invoiceNo);
+    // The customer with key `pk`; nothing when there is none.
+    static std::optional<InvoiceCustomer> Customer(int pk);
+
+private:
+    // Save, with the account entry `entry` (when given) added first in the same transaction.
+    SaveResult store(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
+                     const PaymentRecord* entry);
+    // The job marks and the row of Save, inside the caller's transaction.
+    SaveResult write(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs);
+
+    QSet<int> m_held;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The planner's data, without widgets: the thirty half-hour slots of a day, the keys a
+// day and a slot are stored under, and the appointments of schedule.mdb (booked and
+// blocked slots). A day belongs to one whole staff ID and one ISO date, so that two staff
+// members never share a day book and one day never matches another. Every key is bound;
+// database errors are raised as db::DbError.
+namespace schedule {
+
+// "07:00", "07:30" ... "21:30".
+const QStringList& SlotTimes();
+
+// The staff ID of a staff combo entry "<ID> - <name>": everything before " - ".
+QString StaffId(const QString& staffEntry);
+// "yyyy-MM-dd <staff ID>".
+QString DayKey(const QDate& date, const QString& staffId);
+// The day key followed by the slot time.
+QString SlotKey(const QString& dayKey, const QString& slotTime);
+
+inline const QString kUnavailable = QStringLiteral("UNAVAILABLE");
+inline const QString kNoFileId = QStringLiteral("000000-000");
+
+// One row of `appointments` as the planner reads and writes it.
+struct Appointment {
+    QDate date;        // Ctrl#
+    QString address;   // Last Name
+    QString name;      // First Name
+    QString dayKey;    // MI
+    QString slotTime;  // Address
+    QString telephone; // Telephone
+    QString status;    // Weight: "Active" or "Completed"
+    QString reason;    // Curr_Employer
+    QString fileId;    // mnote
+    bool blocked() const { return name == kUnavailable; }
+};
+
+struct StaffMember {
+    QString id;
+    QString name;
+    QString telephone;
+    QString mobile;
+    QString entry() const { return id + QStringLiteral(" - ") + name; }
+};
+
+// The staff of staff.mdb, sorted by their combo entry.
+QList<StaffMember> LoadStaff(db::Connection& staff);
+
+// The day's appointments by slot time; a row whose time is no slot time is left out,
+// and of two rows for one slot the later one stands.
+QMap<QString, Appointment> DayAppointments(db::Connection& book, const QString& dayKey);
+
+// Whether a row is stored for the slot.
+bool SlotTaken(db::Connection& book, const QString& dayKey, const QString& slotTime);
+
+// Adds the row; false (nothing written) when the slot already holds one. The store's
+// unique slot key refuses a second row even when two bookings race.
+bool AddAppointment(db::Connection& book, const Appointment& appointment);
+// The row that blocks a slot.
+Appointment BlockedSlot(const QDate& date, const QString& dayKey, const QString& slotTime);
+// Removes every row of the slot; the number removed.
+int RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotTime);
+// Removes the slot's row only while it is the row that blocks it; the number removed (0
+// when the slot has been unblocked or booked meanwhile).
+int RemoveBlock(db::Connection& book, const QString& dayKey, const QString& slotTime);
+
+// Fills the planner's own copies from the main database: staff.mdb from the
+// salespersons, Customers.mdb from the customers. Each copy is replaced whole, in one
+// transaction.
+void RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Connection& customers);
+
+} // namespace schedule

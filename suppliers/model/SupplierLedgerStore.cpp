@@ -1,0 +1,65 @@
+#include "suppliers/model/SupplierLedgerStore.h"
+
+#include "core/model/Values.h"
+#include "platform/db/Recordset.h"
+
+#include <utility>
+
+namespace {
+
+using E = LedgerEntry;
+
+// The columns every save writes, and the members that hold them.
+const std::pair<QString E::*, const char*> kTextColumns[] = {
+    {&E::suppliersName, "SuppliersName"}, {&E::contactName, "ContactName"}, {&E::invoiceNo, "InvoiceNo"},
+    {&E::suppliersID, "SuppliersID"},     {&E::address, "Address"},         {&E::address1, "Address1"},
+    {&E::address2, "Address2"},           {&E::postCode, "PostCode"},       {&E::paidBy, "PaidBy"},
+    {&E::creditAmount, "CreditAmount"},   {&E::debtAmount, "DebtAmount"},   {&E::salesPerson, "SalesPerson"},
+};
+
+} // namespace
+
+std::optional<LedgerEntry> SupplierLedgerStore::Read() const {
+    if (!hasRow())
+        return std::nullopt;
+    LedgerEntry e;
+    e.pk = key();
+    e.transactionNo = text("TransactionNo");
+    if (const db::Variant d = value("Date"); !d.IsNull())
+        e.date = d.ToDate().date();
+    for (const auto& [member, column] : kTextColumns)
+        e.*member = text(column);
+    return e;
+}
+
+SaveResult SupplierLedgerStore::Save(const LedgerEntry& entry, bool isNew, int userPK) {
+    return saveRow(isNew, entry.pk, userPK, [&](db::Recordset& rs) {
+        if (isNew) {
+            rs.Fields(QStringLiteral("TransactionNo")) = entry.transactionNo;
+            rs.Fields(QStringLiteral("Date")) = QDateTime(entry.date, QTime(0, 0));
+        }
+        for (const auto& [member, column] : kTextColumns)
+            rs.Fields(QString::fromLatin1(column)) = entry.*member;
+        rs.Fields(QStringLiteral("FullAddress")) = QString(QLatin1String(""));
+    });
+}
+
+QString SupplierLedgerStore::TransactionNo(const QDate& day, int pk) {
+    return QStringLiteral("TRA") + day.toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('-') +
+           FormatCode(QString::number(pk), QString(), QStringLiteral("0"));
+}
+
+bool SupplierLedgerStore::TransactionExists(const QString& transactionNo) {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT PK FROM SuppliersPaymentAccounts WHERE TransactionNo = ?"), CN,
+            {transactionNo});
+    return !rs.IsEOF();
+}
+
+LedgerMode SupplierLedgerStore::ModeOf(const LedgerEntry& entry) {
+    return entry.creditAmount.isEmpty() ? LedgerMode::Invoice : LedgerMode::Payment;
+}
+
+LedgerTotals SupplierLedgerStore::SupplierTotals(const QString& suppliersID) {
+    return SumAccount(QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("SuppliersID"), suppliersID);
+}

@@ -1,0 +1,61 @@
+#include "products/model/CartExport.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/ProgramFolderBaseTest.h"
+
+#include <QFile>
+
+namespace {
+
+class CartExportTest : public test::ProgramFolderBaseTest {
+protected:
+    QByteArray file() {
+        QFile f(path("Product-list.txt"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+};
+
+const QString kHead = QStringLiteral(
+    "INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` , `quantity` , `description` , `image` , "
+    "`noImages` , `price` , `name` , `cat_id` , `popularity` , `sale_price` , `stock_level` , "
+    "`useStockLevel` , "
+    "`digital` , `digitalDir` , `prodWeight` , `taxType` , `showFeatured` , `giftcard` ) ");
+
+} // namespace
+
+TEST_F(CartExportTest, GoldenLineWithEscapedTextsAndAPlainPrice) {
+    EXPECT_EQ(CartInsertLine({"Acme", "Rose 12", "R1", "Print", "20.00"}, "3"),
+              kHead +
+                  "VALUES (NULL , 'R1', '1', 'Rose 12', '', '0', '20.00', 'Acme Rose 12 (Print)', '3', '0', "
+                  "'0', '0', '0', '0', '', '0.000', '1', '0', '0');");
+    const QString odd = CartInsertLine({"O'Neil", "Rose\\12", "R'1", "two\r\nlines", "1,234.50"}, "3");
+    EXPECT_TRUE(odd.contains("'R''1', '1', 'Rose\\\\12'")) << odd.toStdString();
+    EXPECT_TRUE(odd.contains("'1234.50', 'O''Neil Rose\\\\12 (two\\r\\nlines)'")) << odd.toStdString();
+
+    EXPECT_EQ(StoreSqlString(QString("a") + QChar(0) + "b" + QChar(0x1A)), "a\\0b\\Z");
+}
+
+TEST_F(CartExportTest, TheFileHasALinePerRowAndNeedsACategoryAboveZero) {
+    const QList<CartRow> rows = {{"Acme", "Rose 12", "R1", "Print", "20.00"},
+                                 {"Bé", "Lily", "R2", "", "1,000.00"}};
+    for (const char* category : {"0", "", "-2", "abc"}) {
+        EXPECT_EQ(WriteCartFile(rows, category), CartExportResult::NoCategory) << category;
+        EXPECT_EQ(file(), "<missing>");
+    }
+    ASSERT_EQ(WriteCartFile(rows, "4"), CartExportResult::Written);
+    const QList<QByteArray> lines = file().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].endsWith("'0');\r"));
+    EXPECT_TRUE(lines[1].contains("'1000.00', 'B\xC3\xA9 Lily ()', '4'"));
+    EXPECT_EQ(lines[2], "");
+
+    // A full disk keeps the file there was.
+    const QByteArray before = file();
+    QString error;
+    {
+        const test::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.active());
+        EXPECT_EQ(WriteCartFile(rows + rows, "5", &error), CartExportResult::Failed);
+    }
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(file(), before);
+}

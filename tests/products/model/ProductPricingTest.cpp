@@ -1,0 +1,78 @@
+#include "products/model/ProductPricing.h"
+
+#include <gtest/gtest.h>
+
+TEST(ProductPricing, PricesFollowFromTheSellingPriceAndTheTwoRates) {
+    struct Case {
+        const char* selling;
+        const char* online;
+        const char* supplier;
+        const char* rrp;
+        const char* onlinePrice;
+        const char* profit;
+        const char* suppliersPrice;
+    };
+    const Case cases[] = {
+        {"200.00", "15", "50", "200.00", "170.00", "100.00", "100.00"},
+        {"1,250.00", "10", "50", "1,250.00", "1,125.00", "625.00", "625.00"},
+        // The discount (3.7485) and the profit (8.7465) are rounded to cents before they are taken off.
+        {"24.99", "15", "35", "24.99", "21.24", "8.75", "16.24"},
+        {"0.00", "15", "50", "0.00", "0.00", "0.00", "0.00"},
+        {"99.99", "", "", "99.99", "99.99", "0.00", "99.99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.selling);
+        ProductPrices p{c.selling, c.online, c.supplier, {}, {}, {}, {}};
+        Cal(p);
+        EXPECT_EQ(p.rrp, c.rrp);
+        EXPECT_EQ(p.onlinePrice, c.onlinePrice);
+        EXPECT_EQ(p.profit, c.profit);
+        EXPECT_EQ(p.suppliersPrice, c.suppliersPrice);
+    }
+}
+
+TEST(ProductPricing, WithoutASellingPriceTheOnlineAndSupplierPricesKeepTheirOldValues) {
+    ProductPrices p{"", "15", "50", "5.00", "1234.5", "3.00", "7"};
+    Cal(p);
+    EXPECT_EQ(p.rrp, "");
+    EXPECT_EQ(p.onlinePrice, "1,234.50");
+    EXPECT_EQ(p.profit, "0.00");
+    EXPECT_EQ(p.suppliersPrice, "7.00");
+}
+
+TEST(ProductPricing, LeftBoxesNormaliseAndTheStockAmountUsesTheWholeNumber) {
+    EXPECT_EQ(NormaliseMoney("1250"), "1,250.00");
+    EXPECT_EQ(NormaliseMoney(""), "0.00");
+    EXPECT_EQ(NormaliseMoney("1,250.5"), "1,250.50");
+    EXPECT_EQ(StockAmount("3", NormaliseMoney("1250")), "3,750.00");
+    EXPECT_EQ(StockAmount("", "1,250.00"), "0.00");
+}
+
+TEST(ProductPricing, AvailabilityIsInStockOnlyWhenTheStockBoxIsLeftWithSome) {
+    struct Case {
+        bool stockBox;
+        const char* quantity;
+        const char* code;
+        const char* caption;
+    };
+    for (const Case c :
+         {Case{true, "3", "instock", "In Stock"}, Case{true, "0", "advance", "Advance Order"},
+          Case{true, "", "advance", "Advance Order"}, Case{false, "3", "advance", "Advance Order"}}) {
+        const Availability a = AvailabilityOnLeaving(c.stockBox, c.quantity);
+        EXPECT_EQ(a.code, c.code) << c.stockBox << c.quantity;
+        EXPECT_EQ(a.caption, c.caption) << c.stockBox << c.quantity;
+    }
+    EXPECT_EQ(AvailabilityCode("In Stock"), "instock");
+    EXPECT_EQ(AvailabilityCode("Out of Stock"), "outof");
+    EXPECT_EQ(AvailabilityCode("Advance Order"), "advance");
+    EXPECT_EQ(AvailabilityCode("Info Only"), "info");
+    EXPECT_EQ(AvailabilityCode("Sold"), "");
+}
+
+TEST(ProductPricing, HandBackLineAndRecordNumber) {
+    EXPECT_EQ(ProductLineDescription("Acme", "Rose 12", "FABRIC"), "Acme,Rose 12,FABRIC");
+    EXPECT_EQ(ProductLineDescription("", "Rose 12", ""), ",Rose 12,");
+    EXPECT_EQ(ProductRecordNumber(7, true), "0007");
+    EXPECT_EQ(ProductRecordNumber(7, false), "7");
+    EXPECT_EQ(ProductRecordNumber(12345, true), "12345");
+}

@@ -1,0 +1,165 @@
+// The sales document's lines and sums without a window: reading and writing the line text,
+// line totals, the discount, job keys, numbers and the kind rules.
+#include "sales/model/InvoiceLines.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+using invoice::ComputeTotals;
+using invoice::ReadLines;
+
+TEST(InvoiceLinesTest, ReadingTheLineTextTakesFourFieldsOfEachEndedLine) {
+    const struct {
+        const char* name;
+        const char* text;
+        QList<InvoiceLine> lines;
+        const char* subTotal;
+    } cases[] = {
+        {"two lines, one free",
+         "A|1|2.00|2.00|\r\nB|||0.00|\r\n",
+         {{"A", "1", "2.00", "2.00"}, {"B", "", "", "0.00"}},
+         "2.00"},
+        {"text after the last line end",
+         "A|1|2.00|2.00|\r\nB|1|5.00|5.00|",
+         {{"A", "1", "2.00", "2.00"}},
+         "2.00"},
+        {"fields after the fourth", "A|2|3.00|6.00|x|y|\r\n", {{"A", "2", "3.00", "6.00"}}, "6.00"},
+        {"a bare line feed ends a line too", "A|1|1.50|1.50|\n", {{"A", "1", "1.50", "1.50"}}, "1.50"},
+        {"a short line", "Note\r\n", {{"Note", "", "", ""}}, "0.00"},
+        {"thousands",
+         "Pole|1|1250.00|1250.00|\r\nHooks|-2|10.00|-20.00|\r\n",
+         {{"Pole", "1", "1250.00", "1250.00"}, {"Hooks", "-2", "10.00", "-20.00"}},
+         "1,230.00"},
+        {"nothing", "", {}, "0.00"},
+    };
+    for (const auto& c : cases) {
+        const QList<InvoiceLine> lines = ReadLines(QString::fromLatin1(c.text));
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_EQ(ComputeTotals(lines, QStringLiteral("0")).subTotal, c.subTotal) << c.name;
+    }
+}
+
+TEST(InvoiceLinesTest, WrittenLinesReadBack) {
+    const QList<InvoiceLine> lines = {{"PK12OR-00045,Smith", "1", "450.00", "450.00"},
+                                      {"Thank you", "", "", "0.00"}};
+    EXPECT_EQ(invoice::WriteLines(lines), "PK12OR-00045,Smith|1|450.00|450.00|\r\nThank you|||0.00|\r\n");
+    EXPECT_EQ(ReadLines(invoice::WriteLines(lines)), lines);
+}
+
+TEST(InvoiceLinesTest, EveryCellIsCleanedSoTheLineReadsBackInPlace) {
+    const struct {
+        const char *typed, *stored;
+    } characters[] = {{"2|", "2/"}, {"2~", "2-"}, {"2\r", "2 "}, {"2\n", "2 "}, {"2\t", "2 "}};
+    QString InvoiceLine::*const cells[] = {&InvoiceLine::description, &InvoiceLine::qty, &InvoiceLine::price,
+                                           &InvoiceLine::total};
+    for (const auto& c : characters) {
+        for (QString InvoiceLine::*const cell : cells) {
+            InvoiceLine line{"Track", "2", "10.00", "20.00"};
+            line.*cell = QString::fromLatin1(c.typed);
+            InvoiceLine expected = line;
+            expected.*cell = QString::fromLatin1(c.stored);
+            EXPECT_EQ(ReadLines(invoice::WriteLines({line, {"Next", "1", "1.00", "1.00"}})),
+                      (QList<InvoiceLine>{expected, {"Next", "1", "1.00", "1.00"}}))
+                << c.typed;
+        }
+    }
+}
+
+TEST(InvoiceLinesTest, LineTotalIsQuantityTimesPriceWithTwoDecimals) {
+    const struct {
+        const char *qty, *price, *total, *priceShown;
+    } cases[] = {
+        {"1,000", "2.50", "2500.00", "2.50"}, {"3", "12.5", "37.50", "12.50"},
+        {"1", "-10", "-10.00", "-10.00"},     {"", "", "0.00", ""},
+        {"abc", "4", "0.00", "4.00"},         {"3", "1.005", "3.02", "1.01"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(invoice::LineTotal(c.qty, c.price), c.total) << c.qty << " x " << c.price;
+        EXPECT_EQ(invoice::PriceText(c.price), c.priceShown) << c.price;
+    }
+}
+
+TEST(InvoiceLinesTest, TheDiscountIsTakenFromTheSubtotalRoundedToCents) {
+    const struct {
+        const char *lineTotal, *rate, *discount, *total;
+    } cases[] = {
+        {"1234.00", "2.5", "30.85", "1,203.15"}, {"1234.00", "0", "0.00", "1,234.00"},
+        {"100.00", "", "0.00", "100.00"},        {"99.99", "15", "15.00", "84.99"},
+        {"-20.00", "10", "-2.00", "-18.00"},
+    };
+    for (const auto& c : cases) {
+        const invoice::Totals t = ComputeTotals({{"Item", "1", c.lineTotal, c.lineTotal}}, c.rate);
+        EXPECT_EQ(t.discountAmount, c.discount) << c.lineTotal << " at " << c.rate;
+        EXPECT_EQ(t.total, c.total) << c.lineTotal << " at " << c.rate;
+    }
+}
+
+TEST(InvoiceLinesTest, OnlyADescriptionBeginningWithPKCarriesAJobKey) {
+    const struct {
+        const char* description;
+        int key;
+    } cases[] = {
+        {"PK12OR-00045,Smith", 12}, {"PKx-1", 0}, {"Plain-line", 0}, {"PK7", 7}, {"pk5OR-1", 0}, {"PK", 0},
+        {"Velvet PK3-1", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(invoice::JobKeyOf(QString::fromLatin1(c.description)), c.key) << c.description;
+}
+
+TEST(InvoiceLinesTest, LineDescriptionsLeaveOutEmptyParts) {
+    EXPECT_EQ(invoice::JobLineDescription(12, "OR-00045", "Smith", "C00003", "Lounge curtains"),
+              "PK12OR-00045,Smith,C00003,Lounge curtains");
+    EXPECT_EQ(invoice::JobLineDescription(12, "OR-00045", "", "C00003", ""), "PK12OR-00045,C00003");
+    EXPECT_EQ(invoice::CatalogueLineDescription("Acme", "Velvet V12", "Fabric"), "Acme,Velvet V12,Fabric");
+    EXPECT_EQ(invoice::CatalogueLineDescription("Acme", "", "Fabric"), "Acme,Fabric");
+    EXPECT_EQ(invoice::FullAddress("1 Mill Lane", "", "Leeds", "LS1 1AA"), "1 Mill Lane,Leeds,LS1 1AA");
+    EXPECT_EQ(invoice::FullAddress("", "", "", ""), "");
+}
+
+TEST(InvoiceLinesTest, TheNumberIsDatedAndKeyed) {
+    EXPECT_EQ(invoice::InvoiceNumber(QDate(2026, 3, 5), 41), "INV20260305-41");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^INV\\d{8}-\\d+$"))
+                    .match(invoice::InvoiceNumber(QDate::currentDate(), 7))
+                    .hasMatch());
+}
+
+TEST(InvoiceLinesTest, OnlyAnUnpostedInvoiceIsPostedAndItIsNotPrintedBefore) {
+    const QString before = QStringLiteral("Post INVOICE to customers account before printing");
+    const QString print = QStringLiteral("Print Document");
+    const struct {
+        const char *kind, *posted;
+        bool post, printing;
+        QString caption;
+    } cases[] = {
+        {"INVOICE", "N", true, false, before},  {"QUOTE", "N", false, true, print},
+        {"OPEN", "N", false, true, print},      {"ESTIMATE", "N", false, true, print},
+        {"PRO-FORMA", "N", false, true, print}, {"INVOICE", "Y", false, true, print},
+        {"QUOTE", "Y", false, true, print},     {"", "N", false, true, print},
+    };
+    for (const auto& c : cases) {
+        const invoice::KindRules rules = invoice::RulesFor(c.kind, c.posted);
+        EXPECT_EQ(rules.postEnabled, c.post) << c.kind << c.posted;
+        EXPECT_EQ(rules.printEnabled, c.printing) << c.kind << c.posted;
+        EXPECT_EQ(rules.printCaption, c.caption) << c.kind << c.posted;
+    }
+}
+
+TEST(InvoiceLinesTest, TheVatIsWorkedOutBackwardsFromATotalThatIncludesIt) {
+    const struct {
+        const char *total, *rate, *net, *vat;
+    } cases[] = {
+        {"117.50", "17.5", "100.00", "17.50"},    {"105.00", "5", "100.00", "5.00"},
+        {"250.00", "0", "250.00", "0.00"},        {"250.00", "", "250.00", "0.00"},
+        {"1,234.00", "20", "1,028.33", "205.67"}, {"1,203.15", "20", "1,002.63", "200.52"},
+        {"0.00", "20", "0.00", "0.00"},           {"-120.00", "20", "-100.00", "-20.00"},
+        {"100.00", "-100", "100.00", "0.00"},     {"100.00", "-250", "100.00", "0.00"},
+    };
+    for (const auto& c : cases) {
+        const invoice::VatSplit split = invoice::SplitVat(c.total, c.rate);
+        EXPECT_EQ(split.net, c.net) << c.total << " at " << c.rate;
+        EXPECT_EQ(split.vat, c.vat) << c.total << " at " << c.rate;
+    }
+}
+
+} // namespace

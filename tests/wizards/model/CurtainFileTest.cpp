@@ -1,0 +1,196 @@
+// Curtain files read and written without the wizard: the line forms, the checks that
+// refuse a file whole, and the costing sheet's text.
+#include "wizards/model/CurtainFile.h"
+#include "platform/runtime/TextFile.h"
+#include "tests/support/ProgramFolderBaseTest.h"
+#include "wizards/model/CostingSheet.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CurtainFileTest : public test::ProgramFolderBaseTest {
+protected:
+    // 40 valid lines: texts "t<line>", truths "False", ticks "0".
+    static QStringList validLines() {
+        QStringList lines;
+        for (int line = 1; line <= curtainfile::kLines; ++line) {
+            switch (curtainfile::KindOf(line)) {
+            case curtainfile::LineKind::Text:
+                lines << QStringLiteral("t%1").arg(line);
+                break;
+            case curtainfile::LineKind::Truth:
+                lines << QStringLiteral("False");
+                break;
+            case curtainfile::LineKind::Tick:
+                lines << QStringLiteral("0");
+                break;
+            }
+        }
+        return lines;
+    }
+};
+
+TEST_F(CurtainFileTest, LineKindsFollowTheControls) {
+    QList<int> truths, ticks;
+    for (int line = 1; line <= curtainfile::kLines; ++line) {
+        if (curtainfile::KindOf(line) == curtainfile::LineKind::Truth)
+            truths << line;
+        if (curtainfile::KindOf(line) == curtainfile::LineKind::Tick)
+            ticks << line;
+    }
+    EXPECT_EQ(truths, QList<int>({13, 14, 15, 20, 21}));
+    EXPECT_EQ(ticks, QList<int>({26, 27, 32, 33, 34, 35, 36}));
+}
+
+TEST_F(CurtainFileTest, ValuesAreReadInTheirFileForm) {
+    struct Case {
+        int line;
+        const char* text;
+        const char* value; // nullptr: the file is refused
+    };
+    const Case cases[] = {
+        {17, " Velvet ", "Velvet"},
+        {17, "", ""},
+        {13, "True", "True"},
+        {13, "true", "True"},
+        {13, "-1", "True"},
+        {13, "1", "True"},
+        {13, "FALSE", "False"},
+        {13, "0", "False"},
+        {14, "yes", nullptr},
+        {20, "", nullptr},
+        {26, "1", "1"},
+        {26, " 0 ", "0"},
+        {27, "2", "2"},
+        {32, "", nullptr},
+        {36, "x", nullptr},
+        {33, "1.6", "2"},
+        {34, "99999999", nullptr},
+    };
+    for (const Case& c : cases) {
+        QStringList lines = validLines();
+        lines[c.line - 1] = QString::fromLatin1(c.text);
+        QString error;
+        const QStringList values = curtainfile::Parse(lines, error);
+        SCOPED_TRACE(
+            QStringLiteral("line %1 \"%2\"").arg(c.line).arg(QString::fromLatin1(c.text)).toStdString());
+        if (!c.value) {
+            EXPECT_TRUE(values.isEmpty());
+            EXPECT_TRUE(error.startsWith(QStringLiteral("Line %1 ").arg(c.line))) << error.toStdString();
+            continue;
+        }
+        ASSERT_EQ(values.size(), curtainfile::kLines) << error.toStdString();
+        EXPECT_EQ(values[c.line - 1], QString::fromLatin1(c.value));
+    }
+}
+
+TEST_F(CurtainFileTest, AFileMustHoldFortyLines) {
+    for (int count : {0, 39, 40, 45}) {
+        QStringList lines = validLines();
+        while (lines.size() > count)
+            lines.removeLast();
+        while (lines.size() < count)
+            lines << QStringLiteral("extra");
+        QString error;
+        const QStringList values = curtainfile::Parse(lines, error);
+        EXPECT_EQ(values.size(), count >= 40 ? 40 : 0) << count;
+        if (count < 40) {
+            EXPECT_EQ(error,
+                      QStringLiteral("The curtain file ends at line %1; it needs 40 lines.").arg(count));
+        }
+    }
+}
+
+TEST_F(CurtainFileTest, WrittenFilesReadBackAndMissingOrBadFilesReportWhy) {
+    QStringList values = validLines();
+    values[16] = QStringLiteral("Velvet\r\nRed"); // a line break cannot reach the file
+    values[12] = QStringLiteral("True");
+    values[25] = QStringLiteral("1");
+    const QString file = path(QStringLiteral("curtain.vex"));
+    QString error;
+    ASSERT_TRUE(curtainfile::Write(file, values, error)) << error.toStdString();
+    QFile raw(file);
+    ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), 40);
+    EXPECT_TRUE(bytes.startsWith("t1\r\nt2\r\n"));
+    QStringList back;
+    ASSERT_TRUE(curtainfile::Read(file, back, error)) << error.toStdString();
+    values[16] = QStringLiteral("Velvet  Red");
+    EXPECT_EQ(back, values);
+
+    EXPECT_FALSE(curtainfile::Read(path(QStringLiteral("none.vex")), back, error));
+    EXPECT_TRUE(back.isEmpty());
+    EXPECT_FALSE(error.isEmpty());
+
+    // A folder that cannot be made (a file holds its name) is reported.
+    EXPECT_FALSE(curtainfile::Write(file + QStringLiteral("/c.vex"), values, error));
+    EXPECT_FALSE(error.isEmpty());
+}
+
+TEST_F(CurtainFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsBytes) {
+    const QString file = path(QStringLiteral("curtain.vex"));
+    const struct {
+        const char* name;
+        QString fabric;
+        QByteArray start; // the file's first bytes
+    } cases[] = {
+        {"code page", QStringLiteral(u"Caf\u00E9 \u2013 Velvet"), "Caf\xE9 \x96 Velvet\r\nt2\r\n"},
+        {"beyond it", QStringLiteral(u"\u0141\u00F3d\u017A \u2013 \u0411\u0430\u0440\u0445\u0430\u0442"),
+         "\xEF\xBB\xBF\xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xE2\x80\x93 \xD0\x91"},
+        // Windows-1252 text that would read as the UTF-8 mark goes as UTF-8.
+        {"mark-like", QStringLiteral(u"\u00EF\u00BB\u00BFx"), "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList values = validLines();
+        values[0] = c.fabric;
+        QString error;
+        ASSERT_TRUE(curtainfile::Write(file, values, error)) << error.toStdString();
+        QFile raw(file);
+        ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(raw.readAll().startsWith(c.start));
+        QStringList back;
+        ASSERT_TRUE(curtainfile::Read(file, back, error)) << error.toStdString();
+        EXPECT_EQ(back, values);
+    }
+}
+
+TEST_F(CurtainFileTest, TheCostingSheetWithAndWithoutPricesAndAJob) {
+    costingsheet::Inputs in;
+    in.job = {QStringLiteral("Ann Smith"), QStringLiteral("AC-7"), QStringLiteral("1 High St"),
+              QStringLiteral("E-12")};
+    in.date = QStringLiteral("15/03/2024");
+    in.itemNumber = QStringLiteral("C20240315-57");
+    in.room = QStringLiteral("1");
+    in.description = QStringLiteral("Lounge");
+    in.summary = QStringLiteral("Fabric 10.00\r\nLabour 80.00");
+    in.subTotal = QStringLiteral("90.00");
+    in.vatTotal = QStringLiteral("18.00");
+    in.total = QStringLiteral("108.00");
+    const QString tail = QStringLiteral("\r\n\r\nRoom Ref: 1\r\n\r\nRoom Description: Lounge\r\n\r\n"
+                                        "Fabric 10.00\r\nLabour 80.00\r\n\r\n");
+    const QString totals =
+        QStringLiteral("Summary ==================================================\r\n\r\n"
+                       "Sub Total ............. 90.00\r\nVat/Tax Total ........ 18.00\r\n"
+                       "Total Price ........... 108.00\r\n\r\n"
+                       "==========================================================\r\n\r\n");
+    EXPECT_EQ(costingsheet::Compose(in),
+              QStringLiteral("Customers Name: Ann Smith\r\n\r\nCustomers Ref Number: AC-7\r\n\r\n"
+                             "Customers Address: 1 High St\r\n\r\nDate: 15/03/2024\r\n"
+                             "Estimate Ref Number: E-12\r\nItem Number: C20240315-57") +
+                  tail + totals + QStringLiteral("Office Use"));
+    in.withPrices = false;
+    in.withJob = false;
+    EXPECT_EQ(costingsheet::Compose(in),
+              QStringLiteral("Customers Name: __________________________________________\r\n\r\n"
+                             "Customers Ref Number: ____________________________________________ \r\n\r\n"
+                             "Date: 15/03/2024") +
+                  tail + QStringLiteral("Office Use"));
+}
+
+} // namespace
