@@ -3,6 +3,7 @@
 #include "core/BusinessInfo.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
+#include "core/data/PickerSources.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -351,49 +352,8 @@ void FrmEstimatingForm1::setUpGrid() {
 }
 
 void FrmEstimatingForm1::setUpPickers() {
-    struct Picker {
-        ui::NSDataCombo* picker;
-        const char* fields;
-        const char* table;
-        const char* order;
-        const char* caption;
-        int dropHeight; // twips
-        QList<std::pair<const char*, int>> columns;
-    };
-    const Picker pickers[] = {
-        {nsdCustomer,
-         "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo,Discount, "
-         "Status, PK",
-         "tbl_AR_Customer",
-         "Name ASC",
-         "Customer Records",
-         4000,
-         {{"Customer ID", 1795},
-          {"Name", 2265},
-          {"Address", 2670},
-          {"Address1", 2190},
-          {"Address2", 2025},
-          {"Post Code", 1300},
-          {"Contact Person", 2175},
-          {"Telephone No", 2175},
-          {"Disc.%", 800}}},
-        {nsdProduct,
-         "SName, ProductNameCode, Category, SellingPrice, Profit, SuppliersPrice , SuppliersDiscountRate,  "
-         "PK",
-         "tbl_AR_Products",
-         "SName ASC",
-         "Product Records",
-         6000,
-         {{"Suppiler", 1594},
-          {"ProductNameCode", 3595},
-          {"Cateqory", 1094},
-          {"Selling Price RRP", 1501},
-          {"Profit", 1025},
-          {"Suppliers Price", 1100},
-          {"SuppliersDiscountRate", 1175}}},
-    };
-    for (const Picker& p : pickers)
-        ui::SetUpPicker(*p.picker, CN, p.columns, p.fields, p.table, p.order, p.caption, p.dropHeight);
+    nsdCustomer->SetUp(CN, pick::CustomerDiscounts());
+    nsdProduct->SetUp(CN, pick::ProductPrices());
 }
 
 // The two hidden lists; a list that cannot be read stays empty.
