@@ -12,15 +12,15 @@ class RichTextBox;
 
 // A text box laid over one cell of a grid to edit it in place. Open puts the box right
 // over the cell with the cell's text and the focus; it keeps over the cell while the grid
-// scrolls or its rows and columns are resized. Enter (Return or the keypad's) writes the
-// box's text into the cell, closes the box and raises Committed (an Enter with no box open
-// does nothing); Esc closes it, leaving
-// the cell as it was, gives the focus back to the grid and raises Cancelled. Every other
-// key, Ctrl with it, is the box's own (Ctrl+C, Ctrl+V). Close hides the box and writes
-// nothing: the owner calls it when the user leaves the cell some other way.
+// scrolls or its rows and columns are resized. Enter (Return or the keypad's, whatever
+// the modifiers) writes the box's text into the cell, closes the box and raises Committed;
+// with no box open it does nothing. Esc closes the box, leaving the cell as it was, gives
+// the focus back to the grid and raises Cancelled. Every other key stays the box's own, so
+// Ctrl+C and Ctrl+V work in it. Close hides the box and writes nothing: the owner calls it
+// when the user goes to another cell.
 //
 // The owner keeps the box (its own control, named as it likes) and its own handlers; the
-// box's textChanged is not touched.
+// box's textChanged is left to the owner.
 class GridCellEditor : public QObject {
     Q_OBJECT
 public:
