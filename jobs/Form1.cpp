@@ -2,8 +2,8 @@
 
 #include "core/BusinessInfo.h"
 #include "core/data/EditorControls.h"
+#include "core/data/PickerSources.h"
 #include "core/model/modADO.h"
-#include "jobs/CustomerPicker.h"
 #include "jobs/LetterToolBar.h"
 #include "jobs/model/LetterTags.h"
 #include "platform/files/ListFile.h"
@@ -128,7 +128,7 @@ void Form1::Form_Load() {
     RichTextBox1->LoadFile(start);
     Text2->setText(start);
     SetRichTextTarget(*RichTextBox1, kPrintMargin, kPrintMargin, true);
-    SetUpCustomerPicker(*nsdCustomer, CN);
+    nsdCustomer->SetUp(CN, pick::Customers());
 }
 
 // --- Customer -----------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListFillers.h"
+#include "core/data/PickerSources.h"
 #include "core/data/SearchDialog.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
@@ -597,53 +598,8 @@ bool FrmCurtainsAE::Form_Load() {
 }
 
 void FrmCurtainsAE::setUpPickers() {
-    struct Picker {
-        ui::NSDataCombo* picker;
-        const char* fields;
-        const char* table;
-        const char* order;
-        const char* caption;
-        QList<std::pair<const char*, int>> columns;
-    };
-    const Picker pickers[] = {
-        {nsdCustomer,
-         "CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, PostCode, ContactPerson, "
-         "ContactNo, "
-         "DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode, MobileNumber, PK",
-         "tbl_AR_Customer",
-         "Name ASC",
-         "Customer Records",
-         {{"Customer ID", 1795},
-          {"Title", 2265},
-          {"Name", 2265},
-          {"HouseNo", 2670},
-          {"Address1", 2670},
-          {"Address2", 2190},
-          {"Address3", 2025},
-          {"Post Code", 1300},
-          {"Contact Person", 2175},
-          {"Telephone No", 2175},
-          {"DelHouseNo", 2670},
-          {"DelAddress1", 2670},
-          {"DelAddress2", 2190},
-          {"DelAddress3", 2025},
-          {"DelPost Code", 1300},
-          {"Moblie No", 1300},
-          {"PK", 1300}}},
-        {nsdProduct,
-         "SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder ,  PK",
-         "tbl_AR_Products",
-         "SName ASC",
-         "Product Records",
-         {{"Suppiler", 1594},
-          {"ProductNameCode", 3595},
-          {"Cateqory", 1094},
-          {"SellingPrice", 1501},
-          {"In Stock", 1025},
-          {"On Order", 1100}}},
-    };
-    for (const Picker& p : pickers)
-        ui::SetUpPicker(*p.picker, CN, p.columns, p.fields, p.table, p.order, p.caption);
+    nsdCustomer->SetUp(CN, pick::CustomersWithKey());
+    nsdProduct->SetUp(CN, pick::Products());
 }
 
 void FrmCurtainsAE::Form_Activate() {

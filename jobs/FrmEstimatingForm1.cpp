@@ -3,6 +3,7 @@
 #include "core/BusinessInfo.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
+#include "core/data/PickerSources.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -20,6 +21,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/GridCellEditor.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ModalRunner.h"
@@ -189,7 +191,8 @@ void FrmEstimatingForm1::buildControls() {
     layout->addWidget(Views, 1);
     txtEditor = new ui::RichTextBox(MSHFlexGrid1->viewport());
     txtEditor->setObjectName(QStringLiteral("txtEditor"));
-    txtEditor->setVisible(false);
+    m_cellEditor = new ui::GridCellEditor(MSHFlexGrid1, txtEditor);
+    m_cellEditor->SetCellText(Sanitize);
 
     auto* sums = new QHBoxLayout;
     TxtDefaultProfitRate = box(this, QStringLiteral("TxtDefaultProfitRate"));
@@ -246,9 +249,10 @@ void FrmEstimatingForm1::buildControls() {
     connect(MSHFlexGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { mnuOptions->popup(MSHFlexGrid1->viewport()->mapToGlobal(at)); });
     MSHFlexGrid1->installEventFilter(this);
-    txtEditor->installEventFilter(this);
     TxtVatRate->installEventFilter(this);
     connect(txtEditor, &QTextEdit::textChanged, this, &FrmEstimatingForm1::txtEditor_Change);
+    connect(m_cellEditor, &ui::GridCellEditor::Committed, this, &FrmEstimatingForm1::txtEditor_Commit);
+    connect(m_cellEditor, &ui::GridCellEditor::Cancelled, this, &FrmEstimatingForm1::txtEditor_Cancel);
     connect(mnuStartNewPage, &QAction::triggered, this, &FrmEstimatingForm1::mnuStartNewPage_Click);
     connect(mnuClearNewPage, &QAction::triggered, this, &FrmEstimatingForm1::mnuClearNewPage_Click);
     connect(mnuClearPrice, &QAction::triggered, this, &FrmEstimatingForm1::mnuClearPrice_Click);
@@ -348,49 +352,8 @@ void FrmEstimatingForm1::setUpGrid() {
 }
 
 void FrmEstimatingForm1::setUpPickers() {
-    struct Picker {
-        ui::NSDataCombo* picker;
-        const char* fields;
-        const char* table;
-        const char* order;
-        const char* caption;
-        int dropHeight; // twips
-        QList<std::pair<const char*, int>> columns;
-    };
-    const Picker pickers[] = {
-        {nsdCustomer,
-         "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo,Discount, "
-         "Status, PK",
-         "tbl_AR_Customer",
-         "Name ASC",
-         "Customer Records",
-         4000,
-         {{"Customer ID", 1795},
-          {"Name", 2265},
-          {"Address", 2670},
-          {"Address1", 2190},
-          {"Address2", 2025},
-          {"Post Code", 1300},
-          {"Contact Person", 2175},
-          {"Telephone No", 2175},
-          {"Disc.%", 800}}},
-        {nsdProduct,
-         "SName, ProductNameCode, Category, SellingPrice, Profit, SuppliersPrice , SuppliersDiscountRate,  "
-         "PK",
-         "tbl_AR_Products",
-         "SName ASC",
-         "Product Records",
-         6000,
-         {{"Suppiler", 1594},
-          {"ProductNameCode", 3595},
-          {"Cateqory", 1094},
-          {"Selling Price RRP", 1501},
-          {"Profit", 1025},
-          {"Suppliers Price", 1100},
-          {"SuppliersDiscountRate", 1175}}},
-    };
-    for (const Picker& p : pickers)
-        ui::SetUpPicker(*p.picker, CN, p.columns, p.fields, p.table, p.order, p.caption, p.dropHeight);
+    nsdCustomer->SetUp(CN, pick::CustomerDiscounts());
+    nsdProduct->SetUp(CN, pick::ProductPrices());
 }
 
 // The two hidden lists; a list that cannot be read stays empty.
@@ -554,10 +517,7 @@ void FrmEstimatingForm1::splitAddress() {
 
 void FrmEstimatingForm1::MSHFlexGrid1_EnterCell(int row, int col) {
     nsdProduct->setVisible(col == kDescription);
-    if (m_editing) {
-        m_editing = false;
-        txtEditor->setVisible(false);
-    }
+    m_cellEditor->Close();
     if (row >= 1 && col >= MSHFlexGrid1->FixedCols())
         MSHFlexGrid1->SetCellBackColor(row, col, kCurrentCell);
     GetRowCol();
@@ -611,14 +571,9 @@ void FrmEstimatingForm1::openEditor() {
     if (m_heightBeforeEdit < kLowRow)
         MSHFlexGrid1->SetRowHeightTwips(row, kEditHeight);
     nsdProduct->setVisible(false);
-    m_editing = true;
-    const QSignalBlocker quiet(txtEditor);
-    txtEditor->SetText(MSHFlexGrid1->TextMatrix(row, col));
-    txtEditor->setGeometry(MSHFlexGrid1->visualRect(MSHFlexGrid1->model()->index(row, col)));
-    txtEditor->setVisible(true);
+    m_cellEditor->Open(row, col);
     if (col == kDescription)
         txtEditor->moveCursor(QTextCursor::End);
-    txtEditor->setFocus();
 }
 
 void FrmEstimatingForm1::txtEditor_Change() {
@@ -626,13 +581,8 @@ void FrmEstimatingForm1::txtEditor_Change() {
     UpdateTxtList();
 }
 
-void FrmEstimatingForm1::txtEditor_Commit() {
-    if (!m_editing)
-        return;
-    const int row = MSHFlexGrid1->currentRow();
-    const int col = MSHFlexGrid1->currentColumn();
-    const QString text = Sanitize(txtEditor->toPlainText());
-    MSHFlexGrid1->SetTextMatrix(row, col, text);
+// Enter has written the (sanitized) text into the cell.
+void FrmEstimatingForm1::txtEditor_Commit(int /*row*/, int col, const QString& text) {
     if (col == kDescription)
         CmdFont_Click();
     Cal();
@@ -647,18 +597,14 @@ void FrmEstimatingForm1::txtEditor_Commit() {
 }
 
 // Esc leaves the cell as it was, with the height its line had before editing.
-void FrmEstimatingForm1::cancelEdit() {
-    m_editing = false;
-    txtEditor->setVisible(false);
+void FrmEstimatingForm1::txtEditor_Cancel() {
     if (m_editRow >= 1 && m_editRow < MSHFlexGrid1->Rows())
         MSHFlexGrid1->SetRowHeightTwips(m_editRow, m_heightBeforeEdit);
     m_editRow = -1;
-    MSHFlexGrid1->setFocus();
 }
 
 void FrmEstimatingForm1::moveOn() {
-    m_editing = false;
-    txtEditor->setVisible(false);
+    m_cellEditor->Close();
     int row = MSHFlexGrid1->currentRow();
     int col = MSHFlexGrid1->currentColumn() + 1;
     if (col >= kColumns) {
@@ -674,16 +620,7 @@ void FrmEstimatingForm1::moveOn() {
 bool FrmEstimatingForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        // Enter only: Ctrl is the start of Ctrl+C and Ctrl+V in the editor.
-        if (watched == txtEditor && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
-            txtEditor_Commit();
-            return true;
-        }
-        if (watched == txtEditor && key->key() == Qt::Key_Escape) {
-            cancelEdit();
-            return true;
-        }
-        if (watched == MSHFlexGrid1 && !m_editing)
+        if (watched == MSHFlexGrid1 && !m_cellEditor->IsOpen())
             return MSHFlexGrid1_KeyPress(key->key(), key->text());
     }
     if (watched == TxtVatRate && event->type() == QEvent::FocusOut)

@@ -18,6 +18,7 @@ class QStackedWidget;
 namespace ui {
 class DataCombo;
 class FlexGrid;
+class GridCellEditor;
 class KeyedToolBar;
 class NSDataCombo;
 class RichTextBox;
@@ -110,7 +111,8 @@ public:
     // A key on the grid; true when the grid used it.
     bool MSHFlexGrid1_KeyPress(int key, const QString& text);
     void txtEditor_Change();
-    void txtEditor_Commit();
+    void txtEditor_Commit(int row, int col, const QString& text);
+    void txtEditor_Cancel();
     void mnuStartNewPage_Click();
     void mnuClearNewPage_Click();
     void mnuClearPrice_Click();
@@ -149,7 +151,6 @@ private:
     void splitAddress();
     void openEditor();
     void moveOn();
-    void cancelEdit();
     void paintCurrent(bool on);
     void gotoCell(int row, int col);
     void printEstimate(bool workSheet);
@@ -160,9 +161,9 @@ private:
     IJobItemSink* m_items = nullptr;
     int m_row = 1; // GetRowCol
     int m_col = 3;
+    ui::GridCellEditor* m_cellEditor = nullptr; // places and commits txtEditor
     int m_editRow = -1;
     int m_heightBeforeEdit = 0;
-    bool m_editing = false;
     bool m_workSheet = false;
     bool m_moving = false; // the window moves the current cell itself
     bool m_loaded = false;

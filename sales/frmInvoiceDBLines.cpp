@@ -3,6 +3,7 @@
 #include "sales/frmInvoiceDB.h"
 
 #include "core/data/EditorControls.h"
+#include "core/data/PickerSources.h"
 #include "core/data/modFunction.h"
 #include "core/model/modADO.h"
 #include "platform/ui/FlexGrid.h"
@@ -156,56 +157,9 @@ QWidget* frmInvoiceDB::linesPage() {
 }
 
 void frmInvoiceDB::setUpPickers() {
-    const std::pair<ui::NSDataCombo*, ui::NSDataCombo::Source> pickers[] = {
-        {nsdCustomer,
-         {{{"Customer ID", 1795},
-           {"Name", 2265},
-           {"Address", 2670},
-           {"Address1", 2190},
-           {"Address2", 2025},
-           {"Post Code", 1300},
-           {"Contact Person", 2175},
-           {"Telephone No", 2175},
-           {"Disc.%", 800},
-           {"Balance", 1800},
-           {"PK", 1000}},
-          "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo,Discount, "
-          "Balance, PK",
-          "tbl_AR_Customer",
-          "Name ASC",
-          "PK",
-          "Customer Records"}},
-        {NSDataCombo1,
-         {{{"OrderID", 1594},
-           {"Name", 2095},
-           {"CusID", 1594},
-           {"TotalPrice", 1501},
-           {"Description", 2795},
-           {"Status", 2025},
-           {"Posted", 1100},
-           {"PK", 1494}},
-          "OrderID, Name, CusID, TotalPrice, Description, Status , Posted , PK  ",
-          "tbl_AR_Curtains",
-          "CusID ASC",
-          "PK",
-          "Estimate/Order Records"}},
-        {nsdProduct,
-         {{{"Suppiler", 1594},
-           {"ProductNameCode", 3595},
-           {"Cateqory", 1094},
-           {"SellingPrice", 1501},
-           {"In Stock", 1025},
-           {"On Order", 1100}},
-          "SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder ,  PK",
-          "tbl_AR_Products",
-          "SName ASC",
-          "PK",
-          "Customer Records"}},
-    };
-    for (const auto& [picker, source] : pickers) {
-        picker->SetUp(CN, source);
-        picker->SetDropDownSize(7000, 4000);
-    }
+    nsdCustomer->SetUp(CN, pick::CustomerBalances());
+    NSDataCombo1->SetUp(CN, pick::EstimatesAndOrders());
+    nsdProduct->SetUp(CN, pick::InvoiceProducts());
 }
 
 // --- The line entry -------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "schedule/FrmDataEntry2.h"
 
+#include "core/data/PickerSources.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
@@ -106,34 +107,10 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
     mnote->setText(kNoFileId);
     nsdCustomer = new ui::NSDataCombo(this);
     nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
-    const std::pair<const char*, int> customerColumns[] = {
-        {"Customer ID", 1795}, {"Name", 2265},      {"Address", 2190}, {"Town", 2025},
-        {"County", 1300},      {"Post Code", 1300}, {"HomeT", 2175},   {"MobileT", 2175}};
-    for (const auto& [caption, width] : customerColumns)
-        nsdCustomer->AddColumn(QString::fromLatin1(caption), width);
-    nsdCustomer->SetFields(
-        QStringLiteral("CustomerID, Name, Address, Town, County, PostCode, HomeT, MobileT"));
-    nsdCustomer->SetTable(QStringLiteral("tbl_AR_Customer"));
-    nsdCustomer->SetSortOrder(QStringLiteral("Name ASC"));
-    nsdCustomer->SetKeyField(QStringLiteral("PK"));
-    nsdCustomer->SetTitle(QStringLiteral("Customer Records"));
+    nsdCustomer->SetUp(m_customers, pick::PlannerCustomers());
     NSDataCombo1 = new ui::NSDataCombo(this);
     NSDataCombo1->setObjectName(QStringLiteral("NSDataCombo1"));
-    const std::pair<const char*, int> jobColumns[] = {{"JobID", 1594}, {"Name", 2095},   {"Address", 2190},
-                                                      {"Town", 2025},  {"County", 1300}, {"PostCode", 1300},
-                                                      {"HomeT", 2175}, {"Mobile", 2175}, {"PK", 1494}};
-    for (const auto& [caption, width] : jobColumns)
-        NSDataCombo1->AddColumn(QString::fromLatin1(caption), width);
-    NSDataCombo1->SetFields(
-        QStringLiteral("JobID, Name, Address, Town, County, PostCode, HomeT, Mobile, PK"));
-    // The jobs as the picker's columns name them; a job keeps no telephone numbers of its own.
-    NSDataCombo1->SetTable(QStringLiteral(
-        "(SELECT OrderID AS JobID, Name, TRIM(COALESCE(HouseNo, '') || ' ' || COALESCE(Address1, '')) AS "
-        "Address, Address2 AS Town, Address3 AS County, PostCode, '' AS HomeT, '' AS Mobile, PK "
-        "FROM tbl_AR_Curtains)"));
-    NSDataCombo1->SetSortOrder(QStringLiteral("JobID ASC"));
-    NSDataCombo1->SetKeyField(QStringLiteral("PK"));
-    NSDataCombo1->SetTitle(QStringLiteral("Jobs Records"));
+    NSDataCombo1->SetUp(m_jobs, pick::PlannerJobs());
 
     auto* staffBar = new QHBoxLayout;
     staffBar->addWidget(new QLabel(QStringLiteral("Select Staff:"), this));

@@ -1,5 +1,6 @@
 #include "suppliers/frmStockOnOrder.h"
 
+#include "core/data/PickerSources.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
@@ -91,19 +92,7 @@ frmStockOnOrder::frmStockOnOrder(QWidget* parent) : ListWindow(purchaseOrderList
     TopArea()->addLayout(quick);
     TopArea()->addLayout(block);
 
-    nsdSupplier->SetConnection(CN);
-    nsdSupplier->SetFields(
-        QStringLiteral("SupplierID, Name, Address, Address1, Address2, PostCode, ContactPerson, "
-                       "ContactNo, FaxNumber, AccountRef,  PK"));
-    nsdSupplier->SetTable(QStringLiteral("tbl_AP_Supplier"));
-    nsdSupplier->SetSortOrder(QStringLiteral("Name ASC"));
-    nsdSupplier->SetKeyField(QStringLiteral("PK"));
-    const std::pair<const char*, int> columns[] = {
-        {"Supplier ID", 1795}, {"Name", 2265},       {"Address", 2670},        {"Address1", 2190},
-        {"Address2", 2025},    {"Post Code", 1300},  {"Contact Person", 2175}, {"Telephone No", 2175},
-        {"Fax No", 800},       {"Account Ref", 1800}};
-    for (const auto& [caption, width] : columns)
-        nsdSupplier->AddColumn(QString::fromLatin1(caption), width);
+    nsdSupplier->SetUp(CN, pick::SupplierContacts());
 
     connect(cmdSearch, &QPushButton::clicked, this, &frmStockOnOrder::cmdSearch_Click);
     connect(nsdSupplier, &ui::NSDataCombo::Chosen, this, &frmStockOnOrder::nsdSupplier_Chosen);

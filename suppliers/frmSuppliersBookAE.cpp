@@ -6,6 +6,7 @@
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/ModificationHistory.h"
+#include "core/data/PickerSources.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
 #include "core/model/EditorMessages.h"
@@ -103,20 +104,7 @@ frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
     txtEntry[Name]->setMinimumWidth(360);
 
-    nsdCustomer->SetConnection(CN);
-    nsdCustomer->SetFields(QStringLiteral(
-        "CustomerID, Title, Name, HouseNo, Address1, Address2, Address3, PostCode, ContactPerson, ContactNo, "
-        "DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode, MobileNumber, PK"));
-    nsdCustomer->SetTable(QStringLiteral("tbl_AR_Customer"));
-    nsdCustomer->SetSortOrder(QStringLiteral("Name ASC"));
-    nsdCustomer->SetKeyField(QStringLiteral("PK"));
-    nsdCustomer->SetTitle(QStringLiteral("Customer Records"));
-    const char* headings[] = {"Customer ID",    "Title",        "Name",         "HouseNo",
-                              "Address1",       "Address2",     "Address3",     "Post Code",
-                              "Contact Person", "Telephone No", "DelHouseNo",   "DelAddress1",
-                              "DelAddress2",    "DelAddress3",  "DelPost Code", "Moblie No"};
-    for (const char* heading : headings)
-        nsdCustomer->AddColumn(QString::fromLatin1(heading), 1200);
+    nsdCustomer->SetUp(CN, pick::CustomersEvenColumns());
 
     connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &frmSuppliersBookAE::nsdCustomer_Chosen);
     connect(DTPicker1, &QDateEdit::dateChanged, this, &frmSuppliersBookAE::DTPicker1_Change);

@@ -1,5 +1,6 @@
 #include "wizards/ItemWizardBase.h"
 
+#include "core/data/PickerSources.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/BoxWidth.h"
@@ -192,20 +193,7 @@ void ItemWizardBase::connectHandlers() {
 }
 
 void ItemWizardBase::setUpProductPicker() {
-    nsdProduct->ClearColumns();
-    const std::pair<const char*, int> columns[] = {{"Suppiler", 1594}, {"ProductNameCode", 3595},
-                                                   {"Cateqory", 1094}, {"SellingPrice", 1501},
-                                                   {"In Stock", 1025}, {"On Order", 1100}};
-    for (const auto& [caption, width] : columns)
-        nsdProduct->AddColumn(QString::fromLatin1(caption), width);
-    nsdProduct->SetConnection(CN);
-    nsdProduct->SetFields(
-        QStringLiteral("SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder ,  PK"));
-    nsdProduct->SetTable(QStringLiteral("tbl_AR_Products"));
-    nsdProduct->SetSortOrder(QStringLiteral("SName ASC"));
-    nsdProduct->SetKeyField(QStringLiteral("PK"));
-    nsdProduct->SetDropDownSize(7000, 4000);
-    nsdProduct->SetTitle(QStringLiteral("Product Records"));
+    nsdProduct->SetUp(CN, pick::Products());
 }
 
 void ItemWizardBase::setCaption(QWidget* box, const QString& caption) {

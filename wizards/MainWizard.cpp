@@ -1,5 +1,6 @@
 #include "wizards/MainWizard.h"
 #include "core/CurtainOptions.h"
+#include "core/data/PickerSources.h"
 
 #include "core/model/Session.h"
 #include "core/model/modADO.h"
@@ -1000,57 +1001,9 @@ QString productName(const ui::NSDataCombo& picker) {
 } // namespace
 
 void MainWizard::SetUpPickers() {
-    using Columns = std::initializer_list<std::pair<const char*, int>>;
-    struct Picker {
-        ui::NSDataCombo* picker;
-        Columns columns;
-        const char* fields;
-        const char* table;
-        const char* order;
-        const char* title;
-    };
-    const char* const products =
-        "SName, ProductNameCode, Category, SellingPrice, Width, PRepeat ,RepeatInfo,  PK";
-    const Picker pickers[] = {{nsdCustomer,
-                               {{"Reference", 1995},
-                                {"Description", 1165},
-                                {"Labour", 1070},
-                                {"Lining", 1070},
-                                {"InterLining", 1070},
-                                {"Tape", 1071},
-                                {"Fullness", 1071},
-                                {"Hems", 1071},
-                                {"Auto R/Up", 800}},
-                               "Reference, Description, Ext1,Ext2,Ext3,Ext4,Ext5,Ext6,Ext7",
-                               "tbl_AP_Database1",
-                               "Reference ASC",
-                               "Pricing Group Records."},
-                              {NSDataCombo1,
-                               {{"Suppiler", 1594},
-                                {"ProductNameCode", 3595},
-                                {"Cateqory", 1094},
-                                {"SellingPrice", 1501},
-                                {"Width", 1025},
-                                {"PRepeat", 1100},
-                                {"RepeatInfo", 2175}},
-                               products,
-                               "tbl_AR_Products",
-                               "SName ASC",
-                               "Product Records"},
-                              {nsdProduct,
-                               {{"Suppiler", 1594},
-                                {"ProductNameCode", 3595},
-                                {"Cateqory", 1094},
-                                {"SellingPrice", 1501},
-                                {"Width", 1025},
-                                {"PRepeat", 1100},
-                                {"RepeatInfo", 1100}},
-                               products,
-                               "tbl_AR_Products",
-                               "SName ASC",
-                               "Product Records"}};
-    for (const Picker& p : pickers)
-        ui::SetUpPicker(*p.picker, CN, p.columns, p.fields, p.table, p.order, p.title);
+    nsdCustomer->SetUp(CN, pick::PricingGroups());
+    NSDataCombo1->SetUp(CN, pick::TrimProducts());
+    nsdProduct->SetUp(CN, pick::FabricProducts());
 }
 
 void MainWizard::ApplyPricingGroup() {

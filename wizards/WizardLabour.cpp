@@ -1,5 +1,6 @@
 #include "wizards/WizardLabour.h"
 
+#include "core/data/PickerSources.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/NSDataCombo.h"
@@ -63,18 +64,7 @@ WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
     page->addLayout(form);
     page->addLayout(buttons);
 
-    nsdProduct->ClearColumns();
-    const std::pair<const char*, int> columns[] = {
-        {"SalesmanID", 1594}, {"Name", 1801}, {"ContactNo", 1500}, {"WageRatePH", 1501}};
-    for (const auto& [caption, width] : columns)
-        nsdProduct->AddColumn(QString::fromLatin1(caption), width);
-    nsdProduct->SetConnection(CN);
-    nsdProduct->SetFields(QStringLiteral("SalesmanID, Name, ContactNo, Memo1, PK"));
-    nsdProduct->SetTable(QStringLiteral("tbl_AR_Salesman"));
-    nsdProduct->SetSortOrder(QStringLiteral("Name ASC"));
-    nsdProduct->SetKeyField(QStringLiteral("PK"));
-    nsdProduct->SetDropDownSize(6000, 4000);
-    nsdProduct->SetTitle(QStringLiteral("Staff Records"));
+    nsdProduct->SetUp(CN, pick::Staff());
     for (int half = 0; half <= 200; ++half)
         Combo1->addItem(rt::Format(half / 2.0, QStringLiteral("0.0")));
     Combo1->setEditText(QStringLiteral("0.0"));

@@ -1,18 +1,17 @@
 #include "core/data/SupplierLookup.h"
 
+#include "core/data/PickerSources.h"
 #include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/NSDataCombo.h"
 
 namespace {
 
-const QString kFields =
-    QStringLiteral("SupplierID, Name, IntDiscount1, AccountRef, SuppliersDiscountRate, PK");
-
 QList<SupplierChoice> read(const QString& where, const QList<db::Variant>& params) {
     db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT %1 FROM tbl_AP_Supplier %2 ORDER BY Name ASC").arg(kFields, where), CN,
-            params);
+    rs.Open(QStringLiteral("SELECT %1 FROM tbl_AP_Supplier %2 ORDER BY Name ASC")
+                .arg(pick::Suppliers().fields, where),
+            CN, params);
     auto text = [&rs](const char* field) {
         const db::Variant v = rs.Fields(QString::fromLatin1(field)).Value();
         return v.IsNull() ? QString() : v.Text();
@@ -38,17 +37,5 @@ std::optional<SupplierChoice> FindSupplier(int pk) {
 }
 
 void SetUpSupplierPicker(ui::NSDataCombo& picker) {
-    picker.ClearColumns();
-    picker.AddColumn(QStringLiteral("Supplier ID"), 1200);
-    picker.AddColumn(QStringLiteral("Name"), 2600);
-    picker.AddColumn(QStringLiteral("Online Discount"), 1300);
-    picker.AddColumn(QStringLiteral("Account Ref"), 1500);
-    picker.AddColumn(QStringLiteral("Discount Rate"), 1300);
-    picker.AddColumn(QStringLiteral("PK"), 0);
-    picker.SetConnection(CN);
-    picker.SetFields(kFields);
-    picker.SetTable(QStringLiteral("tbl_AP_Supplier"));
-    picker.SetSortOrder(QStringLiteral("Name ASC"));
-    picker.SetKeyField(QStringLiteral("PK"));
-    picker.SetTitle(QStringLiteral("Suppliers Records"));
+    picker.SetUp(CN, pick::Suppliers());
 }

@@ -104,7 +104,7 @@ void NSDataCombo::SetTitle(const QString& title) {
     m_titleLabel->setVisible(!title.isEmpty());
 }
 
-void NSDataCombo::SetUp(const db::Connection& connection, const Source& source) {
+void NSDataCombo::SetUp(const db::Connection& connection, const PickerSource& source) {
     ClearColumns();
     for (const auto& [caption, width] : source.columns)
         AddColumn(caption, width);
@@ -114,6 +114,22 @@ void NSDataCombo::SetUp(const db::Connection& connection, const Source& source) 
     SetSortOrder(source.sortOrder);
     SetKeyField(source.keyField);
     SetTitle(source.title);
+    SetDropDownSize(source.dropWidth, source.dropHeight);
+}
+
+// The field list comes back as the picker reads it: names joined by ", ".
+PickerSource NSDataCombo::Description() const {
+    PickerSource out;
+    for (int i = 0; i < m_captions.size(); ++i)
+        out.columns.append({m_captions[i], m_widths[i]});
+    out.fields = m_fields.join(QStringLiteral(", "));
+    out.table = m_table;
+    out.sortOrder = m_sortOrder;
+    out.keyField = m_keyField;
+    out.title = m_title;
+    out.dropWidth = m_dropWidth;
+    out.dropHeight = m_dropHeight;
+    return out;
 }
 
 void NSDataCombo::SetDropDownSize(int widthTwips, int heightTwips) {
@@ -258,21 +274,6 @@ void NSDataCombo::applyColumns() {
         if (m_widths[i] > 0)
             m_list->setColumnWidth(i, TwipsToPixels(m_widths[i]));
     }
-}
-
-void SetUpPicker(NSDataCombo& picker, const db::Connection& connection,
-                 const QList<std::pair<const char*, int>>& columns, const char* fields, const char* table,
-                 const char* sortOrder, const char* title, int dropHeightTwips) {
-    NSDataCombo::Source source;
-    for (const auto& [caption, width] : columns)
-        source.columns.append({QString::fromLatin1(caption), width});
-    source.fields = QString::fromLatin1(fields);
-    source.table = QString::fromLatin1(table);
-    source.sortOrder = QString::fromLatin1(sortOrder);
-    source.keyField = QStringLiteral("PK");
-    source.title = QString::fromLatin1(title);
-    picker.SetUp(connection, source);
-    picker.SetDropDownSize(7000, dropHeightTwips);
 }
 
 } // namespace ui

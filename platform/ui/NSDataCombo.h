@@ -17,6 +17,22 @@ class QTreeWidget;
 
 namespace ui {
 
+// What a record picker lists: its columns (caption, width in twips; 0 hides one) in
+// field order, the statement's parts (field list, table, sort order, key field), the
+// list's title and the drop-down size in twips (0 for the picker's own).
+struct PickerSource {
+    QList<std::pair<QString, int>> columns;
+    QString fields;
+    QString table;
+    QString sortOrder;
+    QString keyField = QStringLiteral("PK");
+    QString title;
+    int dropWidth = 0;
+    int dropHeight = 0;
+
+    bool operator==(const PickerSource&) const = default;
+};
+
 // The record picker: a text box with a drop-down list of the rows of one table. The
 // owner sets it up once (columns with captions and widths in twips, connection, field
 // list, table, sort order, key field, title); the list then holds the rows whose
@@ -52,17 +68,10 @@ public:
     QString Title() const { return m_title; }
     void SetDropDownSize(int widthTwips, int heightTwips);
 
-    // The whole set-up at once: columns (caption, width in twips) in field order, then the
-    // statement's parts and the title.
-    struct Source {
-        QList<std::pair<QString, int>> columns;
-        QString fields;
-        QString table;
-        QString sortOrder;
-        QString keyField;
-        QString title;
-    };
-    void SetUp(const db::Connection& connection, const Source& source);
+    // The whole set-up at once, and read back.
+    using Source = PickerSource;
+    void SetUp(const db::Connection& connection, const PickerSource& source);
+    PickerSource Description() const;
 
     // The field whose value the box shows and the typed text searches.
     QString ShownField() const;
@@ -133,11 +142,5 @@ private:
     bool m_hold = false;
     bool m_settingText = false;
 };
-
-// A picker set up from a window's table of literal texts: the columns (caption, width in
-// twips) in field order, the statement's parts, the title; key "PK", 7000 twips wide.
-void SetUpPicker(NSDataCombo& picker, const db::Connection& connection,
-                 const QList<std::pair<const char*, int>>& columns, const char* fields, const char* table,
-                 const char* sortOrder, const char* title, int dropHeightTwips = 4000);
 
 } // namespace ui

@@ -8,6 +8,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "tests/products/ProductsFixture.h"
+#include "tests/support/PickerSetUp.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -41,6 +42,17 @@ struct LineTaker final : IProductLineTarget {
         taken = {description, price, quantity};
     }
 };
+
+TEST_F(ProductEditorTest, TheSupplierPickerListsWhatItAlwaysListed) {
+    const auto e = editor(0);
+    test::ExpectPickers(
+        {{"nsdSuppliers",
+          e->nsdSuppliers,
+          {"tbl_AP_Supplier / Name ASC / PK / Suppliers Records / 0x0",
+           "SupplierID, Name, IntDiscount1, AccountRef, SuppliersDiscountRate, PK",
+           "Supplier ID 1200, Name 2600, Online Discount 1300, Account Ref 1500, Discount Rate "
+           "1300, PK 0"}}});
+}
 
 TEST_F(ProductEditorTest, ANewProductIsNumberedAndSavedWithItsDefaultsAndStoreLine) {
     auto e = editor(0);

@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "sales/frmPaymentsDB.h"
 #include "tests/sales/InvoiceTest.h"
+#include "tests/support/PickerSetUp.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -75,6 +76,32 @@ protected:
     const std::vector<bool> kLocked = {false, true, true, false, true, true, false};
     const std::vector<bool> kOpen = {true, false, false, true, false, false, true};
 };
+
+TEST_F(InvoiceDBTest, ThePickersListWhatTheyAlwaysListed) {
+    const auto e = editor();
+    test::ExpectPickers({
+        {"nsdCustomer",
+         e->nsdCustomer,
+         {"tbl_AR_Customer / Name ASC / PK / Customer Records / 7000x4000",
+          "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo, Discount, "
+          "Balance, "
+          "PK",
+          "Customer ID 1795, Name 2265, Address 2670, Address1 2190, Address2 2025, Post Code 1300, "
+          "Contact Person 2175, Telephone No 2175, Disc.% 800, Balance 1800, PK 1000"}},
+        {"NSDataCombo1",
+         e->NSDataCombo1,
+         {"tbl_AR_Curtains / CusID ASC / PK / Estimate/Order Records / 7000x4000",
+          "OrderID, Name, CusID, TotalPrice, Description, Status, Posted, PK",
+          "OrderID 1594, Name 2095, CusID 1594, TotalPrice 1501, Description 2795, Status 2025, Posted 1100, "
+          "PK 1494"}},
+        {"nsdProduct",
+         e->nsdProduct,
+         {"tbl_AR_Products / SName ASC / PK / Customer Records / 7000x4000",
+          "SName, ProductNameCode, Category, SellingPrice, QtyInStock, QtyOnOrder, PK",
+          "Suppiler 1594, ProductNameCode 3595, Cateqory 1094, SellingPrice 1501, In Stock 1025, On Order "
+          "1100"}},
+    });
+}
 
 TEST_F(InvoiceDBTest, ANewDocumentIsNumberedAsItOpensAndACancelledOneLeavesAGap) {
     {

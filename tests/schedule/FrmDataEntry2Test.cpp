@@ -9,6 +9,7 @@
 #include "schedule/model/ScheduleBook.h"
 #include "tests/core/data/ProgramDatabases.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/PickerSetUp.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QAbstractItemView>
@@ -99,6 +100,27 @@ protected:
 };
 
 } // namespace
+
+TEST_F(PlannerTest, ThePickersListTheCustomersAndJobsAsTheyAlwaysDid) {
+    FrmDataEntry2 planner;
+    test::ExpectPickers({
+        {"nsdCustomer",
+         planner.nsdCustomer,
+         {"tbl_AR_Customer / Name ASC / PK / Customer Records / 0x0",
+          "CustomerID, Name, Address, Town, County, PostCode, HomeT, MobileT",
+          "Customer ID 1795, Name 2265, Address 2190, Town 2025, County 1300, Post Code 1300, HomeT 2175, "
+          "MobileT 2175"}},
+        {"NSDataCombo1",
+         planner.NSDataCombo1,
+         {"(SELECT OrderID AS JobID, Name, TRIM(COALESCE(HouseNo, '') || ' ' || COALESCE(Address1, '')) AS "
+          "Address, Address2 AS Town, Address3 AS County, PostCode, '' AS HomeT, '' AS Mobile, PK FROM "
+          "tbl_AR_Curtains) / JobID ASC / PK / Jobs Records / 0x0",
+          "JobID, Name, Address, Town, County, PostCode, HomeT, Mobile, PK",
+          "JobID 1594, Name 2095, Address 2190, Town 2025, County 1300, PostCode 1300, HomeT 2175, Mobile "
+          "2175, "
+          "PK 1494"}},
+    });
+}
 
 TEST_F(PlannerTest, WithoutStaffThePlannerRefusesToOpen) {
     db::Connection staff;
