@@ -5,9 +5,9 @@
 #include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
-#include "tests/core/data/QueryColumn.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
+#include "tests/support/QueryColumn.h"
 
 namespace test {
 

@@ -1,6 +1,6 @@
 // The product store on the main database, without a window.
 #include "products/ProductStore.h"
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include <QRegularExpression>
 

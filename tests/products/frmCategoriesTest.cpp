@@ -14,8 +14,8 @@
 #include "platform/ui/StatusBar.h"
 #include "products/ProductsForms.h"
 #include "products/frmCategoriesAE.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -74,18 +74,39 @@ const Rule kRules[] = {
      "core/data/A.cpp: sqlite3_exec(db, sql, 0, 0, 0);"},
 };
 
-// The program's sources: every .cpp and .h outside tests, bench and build folders.
-QStringList sourceFiles(const QString& root) {
+// Every .cpp and .h below `root`/`folder` (the whole tree when empty), as paths below `root`,
+// except those `skipped` matches.
+QStringList codeFiles(const QString& root, const QString& folder, const QRegularExpression& skipped) {
     QStringList files;
-    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+    QDirIterator it(folder.isEmpty() ? root : root + u'/' + folder,
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
-    const QRegularExpression skipped(QStringLiteral(R"(^(tests|bench|build[^/]*|\.[^/]*)/)"));
     while (it.hasNext()) {
         const QString rel = it.next().mid(root.size() + 1);
         if (!skipped.match(rel).hasMatch())
             files.append(rel);
     }
     return files;
+}
+
+// The program's sources: every .cpp and .h outside tests, bench and build folders.
+QStringList sourceFiles(const QString& root) {
+    return codeFiles(root, QString(),
+                     QRegularExpression(QStringLiteral(R"(^(tests|bench|build[^/]*|\.[^/]*)/)")));
+}
+
+// The line of a test file `rel` (below the source root) includes a header of another
+// folder of tests than its own and tests/support. A fixture that tests of several folders
+// build on lives in tests/support, so no folder of tests depends on another's.
+bool includesOtherTestFolder(const QString& rel, const QString& line) {
+    static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"tests/([^"]*)")re"));
+    const QRegularExpressionMatch m = include.match(line);
+    if (!m.hasMatch())
+        return false;
+    // The folder between "tests/" and the file name.
+    const auto folderOf = [](const QString& path) { return path.section(u'/', 1, -2); };
+    const QString folder = folderOf(QStringLiteral("tests/") + m.captured(1));
+    return folder != folderOf(rel) && folder != QLatin1String("support");
 }
 
 } // namespace
@@ -140,4 +161,47 @@ TEST(SourceRules, EveryTopFolderHasItsIncludeRule) {
             ruled = ruled || QString::fromLatin1(rule.files) == u'^' + folder + u'/';
         EXPECT_TRUE(ruled) << folder.toStdString() << " has no include rule of its own";
     }
+}
+
+TEST(SourceRules, TestIncludeRuleAllowsOwnFolderAndSupportOnly) {
+    struct Case {
+        const char* file;
+        const char* line;
+        bool other;
+    };
+    const Case cases[] = {
+        {"tests/jobs/A.cpp", "#include \"tests/jobs/B.h\"", false},
+        {"tests/jobs/A.cpp", "#include \"tests/support/B.h\"", false},
+        {"tests/core/data/A.cpp", "#  include \"tests/core/data/B.h\"", false},
+        {"tests/support/A.h", "#include \"tests/support/B.h\"", false},
+        {"tests/jobs/A.cpp", "#include \"jobs/FrmCurtainsAE.h\"", false},
+        {"tests/sales/A.cpp", "#include \"tests/jobs/B.h\"", true},
+        // A parent or a subfolder is another folder of tests, with a program of its own.
+        {"tests/core/data/A.cpp", "#include \"tests/core/B.h\"", true},
+        {"tests/core/A.cpp", "#include \"tests/core/data/B.h\"", true},
+        {"tests/support/A.h", "#include \"tests/jobs/B.h\"", true},
+        {"tests/jobs/A.cpp", "#include \"tests/B.h\"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.line);
+        EXPECT_EQ(includesOtherTestFolder(QString::fromLatin1(c.file), QString::fromLatin1(c.line)), c.other);
+    }
+}
+
+TEST(SourceRules, TestsIncludeTestHeadersOfTheirOwnFolderOrSupportOnly) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList files =
+        codeFiles(root, QStringLiteral("tests"), QRegularExpression(QStringLiteral("^tests/data/")));
+    ASSERT_TRUE(files.contains(QStringLiteral("tests/rules/SourceRulesTest.cpp")))
+        << "tests not found at " << root.toStdString();
+    QStringList offenders;
+    for (const QString& rel : files) {
+        QFile f(root + u'/' + rel);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (includesOtherTestFolder(rel, lines[i]))
+                offenders.append(QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(lines[i].trimmed()));
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }

@@ -7,8 +7,8 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/NSDataCombo.h"
 #include "schedule/ScheduleBook.h"
-#include "tests/core/data/ProgramDatabases.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QAbstractItemView>

@@ -2,8 +2,8 @@
 // wizard hands to the job.
 #include "core/data/EditorMessages.h"
 #include "jobs/IJobItemSink.h"
-#include "tests/core/data/HeldWriteLock.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobTest.h"
 #include "wizards/CurtainRecord.h"
 #include "wizards/CurtainSummary.h"
 #include "wizards/WizardItems.h"

@@ -2,7 +2,7 @@
 #include "tests/core/model/ModelDatabaseTest.h"
 #include "tests/support/FileSizeLimit.h"
 
-#include "tests/core/data/HeldWriteLock.h"
+#include "tests/support/HeldWriteLock.h"
 
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
