@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         MainFixture::SetUp();
         // Hashes as the program makes them are slow by design; their strength is not what
-        // these tests look at (PasswordHash tests check the program's own cost).
+        // these tests look at (PasswordHashProductionCost checks the program's own cost).
         SetPasswordHashCost(PasswordHashCost::Minimum);
         ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
         DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
