@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,18 +96,32 @@ QStringList sourceFiles(const QString& root) {
                      QRegularExpression(QStringLiteral(R"(^(tests|bench|build[^/]*|\.[^/]*)/)")));
 }
 
-// The line of a test file `rel` (below the source root) includes a header of another
-// folder of tests than its own and tests/support. A fixture that tests of several folders
-// build on lives in tests/support, so no folder of tests depends on another's.
-bool includesOtherTestFolder(const QString& rel, const QString& line) {
-    static const QRegularExpression include(QStringLiteral(R"re(^\s*#\s*include\s*"tests/([^"]*)")re"));
-    const QRegularExpressionMatch m = include.match(line);
-    if (!m.hasMatch())
-        return false;
-    // The folder between "tests/" and the file name.
-    const auto folderOf = [](const QString& path) { return path.section(u'/', 1, -2); };
-    const QString folder = folderOf(QStringLiteral("tests/") + m.captured(1));
-    return folder != folderOf(rel) && folder != QLatin1String("support");
+// The include lines a test file `rel` (below the source root) may not have: headers of
+// another folder of tests than its own and tests/support. A fixture that tests of several
+// folders build on lives in tests/support, so no folder of tests depends on another's.
+QRegularExpression otherTestFolderIncludes(const QString& rel) {
+    const QString own = QRegularExpression::escape(rel.section(u'/', 1, -2));
+    return QRegularExpression(kIncludes + QStringLiteral("tests/(?!(%1|support)/[^/\"]*\")").arg(own));
+}
+
+// "path:line: text" of every line of `files` that one of the patterns `bannedIn` gives for
+// its file matches (once a pattern).
+QStringList offendingLines(const QString& root, const QStringList& files,
+                           const std::function<QList<QRegularExpression>(const QString&)>& bannedIn) {
+    QStringList offenders;
+    for (const QString& rel : files) {
+        QFile f(root + u'/' + rel);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << rel.toStdString();
+            continue;
+        }
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (const QRegularExpression& banned : bannedIn(rel))
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (banned.match(lines[i]).hasMatch())
+                    offenders.append(QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(lines[i].trimmed()));
+    }
+    return offenders;
 }
 
 } // namespace
@@ -129,20 +144,13 @@ TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
     const QStringList files = sourceFiles(root);
     ASSERT_TRUE(files.contains(QStringLiteral("platform/runtime/AppPath.h")))
         << "source tree not found at " << root.toStdString();
-    QStringList offenders;
-    for (const QString& rel : files) {
-        QFile f(root + u'/' + rel);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-        for (const Rule& rule : kRules) {
-            if (!QRegularExpression(QString::fromLatin1(rule.files)).match(rel).hasMatch())
-                continue;
-            const QRegularExpression banned(rule.banned);
-            for (qsizetype i = 0; i < lines.size(); ++i)
-                if (banned.match(lines[i]).hasMatch())
-                    offenders.append(QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(lines[i].trimmed()));
-        }
-    }
+    const QStringList offenders = offendingLines(root, files, [](const QString& rel) {
+        QList<QRegularExpression> banned;
+        for (const Rule& rule : kRules)
+            if (QRegularExpression(QString::fromLatin1(rule.files)).match(rel).hasMatch())
+                banned.append(QRegularExpression(rule.banned));
+        return banned;
+    });
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
 
@@ -184,7 +192,9 @@ TEST(SourceRules, TestIncludeRuleAllowsOwnFolderAndSupportOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + ": " + c.line);
-        EXPECT_EQ(includesOtherTestFolder(QString::fromLatin1(c.file), QString::fromLatin1(c.line)), c.other);
+        const QRegularExpression banned = otherTestFolderIncludes(QString::fromLatin1(c.file));
+        ASSERT_TRUE(banned.isValid());
+        EXPECT_EQ(banned.match(QString::fromLatin1(c.line)).hasMatch(), c.other);
     }
 }
 
@@ -194,14 +204,8 @@ TEST(SourceRules, TestsIncludeTestHeadersOfTheirOwnFolderOrSupportOnly) {
         codeFiles(root, QStringLiteral("tests"), QRegularExpression(QStringLiteral("^tests/data/")));
     ASSERT_TRUE(files.contains(QStringLiteral("tests/rules/SourceRulesTest.cpp")))
         << "tests not found at " << root.toStdString();
-    QStringList offenders;
-    for (const QString& rel : files) {
-        QFile f(root + u'/' + rel);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-        for (qsizetype i = 0; i < lines.size(); ++i)
-            if (includesOtherTestFolder(rel, lines[i]))
-                offenders.append(QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(lines[i].trimmed()));
-    }
+    const QStringList offenders = offendingLines(root, files, [](const QString& rel) {
+        return QList<QRegularExpression>{otherTestFolderIncludes(rel)};
+    });
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
