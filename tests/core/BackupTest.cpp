@@ -2,7 +2,7 @@
 #include "core/BackupRestoreFunc.h"
 #include "core/VeltoraBackUp.h"
 #include "core/frmBackupDba.h"
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "core/BusinessInfo.h"
 #include "core/MainData.h"
 #include "core/frmBusinessInfo.h"
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include <QLineEdit>
 #include <QPushButton>

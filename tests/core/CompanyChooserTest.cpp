@@ -12,7 +12,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/VbInput.h"
-#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QAction>

@@ -9,8 +9,8 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormRegistry.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The picture picker and viewer.
-#include "tests/core/MainFixture.h"
-#include "tests/platform/ui/Keyboard.h"
+#include "tests/support/Keyboard.h"
+#include "tests/support/MainFixture.h"
 
 #include "core/FormPic.h"
 #include "core/PickerTargets.h"

@@ -1,7 +1,7 @@
 // The date picker, on its own and as the job editor will open it: by name through the main
 // window, handing over its date boxes.
-#include "tests/core/MainFixture.h"
-#include "tests/platform/ui/Keyboard.h"
+#include "tests/support/Keyboard.h"
+#include "tests/support/MainFixture.h"
 
 #include "core/FrmDate.h"
 #include "core/PickerTargets.h"

@@ -1,7 +1,7 @@
 // The main window's database steps against a real main database.
 #include "core/BusinessInfo.h"
 #include "core/MainData.h"
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 using MainDataDefaultTest = test::MainDatabaseTest;
 

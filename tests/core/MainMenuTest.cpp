@@ -1,5 +1,5 @@
 // The main window's menus, function keys, and the windows and pages they open.
-#include "tests/core/MainFixture.h"
+#include "tests/support/MainFixture.h"
 
 #include "platform/runtime/AppInfo.h"
 #include "platform/ui/FormRegistry.h"

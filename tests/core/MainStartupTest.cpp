@@ -1,5 +1,5 @@
 // The main window's load sequence, window settings, first run, exit and log-out.
-#include "tests/core/MainFixture.h"
+#include "tests/support/MainFixture.h"
 
 #include "core/frmShortcuts.h"
 #include "platform/runtime/AppInfo.h"

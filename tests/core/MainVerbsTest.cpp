@@ -1,6 +1,6 @@
 // The verb toolbar and "&Action" menu, the "Opened Forms" list, child activation and
 // the advisory page.
-#include "tests/core/MainFixture.h"
+#include "tests/support/MainFixture.h"
 
 #include "core/frmShortcuts.h"
 #include "platform/runtime/AppPath.h"

@@ -1,5 +1,5 @@
 // The shortcut window, the splash and the about box.
-#include "tests/core/MainFixture.h"
+#include "tests/support/MainFixture.h"
 
 #include "core/frmAbout.h"
 #include "core/frmShortcuts.h"

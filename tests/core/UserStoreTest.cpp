@@ -7,7 +7,15 @@ namespace {
 
 using test::UsersFixture;
 
-TEST(PasswordHash, VerifiesExactlyAndNeverStoresThePassword) {
+// Hashes of the cheap cost: a stored hash carries its own cost, so they verify as the
+// program's own do, without their wait.
+class PasswordHash : public ::testing::Test {
+protected:
+    void SetUp() override { SetPasswordHashCost(PasswordHashCost::Minimum); }
+    void TearDown() override { SetPasswordHashCost(PasswordHashCost::Interactive); }
+};
+
+TEST_F(PasswordHash, VerifiesExactlyAndNeverStoresThePassword) {
     const QByteArray a = HashPassword(QStringLiteral("Pleat-42"));
     const QByteArray b = HashPassword(QStringLiteral("Pleat-42"));
     ASSERT_FALSE(a.isEmpty());
@@ -20,9 +28,15 @@ TEST(PasswordHash, VerifiesExactlyAndNeverStoresThePassword) {
     EXPECT_FALSE(VerifyPassword(QByteArray(), QString()));
     EXPECT_FALSE(VerifyPassword(a.left(a.size() - 3), QStringLiteral("Pleat-42")));
     EXPECT_FALSE(VerifyPassword(QByteArray(300, 'x'), QStringLiteral("Pleat-42")));
-    // The program's own hashes are Argon2id at libsodium's interactive cost.
-    EXPECT_TRUE(a.startsWith("$argon2id$"));
-    EXPECT_TRUE(a.contains("m=65536"));
+}
+
+// The one test that hashes at the program's own cost, slow by design: every other test of
+// passwords lowers it.
+TEST(PasswordHashProductionCost, IsArgon2idAtLibsodiumsInteractiveCost) {
+    const QByteArray stored = HashPassword(QStringLiteral("Pleat-42"));
+    EXPECT_TRUE(stored.startsWith("$argon2id$"));
+    EXPECT_TRUE(stored.contains("m=65536"));
+    EXPECT_TRUE(VerifyPassword(stored, QStringLiteral("Pleat-42")));
 }
 
 TEST_F(UsersFixture, LogInCheckTable) {

@@ -5,9 +5,9 @@
 #include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
-#include "tests/core/data/QueryColumn.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
+#include "tests/support/QueryColumn.h"
 
 namespace test {
 
@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         MainFixture::SetUp();
         // Hashes as the program makes them are slow by design; their strength is not what
-        // these tests look at (PasswordHash tests check the program's own cost).
+        // these tests look at (PasswordHashProductionCost checks the program's own cost).
         SetPasswordHashCost(PasswordHashCost::Minimum);
         ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
         DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));

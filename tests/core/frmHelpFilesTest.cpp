@@ -1,5 +1,5 @@
 // The help window.
-#include "tests/core/MainFixture.h"
+#include "tests/support/MainFixture.h"
 
 #include "core/frmHelpFiles.h"
 #include "core/frmSplash.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusBar.h"
-#include "tests/jobs/CustomerTest.h"
+#include "tests/support/CustomerTest.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "core/model/EditorMessages.h"
 #include "jobs/model/StatusStore.h"
 #include "platform/db/DbError.h"
-#include "tests/core/data/HeldWriteLock.h"
-#include "tests/jobs/CustomerTest.h"
+#include "tests/support/CustomerTest.h"
+#include "tests/support/HeldWriteLock.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
 #include "reports/frmPreview.h"
-#include "tests/core/data/ProgramDatabases.h"
-#include "tests/core/data/QueryColumn.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ProgramDatabases.h"
+#include "tests/support/QueryColumn.h"
+#include "tests/support/ReportTest.h"
 
 #include <QFileInfo>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/jobs/JobLinesFakes.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

@@ -2,8 +2,8 @@
 // locks, the progress bar, errors while drawing, and a real invoice on the PDF printer.
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/jobs/JobTest.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/JobTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>

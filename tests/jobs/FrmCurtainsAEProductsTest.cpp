@@ -8,7 +8,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "tests/jobs/JobLinesFakes.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>

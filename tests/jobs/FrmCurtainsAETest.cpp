@@ -11,9 +11,9 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/NSDataCombo.h"
-#include "tests/core/data/HeldWriteLock.h"
-#include "tests/jobs/JobTest.h"
-#include "tests/platform/ui/Keyboard.h"
+#include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobTest.h"
+#include "tests/support/Keyboard.h"
 
 #include <QCheckBox>
 #include <QComboBox>

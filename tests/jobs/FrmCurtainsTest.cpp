@@ -10,7 +10,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/VbInput.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>

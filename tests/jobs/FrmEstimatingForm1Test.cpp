@@ -9,8 +9,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/RichTextBox.h"
-#include "tests/core/data/HeldWriteLock.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobTest.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jobs/FrmCurtainsAE.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The job's printed document and its work summaries, drawn on the recording surface.
 #include "jobs/JobPrintouts.h"
 #include "reports/RunReport.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "jobs/IJobSettings.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "jobs/model/JobStore.h"
 #include "platform/files/Ini.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 
 #include <QDate>
 #include <QDir>

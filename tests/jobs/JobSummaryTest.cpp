@@ -3,7 +3,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

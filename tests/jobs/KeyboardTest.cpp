@@ -2,8 +2,8 @@
 // to right, group by group), boxes of several lines pass Tab on, a window opens with the
 // focus in its first box the user can change; and editors and search dialogs run through
 // their real modal loop, where Enter presses the default button and Esc cancels.
-#include "tests/platform/ui/Keyboard.h"
-#include "tests/jobs/CustomerTest.h"
+#include "tests/support/Keyboard.h"
+#include "tests/support/CustomerTest.h"
 
 #include "core/data/frmFind.h"
 #include "core/data/frmSearch.h"

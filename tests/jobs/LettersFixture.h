@@ -4,8 +4,8 @@
 #include "platform/print/Printer.h"
 #include "platform/ui/ModalRunner.h"
 #include "reports/frmPreview.h"
-#include "tests/jobs/JobTest.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/JobTest.h"
+#include "tests/support/PrintTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The customer editor's captions of its hidden boxes: made, named, and hidden with them.
 #include "jobs/frmCustomerAE.h"
-#include "tests/jobs/CustomerTest.h"
+#include "tests/support/CustomerTest.h"
 
 #include <QLabel>
 

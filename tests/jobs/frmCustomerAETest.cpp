@@ -4,8 +4,8 @@
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/RichTextBox.h"
-#include "tests/core/data/HeldWriteLock.h"
-#include "tests/jobs/CustomerTest.h"
+#include "tests/support/CustomerTest.h"
+#include "tests/support/HeldWriteLock.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // The job-status list and its editor on the main database, opened from the main window.
-#include "tests/jobs/JobsFixture.h"
+#include "tests/support/JobsFixture.h"
 
 #include "core/data/frmSearch.h"
 #include "core/model/DatabaseFiles.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Twips.h"
-#include "tests/core/data/HeldWriteLock.h"
+#include "tests/support/HeldWriteLock.h"
 
 #include <QAction>
 #include <QComboBox>

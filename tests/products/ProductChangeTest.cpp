@@ -2,8 +2,8 @@
 // rows of a page in one transaction, and the compile of the online-store file.
 #include "products/model/ProductChange.h"
 #include "products/FrmProductChange.h"
-#include "tests/core/data/MainDatabaseTest.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include "core/data/AutoSearch.h"
 #include "core/data/frmSearch.h"

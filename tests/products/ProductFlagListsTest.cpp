@@ -1,6 +1,6 @@
 // The three online-store flag lists: what each lists, and the ticked rows they change.
 #include "products/ProductFlagLists.h"
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include "platform/ui/ListView.h"
 

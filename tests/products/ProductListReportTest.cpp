@@ -1,6 +1,6 @@
 // The product list's printouts on the report engine: headings and row columns in place.
 #include "products/ProductListReport.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/StatusBar.h"
 #include "products/ProductsForms.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
 
 namespace test {
 

@@ -4,7 +4,6 @@
 #include "core/Main.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
-#include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
@@ -14,8 +13,9 @@
 #include "platform/ui/StatusBar.h"
 #include "products/ProductsForms.h"
 #include "products/frmCategoriesAE.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
+#include "tests/support/QueryColumn.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -57,14 +57,7 @@ protected:
             out << list.lvList->ListItems().Item(i)->Text();
         return out;
     }
-    static QStringList column(const QString& sql) {
-        db::Recordset rs;
-        rs.Open(sql, CN);
-        QStringList out;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            out << (rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
-        return out;
-    }
+    static QStringList column(const QString& sql) { return test::QueryColumn(sql); }
     QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
 };
 

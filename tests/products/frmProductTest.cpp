@@ -9,7 +9,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "products/FrmProductsEA.h"
 #include "tests/products/ProductsFixture.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <QComboBox>
 #include <QFile>

@@ -5,7 +5,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "reports/frmMultiPgPreview.h"
 #include "reports/frmPrinterSetUp.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,7 +2,7 @@
 // a document and the loop every report runs.
 #include "platform/runtime/ErrorInfo.h"
 #include "reports/RunReport.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 // The report engine's rules, shapes, pictures, rotated text and colour settings.
 #include "platform/runtime/ErrorInfo.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The report engine's text verbs: plain, wrapped, centred and right-aligned text, the
 // fillers and the blank lines.
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "reports/ListViewPrinter.h"
 #include "platform/print/ReportSurface.h"
 #include "platform/ui/ListView.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 namespace {
 

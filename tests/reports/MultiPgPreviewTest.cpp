@@ -4,8 +4,8 @@
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/ui/Twips.h"
 #include "reports/frmMultiPgPreview.h"
-#include "tests/reports/ReportTest.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/ReportTest.h"
 
 #include <QCheckBox>
 #include <QClipboard>

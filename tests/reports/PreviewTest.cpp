@@ -8,7 +8,7 @@
 #include "platform/ui/RichTextBox.h"
 #include "reports/frmPreview.h"
 #include "reports/modPrinting.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 #include <QComboBox>
 #include <QDialog>

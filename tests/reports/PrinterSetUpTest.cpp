@@ -6,7 +6,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "reports/clsPrintDialog.h"
 #include "reports/frmPrinterSetUp.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <QComboBox>
 #include <QGroupBox>

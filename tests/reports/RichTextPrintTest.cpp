@@ -2,7 +2,7 @@
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/ui/RichTextBox.h"
 #include "reports/Mod_PrintView.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <QDir>
 #include <QProcess>

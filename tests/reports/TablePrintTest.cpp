@@ -3,7 +3,7 @@
 #include "platform/print/ReportSurface.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "reports/clsTablePrint.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,18 +75,53 @@ const Rule kRules[] = {
      "core/data/A.cpp: sqlite3_exec(db, sql, 0, 0, 0);"},
 };
 
-// The program's sources: every .cpp and .h outside tests, bench and build folders.
-QStringList sourceFiles(const QString& root) {
+// Every .cpp and .h below `root`/`folder` (the whole tree when empty), as paths below `root`,
+// except those `skipped` matches.
+QStringList codeFiles(const QString& root, const QString& folder, const QRegularExpression& skipped) {
     QStringList files;
-    QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+    QDirIterator it(folder.isEmpty() ? root : root + u'/' + folder,
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
                     QDirIterator::Subdirectories);
-    const QRegularExpression skipped(QStringLiteral(R"(^(tests|bench|build[^/]*|\.[^/]*)/)"));
     while (it.hasNext()) {
         const QString rel = it.next().mid(root.size() + 1);
         if (!skipped.match(rel).hasMatch())
             files.append(rel);
     }
     return files;
+}
+
+// The program's sources: every .cpp and .h outside tests, bench and build folders.
+QStringList sourceFiles(const QString& root) {
+    return codeFiles(root, QString(),
+                     QRegularExpression(QStringLiteral(R"(^(tests|bench|build[^/]*|\.[^/]*)/)")));
+}
+
+// The include lines a test file `rel` (below the source root) may not have: headers of
+// another folder of tests than its own and tests/support. A fixture that tests of several
+// folders build on lives in tests/support, so no folder of tests depends on another's.
+QRegularExpression otherTestFolderIncludes(const QString& rel) {
+    const QString own = QRegularExpression::escape(rel.section(u'/', 1, -2));
+    return QRegularExpression(kIncludes + QStringLiteral("tests/(?!(%1|support)/[^/\"]*\")").arg(own));
+}
+
+// "path:line: text" of every line of `files` that one of the patterns `bannedIn` gives for
+// its file matches (once a pattern).
+QStringList offendingLines(const QString& root, const QStringList& files,
+                           const std::function<QList<QRegularExpression>(const QString&)>& bannedIn) {
+    QStringList offenders;
+    for (const QString& rel : files) {
+        QFile f(root + u'/' + rel);
+        if (!f.open(QIODevice::ReadOnly)) {
+            ADD_FAILURE() << "cannot read " << rel.toStdString();
+            continue;
+        }
+        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+        for (const QRegularExpression& banned : bannedIn(rel))
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (banned.match(lines[i]).hasMatch())
+                    offenders.append(QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(lines[i].trimmed()));
+    }
+    return offenders;
 }
 
 } // namespace
@@ -108,20 +144,13 @@ TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
     const QStringList files = sourceFiles(root);
     ASSERT_TRUE(files.contains(QStringLiteral("platform/runtime/AppPath.h")))
         << "source tree not found at " << root.toStdString();
-    QStringList offenders;
-    for (const QString& rel : files) {
-        QFile f(root + u'/' + rel);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
-        const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
-        for (const Rule& rule : kRules) {
-            if (!QRegularExpression(QString::fromLatin1(rule.files)).match(rel).hasMatch())
-                continue;
-            const QRegularExpression banned(rule.banned);
-            for (qsizetype i = 0; i < lines.size(); ++i)
-                if (banned.match(lines[i]).hasMatch())
-                    offenders.append(QStringLiteral("%1:%2: %3").arg(rel).arg(i + 1).arg(lines[i].trimmed()));
-        }
-    }
+    const QStringList offenders = offendingLines(root, files, [](const QString& rel) {
+        QList<QRegularExpression> banned;
+        for (const Rule& rule : kRules)
+            if (QRegularExpression(QString::fromLatin1(rule.files)).match(rel).hasMatch())
+                banned.append(QRegularExpression(rule.banned));
+        return banned;
+    });
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
 
@@ -146,4 +175,43 @@ TEST(SourceRules, EveryTopFolderHasItsIncludeRule) {
         }
         EXPECT_TRUE(ruled) << folder.toStdString() << " has no include rule of its own";
     }
+}
+
+TEST(SourceRules, TestIncludeRuleAllowsOwnFolderAndSupportOnly) {
+    struct Case {
+        const char* file;
+        const char* line;
+        bool other;
+    };
+    const Case cases[] = {
+        {"tests/jobs/A.cpp", "#include \"tests/jobs/B.h\"", false},
+        {"tests/jobs/A.cpp", "#include \"tests/support/B.h\"", false},
+        {"tests/core/data/A.cpp", "#  include \"tests/core/data/B.h\"", false},
+        {"tests/support/A.h", "#include \"tests/support/B.h\"", false},
+        {"tests/jobs/A.cpp", "#include \"jobs/FrmCurtainsAE.h\"", false},
+        {"tests/sales/A.cpp", "#include \"tests/jobs/B.h\"", true},
+        // A parent or a subfolder is another folder of tests, with a program of its own.
+        {"tests/core/data/A.cpp", "#include \"tests/core/B.h\"", true},
+        {"tests/core/A.cpp", "#include \"tests/core/data/B.h\"", true},
+        {"tests/support/A.h", "#include \"tests/jobs/B.h\"", true},
+        {"tests/jobs/A.cpp", "#include \"tests/B.h\"", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.line);
+        const QRegularExpression banned = otherTestFolderIncludes(QString::fromLatin1(c.file));
+        ASSERT_TRUE(banned.isValid());
+        EXPECT_EQ(banned.match(QString::fromLatin1(c.line)).hasMatch(), c.other);
+    }
+}
+
+TEST(SourceRules, TestsIncludeTestHeadersOfTheirOwnFolderOrSupportOnly) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList files =
+        codeFiles(root, QStringLiteral("tests"), QRegularExpression(QStringLiteral("^tests/data/")));
+    ASSERT_TRUE(files.contains(QStringLiteral("tests/rules/SourceRulesTest.cpp")))
+        << "tests not found at " << root.toStdString();
+    const QStringList offenders = offendingLines(root, files, [](const QString& rel) {
+        return QList<QRegularExpression>{otherTestFolderIncludes(rel)};
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }

@@ -8,7 +8,7 @@
 #include "platform/ui/StatusBar.h"
 #include "sales/SalesForms.h"
 #include "sales/frmPaymentsDB.h"
-#include "tests/jobs/JobsFixture.h"
+#include "tests/support/JobsFixture.h"
 
 #include <QAction>
 #include <QLabel>

@@ -4,8 +4,8 @@
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"
 #include "sales/frmInvoiceDB.h"
-#include "tests/reports/ReportTest.h"
 #include "tests/sales/InvoiceTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>

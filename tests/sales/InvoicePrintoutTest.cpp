@@ -1,7 +1,7 @@
 // The printed sales document on the recording surface: pages, the page header by option,
 // the customer block, item lines and the totals.
 #include "sales/InvoicePrintout.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <gtest/gtest.h>
 

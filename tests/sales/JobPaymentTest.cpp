@@ -6,8 +6,8 @@
 #include "sales/FrmPayments.h"
 #include "sales/frmInvoiceViewer.h"
 #include "sales/frmPaymentsDB.h"
-#include "tests/core/data/HeldWriteLock.h"
 #include "tests/sales/SalesFixture.h"
+#include "tests/support/HeldWriteLock.h"
 
 #include <QAction>
 #include <QLabel>

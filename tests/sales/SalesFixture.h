@@ -6,7 +6,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
 #include "sales/SalesForms.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 
 #include <QDialog>
 #include <functional>

@@ -3,8 +3,8 @@
 #include "sales/frmPaymentsDB.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
-#include "tests/core/data/HeldWriteLock.h"
-#include "tests/jobs/JobsFixture.h"
+#include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobsFixture.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -1,7 +1,7 @@
 // The planner's printed day sheet: its heading, a line a slot and the shading of blocked slots.
 #include "schedule/DaySheet.h"
 #include "schedule/model/ScheduleBook.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 namespace {
 

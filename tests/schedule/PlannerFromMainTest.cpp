@@ -4,8 +4,8 @@
 #include "platform/ui/FormFactory.h"
 #include "schedule/FrmDataEntry2.h"
 #include "schedule/ScheduleForms.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
 
 #include <QComboBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // The purchase-order sheet on the report engine: the addressed block, the headings and
 // the rows under them, on every page.
 #include "suppliers/PurchaseOrderSheet.h"
-#include "tests/reports/ReportTest.h"
+#include "tests/support/ReportTest.h"
 
 #include <gtest/gtest.h>
 

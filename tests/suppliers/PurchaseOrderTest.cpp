@@ -12,8 +12,8 @@
 #include "platform/ui/StatusBar.h"
 #include "suppliers/frmStockOnOrder.h"
 #include "suppliers/frmStockOnOrderAE.h"
-#include "tests/core/data/HeldWriteLock.h"
 #include "tests/suppliers/SuppliersFixture.h"
+#include "tests/support/HeldWriteLock.h"
 
 #include <QAction>
 #include <QComboBox>

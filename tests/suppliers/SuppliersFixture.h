@@ -6,8 +6,8 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FormFactory.h"
 #include "suppliers/SuppliersForms.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
 #include "tests/support/SupplierRows.h"
 
 #include <QDir>

@@ -1,10 +1,14 @@
 #pragma once
 
 // Database files for tests, built once and copied. CTest runs each test program as a few
-// processes at once (shards), so each kind of file is built once per build of a test
-// program into a template folder beside it, shared by all its processes, and a test gets
-// a copy: a file copy instead of building every table again (and waiting for the disk to
-// sync each file). Needs QtCore and the db layer only.
+// processes at once (shards). The first test that needs a kind of file (every table, view,
+// row and upgrade step of its schema) builds it in its own place and leaves a copy as the
+// template, in the folder of this build of the test program that all its processes share
+// (db-templates/<program>-<modification time> beside it; the folders of other builds are
+// removed). Later tests get a file copy instead of building every table again (and waiting
+// for the disk to sync each file). Processes that find no template at the same moment each
+// build the file; the last whole copy put in place stays. Needs QtCore, the db layer and
+// GoogleTest only.
 
 #include "platform/db/Schema.h"
 

@@ -2,7 +2,7 @@
 // hand over; the converter also as the main menu opens it.
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/ModalRunner.h"
-#include "tests/core/MainFixture.h"
+#include "tests/support/MainFixture.h"
 #include "wizards/FrmConvert.h"
 #include "wizards/FrmGoblet.h"
 #include "wizards/ICurtainPleats.h"

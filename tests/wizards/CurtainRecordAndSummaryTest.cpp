@@ -2,8 +2,8 @@
 // wizard hands to the job.
 #include "core/model/EditorMessages.h"
 #include "jobs/model/IJobItemSink.h"
-#include "tests/core/data/HeldWriteLock.h"
-#include "tests/jobs/JobTest.h"
+#include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobTest.h"
 #include "wizards/WizardItemNumber.h"
 #include "wizards/model/CurtainRecord.h"
 #include "wizards/model/CurtainSummary.h"

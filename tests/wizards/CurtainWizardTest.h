@@ -2,7 +2,7 @@
 
 // The curtain wizard's tests: a started program whose item numbers run from 57, and a wizard
 // opened and set up as its opener would, dated 15 March 2024.
-#include "tests/jobs/JobTest.h"
+#include "tests/support/JobTest.h"
 #include "wizards/MainWizard.h"
 
 #include <QPushButton>

@@ -9,7 +9,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
-#include "tests/core/data/HeldWriteLock.h"
+#include "tests/support/HeldWriteLock.h"
 #include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/WizardsForms.h"
 #include "wizards/model/CurtainRecord.h"

@@ -7,7 +7,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
-#include "tests/jobs/JobsFixture.h"
+#include "tests/support/JobsFixture.h"
 #include "wizards/WizardsForms.h"
 #include "wizards/frmDiary.h"
 #include "wizards/frmDiaryAE.h"

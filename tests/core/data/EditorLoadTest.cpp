@@ -2,8 +2,8 @@
 // record's number or the stored row, and where it stops.
 #include "core/data/EditorLoad.h"
 #include "core/model/RecordStore.h"
-#include "tests/core/data/MainDatabaseTest.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include <QFile>
 #include <QWidget>

@@ -1,5 +1,5 @@
 // The page arithmetic and the list fillers of the list windows.
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include "core/data/ListFillers.h"
 #include "core/data/clsPaging.h"

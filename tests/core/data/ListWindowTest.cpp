@@ -1,7 +1,7 @@
 // The list-window base on the status table: paging, the selection line, sorting,
 // filters and reloads with their failures, the verbs and their messages, and what the
 // main window is told.
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include "core/data/ListWindow.h"
 #include "core/data/frmSearch.h"

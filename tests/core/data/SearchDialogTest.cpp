@@ -1,6 +1,6 @@
 // The search and find dialogs: the conditions they build, the fields they accept, and
 // the preset searches that apply themselves.
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include "core/data/AutoSearch.h"
 #include "core/data/AutoSearchPos.h"

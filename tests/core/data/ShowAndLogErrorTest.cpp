@@ -2,7 +2,7 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/NSDataCombo.h"
-#include "tests/platform/db/DbTestFile.h"
+#include "tests/support/DbTestFile.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QDir>

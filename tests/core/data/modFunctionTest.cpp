@@ -1,6 +1,6 @@
 // The value helpers, the record helpers on CN (every value bound or quoted) and the
 // form helpers.
-#include "tests/core/data/MainDatabaseTest.h"
+#include "tests/support/MainDatabaseTest.h"
 
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"

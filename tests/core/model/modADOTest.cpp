@@ -1,8 +1,8 @@
 // The shared connection, record numbering and the report data-source file.
-#include "tests/core/model/ModelDatabaseTest.h"
+#include "tests/support/ModelDatabaseTest.h"
 #include "tests/support/FileSizeLimit.h"
 
-#include "tests/core/data/HeldWriteLock.h"
+#include "tests/support/HeldWriteLock.h"
 
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"

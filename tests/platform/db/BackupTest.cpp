@@ -2,7 +2,7 @@
 // failures that leave an earlier copy as it was.
 #include "platform/db/Backup.h"
 #include "platform/db/Recordset.h"
-#include "tests/platform/db/DbTestFile.h"
+#include "tests/support/DbTestFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Opening files, running statements, mapping errors, and the Jet dialect against a
 // real database.
-#include "DbTestFile.h"
+#include "tests/support/DbTestFile.h"
 
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"

@@ -1,6 +1,6 @@
 // Static recordsets: moving, reading by declared type, writing with the optimistic
 // check, finding, and outliving the connection variable.
-#include "DbTestFile.h"
+#include "tests/support/DbTestFile.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"

@@ -2,7 +2,7 @@
 #include "platform/db/Variant.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Field.h"
-#include "tests/platform/db/ErrorNumberOf.h"
+#include "tests/support/ErrorNumberOf.h"
 
 #include <cmath>
 #include <functional>

@@ -1,6 +1,6 @@
 // Font stand-ins, Symbol codes and the one measurement of text.
 #include "platform/print/Fonts.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -2,7 +2,7 @@
 // the modal runner.
 #include "platform/print/PrintDialog.h"
 #include "platform/ui/ModalRunner.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 #include <QPrintDialog>
 

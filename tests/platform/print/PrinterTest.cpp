@@ -3,7 +3,7 @@
 #include "platform/print/PageSink.h"
 #include "platform/print/RenderPage.h"
 #include "platform/runtime/ErrorInfo.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The one render function, on page images and on devices of other resolutions.
 #include "platform/print/RenderPage.h"
 #include "platform/print/Fonts.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 #include <QPainter>
 

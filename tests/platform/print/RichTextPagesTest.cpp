@@ -3,7 +3,7 @@
 // it by hand or cannot be laid out.
 #include "platform/print/RichTextPages.h"
 #include "platform/runtime/ErrorInfo.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // Web pages, documents and named programs through the shell facade.
 #include "platform/shell/Shell.h"
 #include "platform/files/Ini.h"
-#include "tests/platform/shell/FakeShell.h"
+#include "tests/support/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QDir>

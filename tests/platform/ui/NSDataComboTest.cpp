@@ -1,6 +1,6 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/ErrorReport.h"
-#include "tests/platform/db/DbTestFile.h"
+#include "tests/support/DbTestFile.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QHeaderView>

@@ -1,5 +1,5 @@
 #include "platform/ui/Prompts.h"
-#include "tests/platform/ui/Keyboard.h"
+#include "tests/support/Keyboard.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QDialog>

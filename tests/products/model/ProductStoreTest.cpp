@@ -1,6 +1,6 @@
 // The product store on the main database, without a window.
 #include "products/model/ProductStore.h"
-#include "tests/core/model/ModelDatabaseTest.h"
+#include "tests/support/ModelDatabaseTest.h"
 
 #include <QRegularExpression>
 

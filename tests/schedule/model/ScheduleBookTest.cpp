@@ -5,7 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
-#include "tests/core/data/ProgramDatabases.h"
+#include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderBaseTest.h"
 
 using namespace schedule;

@@ -2,7 +2,7 @@
 // the trade price and the online-order address.
 #include "suppliers/model/PriceBook.h"
 #include "platform/runtime/AppPath.h"
-#include "tests/core/model/ModelDatabaseTest.h"
+#include "tests/support/ModelDatabaseTest.h"
 #include "tests/support/SupplierRows.h"
 
 #include <gtest/gtest.h>

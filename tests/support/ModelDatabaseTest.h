@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/core/data/MainDatabaseFixture.h"
+#include "tests/support/MainDatabaseFixture.h"
 #include "tests/support/ProgramFolderBaseTest.h"
 
 namespace test {

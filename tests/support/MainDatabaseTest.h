@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/data/DataPrompts.h"
-#include "tests/core/data/MainDatabaseFixture.h"
+#include "tests/support/MainDatabaseFixture.h"
 #include "tests/support/ProgramFolderTest.h"
 
 namespace test {

@@ -2,7 +2,7 @@
 
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/frmCustomerAE.h"
-#include "tests/jobs/CustomerTest.h"
+#include "tests/support/CustomerTest.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
-#include "tests/platform/db/ErrorNumberOf.h"
 #include "tests/support/DatabaseTemplates.h"
+#include "tests/support/ErrorNumberOf.h"
 #include "tests/support/ProgramFolderBaseTest.h"
 
 #include <functional>

@@ -5,10 +5,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
-#include "tests/core/data/ProgramDatabases.h"
-#include "tests/core/data/QtPrinters.h"
-#include "tests/platform/db/ErrorNumberOf.h"
+#include "tests/support/ErrorNumberOf.h"
+#include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderBaseTest.h"
+#include "tests/support/QtPrinters.h"
 
 #include <functional>
 

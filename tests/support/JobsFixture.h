@@ -6,9 +6,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FormFactory.h"
-#include "tests/core/MainFixture.h"
-#include "tests/core/data/ProgramDatabases.h"
-#include "tests/core/data/QueryColumn.h"
+#include "tests/support/MainFixture.h"
+#include "tests/support/ProgramDatabases.h"
+#include "tests/support/QueryColumn.h"
 
 namespace test {
 

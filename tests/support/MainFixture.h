@@ -9,7 +9,7 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ModalRunner.h"
-#include "tests/platform/shell/FakeShell.h"
+#include "tests/support/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QAction>

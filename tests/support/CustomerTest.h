@@ -1,7 +1,7 @@
 #pragma once
 
 #include "jobs/IJobCustomerBoxes.h"
-#include "tests/jobs/JobsFixture.h"
+#include "tests/support/JobsFixture.h"
 
 #include <vector>
 

@@ -8,7 +8,7 @@
 #include "reports/ReportHosts.h"
 #include "reports/ReportPreview.h"
 #include "reports/clsMultiPgPreview.h"
-#include "tests/platform/print/PrintTest.h"
+#include "tests/support/PrintTest.h"
 
 #include <QMap>
 #include <deque>
