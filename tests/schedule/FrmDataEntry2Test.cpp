@@ -7,9 +7,9 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/NSDataCombo.h"
 #include "schedule/model/ScheduleBook.h"
-#include "tests/support/ProgramDatabases.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/PickerSetUp.h"
+#include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 // The shared connection, record numbering and the report data-source file.
-#include "tests/support/ModelDatabaseTest.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/ModelDatabaseTest.h"
 
 #include "tests/support/HeldWriteLock.h"
 
