@@ -118,8 +118,7 @@ void Form1::Form_Load() {
     // A missing tag file leaves the two built-in tags; the window opens all the same.
     QStringList tags{QStringLiteral("#FirstName#"), QStringLiteral("#LastName#")};
     QStringList lines;
-    QString error;
-    if (LoadListFile(QStringLiteral("TagFeildsData.dat"), lines, error))
+    if (LoadListFile(QStringLiteral("TagFeildsData.dat"), lines, nullptr))
         tags << lines;
     Combo1->addItems(tags);
     Combo1->setCurrentIndex(-1);

@@ -35,7 +35,7 @@ enum Column { cTime, cName, cAddress, cPhone, cReason, cFileId, cStatus };
 
 // Opens one of the planner's files on its own connection (upgraded as any program file).
 bool openFile(db::Connection& conn, const char* name, const db::SchemaDef& schema, QString* why) {
-    db::DbError e(db::kGeneralFailure, QString());
+    rt::ErrorInfo e;
     const QString path = rt::ResolvePath(QString::fromLatin1(name));
     if (db::OpenDatabase(conn, QStringLiteral("Data Source=") + path, schema, &e))
         return true;

@@ -29,9 +29,9 @@ bool PriceBook::Open(const QString& path, QString* error) {
     Close();
     try {
         // Checked and upgraded like every other database file of the program.
-        db::DbError why(db::kGeneralFailure, QString());
+        rt::ErrorInfo why;
         if (!db::OpenDatabase(m_connection, path, PriceBookSchema(), &why))
-            throw why;
+            throw db::DbError(why.number, why.description, why.source);
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM TBL_BUSINESS_INFO"), m_connection);
         if (!rs.IsEOF()) {

@@ -58,7 +58,7 @@ bool OpenMainConnection(const OpenRetryHandler& askRetry) {
     for (;;) {
         // Opening checks the file's schema version: an older file is upgraded, a newer
         // one refused untouched.
-        db::DbError e(db::kGeneralFailure, QString());
+        rt::ErrorInfo e;
         if (const db::SchemaDef* schema = schemaOf(DbPath)) {
             if (db::OpenDatabase(CN, ConnectionString(), *schema, &e))
                 return true;
