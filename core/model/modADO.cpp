@@ -128,7 +128,7 @@ int GetNextNumber(const QString& tableName) {
     return TryGetNextNumber(tableName).value_or(0);
 }
 
-bool WriteReportDsn(QString* error) {
+bool WriteReportDsn(rt::ErrorInfo* error) {
     const QString folder = rt::AppPath();
     const QStringList lines = {QStringLiteral("[ODBC]"),
                                QStringLiteral("DRIVER=Microsoft Access Driver (*.mdb)"),
