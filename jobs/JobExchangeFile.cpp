@@ -63,16 +63,16 @@ JobExchangeRows Rows(const QStringList& lines) {
     return out;
 }
 
-bool Write(const QString& path, const JobExchange& job, QString* error) {
+bool Write(const QString& path, const JobExchange& job, rt::ErrorInfo* error) {
     return rt::WriteTextLines(path, Lines(job), error);
 }
 
 JobExchangeRows Read(const QString& path) {
     QStringList lines;
-    QString error;
+    rt::ErrorInfo error;
     if (!rt::ReadTextLines(path, lines, &error)) {
         JobExchangeRows out;
-        out.error = error;
+        out.error = error.description;
         return out;
     }
     return Rows(lines);

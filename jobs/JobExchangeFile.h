@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -35,7 +37,7 @@ JobExchangeRows Rows(const QStringList& lines);
 
 // Writes or reads the file at `path` (an absolute path). Write replaces the file whole,
 // or leaves it as it was and fills `error`; Read gives the error of an unreadable file.
-bool Write(const QString& path, const JobExchange& job, QString* error);
+bool Write(const QString& path, const JobExchange& job, rt::ErrorInfo* error);
 JobExchangeRows Read(const QString& path);
 
 } // namespace jobexchange

@@ -92,8 +92,8 @@ TEST_F(JobExchangeFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsByte
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const JobExchange job{"OR-00001", c.text, "Ann", "0123", "01-Apr-2026", {"1.00|" + c.text + "|"}};
-        QString error;
-        ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.toStdString();
+        rt::ErrorInfo error;
+        ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.description.toStdString();
         QByteArray expected;
         for (const QString& line : jobexchange::Lines(job))
             expected += line.toUtf8() + "\r\n";
@@ -116,8 +116,8 @@ TEST_F(JobExchangeFileTest, ALongFileReadsEveryRow) {
     for (int i = 1; i <= 20000; ++i)
         job.rows << QStringLiteral("%1.00|Item %1|||||").arg(i);
     const QString file = path(QStringLiteral("long.vel"));
-    QString error;
-    ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.description.toStdString();
     const JobExchangeRows back = jobexchange::Read(file);
     EXPECT_TRUE(back.error.isEmpty());
     EXPECT_EQ(back.skipped, 0);
