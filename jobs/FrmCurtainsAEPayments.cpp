@@ -342,8 +342,8 @@ void FrmCurtainsAE::CmdImport_Click() {
         ui::WaitCursor wait;
         read = jobexchange::Read(file);
     }
-    if (!read.error.isEmpty()) {
-        MsgBox(QStringLiteral("Error:  ") + read.error);
+    if (!read.error.description.isEmpty()) {
+        MsgBox(QStringLiteral("Error:  ") + read.error.description);
         return;
     }
     QString text = TxtList2->toPlainText();

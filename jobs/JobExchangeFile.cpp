@@ -41,10 +41,11 @@ JobExchangeRows Rows(const QStringList& lines) {
     bool whole = false;
     const long long count = countText.trimmed().toLongLong(&whole);
     if (!whole) {
-        out.error = countText.isEmpty() ? QStringLiteral("The file has no row count.")
-                                        : QStringLiteral("Type mismatch: the row count \"%1\" is not a whole "
-                                                         "number.")
-                                              .arg(countText.left(40));
+        rt::Fail(&out.error,
+                 countText.isEmpty()
+                     ? QStringLiteral("The file has no row count.")
+                     : QStringLiteral("Type mismatch: the row count \"%1\" is not a whole number.")
+                           .arg(countText.left(40)));
         return out;
     }
     // A line of the file holds one row at most: rows counted beyond them are missing.
@@ -69,12 +70,9 @@ bool Write(const QString& path, const JobExchange& job, rt::ErrorInfo* error) {
 
 JobExchangeRows Read(const QString& path) {
     QStringList lines;
-    rt::ErrorInfo error;
-    if (!rt::ReadTextLines(path, lines, &error)) {
-        JobExchangeRows out;
-        out.error = error.description;
+    JobExchangeRows out;
+    if (!rt::ReadTextLines(path, lines, &out.error))
         return out;
-    }
     return Rows(lines);
 }
 

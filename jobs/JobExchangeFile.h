@@ -22,7 +22,8 @@ struct JobExchange {
 struct JobExchangeRows {
     QStringList rows; // the complete item lines, in file order
     int skipped = 0;  // lines left out: missing, or not ending in "|" (cut short)
-    QString error;    // not empty when the file gives no lines at all (the row count unreadable)
+    // Its description is not empty when the file gives no lines at all (the row count unreadable).
+    rt::ErrorInfo error;
 };
 
 namespace jobexchange {

@@ -60,7 +60,7 @@ TEST(JobExchangeRowsTest, ReadsTheCountedRowsWhole) {
         const JobExchangeRows read = jobexchange::Rows(c.lines);
         EXPECT_EQ(read.rows, c.rows);
         EXPECT_EQ(read.skipped, c.skipped);
-        EXPECT_EQ(!read.error.isEmpty(), c.error) << read.error.toStdString();
+        EXPECT_EQ(!read.error.description.isEmpty(), c.error) << read.error.description.toStdString();
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(JobExchangeFileTest, ALongFileReadsEveryRow) {
     rt::ErrorInfo error;
     ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.description.toStdString();
     const JobExchangeRows back = jobexchange::Read(file);
-    EXPECT_TRUE(back.error.isEmpty());
+    EXPECT_TRUE(back.error.description.isEmpty());
     EXPECT_EQ(back.skipped, 0);
     EXPECT_EQ(back.rows, job.rows);
 }
