@@ -39,9 +39,10 @@ int main(int argc, char** argv) {
     rt::SetAppPath(home);
     InstallPlatformErrorReport();
     // No database file ships: the first start creates each one with its tables.
-    QString error;
+    rt::ErrorInfo error;
     if (!CreateMissingDatabases(&error))
-        MsgBox(QStringLiteral("A database file could not be created:\r\n") + error, vb::vbCritical);
+        MsgBox(QStringLiteral("A database file could not be created:\r\n") + error.description,
+               vb::vbCritical);
 
     RegisterJobsForms();
     RegisterProductsForms();

@@ -38,9 +38,10 @@ int main(int argc, char** argv) {
     job.orderID = QStringLiteral("OR-00001");
     for (int i = 1; i <= kRows; ++i)
         job.rows << QStringLiteral("%1.00|Lined curtains, item %1|info|Curtain|%1||").arg(i);
-    QString error;
+    rt::ErrorInfo error;
     if (!jobexchange::Write(exchangeFile(), job, &error)) {
-        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(exchangeFile()), qPrintable(error));
+        std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(exchangeFile()),
+                     qPrintable(error.description));
         return 1;
     }
     benchmark::Initialize(&argc, argv);

@@ -14,8 +14,8 @@ BackupResult BackupCopy(const QString& source, const QString& destFolder, const 
     const QString folder = QDir(destFolder).filePath(BackupFolderName(day));
     result.file = QDir(folder).filePath(QStringLiteral("Db.mdb"));
     if (!QDir().mkpath(folder)) {
-        result.error =
-            QStringLiteral("The folder '%1' cannot be created.").arg(QDir::toNativeSeparators(folder));
+        rt::Fail(&result.error,
+                 QStringLiteral("The folder '%1' cannot be created.").arg(QDir::toNativeSeparators(folder)));
         return result;
     }
     result.ok = db::BackupDatabaseFile(source, result.file, &result.error);

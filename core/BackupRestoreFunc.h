@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QDate>
 #include <QString>
 
@@ -11,8 +13,8 @@ QString BackupFolderName(const QDate& day);
 
 struct BackupResult {
     bool ok = false;
-    QString file;  // the copy made (or that would have been made)
-    QString error; // why not, unless ok
+    QString file;        // the copy made (or that would have been made)
+    rt::ErrorInfo error; // why not, unless ok
 };
 
 // Copies the database file `source` into `destFolder`\Veltora-Backup - <day>\Db.mdb,

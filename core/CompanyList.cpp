@@ -56,20 +56,18 @@ Created CreateCompany(const QString& name) {
     // was first kept on.
     if (QFileInfo::exists(rt::ResolvePath(QStringLiteral("companies\\") + name.trimmed()))) {
         out.status = Created::FolderFailed;
-        out.error = QStringLiteral("Path/File access error");
+        rt::Fail(&out.error, QStringLiteral("Path/File access error"));
         return out;
     }
     if (!QDir().mkpath(companiesFolder) || !QDir().mkdir(folder)) {
         out.status = Created::FolderFailed;
-        out.error = QStringLiteral("Path not found");
+        rt::Fail(&out.error, QStringLiteral("Path not found"));
         return out;
     }
     const QString source = rt::ResolvePath(QStringLiteral("veltoradata\\Db.mdb"));
-    QString why;
-    if (!rt::CopyOwnerOnlyFile(source, QDir(folder).filePath(QStringLiteral("Db.mdb")), &why)) {
+    if (!rt::CopyOwnerOnlyFile(source, QDir(folder).filePath(QStringLiteral("Db.mdb")), &out.error)) {
         QDir().rmdir(folder);
         out.status = Created::CopyFailed;
-        out.error = why;
     }
     return out;
 }

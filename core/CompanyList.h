@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include "core/SingleRowStore.h"
 
 #include <QList>
@@ -31,8 +33,8 @@ QString RefusalOf(const QString& name);
 
 struct Created {
     enum Status { Made, FolderFailed, CopyFailed } status = Made;
-    QString path;  // the company folder (native path)
-    QString error; // the reason, unless Made
+    QString path;        // the company folder (native path)
+    rt::ErrorInfo error; // the reason, unless Made
 };
 // Makes `companies\<trimmed name>` (the `companies` folder too when missing) and copies
 // the template into it as Db.mdb. A folder that exists already is FolderFailed; when the

@@ -24,7 +24,7 @@ std::optional<QStringList> Load() {
     return lines;
 }
 
-bool Save(const QStringList& values, QString* error) {
+bool Save(const QStringList& values, rt::ErrorInfo* error) {
     QStringList lines = values.mid(0, kLines);
     while (lines.size() < kLines)
         lines.append(QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -15,7 +17,7 @@ constexpr int kLines = 8;
 std::optional<QStringList> Load();
 // Writes the eight values, replacing the file whole; false with the reason on failure,
 // the old file then left as it was.
-bool Save(const QStringList& values, QString* error = nullptr);
+bool Save(const QStringList& values, rt::ErrorInfo* error = nullptr);
 // The hem allowance in centimetres: the leading number of `inches` × 2.54, as a plain
 // decimal ("8" → "20.32").
 QString Centimetres(const QString& inches);

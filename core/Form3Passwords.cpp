@@ -68,10 +68,10 @@ void Form3Passwords::cmdOK_Click() {
         return;
     }
     const QByteArray hash = HashPassword(Text2->text());
-    QString error;
+    rt::ErrorInfo error;
     if (hash.isEmpty() || !WriteINI(kSection, kKey, QString::fromLatin1(hash), kSettings, &error)) {
         // The old password stays; what was typed stays for another try.
-        MsgBox(QStringLiteral("The password could not be saved.\r\n") + error, vb::vbExclamation);
+        MsgBox(QStringLiteral("The password could not be saved.\r\n") + error.description, vb::vbExclamation);
         return;
     }
     MsgBox(QStringLiteral("Your Password as been updated."), vb::vbOKOnly);

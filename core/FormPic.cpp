@@ -174,14 +174,16 @@ void FormPic::Command2_Click() {
                        .arg(name),
                    vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2, kTransfer) != vb::vbYes)
             return;
-        QString error;
+        rt::ErrorInfo error;
         if (!QDir().mkpath(images))
-            error = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(images));
+            error.description =
+                QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(images));
         else
             rt::CopyFileReplacing(source, target, &error);
-        if (!error.isEmpty()) {
+        if (!error.description.isEmpty()) {
             // The product keeps its old picture rather than point at one that is not there.
-            MsgBox(QStringLiteral("The picture could not be copied to your image folder.\n") + error,
+            MsgBox(QStringLiteral("The picture could not be copied to your image folder.\n") +
+                       error.description,
                    vb::vbCritical, kTransfer);
             return;
         }

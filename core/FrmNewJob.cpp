@@ -61,14 +61,14 @@ void FrmNewJob::Command2_Click() {
     switch (made.status) {
     case companies::Created::FolderFailed:
         MsgBox(
-            QStringLiteral("Error:  ") + made.error +
+            QStringLiteral("Error:  ") + made.error.description +
                 QStringLiteral("\nThis company folder is being used by another database change the name so "
                                "it is unique company."),
             vb::vbCritical);
         return;
     case companies::Created::CopyFailed:
         MsgBox(QStringLiteral("The company database could not be created, so the company is not listed:\n") +
-                   made.error,
+                   made.error.description,
                vb::vbCritical);
         return;
     case companies::Created::Made:

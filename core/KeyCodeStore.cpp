@@ -38,15 +38,10 @@ bool SecurityLockFile::Open(rt::ErrorInfo* error) {
                 db::DbError(db::kGeneralFailure, QStringLiteral("The file %1 is missing.").arg(path)).Info();
         return false;
     }
-    db::DbError e(db::kGeneralFailure, QString());
     // The lock file's password is a setting kept for the connection text; SQLite ignores it.
     const QString connection =
         QStringLiteral("Data Source=") + path + QStringLiteral(";pwd=") + LockPassword();
-    if (db::OpenDatabase(m_db, connection, SecurityLockSchema(), &e))
-        return true;
-    if (error)
-        *error = e.Info();
-    return false;
+    return db::OpenDatabase(m_db, connection, SecurityLockSchema(), error);
 }
 
 void SecurityLockFile::Close() {

@@ -687,9 +687,9 @@ void Main::Form_Unload() {
                                                     {QStringLiteral("OpenForms"), m_openForms}};
     QStringList errors;
     for (const auto& [key, value] : settings) {
-        QString error;
-        if (!WriteINI(kGeneral, key, value, kSettings, &error) && !errors.contains(error))
-            errors.append(error);
+        rt::ErrorInfo error;
+        if (!WriteINI(kGeneral, key, value, kSettings, &error) && !errors.contains(error.description))
+            errors.append(error.description);
     }
     if (!errors.isEmpty())
         MsgBox(QStringLiteral("The settings could not be saved in %1.\r\n%2")
@@ -1015,9 +1015,9 @@ void Main::munAdmin2_Click() {
 
 namespace {
 void openTemplate(const QString& file) {
-    QString error;
+    rt::ErrorInfo error;
     if (!shell::OpenDocument(file, &error))
-        MsgBox(QStringLiteral("Error ") + error);
+        MsgBox(QStringLiteral("Error ") + error.description);
 }
 } // namespace
 

@@ -106,7 +106,7 @@ void VeltoraBackUp::refreshLists() {
 }
 
 bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target, const QString& done) {
-    QString error;
+    rt::ErrorInfo error;
     if (QFileInfo::exists(target) && QFileInfo::exists(source)) {
         const QString question = QStringLiteral("Confirm, Replace the existing File \r\n") + target +
                                  QStringLiteral(" Modified ") + stamp(target) +
@@ -117,7 +117,7 @@ bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target,
             return false;
     }
     if (!rt::CopyFileReplacing(source, target, &error)) {
-        MsgBox(QStringLiteral("There was an error:\n\n") + error, vb::vbCritical,
+        MsgBox(QStringLiteral("There was an error:\n\n") + error.description, vb::vbCritical,
                QStringLiteral("Veltora Backup"));
         return false;
     }
@@ -135,9 +135,9 @@ void VeltoraBackUp::cmdBackup_Click() {
     }
     // With no earlier copy there is no date to compare: the copy is made without asking, and the
     // user is told so in the backup's own words.
-    QString error;
+    rt::ErrorInfo error;
     if (!rt::CopyFileReplacing(source, target, &error)) {
-        MsgBox(QStringLiteral("There was an error:\n\n") + error, vb::vbCritical,
+        MsgBox(QStringLiteral("There was an error:\n\n") + error.description, vb::vbCritical,
                QStringLiteral("Veltora Backup"));
         return;
     }

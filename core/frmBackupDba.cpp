@@ -143,7 +143,7 @@ void frmBackupDba::makeBackup(const QString& destination) {
     }
     if (!result.ok) {
         lblStatus->setText(QStringLiteral("Backup Failed"));
-        MsgBox(QStringLiteral("The backup could not be made:\n") + result.error, vb::vbCritical);
+        MsgBox(QStringLiteral("The backup could not be made:\n") + result.error.description, vb::vbCritical);
         return;
     }
     lblStatus->setText(QStringLiteral("Backup Complete"));

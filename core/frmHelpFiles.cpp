@@ -100,10 +100,10 @@ void frmHelpFiles::Form_Load() {
 
 void frmHelpFiles::showDocument(const QString& file) {
     const QString name = QStringLiteral("HELP\\") + file;
-    QString error;
+    rt::ErrorInfo error;
     if (!RichTextBox2->LoadFile(rt::ResolvePath(name), ui::RichTextBox::rtfRTF, &error))
         RichTextBox2->SetText(
-            QStringLiteral("The help document \"%1\" could not be opened: %2").arg(name, error));
+            QStringLiteral("The help document \"%1\" could not be opened: %2").arg(name, error.description));
 }
 
 void frmHelpFiles::Command1_Click(int Index) {

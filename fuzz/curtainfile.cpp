@@ -31,15 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.write(fuzz::Bytes(data, size));
     }
     QStringList values;
-    QString error;
-    if (!curtainfile::Read(g_file, values, error)) {
-        fuzz::Check(values.isEmpty() && !error.isEmpty(), "a refused file gives no values and a reason");
+    rt::ErrorInfo error;
+    if (!curtainfile::Read(g_file, values, &error)) {
+        fuzz::Check(values.isEmpty() && !error.description.isEmpty(),
+                    "a refused file gives no values and a reason");
         return 0;
     }
     fuzz::Check(values.size() == curtainfile::kLines, "a read file gives 40 values");
-    fuzz::Check(curtainfile::Write(g_copy, values, error), "read values write back", error);
+    fuzz::Check(curtainfile::Write(g_copy, values, &error), "read values write back", error.description);
     QStringList back;
-    fuzz::Check(curtainfile::Read(g_copy, back, error), "a written file reads back", error);
+    fuzz::Check(curtainfile::Read(g_copy, back, &error), "a written file reads back", error.description);
     fuzz::Check(back == values, "a written file reads back as the same values");
     return 0;
 }

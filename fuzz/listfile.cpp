@@ -36,15 +36,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.write(fuzz::Bytes(data, size));
     }
     QStringList entries;
-    QString error;
-    fuzz::Check(LoadListFile(kFile, entries, error), "LoadListFile reads any file", error);
-    fuzz::Check(SaveListFile(kFile, entries, error), "SaveListFile writes the entries", error);
+    rt::ErrorInfo error;
+    fuzz::Check(LoadListFile(kFile, entries, &error), "LoadListFile reads any file", error.description);
+    fuzz::Check(SaveListFile(kFile, entries, &error), "SaveListFile writes the entries", error.description);
     const QByteArray saved = fileBytes();
     QStringList back;
-    fuzz::Check(LoadListFile(kFile, back, error), "LoadListFile reads a saved list", error);
+    fuzz::Check(LoadListFile(kFile, back, &error), "LoadListFile reads a saved list", error.description);
     fuzz::Check(back == entries, "a saved list loads back as the same entries",
                 QStringLiteral("%1 entries, %2 read back").arg(entries.size()).arg(back.size()));
-    fuzz::Check(SaveListFile(kFile, back, error) && fileBytes() == saved,
+    fuzz::Check(SaveListFile(kFile, back, &error) && fileBytes() == saved,
                 "a list saves again as the same bytes");
     return 0;
 }

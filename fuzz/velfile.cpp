@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const JobExchangeRows read = jobexchange::Rows(lines);
     for (const QString& row : read.rows)
         fuzz::Check(row.endsWith(QLatin1Char('|')), "every row read is a complete line", row);
-    fuzz::Check(read.error.isEmpty() || read.rows.isEmpty(), "an unreadable count gives no rows", read.error);
+    fuzz::Check(read.error.description.isEmpty() || read.rows.isEmpty(), "an unreadable count gives no rows",
+                read.error.description);
 
     // Item lines as the job editor holds them: one line each, ending in "|", without
     // surrounding blanks (a value is read trimmed).
@@ -33,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fileText += line + QStringLiteral("\r\n");
     const JobExchangeRows back =
         jobexchange::Rows(rt::SplitLines(rt::DecodeTextFile(rt::EncodeTextFile(fileText))));
-    fuzz::Check(back.error.isEmpty() && back.skipped == 0 && back.rows == job.rows,
+    fuzz::Check(back.error.description.isEmpty() && back.skipped == 0 && back.rows == job.rows,
                 "written lines read back as written",
                 job.rows.join(u'\n') + QStringLiteral("\n--\n") + back.rows.join(u'\n'));
     return 0;

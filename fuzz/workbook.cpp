@@ -28,16 +28,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!earlier.open(QIODevice::WriteOnly) || earlier.write("earlier") != 7)
             fuzz::Fail("cannot prepare", file);
     }
-    QString error;
+    rt::ErrorInfo error;
     const bool saved = book.Save(file, &error);
     QFile written(file);
     if (!written.open(QIODevice::ReadOnly))
-        fuzz::Fail("no file after saving", error);
+        fuzz::Fail("no file after saving", error.description);
     const QByteArray head = written.read(4);
     if (saved && head != QByteArray("PK\x03\x04", 4))
         fuzz::Fail("saved, but not a workbook", QString::fromLatin1(head.toHex()));
-    if (!saved && (error.isEmpty() || head != QByteArray("earl")))
-        fuzz::Fail("a failed save lost the earlier file", error);
+    if (!saved && (error.description.isEmpty() || head != QByteArray("earl")))
+        fuzz::Fail("a failed save lost the earlier file", error.description);
     if (QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size() != 1)
         fuzz::Fail("a temporary file was left",
                    QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(u' '));

@@ -118,8 +118,7 @@ void Form1::Form_Load() {
     // A missing tag file leaves the two built-in tags; the window opens all the same.
     QStringList tags{QStringLiteral("#FirstName#"), QStringLiteral("#LastName#")};
     QStringList lines;
-    QString error;
-    if (LoadListFile(QStringLiteral("TagFeildsData.dat"), lines, error))
+    if (LoadListFile(QStringLiteral("TagFeildsData.dat"), lines, nullptr))
         tags << lines;
     Combo1->addItems(tags);
     Combo1->setCurrentIndex(-1);
@@ -228,9 +227,9 @@ void Form1::openTemplate() {
         return;
     // The current file changes only with a document that loaded, so a later Save never
     // writes the old document over the chosen file.
-    QString error;
+    rt::ErrorInfo error;
     if (!RichTextBox1->LoadFile(path, ui::RichTextBox::rtfRTF, &error)) {
-        MsgBox(QStringLiteral("Error:  ") + error, vb::vbOKOnly);
+        MsgBox(QStringLiteral("Error:  ") + error.description, vb::vbOKOnly);
         return;
     }
     Text2->setText(path);
@@ -267,11 +266,11 @@ void Form1::saveAs() {
 }
 
 bool Form1::writeTo(const QString& path) {
-    QString error;
+    rt::ErrorInfo error;
     if (RichTextBox1->SaveFile(path, ui::RichTextBox::rtfRTF, &error))
         return true;
     QApplication::beep();
-    MsgBox(QStringLiteral("Error:  ") + error, vb::vbOKOnly);
+    MsgBox(QStringLiteral("Error:  ") + error.description, vb::vbOKOnly);
     return false;
 }
 

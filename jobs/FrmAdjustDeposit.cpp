@@ -55,10 +55,10 @@ void FrmAdjustDeposit::showEvent(QShowEvent* event) {
 
 void FrmAdjustDeposit::Command2_Click() {
     const QString percent = rt::OneLine(cbDisc->currentText());
-    QString error;
+    rt::ErrorInfo error;
     if (!WriteINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), percent, kFile, &error)) {
         MsgBox(QStringLiteral("The deposit setting could not be saved in %1.\r\n%2")
-                   .arg(rt::ResolvePath(kFile), error),
+                   .arg(rt::ResolvePath(kFile), error.description),
                vb::vbExclamation);
         return;
     }

@@ -317,14 +317,15 @@ void FrmCurtainsAE::CmdExport_Click() {
         file += QStringLiteral(".vel");
     const JobExchange job{txtEntry[0]->text(), txtEntry[1]->text(),    txtCusCP->text(),
                           TxtCusTN->text(),    TxtFittingDate->text(), itemRows(*TxtList2)};
-    QString error;
+    rt::ErrorInfo error;
     bool written = false;
     {
         ui::WaitCursor wait;
         written = jobexchange::Write(file, job, &error);
     }
     if (!written) {
-        MsgBox(QStringLiteral("The file %1 could not be written.\r\n%2").arg(file, error), vb::vbExclamation);
+        MsgBox(QStringLiteral("The file %1 could not be written.\r\n%2").arg(file, error.description),
+               vb::vbExclamation);
         return;
     }
     Text7->setText(file);
@@ -341,8 +342,8 @@ void FrmCurtainsAE::CmdImport_Click() {
         ui::WaitCursor wait;
         read = jobexchange::Read(file);
     }
-    if (!read.error.isEmpty()) {
-        MsgBox(QStringLiteral("Error:  ") + read.error);
+    if (!read.error.description.isEmpty()) {
+        MsgBox(QStringLiteral("Error:  ") + read.error.description);
         return;
     }
     QString text = TxtList2->toPlainText();

@@ -74,7 +74,7 @@ void FrmPrintDB::Command2_Click() {
     if (const QString user = UserDataFolder(); !user.isEmpty() && QDir(user) != QDir(rt::AppPath()))
         folders << user;
     QString file;
-    QString error;
+    rt::ErrorInfo error;
     for (const QString& folder : folders) {
         const QString candidate = QDir(folder).filePath(kHandOffFile);
         if (QDir().mkpath(folder) && rt::WriteFileBytes(candidate, bytes, &error)) {
@@ -83,12 +83,14 @@ void FrmPrintDB::Command2_Click() {
         }
     }
     if (file.isEmpty()) {
-        MsgBox(QStringLiteral("The document could not be written for the word processor: ") + error,
+        MsgBox(QStringLiteral("The document could not be written for the word processor: ") +
+                   error.description,
                vb::vbExclamation);
         return;
     }
     if (!shell::OpenDocument(file, &error))
-        MsgBox(QStringLiteral("No program could open %1: %2").arg(file, error), vb::vbExclamation);
+        MsgBox(QStringLiteral("No program could open %1: %2").arg(file, error.description),
+               vb::vbExclamation);
 }
 
 void FrmPrintDB::Command1_Click() {

@@ -59,10 +59,10 @@ void SettingsListDialog::Command2_Click() {
     QString reason;
     for (int i = 0; i < 12; ++i) {
         entries << rt::OneLine(Text1[size_t(i)]->text());
-        QString error;
+        rt::ErrorInfo error;
         if (!WriteINI(kSection, key(i), entries.last(), m_file, &error)) {
             failed << key(i);
-            reason = error;
+            reason = error.description;
         }
     }
     if (!failed.isEmpty()) {

@@ -347,7 +347,7 @@ void FrmProductChange::ApplyTicked() {
 
     const QList<PageRow> rows = PageRows();
     bool done = false;
-    QString error;
+    rt::ErrorInfo error;
     {
         const ui::WaitCursor hourglass;
         ProgressBar1->setRange(0, int(rows.size()));
@@ -367,7 +367,8 @@ void FrmProductChange::ApplyTicked() {
         ProgressBar1->setVisible(false);
     }
     if (!done) {
-        MsgBox(QStringLiteral("The store file could not be written; nothing was changed.\r\n\r\n") + error,
+        MsgBox(QStringLiteral("The store file could not be written; nothing was changed.\r\n\r\n") +
+                   error.description,
                vb::vbExclamation);
         return;
     }

@@ -473,14 +473,14 @@ void FrmProductsEA::CmdMadeHtmFile_Click() {
         MsgBox(QStringLiteral("Do you want to replace this File?"), vb::vbYesNo | vb::vbDefaultButton2,
                QStringLiteral("Replace Htm File...")) != vb::vbYes)
         return;
-    QString error;
+    rt::ErrorInfo error;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
         !rt::WriteUtf8Lines(path,
                             DetailsPageLines(number, txtFields[7]->text(), storedText(TxtHtmlDescription),
                                              shell::VendorHost()),
                             &error)) {
         MsgBox(QStringLiteral("The details page could not be written: ") + path + QStringLiteral("\r\n") +
-                   error,
+                   error.description,
                vb::vbCritical);
         return;
     }

@@ -196,13 +196,14 @@ void frmProduct::MakeFile_Click() {
     QList<CartRow> rows;
     for (const QStringList& r : RowsOnView())
         rows.append({r.value(0), r.value(1), r.value(2), r.value(3), r.value(6)});
-    QString error;
+    rt::ErrorInfo error;
     switch (WriteCartFile(rows, TxtCat->text(), &error)) {
     case CartExportResult::NoCategory:
         MsgBox(QStringLiteral("Enter Category Index id number"), vb::vbCritical);
         break;
     case CartExportResult::Failed:
-        MsgBox(QStringLiteral("Product-list.txt could not be written:\r\n") + error, vb::vbExclamation);
+        MsgBox(QStringLiteral("Product-list.txt could not be written:\r\n") + error.description,
+               vb::vbExclamation);
         break;
     case CartExportResult::Written:
         MsgBox(QStringLiteral("Done"));

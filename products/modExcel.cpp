@@ -30,13 +30,12 @@ QString PriceText(const QString& text) {
 
 } // namespace
 
-bool BuildExportWorkbook(const ExportList& list, bool supplierList, office::Workbook& book, QString* error) {
-    if (list.headers.size() < kHeadings + 1) {
-        if (error)
-            *error = QStringLiteral("Index out of bounds: the list has %1 columns, the export takes 8.")
-                         .arg(list.headers.size());
-        return false;
-    }
+bool BuildExportWorkbook(const ExportList& list, bool supplierList, office::Workbook& book,
+                         rt::ErrorInfo* error) {
+    if (list.headers.size() < kHeadings + 1)
+        return rt::Fail(error,
+                        QStringLiteral("Index out of bounds: the list has %1 columns, the export takes 8.")
+                            .arg(list.headers.size()));
     const office::CellFormat heading{true, kPaletteHeading, true};
     for (int c = 1; c <= kHeadings; ++c)
         book.SetCell(1, c, list.headers.at(c), heading);
@@ -66,17 +65,17 @@ bool ExportListToExcel(const ExportList& list, bool supplierList, const QString&
                        const QString& title, const QString& reopen) {
     ui::WaitCursor hourglass;
     office::Workbook book(title);
-    QString error;
+    rt::ErrorInfo error;
     if (!BuildExportWorkbook(list, supplierList, book, &error)) {
-        ShowExportError(kIndexOutOfBounds, error);
+        ShowExportError(kIndexOutOfBounds, error.description);
         return false;
     }
     if (!book.Save(fileName, &error)) {
-        ShowExportError(kFileAccessError, error);
+        ShowExportError(kFileAccessError, error.description);
         return false;
     }
     if (reopen == QLatin1String("YES") && !shell::OpenDocument(fileName, &error)) {
-        ShowExportError(kFileAccessError, error);
+        ShowExportError(kFileAccessError, error.description);
         return false;
     }
     return true;

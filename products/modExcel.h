@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -20,7 +22,8 @@ struct ExportList {
 // column 7 the seventh: from the product list "£" and the price as "0.00" ("1,234.50" →
 // "£1234.50", "" → "£"); from the supplier list (a contact number there) the text as it
 // is. False with the reason for a list of fewer than eight columns.
-bool BuildExportWorkbook(const ExportList& list, bool supplierList, office::Workbook& book, QString* error);
+bool BuildExportWorkbook(const ExportList& list, bool supplierList, office::Workbook& book,
+                         rt::ErrorInfo* error);
 
 // The name the save dialog proposes: the title without blanks, "_", the first row's
 // first column, "_", the day as "ddmm", ".xlsx". Characters a file name cannot hold

@@ -36,13 +36,12 @@ namespace {
 enum Column { cTime, cName, cAddress, cPhone, cReason, cFileId, cStatus };
 
 // Opens one of the planner's files on its own connection (upgraded as any program file).
-bool openFile(db::Connection& conn, const char* name, const db::SchemaDef& schema, QString* why) {
-    db::DbError e(db::kGeneralFailure, QString());
+bool openFile(db::Connection& conn, const char* name, const db::SchemaDef& schema, rt::ErrorInfo* why) {
+    rt::ErrorInfo e;
     const QString path = rt::ResolvePath(QString::fromLatin1(name));
     if (db::OpenDatabase(conn, QStringLiteral("Data Source=") + path, schema, &e))
         return true;
-    *why = path + QStringLiteral(": ") + e.description;
-    return false;
+    return rt::Fail(why, path + QStringLiteral(": ") + e.description, e.number, e.source);
 }
 
 QPushButton* flatButton(QWidget* parent, const char* name, const QString& caption) {
@@ -195,9 +194,9 @@ FrmDataEntry2::~FrmDataEntry2() {
 }
 
 bool FrmDataEntry2::Form_Load() {
-    QString why;
+    rt::ErrorInfo why;
     if (!openFile(m_book, "Data\\schedule.mdb", ScheduleSchema(), &why)) {
-        MsgBox(QStringLiteral("The schedule file cannot be opened:\r\n") + why, vb::vbCritical);
+        MsgBox(QStringLiteral("The schedule file cannot be opened:\r\n") + why.description, vb::vbCritical);
         return false;
     }
     const bool staffOpen = openFile(m_staff, "Data\\staff.mdb", StaffSchema(), &why);
@@ -205,7 +204,7 @@ bool FrmDataEntry2::Form_Load() {
     if (customersOpen)
         nsdCustomer->SetConnection(m_customers);
     else
-        MsgBox(QStringLiteral("The customer list of the planner cannot be opened:\r\n") + why,
+        MsgBox(QStringLiteral("The customer list of the planner cannot be opened:\r\n") + why.description,
                vb::vbExclamation);
     // The jobs are read on a connection of their own, so the planner never moves CN.
     if (CN.State() == db::adStateOpen) {

@@ -122,9 +122,10 @@ void frmSupplier::CmdExport_Click() {
 }
 
 void frmSupplier::Command3_Click() {
-    QString error;
+    rt::ErrorInfo error;
     if (!SupplierStore::WriteCategoryFile(NamesOnView(), &error))
-        MsgBox(QStringLiteral("Category-list.txt could not be written:\r\n") + error, vb::vbExclamation);
+        MsgBox(QStringLiteral("Category-list.txt could not be written:\r\n") + error.description,
+               vb::vbExclamation);
 }
 
 void frmSupplier::OpenEditor(int state, int pk) {

@@ -264,8 +264,9 @@ void frmSupplierAE::TabStrip2_Click(int tab) {
 void frmSupplierAE::LoadSuppliersDatabase() {
     if (m_book.IsOpen() || TxtDatabasePath->text().isEmpty())
         return;
-    if (QString error; !m_book.Open(TxtDatabasePath->text(), &error)) {
-        MsgBox(QStringLiteral("The suppliers database could not be opened.\n\n") + error, vb::vbExclamation);
+    if (rt::ErrorInfo error; !m_book.Open(TxtDatabasePath->text(), &error)) {
+        MsgBox(QStringLiteral("The suppliers database could not be opened.\n\n") + error.description,
+               vb::vbExclamation);
         showPage(1);
         return;
     }

@@ -1257,10 +1257,10 @@ void MainWizard::OpenCurtainFile() {
     if (path.isEmpty())
         return;
     QStringList values;
-    QString error;
+    rt::ErrorInfo error;
     // Every line is checked before any box changes: a bad file leaves the wizard as it was.
-    if (!curtainfile::Read(path, values, error)) {
-        MsgBox(QStringLiteral("Error:  ") + error);
+    if (!curtainfile::Read(path, values, &error)) {
+        MsgBox(QStringLiteral("Error:  ") + error.description);
         return;
     }
     m_curtainFile = path;
@@ -1273,11 +1273,11 @@ bool MainWizard::writeCurtainFile(const QString& chosen, bool beepOnError) {
         path += QStringLiteral(".vex");
     if (Text1->text().isEmpty())
         Text1->setText(QStringLiteral("0"));
-    QString error;
-    if (!curtainfile::Write(path, CurtainFileValues(), error)) {
+    rt::ErrorInfo error;
+    if (!curtainfile::Write(path, CurtainFileValues(), &error)) {
         if (beepOnError)
             QApplication::beep();
-        MsgBox(QStringLiteral("Error:  ") + error);
+        MsgBox(QStringLiteral("Error:  ") + error.description);
         return false;
     }
     m_curtainFile = path;

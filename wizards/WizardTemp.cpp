@@ -32,9 +32,8 @@ WizardTemp::WizardTemp(QWidget* parent) : ItemWizardBase(kTraits, parent) {
 
     // A missing list leaves both lists empty with their prompts, without a message.
     QStringList sizes, styles;
-    QString error;
-    const bool loaded = LoadListFile(QStringLiteral("TieBackslist.dat"), sizes, error) &&
-                        LoadListFile(QStringLiteral("TieBacksStylelist.dat"), styles, error);
+    const bool loaded = LoadListFile(QStringLiteral("TieBackslist.dat"), sizes, nullptr) &&
+                        LoadListFile(QStringLiteral("TieBacksStylelist.dat"), styles, nullptr);
     if (loaded) {
         Combo2->addItems(sizes);
         Combo3->addItems(styles);

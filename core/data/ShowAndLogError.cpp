@@ -29,9 +29,9 @@ void LogError(const rt::ErrorInfo& error, const QString& source, const QString& 
                                 source,
                                 procedure};
     const QString path = rt::ResolvePath(QStringLiteral("Error.log"));
-    QString failure;
+    rt::ErrorInfo failure;
     if (!rt::AppendTextLine(path, rt::OneLine(fields.join(QStringLiteral("~~~~~"))), &failure))
-        qWarning().noquote() << "Error.log could not be written:" << path << failure;
+        qWarning().noquote() << "Error.log could not be written:" << path << failure.description;
 }
 
 void InstallPlatformErrorReport() {

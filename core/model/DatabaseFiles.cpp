@@ -391,14 +391,12 @@ QList<DatabaseFile> ProgramDatabaseFiles() {
             {QStringLiteral("Data\\Customers.mdb"), &PlannerCustomersSchema()}};
 }
 
-bool CreateMissingDatabases(QString* error) {
+bool CreateMissingDatabases(rt::ErrorInfo* error) {
     QStringList failures;
     for (const DatabaseFile& f : ProgramDatabaseFiles()) {
-        QString why;
+        rt::ErrorInfo why;
         if (!db::CreateDatabase(rt::ResolvePath(f.name), *f.schema, &why))
-            failures.append(QStringLiteral("%1: %2").arg(f.name, why));
+            failures.append(QStringLiteral("%1: %2").arg(f.name, why.description));
     }
-    if (error)
-        *error = failures.join(QLatin1Char('\n'));
-    return failures.isEmpty();
+    return failures.isEmpty() || rt::Fail(error, failures.join(QLatin1Char('\n')));
 }

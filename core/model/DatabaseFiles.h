@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include "platform/db/Schema.h"
 
 #include <QList>
@@ -30,7 +32,7 @@ QList<DatabaseFile> ProgramDatabaseFiles();
 // one that does to its schema's version (db::CreateDatabase). Returns false when one
 // could not be created or opened (a file made by a newer version of the program is
 // refused and left unchanged), with one line per failure in `error`.
-bool CreateMissingDatabases(QString* error = nullptr);
+bool CreateMissingDatabases(rt::ErrorInfo* error = nullptr);
 
 // Adds upgrade steps after the shipped steps of a kind of file (one of the schemas
 // above), so that tests can make a newer version without changing what ships. An empty

@@ -58,7 +58,7 @@ bool OpenMainConnection(const OpenRetryHandler& askRetry) {
     for (;;) {
         // Opening checks the file's schema version: an older file is upgraded, a newer
         // one refused untouched.
-        db::DbError e(db::kGeneralFailure, QString());
+        rt::ErrorInfo e;
         if (const db::SchemaDef* schema = schemaOf(DbPath)) {
             if (db::OpenDatabase(CN, ConnectionString(), *schema, &e))
                 return true;
@@ -128,7 +128,7 @@ int GetNextNumber(const QString& tableName) {
     return TryGetNextNumber(tableName).value_or(0);
 }
 
-bool WriteReportDsn(QString* error) {
+bool WriteReportDsn(rt::ErrorInfo* error) {
     const QString folder = rt::AppPath();
     const QStringList lines = {QStringLiteral("[ODBC]"),
                                QStringLiteral("DRIVER=Microsoft Access Driver (*.mdb)"),

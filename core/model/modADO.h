@@ -61,6 +61,6 @@ std::optional<int> TryGetNextNumber(const QString& tableName, NumberingFailure* 
 // Writes rptCN.dsn in the program folder (13 lines, replacing any earlier file).
 // Returns false (and sets `error`) when it cannot be written; an earlier file is then
 // left as it was.
-bool WriteReportDsn(QString* error = nullptr);
+bool WriteReportDsn(rt::ErrorInfo* error = nullptr);
 // Deletes rptCN.dsn; a missing file is no error.
 void DeleteReportDsn();

@@ -41,10 +41,11 @@ JobExchangeRows Rows(const QStringList& lines) {
     bool whole = false;
     const long long count = countText.trimmed().toLongLong(&whole);
     if (!whole) {
-        out.error = countText.isEmpty() ? QStringLiteral("The file has no row count.")
-                                        : QStringLiteral("Type mismatch: the row count \"%1\" is not a whole "
-                                                         "number.")
-                                              .arg(countText.left(40));
+        rt::Fail(&out.error,
+                 countText.isEmpty()
+                     ? QStringLiteral("The file has no row count.")
+                     : QStringLiteral("Type mismatch: the row count \"%1\" is not a whole number.")
+                           .arg(countText.left(40)));
         return out;
     }
     // A line of the file holds one row at most: rows counted beyond them are missing.
@@ -63,18 +64,15 @@ JobExchangeRows Rows(const QStringList& lines) {
     return out;
 }
 
-bool Write(const QString& path, const JobExchange& job, QString* error) {
+bool Write(const QString& path, const JobExchange& job, rt::ErrorInfo* error) {
     return rt::WriteTextLines(path, Lines(job), error);
 }
 
 JobExchangeRows Read(const QString& path) {
     QStringList lines;
-    QString error;
-    if (!rt::ReadTextLines(path, lines, &error)) {
-        JobExchangeRows out;
-        out.error = error;
+    JobExchangeRows out;
+    if (!rt::ReadTextLines(path, lines, &out.error))
         return out;
-    }
     return Rows(lines);
 }
 

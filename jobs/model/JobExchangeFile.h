@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,7 +22,8 @@ struct JobExchange {
 struct JobExchangeRows {
     QStringList rows; // the complete item lines, in file order
     int skipped = 0;  // lines left out: missing, or not ending in "|" (cut short)
-    QString error;    // not empty when the file gives no lines at all (the row count unreadable)
+    // Its description is not empty when the file gives no lines at all (the row count unreadable).
+    rt::ErrorInfo error;
 };
 
 namespace jobexchange {
@@ -35,7 +38,7 @@ JobExchangeRows Rows(const QStringList& lines);
 
 // Writes or reads the file at `path` (an absolute path). Write replaces the file whole,
 // or leaves it as it was and fills `error`; Read gives the error of an unreadable file.
-bool Write(const QString& path, const JobExchange& job, QString* error);
+bool Write(const QString& path, const JobExchange& job, rt::ErrorInfo* error);
 JobExchangeRows Read(const QString& path);
 
 } // namespace jobexchange

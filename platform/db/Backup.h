@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 
 namespace db {
@@ -11,6 +13,6 @@ namespace db {
 // failure leaves an earlier `target` as it was. The folder of `target` must exist.
 // Returns false with the reason in `error` (a missing source, a folder that cannot be
 // written, a full disk).
-bool BackupDatabaseFile(const QString& source, const QString& target, QString* error = nullptr);
+bool BackupDatabaseFile(const QString& source, const QString& target, rt::ErrorInfo* error = nullptr);
 
 } // namespace db

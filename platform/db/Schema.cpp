@@ -169,7 +169,7 @@ void openAndUpgrade(Connection& conn, const QString& file, const std::function<v
 }
 
 bool openChecked(Connection& conn, const QString& file, const std::function<void()>& open,
-                 const SchemaDef& schema, DbError* error) {
+                 const SchemaDef& schema, rt::ErrorInfo* error) {
     const bool wasOpen = conn.State() == adStateOpen;
     try {
         openAndUpgrade(conn, file, open, schema);
@@ -178,7 +178,7 @@ bool openChecked(Connection& conn, const QString& file, const std::function<void
         if (!wasOpen)
             conn.Close();
         if (error)
-            *error = e;
+            *error = e.Info();
     }
     return false;
 }
@@ -188,7 +188,7 @@ enum class Made { Created, AlreadyThere, Failed };
 // Moves the finished temporary file to `file` unless a file of that name exists. A hard
 // link never replaces a name; where the file system has none, a rename that refuses to
 // replace does the same.
-Made placeNew(const QString& temp, const QString& file, QString* error) {
+Made placeNew(const QString& temp, const QString& file, rt::ErrorInfo* error) {
     const QByteArray from = QFile::encodeName(temp);
     const QByteArray to = QFile::encodeName(file);
     if (::link(from.constData(), to.constData()) == 0)
@@ -201,18 +201,16 @@ Made placeNew(const QString& temp, const QString& file, QString* error) {
     }
     if (err == EEXIST)
         return Made::AlreadyThere;
-    if (error)
-        *error = QStringLiteral("Could not put the new database file in place as '%1': %2")
-                     .arg(file, QString::fromLocal8Bit(std::strerror(err)));
+    rt::Fail(error, QStringLiteral("Could not put the new database file in place as '%1': %2")
+                        .arg(file, QString::fromLocal8Bit(std::strerror(err))));
     return Made::Failed;
 }
 
 // Builds the whole file under a temporary name beside `file`, then puts it in place.
-Made createNew(const QString& file, const SchemaDef& schema, QString* error) {
+Made createNew(const QString& file, const SchemaDef& schema, rt::ErrorInfo* error) {
     const QFileInfo info(file);
     if (!QDir().mkpath(info.absolutePath())) {
-        if (error)
-            *error = QStringLiteral("Could not create the folder '%1'.").arg(info.absolutePath());
+        rt::Fail(error, QStringLiteral("Could not create the folder '%1'.").arg(info.absolutePath()));
         return Made::Failed;
     }
     // mkstemp makes the file readable by its owner only; SQLite gives the -wal and
@@ -221,8 +219,7 @@ Made createNew(const QString& file, const SchemaDef& schema, QString* error) {
                                         QStringLiteral(".new-XXXXXX"));
     const int fd = ::mkstemp(name.data());
     if (fd < 0) {
-        if (error)
-            *error = QStringLiteral("Could not create a file in '%1'.").arg(info.absolutePath());
+        rt::Fail(error, QStringLiteral("Could not create a file in '%1'.").arg(info.absolutePath()));
         return Made::Failed;
     }
     ::close(fd);
@@ -239,7 +236,7 @@ Made createNew(const QString& file, const SchemaDef& schema, QString* error) {
         made = placeNew(temp, file, error);
     } catch (const DbError& e) {
         if (error)
-            *error = e.description;
+            *error = e.Info();
     }
     // Only the temporary name is removed: once linked, the file lives on under `file`.
     for (const char* suffix : {"", "-wal", "-shm"})
@@ -250,12 +247,12 @@ Made createNew(const QString& file, const SchemaDef& schema, QString* error) {
 } // namespace
 
 bool OpenDatabase(Connection& conn, const QString& connectionString, const SchemaDef& schema,
-                  DbError* error) {
+                  rt::ErrorInfo* error) {
     return openChecked(
         conn, DataSourcePath(connectionString), [&] { conn.Open(connectionString); }, schema, error);
 }
 
-bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error) {
+bool CreateDatabase(const QString& path, const SchemaDef& schema, rt::ErrorInfo* error) {
     const QString file = rt::ResolvePath(path);
     if (!QFileInfo::exists(file)) {
         const Made made = createNew(file, schema, error);
@@ -265,12 +262,12 @@ bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error
     // The file was there, or another program made it first: open and check it. (Should it
     // vanish meanwhile, it is made again empty and filled under SQLite's write lock.)
     Connection conn;
-    DbError why(kGeneralFailure, QString());
+    rt::ErrorInfo why;
     if (openChecked(
             conn, file, [&] { conn.OpenOrCreate(file); }, schema, &why))
         return true;
     if (error)
-        *error = why.description;
+        *error = why;
     return false;
 }
 

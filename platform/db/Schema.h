@@ -105,7 +105,7 @@ QString CreateTableSql(const TableDef& table);
 // before it is opened, so not one byte of it changes), when it holds tables but no
 // version (it is no file of this program), or when a step fails.
 bool OpenDatabase(Connection& conn, const QString& connectionString, const SchemaDef& schema,
-                  DbError* error = nullptr);
+                  rt::ErrorInfo* error = nullptr);
 
 // Makes sure the database file at `path` exists with the schema's version. A missing
 // file is built in a temporary file beside it (folders included, readable by its owner
@@ -113,6 +113,6 @@ bool OpenDatabase(Connection& conn, const QString& connectionString, const Schem
 // exists, or that another program made first, is opened and upgraded as OpenDatabase
 // does. Nothing but the temporary file is ever removed. On failure returns false with
 // the reason in `error`.
-bool CreateDatabase(const QString& path, const SchemaDef& schema, QString* error = nullptr);
+bool CreateDatabase(const QString& path, const SchemaDef& schema, rt::ErrorInfo* error = nullptr);
 
 } // namespace db

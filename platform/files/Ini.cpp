@@ -103,7 +103,7 @@ namespace {
 
 // Edits the lines of the file; false when the file could not be read or written.
 bool writeEntry(const QString& path, const QString& section, const QString& key, const QString& value,
-                QString* error) {
+                rt::ErrorInfo* error) {
     QStringList lines;
     if (QFileInfo::exists(path) && !rt::ReadTextLines(path, lines, error))
         return false;
@@ -163,7 +163,7 @@ void SetIniLockWait(int milliseconds) {
 }
 
 bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
-              QString* error) {
+              rt::ErrorInfo* error) {
     const QString path = iniPath(fileName);
     QDir().mkpath(QFileInfo(path).absolutePath());
     // The file is read, changed and replaced whole; without the lock two copies of the
@@ -175,13 +175,13 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
             return false;
         const QString file = QDir::toNativeSeparators(path);
         if (lock.error() == QLockFile::LockFailedError) {
-            *error = QStringLiteral("%1 is being written by another copy of the program.").arg(file);
-            return false;
+            return rt::Fail(error,
+                            QStringLiteral("%1 is being written by another copy of the program.").arg(file));
         }
         const QString reason = writeFailure(path);
-        *error = reason.isEmpty() ? QStringLiteral("%1 cannot be locked for writing.").arg(file)
-                                  : QStringLiteral("%1 cannot be written: %2").arg(file, reason);
-        return false;
+        return rt::Fail(error, reason.isEmpty()
+                                   ? QStringLiteral("%1 cannot be locked for writing.").arg(file)
+                                   : QStringLiteral("%1 cannot be written: %2").arg(file, reason));
     }
     return writeEntry(path, section, key, value, error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -34,7 +36,7 @@ private:
 // Reports nothing; returns false (and sets `error`) when the file could not be read or
 // written, leaving it as it was.
 bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
-              QString* error = nullptr);
+              rt::ErrorInfo* error = nullptr);
 
 // How long WriteINI waits for another copy of the program to finish writing the same file
 // before it fails: 5000 ms. Tests shorten it.

@@ -60,12 +60,8 @@ void Workbook::FitColumns() {
     }
 }
 
-bool Workbook::Save(const QString& fileName, QString* error) const {
-    const auto fail = [&](const QString& why) {
-        if (error)
-            *error = why;
-        return false;
-    };
+bool Workbook::Save(const QString& fileName, rt::ErrorInfo* error) const {
+    const auto fail = [&](const QString& why) { return rt::Fail(error, why); };
     const QFileInfo target(fileName);
     // The workbook is written under a temporary name in the target's folder, so that a
     // failure leaves any earlier file of that name as it was.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 
 #include <map>
@@ -34,7 +36,7 @@ public:
 
     // Writes the file whole or not at all: the workbook is built beside it and put in
     // place when complete. False with a reason when it cannot be written.
-    bool Save(const QString& fileName, QString* error = nullptr) const;
+    bool Save(const QString& fileName, rt::ErrorInfo* error = nullptr) const;
 
 private:
     struct Entry {

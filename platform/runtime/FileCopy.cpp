@@ -6,14 +6,6 @@
 
 namespace rt {
 
-namespace {
-bool fail(QString* error, const QString& text) {
-    if (error)
-        *error = text;
-    return false;
-}
-} // namespace
-
 bool IsSameFile(const QString& a, const QString& b) {
     const QString first = QFileInfo(a).canonicalFilePath();
     return !first.isEmpty() && first == QFileInfo(b).canonicalFilePath();
@@ -21,9 +13,9 @@ bool IsSameFile(const QString& a, const QString& b) {
 
 namespace {
 
-bool copyFile(const QString& from, const QString& to, bool ownerOnly, QString* error) {
+bool copyFile(const QString& from, const QString& to, bool ownerOnly, ErrorInfo* error) {
     if (IsSameFile(from, to))
-        return fail(error, QStringLiteral("A file cannot be copied onto itself."));
+        return Fail(error, QStringLiteral("A file cannot be copied onto itself."));
     const auto cannotRead = [&](const QFileDevice& f) {
         return QStringLiteral("Cannot read '%1': %2").arg(from, f.errorString());
     };
@@ -32,15 +24,15 @@ bool copyFile(const QString& from, const QString& to, bool ownerOnly, QString* e
     };
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return fail(error, cannotRead(source));
+        return Fail(error, cannotRead(source));
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))
-        return fail(error, cannotWrite(target));
+        return Fail(error, cannotWrite(target));
     // Set on the temporary before any byte goes in; the rename keeps it.
     if (ownerOnly && !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         const QString text = cannotWrite(target);
         target.cancelWriting();
-        return fail(error, text);
+        return Fail(error, text);
     }
     constexpr qint64 kChunk = 1 << 16;
     while (!source.atEnd()) {
@@ -49,12 +41,12 @@ bool copyFile(const QString& from, const QString& to, bool ownerOnly, QString* e
             if (source.error() == QFileDevice::NoError)
                 break;
             target.cancelWriting();
-            return fail(error, cannotRead(source));
+            return Fail(error, cannotRead(source));
         }
         if (target.write(chunk) != chunk.size()) {
             const QString text = cannotWrite(target);
             target.cancelWriting();
-            return fail(error, text);
+            return Fail(error, text);
         }
     }
     // A full disk may only show when the last bytes are flushed; commit() alone would not notice.
@@ -62,16 +54,16 @@ bool copyFile(const QString& from, const QString& to, bool ownerOnly, QString* e
         return true;
     const QString text = cannotWrite(target);
     target.cancelWriting();
-    return fail(error, text);
+    return Fail(error, text);
 }
 
 } // namespace
 
-bool CopyFileReplacing(const QString& from, const QString& to, QString* error) {
+bool CopyFileReplacing(const QString& from, const QString& to, ErrorInfo* error) {
     return copyFile(from, to, false, error);
 }
 
-bool CopyOwnerOnlyFile(const QString& from, const QString& to, QString* error) {
+bool CopyOwnerOnlyFile(const QString& from, const QString& to, ErrorInfo* error) {
     return copyFile(from, to, true, error);
 }
 

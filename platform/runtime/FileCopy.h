@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 
 namespace rt {
@@ -9,12 +11,12 @@ namespace rt {
 // unreadable source, a full disk) returns false, sets `error` and leaves any old `to` as it
 // was; the reason names the file ("Cannot write '<to>': <why>"). `to`'s folder must exist. Copying a file
 // onto itself is refused, not truncated.
-bool CopyFileReplacing(const QString& from, const QString& to, QString* error = nullptr);
+bool CopyFileReplacing(const QString& from, const QString& to, ErrorInfo* error = nullptr);
 
 // As CopyFileReplacing, but the copy is readable and writable by its owner only (0600),
 // whatever the umask, from the moment it appears: for database files, which hold the
 // users and the customers.
-bool CopyOwnerOnlyFile(const QString& from, const QString& to, QString* error = nullptr);
+bool CopyOwnerOnlyFile(const QString& from, const QString& to, ErrorInfo* error = nullptr);
 
 // True when both names lead to the same existing file or folder (through links, or letter
 // case on a file system that ignores it).

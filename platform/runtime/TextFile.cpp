@@ -66,18 +66,15 @@ QString OneLine(const QString& text) {
     return out;
 }
 
-bool ReadTextFile(const QString& path, QString& text, QString* error) {
+bool ReadTextFile(const QString& path, QString& text, ErrorInfo* error) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return Fail(error, f.errorString());
     text = DecodeTextFile(f.readAll());
     return true;
 }
 
-bool ReadTextLines(const QString& path, QStringList& lines, QString* error) {
+bool ReadTextLines(const QString& path, QStringList& lines, ErrorInfo* error) {
     QString text;
     if (!ReadTextFile(path, text, error))
         return false;
@@ -85,11 +82,11 @@ bool ReadTextLines(const QString& path, QStringList& lines, QString* error) {
     return true;
 }
 
-bool WriteTextFile(const QString& path, const QString& text, QString* error) {
+bool WriteTextFile(const QString& path, const QString& text, ErrorInfo* error) {
     return WriteFileBytes(path, EncodeTextFile(text), error);
 }
 
-bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error,
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error,
                     const std::function<void()>& beforeReplace) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
@@ -102,10 +99,9 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error
         if (f.commit())
             return true;
     }
-    if (error)
-        *error = f.errorString();
+    const QString why = f.errorString();
     f.cancelWriting();
-    return false;
+    return Fail(error, why);
 }
 
 namespace {
@@ -117,33 +113,24 @@ QString endedLines(const QStringList& lines) {
 }
 } // namespace
 
-bool WriteTextLines(const QString& path, const QStringList& lines, QString* error) {
+bool WriteTextLines(const QString& path, const QStringList& lines, ErrorInfo* error) {
     return WriteTextFile(path, endedLines(lines), error);
 }
 
-bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* error,
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, ErrorInfo* error,
                     const std::function<void()>& beforeReplace) {
     return WriteFileBytes(path, endedLines(lines).toUtf8(), error, beforeReplace);
 }
 
-bool AppendTextLine(const QString& path, const QString& line, QString* error) {
+bool AppendTextLine(const QString& path, const QString& line, ErrorInfo* error) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return Fail(error, f.errorString());
     const QByteArray bytes = ToCp1252(line + QStringLiteral("\r\n"));
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
-    if (!f.flush()) {
-        if (error)
-            *error = f.errorString();
-        return false;
-    }
+    if (f.write(bytes) != bytes.size())
+        return Fail(error, f.errorString());
+    if (!f.flush())
+        return Fail(error, f.errorString());
     return true;
 }
 

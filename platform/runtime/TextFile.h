@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <functional>
 
 #include <QString>
@@ -28,23 +30,23 @@ QStringList SplitLines(const QString& text);
 QString OneLine(const QString& text);
 
 // Reads a whole file as lines. Returns false (and sets `error`) when it cannot be read.
-bool ReadTextLines(const QString& path, QStringList& lines, QString* error = nullptr);
-bool ReadTextFile(const QString& path, QString& text, QString* error = nullptr);
+bool ReadTextLines(const QString& path, QStringList& lines, ErrorInfo* error = nullptr);
+bool ReadTextFile(const QString& path, QString& text, ErrorInfo* error = nullptr);
 
 // Writes the lines, each ended by CR LF, replacing the file whole. Every step of the write
 // is checked (a full disk may only show when the last bytes are flushed); a failed write
 // returns false, sets `error` and leaves the old file as it was.
-bool WriteTextLines(const QString& path, const QStringList& lines, QString* error = nullptr);
-bool WriteTextFile(const QString& path, const QString& text, QString* error = nullptr);
+bool WriteTextLines(const QString& path, const QStringList& lines, ErrorInfo* error = nullptr);
+bool WriteTextFile(const QString& path, const QString& text, ErrorInfo* error = nullptr);
 // The same for files read by other programs: UTF-8, or the bytes as given.
 // `beforeReplace`, when given, runs once the new text is written in full and before it
 // replaces the old file: when it throws, the old file stays and the exception passes on.
-bool WriteUtf8Lines(const QString& path, const QStringList& lines, QString* error = nullptr,
+bool WriteUtf8Lines(const QString& path, const QStringList& lines, ErrorInfo* error = nullptr,
                     const std::function<void()>& beforeReplace = {});
-bool WriteFileBytes(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error = nullptr,
                     const std::function<void()>& beforeReplace = {});
 
 // Appends one line ended by CR LF, creating the file when needed.
-bool AppendTextLine(const QString& path, const QString& line, QString* error = nullptr);
+bool AppendTextLine(const QString& path, const QString& line, ErrorInfo* error = nullptr);
 
 } // namespace rt

@@ -34,21 +34,15 @@ ShellBackend& backend() {
     return *backendStore();
 }
 
-bool openLocal(const QString& path, bool folder, QString* error) {
+bool openLocal(const QString& path, bool folder, rt::ErrorInfo* error) {
     const QString full = rt::ResolvePath(path);
     const QFileInfo info(full);
     const bool found = folder ? info.isDir() : info.isFile();
-    if (!found) {
-        if (error)
-            *error = (folder ? QStringLiteral("The folder ") : QStringLiteral("The file ")) + full +
-                     QStringLiteral(" does not exist.");
-        return false;
-    }
-    if (!backend().openUrl(QUrl::fromLocalFile(full))) {
-        if (error)
-            *error = QStringLiteral("No program could open ") + full + QLatin1Char('.');
-        return false;
-    }
+    if (!found)
+        return rt::Fail(error, (folder ? QStringLiteral("The folder ") : QStringLiteral("The file ")) + full +
+                                   QStringLiteral(" does not exist."));
+    if (!backend().openUrl(QUrl::fromLocalFile(full)))
+        return rt::Fail(error, QStringLiteral("No program could open ") + full + QLatin1Char('.'));
     return true;
 }
 
@@ -84,11 +78,11 @@ bool OpenMail(const QString& address) {
     return backend().openUrl(url);
 }
 
-bool OpenDocument(const QString& path, QString* error) {
+bool OpenDocument(const QString& path, rt::ErrorInfo* error) {
     return openLocal(path, false, error);
 }
 
-bool OpenFolder(const QString& path, QString* error) {
+bool OpenFolder(const QString& path, rt::ErrorInfo* error) {
     return openLocal(path, true, error);
 }
 
@@ -139,16 +133,16 @@ bool StartProgram(const QString& name, const QString& argument) {
             return false;
         }
     } else if (name.compare(QLatin1String("TextEditor"), Qt::CaseInsensitive) == 0 && !argument.isEmpty()) {
-        QString error;
+        rt::ErrorInfo error;
         if (OpenDocument(argument, &error))
             return true;
-        MsgBox(error, vb::vbExclamation);
+        MsgBox(error.description, vb::vbExclamation);
         return false;
     } else if (name.compare(QLatin1String("FileManager"), Qt::CaseInsensitive) == 0) {
-        QString error;
+        rt::ErrorInfo error;
         if (OpenFolder(argument.isEmpty() ? QDir::homePath() : argument, &error))
             return true;
-        MsgBox(error, vb::vbExclamation);
+        MsgBox(error.description, vb::vbExclamation);
         return false;
     }
     reportProgram(name, QString());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -29,8 +31,8 @@ bool OpenMail(const QString& address);
 
 // A file or folder opened with the desktop's default program. A relative Windows-style
 // name is found below the program folder. On failure `error` says why.
-bool OpenDocument(const QString& path, QString* error = nullptr);
-bool OpenFolder(const QString& path, QString* error = nullptr);
+bool OpenDocument(const QString& path, rt::ErrorInfo* error = nullptr);
+bool OpenFolder(const QString& path, rt::ErrorInfo* error = nullptr);
 
 // The vendor's web host, veltora.ini [Web] Host ("" when not set).
 QString VendorHost();

@@ -14,18 +14,18 @@ void showError(const QString& description) {
 } // namespace
 
 bool LoadListFile(const QString& fileName, QStringList& entries) {
-    QString error;
-    if (!LoadListFile(fileName, entries, error)) {
-        showError(error);
+    rt::ErrorInfo error;
+    if (!LoadListFile(fileName, entries, &error)) {
+        showError(error.description);
         return false;
     }
     return true;
 }
 
 bool SaveListFile(const QString& fileName, const QStringList& entries) {
-    QString error;
-    if (!SaveListFile(fileName, entries, error)) {
-        showError(error);
+    rt::ErrorInfo error;
+    if (!SaveListFile(fileName, entries, &error)) {
+        showError(error.description);
         return false;
     }
     MsgBox(QStringLiteral("List has been saved"), vb::vbInformation, QStringLiteral("Veltora Lists"));

@@ -216,13 +216,10 @@ void RichTextBox::SetSelAlignment(Alignment alignment) {
                                          : Qt::AlignLeft);
 }
 
-bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
+bool RichTextBox::LoadFile(const QString& path, FileType type, rt::ErrorInfo* error) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return rt::Fail(error, file.errorString());
     const QByteArray bytes = file.readAll();
     if (type == rtfText) {
         SetText(rt::DecodeTextFile(bytes));
@@ -233,7 +230,7 @@ bool RichTextBox::LoadFile(const QString& path, FileType type, QString* error) {
     return true;
 }
 
-bool RichTextBox::SaveFile(const QString& path, FileType type, QString* error) const {
+bool RichTextBox::SaveFile(const QString& path, FileType type, rt::ErrorInfo* error) const {
     if (type == rtfText)
         return rt::WriteTextFile(path, Text().replace(u'\n', QLatin1String("\r\n")), error);
     return rt::WriteTextFile(path, TextRTF(), error);

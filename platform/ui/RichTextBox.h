@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -62,10 +64,10 @@ public:
     // Loads an RTF file (a file that is not RTF is shown as plain text) or a text
     // file. On failure returns false with the reason in `error`; the box keeps what
     // it held.
-    bool LoadFile(const QString& path, FileType type = rtfRTF, QString* error = nullptr);
+    bool LoadFile(const QString& path, FileType type = rtfRTF, rt::ErrorInfo* error = nullptr);
     // Writes the contents as RTF or as plain text (Windows-1252, CR LF); a failed
     // write leaves the old file as it was.
-    bool SaveFile(const QString& path, FileType type = rtfRTF, QString* error = nullptr) const;
+    bool SaveFile(const QString& path, FileType type = rtfRTF, rt::ErrorInfo* error = nullptr) const;
 
     // Finds `text` lying wholly within [start, end) and returns its position, or -1.
     // A start below 0 searches from SelStart, an end below 0 to the end of the text.

@@ -68,7 +68,8 @@ QString CartInsertLine(const CartRow& row, const QString& category) {
            values.join(QStringLiteral("', '")) + QStringLiteral("');");
 }
 
-CartExportResult WriteCartFile(const QList<CartRow>& rows, const QString& categoryText, QString* error) {
+CartExportResult WriteCartFile(const QList<CartRow>& rows, const QString& categoryText,
+                               rt::ErrorInfo* error) {
     const double category = rt::Val(categoryText);
     if (!(category > 0))
         return CartExportResult::NoCategory;

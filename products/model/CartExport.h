@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,4 +33,4 @@ enum class CartExportResult { NoCategory, Written, Failed };
 // must be above 0, or nothing is written. A failed write sets `error` and leaves an
 // earlier file as it was.
 CartExportResult WriteCartFile(const QList<CartRow>& rows, const QString& categoryText,
-                               QString* error = nullptr);
+                               rt::ErrorInfo* error = nullptr);

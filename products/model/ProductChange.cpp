@@ -208,7 +208,8 @@ QString StoreFilePath(const QString& programFolder) {
 }
 
 bool ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
-                        const QString& storeFile, QString* error, const std::function<void(int)>& progress) {
+                        const QString& storeFile, rt::ErrorInfo* error,
+                        const std::function<void(int)>& progress) {
     db::Transaction tx(CN);
     QStringList storeLines{QString::fromLatin1(kStoreFileHeader)};
     for (int r = 1; r <= rows.size(); ++r) {
@@ -240,19 +241,12 @@ bool ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList
             progress(r);
     }
     if (option == ChangeOption::CompileStore) {
-        QString why;
         const QString folder = QFileInfo(storeFile).absolutePath();
-        bool written = QDir().mkpath(folder);
-        if (!written)
-            why = QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder));
-        else // the store file replaces the old one only once the changes it reflects are committed
-            written = rt::WriteUtf8Lines(storeFile, storeLines, &why, [&tx] { tx.Commit(); });
-        if (!written) {
-            if (error)
-                *error = why;
-            return false;
-        }
-        return true;
+        if (!QDir().mkpath(folder))
+            return rt::Fail(
+                error, QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+        // the store file replaces the old one only once the changes it reflects are committed
+        return rt::WriteUtf8Lines(storeFile, storeLines, error, [&tx] { tx.Commit(); });
     }
     tx.Commit();
     return true;

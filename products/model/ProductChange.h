@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -91,5 +93,5 @@ inline constexpr const char* kStoreFileHeader = "<Veltora V8 From TarnOak Softwa
 // cannot be written returns false with its reason, nothing changed either.
 // `progress` hears each row number as it is done.
 bool ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
-                        const QString& storeFile, QString* error = nullptr,
+                        const QString& storeFile, rt::ErrorInfo* error = nullptr,
                         const std::function<void(int)>& progress = {});

@@ -25,13 +25,12 @@ QString fieldText(const db::Recordset& rs, int field) {
 
 } // namespace
 
-bool PriceBook::Open(const QString& path, QString* error) {
+bool PriceBook::Open(const QString& path, rt::ErrorInfo* error) {
     Close();
+    // Checked and upgraded like every other database file of the program.
+    if (!db::OpenDatabase(m_connection, path, PriceBookSchema(), error))
+        return false;
     try {
-        // Checked and upgraded like every other database file of the program.
-        db::DbError why(db::kGeneralFailure, QString());
-        if (!db::OpenDatabase(m_connection, path, PriceBookSchema(), &why))
-            throw why;
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM TBL_BUSINESS_INFO"), m_connection);
         if (!rs.IsEOF()) {
@@ -44,10 +43,8 @@ bool PriceBook::Open(const QString& path, QString* error) {
         }
         return true;
     } catch (const db::DbError& e) {
-        if (error)
-            *error = e.description;
         Close();
-        return false;
+        return rt::Fail(error, e.description, e.number, e.source);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include "platform/db/Connection.h"
 
 #include <QList>
@@ -44,7 +46,7 @@ class PriceBook {
 public:
     // Opens the file and reads its business row. False, with the reason in `error`, when
     // it cannot be opened or read; the book is then closed.
-    bool Open(const QString& path, QString* error = nullptr);
+    bool Open(const QString& path, rt::ErrorInfo* error = nullptr);
     void Close();
     bool IsOpen() const { return m_connection.State() != 0; }
 

@@ -101,7 +101,7 @@ QString SupplierStore::CategoryLine(const QString& name) {
            QStringLiteral("', NULL, '31', '', '10.00', '0.00', '0.00', '0.00', '0');");
 }
 
-bool SupplierStore::WriteCategoryFile(const QStringList& names, QString* error) {
+bool SupplierStore::WriteCategoryFile(const QStringList& names, rt::ErrorInfo* error) {
     QStringList lines;
     for (const QString& name : names)
         lines.append(CategoryLine(name));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include "core/model/RecordStore.h"
 
 #include <QString>
@@ -63,5 +65,5 @@ public:
     // Writes Category-list.txt in the program folder, one line per name, replacing any
     // earlier file. False, with the reason in `error`, when it cannot be written (the
     // earlier file is then left as it was).
-    static bool WriteCategoryFile(const QStringList& names, QString* error = nullptr);
+    static bool WriteCategoryFile(const QStringList& names, rt::ErrorInfo* error = nullptr);
 };

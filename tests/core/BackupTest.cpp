@@ -41,13 +41,13 @@ TEST_F(BackupTest, ACopyGoesIntoTheDayFolderAndReplacesAnEarlierOneOfTheSameDay)
     setCompany(QStringLiteral("First"));
     // The Backup folder is not there yet: it is made.
     BackupResult result = BackupCopy(mainFile(), destination, day);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.ok) << result.error.description.toStdString();
     EXPECT_EQ(result.file, expected);
     EXPECT_EQ(companyIn(expected), QStringLiteral("First"));
 
     setCompany(QStringLiteral("Second"));
     result = BackupCopy(mainFile(), destination, day);
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_TRUE(result.ok) << result.error.description.toStdString();
     EXPECT_EQ(companyIn(expected), QStringLiteral("Second"));
     EXPECT_EQ(QDir(destination).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{"Veltora-Backup - 2026.03.14"});

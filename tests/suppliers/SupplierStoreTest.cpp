@@ -100,9 +100,9 @@ TEST_F(SupplierStoreTest, TheCategoryFileHasOneLinePerNameAndReplacesAnEarlierOn
 
 TEST_F(SupplierStoreTest, ACategoryFileThatCannotBeWrittenSaysWhy) {
     QDir(home()).mkpath("Category-list.txt");
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(SupplierStore::WriteCategoryFile({"A"}, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
 }
 
 // Every transaction of the supplier counts, however many there are and whatever they

@@ -239,8 +239,8 @@ TEST_F(SupplierPriceBookTest, TheProductsShowOneAPageWithTheirTradePrice) {
 TEST_F(SupplierPriceBookTest, ABookWithoutProductsShowsAnEmptyList) {
     const QString path = rt::AppPath() + "/companies/bare.mdb";
     QDir().mkpath(rt::AppPath() + "/companies");
-    QString error;
-    ASSERT_TRUE(db::CreateDatabase(path, PriceBookSchema(), &error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(db::CreateDatabase(path, PriceBookSchema(), &error)) << error.description.toStdString();
     auto e = editor(path);
     e->TabStrip1_Click(2);
     e->TabStrip2_Click(2);

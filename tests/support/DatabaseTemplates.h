@@ -94,8 +94,8 @@ inline void CopyTemplateFrom(const QString& folder, const db::SchemaDef& schema,
         // No template yet (or it vanished, or cannot be read): build the file itself, then
         // put a copy in place for the others under a name of this process and thread. The
         // rename replaces atomically, so a process copying the template reads a whole file.
-        QString error;
-        ASSERT_TRUE(db::CreateDatabase(file, schema, &error)) << error.toStdString();
+        rt::ErrorInfo error;
+        ASSERT_TRUE(db::CreateDatabase(file, schema, &error)) << error.description.toStdString();
         const QString own = QStringLiteral("%1.%2-%3")
                                 .arg(source)
                                 .arg(QCoreApplication::applicationPid())

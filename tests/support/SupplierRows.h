@@ -64,8 +64,8 @@ struct SupplierRows {
         QDir().mkpath(rt::AppPath() + QStringLiteral("/companies"));
         const QString path = rt::AppPath() + QStringLiteral("/companies/acme.mdb");
         QFile::remove(path);
-        QString error;
-        EXPECT_TRUE(db::CreateDatabase(path, PriceBookSchema(), &error)) << error.toStdString();
+        rt::ErrorInfo error;
+        EXPECT_TRUE(db::CreateDatabase(path, PriceBookSchema(), &error)) << error.description.toStdString();
         db::Connection c;
         c.Open(path);
         c.Execute(

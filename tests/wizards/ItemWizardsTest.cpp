@@ -569,9 +569,8 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
         EXPECT_EQ(bare.Combo3->currentText(), "Select Tie back Style ");
         EXPECT_TRUE(prompts().shown().empty());
     }
-    QString error;
-    ASSERT_TRUE(SaveListFile("tiebackslist.DAT", {"Small", "Large"}, error));
-    ASSERT_TRUE(SaveListFile("TieBacksStylelist.dat", {"Plaited"}, error));
+    ASSERT_TRUE(SaveListFile("tiebackslist.DAT", {"Small", "Large"}, nullptr));
+    ASSERT_TRUE(SaveListFile("TieBacksStylelist.dat", {"Plaited"}, nullptr));
     auto w = open<WizardTemp>();
     EXPECT_EQ(w->Combo2->count(), 2);
     EXPECT_EQ(w->Combo3->currentText(), "Select Tie back Style _______________ ");

@@ -29,10 +29,10 @@ class MainWizardBoxesTest : public test::CurtainWizardTest {
 protected:
     // The preferences of the worked curtain: labour 15.00, lining 5.50, tape 0.50, fullness 2, hem 9.
     static void workedOptions() {
-        QString error;
+        rt::ErrorInfo error;
         ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"),
-                                 {"0.0", "15.00", "5.50", "0.00", "0.50", "2.0", "9.0", "20.00"}, error))
-            << error.toStdString();
+                                 {"0.0", "15.00", "5.50", "0.00", "0.50", "2.0", "9.0", "20.00"}, &error))
+            << error.description.toStdString();
     }
     // Types into a box as the keyboard would: the text, then Enter.
     static void type(QLineEdit* box, const QString& text) {

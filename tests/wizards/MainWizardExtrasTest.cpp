@@ -174,7 +174,7 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
 }
 
 TEST_F(MainWizardExtrasTest, PickListsLoadEditAndSave) {
-    QString error;
+    rt::ErrorInfo error;
     // The file's own letter case is found.
     ASSERT_TRUE(
         rt::WriteTextLines(QDir(rt::AppPath()).filePath("curtainlist.dat"), {"Cafe", "Tab Top"}, &error));
@@ -257,7 +257,7 @@ TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
     lines[39] = "12.00";
     lines << "extra"
           << "lines";
-    QString error;
+    rt::ErrorInfo error;
     ASSERT_TRUE(rt::WriteTextLines(file, lines, &error));
     auto o = wizard();
     prompts().answerFile(file);

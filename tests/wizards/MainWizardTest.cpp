@@ -30,8 +30,9 @@ namespace {
 class MainWizardTest : public test::CurtainWizardTest {
 protected:
     static void writeOptions(const QStringList& lines) {
-        QString error;
-        ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"), lines, error)) << error.toStdString();
+        rt::ErrorInfo error;
+        ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"), lines, &error))
+            << error.description.toStdString();
     }
     // A new item's opening on `job`.
     static ItemWizardOpening newItem(IJobItemSink& job) {

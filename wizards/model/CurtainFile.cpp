@@ -59,11 +59,11 @@ LineKind KindOf(int line) {
     }
 }
 
-QStringList Parse(const QStringList& lines, QString& error) {
+QStringList Parse(const QStringList& lines, rt::ErrorInfo* error) {
     if (lines.size() < kLines) {
-        error = QStringLiteral("The curtain file ends at line %1; it needs %2 lines.")
-                    .arg(lines.size())
-                    .arg(kLines);
+        rt::Fail(error, QStringLiteral("The curtain file ends at line %1; it needs %2 lines.")
+                            .arg(lines.size())
+                            .arg(kLines));
         return {};
     }
     QStringList values;
@@ -75,13 +75,14 @@ QStringList Parse(const QStringList& lines, QString& error) {
             break;
         case LineKind::Truth:
             if (!readTruth(text, value)) {
-                error = lineError(line, QStringLiteral("should read True or False, not \"%1\".").arg(text));
+                rt::Fail(error,
+                         lineError(line, QStringLiteral("should read True or False, not \"%1\".").arg(text)));
                 return {};
             }
             break;
         case LineKind::Tick:
             if (!readTick(text, value)) {
-                error = lineError(line, QStringLiteral("should read 0 or 1, not \"%1\".").arg(text));
+                rt::Fail(error, lineError(line, QStringLiteral("should read 0 or 1, not \"%1\".").arg(text)));
                 return {};
             }
             break;
@@ -91,23 +92,23 @@ QStringList Parse(const QStringList& lines, QString& error) {
     return values;
 }
 
-bool Read(const QString& path, QStringList& values, QString& error) {
+bool Read(const QString& path, QStringList& values, rt::ErrorInfo* error) {
     values.clear();
     QStringList lines;
-    if (!rt::ReadTextLines(path, lines, &error))
+    if (!rt::ReadTextLines(path, lines, error))
         return false;
     values = Parse(lines, error);
     return !values.isEmpty();
 }
 
-bool Write(const QString& path, const QStringList& values, QString& error) {
+bool Write(const QString& path, const QStringList& values, rt::ErrorInfo* error) {
     QStringList lines;
     for (int line = 1; line <= kLines; ++line) {
         const QString value = values.value(line - 1);
         // A text that held a line break would shift every later line.
         lines << (KindOf(line) == LineKind::Text ? rt::OneLine(value) : value);
     }
-    return rt::WriteTextLines(path, lines, &error);
+    return rt::WriteTextLines(path, lines, error);
 }
 
 } // namespace curtainfile

@@ -39,8 +39,8 @@ struct DatabaseFilesTest : test::ProgramFolderBaseTest {
 } // namespace
 
 TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
-    QString error;
-    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.description.toStdString();
     for (const DatabaseFile& f : ProgramDatabaseFiles()) {
         SCOPED_TRACE(f.name.toStdString());
         const QFileInfo info(rt::ResolvePath(f.name));
@@ -151,9 +151,9 @@ TEST_F(DatabaseFilesTest, AFailedCreationLeavesNoFile) {
     db::SchemaDef broken = StaffSchema();
     broken.rows.append({QStringLiteral("tbl_AR_Salesman"), {QStringLiteral("NoSuchColumn")}, {1}});
     const QString file = path(QStringLiteral("Data/broken.mdb"));
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(db::CreateDatabase(file, broken, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(file));
 
     QFile notADatabase(path(QStringLiteral("old.mdb")));
@@ -175,8 +175,8 @@ TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
         c.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID) VALUES (1, 'C00001')"));
     }
     const test::ScopedSchemaSteps later(MainDatabaseSchema(), {test::TestMainStep()});
-    QString error;
-    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.description.toStdString();
     for (const DatabaseFile& f : ProgramDatabaseFiles()) {
         SCOPED_TRACE(f.name.toStdString());
         db::Connection c = open(f.name);
@@ -201,8 +201,8 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
     open(QStringLiteral("JobsData\\MainData\\Db.mdb"))
         .Execute(
             QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann')"));
-    QString error;
-    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.description.toStdString();
     db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
     EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
               QStringList{QString::number(MainDatabaseSchema().Version())});
@@ -219,12 +219,12 @@ TEST_F(DatabaseFilesTest, ANewerFileIsReportedAndLeftUntouched) {
     const QString staff = rt::ResolvePath(QStringLiteral("Data\\staff.mdb"));
     open(QStringLiteral("Data\\staff.mdb")).Execute(QStringLiteral("PRAGMA user_version = 2"));
     const test::FileSnapshot before = test::FileSnapshot::Of(staff);
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(CreateMissingDatabases(&error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Data\\staff.mdb: The database file '") + staff +
-                                 QStringLiteral("' was made by a newer version of the program")))
-        << error.toStdString();
-    EXPECT_EQ(error.count(QLatin1Char('\n')), 0); // the other files are fine
+    EXPECT_TRUE(error.description.startsWith(QStringLiteral("Data\\staff.mdb: The database file '") + staff +
+                                             QStringLiteral("' was made by a newer version of the program")))
+        << error.description.toStdString();
+    EXPECT_EQ(error.description.count(QLatin1Char('\n')), 0); // the other files are fine
     EXPECT_EQ(test::FileSnapshot::Of(staff), before);
 }
 

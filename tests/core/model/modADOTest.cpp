@@ -159,13 +159,13 @@ TEST_F(MainDatabaseTest, ReportDsnOnAFullDiskFailsAndKeepsTheOldFile) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray old = file.readAll();
     file.close();
-    QString error;
+    rt::ErrorInfo error;
     {
         test::FileSizeLimit full(10);
         ASSERT_TRUE(full.active());
         EXPECT_FALSE(WriteReportDsn(&error));
     }
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), old);
 }

@@ -51,7 +51,7 @@ TEST(JobExchangeRowsTest, ReadsTheCountedRowsWhole) {
         const JobExchangeRows read = jobexchange::Rows(c.lines);
         EXPECT_EQ(read.rows, c.rows);
         EXPECT_EQ(read.skipped, c.skipped);
-        EXPECT_EQ(!read.error.isEmpty(), c.error) << read.error.toStdString();
+        EXPECT_EQ(!read.error.description.isEmpty(), c.error) << read.error.description.toStdString();
     }
 }
 
@@ -83,8 +83,8 @@ TEST_F(JobExchangeFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsByte
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const JobExchange job{"OR-00001", c.text, "Ann", "0123", "01-Apr-2026", {"1.00|" + c.text + "|"}};
-        QString error;
-        ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.toStdString();
+        rt::ErrorInfo error;
+        ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.description.toStdString();
         QByteArray expected;
         for (const QString& line : jobexchange::Lines(job))
             expected += line.toUtf8() + "\r\n";
@@ -107,10 +107,10 @@ TEST_F(JobExchangeFileTest, ALongFileReadsEveryRow) {
     for (int i = 1; i <= 20000; ++i)
         job.rows << QStringLiteral("%1.00|Item %1|||||").arg(i);
     const QString file = path(QStringLiteral("long.vel"));
-    QString error;
-    ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(jobexchange::Write(file, job, &error)) << error.description.toStdString();
     const JobExchangeRows back = jobexchange::Read(file);
-    EXPECT_TRUE(back.error.isEmpty());
+    EXPECT_TRUE(back.error.description.isEmpty());
     EXPECT_EQ(back.skipped, 0);
     EXPECT_EQ(back.rows, job.rows);
 }

@@ -31,27 +31,27 @@ TEST_F(DbTest, BackupCopiesTheOpenDatabaseWithItsLatestRows) {
     addPerson(1, QStringLiteral("Ann"));
     addPerson(2, QStringLiteral("Bob"));
     const QString target = path(QStringLiteral("copy.db"));
-    QString error;
-    ASSERT_TRUE(db::BackupDatabaseFile(file(), target, &error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(db::BackupDatabaseFile(file(), target, &error)) << error.description.toStdString();
     EXPECT_EQ(names(target), (QStringList{"Ann", "Bob"}));
     EXPECT_FALSE(QFileInfo::exists(target + QStringLiteral("-wal")));
     EXPECT_EQ(QFileInfo(target).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
 
     // A second backup replaces the first.
     addPerson(3, QStringLiteral("Cy"));
-    ASSERT_TRUE(db::BackupDatabaseFile(file(), target, &error)) << error.toStdString();
+    ASSERT_TRUE(db::BackupDatabaseFile(file(), target, &error)) << error.description.toStdString();
     EXPECT_EQ(names(target), (QStringList{"Ann", "Bob", "Cy"}));
 }
 
 TEST_F(DbTest, AFailedBackupLeavesTheEarlierCopyAndNoTemporaryFile) {
     addPerson(1, QStringLiteral("Ann"));
     const QString target = path(QStringLiteral("out/copy.db"));
-    QString error;
+    rt::ErrorInfo error;
     // The target's folder must exist.
     EXPECT_FALSE(db::BackupDatabaseFile(file(), target, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("out")));
-    ASSERT_TRUE(db::BackupDatabaseFile(file(), target, &error)) << error.toStdString();
+    ASSERT_TRUE(db::BackupDatabaseFile(file(), target, &error)) << error.description.toStdString();
 
     QFile notADatabase(path(QStringLiteral("notes.txt")));
     ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
@@ -59,9 +59,9 @@ TEST_F(DbTest, AFailedBackupLeavesTheEarlierCopyAndNoTemporaryFile) {
     notADatabase.close();
     for (const QString& source : {path(QStringLiteral("missing.db")), notADatabase.fileName()}) {
         SCOPED_TRACE(source.toStdString());
-        error.clear();
+        error.description.clear();
         EXPECT_FALSE(db::BackupDatabaseFile(source, target, &error));
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(error.description.isEmpty());
         EXPECT_EQ(names(target), QStringList{"Ann"});
         EXPECT_EQ(QDir(path(QStringLiteral("out"))).entryList(QDir::Files | QDir::Hidden),
                   QStringList{"copy.db"});

@@ -79,9 +79,10 @@ TEST_F(SchemaTest, ProgramsCreatingTheSameFileAtOnceAllSucceedWithOneFile) {
         for (int i = 0; i < kPrograms; ++i)
             programs.emplace_back([&, i] {
                 start.arrive_and_wait();
-                QString error;
+                rt::ErrorInfo error;
                 if (!db::CreateDatabase(name, firstVersion(), &error)) {
-                    errors[size_t(i)] = error.isEmpty() ? QStringLiteral("failed") : error;
+                    errors[size_t(i)] =
+                        error.description.isEmpty() ? QStringLiteral("failed") : error.description;
                     return;
                 }
                 try {
@@ -112,7 +113,7 @@ TEST_F(SchemaTest, AnOlderFileGainsTheStepsOfEachLaterVersionAndKeepsItsRows) {
     execute(file(), QStringLiteral("INSERT INTO people (PK, Name) VALUES (2, 'kept')"));
 
     db::Connection conn;
-    db::DbError error(0, QString());
+    rt::ErrorInfo error;
     ASSERT_TRUE(db::OpenDatabase(conn, file(), thirdVersion(), &error)) << error.description.toStdString();
     EXPECT_EQ(conn.State(), db::adStateOpen);
     db::Recordset rs;
@@ -144,7 +145,7 @@ TEST_F(SchemaTest, AFailingStepLeavesTheFileAtItsOldVersion) {
     db::SchemaDef broken = thirdVersion();
     broken.steps[1].statements.append(QStringLiteral("CREATE INDEX nowhere ON missing (x)"));
     db::Connection conn;
-    db::DbError error(0, QString());
+    rt::ErrorInfo error;
     EXPECT_FALSE(db::OpenDatabase(conn, file(), broken, &error));
     EXPECT_FALSE(error.description.isEmpty());
     EXPECT_EQ(conn.State(), db::adStateClosed);
@@ -178,16 +179,17 @@ TEST_F(SchemaTest, NewerOrForeignFilesAreRefusedAndLeftUntouched) {
         const test::FileSnapshot before = test::FileSnapshot::Of(name);
 
         db::Connection conn;
-        db::DbError error(0, QString());
+        rt::ErrorInfo error;
         EXPECT_FALSE(db::OpenDatabase(conn, QStringLiteral("Data Source=") + name, thirdVersion(), &error));
         EXPECT_EQ(error.number, db::kGeneralFailure);
         EXPECT_TRUE(error.description.contains(QString::fromLatin1(c.message)))
             << error.description.toStdString();
         EXPECT_TRUE(error.description.contains(name));
         EXPECT_EQ(conn.State(), db::adStateClosed);
-        QString why;
+        rt::ErrorInfo why;
         EXPECT_FALSE(db::CreateDatabase(name, thirdVersion(), &why));
-        EXPECT_EQ(why, error.description);
+        EXPECT_EQ(why.description, error.description);
+        EXPECT_EQ(why.number, error.number);
         EXPECT_EQ(test::FileSnapshot::Of(name), before);
     }
 }
@@ -201,7 +203,7 @@ TEST_F(SchemaTest, ANewerVersionStillInTheWalIsRefusedToo) {
     newer.Execute(QStringLiteral("PRAGMA wal_autocheckpoint = 0"));
     newer.Execute(QStringLiteral("PRAGMA user_version = 4"));
     db::Connection conn;
-    db::DbError error(0, QString());
+    rt::ErrorInfo error;
     EXPECT_FALSE(db::OpenDatabase(conn, file(), thirdVersion(), &error));
     EXPECT_TRUE(error.description.contains(QStringLiteral("schema version 4")))
         << error.description.toStdString();

@@ -121,14 +121,14 @@ TEST_F(IniTest, WriteCreatesTheFileAndSection) {
 TEST_F(IniTest, WriteThatTheDiskCannotHoldKeepsTheFile) {
     const QByteArray old = "[General]\r\n" + QByteArray("Key=value\r\n").repeated(600);
     write(QStringLiteral("veltora.ini"), old);
-    QString error;
+    rt::ErrorInfo error;
     {
         test::FileSizeLimit full(old.size());
         ASSERT_TRUE(full.active());
         EXPECT_FALSE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("2"),
                               QStringLiteral("veltora.ini"), &error));
     }
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     EXPECT_EQ(read(QStringLiteral("veltora.ini")), old);
     EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("veltora.ini")));
 }
@@ -139,16 +139,17 @@ TEST_F(IniTest, WriteThatTheDiskCannotHoldKeepsTheFile) {
 TEST_F(IniTest, ADiskTooFullForTheLockGivesTheSystemsReason) {
     const QByteArray old = "[General]\r\nMax=1\r\n";
     write(QStringLiteral("veltora.ini"), old);
-    QString error;
+    rt::ErrorInfo error;
     {
         test::FileSizeLimit full(0);
         ASSERT_TRUE(full.active());
         EXPECT_FALSE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("2"),
                               QStringLiteral("veltora.ini"), &error));
     }
-    EXPECT_TRUE(error.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << error.toStdString();
-    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(path(QStringLiteral("veltora.ini")))))
-        << error.toStdString();
+    EXPECT_TRUE(error.description.contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+        << error.description.toStdString();
+    EXPECT_TRUE(error.description.contains(QDir::toNativeSeparators(path(QStringLiteral("veltora.ini")))))
+        << error.description.toStdString();
     EXPECT_EQ(read(QStringLiteral("veltora.ini")), old);
     EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("veltora.ini")));
 }
@@ -184,10 +185,10 @@ TEST_F(IniTest, WriteFailsWhileAnotherCopyHoldsTheFile) {
     QLockFile other(path(QStringLiteral("veltora.ini.lock")));
     ASSERT_TRUE(other.tryLock(0));
     SetIniLockWait(100);
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(WriteINI(QStringLiteral("General"), QStringLiteral("Max"), QStringLiteral("3"),
                           QStringLiteral("veltora.ini"), &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     EXPECT_EQ(read(QStringLiteral("veltora.ini")), QByteArray("[General]\r\nMax=2\r\n"));
 
     SetIniLockWait(5000);

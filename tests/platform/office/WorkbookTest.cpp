@@ -26,8 +26,8 @@ TEST_F(WorkbookTest, WritesTextsFormatsAndWidths) {
     book.SetCell(3, 2, QStringLiteral("01234 567890"));
     book.FitColumns();
     const QString file = path(QStringLiteral("export.xlsx"));
-    QString error;
-    ASSERT_TRUE(book.Save(file, &error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(book.Save(file, &error)) << error.description.toStdString();
 
     const QList<QStringList> rows = test::XlsxRows(file);
     ASSERT_EQ(rows.size(), 3);
@@ -56,16 +56,16 @@ TEST_F(WorkbookTest, AFailedSaveLeavesTheEarlierFileAndNoTemporary) {
     // A sheet name the file format refuses makes the writer fail part-way.
     office::Workbook book(QStringLiteral("Bad [name]"));
     book.SetCell(1, 1, QStringLiteral("x"));
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(book.Save(file, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     EXPECT_EQ(bytes(file), QByteArray("earlier"));
     EXPECT_EQ(QDir(home()).entryList(QDir::Files | QDir::Hidden), QStringList{"export.xlsx"});
 
     // A folder that does not exist.
     office::Workbook good(QStringLiteral("Sheet"));
     EXPECT_FALSE(good.Save(path(QStringLiteral("missing/export.xlsx")), &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("export.xlsx"))) << error.toStdString();
+    EXPECT_TRUE(error.description.contains(QStringLiteral("export.xlsx"))) << error.description.toStdString();
 }
 
 } // namespace

@@ -173,9 +173,9 @@ TEST_F(RichTextBoxTest, SavesAndLoadsRtfAndText) {
     ASSERT_TRUE(other.LoadFile(textPath)) << "a file that is not RTF shows as plain text";
     EXPECT_EQ(other.Text(), QStringLiteral("café bold\nsecond"));
 
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(other.LoadFile(path(QStringLiteral("missing.rtf")), RichTextBox::rtfRTF, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     EXPECT_EQ(other.Text(), QStringLiteral("café bold\nsecond")) << "a failed load keeps the contents";
 
     QFile blocker(path(QStringLiteral("blocked")));
@@ -192,13 +192,13 @@ TEST_F(RichTextBoxTest, SaveOnAFullDiskFailsAndKeepsTheOldFile) {
     box.SetText(QString(5000, u'w'));
     for (RichTextBox::FileType type : {RichTextBox::rtfRTF, RichTextBox::rtfText}) {
         SCOPED_TRACE(type);
-        QString error;
+        rt::ErrorInfo error;
         {
             test::FileSizeLimit full(old.size());
             ASSERT_TRUE(full.active());
             EXPECT_FALSE(box.SaveFile(file, type, &error));
         }
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(error.description.isEmpty());
         EXPECT_EQ(FileBytes(file), old);
     }
 }

@@ -36,8 +36,9 @@ protected:
 TEST_F(FileCopyTest, CopiesEveryByteAndReplacesAnOldFile) {
     write("from/a.bmp", picture());
     write("to/a.bmp", "old picture");
-    QString error;
-    EXPECT_TRUE(rt::CopyFileReplacing(path("from/a.bmp"), path("to/a.bmp"), &error)) << error.toStdString();
+    rt::ErrorInfo error;
+    EXPECT_TRUE(rt::CopyFileReplacing(path("from/a.bmp"), path("to/a.bmp"), &error))
+        << error.description.toStdString();
     EXPECT_EQ(read("to/a.bmp"), picture());
     EXPECT_EQ(read("from/a.bmp"), picture());
     EXPECT_EQ(QDir(path("to")).entryList(QDir::Files | QDir::Hidden), QStringList{"a.bmp"});
@@ -62,7 +63,7 @@ TEST_F(FileCopyTest, AFailedCopyReportsAndLeavesTheOldFileAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const test::FileSnapshot before = test::FileSnapshot::Of(path("to/a.bmp"));
-        QString error;
+        rt::ErrorInfo error;
         {
             // Files may not grow past 1000 bytes while the copy runs, as on a full disk.
             std::optional<test::FileSizeLimit> limit;
@@ -71,20 +72,21 @@ TEST_F(FileCopyTest, AFailedCopyReportsAndLeavesTheOldFileAsItWas) {
             }
             EXPECT_FALSE(rt::CopyFileReplacing(c.from, c.to, &error));
         }
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(error.description.isEmpty());
         EXPECT_EQ(test::FileSnapshot::Of(path("to/a.bmp")), before);
     }
     // No half-written copy is left beside the target.
     EXPECT_EQ(QDir(path("to")).entryList(QDir::Files | QDir::Hidden), (QStringList{"a.bmp", "link.bmp"}));
     // A target folder that is not there is reported, not made; the reason names the file.
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(rt::CopyFileReplacing(path("from/a.bmp"), path("nowhere/a.bmp"), &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot write '") + path("nowhere/a.bmp") + "': "))
-        << error.toStdString();
+    EXPECT_TRUE(
+        error.description.startsWith(QStringLiteral("Cannot write '") + path("nowhere/a.bmp") + "': "))
+        << error.description.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
     EXPECT_FALSE(rt::CopyFileReplacing(path("from/none.bmp"), path("to/b.bmp"), &error));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("Cannot read '") + path("from/none.bmp") + "': "))
-        << error.toStdString();
+    EXPECT_TRUE(error.description.startsWith(QStringLiteral("Cannot read '") + path("from/none.bmp") + "': "))
+        << error.description.toStdString();
 }
 
 TEST_F(FileCopyTest, SameFileFollowsLinksAndNeedsAnExistingFile) {
@@ -108,8 +110,8 @@ TEST_F(FileCopyTest, AnOwnerOnlyCopyIs0600WhateverTheUmaskOrTheOldTarget) {
     write("old.dat", "old");
     ASSERT_EQ(::chmod(QFile::encodeName(replaced).constData(), 0644), 0);
     for (const QString& target : {fresh, replaced}) {
-        QString error;
-        ASSERT_TRUE(rt::CopyOwnerOnlyFile(source, target, &error)) << error.toStdString();
+        rt::ErrorInfo error;
+        ASSERT_TRUE(rt::CopyOwnerOnlyFile(source, target, &error)) << error.description.toStdString();
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u) << target.toStdString();

@@ -102,9 +102,9 @@ TEST_F(TextFileTest, WritesCrLfCp1252AndAppends) {
     EXPECT_EQ(f.readAll(), QByteArray("caf\xE9\r\n\r\n\x80\r\nlast\r\n"));
 
     QStringList lines;
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(rt::ReadTextLines(path(QStringLiteral("missing.txt")), lines, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
 }
 
 // A save that the disk cannot hold fails, says why, and leaves the old file whole and no
@@ -131,14 +131,14 @@ TEST_F(TextFileTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
             ASSERT_EQ(f.write(old), old.size());
         }
         bool saved = true;
-        QString error;
+        rt::ErrorInfo error;
         {
             test::FileSizeLimit full(c.limit);
             ASSERT_TRUE(full.active());
             saved = rt::WriteTextFile(file, QString(c.newSize, u'n'), &error);
         }
         EXPECT_FALSE(saved);
-        EXPECT_FALSE(error.isEmpty());
+        EXPECT_FALSE(error.description.isEmpty());
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray now = f.readAll();

@@ -64,14 +64,14 @@ TEST_F(ShellTest, VendorPagesNeedAHost) {
 
 TEST_F(ShellTest, DocumentsAndFolders) {
     touch(QStringLiteral("store/dbase.txt"));
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_TRUE(shell::OpenDocument(QStringLiteral("Store\\DBase.txt"), &error));
     EXPECT_EQ(desktop->urls,
               QStringList{QUrl::fromLocalFile(path(QStringLiteral("store/dbase.txt"))).toString()});
 
     EXPECT_FALSE(shell::OpenDocument(QStringLiteral("DefaultTAC.RTF"), &error));
-    EXPECT_EQ(error, QStringLiteral("The file ") + path(QStringLiteral("DefaultTAC.RTF")) +
-                         QStringLiteral(" does not exist."));
+    EXPECT_EQ(error.description, QStringLiteral("The file ") + path(QStringLiteral("DefaultTAC.RTF")) +
+                                     QStringLiteral(" does not exist."));
     EXPECT_FALSE(shell::OpenFolder(QStringLiteral("store\\dbase.txt"), &error)); // a file is no folder
     EXPECT_TRUE(shell::OpenFolder(QStringLiteral("store"), &error));
     EXPECT_EQ(desktop->urls.size(), 2);

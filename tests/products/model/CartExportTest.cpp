@@ -50,12 +50,12 @@ TEST_F(CartExportTest, TheFileHasALinePerRowAndNeedsACategoryAboveZero) {
 
     // A full disk keeps the file there was.
     const QByteArray before = file();
-    QString error;
+    rt::ErrorInfo error;
     {
         const test::FileSizeLimit limit(100);
         ASSERT_TRUE(limit.active());
         EXPECT_EQ(WriteCartFile(rows + rows, "5", &error), CartExportResult::Failed);
     }
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     EXPECT_EQ(file(), before);
 }

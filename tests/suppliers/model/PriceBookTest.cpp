@@ -50,13 +50,13 @@ TEST_F(PriceBookTest, TheOrderAddressIsEncodedAndNeedsAQuantity) {
 TEST_F(PriceBookTest, TheBookOpensBesideTheMainDatabase) {
     addSupplier(1, "Main Supplier");
     PriceBook book;
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(book.Open(rt::AppPath() + "/missing.db", &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
     EXPECT_FALSE(book.IsOpen());
     EXPECT_EQ(column("SELECT Name FROM tbl_AP_Supplier"), QStringList({"Main Supplier"}));
 
-    ASSERT_TRUE(book.Open(priceBookFile("WR-7"), &error)) << error.toStdString();
+    ASSERT_TRUE(book.Open(priceBookFile("WR-7"), &error)) << error.description.toStdString();
     EXPECT_EQ(book.CompanyLine(), "Acme Fabrics, Tele: 0113 1, Website: acme.test, Email: sales@acme.test");
     EXPECT_TRUE(book.OrdersOnline());
     EXPECT_EQ(column("SELECT Name FROM tbl_AP_Supplier"), QStringList({"Main Supplier"}));
@@ -72,11 +72,12 @@ TEST_F(PriceBookTest, ABookOfANewerVersionIsRefused) {
         c.Execute(QStringLiteral("PRAGMA user_version = 999"));
     }
     PriceBook book;
-    QString error;
+    rt::ErrorInfo error;
     EXPECT_FALSE(book.Open(file, &error));
     EXPECT_FALSE(book.IsOpen());
-    EXPECT_TRUE(error.contains(QStringLiteral("was made by a newer version of the program")))
-        << error.toStdString();
+    EXPECT_TRUE(error.description.contains(QStringLiteral("was made by a newer version of the program")))
+        << error.description.toStdString();
+    EXPECT_EQ(error.number, db::kGeneralFailure); // the database error's own number, not only its text
     EXPECT_EQ(book.CompanyLine(), QString());
 }
 

@@ -73,16 +73,17 @@ TEST_F(CurtainFileTest, ValuesAreReadInTheirFileForm) {
     for (const Case& c : cases) {
         QStringList lines = validLines();
         lines[c.line - 1] = QString::fromLatin1(c.text);
-        QString error;
-        const QStringList values = curtainfile::Parse(lines, error);
+        rt::ErrorInfo error;
+        const QStringList values = curtainfile::Parse(lines, &error);
         SCOPED_TRACE(
             QStringLiteral("line %1 \"%2\"").arg(c.line).arg(QString::fromLatin1(c.text)).toStdString());
         if (!c.value) {
             EXPECT_TRUE(values.isEmpty());
-            EXPECT_TRUE(error.startsWith(QStringLiteral("Line %1 ").arg(c.line))) << error.toStdString();
+            EXPECT_TRUE(error.description.startsWith(QStringLiteral("Line %1 ").arg(c.line)))
+                << error.description.toStdString();
             continue;
         }
-        ASSERT_EQ(values.size(), curtainfile::kLines) << error.toStdString();
+        ASSERT_EQ(values.size(), curtainfile::kLines) << error.description.toStdString();
         EXPECT_EQ(values[c.line - 1], QString::fromLatin1(c.value));
     }
 }
@@ -94,11 +95,11 @@ TEST_F(CurtainFileTest, AFileMustHoldFortyLines) {
             lines.removeLast();
         while (lines.size() < count)
             lines << QStringLiteral("extra");
-        QString error;
-        const QStringList values = curtainfile::Parse(lines, error);
+        rt::ErrorInfo error;
+        const QStringList values = curtainfile::Parse(lines, &error);
         EXPECT_EQ(values.size(), count >= 40 ? 40 : 0) << count;
         if (count < 40) {
-            EXPECT_EQ(error,
+            EXPECT_EQ(error.description,
                       QStringLiteral("The curtain file ends at line %1; it needs 40 lines.").arg(count));
         }
     }
@@ -110,25 +111,25 @@ TEST_F(CurtainFileTest, WrittenFilesReadBackAndMissingOrBadFilesReportWhy) {
     values[12] = QStringLiteral("True");
     values[25] = QStringLiteral("1");
     const QString file = path(QStringLiteral("curtain.vex"));
-    QString error;
-    ASSERT_TRUE(curtainfile::Write(file, values, error)) << error.toStdString();
+    rt::ErrorInfo error;
+    ASSERT_TRUE(curtainfile::Write(file, values, &error)) << error.description.toStdString();
     QFile raw(file);
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
     EXPECT_EQ(bytes.count("\r\n"), 40);
     EXPECT_TRUE(bytes.startsWith("t1\r\nt2\r\n"));
     QStringList back;
-    ASSERT_TRUE(curtainfile::Read(file, back, error)) << error.toStdString();
+    ASSERT_TRUE(curtainfile::Read(file, back, &error)) << error.description.toStdString();
     values[16] = QStringLiteral("Velvet  Red");
     EXPECT_EQ(back, values);
 
-    EXPECT_FALSE(curtainfile::Read(path(QStringLiteral("none.vex")), back, error));
+    EXPECT_FALSE(curtainfile::Read(path(QStringLiteral("none.vex")), back, &error));
     EXPECT_TRUE(back.isEmpty());
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(error.description.isEmpty());
 
     // A folder that cannot be made (a file holds its name) is reported.
-    EXPECT_FALSE(curtainfile::Write(file + QStringLiteral("/c.vex"), values, error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(curtainfile::Write(file + QStringLiteral("/c.vex"), values, &error));
+    EXPECT_FALSE(error.description.isEmpty());
 }
 
 TEST_F(CurtainFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsBytes) {
@@ -149,13 +150,13 @@ TEST_F(CurtainFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsBytes) {
         SCOPED_TRACE(c.name);
         QStringList values = validLines();
         values[0] = c.fabric;
-        QString error;
-        ASSERT_TRUE(curtainfile::Write(file, values, error)) << error.toStdString();
+        rt::ErrorInfo error;
+        ASSERT_TRUE(curtainfile::Write(file, values, &error)) << error.description.toStdString();
         QFile raw(file);
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
         EXPECT_TRUE(raw.readAll().startsWith(c.start));
         QStringList back;
-        ASSERT_TRUE(curtainfile::Read(file, back, error)) << error.toStdString();
+        ASSERT_TRUE(curtainfile::Read(file, back, &error)) << error.description.toStdString();
         EXPECT_EQ(back, values);
     }
 }

@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     const int count = args[4].toInt();
     bool ok = true;
     for (int n = 0; n < count; ++n) {
-        QString error;
+        rt::ErrorInfo error;
         if (!WriteINI(args[2], args[3] + QString::number(n), QString::number(n), args[1], &error)) {
-            std::fprintf(stderr, "key %d: %s\n", n, qPrintable(error));
+            std::fprintf(stderr, "key %d: %s\n", n, qPrintable(error.description));
             ok = false;
         }
     }
