@@ -13,18 +13,8 @@
 namespace test {
 
 // The jobs fixture with job rows, the job counter and the company's VAT rate at hand.
-class JobTest : public CustomerTest {
+class JobTest : public CustomerTest, protected JobRows {
 protected:
-    // One column (or expression) of one job as text; "<null>" for Null.
-    static QString job(int pk, const QString& expression) {
-        const QStringList v =
-            column(QStringLiteral("SELECT %1 FROM tbl_AR_Curtains WHERE PK = %2").arg(expression).arg(pk));
-        return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
-    }
-    static void setNextJobNumber(int next) {
-        CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = 'tbl_AR_Curtains'"),
-                   {next});
-    }
     // The company's details with its VAT rate, in the table and in the session.
     static void setCompanyRate(const QString& rate) {
         CN.Execute(QStringLiteral("DELETE FROM TBL_BUSINESS_INFO"));
@@ -41,18 +31,6 @@ protected:
         EXPECT_TRUE(e->Form_Load());
         prompts().clear();
         return e;
-    }
-    // A job with the columns the list shows; more columns through `extra` ("Col = value").
-    static void addJob(int pk, const QString& name, const QString& totalPrice = QStringLiteral("0.00"),
-                       const db::Variant& posted = QStringLiteral("N")) {
-        CN.Execute(
-            QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, TotalPrice, Posted, Status) "
-                           "VALUES (?, ?, ?, ?, ?, 'JOB LIVE')"),
-            {pk, QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')), name, totalPrice, posted});
-    }
-    static void setJob(int pk, const QString& column, const db::Variant& value) {
-        CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET \"%1\" = ? WHERE PK = ?").arg(column),
-                   {value, pk});
     }
     // The customer editor the job editor's "New Customer" opens next: Mrs Zoe Brown, 4 Elm
     // Road, ZZ1 1ZZ, telephone 0456, zoe@example.com, saved.
@@ -71,12 +49,6 @@ protected:
             c.cmdSave_Click();
             return c.result();
         });
-    }
-    QString marker(const QString& orderID) const {
-        const QString file = path(QStringLiteral("inuse/") + orderID + QStringLiteral(".ini"));
-        if (!QFileInfo::exists(file))
-            return QStringLiteral("<none>");
-        return ReadINI(QStringLiteral("CheckList"), QStringLiteral("CheckList1"), file);
     }
 };
 

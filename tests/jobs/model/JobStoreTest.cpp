@@ -1,6 +1,7 @@
 #include "jobs/model/JobStore.h"
 #include "platform/files/Ini.h"
-#include "tests/support/JobTest.h"
+#include "tests/support/JobRows.h"
+#include "tests/support/ModelDatabaseTest.h"
 
 #include <QDate>
 #include <QDir>
@@ -12,9 +13,7 @@
 
 namespace {
 
-using test::JobTest;
-
-class JobStoreTest : public JobTest {
+class JobStoreTest : public test::MainDatabaseTest, protected test::JobRows {
 protected:
     // A job whose every written column holds a value of its own.
     static JobRecord everyColumn(int pk) {

@@ -4,14 +4,13 @@
 #include "core/model/EditorMessages.h"
 #include "jobs/model/StatusStore.h"
 #include "platform/db/DbError.h"
-#include "tests/support/CustomerTest.h"
 #include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobRows.h"
+#include "tests/support/ModelDatabaseTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-using test::CustomerTest;
 
 // A customer with every column set to a value of its own.
 CustomerRecord everyColumn(int pk) {
@@ -57,7 +56,7 @@ std::optional<CustomerRecord> readCustomer(int pk) {
     return store.Read();
 }
 
-class CustomerStoreTest : public CustomerTest {};
+class CustomerStoreTest : public test::MainDatabaseTest, protected test::CustomerRows {};
 
 TEST_F(CustomerStoreTest, ACustomerRoundTripsEveryColumnWithMoneyAsNumbersAndTheAuditColumns) {
     CustomerStore store;
