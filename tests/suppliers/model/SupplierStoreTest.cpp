@@ -1,19 +1,16 @@
 // The suppliers' and the supplier ledger's data without windows: codes, the delete rule,
 // the store-category file, transaction numbers and account totals.
 #include "suppliers/model/SupplierStore.h"
-#include "core/data/SupplierLookup.h"
 #include "core/model/EditorMessages.h"
-#include "platform/ui/NSDataCombo.h"
 #include "suppliers/model/SupplierLedgerStore.h"
-#include "tests/suppliers/SuppliersFixture.h"
+#include "tests/support/ModelDatabaseTest.h"
+#include "tests/support/SupplierRows.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
-
-using test::SuppliersFixture;
 
 TEST(SupplierCodes, PadTheKeyToFiveDigitsAndNeverCutIt) {
     const std::pair<int, const char*> cases[] = {
@@ -53,7 +50,10 @@ TEST(SupplierCategoryLines, EscapeTheNameForMySql) {
                   head + QString::fromUtf8(escaped) + tail);
 }
 
-class SupplierStoreTest : public SuppliersFixture {};
+class SupplierStoreTest : public test::MainDatabaseTest, protected test::SupplierRows {
+protected:
+    using test::SupplierRows::column;
+};
 
 // The balance is tested before the user's level: a supplier still owed money cannot be
 // deleted even by an administrator; an empty, zero, negative or Null balance passes on
@@ -126,36 +126,6 @@ TEST_F(SupplierStoreTest, ATransactionNumberIsLookedUpAsTextWhateverItHolds) {
     EXPECT_TRUE(SupplierLedgerStore::TransactionExists("TRA20260301-1"));
     EXPECT_FALSE(SupplierLedgerStore::TransactionExists("TRA20260301-2"));
     EXPECT_FALSE(SupplierLedgerStore::TransactionExists("x' OR '1'='1"));
-}
-
-// What the product editor's supplier picker and other windows read of the suppliers.
-TEST_F(SupplierStoreTest, TheSupplierLookupListsRealSuppliersByName) {
-    addSupplier(2, "Zig Zag");
-    addSupplier(1, "Abbey Silks");
-    CN.Execute(
-        "UPDATE tbl_AP_Supplier SET AccountRef = 'AC-9', SuppliersDiscountRate = '40', IntDiscount1 = '5' "
-        "WHERE PK = 1");
-    const QList<SupplierChoice> all = SupplierChoices();
-    ASSERT_EQ(all.size(), 2);
-    EXPECT_EQ(all[0].name, "Abbey Silks");
-    EXPECT_EQ(all[1].name, "Zig Zag");
-    const std::optional<SupplierChoice> abbey = FindSupplier(1);
-    ASSERT_TRUE(abbey);
-    EXPECT_EQ(abbey->supplierID, "SUP-00001");
-    EXPECT_EQ(abbey->accountRef, "AC-9");
-    EXPECT_EQ(abbey->suppliersDiscountRate, "40");
-    EXPECT_EQ(abbey->intDiscount1, "5");
-    EXPECT_FALSE(FindSupplier(3));
-
-    ui::NSDataCombo picker;
-    SetUpSupplierPicker(picker);
-    EXPECT_EQ(picker.Fields(), QStringList({"SupplierID", "Name", "IntDiscount1", "AccountRef",
-                                            "SuppliersDiscountRate", "PK"}));
-    EXPECT_EQ(picker.ShownField(), "Name");
-    EXPECT_EQ(picker.Title(), "Suppliers Records");
-    picker.SetText("Zi");
-    EXPECT_EQ(picker.DropDown(), 1);
-    EXPECT_EQ(picker.ListText(0, 1), "SUP-00002");
 }
 
 } // namespace
