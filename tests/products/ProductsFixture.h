@@ -9,6 +9,7 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/StatusBar.h"
 #include "products/ProductsForms.h"
+#include "tests/support/MainDatabaseFixture.h"
 #include "tests/support/MainFixture.h"
 #include "tests/support/ProgramDatabases.h"
 
@@ -16,13 +17,12 @@ namespace test {
 
 // The main database open on CN, the main window started and the product windows registered
 // in place of their placeholders.
-class ProductsFixture : public MainFixture {
+class ProductsFixture : public MainDatabaseFixture<MainFixture> {
 protected:
     void SetUp() override {
-        MainFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
-        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
-        ASSERT_TRUE(OpenMainConnection());
+        MainDatabaseFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         RegisterProductsForms();
         start();
         CurrentUser.PK = 3;
@@ -35,9 +35,7 @@ protected:
         settle();
         for (const char* name : {"frmCategories", "frmExcel", "frmProduct", "FrmProductsEA"})
             ui::SetFormFactory(QString::fromLatin1(name), {});
-        CloseMainConnection();
-        DbPath.clear();
-        MainFixture::TearDown();
+        MainDatabaseFixture::TearDown();
     }
 
     static QString stored(int pk, const QString& column) {

@@ -6,6 +6,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FormFactory.h"
 #include "suppliers/SuppliersForms.h"
+#include "tests/support/MainDatabaseFixture.h"
 #include "tests/support/MainFixture.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/SupplierRows.h"
@@ -17,13 +18,14 @@ namespace test {
 
 // The main database open on CN and the supplier windows registered in place of their
 // placeholders; a test starts the main window when it needs one.
-class SuppliersFixture : public MainFixture, protected SupplierRows {
+class SuppliersFixture : public MainDatabaseFixture<MainFixture>, protected SupplierRows {
 protected:
+    using SupplierRows::column;
+
     void SetUp() override {
-        MainFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
-        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
-        ASSERT_TRUE(OpenMainConnection());
+        MainDatabaseFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         RegisterSuppliersForms();
     }
     void TearDown() override {
@@ -32,9 +34,7 @@ protected:
         for (const char* name : {"frmSupplier", "FrmSuppliersWB", "FrmSuppliersPYDB", "frmStockOnOrder",
                                  "frmStockOnOrderAE", "frmSuppliersBook"})
             ui::SetFormFactory(QString::fromLatin1(name), {});
-        CloseMainConnection();
-        DbPath.clear();
-        MainFixture::TearDown();
+        MainDatabaseFixture::TearDown();
     }
 
     static void addUser(int pk, const QString& completeName) {

@@ -27,6 +27,7 @@ protected:
     }
     void TearDown() override {
         CloseMainConnection();
+        DbPath.clear();
         CurrentSession().Reset();
         Base::TearDown();
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/ProgramFolderTest.h"
+#include "tests/support/QtPrinters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +23,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
 
 // Delivers a key press through Qt's shortcut map, as a real key press would (QtTest's
 // own key clicks use the same entry point).
