@@ -26,8 +26,17 @@ build: configure
 run: build
 	$(BUILD)/veltora-orvil $(ARGS)
 
+# The sanitizer build checks for leaks at exit; tests/lsan.supp names only what Qt and the
+# system libraries under it keep until then. Elsewhere the options are ignored.
+ifeq ($(SANITIZE),1)
+TEST_SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+else
+TEST_SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=0
+endif
+
 test: build format-check
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen $(TEST_SANITIZER_ENV) \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 bench: build

@@ -165,6 +165,7 @@ TEST_F(BackupTest, TheQuickBackupAsksBeforeReplacingAndRecoveryEndsTheProgram) {
     // Recovery: asked, copied back, and the program ends.
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);
-    EXPECT_THROW(w.Command3->click(), test::ProgramEnded);
+    // The handler itself, as ProgramEnded must not unwind through Qt's signal emission.
+    EXPECT_THROW(w.Command3_Click(), test::ProgramEnded);
     EXPECT_EQ(read(data), QByteArray("v1"));
 }

@@ -124,7 +124,9 @@ TEST_F(CompanyChooserTest, OpensTheCompanyListFileAndReleasesItOnClose) {
 
 TEST_F(CompanyChooserTest, CloseEndsTheProgramWithoutAQuestion) {
     FrmSReg chooser;
-    EXPECT_THROW(chooser.Command2->click(), test::ProgramEnded);
+    // The handler itself: ProgramEnded must not unwind through Qt's signal emission, which
+    // is built without exceptions and would skip its own clean-up.
+    EXPECT_THROW(chooser.Command2_Click(), test::ProgramEnded);
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_FALSE(QFileInfo::exists(rt::ResolvePath(QStringLiteral("veltora.ini"))));
 }
