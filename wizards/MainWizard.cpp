@@ -531,6 +531,9 @@ bool MainWizard::eventFilter(QObject* watched, QEvent* event) {
     // (after the click that gave the focus has placed the cursor).
     if (watched == TxtBorderCutSize && event->type() == QEvent::FocusIn)
         QTimer::singleShot(0, TxtBorderCutSize, [b = TxtBorderCutSize] { b->selectAll(); });
+    // Runs before the box takes the key.
+    if (watched == Text2 && event->type() == QEvent::KeyPress)
+        Text2_KeyPress();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -630,6 +633,10 @@ void MainWizard::Check1_Click() {
 
 void MainWizard::InchBox_LostFocus(costing::Measure measure) {
     m_measureStep.InchBox_LostFocus(measure);
+}
+
+void MainWizard::Text2_KeyPress() {
+    m_measureStep.Text2_KeyPress();
 }
 
 void MainWizard::MetricBox_LostFocus(costing::Measure measure) {

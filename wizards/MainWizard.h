@@ -219,6 +219,7 @@ public:
     void Command12_Click();
     void Check1_Click();
     void InchBox_LostFocus(costing::Measure measure);
+    void Text2_KeyPress();
     void MetricBox_LostFocus(costing::Measure measure);
     void Fullness_LostFocus(bool metricBox);
     void Text9_Change();

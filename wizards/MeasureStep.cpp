@@ -150,6 +150,7 @@ void MeasureStep::Connect() {
                                                               {w.Text4, costing::Measure::Drop},
                                                               {w.Text5, costing::Measure::Repeat},
                                                               {w.Text9, costing::Measure::Hem}};
+    w.Text2->installEventFilter(&w);
     for (const auto& [b, m] : inches) {
         const costing::Measure measure = m;
         QObject::connect(b, &QLineEdit::editingFinished, &w,
@@ -316,6 +317,15 @@ void MeasureStep::InchBox_LostFocus(costing::Measure measure) {
     costing::FabricBoxes b = fabricBoxes();
     costing::ConvertInchToMetric(b, measure);
     setFabricBoxes(b);
+}
+
+// A key pressed in an empty fabric width first makes it "0". The 0 is selected, so a typed
+// digit takes its place rather than following it.
+void MeasureStep::Text2_KeyPress() {
+    if (!w.Text2->text().isEmpty())
+        return;
+    w.Text2->setText(QStringLiteral("0"));
+    w.Text2->selectAll();
 }
 
 void MeasureStep::MetricBox_LostFocus(costing::Measure measure) {

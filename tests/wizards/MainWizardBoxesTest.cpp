@@ -450,6 +450,25 @@ TEST_F(MainWizardBoxesTest, InchAndMetricBoxesFollowEachOther) {
     EXPECT_EQ(w->Text19->text(), "0");
 }
 
+// Any key pressed in an empty fabric width first makes it "0"; a typed digit takes the 0's
+// place, and a box that holds text takes keys as they come.
+TEST_F(MainWizardBoxesTest, AKeyInAnEmptyFabricWidthFirstMakesItNought) {
+    struct Case {
+        const char* before;
+        Qt::Key key;
+        const char* after;
+    };
+    for (const Case& c : {Case{"", Qt::Key_7, "7"}, Case{"", Qt::Key_Right, "0"}, Case{"", Qt::Key_Home, "0"},
+                          Case{"", Qt::Key_Backspace, ""}, Case{"54", Qt::Key_1, "541"},
+                          Case{"54", Qt::Key_Backspace, "5"}}) {
+        auto w = wizard();
+        w->Check1->click(); // the inch set is typed into
+        w->Text2->setText(QString::fromLatin1(c.before));
+        QTest::keyClick(w->Text2, c.key);
+        EXPECT_EQ(w->Text2->text(), QString::fromLatin1(c.after)) << c.before << " + key " << int(c.key);
+    }
+}
+
 // Choosing a unit refills the metric set in it; with any box empty the unit stays as it was,
 // so the boxes and the unit never disagree.
 TEST_F(MainWizardBoxesTest, ChoosingAUnitConvertsOrKeepsThePreviousOne) {
