@@ -45,7 +45,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -114,6 +113,14 @@ void FrmEstimatingForm1::buildControls() {
     action(mnuClearPrice, "mnuClearPrice", QStringLiteral("Clear price information in this row"));
     action(mnuInsertRow, "mnuInsertRow", QStringLiteral("Insert Row"));
     action(mnuDeleteRow, "mnuDeleteRow", QStringLiteral("Delete Row"));
+    mnuHelp = MenuBar->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelpItem = mnuHelp->addAction(QStringLiteral("&Help"));
+    mnuHelpItem->setObjectName(QStringLiteral("mnuHelpItem"));
+    mnuHelpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuHelp->menuAction()->setVisible(false);
+    // The window holds the item too, so F1 reaches it while its menu is hidden.
+    addAction(mnuHelpItem);
     layout->setMenuBar(MenuBar);
 
     tbToolBar = new ui::KeyedToolBar(this);
@@ -277,8 +284,7 @@ void FrmEstimatingForm1::buildControls() {
     });
     connect(CmdAddItem[0], &QPushButton::clicked, this, [this] { CmdAddItem_Click(0); });
     connect(cmdDeleteAll, &QPushButton::clicked, this, &FrmEstimatingForm1::cmdDeleteAll_Click);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, &FrmEstimatingForm1::Help_Click);
+    connect(mnuHelpItem, &QAction::triggered, this, &FrmEstimatingForm1::Help_Click);
     resize(ui::TwipsToPixels(QSize(15000, 9000)));
 }
 

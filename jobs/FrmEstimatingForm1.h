@@ -83,6 +83,9 @@ public:
     QAction* mnuClearPrice;
     QAction* mnuInsertRow;
     QAction* mnuDeleteRow;
+    // "&Help", hidden from the start; its item "&Help" (F1) works all the same.
+    QMenu* mnuHelp;
+    QAction* mnuHelpItem;
     QPushButton* CmdPrintEP;
     QPushButton* CmdPrintEPR;
     QPushButton* cmdShowLetter;

@@ -3,12 +3,15 @@
 #include "jobs/FrmEstimatingForm1.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "platform/files/Ini.h"
+#include "platform/shell/Shell.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/RichTextBox.h"
+#include "tests/support/FakeShell.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobTest.h"
 
@@ -20,6 +23,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -521,6 +525,26 @@ TEST_F(FrmEstimatingForm1Test, TheHiddenListsHoldTheStatusesAndCategories) {
         c.combo->SetBoundText(c.key);
         EXPECT_EQ(c.combo->Text(), c.name);
     }
+}
+
+// F1 is the item "&Help" of a menu "&Help" the window keeps hidden: the key still opens the
+// support page.
+TEST_F(FrmEstimatingForm1Test, TheHiddenHelpMenuOpensTheSupportPageOnF1) {
+    WriteINI(QStringLiteral("Web"), QStringLiteral("Host"), QStringLiteral("vendor.test"),
+             QStringLiteral("veltora.ini"));
+    open(QString());
+    EXPECT_EQ(w->mnuHelp->title(), "&Help");
+    EXPECT_FALSE(w->mnuHelp->menuAction()->isVisible());
+    ASSERT_EQ(w->mnuHelp->actions().size(), 1);
+    EXPECT_EQ(w->mnuHelp->actions()[0], w->mnuHelpItem);
+    EXPECT_EQ(w->mnuHelpItem->text(), "&Help");
+    EXPECT_EQ(w->mnuHelpItem->shortcut(), QKeySequence(Qt::Key_F1));
+    w->show();
+    w->activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(w->MSHFlexGrid1, Qt::Key_F1);
+    EXPECT_EQ(shellFake->urls, QStringList{QStringLiteral("http://vendor.test/support/")});
+    w->hide();
 }
 
 TEST_F(FrmEstimatingForm1Test, APostedJobOpensItsPagesReadOnly) {
