@@ -181,7 +181,7 @@ void ItemWizardBase::connectHandlers() {
         if (pricedByQuantity())
             Cal();
     });
-    for (QLineEdit* b : {Text18, TxtDeliveryCosting, TxtLabour, Text1})
+    for (QLineEdit* b : {Text18, TxtDeliveryCosting, TxtLabour, Text1, TxtNoOfTieBacks})
         connect(b, &QLineEdit::editingFinished, this, [this, b] { CostBox_LostFocus(b); });
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &ItemWizardBase::nsdProduct_Click);
     connect(CboTieBacks, &QComboBox::textActivated, this, &ItemWizardBase::CboTieBacks_Click);
@@ -370,7 +370,7 @@ QString ItemWizardBase::captionOf(QWidget* box) const {
 }
 
 bool ItemWizardBase::amountsUsable() {
-    for (QLineEdit* b : costBoxes() + uncheckedCostBoxes()) {
+    for (QLineEdit* b : costBoxes() + uncheckedCostBoxes() + QList<QLineEdit*>{TxtNoOfTieBacks}) {
         if (!b->isVisibleTo(this))
             continue;
         const QString refusal = costing::AmountRefusal(captionOf(b), b->text());

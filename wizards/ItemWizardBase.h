@@ -90,8 +90,9 @@ public:
     // Recalculates the price from the member's cost boxes.
     virtual void Cal();
     void FabricLine();
-    // A cost box left by the user: an amount below 0 or too large to hold is refused with a
-    // message naming the box (it stays as typed and counts 0); then the price is recalculated.
+    // A cost or quantity box left by the user: an amount below 0 or too large to hold is refused
+    // with a message naming the box (it stays as typed and counts 0); then the price is
+    // recalculated.
     void CostBox_LostFocus(QLineEdit* box);
     // False, with the box left as it was, when no number could be taken (the user has been
     // told why).
@@ -158,7 +159,7 @@ private:
     QStringList commonFields() const;
     // The caption of a box as its label shows it, without "&" and the closing ":".
     QString captionOf(QWidget* box) const;
-    // False after refusing the first shown cost box whose amount cannot be used.
+    // False after refusing the first shown cost or quantity box whose amount cannot be used.
     bool amountsUsable();
     // The item number a save hands over, taken now when the item has none yet (or, for
     // `fresh`, always); false when none could be taken.

@@ -173,21 +173,26 @@ TEST_F(ItemWizardsTest, TheCostBoxPricesWhatIsTypedAndIsFormattedWhenLeft) {
     EXPECT_TRUE(prompts().shown().empty());
 }
 
-// An amount below 0 or too large to hold is refused by name when its box is left, counts
-// nothing meanwhile, and keeps the item from being saved until it is mended.
+// An amount or a quantity below 0 or too large to hold is refused by name when its box is
+// left, counts nothing meanwhile, and keeps the item from being saved until it is mended.
 TEST_F(ItemWizardsTest, AnAmountBelowZeroOrTooLargeIsRefusedByName) {
     const struct {
         const char* box;
         const char* caption;
         const char* typed;
-    } cases[] = {{"Text18", "Cost", "1e400"},
-                 {"Text18", "Cost", "-5"},
-                 {"TxtDeliveryCosting", "Blind Price Inc Vat/Tax", "-0.01"},
-                 {"TxtLabour", "Delivery Costing", "1e999"},
-                 {"Text1", "Fitting Costing", "-20"}};
+        const char* pricePerMetre; // of the one metre of fabric
+        const char* saved;         // the price once the box holds 2
+    } cases[] = {{"Text18", "Cost", "1e400", "", "2.00"},
+                 {"Text18", "Cost", "-5", "", "2.00"},
+                 {"TxtDeliveryCosting", "Blind Price Inc Vat/Tax", "-0.01", "", "2.00"},
+                 {"TxtLabour", "Delivery Costing", "1e999", "", "2.00"},
+                 {"Text1", "Fitting Costing", "-20", "", "2.00"},
+                 {"TxtNoOfTieBacks", "Qty", "-3", "10", "20.00"},
+                 {"TxtNoOfTieBacks", "Qty", "1e400", "10", "20.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         auto w = open<WizardForBlinds>();
+        w->Combo1->setEditText(QString::fromLatin1(c.pricePerMetre));
         auto* box = w->findChild<QLineEdit*>(c.box);
         ASSERT_NE(box, nullptr);
         const QString refusal = QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" "
@@ -213,7 +218,7 @@ TEST_F(ItemWizardsTest, AnAmountBelowZeroOrTooLargeIsRefusedByName) {
         w->CmdFinishTwo->click();
         EXPECT_TRUE(prompts().shown().empty());
         ASSERT_EQ(rows(), 1);
-        EXPECT_EQ(cell(1, 1), "2.00");
+        EXPECT_EQ(cell(1, 1), c.saved);
         job->TxtList2->clear();
         job->LoadTxtList2();
     }

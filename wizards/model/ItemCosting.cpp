@@ -23,7 +23,10 @@ ItemPrice PriceItem(const QStringList& amounts, const QString& quantity) {
     double sum = 0;
     for (const QString& amount : amounts)
         sum += BoxNumber(amount);
-    const std::optional<double> qty = StrictNumber(quantity);
+    std::optional<double> qty = StrictNumber(quantity);
+    // A quantity the wizard refuses counts nothing meanwhile, as a refused amount does.
+    if (!AmountRefusal(QString(), quantity).isEmpty())
+        qty = 0;
     return {Money(sum), Money(qty ? sum * *qty : sum)};
 }
 

@@ -14,7 +14,8 @@ namespace costing {
 QString MoneyOrAsTyped(const QString& text);
 
 // One item's price: the amounts added, then multiplied by the quantity when it is a number
-// (otherwise the price stays the sum). Both "0.00".
+// (otherwise the price stays the sum; a quantity below 0 or too large to hold counts 0).
+// Both "0.00".
 struct ItemPrice {
     QString subTotal;
     QString grandTotal;

@@ -32,6 +32,9 @@ TEST(ItemCosting, AmountsAddUpAndTheQuantityMultiplies) {
              Case{"thousandsSeparator", {"1,200", "0.50"}, "1", "1200.50", "1200.50"},
              Case{"textCountsAsNothing", {"abc", "12abc", ""}, "2", "12.00", "24.00"},
              Case{"fractionalQuantity", {"10"}, "1.5", "10.00", "15.00"},
+             // A quantity the wizard refuses counts nothing, as a refused amount does.
+             Case{"negativeQuantity", {"10"}, "-3", "10.00", "0.00"},
+             Case{"endlessQuantity", {"10"}, "1e400", "10.00", "0.00"},
          }) {
         SCOPED_TRACE(c.name);
         const ItemPrice p = PriceItem(c.amounts, QString::fromLatin1(c.qty));
