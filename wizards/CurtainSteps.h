@@ -83,7 +83,7 @@ public:
     void Option1_Click();
     void Option2_Click();
     void TieBacks_Change();
-    void TxtTieBacksUnitPrice_LostFocus();
+    void TieBacks_LostFocus();
 };
 
 // Step 3: lining and interlining.

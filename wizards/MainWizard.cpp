@@ -369,9 +369,12 @@ void MainWizard::LoadWizardDefaults() {
     CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style "));
     Combo9->setEditText(QStringLiteral("Select Tie back Style _______________ "));
     const QStringList& lines = *options;
-    const CurtainPreferences p{lines[0], lines[1], lines[2], lines[3],
-                               lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
-                               lines[7]};
+    CurtainPreferences p{lines[0], lines[1], lines[2], lines[3],
+                         lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
+                         lines[7]};
+    // Line 8 is the preferences dialog's to push: at load the ex-VAT rate is the hidden admin
+    // box's (empty), so the file's VAT line does not cut every picked fabric price.
+    p.vat = TxtAdminVat->text();
     ApplyCurtainPreferences(p);
 }
 
@@ -385,7 +388,6 @@ void MainWizard::ApplyCurtainPreferences(const CurtainPreferences& p) {
     Text9->setText(p.hemInches);
     Text19->setText(p.hemCentimetres);
     cboVAT->setEditText(p.vat);
-    PriceExVat();
 }
 
 void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
@@ -541,7 +543,8 @@ namespace {
 
 struct CheckedBox {
     QWidget* box;
-    const char* caption;
+    QString caption;
+    QWidget* partner = nullptr; // the box of the other measurement set that mirrors this one
 };
 
 QString boxText(const QWidget* w) {
@@ -550,39 +553,63 @@ QString boxText(const QWidget* w) {
     return static_cast<const QLineEdit*>(w)->text();
 }
 
+// The measurements are checked in the set the user types into first, so the message names the
+// box that was typed into; a figure only copied into the other set is mended in its partner.
+std::vector<CheckedBox> measurementChecks(const MainWizard& w, costing::MetricUnit unit) {
+    const QString metric = QStringLiteral(" (") + costing::UnitCaption(unit) + QLatin1Char(')');
+    const QString inches = QStringLiteral(" (Inches)");
+    struct Pair {
+        const char* caption;
+        QLineEdit *inch, *metric;
+        bool unitless;
+    };
+    const Pair pairs[] = {
+        {"Track Width", w.Text1, w.Text11, false},    {"Fabric Width", w.Text2, w.Text12, false},
+        {"Fullness", w.Text3, w.Text20, true},        {"Drop", w.Text4, w.Text13, false},
+        {"Pattern Repeat", w.Text5, w.Text14, false}, {"Hem Allowance", w.Text9, w.Text19, false}};
+    const bool typedInInches = w.Check1->isChecked();
+    std::vector<CheckedBox> typed, copied;
+    for (const Pair& p : pairs) {
+        const QString caption = QString::fromLatin1(p.caption);
+        const CheckedBox inch{p.inch, p.unitless ? caption : caption + inches, p.metric};
+        const CheckedBox centimetres{p.metric, p.unitless ? caption : caption + metric, p.inch};
+        typed.push_back(typedInInches ? inch : centimetres);
+        copied.push_back(typedInInches ? centimetres : inch);
+    }
+    typed.insert(typed.end(), copied.begin(), copied.end());
+    return typed;
+}
+
 } // namespace
 
 bool MainWizard::CheckInputs(int step) {
     // A view only item cannot be changed, so it must not be held on a step either.
     if (TxtViewOnly->text() == QLatin1String("1"))
         return true;
+    const auto checks = [](std::initializer_list<std::pair<QWidget*, const char*>> boxes) {
+        std::vector<CheckedBox> list;
+        for (const auto& [box, caption] : boxes)
+            list.push_back({box, QString::fromLatin1(caption)});
+        return list;
+    };
+    std::vector<CheckedBox> measurements = measurementChecks(*this, m_unit);
+    for (const CheckedBox& c : checks({{Text10, "Metres"}, {Combo1, "Price per Metre"}}))
+        measurements.push_back(c);
     const std::vector<std::vector<CheckedBox>> steps = {
-        {{Combo1, "Price per Metre"}},
-        {{Text1, "Track Width (Inches)"},
-         {Text2, "Fabric Width (Inches)"},
-         {Text3, "Fullness"},
-         {Text4, "Drop (Inches)"},
-         {Text5, "Pattern Repeat (Inches)"},
-         {Text9, "Hem Allowance (Inches)"},
-         {Text11, "Track Width (metric)"},
-         {Text12, "Fabric Width (metric)"},
-         {Text13, "Drop (metric)"},
-         {Text14, "Pattern Repeat (metric)"},
-         {Text19, "Hem Allowance (metric)"},
-         {Text10, "Metres"},
-         {Combo1, "Price per Metre"}},
-        {{Combo2, "Tape Price per Metre"},
-         {TxtTape, "Tape Metres"},
-         {TxtNoOfTieBacks, "Tie Backs Quantity"},
-         {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}},
-        {{Text22, "Lining Amount"},
-         {Combo4, "Lining Price"},
-         {Text42, "Interlining Amount"},
-         {Combo12, "Interlining Price"}},
-        {{TxtBorderCutSize, "Border Cut Size"},
-         {TxtFabricWidth, "Fabric Width"},
-         {Combo7, "Trim Price per Metre"}},
-        {{Combo3, "Price per Width"}, {Text31, "Tie Backs Labour"}, {Text35, "Extra Labour Cost"}},
+        checks({{Combo1, "Price per Metre"}}),
+        measurements,
+        checks({{Combo2, "Tape Price per Metre"},
+                {TxtTape, "Tape Metres"},
+                {TxtNoOfTieBacks, "Tie Backs Quantity"},
+                {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}}),
+        checks({{Text22, "Lining Amount"},
+                {Combo4, "Lining Price"},
+                {Text42, "Interlining Amount"},
+                {Combo12, "Interlining Price"}}),
+        checks({{TxtBorderCutSize, "Border Cut Size"},
+                {TxtFabricWidth, "Fabric Width"},
+                {Combo7, "Trim Price per Metre"}}),
+        checks({{Combo3, "Price per Width"}, {Text31, "Tie Backs Labour"}, {Text35, "Extra Labour Cost"}}),
         {}};
     for (int s = 0; s < int(steps.size()); ++s) {
         if (step >= 0 && s != step)
@@ -591,10 +618,9 @@ bool MainWizard::CheckInputs(int step) {
             const double value = costing::BoxNumber(boxText(c.box));
             if (value >= 0 && std::isfinite(value))
                 continue;
-            MsgBox(QStringLiteral("The box \"%1\" must hold a number of 0 or more.")
-                       .arg(QString::fromLatin1(c.caption)),
+            MsgBox(QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption),
                    vb::vbExclamation);
-            c.box->setFocus();
+            (c.box->isEnabled() || !c.partner ? c.box : c.partner)->setFocus();
             return false;
         }
     }
@@ -683,8 +709,8 @@ void MainWizard::TieBacks_Change() {
     m_tapeStep.TieBacks_Change();
 }
 
-void MainWizard::TxtTieBacksUnitPrice_LostFocus() {
-    m_tapeStep.TxtTieBacksUnitPrice_LostFocus();
+void MainWizard::TieBacks_LostFocus() {
+    m_tapeStep.TieBacks_LostFocus();
 }
 
 void MainWizard::Check11_Click() {

@@ -230,7 +230,7 @@ public:
     void Option1_Click();
     void Option2_Click();
     void TieBacks_Change();
-    void TxtTieBacksUnitPrice_LostFocus();
+    void TieBacks_LostFocus();
     void Check11_Click();
     void Check12_Click();
     void CalculateLining();

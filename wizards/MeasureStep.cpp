@@ -174,7 +174,11 @@ void MeasureStep::Connect() {
     QObject::connect(w.Text10, &QLineEdit::textChanged, &w, &MainWizard::Text10_Change);
     QObject::connect(w.Combo1, &QComboBox::currentTextChanged, &w, &MainWizard::FabricCost);
     QObject::connect(w.Text17, &QLineEdit::textChanged, &w, &MainWizard::FabricCost);
-    QObject::connect(w.Check4, &QCheckBox::clicked, &w, &MainWizard::PriceExVat);
+    // Ticked, the price standing is taken as including VAT; unticking it does not divide again.
+    QObject::connect(w.Check4, &QCheckBox::clicked, &w, [this](bool ticked) {
+        if (ticked)
+            w.PriceExVat();
+    });
     QObject::connect(w.Command5, &QPushButton::clicked, &w, &MainWizard::Command5_Click);
 }
 
@@ -367,8 +371,8 @@ void MeasureStep::FabricCost() {
     w.Text18->setText(costing::Cost(w.Text17->text(), w.Combo1->currentText()));
 }
 
+// A reopened item's price, edited or only viewed, was taken off its VAT when it was first made.
 void MeasureStep::PriceExVat() {
-    if (w.Check4->isChecked())
-        w.Combo1->setEditText(
-            costing::PriceExVat(w.Combo1->currentText(), w.cboVAT->currentText(), w.m_editing));
+    w.Combo1->setEditText(
+        costing::PriceExVat(w.Combo1->currentText(), w.cboVAT->currentText(), w.m_editing || w.m_keepStored));
 }

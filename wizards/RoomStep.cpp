@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace wizardcontrols;
 
@@ -23,7 +24,9 @@ void RoomStep::Build(QGroupBox* frame, QFormLayout* form) {
     w.Combo1 = combo(f, QStringLiteral("Combo1"));
     w.HPtxtFields[1] = box(f, QStringLiteral("HPtxtFields"));
     w.HPtxtFields[1]->setProperty("Index", 1);
-    w.cmdGenerate = named<QPushButton>(f, QStringLiteral("cmdGenerate"), QStringLiteral("Generate"));
+    // Picture buttons: what they do is in their tool tips.
+    w.cmdGenerate = named<QPushButton>(f, QStringLiteral("cmdGenerate"), QString());
+    w.cmdGenerate->setIcon(f->style()->standardIcon(QStyle::SP_BrowserReload));
     w.cmdGenerate->setToolTip(QStringLiteral("Generate"));
     auto* number = new QHBoxLayout;
     number->addWidget(w.HPtxtFields[1]);
@@ -32,7 +35,8 @@ void RoomStep::Build(QGroupBox* frame, QFormLayout* form) {
     w.nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
     w.nsdProduct = new ui::NSDataCombo(f);
     w.nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
-    w.ResetFabric = named<QPushButton>(f, QStringLiteral("ResetFabric"), QStringLiteral("Reset"));
+    w.ResetFabric = named<QPushButton>(f, QStringLiteral("ResetFabric"), QString());
+    w.ResetFabric->setIcon(f->style()->standardIcon(QStyle::SP_DialogResetButton));
     w.ResetFabric->setToolTip(QStringLiteral("Reset the fabric picker"));
     auto* fabricPicker = new QHBoxLayout;
     fabricPicker->addWidget(w.nsdProduct, 1);

@@ -44,10 +44,11 @@ void TapeStep::Connect() {
     QObject::connect(w.TxtTape, &QLineEdit::textChanged, &w, &MainWizard::TapeCost);
     QObject::connect(w.Option1, &QRadioButton::clicked, &w, &MainWizard::Option1_Click);
     QObject::connect(w.Option2, &QRadioButton::clicked, &w, &MainWizard::Option2_Click);
-    // The quantity alone does not reprice: only the unit price does.
-    QObject::connect(w.TxtTieBacksUnitPrice, &QLineEdit::textChanged, &w, &MainWizard::TieBacks_Change);
-    QObject::connect(w.TxtTieBacksUnitPrice, &QLineEdit::editingFinished, &w,
-                     &MainWizard::TxtTieBacksUnitPrice_LostFocus);
+    // The total shows what the summary charges: the quantity reprices as the unit price does.
+    for (QLineEdit* b : {w.TxtNoOfTieBacks, w.TxtTieBacksUnitPrice}) {
+        QObject::connect(b, &QLineEdit::textChanged, &w, &MainWizard::TieBacks_Change);
+        QObject::connect(b, &QLineEdit::editingFinished, &w, &MainWizard::TieBacks_LostFocus);
+    }
 }
 
 void TapeStep::Enter() {
@@ -78,6 +79,6 @@ void TapeStep::TieBacks_Change() {
     w.TieBackTotal->setText(costing::TieBackTotal(w.TxtNoOfTieBacks->text(), w.TxtTieBacksUnitPrice->text()));
 }
 
-void TapeStep::TxtTieBacksUnitPrice_LostFocus() {
+void TapeStep::TieBacks_LostFocus() {
     w.TieBackTotal->setText(costing::Money(costing::BoxNumber(w.TieBackTotal->text())));
 }

@@ -163,8 +163,14 @@ void TrimStep::Command10_Click() {
         setTrimBoxes(b);
 }
 
+// The trims take the curtains' widths, and the trim metres standing are priced again (a
+// reopened item keeps its stored cost until something changes).
 void TrimStep::Check2_Click() {
+    if (w.Text7->text().isEmpty())
+        w.Text7->setText(QStringLiteral("0"));
     w.TxtCurtainWidths->setText(w.Text7->text());
+    if (!w.m_keepStored)
+        w.Text29->setText(costing::Cost(w.Combo7->currentText(), w.Text28->text()));
 }
 
 void TrimStep::Check10_Click() {

@@ -126,11 +126,13 @@ TEST_F(CompanySetupTest, BackupFromTheMenuKeepsTheMainWindowDisabledWhileOpen) {
 
 TEST_F(CompanySetupTest, ThePreferencesOpenTheConverter) {
     ASSERT_NO_FATAL_FAILURE(startForReal(false));
-    // The shipped file holds the design defaults.
+    // The shipped file holds the curtain wizard's design defaults: labour 0.00, tape 0.50,
+    // fullness 2 and a hem of 9 inches.
     ui::PushModalHandler([](QDialog& d) {
         auto& preferences = dynamic_cast<FrmPreferences&>(d);
-        EXPECT_EQ(preferences.Text1[1]->text(), QStringLiteral("0.00"));
-        EXPECT_EQ(preferences.Text1[5]->text(), QStringLiteral("0.0"));
+        EXPECT_EQ(QStringList({preferences.Text1[1]->text(), preferences.Text1[4]->text(),
+                               preferences.Text1[5]->text(), preferences.Text1[6]->text()}),
+                  QStringList({"0.00", "0.50", "2", "9"}));
         preferences.Command2->click();
         return int(QDialog::Rejected);
     });

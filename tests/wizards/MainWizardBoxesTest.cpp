@@ -106,6 +106,16 @@ TEST_F(MainWizardBoxesTest, DesignValuesFollowTheBoxTables) {
     EXPECT_FALSE(w->Command9->isEnabled());
 }
 
+// The item number's generate button and the fabric picker's reset button are picture buttons.
+TEST_F(MainWizardBoxesTest, GenerateAndResetShowPictures) {
+    auto w = wizard();
+    for (const auto& [button, tip] :
+         {std::pair{w->cmdGenerate, "Generate"}, std::pair{w->ResetFabric, "Reset the fabric picker"}}) {
+        EXPECT_FALSE(button->icon().isNull()) << tip;
+        EXPECT_EQ(button->toolTip(), tip);
+    }
+}
+
 // Controls the window keeps off screen exist under their names but are never shown.
 TEST_F(MainWizardBoxesTest, HiddenControlsStayHiddenOnEveryStep) {
     auto w = wizard();
@@ -204,7 +214,7 @@ TEST_F(MainWizardBoxesTest, AReopenedItemsTicksAndOptionsEnableTheirBoxes) {
     EXPECT_EQ(again->Check3->text(), "Widths");
 }
 
-TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndOnlyThePriceRepricesThem) {
+TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndTheTotalFollowsPriceAndQuantity) {
     auto w = wizard();
     const QWidgetList boxes = {w->CboTieBacks, w->Combo9, w->TxtNoOfTieBacks, w->TxtTieBacksUnitPrice};
     const QColor window = w->palette().color(QPalette::Base);
@@ -219,8 +229,12 @@ TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndOnlyThePriceReprice
     w->Option2->click();
     type(w->TxtTieBacksUnitPrice, "12.5");
     EXPECT_EQ(w->TieBackTotal->text(), "25.00");
+    // The total shows what the summary charges for the tie-backs.
     type(w->TxtNoOfTieBacks, "3");
-    EXPECT_EQ(w->TieBackTotal->text(), "25.00");
+    EXPECT_EQ(w->TieBackTotal->text(), "37.50");
+    walkTo(*w, 6);
+    w->BuildCostingSummary();
+    EXPECT_TRUE(w->Text24->toPlainText().contains("37.50")) << w->Text24->toPlainText().toStdString();
 }
 
 // Each amount and price box reprices its line when changed, chosen from its list or entered.
@@ -376,6 +390,21 @@ TEST_F(MainWizardBoxesTest, TrimCalculationAsksForAPlacementAndRoundsUp) {
     EXPECT_EQ(w->Text29->text(), "37.5");
 }
 
+// Entering the trims step takes the curtains' widths ("0" for none yet) and prices the trim
+// metres already there at the trim price standing now.
+TEST_F(MainWizardBoxesTest, EnteringTheTrimsStepCopiesTheWidthsAndRepricesTheTrim) {
+    auto w = wizard();
+    walkTo(*w, 3);
+    w->Text7->clear();
+    w->Text40->setText("99");
+    w->Text28->setText("5");
+    w->Combo7->setEditText("7.50");
+    w->NextStep_Click();
+    EXPECT_EQ(QStringList(
+                  {w->Text7->text(), w->TxtCurtainWidths->text(), w->TxtDropCuts->text(), w->Text29->text()}),
+              QStringList({"0", "0", "99", "37.50"}));
+}
+
 TEST_F(MainWizardBoxesTest, BorderCutSizeSelectsItsTextOnFocus) {
     auto w = wizard();
     w->TxtBorderCutSize->setText("10");
@@ -505,30 +534,51 @@ TEST_F(MainWizardBoxesTest, ChoosingAUnitConvertsOrKeepsThePreviousOne) {
               "All input measurement fields need information before this option will work.");
 }
 
+// The message names the box as the user sees it, and the focus goes where the figure can be
+// mended: a centimetre box typed into has already been copied into its (disabled) inch box.
 TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
     struct Case {
         int step;
         QLineEdit* MainWizard::*box;
         const char* text;
         const char* named;
+        QLineEdit* MainWizard::*focus;
     };
-    for (const Case& c : {Case{1, &MainWizard::Text1, "-100", "Track Width (Inches)"},
-                          Case{1, &MainWizard::Text13, "-5", "Drop (metric)"},
-                          Case{1, &MainWizard::Text2, "1e999", "Fabric Width (Inches)"},
-                          Case{3, &MainWizard::Text22, "-2", "Lining Amount"},
-                          Case{5, &MainWizard::Text35, "-10", "Extra Labour Cost"}}) {
+    for (const Case& c : {Case{1, &MainWizard::Text11, "-254", "Track Width (Cms)", &MainWizard::Text11},
+                          Case{1, &MainWizard::Text12, "-137", "Fabric Width (Cms)", &MainWizard::Text12},
+                          Case{1, &MainWizard::Text20, "-2", "Fullness", &MainWizard::Text20},
+                          Case{1, &MainWizard::Text1, "-100", "Track Width (Inches)", &MainWizard::Text11},
+                          Case{1, &MainWizard::Text13, "-5", "Drop (Cms)", &MainWizard::Text13},
+                          Case{1, &MainWizard::Text2, "1e999", "Fabric Width (Inches)", &MainWizard::Text12},
+                          Case{3, &MainWizard::Text22, "-2", "Lining Amount", nullptr},
+                          Case{5, &MainWizard::Text35, "-10", "Extra Labour Cost", &MainWizard::Text35}}) {
+        SCOPED_TRACE(c.named);
         auto w = wizard();
         walkTo(*w, c.step);
-        ((*w).*c.box)->setText(QString::fromLatin1(c.text));
+        QLineEdit* box = (*w).*c.box;
+        if (box->isEnabled())
+            type(box, QString::fromLatin1(c.text));
+        else
+            box->setText(QString::fromLatin1(c.text)); // a stored or copied figure
         prompts().answerMsg(vb::vbOK);
         w->NextStep_Click();
-        EXPECT_EQ(w->HelpLabel->text().left(6), c.step == 1   ? "Step 2"
-                                                : c.step == 3 ? "Step 4"
-                                                              : "Step 6")
-            << c.named;
+        EXPECT_EQ(w->HelpLabel->text().left(6), c.step == 1 ? "Step 2" : c.step == 3 ? "Step 4" : "Step 6");
         EXPECT_EQ(prompts().messages().last(),
                   QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.named));
+        if (c.focus) {
+            EXPECT_EQ(w->focusWidget(), (*w).*c.focus);
+        }
     }
+    // Typed in inches, the inch box is the one named.
+    auto inches = wizard();
+    walkTo(*inches, 1);
+    inches->Check1->click();
+    type(inches->Text1, "-100");
+    prompts().answerMsg(vb::vbOK);
+    inches->NextStep_Click();
+    EXPECT_EQ(prompts().messages().last(),
+              "The box \"Track Width (Inches)\" must hold a number of 0 or more.");
+    EXPECT_EQ(inches->focusWidget(), inches->Text1);
     // A negative price typed into a list box is refused as well.
     auto w = wizard();
     w->Combo1->setEditText("-12");

@@ -92,7 +92,6 @@ TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce
     addProduct(1, "Velvet", "", "12.00", "137", "", "Plain");
     addProduct(2, "Linen", "LN-4", "20.00", "", "64", "");
     auto w = wizard();
-    w->Check4->setChecked(true); // the price includes VAT
     w->cboVAT->setEditText("20");
     w->Text1->setText("100");
     w->Text4->setText("90");

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -47,12 +48,14 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
         QStringList lines;
         const char *labour, *lining, *interlining, *tape, *style, *vat, *hemMetric;
     };
+    // The VAT rate of line 8 is the preferences dialog's to push; the load leaves the wizard's
+    // own (empty) rate, so a picked fabric price is not cut by it.
     const QStringList eight = {"1.5", "12", "4.5", "6", "0.75", "2.5", "9", "17.50"};
     for (const Case& c :
-         {Case{eight, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ", "17.50", "22.86"},
+         {Case{eight, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ", "", "22.86"},
           Case{eight.mid(0, 3), "12", "4.5", "", "", "Enter Curtain / Valance Style ", "", "0"},
-          Case{eight + QStringList{"extra"}, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ",
-               "17.50", "22.86"},
+          Case{eight + QStringList{"extra"}, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ", "",
+               "22.86"},
           Case{{}, "0.00", "0.00", "0.00", "0.50", "Enter Curtain / Valance Style", "17.5", "20.32"}}) {
         if (c.lines.isEmpty())
             QFile::remove(QDir(rt::AppPath()).filePath(QStringLiteral("Options.dat")));
@@ -70,10 +73,58 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
     }
 }
 
+// A new install prices curtains from the first opening: the shipped Options.dat gives the worked
+// curtain, 254 cm of track by 228.6 cm of drop, its 4 widths, 10.0 metres and 5.5 metres of tape.
+TEST_F(MainWizardTest, AFreshProgramFolderPricesTheWorkedCurtain) {
+    seedResources();
+    auto w = wizard();
+    EXPECT_EQ(QStringList({w->Text3->text(), w->Text9->text(), w->Text19->text(), w->Combo2->currentText()}),
+              QStringList({"2", "9", "22.86", "0.50"}));
+    for (QLineEdit* box : {w->Text11, w->Text13}) {
+        box->setFocus();
+        QTest::keyClicks(box, box == w->Text11 ? "254" : "228.6");
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    walkTo(*w, 2);
+    EXPECT_EQ(QStringList({w->Text1->text(), w->Text4->text(), w->Text7->text(), w->Text10->text(),
+                           w->TxtTape->text(), w->Text21->text()}),
+              QStringList({"100.00", "90.0", "4", "10.0", "5.5", "2.75"}));
+}
+
+// The fabric price is taken as including VAT and loses it when the wizard opens for a new
+// item and when a fabric is picked (AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce); an
+// item reopened for editing or viewing keeps its price.
+TEST_F(MainWizardTest, ANewItemsFabricPriceLosesItsVatAtOpening) {
+    struct Case {
+        const char *rate, *price;
+        int state;
+        bool viewOnly;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"17.5", "11.75", 0, false, "10.00"}, Case{"5", "10.50", 0, false, "10.00"},
+          Case{"0", "11.75", 0, false, "11.75"}, Case{"", "11.7", 0, false, "11.70"},
+          Case{"17.5", "11.75", 1, false, "11.75"}, Case{"17.5", "11.75", 1, true, "11.75"}}) {
+        SCOPED_TRACE(std::string(c.rate) + " " + c.price + " " + std::to_string(c.state) +
+                     (c.viewOnly ? " view" : ""));
+        auto w = std::make_unique<MainWizard>();
+        w->m_today = [] { return QDate(2024, 3, 15); };
+        QStringList fields(62);
+        fields[30] = QString::fromLatin1(c.price); // the record's fabric price
+        w->OpenForJob(
+            {nullptr, c.state, c.state ? curtainrecord::Write(fields) : QString(), QString(), c.viewOnly});
+        w->cboVAT->setEditText(QString::fromLatin1(c.rate));
+        w->Combo1->setEditText(QString::fromLatin1(c.price));
+        w->PrepareWizardMode();
+        EXPECT_EQ(w->Combo1->currentText(), c.expected);
+    }
+}
+
 // The preferences dialog's OK reaches an open wizard at once, the hem in centimetres too.
 TEST_F(MainWizardTest, NewPreferencesReachTheOpenWizard) {
     MainWizard w;
     ui::RegisterForm(&w);
+    w.Combo1->setEditText("12.00");
     FrmPreferences preferences;
     const QStringList typed = {"1.5", "14", "5.5", "7", "0.85", "3", "8", "20"};
     for (int i = 0; i < typed.size(); ++i)
@@ -84,6 +135,8 @@ TEST_F(MainWizardTest, NewPreferencesReachTheOpenWizard) {
                            w.Combo2->currentText(), w.Text3->text(), w.Text20->text(), w.Text9->text(),
                            w.Text19->text(), w.cboVAT->currentText()}),
               QStringList({"14", "5.5", "7", "0.85", "3", "3", "8", "20.32", "20"}));
+    // The new rate waits for the next fabric pick: the price already in the box stays.
+    EXPECT_EQ(w.Combo1->currentText(), "12.00");
 }
 
 TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
