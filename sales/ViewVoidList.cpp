@@ -1,9 +1,11 @@
 #include "sales/ViewVoidList.h"
 
 #include "core/data/ListWindow.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/EditorMessages.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
@@ -49,7 +51,7 @@ void SetViewVoidButtons(bool viewVoid, const QString& editCaption) {
 }
 
 void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed,
-                const std::function<void(int)>& remove) {
+                const std::function<bool(int, rt::ErrorInfo*)>& remove) {
     if (list.lvList->ListItems().Count() == 0) {
         MsgBox(QStringLiteral("No record to void."), vb::vbExclamation);
         return;
@@ -67,9 +69,14 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
                vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
-    if (remove)
-        remove(key);
-    else
+    if (rt::ErrorInfo error; remove && !remove(key, &error)) {
+        if (db::IsLocked(error))
+            MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
+        else
+            ShowAndLogError(error, list.objectName(), QStringLiteral("VerbDelete"));
+        return;
+    }
+    if (!remove)
         DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key);
     list.RefreshRecords();
     if (ui::IMdiHost* host = ui::MdiHost())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 #include <functional>
 
@@ -16,6 +18,7 @@ void SetViewVoidButtons(bool viewVoid, const QString& editCaption);
 // The "Void" verb on the record `key` of `list` (the selected one): refuses an empty list
 // and a record gone meanwhile, then asks `allowed` (which tells the user why not), asks
 // for confirmation, deletes the record (through `remove` when given, which also undoes
-// what the record held) and refreshes the list.
+// what the record held, or says why it could not) and refreshes the list. A record that
+// could not be voided stays, and the user is told why.
 void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed,
-                const std::function<void(int)>& remove = {});
+                const std::function<bool(int, rt::ErrorInfo*)>& remove = {});

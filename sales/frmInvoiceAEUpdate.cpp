@@ -2,6 +2,7 @@
 
 #include "core/data/EditorControls.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/TextLimit.h"
 #include "sales/model/InvoiceLines.h"
 
 #include <QEvent>
@@ -18,7 +19,8 @@ frmInvoiceAEUpdate::frmInvoiceAEUpdate(QWidget* parent) : QDialog(parent) {
     Label1 = new QLabel(QStringLiteral("Change Qty And Process Changes"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Text1 = NewTextBox(this, QStringLiteral("Text1"));
-    Text1->setMaxLength(65);
+    // Typing is limited; the line's longer picked text is kept whole.
+    ui::LimitLength(Text1, 65);
     Text1->setMinimumWidth(360);
     Text2 = NewTextBox(this, QStringLiteral("Text2"));
     Text3 = NewTextBox(this, QStringLiteral("Text3"));

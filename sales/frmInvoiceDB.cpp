@@ -245,21 +245,18 @@ void frmInvoiceDB::GenerateInvoiceNo() {
 }
 
 void frmInvoiceDB::LoadInvoiceRecord() {
-    const std::optional<InvoiceRecord> r = m_store.Read();
-    if (!r)
+    rt::ErrorInfo error;
+    const std::optional<InvoiceRecord> r = m_store.Read(&error);
+    if (!r) {
+        if (error.number != 0)
+            ShowAndLogError(error, objectName(), QStringLiteral("LoadInvoiceRecord"));
         return;
+    }
     dtpDate->setVisible(false);
     txtDate->setVisible(true);
     txtDate->setText(rt::FormatDate(r->date, QStringLiteral("dd-mmm-yyyy")));
-    const std::pair<QLineEdit*, QString> boxes[] = {
-        {txtInvoiceNo, r->invoiceNo}, {InvoiceTo, r->customersName}, {ContactName, r->contactName},
-        {TxtSubTotal, r->subTotal},   {txtCusAdd, r->fullAddress},   {CustomersID, r->customersID},
-        {TxtDisc, r->discountAmount}, {TxtTotal, r->total},          {Text2, r->posted},
-        {Address, r->address},        {Address1, r->address1},       {Address2, r->address2},
-        {PostCode, r->postCode},      {OrderNumber, r->orderNumber}, {Text1, r->printed},
-        {TxtCusPK, r->soldToPK}};
-    for (const auto& [box, text] : boxes)
-        box->setText(text);
+    for (const auto& [box, member] : recordBoxes())
+        box->setText((*r).*member);
     txtRemarks->setPlainText(BoxLines(r->remarks));
     TxtList = r->memo1;
     cboType->setCurrentText(r->status);
@@ -365,9 +362,13 @@ void frmInvoiceDB::cmdNewCustomer_Click() {
     const int key = ui::Tag(txtNCus).toInt(&whole);
     if (!whole)
         return;
-    const std::optional<InvoiceCustomer> customer = InvoiceStore::Customer(key);
-    if (!customer)
+    rt::ErrorInfo error;
+    const std::optional<InvoiceCustomer> customer = InvoiceStore::Customer(key, &error);
+    if (!customer) {
+        if (error.number != 0)
+            ShowAndLogError(error, objectName(), QStringLiteral("cmdNewCustomer_Click"));
         return;
+    }
     const std::pair<QLineEdit*, QString> boxes[] = {{InvoiceTo, customer->name},
                                                     {CustomersID, customer->customerID},
                                                     {Address, customer->address},
@@ -453,13 +454,8 @@ void frmInvoiceDB::cmdPost_Click() {
     // failure leaves neither a debt nor a posted document, and the post can be tried again.
     InvoiceRecord posted = typedRecord();
     posted.posted = kYes;
-    const SaveResult result =
-        m_store.Post(posted, m_isNew, CurrentUser.PK, heldJobs(), *payment.PostingEntry());
-    if (!ReportSave(result, objectName())) {
-        if (result.status == SaveStatus::Conflict)
-            closeAfterConflict();
+    if (!reportStore(m_store.Post(posted, m_isNew, CurrentUser.PK, heldJobs(), *payment.PostingEntry())))
         return;
-    }
     m_isNew = false;
     m_saved = true;
     Text2->setText(kYes);
@@ -502,40 +498,53 @@ QSet<int> frmInvoiceDB::heldJobs() const {
     return jobs;
 }
 
+QList<std::pair<QLineEdit*, QString InvoiceRecord::*>> frmInvoiceDB::recordBoxes() const {
+    return {{txtInvoiceNo, &InvoiceRecord::invoiceNo},
+            {InvoiceTo, &InvoiceRecord::customersName},
+            {ContactName, &InvoiceRecord::contactName},
+            {Address, &InvoiceRecord::address},
+            {Address1, &InvoiceRecord::address1},
+            {Address2, &InvoiceRecord::address2},
+            {PostCode, &InvoiceRecord::postCode},
+            {txtCusAdd, &InvoiceRecord::fullAddress},
+            {CustomersID, &InvoiceRecord::customersID},
+            {TxtCusPK, &InvoiceRecord::soldToPK},
+            {OrderNumber, &InvoiceRecord::orderNumber},
+            {TxtSubTotal, &InvoiceRecord::subTotal},
+            {TxtDisc, &InvoiceRecord::discountAmount},
+            {TxtTotal, &InvoiceRecord::total},
+            {Text2, &InvoiceRecord::posted},
+            {Text1, &InvoiceRecord::printed}};
+}
+
 InvoiceRecord frmInvoiceDB::typedRecord() const {
     InvoiceRecord r;
     r.pk = PK;
-    r.invoiceNo = txtInvoiceNo->text();
+    for (const auto& [box, member] : recordBoxes())
+        r.*member = box->text();
     r.date = dtpDate->date();
     r.status = cboType->currentText();
-    r.customersName = InvoiceTo->text();
-    r.contactName = ContactName->text();
-    r.address = Address->text();
-    r.address1 = Address1->text();
-    r.address2 = Address2->text();
-    r.postCode = PostCode->text();
-    r.fullAddress = txtCusAdd->text();
-    r.customersID = CustomersID->text();
-    r.soldToPK = TxtCusPK->text();
-    r.orderNumber = OrderNumber->text();
     r.remarks = StoredLines(txtRemarks->toPlainText());
     r.memo1 = TxtList;
-    r.subTotal = TxtSubTotal->text();
     r.discount = cbDisc->currentText();
-    r.discountAmount = TxtDisc->text();
-    r.total = TxtTotal->text();
-    r.posted = Text2->text();
-    r.printed = Text1->text();
     return r;
 }
 
 bool frmInvoiceDB::storable() {
-    if (m_isNew && InvoiceStore::NumberExists(txtInvoiceNo->text())) {
+    rt::ErrorInfo error;
+    const std::optional<bool> taken =
+        m_isNew ? InvoiceStore::NumberExists(txtInvoiceNo->text(), &error) : std::optional<bool>(false);
+    const std::optional<QList<int>> jobs = taken ? m_store.TakenJobs(heldJobs(), &error) : std::nullopt;
+    if (!jobs) {
+        reportFailure(error);
+        return false;
+    }
+    if (*taken) {
         MsgBox(QStringLiteral("Invoice No. already exist.Please change it."), vb::vbExclamation);
         txtInvoiceNo->setFocus();
         return false;
     }
-    if (!m_store.TakenJobs(heldJobs()).isEmpty()) {
+    if (!jobs->isEmpty()) {
         MsgBox(QStringLiteral("This Estimate/Order has already been posted to a customers Invoice"),
                vb::vbInformation);
         SSTab1->setCurrentIndex(1);
@@ -544,16 +553,30 @@ bool frmInvoiceDB::storable() {
     return true;
 }
 
+void frmInvoiceDB::reportFailure(const rt::ErrorInfo& error) {
+    if (db::IsLocked(error))
+        MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
+    else
+        ShowAndLogError(error, objectName(), QStringLiteral("cmdSave_Click"));
+}
+
+bool frmInvoiceDB::reportStore(const SaveResult& result) {
+    if (result.status == SaveStatus::Failed && db::IsLocked(result.error)) {
+        reportFailure(result.error);
+        return false;
+    }
+    if (ReportSave(result, objectName()))
+        return true;
+    if (result.status == SaveStatus::Conflict)
+        closeAfterConflict();
+    return false;
+}
+
 bool frmInvoiceDB::store() {
     if (!storable())
         return false;
-    const QSet<int> jobs = heldJobs();
-    const SaveResult result = m_store.Save(typedRecord(), m_isNew, CurrentUser.PK, jobs);
-    if (!ReportSave(result, objectName())) {
-        if (result.status == SaveStatus::Conflict)
-            closeAfterConflict();
+    if (!reportStore(m_store.Save(typedRecord(), m_isNew, CurrentUser.PK, heldJobs())))
         return false;
-    }
     m_isNew = false;
     return true;
 }

@@ -192,10 +192,19 @@ private:
     QList<InvoiceLine> gridLines() const;
     void rebuildLineText();
     QSet<int> heldJobs() const;
+    // The boxes that show a column of the document as the record holds it; the date, the
+    // kind, the rate, the remarks and the lines have controls of their own.
+    QList<std::pair<QLineEdit*, QString InvoiceRecord::*>> recordBoxes() const;
     InvoiceRecord typedRecord() const;
     // False, with the user told why, when the document could not be stored: a new
     // document's number is taken, or one of its jobs went onto another document.
     bool storable();
+    // Tells the user of a failed database step: the database busy with another copy's save
+    // past the wait, or the error report.
+    void reportFailure(const rt::ErrorInfo& error);
+    // Tells the user how a save or a post ended; true when it was stored. A conflict
+    // closes the window.
+    bool reportStore(const SaveResult& result);
     // Stores the document as it stands; false when it was refused or failed (the user has
     // been told). A conflict closes the window, as a stale document cannot be saved.
     bool store();
@@ -210,6 +219,7 @@ private:
     bool m_changed = false;
     bool m_saved = false;
     QString m_customerRate; // the chosen customer's discount; "" when none was chosen
-    int m_pickedJob = 0;    // the job the entry's line comes from
+    int m_pickedJob = 0;    // the job picked into the entry; it holds only its own line
+    QString m_pickedOrder;  // that job's order number
     QList<int> m_rowJobs;   // the job of each grid line (0 for none), in line order
 };

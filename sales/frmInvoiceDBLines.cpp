@@ -11,6 +11,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TextLimit.h"
 #include "sales/frmInvoiceAEUpdate.h"
 
 #include <QCheckBox>
@@ -52,7 +53,8 @@ QWidget* frmInvoiceDB::linesPage() {
     cmdNewProduct = NewButton(fraEntry, QStringLiteral("cmdNewProduct"), QStringLiteral("Create New"));
     cmdClear = NewButton(fraEntry, QStringLiteral("cmdClear"), QStringLiteral("Clear>"));
     TxtProDes = NewTextBox(fraEntry, QStringLiteral("TxtProDes"));
-    TxtProDes->setMaxLength(65);
+    // Typing is limited; a picked job's or product's longer line is kept whole.
+    ui::LimitLength(TxtProDes, 65);
     TxtTQty = NewTextBox(fraEntry, QStringLiteral("TxtTQty"));
     TxtTQty->setText(QStringLiteral("0"));
     TxtSP = NewTextBox(fraEntry, QStringLiteral("TxtSP"));
@@ -187,6 +189,7 @@ void frmInvoiceDB::NSDataCombo1_Chosen() {
         return;
     }
     m_pickedJob = job;
+    m_pickedOrder = NSDataCombo1->Column(1);
     TxtPK->setText(job ? QString::number(job) : QString());
     TxtProDes->setText(invoice::JobLineDescription(job, NSDataCombo1->Column(1), NSDataCombo1->Column(2),
                                                    NSDataCombo1->Column(3), NSDataCombo1->Column(5)));
@@ -217,6 +220,7 @@ void frmInvoiceDB::cmdResetJob_Click() {
     TxtTQty->setText(QStringLiteral("0"));
     TxtPK->clear();
     m_pickedJob = 0;
+    m_pickedOrder.clear();
     cmdAdd->setEnabled(false);
 }
 
@@ -264,9 +268,11 @@ void frmInvoiceDB::cmdAdd_Click() {
     QLineEdit* const cells[] = {TxtProDes, TxtTQty, TxtSP, txtAmount};
     for (int c = 1; c <= 4; ++c)
         MSFlexGrid1->SetTextMatrix(row, c, cells[c - 1]->text());
-    m_rowJobs << m_pickedJob;
+    // The picked job holds only its own line: a product or a typed text put over it holds none.
+    const int job = invoice::IsJobLine(TxtProDes->text(), m_pickedJob, m_pickedOrder) ? m_pickedJob : 0;
+    m_rowJobs << job;
     rebuildLineText();
-    if (m_pickedJob)
+    if (job)
         cmdResetJob_Click();
     LoadSingles();
     m_changed = true;

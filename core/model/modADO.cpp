@@ -118,8 +118,7 @@ std::optional<int> TryGetNextNumber(const QString& tableName, NumberingFailure* 
         f.error = e.Info();
         // Only starting the immediate transaction waits for the write lock; SQLite
         // reports a lock held past the busy timeout as "database is locked".
-        f.busy = !started && e.number == db::kGeneralFailure &&
-                 e.description.contains(QLatin1String("locked"), Qt::CaseInsensitive);
+        f.busy = !started && db::IsLocked(e.Info());
         return std::nullopt;
     }
 }

@@ -137,7 +137,7 @@ inline constexpr JobColumn kJobColumns[] = {
     {"Ext15", &JobRecord::completionDate},
     {"Ext20", &JobRecord::vatRate},
     {"Status", &JobRecord::status},
-    {"Posted", &JobRecord::posted},
+    {"Posted", &JobRecord::posted, false}, // the sales documents' mark (JobStore::MarkPosted)
     {"Lock", &JobRecord::budget},
     {"Memo8", &JobRecord::createdVatRate},
 };

@@ -63,6 +63,9 @@ SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
             rs.Fields(QStringLiteral("OrderID")) = record.orderID;
             rs.Fields(QStringLiteral("Created")) = record.created;
         }
+        // A job no document has marked starts unposted; the mark itself is MarkPosted's.
+        if (isNew || value("Posted").IsNull())
+            rs.Fields(QStringLiteral("Posted")) = QStringLiteral("N");
         for (const JobColumn& c : kJobColumns)
             if (c.written)
                 rs.Fields(QString::fromLatin1(c.name)) = (record.*c.member).value_or(QString());
@@ -73,6 +76,18 @@ SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
 
 QString JobStore::OrderID(int pk) {
     return FormatCode(QString::number(pk), QStringLiteral("OR-"), QStringLiteral("00000"));
+}
+
+bool JobStore::MarkPosted(int pk, bool posted, rt::ErrorInfo* error) {
+    try {
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET Posted = ? WHERE PK = ?"),
+                   {posted ? QStringLiteral("Y") : QStringLiteral("N"), pk});
+        return true;
+    } catch (const db::DbError& e) {
+        if (error)
+            *error = e.Info();
+        return false;
+    }
 }
 
 DeleteVerdict JobStore::CheckDelete(int pk) {

@@ -30,6 +30,10 @@ public:
     SaveResult MarkOrderedLine(int index, const QString& description, int userPK);
     // "OR-" and the key padded to five digits.
     static QString OrderID(int pk);
+    // The one writer of a job's Posted mark: "Y" while a saved sales document holds a line
+    // of job `pk`, "N" once none does. Runs in the caller's transaction. False, with the
+    // reason in `error`, when it cannot be written.
+    static bool MarkPosted(int pk, bool posted, rt::ErrorInfo* error = nullptr);
     // A job posted to an invoice (Posted "Y") cannot be deleted.
     static DeleteVerdict CheckDelete(int pk);
     static const QString kPosted;

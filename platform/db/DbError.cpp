@@ -9,4 +9,9 @@ QString DbError::defaultSource() {
     return QStringLiteral("SQLite");
 }
 
+bool IsLocked(const rt::ErrorInfo& error) {
+    return error.number == kGeneralFailure &&
+           error.description.contains(QLatin1String("locked"), Qt::CaseInsensitive);
+}
+
 } // namespace db

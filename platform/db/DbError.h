@@ -36,4 +36,8 @@ private:
     std::string m_what;
 };
 
+// True when `error` is another connection holding the write lock past the busy timeout
+// (SQLite says "database is locked").
+bool IsLocked(const rt::ErrorInfo& error);
+
 } // namespace db

@@ -8,10 +8,15 @@ namespace db {
 
 // A transaction that rolls back unless committed. Inside another transaction it is a
 // savepoint, so helpers can use one whatever their caller does.
+//
+// It starts as a write (Immediate) unless asked otherwise: taking the write lock first
+// waits out another copy's short save within the busy timeout, whereas a deferred
+// transaction that has read cannot wait and fails at its first write with "database is
+// locked". Deferred suits a transaction that only reads.
 class Transaction {
 public:
     enum Mode { Deferred, Immediate };
-    explicit Transaction(const Connection& connection, Mode mode = Deferred);
+    explicit Transaction(const Connection& connection, Mode mode = Immediate);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -19,6 +19,10 @@ QString joinFilled(QString first, const QStringList& rest) {
     return first;
 }
 
+QString jobLineStart(int key, const QString& orderID) {
+    return QStringLiteral("PK") + QString::number(key) + orderID;
+}
+
 } // namespace
 
 QString LineTotal(const QString& qty, const QString& price) {
@@ -62,7 +66,11 @@ int JobKeyOf(const QString& description) {
 
 QString JobLineDescription(int key, const QString& orderID, const QString& name, const QString& cusID,
                            const QString& description) {
-    return joinFilled(QStringLiteral("PK") + QString::number(key) + orderID, {name, cusID, description});
+    return joinFilled(jobLineStart(key, orderID), {name, cusID, description});
+}
+
+bool IsJobLine(const QString& description, int key, const QString& orderID) {
+    return key != 0 && description.startsWith(jobLineStart(key, orderID));
 }
 
 QString CatalogueLineDescription(const QString& supplier, const QString& nameCode, const QString& category) {

@@ -40,6 +40,9 @@ int JobKeyOf(const QString& description);
 // description, each only when not empty.
 QString JobLineDescription(int key, const QString& orderID, const QString& name, const QString& cusID,
                            const QString& description);
+// True when `description` is the line of job `key` with order number `orderID`: it begins
+// as JobLineDescription begins it.
+bool IsJobLine(const QString& description, int key, const QString& orderID);
 // The line of a catalogue product: supplier, then "," + product name and code and
 // category, each only when not empty.
 QString CatalogueLineDescription(const QString& supplier, const QString& nameCode, const QString& category);

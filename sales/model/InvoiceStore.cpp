@@ -2,6 +2,7 @@
 
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
+#include "jobs/model/JobStore.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 
@@ -27,83 +28,80 @@ QString plainNumber(const QString& text) {
     return db::NumberText(MoneyVal(text));
 }
 
-void markJob(int key, const char* mark) {
-    CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET Posted = ? WHERE PK = ?"),
-               {QString::fromLatin1(mark), key});
+// Runs `read`, returning what it gives; nothing, with the reason in `error`, when the
+// database fails.
+template <typename F> auto tryRead(rt::ErrorInfo* error, F read) -> std::optional<decltype(read())> {
+    try {
+        return read();
+    } catch (const db::DbError& e) {
+        if (error)
+            *error = e.Info();
+        return std::nullopt;
+    }
 }
 
 } // namespace
 
-std::optional<InvoiceRecord> InvoiceStore::Read() {
+std::optional<InvoiceRecord> InvoiceStore::Read(rt::ErrorInfo* error) {
     if (!hasRow())
         return std::nullopt;
     InvoiceRecord r;
     r.pk = key();
-    r.invoiceNo = text("InvoiceNo");
-    if (const db::Variant date = value("Date"); !date.IsNull())
-        r.date = date.ToDate().date();
-    const std::pair<QString InvoiceRecord::*, const char*> texts[] = {
-        {&InvoiceRecord::status, "Status"},
-        {&InvoiceRecord::customersName, "CustomersName"},
-        {&InvoiceRecord::contactName, "ContactName"},
-        {&InvoiceRecord::address, "Address"},
-        {&InvoiceRecord::address1, "Address1"},
-        {&InvoiceRecord::address2, "Address2"},
-        {&InvoiceRecord::postCode, "PostCode"},
-        {&InvoiceRecord::fullAddress, "FullAddress"},
-        {&InvoiceRecord::customersID, "CustomersID"},
-        {&InvoiceRecord::soldToPK, "SoldToPK"},
-        {&InvoiceRecord::orderNumber, "OrderNumber"},
-        {&InvoiceRecord::remarks, "Remarks"},
-        {&InvoiceRecord::memo1, "Memo1"},
-        {&InvoiceRecord::posted, "Posted"},
-        {&InvoiceRecord::printed, "Printed"}};
-    for (const auto& [member, column] : texts)
-        r.*member = text(column);
-    r.subTotal = FormatMoney(MoneyVal(text("SubTotal")));
-    r.discount = plainNumber(text("Discount"));
-    r.discountAmount = FormatMoney(MoneyVal(text("DiscountAmount")));
-    r.total = FormatMoney(MoneyVal(text("Total")));
+    for (const InvoiceColumn& c : kInvoiceColumns) {
+        switch (c.kind) {
+        case InvoiceColumn::Text:
+            r.*c.text = text(c.name);
+            break;
+        case InvoiceColumn::Money:
+            r.*c.text = FormatMoney(MoneyVal(text(c.name)));
+            break;
+        case InvoiceColumn::Rate:
+            r.*c.text = plainNumber(text(c.name));
+            break;
+        case InvoiceColumn::Date:
+            if (const db::Variant date = value(c.name); !date.IsNull())
+                r.*c.date = date.ToDate().date();
+            break;
+        }
+    }
     if (r.posted.isEmpty())
         r.posted = QStringLiteral("N");
     if (r.printed.isEmpty())
         r.printed = QStringLiteral("N");
-    m_held = PickedJobs(invoice::ReadLines(r.memo1));
+    const std::optional<QSet<int>> held = PickedJobs(invoice::ReadLines(r.memo1), error);
+    if (!held)
+        return std::nullopt;
+    m_held = *held;
     return r;
 }
 
 SaveResult InvoiceStore::write(const InvoiceRecord& record, bool isNew, int userPK,
                                const QSet<int>& heldJobs) {
+    rt::ErrorInfo error;
     for (const int job : heldJobs - m_held)
-        markJob(job, "Y");
+        if (!JobStore::MarkPosted(job, true, &error))
+            return {SaveStatus::Failed, error};
     for (const int job : m_held - heldJobs)
-        markJob(job, "N");
+        if (!JobStore::MarkPosted(job, false, &error))
+            return {SaveStatus::Failed, error};
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
-        if (isNew) {
-            rs.Fields(QStringLiteral("InvoiceNo")) = record.invoiceNo;
-            rs.Fields(QStringLiteral("Date")) = record.date;
+        for (const InvoiceColumn& c : kInvoiceColumns) {
+            if (c.added && !isNew)
+                continue;
+            db::Field field = rs.Fields(QString::fromLatin1(c.name));
+            switch (c.kind) {
+            case InvoiceColumn::Text:
+                field = record.*c.text;
+                break;
+            case InvoiceColumn::Money:
+            case InvoiceColumn::Rate:
+                field = MoneyVal(record.*c.text);
+                break;
+            case InvoiceColumn::Date:
+                field = record.*c.date;
+                break;
+            }
         }
-        const std::pair<const char*, QString> columns[] = {{"CustomersName", record.customersName},
-                                                           {"ContactName", record.contactName},
-                                                           {"Remarks", record.remarks},
-                                                           {"Memo1", record.memo1},
-                                                           {"FullAddress", record.fullAddress},
-                                                           {"CustomersID", record.customersID},
-                                                           {"SoldToPK", record.soldToPK},
-                                                           {"Status", record.status},
-                                                           {"Address", record.address},
-                                                           {"Address1", record.address1},
-                                                           {"Address2", record.address2},
-                                                           {"PostCode", record.postCode},
-                                                           {"OrderNumber", record.orderNumber},
-                                                           {"Posted", record.posted},
-                                                           {"Printed", record.printed}};
-        for (const auto& [column, text] : columns)
-            rs.Fields(QString::fromLatin1(column)) = text;
-        rs.Fields(QStringLiteral("SubTotal")) = MoneyVal(record.subTotal);
-        rs.Fields(QStringLiteral("Discount")) = MoneyVal(record.discount);
-        rs.Fields(QStringLiteral("DiscountAmount")) = MoneyVal(record.discountAmount);
-        rs.Fields(QStringLiteral("Total")) = MoneyVal(record.total);
     });
 }
 
@@ -119,78 +117,109 @@ SaveResult InvoiceStore::Post(const InvoiceRecord& record, bool isNew, int userP
 
 SaveResult InvoiceStore::store(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
                                const PaymentRecord* entry) {
+    bool written = false;
     try {
         db::Transaction transaction(CN);
+        rt::ErrorInfo error;
+        // Only the job's own line holds a job: a pick whose line was never added holds none.
+        const std::optional<QSet<int>> lined = PickedJobs(invoice::ReadLines(record.memo1), &error);
+        if (!lined)
+            return {SaveStatus::Failed, error};
+        const QSet<int> held = heldJobs & *lined;
         if (entry) {
             // The entry's own store lives for this post only: after a rollback nothing of
             // it is left to be written again.
             PaymentStore entries;
-            if (rt::ErrorInfo error; !entries.Open(0, &error))
+            if (!entries.Open(0, &error))
                 return {SaveStatus::Failed, error};
             // A new row meets no conflict of this document.
             if (const SaveResult added = entries.Save(*entry, true, userPK);
                 added.status != SaveStatus::Saved)
                 return {SaveStatus::Failed, added.error};
         }
-        SaveResult result = write(record, isNew, userPK, heldJobs);
+        SaveResult result = write(record, isNew, userPK, held);
         if (result.status != SaveStatus::Saved)
             return result;
+        written = true;
         transaction.Commit();
-        m_held = heldJobs;
+        m_held = held;
         return result;
     } catch (const db::DbError& e) {
+        // The row took the save as written before the commit failed; read back what the
+        // database kept, so the next save writes over that rather than meet a conflict.
+        if (written)
+            Open(record.pk);
         return {SaveStatus::Failed, e.Info()};
     }
 }
 
-void InvoiceStore::Void(int pk) {
-    db::Transaction transaction(CN);
-    const QList<QStringList> found =
-        rows(QStringLiteral("SELECT IFNULL(Memo1, '') FROM tbl_AR_Invoice WHERE PK = ?"), {pk}, 1);
-    if (!found.isEmpty())
-        for (const int job : PickedJobs(invoice::ReadLines(found.first().first())))
-            markJob(job, "N");
-    CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Invoice WHERE PK = ?"), {pk});
-    transaction.Commit();
-}
-
-QList<int> InvoiceStore::TakenJobs(const QSet<int>& heldJobs) const {
-    QList<int> taken;
-    for (const int job : heldJobs - m_held)
-        if (LookupValue(
-                QStringLiteral("SELECT PK, IFNULL(Posted, '') AS Posted FROM tbl_AR_Curtains WHERE PK = ?"),
-                QStringLiteral("Posted"), {job}) == QLatin1String("Y"))
-            taken << job;
-    return taken;
-}
-
-QSet<int> InvoiceStore::PickedJobs(const QList<InvoiceLine>& lines) {
-    QSet<int> jobs;
-    for (const InvoiceLine& line : lines) {
-        const int job = invoice::JobKeyOf(line.description);
-        if (job == 0)
-            continue;
+bool InvoiceStore::Void(int pk, rt::ErrorInfo* error) {
+    try {
+        db::Transaction transaction(CN);
         const QList<QStringList> found =
-            rows(QStringLiteral("SELECT IFNULL(OrderID, '') FROM tbl_AR_Curtains WHERE PK = ?"), {job}, 1);
-        if (!found.isEmpty() &&
-            line.description.startsWith(QStringLiteral("PK") + QString::number(job) + found.first().first()))
-            jobs.insert(job);
+            rows(QStringLiteral("SELECT IFNULL(Memo1, '') FROM tbl_AR_Invoice WHERE PK = ?"), {pk}, 1);
+        if (!found.isEmpty()) {
+            const std::optional<QSet<int>> held =
+                PickedJobs(invoice::ReadLines(found.first().first()), error);
+            if (!held)
+                return false;
+            for (const int job : *held)
+                if (!JobStore::MarkPosted(job, false, error))
+                    return false;
+        }
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Invoice WHERE PK = ?"), {pk});
+        transaction.Commit();
+        return true;
+    } catch (const db::DbError& e) {
+        if (error)
+            *error = e.Info();
+        return false;
     }
-    return jobs;
 }
 
-bool InvoiceStore::NumberExists(const QString& invoiceNo) {
-    return !rows(QStringLiteral("SELECT PK FROM tbl_AR_Invoice WHERE InvoiceNo = ?"), {invoiceNo}, 1)
-                .isEmpty();
+std::optional<QList<int>> InvoiceStore::TakenJobs(const QSet<int>& heldJobs, rt::ErrorInfo* error) const {
+    return tryRead(error, [&] {
+        QList<int> taken;
+        for (const int job : heldJobs - m_held)
+            if (rows(QStringLiteral("SELECT PK FROM tbl_AR_Curtains WHERE PK = ? AND Posted = 'Y'"), {job}, 1)
+                    .size() == 1)
+                taken << job;
+        return taken;
+    });
 }
 
-std::optional<InvoiceCustomer> InvoiceStore::Customer(int pk) {
-    const QList<QStringList> found =
-        rows(QStringLiteral("SELECT CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, "
-                            "Discount FROM tbl_AR_Customer WHERE PK = ?"),
-             {pk}, 8);
-    if (found.isEmpty())
+std::optional<QSet<int>> InvoiceStore::PickedJobs(const QList<InvoiceLine>& lines, rt::ErrorInfo* error) {
+    return tryRead(error, [&] {
+        QSet<int> jobs;
+        for (const InvoiceLine& line : lines) {
+            const int job = invoice::JobKeyOf(line.description);
+            if (job == 0)
+                continue;
+            const QList<QStringList> found = rows(
+                QStringLiteral("SELECT IFNULL(OrderID, '') FROM tbl_AR_Curtains WHERE PK = ?"), {job}, 1);
+            if (!found.isEmpty() && invoice::IsJobLine(line.description, job, found.first().first()))
+                jobs.insert(job);
+        }
+        return jobs;
+    });
+}
+
+std::optional<bool> InvoiceStore::NumberExists(const QString& invoiceNo, rt::ErrorInfo* error) {
+    return tryRead(error, [&] {
+        return !rows(QStringLiteral("SELECT PK FROM tbl_AR_Invoice WHERE InvoiceNo = ?"), {invoiceNo}, 1)
+                    .isEmpty();
+    });
+}
+
+std::optional<InvoiceCustomer> InvoiceStore::Customer(int pk, rt::ErrorInfo* error) {
+    const std::optional<QList<QStringList>> found = tryRead(error, [&] {
+        return rows(
+            QStringLiteral("SELECT CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, "
+                           "Discount FROM tbl_AR_Customer WHERE PK = ?"),
+            {pk}, 8);
+    });
+    if (!found || found->isEmpty())
         return std::nullopt;
-    const QStringList& c = found.first();
+    const QStringList& c = found->first();
     return InvoiceCustomer{c[0], c[1], c[2], c[3], c[4], c[5], c[6], plainNumber(c[7])};
 }

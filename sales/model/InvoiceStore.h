@@ -37,6 +37,43 @@ struct InvoiceRecord {
     QString printed = QStringLiteral("N");
 };
 
+// A column of the document and the member that holds it. Amounts and the rate are texts in
+// the record and plain numbers in the row; `added` columns are written only with a new row.
+struct InvoiceColumn {
+    enum Kind { Text, Money, Rate, Date };
+    const char* name;
+    QString InvoiceRecord::*text = nullptr; // every kind but Date
+    QDate InvoiceRecord::*date = nullptr;   // Date
+    Kind kind = Text;
+    bool added = false;
+};
+
+// Every column of the document the editor reads and saves: the one list the store reads
+// and writes and the editor maps to its boxes.
+inline constexpr InvoiceColumn kInvoiceColumns[] = {
+    {.name = "InvoiceNo", .text = &InvoiceRecord::invoiceNo, .added = true},
+    {.name = "Date", .date = &InvoiceRecord::date, .kind = InvoiceColumn::Date, .added = true},
+    {.name = "Status", .text = &InvoiceRecord::status},
+    {.name = "CustomersName", .text = &InvoiceRecord::customersName},
+    {.name = "ContactName", .text = &InvoiceRecord::contactName},
+    {.name = "Address", .text = &InvoiceRecord::address},
+    {.name = "Address1", .text = &InvoiceRecord::address1},
+    {.name = "Address2", .text = &InvoiceRecord::address2},
+    {.name = "PostCode", .text = &InvoiceRecord::postCode},
+    {.name = "FullAddress", .text = &InvoiceRecord::fullAddress},
+    {.name = "CustomersID", .text = &InvoiceRecord::customersID},
+    {.name = "SoldToPK", .text = &InvoiceRecord::soldToPK},
+    {.name = "OrderNumber", .text = &InvoiceRecord::orderNumber},
+    {.name = "Remarks", .text = &InvoiceRecord::remarks},
+    {.name = "Memo1", .text = &InvoiceRecord::memo1},
+    {.name = "SubTotal", .text = &InvoiceRecord::subTotal, .kind = InvoiceColumn::Money},
+    {.name = "Discount", .text = &InvoiceRecord::discount, .kind = InvoiceColumn::Rate},
+    {.name = "DiscountAmount", .text = &InvoiceRecord::discountAmount, .kind = InvoiceColumn::Money},
+    {.name = "Total", .text = &InvoiceRecord::total, .kind = InvoiceColumn::Money},
+    {.name = "Posted", .text = &InvoiceRecord::posted},
+    {.name = "Printed", .text = &InvoiceRecord::printed},
+};
+
 // A customer as the document takes it over.
 struct InvoiceCustomer {
     QString customerID;
@@ -52,20 +89,23 @@ struct InvoiceCustomer {
 // The sales documents' data, without widgets: the document row, its number, and the marks
 // its job lines leave on the jobs (tbl_AR_Curtains.Posted "Y" while a saved document holds
 // a line of the job). Marks change only with a save of the document, in the same
-// transaction, so a document that is never saved leaves its jobs as they were.
+// transaction, so a document that is never saved leaves its jobs as they were. Failures
+// are returned, never thrown.
 class InvoiceStore : public RecordStore {
 public:
     InvoiceStore() : RecordStore(QStringLiteral("tbl_AR_Invoice")) {}
 
     // The open document, amounts "#,##0.00" and the rate as a plain number; nothing when
-    // there is no row. Also takes the document's job lines as the jobs it holds.
-    std::optional<InvoiceRecord> Read();
+    // there is no row, or when its job lines cannot be read (`error` says why). Also
+    // takes the document's job lines as the jobs it holds.
+    std::optional<InvoiceRecord> Read(rt::ErrorInfo* error = nullptr);
     // The jobs the stored document holds (none for a new one).
     const QSet<int>& HeldJobs() const { return m_held; }
 
-    // Saves the document and marks the jobs of `heldJobs` it did not hold before "Y" and
-    // those it no longer holds "N". On failure nothing is written and the same save can be
-    // tried again.
+    // Saves the document and marks the jobs it holds: those of `heldJobs` whose own line
+    // (PickedJobs) stands among the record's lines. Jobs it did not hold before are marked
+    // "Y", those it no longer holds "N". On failure nothing is written and the same save
+    // can be tried again.
     SaveResult Save(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs);
     // Posts the document: adds the account entry `entry` and saves the document (with its
     // Posted "Y") and its job marks as Save does, all in one transaction. On failure none of
@@ -73,25 +113,31 @@ public:
     SaveResult Post(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
                     const PaymentRecord& entry);
     // Voids the document with key `pk`: deletes its row and sets back the marks of the jobs
-    // its lines held, in one transaction. Database errors are thrown.
-    static void Void(int pk);
+    // its lines held, in one transaction. False, with nothing changed, on failure.
+    static bool Void(int pk, rt::ErrorInfo* error = nullptr);
 
-    // Jobs of `heldJobs` not held by this document that are marked as on a document.
-    QList<int> TakenJobs(const QSet<int>& heldJobs) const;
+    // Jobs of `heldJobs` not held by this document that are marked as on a document;
+    // nothing when that cannot be read.
+    std::optional<QList<int>> TakenJobs(const QSet<int>& heldJobs, rt::ErrorInfo* error = nullptr) const;
 
     // The jobs that `lines` were made from by the job picker: a line counts when it begins
-    // with "PK", the job's key and the job's order number of an existing job.
-    static QSet<int> PickedJobs(const QList<InvoiceLine>& lines);
-    // True when a document with this number exists (the number is bound).
-    static bool NumberExists(const QString& invoiceNo);
-    // The customer with key `pk`; nothing when there is none.
-    static std::optional<InvoiceCustomer> Customer(int pk);
+    // with "PK", the job's key and the job's order number of an existing job. Nothing when
+    // the jobs cannot be read.
+    static std::optional<QSet<int>> PickedJobs(const QList<InvoiceLine>& lines,
+                                               rt::ErrorInfo* error = nullptr);
+    // Whether a document with this number exists (the number is bound); nothing when that
+    // cannot be read.
+    static std::optional<bool> NumberExists(const QString& invoiceNo, rt::ErrorInfo* error = nullptr);
+    // The customer with key `pk`; nothing when there is none or it cannot be read (then
+    // `error` says why).
+    static std::optional<InvoiceCustomer> Customer(int pk, rt::ErrorInfo* error = nullptr);
 
 private:
     // Save, with the account entry `entry` (when given) added first in the same transaction.
     SaveResult store(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
                      const PaymentRecord* entry);
-    // The job marks and the row of Save, inside the caller's transaction.
+    // The job marks and the row of Save, inside the caller's transaction; database errors
+    // are thrown.
     SaveResult write(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs);
 
     QSet<int> m_held;

@@ -1,6 +1,7 @@
 // Opening files, running statements, mapping errors, and the Jet dialect against a
 // real database.
 #include "tests/support/DbTestFile.h"
+#include "tests/support/ShortWriteLock.h"
 
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
@@ -203,6 +204,25 @@ TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
     rs.Open(QStringLiteral("SELECT Name FROM people ORDER BY PK"), conn);
     EXPECT_EQ(names(rs), (QStringList{"Ann", "Cy"}));
     EXPECT_FALSE(conn.InTransaction());
+}
+
+// Another copy of the program saving for a moment: a transaction that reads before it
+// writes waits for the lock like a single statement does, rather than fail at its first
+// write with "database is locked".
+TEST_F(DbTest, ATransactionWaitsForAnotherCopysShortSave) {
+    addPerson(1, QStringLiteral("Ann"));
+    {
+        const test::ShortWriteLock lock(file());
+        db::Transaction tx(conn);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Name FROM people"), conn);
+        EXPECT_EQ(names(rs), QStringList{"Ann"});
+        addPerson(2, QStringLiteral("Bob"));
+        tx.Commit();
+    }
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM people ORDER BY PK"), conn);
+    EXPECT_EQ(names(rs), (QStringList{"Ann", "Bob"}));
 }
 
 TEST_F(DbTest, ReportsDeclaredColumnTypes) {

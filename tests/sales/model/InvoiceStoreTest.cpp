@@ -1,0 +1,178 @@
+// The sales document store on the main database, without any window: posting and voiding
+// with the marks on the jobs, another copy of the program holding the write lock, and a
+// commit that fails.
+#include "sales/model/InvoiceStore.h"
+
+#include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobRows.h"
+#include "tests/support/ModelDatabaseTest.h"
+#include "tests/support/ShortWriteLock.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kJobLine = QStringLiteral("PK12OR-00012,Smith|1|450.00|450.00|\r\n");
+const QString kProductLine = QStringLiteral("Acme,Velvet|1|24.90|24.90|\r\n");
+
+class InvoiceStoreTest : public test::MainDatabaseTest, public test::JobRows {
+protected:
+    void SetUp() override {
+        test::MainDatabaseTest::SetUp();
+        addJob(12, QStringLiteral("Smith"), QStringLiteral("450.00"));
+    }
+
+    static QString invoice(int pk, const char* expression) {
+        const QStringList v = column(QStringLiteral("SELECT %1 FROM tbl_AR_Invoice WHERE PK = %2")
+                                         .arg(QLatin1String(expression))
+                                         .arg(pk));
+        return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
+    }
+    static QStringList entries() {
+        return column(
+            QStringLiteral("SELECT InvoiceNo || '|' || DebtAmount FROM tbl_AR_PaymentAccounts ORDER BY PK"));
+    }
+    // An unposted document with key `pk`, as stored.
+    static void addInvoice(int pk, const QString& lines) {
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Invoice (PK, InvoiceNo, Date, Status, CustomersName, Memo1, "
+                           "SubTotal, Total, Posted, Printed) VALUES (?, ?, '2026-03-05 00:00:00', 'OPEN', "
+                           "'Smith', ?, '450', '450', 'N', 'N')"),
+            {pk, QStringLiteral("INV20260305-%1").arg(pk), lines});
+    }
+    static InvoiceRecord document(int pk, const QString& lines) {
+        InvoiceRecord r;
+        r.pk = pk;
+        r.invoiceNo = QStringLiteral("INV20260305-%1").arg(pk);
+        r.date = QDate(2026, 3, 5);
+        r.status = QStringLiteral("INVOICE");
+        r.customersName = QStringLiteral("Smith");
+        r.memo1 = lines;
+        r.subTotal = r.total = QStringLiteral("450.00");
+        r.discount = QStringLiteral("0");
+        r.discountAmount = QStringLiteral("0.00");
+        r.posted = QStringLiteral("Y");
+        return r;
+    }
+    static PaymentRecord debt(int pk, const QString& invoiceNo) {
+        PaymentRecord e;
+        e.pk = pk;
+        e.date = QDate(2026, 3, 5);
+        e.invoiceNo = invoiceNo;
+        e.customersName = QStringLiteral("Smith");
+        e.debtAmount = 450;
+        return e;
+    }
+    // Posts the document `pk` holding job 12's line through `store`.
+    static SaveResult post(InvoiceStore& store, int pk, bool isNew) {
+        return store.Post(document(pk, kJobLine), isNew, 7, {12},
+                          debt(90 + pk, document(pk, kJobLine).invoiceNo));
+    }
+};
+
+// A job is held by its own line only: a pick that never became a line holds nothing, and
+// voiding the document sets free the job its line held.
+TEST_F(InvoiceStoreTest, OnlyTheJobsOwnLineHoldsTheJob) {
+    InvoiceStore store;
+    ASSERT_TRUE(store.Open(40));
+    InvoiceRecord r = document(40, kProductLine);
+    r.posted = QStringLiteral("N");
+    ASSERT_EQ(store.Save(r, true, 7, {12}).status, SaveStatus::Saved);
+    EXPECT_EQ(job(12, "Posted"), "N");
+    EXPECT_TRUE(store.HeldJobs().isEmpty());
+
+    r.memo1 = kProductLine + kJobLine;
+    ASSERT_EQ(store.Save(r, false, 7, {12}).status, SaveStatus::Saved);
+    EXPECT_EQ(job(12, "Posted"), "Y");
+    EXPECT_EQ(store.HeldJobs(), QSet<int>{12});
+
+    rt::ErrorInfo error;
+    EXPECT_TRUE(InvoiceStore::Void(40, &error)) << error.description.toStdString();
+    EXPECT_EQ(invoice(40, "PK"), "<no row>");
+    EXPECT_EQ(job(12, "Posted"), "N");
+}
+
+// Another copy of the program saving for a moment is waited for, as a single statement
+// waits; a lock held past the busy timeout fails the post or the void with nothing written.
+TEST_F(InvoiceStoreTest, PostingAndVoidingWaitForAnotherCopysShortSave) {
+    addInvoice(3, kJobLine);
+    InvoiceStore store;
+    ASSERT_TRUE(store.Open(3));
+    ASSERT_TRUE(store.Read());
+    {
+        const test::ShortWriteLock lock(DbPath);
+        const SaveResult posted = post(store, 3, false);
+        EXPECT_EQ(posted.status, SaveStatus::Saved) << posted.error.description.toStdString();
+    }
+    EXPECT_EQ(invoice(3, "Posted"), "Y");
+    EXPECT_EQ(entries(), QStringList{"INV20260305-3|450"});
+
+    addInvoice(4, kJobLine);
+    {
+        const test::ShortWriteLock lock(DbPath);
+        rt::ErrorInfo error;
+        EXPECT_TRUE(InvoiceStore::Void(4, &error)) << error.description.toStdString();
+    }
+    EXPECT_EQ(invoice(4, "PK"), "<no row>");
+
+    addInvoice(5, kProductLine);
+    InvoiceStore held;
+    ASSERT_TRUE(held.Open(5));
+    ASSERT_TRUE(held.Read());
+    {
+        const test::HeldWriteLock lock(DbPath);
+        const SaveResult posted = post(held, 5, false);
+        EXPECT_EQ(posted.status, SaveStatus::Failed);
+        EXPECT_TRUE(posted.error.description.contains("locked")) << posted.error.description.toStdString();
+        rt::ErrorInfo error;
+        EXPECT_FALSE(InvoiceStore::Void(5, &error));
+        EXPECT_TRUE(error.description.contains("locked")) << error.description.toStdString();
+    }
+    EXPECT_EQ(invoice(5, "Posted || Memo1"), "N" + kProductLine);
+    EXPECT_EQ(entries(), QStringList{"INV20260305-3|450"});
+}
+
+// A commit refused at the very end (as a full disk refuses it) leaves nothing written; the
+// store then holds the row as the database does, so posting again writes it once.
+TEST_F(InvoiceStoreTest, APostWhoseCommitFailedIsPostedOnceWhenTriedAgain) {
+    for (const bool isNew : {true, false}) {
+        SCOPED_TRACE(isNew ? "new" : "stored");
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Invoice"));
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts"));
+        // A stored document holds the job its line holds.
+        setJob(12, QStringLiteral("Posted"), isNew ? QStringLiteral("N") : QStringLiteral("Y"));
+        if (!isNew)
+            addInvoice(3, kJobLine);
+        InvoiceStore store;
+        ASSERT_TRUE(store.Open(3));
+        store.Read();
+
+        // The document's row leaves a reference that is only checked, and refused, at commit.
+        CN.Execute(QStringLiteral("CREATE TABLE Parent (Id INTEGER PRIMARY KEY)"));
+        CN.Execute(QStringLiteral(
+            "CREATE TABLE Child (ParentId INTEGER REFERENCES Parent(Id) DEFERRABLE INITIALLY DEFERRED)"));
+        for (const char* event : {"INSERT", "UPDATE"})
+            CN.Execute(QStringLiteral("CREATE TRIGGER RefuseAtCommit%1 AFTER %1 ON tbl_AR_Invoice BEGIN "
+                                      "INSERT INTO Child VALUES (99); END")
+                           .arg(QLatin1String(event)));
+        const SaveResult failed = post(store, 3, isNew);
+        EXPECT_EQ(failed.status, SaveStatus::Failed);
+        EXPECT_TRUE(failed.error.description.contains("FOREIGN KEY"))
+            << failed.error.description.toStdString();
+        EXPECT_EQ(entries(), QStringList());
+        EXPECT_EQ(invoice(3, "Posted"), isNew ? "<no row>" : "N");
+        EXPECT_EQ(job(12, "Posted"), isNew ? "N" : "Y");
+
+        CN.Execute(QStringLiteral("DROP TABLE Child"));
+        CN.Execute(QStringLiteral("DROP TABLE Parent"));
+        for (const char* event : {"INSERT", "UPDATE"})
+            CN.Execute(QStringLiteral("DROP TRIGGER RefuseAtCommit%1").arg(QLatin1String(event)));
+        const SaveResult posted = post(store, 3, isNew);
+        EXPECT_EQ(posted.status, SaveStatus::Saved) << posted.error.description.toStdString();
+        EXPECT_EQ(entries(), QStringList{"INV20260305-3|450"});
+        EXPECT_EQ(invoice(3, "Status || '|' || Posted"), "INVOICE|Y");
+        EXPECT_EQ(job(12, "Posted"), "Y");
+    }
+}
+
+} // namespace
