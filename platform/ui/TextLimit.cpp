@@ -4,38 +4,11 @@
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QValidator>
 
 #include <algorithm>
 #include <memory>
 
 namespace ui {
-
-namespace {
-
-// The box checks every typed or pasted change with its validator, never the text set by
-// the program; the change is cut from the end of the insertion, where the cursor stands.
-class LengthLimit : public QValidator {
-public:
-    LengthLimit(QLineEdit* box, int maxLength) : QValidator(box), m_box(box), m_maxLength(maxLength) {}
-    State validate(QString& input, int& pos) const override {
-        const int allowed = std::max(m_maxLength, int(m_box->text().size()));
-        const int cut = int(input.size()) - allowed;
-        if (cut > 0) {
-            const int from = std::max(0, pos - cut);
-            input.remove(from, pos - from);
-            pos = from;
-            input.truncate(allowed);
-        }
-        return Acceptable;
-    }
-
-private:
-    QLineEdit* m_box;
-    int m_maxLength;
-};
-
-} // namespace
 
 void LimitLength(QPlainTextEdit* box, int maxLength) {
     auto lastSize = std::make_shared<int>(int(box->toPlainText().size()));
@@ -61,7 +34,25 @@ void LimitLength(QPlainTextEdit* box, int maxLength) {
 }
 
 void LimitLength(QLineEdit* box, int maxLength) {
-    box->setValidator(new LengthLimit(box, maxLength));
+    // The length before a change: read from the box itself, since the change's own
+    // textChanged still carries the uncut text after a cut.
+    auto before = std::make_shared<int>(int(box->text().size()));
+    QObject::connect(box, &QLineEdit::textChanged, box, [box, before] { *before = int(box->text().size()); });
+    // textEdited comes only from typing or pasting, before textChanged.
+    QObject::connect(box, &QLineEdit::textEdited, box, [box, maxLength, before](const QString& text) {
+        const int allowed = std::max(maxLength, *before);
+        const int cut = int(text.size()) - allowed;
+        if (cut <= 0)
+            return;
+        // The cursor ends the insertion: its last characters go.
+        const int end = box->cursorPosition();
+        const int from = std::max(0, end - cut);
+        QString kept = text;
+        kept.remove(from, end - from);
+        kept.truncate(allowed);
+        box->setText(kept);
+        box->setCursorPosition(from);
+    });
 }
 
 } // namespace ui

@@ -7,8 +7,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 
@@ -142,6 +145,117 @@ TEST_F(InvoiceDBLinesTest, AJobLineMarksTheJobOnlyWhenTheDocumentIsSaved) {
     choose(*other->NSDataCombo1, "C00003");
     EXPECT_EQ(prompts().messages(), QStringList{kAlreadyPosted});
     EXPECT_EQ(other->TxtProDes->text(), "");
+}
+
+// A job picked into the entry holds only its own line: a product chosen or a text typed
+// over it before "Add" makes a line that holds no job, so the job stays free, and the
+// document can still take the job's own line, which holds it until it is deleted.
+TEST_F(InvoiceDBLinesTest, APickedJobHoldsOnlyItsOwnLine) {
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+               "(4, 'Acme', 'Velvet V12', '', '24.9')");
+    const struct {
+        const char* name;
+        std::function<void(frmInvoiceDB&)> over;
+        const char* line;
+    } cases[] = {
+        {"product", [](frmInvoiceDB& e) { choose(*e.nsdProduct, "Acm"); },
+         "Acme,Velvet V12|1|24.90|24.90|\r\n"},
+        {"typed", [](frmInvoiceDB& e) { e.TxtProDes->setText("Hand sewn"); },
+         "Hand sewn|1|450.00|450.00|\r\n"},
+    };
+    int pk = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            auto e = editor();
+            e->InvoiceTo->setText("Smith");
+            choose(*e->NSDataCombo1, "C00003");
+            c.over(*e);
+            e->cmdAdd_Click();
+            prompts().answerMsg(vb::vbOK);
+            e->cmdSave_Click();
+        }
+        EXPECT_EQ(invoice(pk, "Memo1"), c.line);
+        EXPECT_EQ(job(12, "Posted"), "N");
+
+        prompts().clear();
+        {
+            auto e = editor(1, pk);
+            choose(*e->NSDataCombo1, "C00003");
+            EXPECT_EQ(prompts().messages(), QStringList()); // not refused as taken
+            e->cmdAdd_Click();
+            prompts().answerMsg(vb::vbOK);
+            e->cmdSave_Click();
+        }
+        EXPECT_EQ(job(12, "Posted"), "Y");
+        {
+            auto e = editor(1, pk);
+            e->MSFlexGrid1->setCurrentCell(2, 1);
+            prompts().answerMsg(vb::vbYes);
+            e->cmdDeleteItem_Click();
+            prompts().answerMsg(vb::vbOK);
+            e->cmdSave_Click();
+        }
+        EXPECT_EQ(invoice(pk, "Memo1"), c.line);
+        EXPECT_EQ(job(12, "Posted"), "N");
+        prompts().clear();
+        ++pk;
+    }
+}
+
+// A picked job's or product's line keeps its whole text in the entry, the grid, the item
+// editor and the stored lines; only what is typed or pasted into the description stops
+// at 65 characters.
+TEST_F(InvoiceDBLinesTest, PickedLinesKeepTheirWholeTextAndTypingStopsAt65) {
+    const QString details(70, 'd');
+    const QString name(70, 'v');
+    setJob(12, "Description", details);
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+               "(4, 'Acme', ?, '', '24.9')",
+               {name});
+    const QString jobLine = "PK12OR-00012,Smith,C00003," + details;
+    const QString productLine = "Acme," + name;
+    auto e = editor();
+    e->InvoiceTo->setText("Smith");
+    choose(*e->NSDataCombo1, "C00003");
+    EXPECT_EQ(e->TxtProDes->text(), jobLine);
+    e->cmdAdd_Click();
+    choose(*e->nsdProduct, "Acm");
+    EXPECT_EQ(e->TxtProDes->text(), productLine);
+    e->cmdAdd_Click();
+    EXPECT_EQ(row(*e, 1)[1], jobLine);
+    EXPECT_EQ(row(*e, 2)[1], productLine);
+
+    // A new quantity through the item editor keeps the line's text.
+    e->MSFlexGrid1->setCurrentCell(1, 1);
+    e->MSFlexGrid1_Click();
+    withModal<frmInvoiceAEUpdate>([&](frmInvoiceAEUpdate& item) {
+        EXPECT_EQ(item.Text1->text(), jobLine);
+        item.Text2->setText("2");
+        item.Update();
+    });
+    e->cmdUpdateItem_Click();
+    EXPECT_EQ(row(*e, 1)[1], jobLine);
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(invoice(40, "Memo1"), jobLine + "|2|450.00|900.00|\r\n" + productLine + "|1|24.90|24.90|\r\n");
+    EXPECT_EQ(job(12, "Posted"), "Y");
+
+    frmInvoiceAEUpdate item;
+    for (QLineEdit* typed : {e->TxtProDes, item.Text1}) {
+        SCOPED_TRACE(typed->objectName().toStdString());
+        typed->clear();
+        for (int i = 0; i < 70; ++i) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QCoreApplication::sendEvent(typed, &key);
+        }
+        EXPECT_EQ(typed->text(), QString(65, 'a'));
+        // A paste in the middle keeps its head and the text after it.
+        typed->setText(QStringLiteral("startend"));
+        typed->setCursorPosition(5);
+        typed->insert(QString(80, 'p'));
+        EXPECT_EQ(typed->text(), "start" + QString(57, 'p') + "end");
+    }
 }
 
 TEST_F(InvoiceDBLinesTest, ADocumentClosedUnsavedLeavesItsJobsAsTheyWere) {

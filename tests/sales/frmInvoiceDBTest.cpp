@@ -8,6 +8,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "sales/frmPaymentsDB.h"
 #include "tests/sales/InvoiceTest.h"
+#include "tests/support/HeldWriteLock.h"
 #include "tests/support/PickerSetUp.h"
 
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextCursor>
+#include <optional>
 
 namespace {
 
@@ -324,6 +326,57 @@ TEST_F(InvoiceDBTest, APostWhoseDocumentCannotBeWrittenLeavesNoDebtAndCanBePoste
     EXPECT_EQ(e->Text2->text(), "Y");
     EXPECT_EQ(locks(*e), kLocked);
     EXPECT_FALSE(e->cmdPost->isEnabled());
+}
+
+// Another copy of the program holding the write lock past the wait: the save or the
+// post is not made, the user is told that the database is busy, and the document stays
+// open to be saved or posted once the lock is gone.
+TEST_F(InvoiceDBTest, ASaveOrPostMeetingALockHeldTooLongSaysTheDatabaseIsBusy) {
+    for (const char* kind : {"OPEN", "INVOICE"}) {
+        SCOPED_TRACE(kind);
+        const bool posting = kind == std::string("INVOICE");
+        CN.Execute("DELETE FROM tbl_AR_Customer");
+        setNextInvoiceNumber(40);
+        auto e = jonesDocument(kind);
+        std::optional<test::HeldWriteLock> lock;
+        prompts().clear();
+        if (posting) {
+            // Taken once the transaction dialog has its number, before the post writes.
+            prompts().answerMsg(vb::vbYes);
+            withModal<frmPaymentsDB>([&](frmPaymentsDB& payment) {
+                payment.TxtDescriptionInfo->setText("Invoice");
+                payment.TxtAmtPaid->setText("0");
+                payment.cmdSave_Click();
+                lock.emplace(DbPath);
+            });
+            prompts().answerMsg(vb::vbOK);
+            e->cmdPost_Click();
+        } else {
+            lock.emplace(DbPath);
+            prompts().answerMsg(vb::vbOK);
+            e->cmdSave_Click();
+        }
+        lock.reset();
+        ASSERT_FALSE(prompts().shown().empty());
+        EXPECT_EQ(prompts().shown().back().prompt, msg::kDatabaseBusy);
+        EXPECT_EQ(prompts().shown().back().style, vb::vbExclamation);
+        EXPECT_EQ(e->result(), 0);
+        EXPECT_EQ(e->Text2->text(), "N");
+        EXPECT_EQ(invoiceCount(), 0);
+        EXPECT_EQ(entries(), QStringList());
+
+        prompts().clear();
+        if (posting)
+            post(*e, 1, true);
+        else {
+            prompts().answerMsg(vb::vbOK);
+            e->cmdSave_Click();
+        }
+        EXPECT_EQ(invoice(40, "Posted"), posting ? "Y" : "N");
+        EXPECT_EQ(entries().size(), posting ? 1 : 0);
+        CN.Execute("DELETE FROM tbl_AR_Invoice");
+        CN.Execute("DELETE FROM tbl_AR_PaymentAccounts");
+    }
 }
 
 TEST_F(InvoiceDBTest, AQuantityTypedWithABarIsPostedAtItsFullAmount) {

@@ -5,6 +5,7 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "sales/frmInvoiceDB.h"
 #include "tests/sales/InvoiceTest.h"
+#include "tests/support/HeldWriteLock.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -120,6 +121,23 @@ TEST_F(InvoiceListTest, AVoidedDocumentsJobCanBePickedAgain) {
     choose(*e->NSDataCombo1, "C00005");
     EXPECT_EQ(prompts().messages(), QStringList());
     EXPECT_EQ(e->TxtProDes->text(), "PK12OR-00012,Jones,C00005");
+}
+
+// Another copy of the program holding the write lock past the wait: the document is not
+// voided and the user is told that the database is busy.
+TEST_F(InvoiceListTest, AVoidMeetingALockHeldTooLongSaysTheDatabaseIsBusyAndKeepsTheDocument) {
+    addInvoice(1, "OPEN", "N", "0.00");
+    frmInvoice& list = open();
+    select(*list.lvList, 1);
+    {
+        const test::HeldWriteLock lock(DbPath);
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        list.CommandPass("Delete");
+    }
+    EXPECT_EQ(prompts().shown().back().prompt, msg::kDatabaseBusy);
+    EXPECT_EQ(invoiceCount(), 1);
+    EXPECT_EQ(list.lvList->ListItems().Count(), 1);
 }
 
 TEST_F(InvoiceListTest, ADocumentRemovedMeanwhileIsReportedAndTheListRefreshed) {
