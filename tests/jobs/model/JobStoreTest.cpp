@@ -98,6 +98,27 @@ TEST_F(JobStoreTest, ARowChangedByAnotherUserSinceItWasReadIsAConflict) {
     EXPECT_EQ(job(7, "Name"), "Jones");
 }
 
+// The Posted mark is the sales documents': MarkPosted alone sets and clears it, and the
+// job's own save leaves it as it stands, whatever the record says.
+TEST_F(JobStoreTest, TheJobsSaveLeavesThePostedMarkToTheSalesDocuments) {
+    addJob(7, "Smith", "0.00", QStringLiteral("Y"));
+    JobStore store;
+    ASSERT_TRUE(store.Open(7));
+    std::optional<JobRecord> r = store.Read();
+    ASSERT_EQ(r->posted, "Y");
+    r->posted = "N";
+    r->name = "Smyth";
+    const SaveResult saved = store.Save(*r, false, 1);
+    EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.error.description.toStdString();
+    EXPECT_EQ(job(7, "Name || '|' || Posted"), "Smyth|Y");
+
+    rt::ErrorInfo error;
+    ASSERT_TRUE(JobStore::MarkPosted(7, false, &error)) << error.description.toStdString();
+    EXPECT_EQ(job(7, "Posted"), "N");
+    ASSERT_TRUE(JobStore::MarkPosted(7, true));
+    EXPECT_EQ(job(7, "Posted"), "Y");
+}
+
 // A column listed twice, or two columns sharing a member, would save one box's text
 // under the wrong column.
 TEST(JobColumnsTest, EachColumnHasANameAndAMemberOfItsOwn) {
