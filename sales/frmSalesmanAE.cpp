@@ -49,6 +49,13 @@ QString wageText(const QString& text) {
     return rt::Format(rt::Val(QString(text).remove(QLatin1Char(','))), QStringLiteral("0.00"));
 }
 
+// The single-line boxes, by their index, and the record members they show; the remarks
+// and the wage have boxes of their own kind.
+const std::pair<int, QString SalesmanRecord::*> kBoxes[] = {
+    {0, &SalesmanRecord::salesmanID}, {1, &SalesmanRecord::name},     {2, &SalesmanRecord::address},
+    {3, &SalesmanRecord::address1},   {4, &SalesmanRecord::address2}, {5, &SalesmanRecord::postCode},
+    {6, &SalesmanRecord::contactNo},  {8, &SalesmanRecord::email}};
+
 QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
@@ -162,12 +169,9 @@ bool frmSalesmanAE::Form_Load() {
             const std::optional<SalesmanRecord> r = m_store.Read();
             if (!r)
                 return;
-            const QString texts[] = {r->salesmanID, r->name,     r->address,  r->address1,
-                                     r->address2,   r->postCode, r->contactNo};
-            for (int i = 0; i < 7; ++i)
-                txtEntry[size_t(i)]->setText(texts[i]);
+            for (const auto& [index, member] : kBoxes)
+                txtEntry[size_t(index)]->setText((*r).*member);
             txtEntry7->setPlainText(boxText(r->memo));
-            txtEntry[8]->setText(r->email);
             // A Null wage keeps the box's "0.00".
             if (r->memo1)
                 txtEntry[kWage]->setText(*r->memo1);
@@ -186,17 +190,12 @@ bool frmSalesmanAE::takeNumber() {
 void frmSalesmanAE::cmdSave_Click() {
     if (IsFieldEmpty(txtEntry[1], -1))
         return;
-    const SalesmanRecord record{PK,
-                                txtEntry[0]->text(),
-                                txtEntry[1]->text(),
-                                txtEntry[2]->text(),
-                                txtEntry[3]->text(),
-                                txtEntry[4]->text(),
-                                txtEntry[5]->text(),
-                                txtEntry[6]->text(),
-                                storedText(txtEntry7->toPlainText()),
-                                txtEntry[8]->text(),
-                                txtEntry[kWage]->text()};
+    SalesmanRecord record;
+    record.pk = PK;
+    for (const auto& [index, member] : kBoxes)
+        record.*member = txtEntry[size_t(index)]->text();
+    record.memo = storedText(txtEntry7->toPlainText());
+    record.memo1 = txtEntry[kWage]->text();
     switch (AfterSave(m_store.Save(record, State == 0, CurrentUser.PK), State == 0, objectName())) {
     case SaveNext::StayOpen:
         return;

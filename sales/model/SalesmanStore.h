@@ -20,6 +20,29 @@ struct SalesmanRecord {
     std::optional<QString> memo1; // the wage per hour as text; nothing when the column is Null
 };
 
+// A column of the salesperson and the member that holds it: a text, or the wage, which
+// stays unset for a Null column. `added` columns are written only with a new row.
+struct SalesmanColumn {
+    const char* name;
+    QString SalesmanRecord::*text = nullptr;
+    std::optional<QString> SalesmanRecord::*optional = nullptr;
+    bool added = false;
+};
+
+// Every column of the salesperson: the one list the store reads and writes.
+inline constexpr SalesmanColumn kSalesmanColumns[] = {
+    {.name = "SalesmanID", .text = &SalesmanRecord::salesmanID, .added = true},
+    {.name = "Name", .text = &SalesmanRecord::name},
+    {.name = "Address", .text = &SalesmanRecord::address},
+    {.name = "Address1", .text = &SalesmanRecord::address1},
+    {.name = "Address2", .text = &SalesmanRecord::address2},
+    {.name = "PostCode", .text = &SalesmanRecord::postCode},
+    {.name = "ContactNo", .text = &SalesmanRecord::contactNo},
+    {.name = "Memo", .text = &SalesmanRecord::memo},
+    {.name = "Email", .text = &SalesmanRecord::email},
+    {.name = "Memo1", .optional = &SalesmanRecord::memo1},
+};
+
 // "SM-" and the key padded to five digits; a longer key is not cut.
 QString SalesmanCode(int pk);
 

@@ -70,6 +70,45 @@ protected:
     }
 };
 
+// A document whose every column holds a value of its own comes back as written (amounts
+// as the editor shows them); the number and the date stay as the row was added.
+TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
+    InvoiceRecord written;
+    written.pk = 40;
+    int amount = 1;
+    for (const InvoiceColumn& c : kInvoiceColumns) {
+        if (c.kind == InvoiceColumn::Date)
+            written.*c.date = QDate(2026, 3, 5);
+        else if (c.kind == InvoiceColumn::Text)
+            written.*c.text = QStringLiteral("v-") + QLatin1String(c.name);
+        else
+            written.*c.text = QString::number(amount++);
+    }
+    InvoiceStore store;
+    ASSERT_TRUE(store.Open(40));
+    ASSERT_EQ(store.Save(written, true, 7, {}).status, SaveStatus::Saved);
+    EXPECT_EQ(
+        invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || Date"),
+        "1|2|3|4|2026-03-05 00:00:00");
+
+    InvoiceRecord changed = written;
+    changed.invoiceNo = QStringLiteral("INV-other");
+    changed.date = QDate(2027, 1, 1);
+    ASSERT_EQ(store.Save(changed, false, 7, {}).status, SaveStatus::Saved);
+    InvoiceStore again;
+    ASSERT_TRUE(again.Open(40));
+    const std::optional<InvoiceRecord> read = again.Read();
+    ASSERT_TRUE(read);
+    for (const InvoiceColumn& c : kInvoiceColumns) {
+        if (c.kind == InvoiceColumn::Date)
+            EXPECT_EQ((*read).*c.date, QDate(2026, 3, 5)) << c.name;
+        else if (c.kind == InvoiceColumn::Money)
+            EXPECT_EQ((*read).*c.text, written.*c.text + QStringLiteral(".00")) << c.name;
+        else
+            EXPECT_EQ((*read).*c.text, written.*c.text) << c.name;
+    }
+}
+
 // A job is held by its own line only: a pick that never became a line holds nothing, and
 // voiding the document sets free the job its line held.
 TEST_F(InvoiceStoreTest, OnlyTheJobsOwnLineHoldsTheJob) {
