@@ -532,16 +532,20 @@ InvoiceRecord frmInvoiceDB::typedRecord() const {
 
 bool frmInvoiceDB::storable() {
     rt::ErrorInfo error;
-    const std::optional<bool> taken =
-        m_isNew ? InvoiceStore::NumberExists(txtInvoiceNo->text(), &error) : std::optional<bool>(false);
-    const std::optional<QList<int>> jobs = taken ? m_store.TakenJobs(heldJobs(), &error) : std::nullopt;
-    if (!jobs) {
+    const std::optional<bool> numberTaken =
+        m_isNew ? InvoiceStore::NumberExists(txtInvoiceNo->text(), &error) : false;
+    if (!numberTaken) {
         reportFailure(error);
         return false;
     }
-    if (*taken) {
+    if (*numberTaken) {
         MsgBox(QStringLiteral("Invoice No. already exist.Please change it."), vb::vbExclamation);
         txtInvoiceNo->setFocus();
+        return false;
+    }
+    const std::optional<QList<int>> jobs = m_store.TakenJobs(heldJobs(), &error);
+    if (!jobs) {
+        reportFailure(error);
         return false;
     }
     if (!jobs->isEmpty()) {
