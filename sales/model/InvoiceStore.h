@@ -49,7 +49,7 @@ struct InvoiceColumn {
 };
 
 // Every column of the document the editor reads and saves: the one list the store reads
-// and writes and the editor maps to its boxes.
+// and writes; the editor maps its boxes to the record's members.
 inline constexpr InvoiceColumn kInvoiceColumns[] = {
     {.name = "InvoiceNo", .text = &InvoiceRecord::invoiceNo, .added = true},
     {.name = "Date", .date = &InvoiceRecord::date, .kind = InvoiceColumn::Date, .added = true},

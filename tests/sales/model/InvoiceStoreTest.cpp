@@ -22,10 +22,9 @@ protected:
         addJob(12, QStringLiteral("Smith"), QStringLiteral("450.00"));
     }
 
-    static QString invoice(int pk, const char* expression) {
-        const QStringList v = column(QStringLiteral("SELECT %1 FROM tbl_AR_Invoice WHERE PK = %2")
-                                         .arg(QLatin1String(expression))
-                                         .arg(pk));
+    static QString invoice(int pk, const QString& expression) {
+        const QStringList v =
+            column(QStringLiteral("SELECT %1 FROM tbl_AR_Invoice WHERE PK = %2").arg(expression).arg(pk));
         return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
     }
     static QStringList entries() {
@@ -90,6 +89,12 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
     EXPECT_EQ(
         invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || Date"),
         "1|2|3|4|2026-03-05 00:00:00");
+    for (const InvoiceColumn& c : kInvoiceColumns) {
+        if (c.kind == InvoiceColumn::Text) {
+            EXPECT_EQ(invoice(40, QStringLiteral("\"%1\"").arg(QLatin1String(c.name))),
+                      QStringLiteral("v-") + QLatin1String(c.name));
+        }
+    }
 
     InvoiceRecord changed = written;
     changed.invoiceNo = QStringLiteral("INV-other");
