@@ -6,6 +6,7 @@
 #include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/ui/DesktopKeys.h"
 #include "platform/ui/Prompts.h"
 #include "products/ProductsForms.h"
 #include "sales/SalesForms.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     // The program's own picture on every window, and the desktop entry that names it.
     QApplication::setWindowIcon(QIcon(resources + QStringLiteral("/veltora-orvil.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("veltora-orvil"));
+    ui::InstallDesktopKeys();
     // Printouts name Windows fonts; map them to the installed metric-compatible ones.
     print::InstallFontSubstitutions();
 

@@ -1,4 +1,6 @@
 // The main of every test executable: headless by default, one QApplication.
+#include "platform/ui/DesktopKeys.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    // As the program does: the keys of every window.
+    ui::InstallDesktopKeys();
     return RUN_ALL_TESTS();
 }

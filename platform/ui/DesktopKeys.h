@@ -1,0 +1,12 @@
+#pragma once
+
+// Keys that work in every window of the program as on any desktop, whatever the window
+// makes of them: Enter (or the keypad's Enter) on a focused button presses that button.
+// Qt gives Enter to a dialog's default button unless the focused button is an
+// auto-default one, and outside dialogs a button ignores it; only Space pressed it.
+namespace ui {
+
+// Installs the keys on the running application; once is enough, more does no harm.
+void InstallDesktopKeys();
+
+} // namespace ui
