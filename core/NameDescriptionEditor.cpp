@@ -14,6 +14,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QDateTime>
 #include <QEvent>
@@ -47,6 +48,7 @@ NameDescriptionEditor::NameDescriptionEditor(const NameDescriptionForm& form,
     : QDialog(parent), m_store(std::move(store)) {
     setObjectName(QString::fromLatin1(form.objectName));
     setWindowTitle(QString::fromLatin1(form.caption));
+    new ui::UnsavedWorkGuard(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     const char* labels[] = {form.nameLabel, form.descriptionLabel};

@@ -6,6 +6,7 @@
 #include "core/data/modProcedure.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -25,6 +26,8 @@ const QString kSaveFailed =
 
 frmBusinessInfo::frmBusinessInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmBusinessInfo"));
+    // While "Cancel" is disabled (the first run) nothing leaves the window but "OK".
+    new ui::UnsavedWorkGuard(*this, [this] { return Command2->isEnabled() && ui::AskToLoseTypedWork(); });
     setWindowTitle(QStringLiteral("Business Information"));
     // A fixed dialog without a close box: it is left through its own buttons only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

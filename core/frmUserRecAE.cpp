@@ -12,6 +12,7 @@
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -30,6 +31,7 @@ constexpr int kEntryLength = 100;
 
 frmUserRecAE::frmUserRecAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmUserRecAE"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     Frame1 = new QGroupBox(this);

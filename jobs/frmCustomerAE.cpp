@@ -23,6 +23,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -83,6 +84,7 @@ frmCustomerAE::frmCustomerAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCustomerAE"));
     setWindowTitle(QStringLiteral("Customers Account"));
     buildControls();
+    new ui::UnsavedWorkGuard(*this);
 }
 
 frmCustomerAE::~frmCustomerAE() = default;

@@ -22,6 +22,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 #include "products/frmProduct.h"
 #include "products/model/ProductPricing.h"
 #include "products/model/ProductStoreLine.h"
@@ -69,6 +70,7 @@ void showWhole(QLineEdit* box, const QString& text) {
 
 FrmProductsEA::FrmProductsEA(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmProductsEA"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Products"));
     buildControls();
 }

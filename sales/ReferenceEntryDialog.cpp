@@ -4,6 +4,7 @@
 #include "core/data/modProcedure.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 #include "sales/ReferenceListDialog.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@ ReferenceEntryDialog::ReferenceEntryDialog(const QString& name, const QList<QPai
                                            QWidget* parent)
     : QDialog(parent) {
     setObjectName(name);
+    new ui::UnsavedWorkGuard(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     for (int i = 0; i < boxes.size(); ++i) {

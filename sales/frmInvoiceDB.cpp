@@ -19,6 +19,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TextLimit.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 #include "sales/frmInvoice.h"
 #include "sales/frmPaymentsDB.h"
 
@@ -62,6 +63,10 @@ QLabel* label(QWidget* parent, const char* caption) {
 
 frmInvoiceDB::frmInvoiceDB(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmInvoiceDB"));
+    // Esc and the close box ask as "&Cancel" does, about typing or the document's own changes.
+    m_closeGuard = new ui::UnsavedWorkGuard(
+        *this, [this] { return askToCancel(); },
+        [this] { return m_changed || m_closeGuard->HasTypedChanges(); });
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     buildControls();
 }
@@ -609,11 +614,15 @@ void frmInvoiceDB::cmdSave_Click() {
     accept();
 }
 
+bool frmInvoiceDB::askToCancel() {
+    return MsgBox(QStringLiteral("This invoice as change do you wish to \r\n"
+                                 "continue and cancel without saving your work"),
+                  vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
+                  QStringLiteral("Cancel withoout saving...")) == vb::vbYes;
+}
+
 void frmInvoiceDB::cmdCancel_Click() {
-    if (m_changed && MsgBox(QStringLiteral("This invoice as change do you wish to \r\n"
-                                           "continue and cancel without saving your work"),
-                            vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
-                            QStringLiteral("Cancel withoout saving...")) != vb::vbYes)
+    if (m_changed && !askToCancel())
         return;
     reject();
 }

@@ -21,6 +21,7 @@ class QTabWidget;
 namespace ui {
 class FlexGrid;
 class NSDataCombo;
+class UnsavedWorkGuard;
 } // namespace ui
 
 // The sales document editor: a new document (State 0), numbered as it opens, or the
@@ -217,6 +218,9 @@ private:
     bool m_numbered = true;
     bool m_isNew = true;
     bool m_changed = false;
+    ui::UnsavedWorkGuard* m_closeGuard = nullptr;
+    // The "&Cancel" question: true on Yes.
+    bool askToCancel();
     bool m_saved = false;
     QString m_customerRate; // the chosen customer's discount; "" when none was chosen
     int m_pickedJob = 0;    // the job picked into the entry; it holds only its own line

@@ -11,6 +11,7 @@
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -48,6 +49,7 @@ QLineEdit* hiddenBox(QWidget* parent, const char* name) {
 
 frmPaymentsDB::frmPaymentsDB(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmPaymentsDB"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
 

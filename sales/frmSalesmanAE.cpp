@@ -12,6 +12,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 #include "sales/frmSelectZipCode.h"
 
 #include <QEvent>
@@ -67,6 +68,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 
 frmSalesmanAE::frmSalesmanAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSalesmanAE"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Sales Person"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);

@@ -12,6 +12,7 @@
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,6 +36,7 @@ const QString kChangeDate = QStringLiteral("This action will change the date. Do
 
 frmStockOnOrderAE::frmStockOnOrderAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmStockOnOrderAE"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Purchase Orders"));
     Text1 = NewTextBox(this, QStringLiteral("Text1"));
     Text1->setText(QStringLiteral("0"));

@@ -17,6 +17,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 #include "suppliers/frmSupplier.h"
 #include "suppliers/frmSuppliersViewer.h"
 
@@ -56,6 +57,7 @@ std::optional<double> amountOf(const QLineEdit* box) {
 
 frmSupplierAE::frmSupplierAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSupplierAE"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Suppliers Account"));
     buildControls();
 }

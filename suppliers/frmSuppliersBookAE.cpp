@@ -18,6 +18,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QDateEdit>
 #include <QEvent>
@@ -45,6 +46,7 @@ QPlainTextEdit* linesBox(QWidget* parent, int index) {
 
 frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSuppliersBookAE"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Suppliers Book Information"));
     const char* tags[] = {"Book Name",      "Description",      "Customers Information", "Remarks",
                           "Date Taken Out", "Date Needed back", "Location in shop"};

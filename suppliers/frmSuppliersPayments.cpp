@@ -15,6 +15,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -45,6 +46,7 @@ QString amount(const QLineEdit* box) {
 
 frmSuppliersPayments::frmSuppliersPayments(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSuppliersPayments"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Suppliers Payments"));
     buildControls();
 }

@@ -7,6 +7,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 #include "wizards/WizardItemNumber.h"
 #include "wizards/model/CurtainCosting.h"
 #include "wizards/model/ItemCosting.h"
@@ -40,6 +41,7 @@ ItemWizardBase::ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent)
     buildControls();
     connectHandlers();
     setUpProductPicker();
+    new ui::UnsavedWorkGuard(*this);
 
     // The load steps every member shares; the members fill their own lists after this.
     Text17->setText(QStringLiteral("1"));

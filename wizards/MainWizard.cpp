@@ -14,6 +14,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 #include "wizards/FrmGoblet.h"
 #include "wizards/WizardControls.h"
 #include "wizards/WizardItemNumber.h"
@@ -133,6 +134,8 @@ MainWizard::MainWizard(QWidget* parent) : QDialog(parent) {
     buildControls();
     connectHandlers();
     LoadWizardDefaults();
+    // Esc and the close box ask as "&Close" does, once something has been typed.
+    new ui::UnsavedWorkGuard(*this, [this] { return askToClose(); });
 }
 
 CurtainStep& MainWizard::stepWork(int step) {
@@ -477,10 +480,14 @@ void MainWizard::PreviousStep_Click() {
     }
 }
 
+bool MainWizard::askToClose() {
+    return MsgBox(QStringLiteral("Closing wizard. Are you sure?."),
+                  vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
+                  QStringLiteral("Closing Wizard")) == vb::vbYes;
+}
+
 void MainWizard::CmdClose_Click() {
-    if (MsgBox(QStringLiteral("Closing wizard. Are you sure?."),
-               vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
-               QStringLiteral("Closing Wizard")) == vb::vbYes)
+    if (askToClose())
         reject();
 }
 

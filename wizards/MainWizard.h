@@ -269,6 +269,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // "Closing wizard. Are you sure?.": true on Yes.
+    bool askToClose();
     CurtainStep& stepWork(int step);
     void buildControls();
     void connectHandlers();

@@ -5,6 +5,7 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 #include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
@@ -16,6 +17,7 @@
 
 WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("WizardLabour"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Labour Costing"));
     auto box = [this](const QString& name, int index, const QString& text) {
         auto* b = ui::Named(new QLineEdit(text, this), name);

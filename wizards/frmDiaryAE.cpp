@@ -11,6 +11,7 @@
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,6 +34,7 @@ const char* const kPricePatterns[] = {"#,##0.00", "0.00", "0.00", "0.00"};
 
 frmDiaryAE::frmDiaryAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmDiaryAE"));
+    new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Create New Entry"));
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));

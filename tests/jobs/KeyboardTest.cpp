@@ -4,6 +4,7 @@
 // their real modal loop, where Enter presses the default button and Esc cancels.
 #include "tests/support/Keyboard.h"
 #include "tests/support/CustomerTest.h"
+#include "tests/support/UnsavedWork.h"
 
 #include "core/data/frmFind.h"
 #include "core/data/frmSearch.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -122,7 +125,7 @@ TEST_F(KeyboardTest, ACustomerTypedInLayoutOrderIsSavedByEnterAndEscapeCancels) 
                      "Memo || '|' || DelHouseNo || '|' || DelAddress1"),
               "Dr|Ann Smith|12a|High Street|AB1 2CD|a remark|7|Mill Lane");
 
-    // Enter in the contact person box does not save; Esc leaves without saving.
+    // Enter in the contact person box does not save; Esc asks before it leaves without saving.
     typeInto([](QWidget& editor) {
         for (int i = 0; i < 7; ++i)
             type(QString(), Qt::Key_Tab);
@@ -131,8 +134,55 @@ TEST_F(KeyboardTest, ACustomerTypedInLayoutOrderIsSavedByEnterAndEscapeCancels) 
         EXPECT_TRUE(editor.isVisible());
         type(QString(), Qt::Key_Escape);
     });
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
     list->CommandPass(QStringLiteral("New"));
+    EXPECT_EQ(prompts().messages(), QStringList{test::kLoseTypedWork});
     EXPECT_EQ(stored(8, "Name"), "<no row>");
+
+    // Enter on a focused button presses that button, not "Save".
+    typeInto([](QWidget& editor) {
+        type(QStringLiteral("Mr"), Qt::Key_Tab);
+        type(QStringLiteral("Carl"), Qt::Key_Tab);
+        auto* cancel = editor.findChild<QPushButton*>(QStringLiteral("cmdCancel"));
+        cancel->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), cancel);
+        type(QString(), Qt::Key_Return);
+    });
+    prompts().clear();
+    list->CommandPass(QStringLiteral("New"));
+    EXPECT_EQ(prompts().messages(), QStringList()) << "Cancel asks nothing";
+    EXPECT_EQ(stored(9, "Name"), "<no row>");
+}
+
+// Esc and the close box of the customer and status editors.
+TEST_F(KeyboardTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
+    start();
+    addCustomer(3, QStringLiteral("Able"));
+    const auto customer = [](int state, int pk) {
+        return [state, pk] {
+            auto e = std::make_unique<frmCustomerAE>();
+            e->State = state;
+            e->PK = pk;
+            e->Form_Load();
+            return std::unique_ptr<QDialog>(std::move(e));
+        };
+    };
+    const test::TypedWorkWindow windows[] = {
+        {"new customer", customer(0, 0),
+         [](QDialog& d) { return static_cast<frmCustomerAE&>(d).txtEntry[2]; }},
+        {"customer", customer(1, 3), [](QDialog& d) { return static_cast<frmCustomerAE&>(d).txtEntry13; }},
+        {"new status",
+         [] {
+             auto e = std::make_unique<frmStatusAE>();
+             e->Form_Load();
+             return std::unique_ptr<QDialog>(std::move(e));
+         },
+         [](QDialog& d) { return static_cast<frmStatusAE&>(d).txtEntry[0]; }},
+    };
+    for (const test::TypedWorkWindow& w : windows)
+        test::ExpectAsksBeforeLosingTypedWork(w, prompts());
+    EXPECT_EQ(stored(3, "Name || '|' || IFNULL(Memo, '')"), "Able|");
 }
 
 TEST_F(KeyboardTest, TheSearchDialogSearchesOnEnterAndEscapeLeavesTheListAsItWas) {

@@ -7,8 +7,10 @@
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
+#include "products/frmCategoriesAE.h"
 #include "tests/products/ProductsFixture.h"
 #include "tests/support/PickerSetUp.h"
+#include "tests/support/UnsavedWork.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -357,6 +359,23 @@ TEST_F(ProductEditorTest, CopyingTheDescriptionAsksBeforeReplacing) {
     e->Combo1->setCurrentText("multiple");
     e->Combo1_Click();
     EXPECT_FALSE(e->TxtMultiple->isHidden());
+}
+
+// Esc and the close box of the product and category editors.
+TEST_F(ProductEditorTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
+    const test::TypedWorkWindow windows[] = {
+        {"new product", [] { return std::unique_ptr<QDialog>(editor(0)); },
+         [](QDialog& d) { return static_cast<FrmProductsEA&>(d).txtEntry[1]; }},
+        {"new category",
+         [] {
+             auto e = std::make_unique<frmCategoriesAE>();
+             EXPECT_TRUE(e->Form_Load());
+             return std::unique_ptr<QDialog>(std::move(e));
+         },
+         [](QDialog& d) { return static_cast<frmCategoriesAE&>(d).txtEntry[0]; }},
+    };
+    for (const test::TypedWorkWindow& w : windows)
+        test::ExpectAsksBeforeLosingTypedWork(w, prompts());
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
 #include "sales/frmPaymentsDB.h"
+#include "sales/frmSalesmanAE.h"
+#include "sales/frmSelectBankAdd.h"
 #include "tests/sales/InvoiceTest.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/PickerSetUp.h"
+#include "tests/support/UnsavedWork.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -547,6 +550,32 @@ TEST_F(InvoiceDBTest, TheJobEditorsPostToAnInvoiceOpensANewDocument) {
         EXPECT_EQ(e.txtInvoiceNo->text(), "INV" + today("yyyymmdd") + "-40");
     });
     job.Command9_Click();
+}
+
+// Esc and the close box of the sales editors. The sales document asks its own "&Cancel"
+// question; the others ask whether to lose what was typed.
+TEST_F(InvoiceDBTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
+    const auto loaded = []<class E>(E*) {
+        return [] {
+            auto e = std::make_unique<E>();
+            EXPECT_TRUE(e->Form_Load());
+            return std::unique_ptr<QDialog>(std::move(e));
+        };
+    };
+    const test::TypedWorkWindow windows[] = {
+        {"sales document", [] { return std::unique_ptr<QDialog>(editor()); },
+         [](QDialog& d) { return static_cast<frmInvoiceDB&>(d).txtRemarks; },
+         "This invoice as change do you wish to \r\ncontinue and cancel without saving your work",
+         "Cancel withoout saving..."},
+        {"salesperson", loaded((frmSalesmanAE*)nullptr),
+         [](QDialog& d) { return static_cast<frmSalesmanAE&>(d).txtEntry[1]; }},
+        {"bank", loaded((frmSelectBankAdd*)nullptr),
+         [](QDialog& d) { return static_cast<frmSelectBankAdd&>(d).txtEntry[0]; }},
+        {"customer payment", loaded((frmPaymentsDB*)nullptr),
+         [](QDialog& d) { return static_cast<frmPaymentsDB&>(d).TxtDescriptionInfo; }},
+    };
+    for (const test::TypedWorkWindow& w : windows)
+        test::ExpectAsksBeforeLosingTypedWork(w, prompts());
 }
 
 } // namespace

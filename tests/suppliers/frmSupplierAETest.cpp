@@ -5,10 +5,13 @@
 #include "core/data/modFunction.h"
 #include "core/model/EditorMessages.h"
 #include "platform/ui/ListView.h"
+#include "suppliers/frmStockOnOrderAE.h"
+#include "suppliers/frmSuppliersBookAE.h"
 #include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"
 #include "tests/suppliers/SuppliersFixture.h"
 #include "tests/support/TextFits.h"
+#include "tests/support/UnsavedWork.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -311,6 +314,35 @@ TEST_F(SupplierEditorTest, AMailProgramThatCannotStartIsReported) {
     prompts().answerMsg(vb::vbOK);
     e->Command2_Click();
     EXPECT_EQ(messages(), QStringList({"Error in sending Email.."}));
+}
+
+// Esc and the close box of the supplier editors: what was typed is not lost without a question.
+TEST_F(SupplierEditorTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
+    const auto loaded = []<class E>(E*) {
+        return [] {
+            auto e = std::make_unique<E>();
+            EXPECT_TRUE(e->Form_Load());
+            return std::unique_ptr<QDialog>(std::move(e));
+        };
+    };
+    const test::TypedWorkWindow windows[] = {
+        {"supplier", loaded((frmSupplierAE*)nullptr),
+         [](QDialog& d) { return static_cast<frmSupplierAE&>(d).txtEntry[1]; }},
+        {"book", loaded((frmSuppliersBookAE*)nullptr),
+         [](QDialog& d) { return static_cast<frmSuppliersBookAE&>(d).txtDescription; }},
+        {"purchase order", loaded((frmStockOnOrderAE*)nullptr),
+         [](QDialog& d) { return static_cast<frmStockOnOrderAE&>(d).txtNotes; }},
+        {"payment",
+         [] {
+             auto e = std::make_unique<frmSuppliersPayments>();
+             e->SetMode(QStringLiteral("1"));
+             EXPECT_TRUE(e->Form_Load());
+             return std::unique_ptr<QDialog>(std::move(e));
+         },
+         [](QDialog& d) { return static_cast<frmSuppliersPayments&>(d).TxtOther; }},
+    };
+    for (const test::TypedWorkWindow& w : windows)
+        test::ExpectAsksBeforeLosingTypedWork(w, prompts());
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/TextFits.h"
+#include "tests/support/UnsavedWork.h"
 #include "wizards/FrmTieBacksWizard.h"
+#include "wizards/MainWizard.h"
 #include "wizards/WizardCushions.h"
 #include "wizards/WizardForBlinds.h"
 #include "wizards/WizardLabour.h"
@@ -709,3 +711,26 @@ TEST_F(ItemWizardsTest, AJobWithAnItemOfEachWizardSavesAndReopens) {
 }
 
 } // namespace
+
+// Esc and the close box of the wizards. The curtain wizard asks its own "&Close" question;
+// the others, whose Cancel asks nothing, ask whether to lose what was typed.
+TEST_F(ItemWizardsTest, WizardsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
+    const auto item = [this]<class W>(W*) { return [this] { return std::unique_ptr<QDialog>(open<W>()); }; };
+    const auto room = [](QDialog& d) { return static_cast<ItemWizardBase&>(d).HPtxtFields[2]; };
+    const test::TypedWorkWindow windows[] = {
+        {"curtain", [] { return std::unique_ptr<QDialog>(std::make_unique<MainWizard>()); },
+         [](QDialog& d) { return static_cast<MainWizard&>(d).TxtRoom; }, "Closing wizard. Are you sure?.",
+         "Closing Wizard"},
+        {"single blind", item((WizardForBlinds*)nullptr), room},
+        {"advanced blinds", item((WizardNewBlinds*)nullptr), room},
+        {"cushions", item((WizardCushions*)nullptr), room},
+        {"pelmet", item((WizardPelmet*)nullptr), room},
+        {"tie-backs", item((FrmTieBacksWizard*)nullptr), room},
+        {"template", item((WizardTemp*)nullptr), room},
+        {"labour", [] { return std::unique_ptr<QDialog>(std::make_unique<WizardLabour>()); },
+         [](QDialog& d) { return static_cast<WizardLabour&>(d).Text1; }},
+    };
+    for (const test::TypedWorkWindow& w : windows)
+        test::ExpectAsksBeforeLosingTypedWork(w, prompts());
+    EXPECT_EQ(rows(), 0) << "nothing reaches the job";
+}
