@@ -13,6 +13,7 @@
 #include "platform/ui/TabOrder.h"
 
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -41,6 +42,9 @@ frmLogin::frmLogin(QWidget* parent) : QDialog(parent) {
     Label1->setWordWrap(true);
     dcUser = new ui::DataCombo(this);
     dcUser->setObjectName(QStringLiteral("dcUser"));
+    // Names are told apart by their case ("Sam" and "sam" are two accounts), so the box
+    // completes only what matches the case typed, and Tab or Enter never changes it.
+    dcUser->completer()->setCaseSensitivity(Qt::CaseSensitive);
     txtPass = new QLineEdit(this);
     txtPass->setObjectName(QStringLiteral("txtPass"));
     txtPass->setEchoMode(QLineEdit::Password);

@@ -1,6 +1,7 @@
 // The log-in window, the user list and the user editor, on the main database with the
 // main window started.
 #include "core/data/ModificationHistory.h"
+#include "core/frmBusinessInfo.h"
 #include "core/frmLogin.h"
 #include "core/frmUserMaster.h"
 #include "core/frmUserRec.h"
@@ -11,13 +12,16 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "tests/core/UsersFixture.h"
+#include "tests/support/UnsavedWork.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -115,6 +119,50 @@ TEST_F(LoginTest, TheNameMatchesWithItsCase) {
             EXPECT_EQ(prompts().shown().back().prompt, kInvalid) << c.typed << " " << c.password;
         else
             EXPECT_EQ(CurrentUser.Name, QString::fromLatin1(c.typed));
+    }
+}
+
+// The name as typed at the keyboard keeps its case when Tab or Enter leaves the box: the
+// list's "Sam" does not stand in for a typed "sam".
+TEST_F(LoginTest, ATypedNameKeepsItsCaseAtTheKeyboard) {
+    struct Case {
+        const char* name;
+        bool lowerAccount; // "sam" exists beside "Sam"
+        const char* typed;
+        Qt::Key leave; // the key that leaves the name box
+        const char* password;
+        const char* account; // logged in as; "" refused
+    };
+    const Case cases[] = {
+        {"sam, Tab, Sam's password", false, "sam", Qt::Key_Tab, "one", ""},
+        {"sam, Enter, Sam's password", false, "sam", Qt::Key_Return, "one", ""},
+        {"sam beside Sam, Tab", true, "sam", Qt::Key_Tab, "two", "sam"},
+        {"sam beside Sam, Enter", true, "sam", Qt::Key_Return, "two", "sam"},
+        {"Sam, Tab", true, "Sam", Qt::Key_Tab, "one", "Sam"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute(QStringLiteral("DELETE FROM tbl_SM_Users"));
+        addUser(QStringLiteral("Sam"), QStringLiteral("one"));
+        if (c.lowerAccount)
+            addUser(QStringLiteral("sam"), QStringLiteral("two"));
+        CurrentUser = {};
+        frmLogin f;
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.dcUser->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+        QTest::keyClick(QApplication::focusWidget(), c.leave);
+        EXPECT_EQ(f.dcUser->Text(), QString::fromLatin1(c.typed));
+        f.txtPass->setFocus();
+        QTest::keyClicks(f.txtPass, QString::fromLatin1(c.password));
+        if (!*c.account)
+            prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(f.txtPass, Qt::Key_Return);
+        EXPECT_EQ(CurrentUser.Name, QString::fromLatin1(c.account));
+        EXPECT_EQ(prompts().messages(), *c.account ? QStringList() : QStringList{kInvalid});
+        prompts().clear();
+        f.hide();
     }
 }
 
@@ -569,6 +617,18 @@ TEST_F(UserEditorTest, ModificationHistoryText) {
     EXPECT_EQ(prompts().shown()[0].prompt,
               QStringLiteral("Date Added: 14-Mar-2026 02:05 PM\r\nAdded By: ann Full\r\n\r\n"
                              "Last Modified: \r\nModified By: "));
+}
+
+// Esc and the close box of the user editor and the business details.
+TEST_F(UserEditorTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
+    const test::TypedWorkWindow windows[] = {
+        {"new user", [] { return std::unique_ptr<QDialog>(std::make_unique<frmUserRecAE>()); },
+         [](QDialog& d) { return static_cast<frmUserRecAE&>(d).txtEntry[2]; }},
+        {"business details", [] { return std::unique_ptr<QDialog>(std::make_unique<frmBusinessInfo>()); },
+         [](QDialog& d) { return static_cast<frmBusinessInfo&>(d).Text1; }},
+    };
+    for (const test::TypedWorkWindow& w : windows)
+        test::ExpectAsksBeforeLosingTypedWork(w, prompts());
 }
 
 } // namespace
