@@ -34,12 +34,15 @@ QString ListFolder(const QString& name) {
 
 QString RefusalOf(const QString& name) {
     const QString trimmed = name.trimmed();
+    // The list keeps the name as typed, blanks at its ends too, so the characters that
+    // would break its line are looked for in the whole name: a line feed trimming drops
+    // from the folder name would still end the list line.
     bool control = false;
-    for (const QChar c : trimmed)
+    for (const QChar c : name)
         control = control || c.category() == QChar::Other_Control;
     if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..") ||
         trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\')) ||
-        trimmed.contains(QLatin1Char('|')) || control)
+        name.contains(QLatin1Char('|')) || control)
         return QStringLiteral(
                    "\"%1\" cannot be used as a company name: it must not be blank, \".\" or \"..\", "
                    "nor hold \"/\", \"\\\", \"|\" or control characters.")

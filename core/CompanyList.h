@@ -27,8 +27,9 @@ QString BuildList(const QList<Entry>& entries);
 QString ListFolder(const QString& name);
 
 // Why a typed name cannot name a company folder ("" when it can): after trimming it must
-// not be empty, "." or "..", nor hold "/", "\" or a control character, so the folder
-// always lies directly below `companies`; nor "|", which ends a field of the list line.
+// not be empty, "." or "..", nor hold "/" or "\", so the folder always lies directly below
+// `companies`; and the name as typed (which the list keeps) must hold no "|", which ends a
+// field of the list line, nor a control character such as a line feed, which ends the line.
 QString RefusalOf(const QString& name);
 
 struct Created {

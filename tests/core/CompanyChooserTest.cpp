@@ -201,7 +201,9 @@ TEST_F(CompanyChooserTest, AnExistingFolderIsReportedAndTheListIsUnchanged) {
 
 TEST_F(CompanyChooserTest, NamesThatWouldLeaveTheCompaniesFolderAreRefused) {
     FrmSReg chooser;
-    for (const char* name : {"..", ".", " .. ", "a/b", "..\\up", "tab\there", "   ", "A|B", " |"}) {
+    // A line feed at the end (pasted) would split the list line as "|" would.
+    for (const char* name : {"..", ".", " .. ", "a/b", "..\\up", "tab\there", "   ", "A|B", " |", "North\n",
+                             "North\r\n", "\tNorth"}) {
         SCOPED_TRACE(name);
         const QStringList shown = addCompany(chooser, QString::fromLatin1(name));
         ASSERT_EQ(shown.size(), 1);
@@ -278,14 +280,18 @@ TEST_F(CompanyChooserTest, ARenameThatWouldSplitTheListLineIsRefused) {
     storeList(list);
     Chooser chooser;
     chooser.choice = chooser.MunResetCompanyName;
-    renameTo(QStringLiteral("A|B"));
-    chooser.MSFlexGrid2->setCurrentCell(1, 1);
-    prompts().answerMsg(vb::vbOK);
-    chooser.MSFlexGrid2_MouseUp(vb::vbRightButton);
-    ASSERT_EQ(prompts().messages().size(), 1);
-    EXPECT_TRUE(prompts().messages()[0].contains(QStringLiteral("cannot be used as a company name")));
-    EXPECT_EQ(storedList(), list);
-    EXPECT_EQ(gridRow(*chooser.MSFlexGrid2, 1), (QStringList{"1", "North", "\\companies\\North"}));
+    for (const char* name : {"A|B", "South\n"}) {
+        SCOPED_TRACE(name);
+        renameTo(QString::fromLatin1(name));
+        chooser.MSFlexGrid2->setCurrentCell(1, 1);
+        prompts().answerMsg(vb::vbOK);
+        chooser.MSFlexGrid2_MouseUp(vb::vbRightButton);
+        ASSERT_EQ(prompts().messages().size(), 1);
+        EXPECT_TRUE(prompts().messages()[0].contains(QStringLiteral("cannot be used as a company name")));
+        EXPECT_EQ(storedList(), list);
+        EXPECT_EQ(gridRow(*chooser.MSFlexGrid2, 1), (QStringList{"1", "North", "\\companies\\North"}));
+        prompts().clear();
+    }
 }
 
 TEST(CompanyListText, LinesEndAtLineFeedsAndTakeTheirFirstTwoFields) {
