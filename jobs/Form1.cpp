@@ -279,10 +279,7 @@ void Form1::Preview() {
 }
 
 void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption) {
-    PreviewLetter(box, printCaption, [] {
-        if (ui::IMdiHost* host = ui::MdiHost())
-            host->AddToWin(kCaption, kName);
-    });
+    PreviewLetter(box, printCaption);
 }
 
 void Form1::CommandPass(const QString& srcPerformWhat) {

@@ -83,6 +83,7 @@ private:
     bool m_unloaded = false;
 };
 
-// A letter on preview (PreviewLetter). Its first print lists the template editor in
-// "Opened Forms", from where the user opens it; the editor itself is made only then.
+// A letter of another window on preview (PreviewLetter), printed by the template
+// editor's print routine. Printing opens no window, so "Opened Forms" lists none for it:
+// the template editor is listed only while it is open.
 void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption);

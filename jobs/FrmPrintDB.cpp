@@ -1,7 +1,6 @@
 #include "jobs/FrmPrintDB.h"
 
 #include "core/data/EditorControls.h"
-#include "jobs/Form1.h"
 #include "jobs/LetterToolBar.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/RichTextBox.h"
+#include "reports/modPrinting.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -62,7 +62,7 @@ FrmPrintDB::FrmPrintDB(QWidget* parent) : QDialog(parent) {
 }
 
 void FrmPrintDB::CmdPreviewPrint_Click() {
-    PreviewLetterWithEditor(*RichTextBox1, QStringLiteral("Print Letter"));
+    PreviewLetter(*RichTextBox1, QStringLiteral("Print Letter"));
 }
 
 void FrmPrintDB::Command2_Click() {

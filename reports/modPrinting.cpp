@@ -68,13 +68,9 @@ void PrintLetter(ui::RichTextBox& box) {
     PrintRichText(box, kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin);
 }
 
-void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const std::function<void()>& printed) {
+void PreviewLetter(ui::RichTextBox& box, const QString& printCaption) {
     frmPreview preview(ui::DialogParent());
-    preview.SetPrintButton(printCaption, [&box, printed] {
-        PrintLetter(box);
-        if (printed)
-            printed();
-    });
+    preview.SetPrintButton(printCaption, [&box] { PrintLetter(box); });
     PreviewRichText(preview, box, kPreviewMargin, kPreviewMargin, kPreviewMargin, kPreviewMargin,
                     print::CurrentPrinter().Orientation());
 }

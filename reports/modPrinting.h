@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace rt {
 struct ErrorInfo;
 }
@@ -21,10 +19,9 @@ void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, 
 
 // A letter on preview: the box laid out with 1400-twip margins in the printer's current
 // orientation, and the preview's print button, captioned `printCaption`, printing that
-// same box with 1440-twip margins (PrintLetter), then running `printed` when the print
-// did not fail. The box must outlive the preview, which is modal.
-void PreviewLetter(ui::RichTextBox& box, const QString& printCaption,
-                   const std::function<void()>& printed = {});
+// same box with 1440-twip margins (PrintLetter). The box must outlive the preview, which
+// is modal.
+void PreviewLetter(ui::RichTextBox& box, const QString& printCaption);
 // The box on the printer with 1440-twip margins; failures are thrown as rt::ErrorInfo.
 void PrintLetter(ui::RichTextBox& box);
 

@@ -1,5 +1,4 @@
 // The job editor's letters: the tabs that fill them from their templates, and printing.
-#include "jobs/Form1.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/ui/FormRegistry.h"
@@ -157,16 +156,10 @@ TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheT
     EXPECT_TRUE(text.contains(QStringLiteral("960.00"))) << "the deposit at 50 %";
     EXPECT_FALSE(text.contains(QLatin1Char('#'))) << "every tag of the shipped letter is filled";
 
-    // The print lists the template editor without making it; it opens from the list.
+    // Printing opens no window: the template editor is neither made nor listed in "Opened Forms".
     EXPECT_EQ(ui::FindForm(QStringLiteral("Form1")), nullptr);
-    const QList<QTreeWidgetItem*> entries =
-        main->lvWin->findItems(QStringLiteral("Printing Editing Module"), Qt::MatchExactly);
-    ASSERT_EQ(entries.size(), 1);
-    main->lvWin->setCurrentItem(entries.first());
-    main->lvWin_Click();
-    auto* editor = qobject_cast<Form1*>(main->ActiveChild());
-    ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(editor->RichTextBox1->Text().startsWith(QStringLiteral("Getting Started")));
+    EXPECT_TRUE(
+        main->lvWin->findItems(QStringLiteral("Printing Editing Module"), Qt::MatchExactly).isEmpty());
 }
 
 } // namespace

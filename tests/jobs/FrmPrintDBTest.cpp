@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QTreeWidget>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -64,6 +65,9 @@ TEST_F(FrmPrintDBTest, TheHandedTextStaysAndPrintsThroughThePreview) {
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Lined curtains, 2 widths"))) << text.toStdString();
     EXPECT_NEAR(InkOrigin(PdfPage(pdf)).x(), 1440, 25);
+    // Printing opens no window, so "Opened Forms" gains no entry.
+    EXPECT_TRUE(
+        main->lvWin->findItems(QStringLiteral("Printing Editing Module"), Qt::MatchExactly).isEmpty());
 }
 
 // Formatting acts on the box, and the toolbar's Print previews what the box now holds.
