@@ -10,9 +10,11 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -164,14 +166,26 @@ void frmHelpFiles::Form_Unload() {
 
 void frmHelpFiles::Form_Resize() {
     // In the main window the frame is the window the user sizes.
-    QWidget* window = qobject_cast<QMdiSubWindow*>(parentWidget());
-    if (!window)
-        window = this;
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* window = frame ? static_cast<QWidget*>(frame) : this;
     if (window->isMinimized() || window->isMaximized())
         return;
-    const QSize least = ui::TwipsToPixels(QSize(kMinWidth, kMinHeight));
-    if (window->width() < least.width() || window->height() < least.height())
-        window->resize(window->size().expandedTo(least));
+    QSize least = ui::TwipsToPixels(QSize(kMinWidth, kMinHeight));
+    const QWidget* area = frame && frame->mdiArea() ? frame->mdiArea()->viewport() : nullptr;
+    // In a main window smaller than that, the least size is the client area (but never
+    // less than the controls need): a frame reaching past the area's edge would cut the
+    // document's text off there.
+    if (area)
+        least = least.boundedTo(area->size()).expandedTo(frame->minimumSizeHint());
+    if (window->width() >= least.width() && window->height() >= least.height())
+        return;
+    window->resize(window->size().expandedTo(least));
+    if (area) {
+        QRect placed = frame->geometry();
+        placed.moveRight(std::min(placed.right(), area->rect().right()));
+        placed.moveBottom(std::min(placed.bottom(), area->rect().bottom()));
+        frame->move(std::max(placed.left(), 0), std::max(placed.top(), 0));
+    }
 }
 
 void frmHelpFiles::closeEvent(QCloseEvent* event) {

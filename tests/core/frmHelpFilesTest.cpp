@@ -9,7 +9,9 @@
 #include "platform/ui/Twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -144,9 +146,51 @@ TEST_F(HelpFilesTest, KeepsItsMinimumSizeInTheMainWindow) {
     frmHelpFiles& help = openHelp();
     auto* frame = qobject_cast<QMdiSubWindow*>(help.parentWidget());
     ASSERT_NE(frame, nullptr);
+    // A main window with room for it (NothingIsCutAtTheLeastSize tries one without).
+    main->showNormal();
+    main->resize(1400, 1000);
     frame->showNormal();
     frame->resize(ui::TwipsToPixels(QSize(5000, 3000)));
     EXPECT_EQ(frame->size(), ui::TwipsToPixels(QSize(9195, 4500)));
+}
+
+// At its least size the window shows all it holds: alone it is no smaller than its
+// controls need, and in the main window it also stays inside the client area, where a
+// frame reaching past the edge would cut the document's text off.
+TEST_F(HelpFilesTest, NothingIsCutAtTheLeastSize) {
+    seedResources();
+    const auto expectWhole = [](const QWidget& window) {
+        EXPECT_GE(window.width(), window.minimumSizeHint().width());
+        EXPECT_GE(window.height(), window.minimumSizeHint().height());
+        for (const QWidget* w : window.findChildren<QPushButton*>()) {
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_GE(w->width(), w->minimumSizeHint().width());
+            EXPECT_TRUE(window.rect().contains(QRect(w->mapTo(&window, QPoint(0, 0)), w->size())));
+        }
+    };
+    frmHelpFiles alone;
+    alone.show();
+    alone.resize(ui::TwipsToPixels(QSize(5000, 3000)));
+    {
+        SCOPED_TRACE("alone");
+        expectWhole(alone);
+    }
+
+    frmHelpFiles& help = openHelp();
+    auto* frame = qobject_cast<QMdiSubWindow*>(help.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    QWidget* area = frame->mdiArea()->viewport();
+    // A main window narrower than the help window's least size, as on a small screen.
+    main->showNormal();
+    main->resize(main->width() - area->width() + ui::TwipsToPixels(QSize(7000, 0)).width(), main->height());
+    frame->showNormal();
+    frame->move(0, 0);
+    frame->resize(ui::TwipsToPixels(QSize(5000, 3000)));
+    QApplication::processEvents();
+    SCOPED_TRACE("in the main window");
+    EXPECT_TRUE(area->rect().contains(frame->geometry()))
+        << frame->geometry().right() << " past " << area->rect().right();
+    expectWhole(help);
 }
 
 TEST_F(HelpFilesTest, LendsGuideAndAboutWhileActive) {
