@@ -170,6 +170,7 @@ void NameDescriptionEditor::cmdSave_Click() {
         accept();
         return;
     }
+    ui::UnsavedWorkGuard::KeptIn(*this);
     ClearTextBoxes(this);
     txtEntry[0]->setFocus();
     // Without a number the editor cannot add another; the saved record stands.

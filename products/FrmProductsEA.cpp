@@ -564,6 +564,7 @@ bool FrmProductsEA::save() {
         return true;
     case SaveNext::AddAnother:
         m_saved = true;
+        ui::UnsavedWorkGuard::KeptIn(*this);
         resetForNext();
         return true;
     }

@@ -211,6 +211,7 @@ void frmSalesmanAE::cmdSave_Click() {
         return;
     case SaveNext::AddAnother:
         m_refreshList = true;
+        ui::UnsavedWorkGuard::KeptIn(*this);
         break;
     }
     // Every box is emptied, the hidden wage too: the next salesperson is stored

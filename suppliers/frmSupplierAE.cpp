@@ -354,6 +354,7 @@ void frmSupplierAE::saveSupplier(bool closeEdited) {
         accept();
         return;
     }
+    ui::UnsavedWorkGuard::KeptIn(*this);
     clearBoxes();
     LoadMainDatbase(); // the next supplier has a book of its own
     txtEntry[1]->setFocus();

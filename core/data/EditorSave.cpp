@@ -3,6 +3,7 @@
 #include "core/data/ShowAndLogError.h"
 #include "core/model/EditorMessages.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QDialog>
 
@@ -40,6 +41,8 @@ bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList) {
         dialog.reject();
     else if (next == SaveNext::Close)
         dialog.accept();
+    else
+        ui::UnsavedWorkGuard::KeptIn(dialog); // the next new record starts from nothing typed
     return next == SaveNext::AddAnother;
 }
 

@@ -25,7 +25,8 @@ enum class SaveNext { StayOpen, CloseAfterConflict, Close, AddAnother };
 SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source);
 
 // Closes `dialog` as AfterSave decided: rejected after a conflict, accepted after a
-// saved record the user does not follow with another. `refreshList` is set after any
+// saved record the user does not follow with another; before another, what the dialog
+// holds counts as kept (UnsavedWorkGuard). `refreshList` is set after any
 // save or conflict. True when the editor is to take another new record.
 bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList);
 

@@ -120,6 +120,11 @@ void UnsavedWorkGuard::Kept() {
     m_before.reset();
 }
 
+void UnsavedWorkGuard::KeptIn(QDialog& dialog) {
+    if (auto* guard = dialog.findChild<UnsavedWorkGuard*>(QString(), Qt::FindDirectChildrenOnly))
+        guard->Kept();
+}
+
 bool UnsavedWorkGuard::changed() const {
     return m_changed ? m_changed() : HasTypedChanges();
 }

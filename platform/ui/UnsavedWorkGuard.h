@@ -19,6 +19,7 @@ namespace ui {
 // therefore never counted, and typing something and taking it out again is no change.
 // A dialog that knows better what it holds unsaved passes its own test instead.
 class UnsavedWorkGuard : public QObject {
+    Q_OBJECT
 public:
     // True when the dialog may close. It may also close the dialog itself (a save).
     using Ask = std::function<bool()>;
@@ -33,6 +34,9 @@ public:
     // What the dialog holds now is kept (saved while the dialog stays open): only what
     // the user types from here on counts.
     void Kept();
+    // The same for the guard of `dialog`, when it has one: an editor that saved a record
+    // and stays open for the next one.
+    static void KeptIn(QDialog& dialog);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

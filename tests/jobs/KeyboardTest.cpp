@@ -172,12 +172,7 @@ TEST_F(KeyboardTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
         {"new customer", customer(0, 0),
          [](QDialog& d) { return static_cast<frmCustomerAE&>(d).txtEntry[2]; }},
         {"customer", customer(1, 3), [](QDialog& d) { return static_cast<frmCustomerAE&>(d).txtEntry13; }},
-        {"new status",
-         [] {
-             auto e = std::make_unique<frmStatusAE>();
-             e->Form_Load();
-             return std::unique_ptr<QDialog>(std::move(e));
-         },
+        {"new status", test::Loaded<frmStatusAE>(),
          [](QDialog& d) { return static_cast<frmStatusAE&>(d).txtEntry[0]; }},
     };
     for (const test::TypedWorkWindow& w : windows)

@@ -366,12 +366,7 @@ TEST_F(ProductEditorTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
     const test::TypedWorkWindow windows[] = {
         {"new product", [] { return std::unique_ptr<QDialog>(editor(0)); },
          [](QDialog& d) { return static_cast<FrmProductsEA&>(d).txtEntry[1]; }},
-        {"new category",
-         [] {
-             auto e = std::make_unique<frmCategoriesAE>();
-             EXPECT_TRUE(e->Form_Load());
-             return std::unique_ptr<QDialog>(std::move(e));
-         },
+        {"new category", test::Loaded<frmCategoriesAE>(),
          [](QDialog& d) { return static_cast<frmCategoriesAE&>(d).txtEntry[0]; }},
     };
     for (const test::TypedWorkWindow& w : windows)

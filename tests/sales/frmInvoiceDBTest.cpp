@@ -555,23 +555,16 @@ TEST_F(InvoiceDBTest, TheJobEditorsPostToAnInvoiceOpensANewDocument) {
 // Esc and the close box of the sales editors. The sales document asks its own "&Cancel"
 // question; the others ask whether to lose what was typed.
 TEST_F(InvoiceDBTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
-    const auto loaded = []<class E>(E*) {
-        return [] {
-            auto e = std::make_unique<E>();
-            EXPECT_TRUE(e->Form_Load());
-            return std::unique_ptr<QDialog>(std::move(e));
-        };
-    };
     const test::TypedWorkWindow windows[] = {
         {"sales document", [] { return std::unique_ptr<QDialog>(editor()); },
          [](QDialog& d) { return static_cast<frmInvoiceDB&>(d).txtRemarks; },
          "This invoice as change do you wish to \r\ncontinue and cancel without saving your work",
          "Cancel withoout saving..."},
-        {"salesperson", loaded((frmSalesmanAE*)nullptr),
+        {"salesperson", test::Loaded<frmSalesmanAE>(),
          [](QDialog& d) { return static_cast<frmSalesmanAE&>(d).txtEntry[1]; }},
-        {"bank", loaded((frmSelectBankAdd*)nullptr),
+        {"bank", test::Loaded<frmSelectBankAdd>(),
          [](QDialog& d) { return static_cast<frmSelectBankAdd&>(d).txtEntry[0]; }},
-        {"customer payment", loaded((frmPaymentsDB*)nullptr),
+        {"customer payment", test::Loaded<frmPaymentsDB>(),
          [](QDialog& d) { return static_cast<frmPaymentsDB&>(d).TxtDescriptionInfo; }},
     };
     for (const test::TypedWorkWindow& w : windows)

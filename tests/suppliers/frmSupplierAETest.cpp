@@ -318,19 +318,12 @@ TEST_F(SupplierEditorTest, AMailProgramThatCannotStartIsReported) {
 
 // Esc and the close box of the supplier editors: what was typed is not lost without a question.
 TEST_F(SupplierEditorTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
-    const auto loaded = []<class E>(E*) {
-        return [] {
-            auto e = std::make_unique<E>();
-            EXPECT_TRUE(e->Form_Load());
-            return std::unique_ptr<QDialog>(std::move(e));
-        };
-    };
     const test::TypedWorkWindow windows[] = {
-        {"supplier", loaded((frmSupplierAE*)nullptr),
+        {"supplier", test::Loaded<frmSupplierAE>(),
          [](QDialog& d) { return static_cast<frmSupplierAE&>(d).txtEntry[1]; }},
-        {"book", loaded((frmSuppliersBookAE*)nullptr),
+        {"book", test::Loaded<frmSuppliersBookAE>(),
          [](QDialog& d) { return static_cast<frmSuppliersBookAE&>(d).txtDescription; }},
-        {"purchase order", loaded((frmStockOnOrderAE*)nullptr),
+        {"purchase order", test::Loaded<frmStockOnOrderAE>(),
          [](QDialog& d) { return static_cast<frmStockOnOrderAE&>(d).txtNotes; }},
         {"payment",
          [] {

@@ -29,6 +29,15 @@ struct TypedWorkWindow {
     QString title = QString(); // "" for the program's own title
 };
 
+// The maker of an editor its opener loads with Form_Load.
+template <class Editor> std::function<std::unique_ptr<QDialog>()> Loaded() {
+    return [] {
+        auto e = std::make_unique<Editor>();
+        EXPECT_TRUE(e->Form_Load());
+        return std::unique_ptr<QDialog>(std::move(e));
+    };
+}
+
 inline void ExpectAsksBeforeLosingTypedWork(const TypedWorkWindow& w, ScriptedPrompts& prompts) {
     struct Way {
         const char* name;

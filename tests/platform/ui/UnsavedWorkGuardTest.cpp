@@ -133,6 +133,16 @@ TEST_F(UnsavedWorkGuardTest, AWindowsOwnQuestionMayCloseItAndTheNextOpeningStart
     EXPECT_FALSE(editor.isVisible());
     EXPECT_EQ(editor.result(), QDialog::Rejected);
     EXPECT_EQ(asked, 2);
+
+    // Saved while it stays open for the next record, then emptied for it: nothing typed.
+    editor.show();
+    QApplication::processEvents();
+    QTest::keyClicks(editor.name, QStringLiteral("x"));
+    ui::UnsavedWorkGuard::KeptIn(editor);
+    editor.name->clear();
+    QTest::keyClick(&editor, Qt::Key_Escape);
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(asked, 2);
 }
 
 } // namespace
