@@ -8,7 +8,8 @@ class QFormLayout;
 class QGroupBox;
 
 // One step of the curtain wizard: it makes its frame's boxes (the window keeps them under
-// their names), connects them to their handlers and does its work when the user enters it.
+// their names, where the other steps and the record read them), connects them to its own
+// handlers and does its work when the user enters it.
 class CurtainStep {
 public:
     explicit CurtainStep(MainWizard& window) : w(window) {}
@@ -34,6 +35,12 @@ public:
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
     const char* Help() const override;
+
+    // Pickers: a pricing group fills the make-up prices and defaults, a fabric product the
+    // fabric boxes (ResetFabric clears the picker).
+    void ApplyPricingGroup();
+    void nsdProduct_Click();
+    void ResetFabric_Click();
 };
 
 // Step 1: the measurements in inches and the metric unit, and the fabric they need.
@@ -45,7 +52,7 @@ public:
     void Enter() override;
     const char* Help() const override;
 
-    // Handlers (the window's handlers of the same names run these).
+    // Handlers.
     void CalculateFabric();
     void RoundUpCheck();
     void CmdRoundUp_Click();
@@ -78,7 +85,7 @@ public:
     void Enter() override;
     const char* Help() const override;
 
-    // Handlers (the window's handlers of the same names run these).
+    // Handlers.
     void TapeCost();
     void Option1_Click();
     void Option2_Click();
@@ -95,7 +102,7 @@ public:
     void Enter() override;
     const char* Help() const override;
 
-    // Handlers (the window's handlers of the same names run these).
+    // Handlers.
     void Check11_Click();
     void Check12_Click();
     void LiningCost();
@@ -112,7 +119,7 @@ public:
     void Enter() override;
     const char* Help() const override;
 
-    // Handlers (the window's handlers of the same names run these).
+    // Handlers.
     void Combo11_Click();
     void Placement_Click(QCheckBox* placement);
     void Combo7_Click();
@@ -120,6 +127,8 @@ public:
     void Command10_Click();
     void Check2_Click();
     void Check10_Click();
+    // A trim product fills the trim boxes.
+    void NSDataCombo1_Click();
 
 private:
     costing::TrimBoxes trimBoxes() const;
@@ -135,7 +144,7 @@ public:
     void Enter() override;
     const char* Help() const override;
 
-    // Handlers (the window's handlers of the same names run these).
+    // Handlers.
     void CurtainLabour();
     void LabourCosting();
 };
@@ -148,9 +157,16 @@ public:
     void Connect() override;
     const char* Help() const override;
 
-    // Handlers (the window's handlers of the same names run these).
+    // Handlers.
     void BuildCostingSummary();
     void ApplyVatRate();
     void TxtVatRate_LostFocus();
     void CopySummaryToClipboard();
+    // The costing sheet for the print window, with the totals or without them.
+    QString CostingSheet(bool withPrices) const;
+    void PrintCostingWithPrices();
+    void PrintCostingWithoutPrices();
+
+private:
+    void printCosting(bool withPrices);
 };

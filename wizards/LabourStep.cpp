@@ -32,18 +32,18 @@ void LabourStep::Build(QGroupBox* frame, QFormLayout* form) {
 }
 
 void LabourStep::Connect() {
-    QObject::connect(w.Text34, &QLineEdit::textChanged, &w, &MainWizard::CurtainLabour);
-    onChoose(w.Combo3, &w, [this] { w.CurtainLabour(); });
-    QObject::connect(w.Combo3->lineEdit(), &QLineEdit::editingFinished, &w, &MainWizard::CurtainLabour);
+    QObject::connect(w.Text34, &QLineEdit::textChanged, &w, [this] { CurtainLabour(); });
+    onChoose(w.Combo3, &w, [this] { CurtainLabour(); });
+    QObject::connect(w.Combo3->lineEdit(), &QLineEdit::editingFinished, &w, [this] { CurtainLabour(); });
     for (QLineEdit* b : {w.Text31, w.Text35})
-        QObject::connect(b, &QLineEdit::textChanged, &w, &MainWizard::LabourCosting);
+        QObject::connect(b, &QLineEdit::textChanged, &w, [this] { LabourCosting(); });
 }
 
 void LabourStep::Enter() {
     if (!w.m_keepStored && costing::BoxNumber(w.Text29->text()) > 0)
-        w.Command9_Click();
+        w.m_trimStep.Command9_Click();
     if (!w.m_keepStored && w.Check13->isChecked())
-        w.Command10_Click();
+        w.m_trimStep.Command10_Click();
     w.Text34->setText(w.Text7->text());
     w.CmdGetInfo->setEnabled(true);
     w.CmdPrint->setEnabled(false);

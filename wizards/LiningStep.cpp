@@ -37,17 +37,17 @@ void LiningStep::Build(QGroupBox* frame, QFormLayout* form) {
 }
 
 void LiningStep::Connect() {
-    QObject::connect(w.Check11, &QCheckBox::clicked, &w, &MainWizard::Check11_Click);
-    QObject::connect(w.Check12, &QCheckBox::clicked, &w, &MainWizard::Check12_Click);
-    QObject::connect(w.Check3, &QCheckBox::clicked, &w, &MainWizard::CalculateLining);
-    QObject::connect(w.Text22, &QLineEdit::textChanged, &w, &MainWizard::LiningCost);
-    QObject::connect(w.Text42, &QLineEdit::textChanged, &w, &MainWizard::InterliningCost);
-    onChoose(w.Combo4, &w, [this] { w.LiningCost(); });
-    onChoose(w.Combo12, &w, [this] { w.InterliningCost(); });
+    QObject::connect(w.Check11, &QCheckBox::clicked, &w, [this] { Check11_Click(); });
+    QObject::connect(w.Check12, &QCheckBox::clicked, &w, [this] { Check12_Click(); });
+    QObject::connect(w.Check3, &QCheckBox::clicked, &w, [this] { CalculateLining(); });
+    QObject::connect(w.Text22, &QLineEdit::textChanged, &w, [this] { LiningCost(); });
+    QObject::connect(w.Text42, &QLineEdit::textChanged, &w, [this] { InterliningCost(); });
+    onChoose(w.Combo4, &w, [this] { LiningCost(); });
+    onChoose(w.Combo12, &w, [this] { InterliningCost(); });
 }
 
 void LiningStep::Enter() {
-    w.CalculateLining();
+    CalculateLining();
 }
 
 const char* LiningStep::Help() const {

@@ -8,9 +8,7 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormFactory.h"
 #include "platform/ui/IMdiHost.h"
-#include "platform/ui/ListFilePrompts.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
@@ -18,21 +16,15 @@
 #include "wizards/FrmGoblet.h"
 #include "wizards/WizardControls.h"
 #include "wizards/WizardItemNumber.h"
-#include "wizards/model/CurtainFile.h"
 #include "wizards/model/CurtainRecord.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFormLayout>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -102,28 +94,6 @@ void fillNumbers(QComboBox* list, double from, double to, double step, const QSt
     list->clear();
     for (int i = 0; from + i * step <= to + 1e-9; ++i)
         list->addItem(rt::Format(from + i * step, format));
-}
-
-// A box's text as the curtain record holds it, and the box set from it.
-QString recordText(const QWidget* box) {
-    if (const auto* c = qobject_cast<const QCheckBox*>(box))
-        return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (const auto* o = qobject_cast<const QRadioButton*>(box))
-        return o->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    if (const auto* l = qobject_cast<const QComboBox*>(box))
-        return l->currentText();
-    return static_cast<const QLineEdit*>(box)->text();
-}
-
-void setRecordText(QWidget* box, const QString& text) {
-    if (auto* c = qobject_cast<QCheckBox*>(box))
-        c->setChecked(int(rt::Val(text)) != 0);
-    else if (auto* o = qobject_cast<QRadioButton*>(box))
-        setOption(o, text == QLatin1String("True"));
-    else if (auto* l = qobject_cast<QComboBox*>(box))
-        l->setEditText(text);
-    else
-        static_cast<QLineEdit*>(box)->setText(text);
 }
 
 } // namespace
@@ -232,51 +202,6 @@ void MainWizard::buildControls() {
     buildOptionsPage();
 }
 
-void MainWizard::buildOptionsPage() {
-    QWidget* f = options1;
-    auto* title = named<QLabel>(f, QStringLiteral("lblListOptions"), QStringLiteral("List Options"));
-    Option10 = named<QRadioButton>(f, QStringLiteral("Option10"),
-                                   QStringLiteral("Curtains Style dropdown List on Curtains "));
-    Option9 =
-        named<QRadioButton>(f, QStringLiteral("Option9"), QStringLiteral("Tie Backs Size List on Curtains"));
-    Option8 =
-        named<QRadioButton>(f, QStringLiteral("Option8"), QStringLiteral("Tie Back StyleList on Curtains "));
-    Option7 = named<QRadioButton>(f, QStringLiteral("Option7"), QStringLiteral("Trimmings List on Curtains"));
-    Option5 = named<QRadioButton>(f, QStringLiteral("Option5"),
-                                  QStringLiteral("Edit Check list on Main Dialog Box"));
-    Option6 = named<QRadioButton>(f, QStringLiteral("Option6"),
-                                  QStringLiteral("Edit Sales Persons List (Main Dialog Box)"));
-    lstData = new QListWidget(f);
-    lstData->setObjectName(QStringLiteral("lstData"));
-    txtLog = box(f, QStringLiteral("txtLog"));
-    txtLog->setReadOnly(true);
-    CMDLOAD = named<QPushButton>(f, QStringLiteral("CMDLOAD"), QStringLiteral("&Load"));
-    CMDADD = named<QPushButton>(f, QStringLiteral("CMDADD"), QStringLiteral("&Add Entry"));
-    CMDDELETE = named<QPushButton>(f, QStringLiteral("CMDDELETE"), QStringLiteral("&Delete Entry"));
-    CMDSAVE = named<QPushButton>(f, QStringLiteral("CMDSAVE"), QStringLiteral("&Save"));
-    CMDNEW = named<QPushButton>(f, QStringLiteral("CMDNEW"), QStringLiteral("&New"));
-    CMDNEW->setVisible(false);
-    for (QPushButton* b : {CMDADD, CMDDELETE, CMDSAVE})
-        b->setEnabled(false);
-    auto* page = new QGridLayout(f);
-    page->addWidget(title, 0, 0, 1, 2);
-    int row = 1;
-    for (QRadioButton* o : {Option10, Option9, Option8, Option7, Option5, Option6})
-        page->addWidget(o, row++, 0);
-    page->addWidget(new QLabel(QStringLiteral("Select the list to change then click the Load button"), f),
-                    row, 0, Qt::AlignTop);
-    page->setRowStretch(row++, 1);
-    page->addWidget(lstData, 1, 1, row - 1, 1);
-    auto* location = new QHBoxLayout;
-    location->addWidget(new QLabel(QStringLiteral("List Location: "), f));
-    location->addWidget(txtLog, 1);
-    page->addLayout(location, row++, 0, 1, 2);
-    auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {CMDLOAD, CMDADD, CMDDELETE, CMDSAVE, CMDNEW})
-        buttons->addWidget(b);
-    page->addLayout(buttons, row, 0, 1, 2);
-}
-
 void MainWizard::connectHandlers() {
     connect(NextStep, &QPushButton::clicked, this, &MainWizard::NextStep_Click);
     connect(PreviousStep, &QPushButton::clicked, this, &MainWizard::PreviousStep_Click);
@@ -360,7 +285,7 @@ void MainWizard::LoadWizardDefaults() {
     Combo11->setEditText(QStringLiteral("Border"));
     fillNumbers(cboVAT, 0, 50, 0.5, QStringLiteral("0.0"));
     cboVAT->setEditText(QStringLiteral("17.5"));
-    Option1_Click();
+    m_tapeStep.Option1_Click();
     enableBoxes({Text22, Combo4, Text23, Text42, Combo12, Text43}, false);
 
     const std::optional<QStringList> options = curtain_options::Load();
@@ -448,9 +373,9 @@ void MainWizard::PrepareWizardMode() {
     options1->setVisible(false);
     m_listChanged = false;
     SetUpPickers();
-    PriceExVat();
-    Check10_Click();
-    Check1_Click();
+    m_measureStep.PriceExVat();
+    m_trimStep.Check10_Click();
+    m_measureStep.Check1_Click();
     if (HPtxtFields[1]->text().isEmpty())
         NewItemNumber();
     ShowStep();
@@ -542,7 +467,7 @@ bool MainWizard::eventFilter(QObject* watched, QEvent* event) {
         QTimer::singleShot(0, TxtBorderCutSize, [b = TxtBorderCutSize] { b->selectAll(); });
     // Runs before the box takes the key.
     if (watched == Text2 && event->type() == QEvent::KeyPress)
-        Text2_KeyPress();
+        m_measureStep.Text2_KeyPress();
     return QDialog::eventFilter(watched, event);
 }
 
@@ -634,321 +559,6 @@ bool MainWizard::CheckInputs(int step) {
     return true;
 }
 
-// --- Step handlers: each step does its own work -----------------------------------------------
-
-void MainWizard::CalculateFabric() {
-    m_measureStep.CalculateFabric();
-}
-
-void MainWizard::RoundUpCheck() {
-    m_measureStep.RoundUpCheck();
-}
-
-void MainWizard::CmdRoundUp_Click() {
-    m_measureStep.CmdRoundUp_Click();
-}
-
-void MainWizard::AutoMeasure_Click(costing::AutoMeasure measure) {
-    m_measureStep.AutoMeasure_Click(measure);
-}
-
-void MainWizard::Option11_Click(int index) {
-    m_measureStep.Option11_Click(index);
-}
-
-void MainWizard::Command12_Click() {
-    m_measureStep.Command12_Click();
-}
-
-void MainWizard::Check1_Click() {
-    m_measureStep.Check1_Click();
-}
-
-void MainWizard::InchBox_LostFocus(costing::Measure measure) {
-    m_measureStep.InchBox_LostFocus(measure);
-}
-
-void MainWizard::Text2_KeyPress() {
-    m_measureStep.Text2_KeyPress();
-}
-
-void MainWizard::MetricBox_LostFocus(costing::Measure measure) {
-    m_measureStep.MetricBox_LostFocus(measure);
-}
-
-void MainWizard::Fullness_LostFocus(bool metricBox) {
-    m_measureStep.Fullness_LostFocus(metricBox);
-}
-
-void MainWizard::Text10_Change() {
-    m_measureStep.Text10_Change();
-}
-
-void MainWizard::Fullness_Change(bool metricBox) {
-    m_measureStep.Fullness_Change(metricBox);
-}
-
-void MainWizard::Text9_Change() {
-    m_measureStep.Text9_Change();
-}
-
-void MainWizard::FabricCost() {
-    m_measureStep.FabricCost();
-}
-
-void MainWizard::PriceExVat() {
-    m_measureStep.PriceExVat();
-}
-
-void MainWizard::TapeCost() {
-    m_tapeStep.TapeCost();
-}
-
-void MainWizard::Option1_Click() {
-    m_tapeStep.Option1_Click();
-}
-
-void MainWizard::Option2_Click() {
-    m_tapeStep.Option2_Click();
-}
-
-void MainWizard::TieBacks_Change() {
-    m_tapeStep.TieBacks_Change();
-}
-
-void MainWizard::TieBacks_LostFocus() {
-    m_tapeStep.TieBacks_LostFocus();
-}
-
-void MainWizard::Check11_Click() {
-    m_liningStep.Check11_Click();
-}
-
-void MainWizard::Check12_Click() {
-    m_liningStep.Check12_Click();
-}
-
-void MainWizard::LiningCost() {
-    m_liningStep.LiningCost();
-}
-
-void MainWizard::InterliningCost() {
-    m_liningStep.InterliningCost();
-}
-
-void MainWizard::CalculateLining() {
-    m_liningStep.CalculateLining();
-}
-
-void MainWizard::Combo11_Click() {
-    m_trimStep.Combo11_Click();
-}
-
-void MainWizard::Placement_Click(QCheckBox* placement) {
-    m_trimStep.Placement_Click(placement);
-}
-
-void MainWizard::Combo7_Click() {
-    m_trimStep.Combo7_Click();
-}
-
-void MainWizard::Command9_Click() {
-    m_trimStep.Command9_Click();
-}
-
-void MainWizard::Command10_Click() {
-    m_trimStep.Command10_Click();
-}
-
-void MainWizard::Check2_Click() {
-    m_trimStep.Check2_Click();
-}
-
-void MainWizard::Check10_Click() {
-    m_trimStep.Check10_Click();
-}
-
-void MainWizard::CurtainLabour() {
-    m_labourStep.CurtainLabour();
-}
-
-void MainWizard::LabourCosting() {
-    m_labourStep.LabourCosting();
-}
-
-// --- Record ---------------------------------------------------------------------------------------
-
-// Each record field and the box it is read from and set back into.
-std::vector<std::pair<CurtainRecord::Field, QWidget*>> MainWizard::recordBoxes() const {
-    using R = CurtainRecord;
-    return {{&R::room, TxtRoom},
-            {&R::style, CboCurtainStyle},
-            {&R::description, TxtDescription},
-            {&R::track, Text1},
-            {&R::drop, Text4},
-            {&R::fabricWidth, Text2},
-            {&R::fullness, Text3},
-            {&R::repeat, Text5},
-            {&R::patternsPerDrop, Text6},
-            {&R::widths, Text7},
-            {&R::totalInches, Text8},
-            {&R::hem, Text9},
-            {&R::trackMetric, Text11},
-            {&R::fabricWidthMetric, Text12},
-            {&R::dropMetric, Text13},
-            {&R::repeatMetric, Text14},
-            {&R::fabricName, Text16},
-            {&R::hemMetric, Text19},
-            {&R::fullnessMetric, Text20},
-            {&R::cutDrop, Text40},
-            {&R::cutDropMetric, Text41},
-            {&R::inchesInput, Check1},
-            {&R::liningByMetres, Check3},
-            {&R::allSides, Check5},
-            {&R::top, Check6},
-            {&R::bottom, Check7},
-            {&R::twoSides, Check8},
-            {&R::fourSides, Check9},
-            {&R::lining, Check11},
-            {&R::interlining, Check12},
-            {&R::fabricPrice, Combo1},
-            {&R::tapePrice, Combo2},
-            {&R::labourPrice, Combo3},
-            {&R::trimPrice, Combo7},
-            {&R::tieBackStyle, Combo9},
-            {&R::trimKind, Combo11},
-            {&R::noTieBacks, Option1},
-            {&R::tieBacks, Option2},
-            {&R::tieBackSize, CboTieBacks},
-            {&R::tieBackCount, TxtNoOfTieBacks},
-            {&R::tieBackPrice, TxtTieBacksUnitPrice},
-            {&R::trimDescription, CboTrims},
-            {&R::trimName, FText46},
-            {&R::metres, Text10},
-            {&R::autoTrack, TxtAutoTrack},
-            {&R::timesTwoAndHalf, Option3},
-            {&R::timesThree, Option4},
-            {&R::cancelAutoMeasure, OptionCancel},
-            {&R::borderCutSize, TxtBorderCutSize},
-            {&R::trimCostMetres, Text28},
-            {&R::trimInches, TxtAmountInches},
-            {&R::trimMetres, TxtAmountMetres},
-            {&R::trimCost, Text29},
-            {&R::tieBackLabour, Text31},
-            {&R::labourDescription, Text32},
-            {&R::extraLabour, Text35},
-            {&R::centimetres, Option11[0]},
-            {&R::millimetres, Option11[1]},
-            {&R::autoRoundUp, Check13},
-            {&R::liningPrice, Combo4},
-            {&R::interliningPrice, Combo12},
-            {&R::vatRate, TxtVatRate}};
-}
-
-CurtainRecord MainWizard::CurtainRecordOfBoxes() const {
-    CurtainRecord r;
-    for (const auto& [field, box] : recordBoxes())
-        r.*field = recordText(box);
-    return r;
-}
-
-QString MainWizard::Record() const {
-    return CurtainRecordOfBoxes().Write();
-}
-
-void MainWizard::CompileTxtInfo() {
-    if (State == 1)
-        NewItemNumber();
-    Txtinfo->setText(Record());
-}
-
-void MainWizard::LoadWizardRecord() {
-    const int row = int(rt::Val(TxtRow->text()));
-    if (m_sink && row >= 1 && row <= m_sink->ItemCount())
-        HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
-    m_loadingRecord = true;
-    applyRecord(CurtainRecord::Read(Txtinfo->text()));
-    m_loadingRecord = false;
-    m_keepStored = true;
-}
-
-// Sets the boxes in the record's read order; each box's own behaviour runs as it would when
-// the user set it, so later fields are worked out with the earlier ones in place.
-void MainWizard::applyRecord(const CurtainRecord& r) {
-    using R = CurtainRecord;
-    const auto bound = recordBoxes();
-    const auto boxOf = [&bound](R::Field field) {
-        return std::find_if(bound.begin(), bound.end(), [field](const auto& b) { return b.first == field; })
-            ->second;
-    };
-    // A record that selects neither unit leaves the options as they were.
-    m_unit = Option11[1]->isChecked() ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
-    for (R::Field field : R::ReadOrder()) {
-        const QString& value = r.*field;
-        if (field == &R::room) {
-            TxtRoom->setText(value.isEmpty() ? QStringLiteral("Room No") : value);
-        } else if (field == &R::centimetres) {
-            if (value == QLatin1String("True") || value.isEmpty())
-                m_unit = costing::MetricUnit::Centimetres;
-        } else if (field == &R::millimetres) {
-            if (value == QLatin1String("True"))
-                m_unit = costing::MetricUnit::Millimetres;
-            // The unit as stored: the metric boxes already hold their values in it.
-            setOption(Option11[0], m_unit == costing::MetricUnit::Centimetres);
-            setOption(Option11[1], m_unit == costing::MetricUnit::Millimetres);
-            for (QLabel* l : {Label60, Label62})
-                l->setText(costing::UnitCaption(m_unit));
-        } else if (field == &R::autoRoundUp) {
-            if (value == QLatin1String("1"))
-                Check13->setChecked(true);
-        } else {
-            setRecordText(boxOf(field), value);
-        }
-        if (field == &R::trimKind && value == QLatin1String("Trimming")) {
-            Frame10->setVisible(true);
-            Frame8->setVisible(false);
-        }
-        // The stored option sets the mode the next calculation uses; the stored figures stand.
-        const std::pair<R::Field, const char*> modes[] = {
-            {&R::timesTwoAndHalf, "2.5"}, {&R::timesThree, "3"}, {&R::cancelAutoMeasure, "1"}};
-        for (const auto& [option, mode] : modes)
-            if (field == option && value == QLatin1String("True"))
-                TxtMTrack->setText(QString::fromLatin1(mode));
-    }
-    // What the ticks and options set from the record open up, as their clicks would.
-    if (Option2->isChecked())
-        Option2_Click();
-    else
-        Option1_Click();
-    Check11_Click();
-    Check12_Click();
-    if (Check5->isChecked())
-        Placement_Click(Check5);
-    Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
-                         Check8->isChecked() || Check9->isChecked());
-    Check3->setText(Check3->isChecked() ? QStringLiteral("Metres") : QStringLiteral("Widths"));
-    Check1_Click();
-    ApplyVatRate();
-}
-
-// --- Summary handlers: the summary step does the work ------------------------------------------
-
-void MainWizard::BuildCostingSummary() {
-    m_summaryStep.BuildCostingSummary();
-}
-
-void MainWizard::ApplyVatRate() {
-    m_summaryStep.ApplyVatRate();
-}
-
-void MainWizard::TxtVatRate_LostFocus() {
-    m_summaryStep.TxtVatRate_LostFocus();
-}
-
-void MainWizard::CopySummaryToClipboard() {
-    m_summaryStep.CopySummaryToClipboard();
-}
-
 // --- Hand-over -------------------------------------------------------------------------------------
 
 bool MainWizard::NewItemNumber() {
@@ -1024,319 +634,14 @@ void MainWizard::SelectTrackTimesTwoAndHalf(const QString& caption) {
     Option3->setText(caption);
     if (!Option3->isChecked()) {
         setOption(Option3, true);
-        AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf);
+        m_measureStep.AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf);
     }
 }
 
 // --- Pickers ---------------------------------------------------------------------------------------
 
-namespace {
-
-// A product's name as the wizard writes it: the name, and its code after " - " when it has one.
-QString productName(const ui::NSDataCombo& picker) {
-    const QString code = picker.Column(2);
-    return code.isEmpty() ? picker.Column(1) : picker.Column(1) + QStringLiteral(" - ") + code;
-}
-
-} // namespace
-
 void MainWizard::SetUpPickers() {
     nsdCustomer->SetUp(CN, pick::PricingGroups());
     NSDataCombo1->SetUp(CN, pick::TrimProducts());
     nsdProduct->SetUp(CN, pick::FabricProducts());
-}
-
-void MainWizard::ApplyPricingGroup() {
-    if (nsdCustomer->Hold())
-        return;
-    const ui::NSDataCombo& g = *nsdCustomer;
-    CboCurtainStyle->setEditText(g.Text());
-    Combo3->setEditText(g.Column(3));
-    Combo4->setEditText(g.Column(4));
-    Combo12->setEditText(g.Column(5));
-    Combo2->setEditText(g.Column(6));
-    // The fullness goes into both boxes, as the preferences put it.
-    Text3->setText(g.Column(7));
-    Text20->setText(g.Column(7));
-    Text9->setText(g.Column(8));
-    if (g.Column(9) == QLatin1String("ON"))
-        Check13->setChecked(true);
-    else if (g.Column(9) == QLatin1String("OFF"))
-        Check13->setChecked(false);
-}
-
-void MainWizard::nsdProduct_Click() {
-    for (QLabel* remark : {Label30, Label31, Label11})
-        remark->clear();
-    // A choice the picker holds back fills nothing; pricing it again would take the VAT
-    // off the current price a second time.
-    const bool picked = !nsdProduct->Hold();
-    if (picked) {
-        const ui::NSDataCombo& p = *nsdProduct;
-        Combo1->setEditText(p.Column(4));
-        Text16->setText(productName(p));
-        Text12->setText(p.Column(5).isEmpty() ? QStringLiteral("0") : p.Column(5));
-        Text14->setText(p.Column(6).isEmpty() ? QStringLiteral("0") : p.Column(6));
-        // Product sizes are in centimetres, whatever unit the metric boxes show.
-        const auto inches = [](const QString& cm, costing::Measure m) {
-            return costing::MetricToInch(cm, costing::MetricUnit::Centimetres, m)
-                .value_or(QStringLiteral("0.0"));
-        };
-        Text2->setText(inches(Text12->text(), costing::Measure::FabricWidth));
-        Text5->setText(inches(Text14->text(), costing::Measure::Repeat));
-        Label11->setText(p.Column(7));
-        Label30->setText(QStringLiteral("Fabric width of ") + Text12->text() + QStringLiteral("cm (") +
-                         Text2->text() + QStringLiteral("ins) has been entered in automatically."));
-        Label31->setText(QStringLiteral("P-Repeat of ") + Text14->text() + QStringLiteral("cm (") +
-                         Text5->text() + QStringLiteral("ins) has been entered in automatically."));
-    }
-    CalculateFabric();
-    if (picked)
-        PriceExVat();
-}
-
-void MainWizard::ResetFabric_Click() {
-    nsdProduct->Clear();
-    nsdProduct->SetHold(false);
-}
-
-void MainWizard::NSDataCombo1_Click() {
-    if (NSDataCombo1->Hold())
-        return;
-    const ui::NSDataCombo& p = *NSDataCombo1;
-    Combo7->setEditText(p.Column(4));
-    FText46->setText(productName(p));
-}
-
-// --- Costing sheet ---------------------------------------------------------------------------------
-
-QString MainWizard::CostingSheet(bool withPrices) const {
-    costingsheet::Inputs in;
-    in.withPrices = withPrices;
-    in.withJob = Text26->text() != QLatin1String("1");
-    in.job = m_job;
-    in.date = QLocale::system().toString(m_today(), QLocale::ShortFormat);
-    in.itemNumber = HPtxtFields[1]->text();
-    in.room = TxtRoom->text();
-    in.description = TxtDescription->text();
-    in.summary = crlf((withPrices ? Text24 : Text25)->toPlainText());
-    in.subTotal = GrandTotal->text();
-    in.vatTotal = TotalCostingVat->text();
-    in.total = TxtTotal->text();
-    return costingsheet::Compose(in);
-}
-
-void MainWizard::printCosting(bool withPrices) {
-    const QString sheet = CostingSheet(withPrices);
-    if (ui::IMdiHost* host = ui::MdiHost())
-        host->ShowModalForm(QStringLiteral("FrmPrintDB"), [&sheet](QWidget& print) {
-            ui::SetFormValue(print, "TxtTab", QStringLiteral("curtainwizard"));
-            ui::SetFormValue(print, "RichTextBox1", sheet);
-        });
-}
-
-void MainWizard::PrintCostingWithPrices() {
-    printCosting(true);
-}
-
-void MainWizard::PrintCostingWithoutPrices() {
-    printCosting(false);
-}
-
-// --- Pick lists --------------------------------------------------------------------------------------
-
-namespace {
-
-struct ListOption {
-    QRadioButton* MainWizard::*option;
-    const char* file;
-};
-const ListOption kListOptions[] = {
-    {&MainWizard::Option10, "Curtainlist.Dat"},      {&MainWizard::Option9, "TieBackslist.Dat"},
-    {&MainWizard::Option8, "TieBacksStylelist.Dat"}, {&MainWizard::Option7, "Trimmingslist.Dat"},
-    {&MainWizard::Option5, "Checklist.Dat"},         {&MainWizard::Option6, "SalesPersonslist.Dat"}};
-
-} // namespace
-
-void MainWizard::CmdOptions_Click() {
-    wizard1->setVisible(false);
-    options1->setVisible(true);
-}
-
-void MainWizard::ListOption_Click(QRadioButton* option) {
-    if (option == Option5)
-        MsgBox(QStringLiteral("The Check List system only reads the first 12 items in the list"),
-               vb::vbInformation, QStringLiteral("Veltora List Admin"));
-    CMDLOAD_Click();
-}
-
-void MainWizard::CMDLOAD_Click() {
-    if (m_listChanged) {
-        MsgBox(QStringLiteral("This list box has change please save before loading the next list."),
-               vb::vbExclamation, QStringLiteral("Veltora Listed"));
-        return;
-    }
-    for (const ListOption& o : kListOptions)
-        if ((this->*o.option)->isChecked())
-            txtLog->setText(rt::ResolvePath(QString::fromLatin1(o.file)));
-    lstData->clear();
-    if (!txtLog->text().isEmpty())
-        LoadListFile(txtLog->text(), lstData);
-    for (QPushButton* b : {CMDADD, CMDDELETE, CMDLOAD, CMDSAVE})
-        b->setEnabled(true);
-}
-
-void MainWizard::CMDADD_Click() {
-    const QString entry = InputBox(QStringLiteral("List Entry:"), QStringLiteral("User Input"));
-    if (entry.isEmpty())
-        return;
-    lstData->addItem(entry);
-    m_listChanged = true;
-}
-
-void MainWizard::CMDDELETE_Click() {
-    const int row = lstData->currentRow();
-    if (row < 0 || !lstData->currentItem() || !lstData->currentItem()->isSelected())
-        return;
-    delete lstData->takeItem(row);
-    m_listChanged = true;
-}
-
-void MainWizard::CMDSAVE_Click() {
-    if (txtLog->text().isEmpty())
-        return;
-    QStringList entries;
-    for (int i = 0; i < lstData->count(); ++i)
-        entries << lstData->item(i)->text();
-    // A failed write keeps the changes marked, so loading another list still warns.
-    if (SaveListFile(txtLog->text(), entries))
-        m_listChanged = false;
-}
-
-void MainWizard::CMDNEW_Click() {
-    for (QPushButton* b : {CMDADD, CMDDELETE, CMDLOAD, CMDSAVE})
-        b->setEnabled(true);
-    lstData->clear();
-}
-
-// --- Curtain files -------------------------------------------------------------------------------------
-
-namespace {
-
-const QString kVexFilter = QStringLiteral("Veltora Files (*.vex)");
-
-} // namespace
-
-// The text boxes of lines 1 to 12.
-std::array<QLineEdit*, 12> MainWizard::fileTextBoxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text40, Text41};
-}
-
-QStringList MainWizard::CurtainFileValues() const {
-    QStringList v;
-    for (const QLineEdit* b : fileTextBoxes())
-        v << b->text();
-    v << recordText(Option4) << recordText(Option5) << recordText(OptionCancel) << TxtAutoTrack->text()
-      << Text16->text() << Combo1->currentText() << Combo2->currentText() << recordText(Option1)
-      << recordText(Option2) << CboTieBacks->currentText() << TxtNoOfTieBacks->text()
-      << TxtTieBacksUnitPrice->text() << Combo9->currentText() << recordText(Check11) << recordText(Check12)
-      << Combo4->currentText() << Combo12->currentText() << Combo11->currentText() << CboTrims->currentText();
-    for (const QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        v << recordText(c);
-    v << FText46->text() << TxtBorderCutSize->text() << Combo3->currentText() << Combo3->currentText();
-    return v;
-}
-
-void MainWizard::ApplyCurtainFile(const QStringList& v) {
-    auto on = [&v](int line) { return v.value(line - 1) == QLatin1String("True"); };
-    auto ticked = [&v](int line) { return v.value(line - 1).toInt() != 0; };
-    const std::array<QLineEdit*, 12> texts = fileTextBoxes();
-    for (size_t i = 0; i < texts.size(); ++i)
-        texts[i]->setText(v.value(int(i)));
-    setOption(Option4, on(13));
-    if (on(13))
-        AutoMeasure_Click(costing::AutoMeasure::TimesThree);
-    setOption(Option5, on(14));
-    if (on(14))
-        ListOption_Click(Option5);
-    setOption(OptionCancel, on(15));
-    if (on(15))
-        AutoMeasure_Click(costing::AutoMeasure::Cancel);
-    TxtAutoTrack->setText(v.value(15));
-    Text16->setText(v.value(16));
-    Combo1->setEditText(v.value(17));
-    Combo2->setEditText(v.value(18));
-    setOption(Option1, on(20));
-    setOption(Option2, on(21));
-    CboTieBacks->setEditText(v.value(21));
-    TxtNoOfTieBacks->setText(v.value(22));
-    TxtTieBacksUnitPrice->setText(v.value(23));
-    Combo9->setEditText(v.value(24));
-    Check11->setChecked(ticked(26));
-    Check12->setChecked(ticked(27));
-    Combo4->setEditText(v.value(27));
-    Combo12->setEditText(v.value(28));
-    CalculateLining();
-    Combo11->setEditText(v.value(29));
-    CboTrims->setEditText(v.value(30));
-    QCheckBox* const placements[] = {Check5, Check6, Check7, Check8, Check9};
-    for (int i = 0; i < 5; ++i)
-        placements[i]->setChecked(ticked(32 + i));
-    Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
-                         Check8->isChecked() || Check9->isChecked());
-    FText46->setText(v.value(36));
-    TxtBorderCutSize->setText(v.value(37));
-    Combo3->setEditText(v.value(38));
-    Combo3->setEditText(v.value(39));
-}
-
-void MainWizard::OpenCurtainFile() {
-    Cmdwizard_Click();
-    const QString folder = m_curtainFile.isEmpty() ? rt::AppPath() : QFileInfo(m_curtainFile).absolutePath();
-    const QString path = GetOpenFileName(QStringLiteral("Open Link..."), folder, kVexFilter);
-    if (path.isEmpty())
-        return;
-    QStringList values;
-    rt::ErrorInfo error;
-    // Every line is checked before any box changes: a bad file leaves the wizard as it was.
-    if (!curtainfile::Read(path, values, &error)) {
-        MsgBox(QStringLiteral("Error:  ") + error.description);
-        return;
-    }
-    m_curtainFile = path;
-    ApplyCurtainFile(values);
-}
-
-bool MainWizard::writeCurtainFile(const QString& chosen, bool beepOnError) {
-    QString path = chosen;
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".vex");
-    if (Text1->text().isEmpty())
-        Text1->setText(QStringLiteral("0"));
-    rt::ErrorInfo error;
-    if (!curtainfile::Write(path, CurtainFileValues(), &error)) {
-        if (beepOnError)
-            QApplication::beep();
-        MsgBox(QStringLiteral("Error:  ") + error.description);
-        return false;
-    }
-    m_curtainFile = path;
-    return true;
-}
-
-void MainWizard::SaveCurtainFile() {
-    Cmdwizard_Click();
-    QString path = m_curtainFile;
-    if (path.isEmpty())
-        path = GetSaveFileName(QStringLiteral("Save..."), rt::AppPath(), kVexFilter);
-    if (!path.isEmpty())
-        writeCurtainFile(path, false);
-}
-
-void MainWizard::SaveCurtainFileAs() {
-    Cmdwizard_Click();
-    const QString path = GetSaveFileName(QStringLiteral("Save As..."),
-                                         m_curtainFile.isEmpty() ? rt::AppPath() : m_curtainFile, kVexFilter);
-    if (!path.isEmpty())
-        writeCurtainFile(path, true);
 }

@@ -38,7 +38,7 @@ class NSDataCombo;
 // costing:: and curtainsummary::; the record is curtainrecord::; the hand-over goes through
 // the job's IJobItemSink, so the wizard never knows the job editor's class. Each step is a
 // class of its own (CurtainSteps.h) that makes its boxes, handles them and does its entry work;
-// the window keeps the boxes under their names and its handlers run the step's.
+// the window keeps the boxes under their names and runs the wizard-wide flow.
 class MainWizard : public QDialog, public IJobItemWizard, public ICurtainPleats, public ICurtainPreferences {
     Q_OBJECT
     // Each step makes its boxes into the members below and reads the window's state.
@@ -175,21 +175,9 @@ public:
     void SaveWizardItem();
     void UpdateWizardItem();
     void CompileTxtInfo();
-    void BuildCostingSummary();
-    void ApplyVatRate();
-    void TxtVatRate_LostFocus();
-    void CopySummaryToClipboard();
 
-    // Pickers and printing.
+    // Pickers (each step handles its own).
     void SetUpPickers();
-    void ApplyPricingGroup();
-    void nsdProduct_Click();
-    void ResetFabric_Click();
-    void NSDataCombo1_Click();
-    // The costing sheet for the print window, with the totals or without them.
-    QString CostingSheet(bool withPrices) const;
-    void PrintCostingWithPrices();
-    void PrintCostingWithoutPrices();
 
     // The pick-list page.
     void CmdOptions_Click();
@@ -210,45 +198,18 @@ public:
     void SaveCurtainFileAs();
     QString CurtainFilePath() const { return m_curtainFile; }
 
-    // Box handlers.
-    void CalculateFabric();
-    void RoundUpCheck();
-    void CmdRoundUp_Click();
-    void AutoMeasure_Click(costing::AutoMeasure measure);
-    void Option11_Click(int index);
-    void Command12_Click();
-    void Check1_Click();
-    void InchBox_LostFocus(costing::Measure measure);
-    void Text2_KeyPress();
-    void MetricBox_LostFocus(costing::Measure measure);
-    void Fullness_LostFocus(bool metricBox);
-    void Text9_Change();
-    void Fullness_Change(bool metricBox);
-    void Text10_Change();
-    void FabricCost();
-    void TapeCost();
-    void Option1_Click();
-    void Option2_Click();
-    void TieBacks_Change();
-    void TieBacks_LostFocus();
-    void Check11_Click();
-    void Check12_Click();
-    void CalculateLining();
-    void LiningCost();
-    void InterliningCost();
-    void Combo11_Click();
-    void Placement_Click(QCheckBox* placement);
-    void Combo7_Click();
-    void Command9_Click();
-    void Command10_Click();
-    void Check2_Click();
-    void Check10_Click();
-    void PriceExVat();
-    void CurtainLabour();
-    void LabourCosting();
     // Refuses a negative or non-finite measurement or price of the step (or of every step
     // when `step` is -1): a message names the box, and the user stays where they are.
     bool CheckInputs(int step);
+
+    // The steps, each with its boxes' handlers.
+    RoomStep& roomStep() { return m_roomStep; }
+    MeasureStep& measureStep() { return m_measureStep; }
+    TapeStep& tapeStep() { return m_tapeStep; }
+    LiningStep& liningStep() { return m_liningStep; }
+    TrimStep& trimStep() { return m_trimStep; }
+    LabourStep& labourStep() { return m_labourStep; }
+    SummaryStep& summaryStep() { return m_summaryStep; }
 
     // The record of the current boxes (62 fields), and the curtain's item row.
     CurtainRecord CurtainRecordOfBoxes() const;
@@ -282,7 +243,6 @@ private:
     void enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled);
     void closeAfterHandOver();
     void buildOptionsPage();
-    void printCosting(bool withPrices);
     bool writeCurtainFile(const QString& path, bool beepOnError);
     std::array<QLineEdit*, 12> fileTextBoxes() const;
 

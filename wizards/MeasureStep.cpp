@@ -131,20 +131,19 @@ void MeasureStep::Build(QGroupBox* frame, QFormLayout* form) {
 void MeasureStep::Connect() {
     QObject::connect(w.Command1, &QPushButton::clicked, &w, [this] {
         w.userChanged();
-        w.CalculateFabric();
+        CalculateFabric();
     });
-    QObject::connect(w.CmdRoundUp, &QPushButton::clicked, &w, &MainWizard::CmdRoundUp_Click);
-    QObject::connect(w.Command12, &QPushButton::clicked, &w, &MainWizard::Command12_Click);
+    QObject::connect(w.CmdRoundUp, &QPushButton::clicked, &w, [this] { CmdRoundUp_Click(); });
+    QObject::connect(w.Command12, &QPushButton::clicked, &w, [this] { Command12_Click(); });
     QObject::connect(w.Option3, &QRadioButton::clicked, &w,
-                     [this] { w.AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf); });
+                     [this] { AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf); });
     QObject::connect(w.Option4, &QRadioButton::clicked, &w,
-                     [this] { w.AutoMeasure_Click(costing::AutoMeasure::TimesThree); });
+                     [this] { AutoMeasure_Click(costing::AutoMeasure::TimesThree); });
     QObject::connect(w.OptionCancel, &QRadioButton::clicked, &w,
-                     [this] { w.AutoMeasure_Click(costing::AutoMeasure::Cancel); });
+                     [this] { AutoMeasure_Click(costing::AutoMeasure::Cancel); });
     for (int i = 0; i < 2; ++i)
-        QObject::connect(w.Option11[size_t(i)], &QRadioButton::clicked, &w,
-                         [this, i] { w.Option11_Click(i); });
-    QObject::connect(w.Check1, &QCheckBox::clicked, &w, &MainWizard::Check1_Click);
+        QObject::connect(w.Option11[size_t(i)], &QRadioButton::clicked, &w, [this, i] { Option11_Click(i); });
+    QObject::connect(w.Check1, &QCheckBox::clicked, &w, [this] { Check1_Click(); });
     const std::pair<QLineEdit*, costing::Measure> inches[] = {{w.Text1, costing::Measure::Track},
                                                               {w.Text2, costing::Measure::FabricWidth},
                                                               {w.Text4, costing::Measure::Drop},
@@ -153,8 +152,7 @@ void MeasureStep::Connect() {
     w.Text2->installEventFilter(&w);
     for (const auto& [b, m] : inches) {
         const costing::Measure measure = m;
-        QObject::connect(b, &QLineEdit::editingFinished, &w,
-                         [this, measure] { w.InchBox_LostFocus(measure); });
+        QObject::connect(b, &QLineEdit::editingFinished, &w, [this, measure] { InchBox_LostFocus(measure); });
     }
     const std::pair<QLineEdit*, costing::Measure> metric[] = {{w.Text11, costing::Measure::Track},
                                                               {w.Text12, costing::Measure::FabricWidth},
@@ -164,20 +162,20 @@ void MeasureStep::Connect() {
     for (const auto& [b, m] : metric) {
         const costing::Measure measure = m;
         QObject::connect(b, &QLineEdit::editingFinished, &w,
-                         [this, measure] { w.MetricBox_LostFocus(measure); });
+                         [this, measure] { MetricBox_LostFocus(measure); });
     }
-    QObject::connect(w.Text3, &QLineEdit::editingFinished, &w, [this] { w.Fullness_LostFocus(false); });
-    QObject::connect(w.Text20, &QLineEdit::editingFinished, &w, [this] { w.Fullness_LostFocus(true); });
-    QObject::connect(w.Text9, &QLineEdit::textChanged, &w, &MainWizard::Text9_Change);
-    QObject::connect(w.Text3, &QLineEdit::textChanged, &w, [this] { w.Fullness_Change(false); });
-    QObject::connect(w.Text20, &QLineEdit::textChanged, &w, [this] { w.Fullness_Change(true); });
-    QObject::connect(w.Text10, &QLineEdit::textChanged, &w, &MainWizard::Text10_Change);
-    QObject::connect(w.Combo1, &QComboBox::currentTextChanged, &w, &MainWizard::FabricCost);
-    QObject::connect(w.Text17, &QLineEdit::textChanged, &w, &MainWizard::FabricCost);
+    QObject::connect(w.Text3, &QLineEdit::editingFinished, &w, [this] { Fullness_LostFocus(false); });
+    QObject::connect(w.Text20, &QLineEdit::editingFinished, &w, [this] { Fullness_LostFocus(true); });
+    QObject::connect(w.Text9, &QLineEdit::textChanged, &w, [this] { Text9_Change(); });
+    QObject::connect(w.Text3, &QLineEdit::textChanged, &w, [this] { Fullness_Change(false); });
+    QObject::connect(w.Text20, &QLineEdit::textChanged, &w, [this] { Fullness_Change(true); });
+    QObject::connect(w.Text10, &QLineEdit::textChanged, &w, [this] { Text10_Change(); });
+    QObject::connect(w.Combo1, &QComboBox::currentTextChanged, &w, [this] { FabricCost(); });
+    QObject::connect(w.Text17, &QLineEdit::textChanged, &w, [this] { FabricCost(); });
     // Ticked, the price standing is taken as including VAT; unticking it does not divide again.
     QObject::connect(w.Check4, &QCheckBox::clicked, &w, [this](bool ticked) {
         if (ticked)
-            w.PriceExVat();
+            PriceExVat();
     });
     QObject::connect(w.Command5, &QPushButton::clicked, &w, &MainWizard::Command5_Click);
 }

@@ -53,12 +53,68 @@ void RoomStep::Build(QGroupBox* frame, QFormLayout* form) {
 
 void RoomStep::Connect() {
     QObject::connect(w.cmdGenerate, &QPushButton::clicked, &w, &MainWizard::NewItemNumber);
-    QObject::connect(w.nsdCustomer, &ui::NSDataCombo::Chosen, &w, &MainWizard::ApplyPricingGroup);
-    QObject::connect(w.nsdProduct, &ui::NSDataCombo::Chosen, &w, &MainWizard::nsdProduct_Click);
-    QObject::connect(w.ResetFabric, &QPushButton::clicked, &w, &MainWizard::ResetFabric_Click);
+    QObject::connect(w.nsdCustomer, &ui::NSDataCombo::Chosen, &w, [this] { ApplyPricingGroup(); });
+    QObject::connect(w.nsdProduct, &ui::NSDataCombo::Chosen, &w, [this] { nsdProduct_Click(); });
+    QObject::connect(w.ResetFabric, &QPushButton::clicked, &w, [this] { ResetFabric_Click(); });
 }
 
 const char* RoomStep::Help() const {
     return "Welcome to the Veltora Window Wizard. Enter in your curtain details to get the amount of fabric "
            "needed.";
+}
+
+// --- Pickers: a pricing group fills the make-up prices, a fabric product the fabric boxes ---
+
+void RoomStep::ApplyPricingGroup() {
+    if (w.nsdCustomer->Hold())
+        return;
+    const ui::NSDataCombo& g = *w.nsdCustomer;
+    w.CboCurtainStyle->setEditText(g.Text());
+    w.Combo3->setEditText(g.Column(3));
+    w.Combo4->setEditText(g.Column(4));
+    w.Combo12->setEditText(g.Column(5));
+    w.Combo2->setEditText(g.Column(6));
+    // The fullness goes into both boxes, as the preferences put it.
+    w.Text3->setText(g.Column(7));
+    w.Text20->setText(g.Column(7));
+    w.Text9->setText(g.Column(8));
+    if (g.Column(9) == QLatin1String("ON"))
+        w.Check13->setChecked(true);
+    else if (g.Column(9) == QLatin1String("OFF"))
+        w.Check13->setChecked(false);
+}
+
+void RoomStep::nsdProduct_Click() {
+    for (QLabel* remark : {w.Label30, w.Label31, w.Label11})
+        remark->clear();
+    // A choice the picker holds back fills nothing; pricing it again would take the VAT
+    // off the current price a second time.
+    const bool picked = !w.nsdProduct->Hold();
+    if (picked) {
+        const ui::NSDataCombo& p = *w.nsdProduct;
+        w.Combo1->setEditText(p.Column(4));
+        w.Text16->setText(productName(p));
+        w.Text12->setText(p.Column(5).isEmpty() ? QStringLiteral("0") : p.Column(5));
+        w.Text14->setText(p.Column(6).isEmpty() ? QStringLiteral("0") : p.Column(6));
+        // Product sizes are in centimetres, whatever unit the metric boxes show.
+        const auto inches = [](const QString& cm, costing::Measure m) {
+            return costing::MetricToInch(cm, costing::MetricUnit::Centimetres, m)
+                .value_or(QStringLiteral("0.0"));
+        };
+        w.Text2->setText(inches(w.Text12->text(), costing::Measure::FabricWidth));
+        w.Text5->setText(inches(w.Text14->text(), costing::Measure::Repeat));
+        w.Label11->setText(p.Column(7));
+        w.Label30->setText(QStringLiteral("Fabric width of ") + w.Text12->text() + QStringLiteral("cm (") +
+                           w.Text2->text() + QStringLiteral("ins) has been entered in automatically."));
+        w.Label31->setText(QStringLiteral("P-Repeat of ") + w.Text14->text() + QStringLiteral("cm (") +
+                           w.Text5->text() + QStringLiteral("ins) has been entered in automatically."));
+    }
+    w.m_measureStep.CalculateFabric();
+    if (picked)
+        w.m_measureStep.PriceExVat();
+}
+
+void RoomStep::ResetFabric_Click() {
+    w.nsdProduct->Clear();
+    w.nsdProduct->SetHold(false);
 }

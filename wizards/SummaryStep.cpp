@@ -2,6 +2,8 @@
 
 #include "core/model/Session.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/IMdiHost.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
 #include "wizards/MainWizard.h"
@@ -14,6 +16,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -62,13 +65,13 @@ void SummaryStep::Build(QGroupBox* frame, QFormLayout* form) {
 }
 
 void SummaryStep::Connect() {
-    QObject::connect(w.CmdGetInfo, &QPushButton::clicked, &w, &MainWizard::BuildCostingSummary);
-    QObject::connect(w.CopyTo, &QPushButton::clicked, &w, &MainWizard::CopySummaryToClipboard);
-    QObject::connect(w.TxtVatRate, &QLineEdit::textChanged, &w, &MainWizard::ApplyVatRate);
-    QObject::connect(w.TxtVatRate, &QLineEdit::editingFinished, &w, &MainWizard::TxtVatRate_LostFocus);
-    QObject::connect(w.CmdPrint, &QPushButton::clicked, &w, &MainWizard::PrintCostingWithPrices);
+    QObject::connect(w.CmdGetInfo, &QPushButton::clicked, &w, [this] { BuildCostingSummary(); });
+    QObject::connect(w.CopyTo, &QPushButton::clicked, &w, [this] { CopySummaryToClipboard(); });
+    QObject::connect(w.TxtVatRate, &QLineEdit::textChanged, &w, [this] { ApplyVatRate(); });
+    QObject::connect(w.TxtVatRate, &QLineEdit::editingFinished, &w, [this] { TxtVatRate_LostFocus(); });
+    QObject::connect(w.CmdPrint, &QPushButton::clicked, &w, [this] { PrintCostingWithPrices(); });
     QObject::connect(w.Cmdprintwithoutprices, &QPushButton::clicked, &w,
-                     &MainWizard::PrintCostingWithoutPrices);
+                     [this] { PrintCostingWithoutPrices(); });
 }
 
 const char* SummaryStep::Help() const {
@@ -175,4 +178,39 @@ void SummaryStep::CopySummaryToClipboard() {
     MsgBox(QStringLiteral(
                "This Information has been copied to the clipboard. Use a text editor to print it out."),
            vb::vbInformation);
+}
+
+// --- Costing sheet ---------------------------------------------------------------------------------
+
+QString SummaryStep::CostingSheet(bool withPrices) const {
+    costingsheet::Inputs in;
+    in.withPrices = withPrices;
+    in.withJob = w.Text26->text() != QLatin1String("1");
+    in.job = w.m_job;
+    in.date = QLocale::system().toString(w.m_today(), QLocale::ShortFormat);
+    in.itemNumber = w.HPtxtFields[1]->text();
+    in.room = w.TxtRoom->text();
+    in.description = w.TxtDescription->text();
+    in.summary = crlf((withPrices ? w.Text24 : w.Text25)->toPlainText());
+    in.subTotal = w.GrandTotal->text();
+    in.vatTotal = w.TotalCostingVat->text();
+    in.total = w.TxtTotal->text();
+    return costingsheet::Compose(in);
+}
+
+void SummaryStep::printCosting(bool withPrices) {
+    const QString sheet = CostingSheet(withPrices);
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->ShowModalForm(QStringLiteral("FrmPrintDB"), [&sheet](QWidget& print) {
+            ui::SetFormValue(print, "TxtTab", QStringLiteral("curtainwizard"));
+            ui::SetFormValue(print, "RichTextBox1", sheet);
+        });
+}
+
+void SummaryStep::PrintCostingWithPrices() {
+    printCosting(true);
+}
+
+void SummaryStep::PrintCostingWithoutPrices() {
+    printCosting(false);
 }

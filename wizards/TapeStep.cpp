@@ -40,21 +40,21 @@ void TapeStep::Build(QGroupBox* frame, QFormLayout* form) {
 }
 
 void TapeStep::Connect() {
-    QObject::connect(w.Combo2, &QComboBox::currentTextChanged, &w, &MainWizard::TapeCost);
-    QObject::connect(w.TxtTape, &QLineEdit::textChanged, &w, &MainWizard::TapeCost);
-    QObject::connect(w.Option1, &QRadioButton::clicked, &w, &MainWizard::Option1_Click);
-    QObject::connect(w.Option2, &QRadioButton::clicked, &w, &MainWizard::Option2_Click);
+    QObject::connect(w.Combo2, &QComboBox::currentTextChanged, &w, [this] { TapeCost(); });
+    QObject::connect(w.TxtTape, &QLineEdit::textChanged, &w, [this] { TapeCost(); });
+    QObject::connect(w.Option1, &QRadioButton::clicked, &w, [this] { Option1_Click(); });
+    QObject::connect(w.Option2, &QRadioButton::clicked, &w, [this] { Option2_Click(); });
     // The total shows what the summary charges: the quantity reprices as the unit price does.
     for (QLineEdit* b : {w.TxtNoOfTieBacks, w.TxtTieBacksUnitPrice}) {
-        QObject::connect(b, &QLineEdit::textChanged, &w, &MainWizard::TieBacks_Change);
-        QObject::connect(b, &QLineEdit::editingFinished, &w, &MainWizard::TieBacks_LostFocus);
+        QObject::connect(b, &QLineEdit::textChanged, &w, [this] { TieBacks_Change(); });
+        QObject::connect(b, &QLineEdit::editingFinished, &w, [this] { TieBacks_LostFocus(); });
     }
 }
 
 void TapeStep::Enter() {
     if (!w.m_keepStored) {
-        w.CalculateFabric();
-        w.RoundUpCheck();
+        w.m_measureStep.CalculateFabric();
+        w.m_measureStep.RoundUpCheck();
     }
     w.TxtTape->setText(costing::TapeMetres(w.Text2->text(), w.Text7->text()));
 }

@@ -69,22 +69,22 @@ void TrimStep::Build(QGroupBox* frame, QFormLayout* form) {
 }
 
 void TrimStep::Connect() {
-    onChoose(w.Combo7, &w, [this] { w.Combo7_Click(); });
-    onChoose(w.Combo11, &w, [this] { w.Combo11_Click(); });
+    onChoose(w.Combo7, &w, [this] { Combo7_Click(); });
+    onChoose(w.Combo11, &w, [this] { Combo11_Click(); });
     w.TxtBorderCutSize->installEventFilter(&w);
-    QObject::connect(w.Command9, &QPushButton::clicked, &w, &MainWizard::Command9_Click);
-    QObject::connect(w.Command10, &QPushButton::clicked, &w, &MainWizard::Command10_Click);
-    QObject::connect(w.Check2, &QCheckBox::clicked, &w, &MainWizard::Check2_Click);
-    QObject::connect(w.Check10, &QCheckBox::clicked, &w, &MainWizard::Check10_Click);
+    QObject::connect(w.Command9, &QPushButton::clicked, &w, [this] { Command9_Click(); });
+    QObject::connect(w.Command10, &QPushButton::clicked, &w, [this] { Command10_Click(); });
+    QObject::connect(w.Check2, &QCheckBox::clicked, &w, [this] { Check2_Click(); });
+    QObject::connect(w.Check10, &QCheckBox::clicked, &w, [this] { Check10_Click(); });
     for (QCheckBox* c : {w.Check5, w.Check6, w.Check7, w.Check8, w.Check9})
-        QObject::connect(c, &QCheckBox::clicked, &w, [this, c] { w.Placement_Click(c); });
-    QObject::connect(w.NSDataCombo1, &ui::NSDataCombo::Chosen, &w, &MainWizard::NSDataCombo1_Click);
+        QObject::connect(c, &QCheckBox::clicked, &w, [this, c] { Placement_Click(c); });
+    QObject::connect(w.NSDataCombo1, &ui::NSDataCombo::Chosen, &w, [this] { NSDataCombo1_Click(); });
 }
 
 void TrimStep::Enter() {
     if (!w.m_keepStored && costing::BoxNumber(w.Text29->text()) > 0)
-        w.Command9_Click();
-    w.Check2_Click();
+        Command9_Click();
+    Check2_Click();
     w.TxtDropCuts->setText(w.Text40->text());
 }
 
@@ -178,4 +178,12 @@ void TrimStep::Check10_Click() {
         return;
     if (costing::BoxNumber(w.Text28->text()) > 0)
         w.Text29->setText(costing::Cost(w.Text28->text(), w.Combo7->currentText()));
+}
+
+void TrimStep::NSDataCombo1_Click() {
+    if (w.NSDataCombo1->Hold())
+        return;
+    const ui::NSDataCombo& p = *w.NSDataCombo1;
+    w.Combo7->setEditText(p.Column(4));
+    w.FText46->setText(productName(p));
 }

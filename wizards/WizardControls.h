@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ui/NSDataCombo.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -46,6 +48,12 @@ template <typename F> void onChoose(QComboBox* list, QObject* context, F handler
 // A summary box's text with the CR LF line ends it was built with (the box keeps bare LFs).
 inline QString crlf(QString text) {
     return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+// A product's name as the wizard writes it: the name, and its code after " - " when it has one.
+inline QString productName(const ui::NSDataCombo& picker) {
+    const QString code = picker.Column(2);
+    return code.isEmpty() ? picker.Column(1) : picker.Column(1) + QStringLiteral(" - ") + code;
 }
 
 } // namespace wizardcontrols

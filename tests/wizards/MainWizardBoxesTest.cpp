@@ -149,7 +149,7 @@ TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensU
     EXPECT_EQ(w->Text22->text(), "10.0");
     EXPECT_EQ(w->Text23->text(), "55.00");
     walkTo(*w, 3);
-    w->BuildCostingSummary();
+    w->summaryStep().BuildCostingSummary();
     EXPECT_EQ(w->GrandTotal->text(), "237.75");
     EXPECT_EQ(w->TotalCostingVat->text(), "47.55");
     EXPECT_EQ(w->TxtTotal->text(), "285.30");
@@ -162,7 +162,7 @@ TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensU
     auto again = wizard({&job, 1, job.MSFlexGrid2->TextMatrix(1, 3), "1", false});
     EXPECT_EQ(again->Record(), record);
     walkTo(*again, 6);
-    again->BuildCostingSummary();
+    again->summaryStep().BuildCostingSummary();
     EXPECT_EQ(again->GrandTotal->text(), "237.75");
 }
 
@@ -233,7 +233,7 @@ TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndTheTotalFollowsPric
     type(w->TxtNoOfTieBacks, "3");
     EXPECT_EQ(w->TieBackTotal->text(), "37.50");
     walkTo(*w, 6);
-    w->BuildCostingSummary();
+    w->summaryStep().BuildCostingSummary();
     EXPECT_TRUE(w->Text24->toPlainText().contains("37.50")) << w->Text24->toPlainText().toStdString();
 }
 
@@ -513,9 +513,9 @@ TEST_F(MainWizardBoxesTest, ChoosingAUnitConvertsOrKeepsThePreviousOne) {
         for (const auto& [inch, text] :
              {std::pair{w->Text1, "100"}, std::pair{w->Text4, c.drop}, std::pair{w->Text5, "0"}}) {
             inch->setText(text);
-            w->InchBox_LostFocus(inch == w->Text1   ? costing::Measure::Track
-                                 : inch == w->Text4 ? costing::Measure::Drop
-                                                    : costing::Measure::Repeat);
+            w->measureStep().InchBox_LostFocus(inch == w->Text1   ? costing::Measure::Track
+                                               : inch == w->Text4 ? costing::Measure::Drop
+                                                                  : costing::Measure::Repeat);
         }
         w->Option11[size_t(c.choice)]->click();
         EXPECT_EQ(w->Option11[1]->isChecked(), c.mm) << c.drop << c.choice;
@@ -608,7 +608,7 @@ TEST_F(MainWizardBoxesTest, BuiltInListsAndTheStoredTextWins) {
 TEST_F(MainWizardBoxesTest, TheCopiedSummaryUsesCrLfThroughout) {
     auto w = wizard();
     walkTo(*w, 6);
-    w->BuildCostingSummary();
+    w->summaryStep().BuildCostingSummary();
     prompts().answerMsg(vb::vbOK);
     w->CopyTo->click();
     const QString copied = QApplication::clipboard()->text();

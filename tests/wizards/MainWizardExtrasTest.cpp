@@ -106,11 +106,11 @@ TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce
 
     // A choice the picker holds back changes no box and leaves the price alone.
     w->nsdProduct->SetHold(true);
-    w->nsdProduct_Click();
+    w->roomStep().nsdProduct_Click();
     EXPECT_EQ(w->Label30->text(), "");
     EXPECT_EQ(w->Combo1->currentText(), "10.00");
     EXPECT_EQ(w->Text16->text(), "Velvet");
-    w->ResetFabric_Click();
+    w->roomStep().ResetFabric_Click();
     EXPECT_FALSE(w->nsdProduct->Hold());
     EXPECT_EQ(w->nsdProduct->Text(), "");
     EXPECT_EQ(w->Text16->text(), "Velvet");
@@ -143,7 +143,7 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
     EXPECT_FALSE(w->CmdPrint->isEnabled());
     for (int i = 0; i < 6; ++i)
         w->NextStep_Click();
-    w->BuildCostingSummary();
+    w->summaryStep().BuildCostingSummary();
     ASSERT_TRUE(w->CmdPrint->isEnabled());
     const QString date = QLocale::system().toString(QDate(2024, 3, 15), QLocale::ShortFormat);
     for (bool withPrices : {true, false}) {
@@ -166,7 +166,7 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
 
     // Opened without a job: lines to fill in by hand, no estimate or item number.
     w->Text26->setText("1");
-    const QString sheet = w->CostingSheet(true);
+    const QString sheet = w->summaryStep().CostingSheet(true);
     EXPECT_TRUE(sheet.startsWith("Customers Name: ______"));
     EXPECT_FALSE(sheet.contains("Estimate Ref Number"));
     EXPECT_FALSE(sheet.contains("Item Number"));

@@ -151,7 +151,7 @@ TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
     EXPECT_EQ(w->TxtTape->text(), "5.5");
     walkTo(*w, 4);
     EXPECT_FALSE(w->NextStep->isEnabled());
-    w->BuildCostingSummary();
+    w->summaryStep().BuildCostingSummary();
     EXPECT_FALSE(w->CmdGetInfo->isEnabled());
     EXPECT_TRUE(w->CmdPrint->isEnabled());
     const QString first = w->Text24->toPlainText();
@@ -164,7 +164,7 @@ TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
     EXPECT_FALSE(w->CmdFinishTwo->isEnabled());
     EXPECT_TRUE(w->CmdGetInfo->isEnabled());
     w->NextStep_Click();
-    w->BuildCostingSummary();
+    w->summaryStep().BuildCostingSummary();
     EXPECT_EQ(w->Text24->toPlainText(), first);
     EXPECT_EQ(w->Text36->toPlainText().count(" / Item:"), 14);
 }
@@ -265,7 +265,7 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     EXPECT_EQ(w->Text10->text(), "10.0");
     EXPECT_EQ(w->Text18->text(), "100.00");
     walkTo(*w, 4);
-    w->BuildCostingSummary();
+    w->summaryStep().BuildCostingSummary();
     const QString price = w->GrandTotal->text();
     const QString record = w->Record();
     w->SaveWizardItem();
@@ -281,7 +281,7 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     EXPECT_EQ(again->Record(), record);
     EXPECT_EQ(again->HPtxtFields[1]->text(), "C20240315-57");
     walkTo(*again, 6);
-    again->BuildCostingSummary();
+    again->summaryStep().BuildCostingSummary();
     again->Combo1->setEditText("12");
     again->UpdateWizardItem();
     EXPECT_EQ(job.MSFlexGrid2->Rows(), 3);
@@ -291,7 +291,7 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     // "Save As New" keeps the reopened row and adds a copy with its own number.
     auto copy = wizard({&job, 1, job.MSFlexGrid2->TextMatrix(2, 3), "2", false});
     walkTo(*copy, 6);
-    copy->BuildCostingSummary();
+    copy->summaryStep().BuildCostingSummary();
     copy->SaveWizardItem();
     ASSERT_EQ(job.MSFlexGrid2->Rows(), 4);
     EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
@@ -308,7 +308,7 @@ TEST_F(MainWizardTest, TheJobsCurtainWizardButtonOpensItForANewItemOfThatJob) {
         w.PrepareWizardMode();
         for (int i = 0; i < 6; ++i)
             w.NextStep_Click();
-        w.BuildCostingSummary();
+        w.summaryStep().BuildCostingSummary();
         w.SaveWizardItem();
         return int(QDialog::Accepted);
     });
@@ -335,7 +335,7 @@ TEST_F(MainWizardTest, NoCurtainIsNumberedOrSavedWhileTheDatabaseIsBusy) {
         w->cmdGenerate->click();
         EXPECT_EQ(w->HPtxtFields[1]->text(), "");
         walkTo(*w, 6);
-        w->BuildCostingSummary();
+        w->summaryStep().BuildCostingSummary();
         prompts().answerMsg(vb::vbOK);
         w->SaveWizardItem();
         EXPECT_EQ(job.MSFlexGrid2->Rows(), 1);
