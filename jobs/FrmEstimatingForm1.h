@@ -14,6 +14,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace ui {
 class DataCombo;
@@ -143,7 +144,18 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What a view-only job's status reads, and the fields of a hidden item line.
+    static inline const QString kViewOnly = QStringLiteral("VIEW ONLY");
+    static constexpr int kItemFields = 5;
+
     void buildControls();
+    void buildMenu(QVBoxLayout& layout);
+    void buildToolBar(QVBoxLayout& layout);
+    void buildHeading(QVBoxLayout& layout);
+    void buildViews(QVBoxLayout& layout);
+    void buildTotals(QVBoxLayout& layout);
+    void buildButtons(QVBoxLayout& layout);
+    void connectHandlers();
     void setUpGrid();
     void setUpPickers();
     void fillDataCombos();
