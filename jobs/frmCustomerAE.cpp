@@ -90,6 +90,15 @@ frmCustomerAE::frmCustomerAE(QWidget* parent) : QDialog(parent) {
 frmCustomerAE::~frmCustomerAE() = default;
 
 void frmCustomerAE::buildControls() {
+    makeBoxes();
+    makeHiddenControls();
+    makeButtons();
+    layOut();
+    connectHandlers();
+}
+
+// The customer boxes, the delivery address and their limits.
+void frmCustomerAE::makeBoxes() {
     for (int i : {0, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12})
         txtEntry[size_t(i)] = NewTextBox(this, QStringLiteral("txtEntry"), i);
     const std::pair<int, int> limits[] = {{2, 100}, {4, 200}, {5, 100},  {6, 100}, {7, 10},
@@ -119,7 +128,9 @@ void frmCustomerAE::buildControls() {
     DelAddress2 = NewTextBox(this, QStringLiteral("DelAddress2"));
     DelAddress3 = NewTextBox(this, QStringLiteral("DelAddress3"));
     DelPostCode = NewTextBox(this, QStringLiteral("DelPostCode"));
+}
 
+void frmCustomerAE::makeHiddenControls() {
     // Hidden from the start; nothing shows them.
     cmbStat = new QComboBox(this);
     cmbStat->setObjectName(QStringLiteral("cmbStat"));
@@ -164,7 +175,10 @@ void frmCustomerAE::buildControls() {
     Txtinfo = NewTextBox(this, QStringLiteral("Txtinfo"));
     Txtinfo->setText(QStringLiteral("0"));
     Txtinfo->setVisible(false);
+}
 
+// The command buttons; those not on the layout stay hidden.
+void frmCustomerAE::makeButtons() {
     cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdSave->setDefault(true);
     cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
@@ -187,7 +201,10 @@ void frmCustomerAE::buildControls() {
         cmdLetter[size_t(i)]->setProperty("Index", i);
     }
     Command4 = NewButton(this, QStringLiteral("Command4"), QStringLiteral("Add to Mailing DB"), false);
+}
 
+// The boxes in their places, and the order Tab takes them in.
+void frmCustomerAE::layOut() {
     // Layout: the customer's boxes on the left, the delivery address beside them.
     auto* form = new QGridLayout;
     int row = 0;
@@ -260,7 +277,9 @@ void frmCustomerAE::buildControls() {
                      txtEntry[12], txtEntry13,  DelHouseNo,    DelAddress1,  DelAddress2, DelAddress3,
                      DelPostCode,  cmdDelSame,  cmdUsrHistory, cmdSave,      cmdCancel});
     Combo1->setFocus(); // the first box the user can change
+}
 
+void frmCustomerAE::connectHandlers() {
     connect(cmdSave, &QPushButton::clicked, this, &frmCustomerAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmCustomerAE::cmdCancel_Click);
     connect(cmdUsrHistory, &QPushButton::clicked, this, &frmCustomerAE::cmdUsrHistory_Click);

@@ -126,6 +126,11 @@ private:
         QString CustomerRecord::*member;
     };
     void buildControls();
+    void makeBoxes();
+    void makeHiddenControls();
+    void makeButtons();
+    void layOut();
+    void connectHandlers();
     QList<BoxMember> textBoxes() const;
     bool GenerateCustomerID();
     void LoadCustomerRecord();

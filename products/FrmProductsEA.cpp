@@ -78,6 +78,16 @@ FrmProductsEA::FrmProductsEA(QWidget* parent) : QDialog(parent) {
 FrmProductsEA::~FrmProductsEA() = default;
 
 void FrmProductsEA::buildControls() {
+    makeProductBoxes();
+    makeHiddenBoxes();
+    makePhotoControls();
+    makeStorePanel();
+    layOut();
+    connectHandlers();
+}
+
+// The three pages and the product boxes on them.
+void FrmProductsEA::makeProductBoxes() {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     auto* info = new QWidget(SSTab1);
@@ -109,7 +119,10 @@ void FrmProductsEA::buildControls() {
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->addItems({QStringLiteral("FABRIC"), QStringLiteral("WALLPAPER"), QStringLiteral("SERVICES")});
     TxtDescription = NewTextBox(info, QStringLiteral("TxtDescription"));
+}
 
+void FrmProductsEA::makeHiddenBoxes() {
+    QWidget* photo = SSTab1->widget(2);
     // The boxes the editor loads, recalculates and writes back without showing them.
     Txtinfo = NewTextBox(this, QStringLiteral("Txtinfo"));
     TxtYourCode = NewTextBox(this, QStringLiteral("TxtYourCode"));
@@ -137,14 +150,20 @@ void FrmProductsEA::buildControls() {
              TxtPriceDes, TxtFullPath, InStore, txtFields[5], txtFields[6], txtEntry[5], txtEntry[6],
              txtEntry[7], txtEntry[9], txtEntry[12], txtEntry[17]})
         hidden->setVisible(false);
+}
 
+// The product photo and its buttons.
+void FrmProductsEA::makePhotoControls() {
+    QWidget* photo = SSTab1->widget(2);
     Image1 = new QLabel(photo);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setMinimumSize(240, 200);
     Image1->setAlignment(Qt::AlignCenter);
     cmdGetImage = NewButton(photo, QStringLiteral("cmdGetImage"), QStringLiteral("Get Image"));
     cmdClearImage = NewButton(photo, QStringLiteral("cmdClearImage"), QStringLiteral("Clear Image"));
+}
 
+void FrmProductsEA::makeStorePanel() {
     // The online-store panel: kept hidden, its boxes travel with the record.
     fraStore = new QFrame(this);
     fraStore->setObjectName(QStringLiteral("fraStore"));
@@ -186,7 +205,13 @@ void FrmProductsEA::buildControls() {
         store->addWidget(w, storeRow++, 0);
     lblMultiple->setVisible(false);
     TxtMultiple->setVisible(false);
+}
 
+// The save buttons, and the boxes in their places on the pages.
+void FrmProductsEA::layOut() {
+    QWidget* info = SSTab1->widget(0);
+    QWidget* remarks = SSTab1->widget(1);
+    QWidget* photo = SSTab1->widget(2);
     cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdSave->setDefault(true);
     cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
@@ -233,7 +258,9 @@ void FrmProductsEA::buildControls() {
     auto* top = new QVBoxLayout(this);
     top->addWidget(SSTab1);
     top->addLayout(buttons);
+}
 
+void FrmProductsEA::connectHandlers() {
     connect(cmdSave, &QPushButton::clicked, this, &FrmProductsEA::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmProductsEA::cmdCancel_Click);
     connect(cmdGetImage, &QPushButton::clicked, this, &FrmProductsEA::cmdGetImage_Click);

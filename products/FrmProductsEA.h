@@ -123,6 +123,12 @@ private:
         QString ProductRecord::*member;
     };
     void buildControls();
+    void makeProductBoxes();
+    void makeHiddenBoxes();
+    void makePhotoControls();
+    void makeStorePanel();
+    void layOut();
+    void connectHandlers();
     QList<BoxMember> textBoxes() const;
     bool NewProductPK();
     void NewYourCode();

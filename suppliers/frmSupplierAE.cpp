@@ -65,6 +65,15 @@ frmSupplierAE::frmSupplierAE(QWidget* parent) : QDialog(parent) {
 frmSupplierAE::~frmSupplierAE() = default;
 
 void frmSupplierAE::buildControls() {
+    makeBoxes();
+    makeAccountSummary();
+    makeButtons();
+    layOut();
+    connectHandlers();
+}
+
+// The supplier boxes and their limits, and the hidden discount boxes.
+void frmSupplierAE::makeBoxes() {
     for (int i = 0; i < 15; ++i)
         if (i != 8)
             txtEntry[size_t(i)] = NewTextBox(this, QStringLiteral("txtEntry"), i);
@@ -97,7 +106,10 @@ void frmSupplierAE::buildControls() {
     for (QLineEdit* hidden : {TxtSuppliersDiscountRate, TxtIntDiscount[1], TxtIntDiscount[2], TxtIntAmount[0],
                               TxtIntAmount[1], TxtIntAmount[2]})
         hidden->setVisible(false);
+}
 
+// The account summary frame and its boxes.
+void frmSupplierAE::makeAccountSummary() {
     fraSummary = new QGroupBox(QStringLiteral("Account Summary"), this);
     fraSummary->setObjectName(QStringLiteral("fraSummary"));
     TxtBalance = NewTextBox(fraSummary, QStringLiteral("TxtBalance"));
@@ -119,7 +131,10 @@ void frmSupplierAE::buildControls() {
     summary->addWidget(Text2, 2, 1);
     summary->addWidget(cmdPH, 3, 0, 1, 2);
     summary->setRowStretch(4, 1);
+}
 
+// The web, mail, search and map buttons, the hidden ones, and Save and Cancel.
+void frmSupplierAE::makeButtons() {
     Check1 = new QCheckBox(this);
     Check1->setObjectName(QStringLiteral("Check1"));
     Check1->setChecked(true);
@@ -146,7 +161,10 @@ void frmSupplierAE::buildControls() {
     cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
     cmdSave->setDefault(true);
     cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+}
 
+// The boxes in their places, the pages, and the order Tab takes the boxes in.
+void frmSupplierAE::layOut() {
     // Layout: the supplier's boxes, the account summary beside them, the buttons below.
     auto* form = new QGridLayout;
     int row = 0;
@@ -205,7 +223,9 @@ void frmSupplierAE::buildControls() {
                      txtEntry[12], txtEntry[13], Command1,    txtEntry[14], Command2,     txtEntry8,
                      cmdPH,        cmdSave,      cmdCancel});
     txtEntry[1]->setFocus();
+}
 
+void frmSupplierAE::connectHandlers() {
     connect(cmdSave, &QPushButton::clicked, this, &frmSupplierAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmSupplierAE::cmdCancel_Click);
     connect(cmdPH, &QPushButton::clicked, this, &frmSupplierAE::cmdPH_Click);

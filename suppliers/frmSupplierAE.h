@@ -170,6 +170,11 @@ private:
         QString SupplierRecord::*member;
     };
     void buildControls();
+    void makeBoxes();
+    void makeAccountSummary();
+    void makeButtons();
+    void layOut();
+    void connectHandlers();
     // The price-book and online-discount pages, and the page controls.
     void buildPages();
     void showPage(int tab);
