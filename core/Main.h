@@ -218,6 +218,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The shortcuts window's name, and the role that holds an "Opened Forms" entry's key.
+    static inline const QString kShortcuts = QStringLiteral("frmShortcuts");
+    static constexpr int kKeyRole = Qt::UserRole;
+
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
