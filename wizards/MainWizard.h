@@ -176,7 +176,7 @@ public:
     void UpdateWizardItem();
     void CompileTxtInfo();
 
-    // Pickers (each step handles its own).
+    // The three pickers' lists; the room and trims steps handle what is chosen.
     void SetUpPickers();
 
     // The pick-list page.
