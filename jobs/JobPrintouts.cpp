@@ -3,6 +3,7 @@
 #include "core/data/modFunction.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
+#include "reports/PrintColumns.h"
 #include "reports/clsMultiPgPreview.h"
 
 #include <QFileInfo>
@@ -25,36 +26,8 @@ void boldAt(clsMultiPgPreview& rp, const QString& text, double x) {
     rp.FontBold(false);
 }
 
-// Blank space kept between a cut text and the text that follows it on its line.
-constexpr double kColumnGap = 0.1;
-
-// The longest start of `text` that, written at x in the current font, ends kColumnGap
-// before `limit`: fixed character counts overprint the next column with wide letters.
-QString fitted(const clsMultiPgPreview& rp, const QString& text, double x, double limit) {
-    const double room = limit - kColumnGap - x;
-    if (rp.GetTextWidth(text) <= room)
-        return text;
-    qsizetype fits = 0;
-    qsizetype tooLong = text.size();
-    while (tooLong - fits > 1) {
-        const qsizetype mid = (fits + tooLong) / 2;
-        (rp.GetTextWidth(text.left(mid)) <= room ? fits : tooLong) = mid;
-    }
-    return text.left(fits);
-}
-
-// A line of `left` at 0.5, cut to end before the first of `columns`, and the columns,
-// each right-aligned at its stop; the last ends the line.
-using Column = std::pair<QString, double>;
-void lineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_list<Column> columns) {
-    double start = std::data(columns)[columns.size() - 1].second;
-    for (const auto& [text, stop] : columns)
-        if (!text.isEmpty())
-            start = std::min(start, stop - rp.GetTextWidth(text));
-    rp.pPrint(fitted(rp, left, 0.5, start), 0.5, true);
-    for (const Column& c : columns)
-        rp.pRightJust(c.first, c.second, &c != std::data(columns) + columns.size() - 1);
-}
+using reports::FittedText;
+using reports::LineOfColumns;
 
 void wholePage(clsMultiPgPreview& rp, const QImage& picture) {
     rp.pPrintPicture(picture, -1, -1, 0, 0, true, false);
@@ -113,10 +86,10 @@ void documentHead(clsMultiPgPreview& rp, const JobPrintout& job) {
     businessLines(rp, job.business, job.documentType, 6.1,
                   QStringLiteral("Tele: ") + job.business.ContactInfo);
     lineEnds(rp, 3);
-    rp.pPrint(fitted(rp, job.customerName, 0.5, 4.5), 0.5, true);
+    rp.pPrint(FittedText(rp, job.customerName, 0.5, 4.5), 0.5, true);
     reference(rp, QStringLiteral("DOCUMENT NO: "), 4.5, job.orderID);
-    rp.pPrint(QStringList({job.houseNo, job.address1}).join(QLatin1Char(' ')).trimmed(), 0.5, false);
-    rp.pPrint(fitted(rp, job.address2, 0.5, 4.5), 0.5, true);
+    rp.pPrint(StreetLine(job.houseNo, job.address1), 0.5, false);
+    rp.pPrint(FittedText(rp, job.address2, 0.5, 4.5), 0.5, true);
     reference(rp, QStringLiteral("DATE/TAX POINT: "), 4.5, job.documentDate);
     rp.pPrint(job.address3, 0.5, false);
     reference(rp, QStringLiteral("ORDER No: "), 4.5, job.orderID);
@@ -139,9 +112,9 @@ void landscapeHead(clsMultiPgPreview& rp, const JobPrintout& job) {
         QStringLiteral("Items in summary = %1 - Date printed %2").arg(job.rows.size()).arg(job.printedDate));
     rp.pPrint(QStringLiteral("TO:"), 2.1, true);
     rp.pPrint(QStringLiteral("FROM: ") + job.user, 6.1, false);
-    rp.pPrint(fitted(rp, job.customerName, 2.1, 6.1), 2.1, true);
+    rp.pPrint(FittedText(rp, job.customerName, 2.1, 6.1), 2.1, true);
     rp.pPrint(b.CompanyName, 6.1, false);
-    rp.pPrint(fitted(rp, job.customerAddress, 2.1, 6.1), 2.1, true);
+    rp.pPrint(FittedText(rp, job.customerAddress, 2.1, 6.1), 2.1, true);
     rp.pPrint(b.Address, 6.1, false);
     rp.pPrint(b.Address1, 6.1, false);
     rp.pPrint(QStringLiteral("Account: ") + job.account, 2.1, true);
@@ -166,7 +139,7 @@ void portraitHead(clsMultiPgPreview& rp, const JobPrintout& job, const QImage& b
     lineEnds(rp, 1);
     businessLines(rp, job.business, QStringLiteral("Document Type: SUMMARY "), 7.5, job.business.ContactInfo);
     lineEnds(rp, 3);
-    rp.pPrint(fitted(rp, job.customerName, 0.5, 4.8), 0.5, true);
+    rp.pPrint(FittedText(rp, job.customerName, 0.5, 4.8), 0.5, true);
     reference(rp, QStringLiteral("DOCUMENT NO: "), 4.8, job.orderID);
     rp.pPrint(job.customerAddress, 0.5, false);
     reference(rp, QStringLiteral("DATE: "), 4.8, job.printedDate);
@@ -211,14 +184,14 @@ void DrawJobDocument(clsMultiPgPreview& rp, const JobPrintout& job, const QImage
     pagedRows(
         rp, job, [&job](clsMultiPgPreview& r) { documentHead(r, job); },
         [&rp](const jobsummary::SummaryRow& row) {
-            lineOfColumns(rp, row.description.left(50),
+            LineOfColumns(rp, row.description.left(50),
                           {{row.reference, 5.6}, {row.quantity, 6.5}, {row.amount, 7.5}});
         });
     footNoteAndFiller(rp, job, 24);
-    lineOfColumns(rp, b.AllCurrency, {{QStringLiteral("Total: =     ") + job.grandTotal, 7.5}});
-    lineOfColumns(rp, b.Ext1 + QStringLiteral(" Summary on: ") + job.grandTotal,
+    LineOfColumns(rp, b.AllCurrency, {{QStringLiteral("Total: =     ") + job.grandTotal, 7.5}});
+    LineOfColumns(rp, b.Ext1 + QStringLiteral(" Summary on: ") + job.grandTotal,
                   {{QStringLiteral("Paid To date: =     ") + job.paidToDate, 7.5}});
-    lineOfColumns(rp,
+    LineOfColumns(rp,
                   job.vatCaption + QLatin1Char(' ') + job.vatRate + QStringLiteral(" % is ") + job.vatAmount,
                   {{QStringLiteral("Balance: =     ") + job.balance, 7.5}});
     rp.pPrint(QStringLiteral("Vat/Tax Number ") + b.VatTaxNo, 0.5, false);
@@ -272,17 +245,17 @@ void DrawPortraitSummary(clsMultiPgPreview& rp, const JobPrintout& job, const QI
     const PageHead head = [&job, &background](clsMultiPgPreview& r) { portraitHead(r, job, background); };
     head(rp);
     pagedRows(rp, job, head, [&rp](const jobsummary::SummaryRow& row) {
-        lineOfColumns(rp, row.description, {{row.quantity, 6.6}, {row.amount, 7.5}});
+        LineOfColumns(rp, row.description, {{row.quantity, 6.6}, {row.amount, 7.5}});
     });
     footNoteAndFiller(rp, job, 27);
     const QString taxLine = b.Ext1 + QStringLiteral(" @ ") + b.VatTaxRate + QStringLiteral("% is ") +
                             ContainedTax(job.grandTotal, b.VatTaxRate);
     const bool discounted = MoneyVal(job.deposit) > 0;
-    lineOfColumns(rp, b.AllCurrency,
+    LineOfColumns(rp, b.AllCurrency,
                   {{QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(": ") + job.grandTotal, 7.5}});
     rp.pPrint(b.Ext1 + QStringLiteral(" Summary on: ") + job.grandTotal, 0.5, false);
     if (discounted) {
-        lineOfColumns(rp, taxLine, {{QStringLiteral("Total Inc Vat Less Discount: ") + job.grandTotal, 7.5}});
+        LineOfColumns(rp, taxLine, {{QStringLiteral("Total Inc Vat Less Discount: ") + job.grandTotal, 7.5}});
     } else {
         rp.pPrint(taxLine, 0.5, false);
         rp.pPrint(b.Ext1 + QStringLiteral(" No ") + b.VatTaxNo, 0.5, false);

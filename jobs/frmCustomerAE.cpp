@@ -482,7 +482,7 @@ CustomerAccountDetails frmCustomerAE::AccountDetails() const {
     CustomerAccountDetails d;
     d.customerID = txtEntry[0]->text();
     d.name = txtEntry[2]->text();
-    d.address = (TxtHouseNo->text() + QLatin1Char(' ') + txtEntry[4]->text()).trimmed();
+    d.address = StreetLine(TxtHouseNo->text(), txtEntry[4]->text());
     d.address1 = txtEntry[5]->text();
     d.address2 = txtEntry[6]->text();
     d.postCode = txtEntry[7]->text();

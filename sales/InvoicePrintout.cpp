@@ -1,14 +1,20 @@
 #include "sales/InvoicePrintout.h"
 
 #include "core/data/modFunction.h"
+#include "reports/PrintColumns.h"
 #include "reports/clsMultiPgPreview.h"
 
 namespace invoice {
 
 namespace {
 
+using reports::FittedText;
+using reports::LineOfColumns;
+
 constexpr double kLeft = 0.5;
 constexpr double kRight = 7.5;
+// Where the bold labels of the customer block's right-hand side start.
+constexpr double kLabels = 4.5;
 constexpr int kCheckLength = 115;
 const QString kRule = QString(87, QLatin1Char('_'));
 
@@ -38,10 +44,7 @@ public:
                 header();
             }
             const InvoiceLine& l = d.lines[i - 1];
-            rp.pPrint(l.description.left(65), kLeft, true);
-            rp.pRightJust(l.qty, 5.6, true);
-            rp.pRightJust(l.price, 6.5, true);
-            rp.pRightJust(l.total, kRight, false);
+            LineOfColumns(rp, l.description.left(65), {{l.qty, 5.6}, {l.price, 6.5}, {l.total, kRight}});
         }
         if (o.footNote) {
             blank(1);
@@ -64,13 +67,15 @@ private:
     }
     void line(const QString& text) { rp.pPrint(text, kLeft, false); }
     void rightLine(const QString& text) { rp.pRightJust(text, kRight, false); }
+    // A text at the left of the customer block, cut before the labels on its right.
+    void beforeLabel(const QString& text) { rp.pPrint(FittedText(rp, text, kLeft, kLabels), kLeft, true); }
 
     // A value of the customer block's right-hand side: its bold label on plain paper, the
     // value alone on stationery, nothing when lining up with the stationery's boxes.
     void labelled(const char* label, const QString& value) {
         if (!o.prePrinted) {
             rp.FontBold(true);
-            rp.pPrint(QString::fromLatin1(label), 4.5, true);
+            rp.pPrint(QString::fromLatin1(label), kLabels, true);
             rp.FontBold(false);
             rightLine(value);
         } else if (!o.lineUp) {
@@ -89,8 +94,7 @@ private:
         if (o.businessHeader) {
             line(b.CompanyName);
             line(b.Address);
-            rp.pPrint(b.Address1, kLeft, true);
-            rightLine(kind);
+            LineOfColumns(rp, b.Address1, {{kind, kRight}});
             line(b.Address2);
             line(b.PostCode);
         } else if (o.lineUp) {
@@ -114,10 +118,10 @@ private:
         }
         blank(numbers ? 3 : 4);
 
-        rp.pPrint(d.customerName, kLeft, true);
+        beforeLabel(d.customerName);
         labelled("DOCUMENT NO: ", d.invoiceNo);
         line(d.address);
-        rp.pPrint(d.address1, kLeft, true);
+        beforeLabel(d.address1);
         labelled("DATE/TAX POINT: ", d.date);
         line(d.address2);
         labelled("ORDER No: ", d.orderNumber);
@@ -126,9 +130,10 @@ private:
 
         blank(1);
         if (o.lineUp) {
-            rp.pPrint(kind, kLeft, true);
-            rp.pPrint(d.invoiceNo, 2.5, true);
-            rp.pPrint(d.date, 3.9, true);
+            // Each value of the stationery's row ends before the next one starts.
+            rp.pPrint(FittedText(rp, kind, kLeft, 2.5), kLeft, true);
+            rp.pPrint(FittedText(rp, d.invoiceNo, 2.5, 3.9), 2.5, true);
+            rp.pPrint(FittedText(rp, d.date, 3.9, 5.7 - rp.GetTextWidth(d.customerID)), 3.9, true);
             rp.pRightJust(d.customerID, 5.7, true);
             rp.pPrint(d.orderNumber, 6.1, false);
             rightLine(kRule);
@@ -149,16 +154,20 @@ private:
 
     void totals() {
         const BusinessInfoRecord& b = d.business;
-        rp.pPrint(b.AllCurrency, kLeft, true);
         if (MoneyVal(d.rate) > 0) {
-            rightLine(QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(":") + d.subTotal);
-            rp.pPrint(summaryOn(b, d.total), kLeft, true);
-            rightLine(QStringLiteral("Discount %:  ") + d.rate + QStringLiteral(" =       ") +
-                      d.discountAmount);
-            rp.pPrint(vatLine(b, d.total), kLeft, true);
-            rightLine(QStringLiteral("Total Inc Vat Less Discount: ") + d.total);
+            LineOfColumns(
+                rp, b.AllCurrency,
+                {{QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(":") + d.subTotal, kRight}});
+            LineOfColumns(
+                rp, summaryOn(b, d.total),
+                {{QStringLiteral("Discount %:  ") + d.rate + QStringLiteral(" =       ") + d.discountAmount,
+                  kRight}});
+            LineOfColumns(rp, vatLine(b, d.total),
+                          {{QStringLiteral("Total Inc Vat Less Discount: ") + d.total, kRight}});
         } else {
-            rightLine(QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(": ") + d.subTotal);
+            LineOfColumns(
+                rp, b.AllCurrency,
+                {{QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(": ") + d.subTotal, kRight}});
             line(summaryOn(b, d.total));
             line(vatLine(b, d.total));
             line(b.Ext1 + QStringLiteral(" No ") + b.VatTaxNo);

@@ -1,6 +1,7 @@
 #include "suppliers/PurchaseOrderSheet.h"
 
 #include "core/BusinessInfo.h"
+#include "reports/PrintColumns.h"
 #include "reports/clsMultiPgPreview.h"
 
 namespace {
@@ -26,7 +27,7 @@ void headingBlock(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
         {QString(), QStringLiteral("Account No: ") + s[7]},
     };
     for (const auto& [to, from] : lines) {
-        rp.pPrint(to, kTo, true);
+        rp.pPrint(reports::FittedText(rp, to, kTo, kFrom), kTo, true);
         rp.pPrint(from, kFrom, false);
     }
     rp.pPrint(QString(), 0, false);
@@ -47,8 +48,12 @@ void DrawPurchaseOrderSheet(clsMultiPgPreview& rp, const PurchaseOrderSheet& she
     headingBlock(rp, sheet);
     for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
         rp.pLine(-1, -1, 1, true);
-        for (int i = 0; i < 6; ++i)
-            rp.pPrint(sheet.rows[r][size_t(i)], kColumns[i], i < 5);
+        // Each text is cut before the next column; the last has the rest of the line.
+        for (int i = 0; i < 6; ++i) {
+            const QString& text = sheet.rows[r][size_t(i)];
+            rp.pPrint(i < 5 ? reports::FittedText(rp, text, kColumns[i], kColumns[i + 1]) : text, kColumns[i],
+                      i < 5);
+        }
         // A full page goes on only when a row follows: no last page of headings alone.
         if (r + 1 < sheet.rows.size() && rp.pEndOfPage(0, true)) {
             rp.pFooter(QString());

@@ -23,6 +23,18 @@ const char* const kCustomerTable = "tbl_AR_Customer";
 const char* const kCustomerTitle = "Customer Records";
 const char* const kByName = "Name ASC";
 
+// The first line of the address as the documents print it, from the house number and the
+// first line of a customer or a job.
+const QString kStreetLine = QStringLiteral("TRIM(COALESCE(HouseNo, '') || ' ' || COALESCE(Address1, ''))");
+
+// The customers with their address in three lines, as the documents take it over: the
+// house number with the first line as "Address", then the second and third lines as
+// "Address1" and "Address2".
+QString customersByAddressLines(const char* fields) {
+    return QStringLiteral("(SELECT %1, %2 AS Address, Address2 AS Address1, Address3 AS Address2 FROM %3)")
+        .arg(QString::fromLatin1(fields), kStreetLine, QString::fromLatin1(kCustomerTable));
+}
+
 // Code, name, address, contact and discount: the first columns of the estimating pages'
 // and the invoice editor's customer pickers.
 Columns customerDiscountColumns() {
@@ -83,21 +95,27 @@ ui::PickerSource CustomersEvenColumns() {
 }
 
 ui::PickerSource CustomerDiscounts() {
-    return source(
-        customerDiscountColumns(),
-        "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo, Discount, "
-        "Status, PK",
-        kCustomerTable, kByName, kCustomerTitle, 7000, 4000);
+    ui::PickerSource out =
+        source(customerDiscountColumns(),
+               "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo, Discount, "
+               "Status, PK",
+               kCustomerTable, kByName, kCustomerTitle, 7000, 4000);
+    out.table =
+        customersByAddressLines("CustomerID, Name, PostCode, ContactPerson, ContactNo, Discount, Status, PK");
+    return out;
 }
 
 ui::PickerSource CustomerBalances() {
     Columns columns = customerDiscountColumns();
     columns += {{"Balance", 1800}, {"PK", 1000}};
-    return source(
-        columns,
-        "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo, Discount, "
-        "Balance, PK",
-        kCustomerTable, kByName, kCustomerTitle, 7000, 4000);
+    ui::PickerSource out =
+        source(columns,
+               "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo, Discount, "
+               "Balance, PK",
+               kCustomerTable, kByName, kCustomerTitle, 7000, 4000);
+    out.table = customersByAddressLines(
+        "CustomerID, Name, PostCode, ContactPerson, ContactNo, Discount, Balance, PK");
+    return out;
 }
 
 ui::PickerSource PlannerCustomers() {
@@ -115,21 +133,21 @@ ui::PickerSource PlannerCustomers() {
 
 ui::PickerSource PlannerJobs() {
     // The jobs as the picker's columns name them; a job keeps no telephone numbers of its own.
-    return source(
-        {{"JobID", 1594},
-         {"Name", 2095},
-         {"Address", 2190},
-         {"Town", 2025},
-         {"County", 1300},
-         {"PostCode", 1300},
-         {"HomeT", 2175},
-         {"Mobile", 2175},
-         {"PK", 1494}},
-        "JobID, Name, Address, Town, County, PostCode, HomeT, Mobile, PK",
-        "(SELECT OrderID AS JobID, Name, TRIM(COALESCE(HouseNo, '') || ' ' || COALESCE(Address1, '')) "
-        "AS Address, Address2 AS Town, Address3 AS County, PostCode, '' AS HomeT, '' AS Mobile, PK "
-        "FROM tbl_AR_Curtains)",
-        "JobID ASC", "Jobs Records");
+    ui::PickerSource out = source({{"JobID", 1594},
+                                   {"Name", 2095},
+                                   {"Address", 2190},
+                                   {"Town", 2025},
+                                   {"County", 1300},
+                                   {"PostCode", 1300},
+                                   {"HomeT", 2175},
+                                   {"Mobile", 2175},
+                                   {"PK", 1494}},
+                                  "JobID, Name, Address, Town, County, PostCode, HomeT, Mobile, PK", "",
+                                  "JobID ASC", "Jobs Records");
+    out.table = QStringLiteral("(SELECT OrderID AS JobID, Name, %1 AS Address, Address2 AS Town, Address3 AS "
+                               "County, PostCode, '' AS HomeT, '' AS Mobile, PK FROM tbl_AR_Curtains)")
+                    .arg(kStreetLine);
+    return out;
 }
 
 ui::PickerSource EstimatesAndOrders() {

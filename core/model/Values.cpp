@@ -28,6 +28,10 @@ QString FormatCode(const QString& number, const QString& prefix, const QString& 
     return prefix + (pad > 0 ? mask.left(pad) : QString()) + number;
 }
 
+QString StreetLine(const QString& houseNo, const QString& address1) {
+    return (houseNo + QLatin1Char(' ') + address1).trimmed();
+}
+
 double MoneyVal(const QString& text, int zeroBelowOne) {
     if (text.isEmpty())
         return 0;

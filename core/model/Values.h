@@ -28,6 +28,10 @@ double MoneyVal(const QString& text, int zeroBelowOne = 0);
 // An amount as stored: a number, or a text such as "1,250.00"; Null is 0.
 double MoneyValue(const db::Variant& value);
 
+// The first line of a postal address as documents print it: the house number before the
+// street ("7", "Heather Lane" → "7 Heather Lane"), either alone when the other is empty.
+QString StreetLine(const QString& houseNo, const QString& address1);
+
 // "#,##0.00"; a text that is no number is returned as it is.
 QString FormatMoney(const QString& text);
 QString FormatMoney(double value);

@@ -214,12 +214,12 @@ std::optional<bool> InvoiceStore::NumberExists(const QString& invoiceNo, rt::Err
 std::optional<InvoiceCustomer> InvoiceStore::Customer(int pk, rt::ErrorInfo* error) {
     const std::optional<QList<QStringList>> found = tryRead(error, [&] {
         return rows(
-            QStringLiteral("SELECT CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, "
-                           "Discount FROM tbl_AR_Customer WHERE PK = ?"),
-            {pk}, 8);
+            QStringLiteral("SELECT CustomerID, Name, HouseNo, Address1, Address2, Address3, PostCode, "
+                           "ContactPerson, Discount FROM tbl_AR_Customer WHERE PK = ?"),
+            {pk}, 9);
     });
     if (!found || found->isEmpty())
         return std::nullopt;
     const QStringList& c = found->first();
-    return InvoiceCustomer{c[0], c[1], c[2], c[3], c[4], c[5], c[6], plainNumber(c[7])};
+    return InvoiceCustomer{c[0], c[1], StreetLine(c[2], c[3]), c[4], c[5], c[6], c[7], plainNumber(c[8])};
 }

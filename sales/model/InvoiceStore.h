@@ -74,7 +74,8 @@ inline constexpr InvoiceColumn kInvoiceColumns[] = {
     {.name = "Printed", .text = &InvoiceRecord::printed},
 };
 
-// A customer as the document takes it over.
+// A customer as the document takes it over: its three address lines are the house number
+// with the first line, then the second and the third.
 struct InvoiceCustomer {
     QString customerID;
     QString name;

@@ -636,8 +636,8 @@ TEST_F(FrmEstimatingForm1Test, TheHiddenButtonsNumberTheEstimateAndChangeTheCust
     EXPECT_TRUE(w->nsdCustomer->isVisibleTo(w.get()));
 
     addCustomer(9, "Zoe Brown");
-    CN.Execute("UPDATE tbl_AR_Customer SET Address = '4 Elm Road', Address2 = 'Leeds', PostCode = 'ZZ1 1ZZ' "
-               "WHERE PK = 9");
+    CN.Execute("UPDATE tbl_AR_Customer SET HouseNo = '4', Address1 = 'Elm Road', Address3 = 'Leeds', "
+               "PostCode = 'ZZ1 1ZZ' WHERE PK = 9");
     ASSERT_EQ(w->nsdCustomer->DropDown(), 1);
     w->nsdCustomer->ChooseRow(0);
     EXPECT_EQ(w->txtEntry[1]->text(), "Zoe Brown");

@@ -114,24 +114,7 @@ QStringList linesOf(const print::Page& page) {
     return lines;
 }
 
-// No two texts of a line share any of its width.
-void expectNoOverlaps(const std::vector<print::Page>& pages) {
-    for (size_t p = 0; p < pages.size(); ++p) {
-        std::vector<print::TextOp> texts;
-        for (const print::TextOp& op : pages[p].all<print::TextOp>())
-            if (!op.text.trimmed().isEmpty())
-                texts.push_back(op);
-        for (size_t i = 0; i < texts.size(); ++i)
-            for (size_t k = i + 1; k < texts.size(); ++k) {
-                const print::TextOp& a = texts[i];
-                const print::TextOp& b = texts[k];
-                const bool sameLine = a.yTop < b.yTop + b.h && b.yTop < a.yTop + a.h;
-                EXPECT_FALSE(sameLine && a.x < b.x + b.w && b.x < a.x + a.w)
-                    << "page " << p + 1 << ": \"" << a.text.toStdString() << "\" and \""
-                    << b.text.toStdString() << "\"";
-            }
-    }
-}
+using test::ExpectNoOverlaps;
 
 // 30 items whose descriptions take the whole 50 characters, in ordinary and in wide
 // letters, with long references and amounts; a long name and long business texts.
@@ -448,7 +431,7 @@ TEST_F(JobPrintoutsTest, TheDocumentHeadsEachColumnOverItsValuesAndNothingOverpr
     ASSERT_EQ(j.rows[0].description.size(), 50);
     const std::vector<print::Page> pages = document(j);
     ASSERT_EQ(pages.size(), 2u);
-    expectNoOverlaps(pages);
+    ExpectNoOverlaps(pages);
     for (const print::Page& page : pages) {
         EXPECT_NE(find(page, "7 Heather Lane"), nullptr) << "the house number with the first line";
         EXPECT_EQ(find(page, "Unit Price"), nullptr);
@@ -488,10 +471,10 @@ TEST_F(JobPrintoutsTest, TheDocumentHeadsEachColumnOverItsValuesAndNothingOverpr
 
 TEST_F(JobPrintoutsTest, TheSummariesOverprintNothing) {
     const JobPrintout j = fullJob();
-    expectNoOverlaps(portrait(j));
+    ExpectNoOverlaps(portrait(j));
     for (bool withPrices : {true, false}) {
         SCOPED_TRACE(withPrices);
-        expectNoOverlaps(landscape(j, withPrices));
+        ExpectNoOverlaps(landscape(j, withPrices));
     }
 }
 

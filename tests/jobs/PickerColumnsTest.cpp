@@ -54,7 +54,9 @@ TEST_F(JobPickersTest, EachWindowsPickersListWhatTheyAlwaysListed) {
         {"job nsdProduct", job->nsdProduct, kProducts},
         {"estimate nsdCustomer",
          estimate->nsdCustomer,
-         {kCustomerHeader,
+         {"(SELECT CustomerID, Name, PostCode, ContactPerson, ContactNo, Discount, Status, PK, "
+          "TRIM(COALESCE(HouseNo, '') || ' ' || COALESCE(Address1, '')) AS Address, Address2 AS Address1, "
+          "Address3 AS Address2 FROM tbl_AR_Customer) / Name ASC / PK / Customer Records / 7000x4000",
           "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo, Discount, "
           "Status, PK",
           "Customer ID 1795, Name 2265, Address 2670, Address1 2190, Address2 2025, Post Code 1300, "

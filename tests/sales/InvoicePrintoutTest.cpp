@@ -114,14 +114,54 @@ TEST_F(InvoicePrintoutTest, TheTotalsStandAtTheSamePlaceWhateverTheNumberOfLines
 
 TEST_F(InvoicePrintoutTest, ALineIsCutTo65CharactersAndItsAmountsEndAtTheirColumns) {
     InvoicePrintout d = document(0);
-    d.lines = {{QString(70, QLatin1Char('x')), "3", "12.50", "37.50"}};
+    // Narrow letters: 65 of them leave room before the quantity.
+    d.lines = {{QString(70, QLatin1Char('i')), "3", "12.50", "37.50"}};
     const Texts page = print(d).front();
-    EXPECT_NE(find(page, QString(65, QLatin1Char('x'))), nullptr);
+    EXPECT_NE(find(page, QString(65, QLatin1Char('i'))), nullptr);
     for (const auto& [text, right] :
          std::vector<std::pair<QString, double>>{{"3", 5.6}, {"12.50", 6.5}, {"37.50", 7.5}}) {
         const print::TextOp* op = find(page, text);
         ASSERT_NE(op, nullptr) << text.toStdString();
         EXPECT_NEAR(op->x + op->w, right, 0.001) << text.toStdString();
+    }
+}
+
+// Forty lines of 64 and 65 characters in ordinary, wide and widest letters with long amounts, under
+// long customer and business texts, on plain paper and lined up with stationery: each text
+// keeps to its column, a description cut before the quantity.
+TEST_F(InvoicePrintoutTest, NoTwoTextsOfALineOverlapWhateverTheirLetters) {
+    const struct {
+        const char* name;
+        QString description;
+    } cases[] = {{"ordinary", "LOUNGE BAY WINDOW CURTAINS 1, PINCH PLEAT, LINED, WITH TIE BACKS"},
+                 {"W", QString(65, QLatin1Char('W'))},
+                 {"M", QString(65, QLatin1Char('M'))}};
+    for (const auto& c : cases) {
+        for (const bool lineUp : {false, true}) {
+            SCOPED_TRACE(QStringLiteral("%1, lined up %2").arg(c.name).arg(lineUp).toStdString());
+            InvoicePrintout d = document(0, "12.5");
+            d.options.prePrinted = lineUp;
+            d.options.lineUp = lineUp;
+            d.kind = QStringLiteral("CREDIT NOTE AND REFUND");
+            d.customerName = QStringLiteral("Annabel Leonora Featherstonehaugh-Wetherington of Wandsworth");
+            d.address1 = QStringLiteral("Much Wenlock Under Edge Westerhampton Marshes North Side");
+            d.business.Address1 = QStringLiteral("The Old Weaving Sheds, Mill Lane Industrial Estate West");
+            d.business.AllCurrency =
+                QStringLiteral("All prices are in Great British Pounds Sterling, tax included");
+            d.subTotal = d.total = QStringLiteral("1,234,567.89");
+            for (int i = 1; i <= 40; ++i)
+                d.lines.append({c.description, "12", "12,345.67", "148,148.04"});
+            const std::vector<Texts> pages = print(d);
+            ASSERT_EQ(pages.size(), 2u);
+            int descriptions = 0;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                test::ExpectNoOverlaps(pages[p], p + 1);
+                for (const print::TextOp& op : pages[p])
+                    if (op.x == 0.5 && !op.text.isEmpty() && c.description.startsWith(op.text))
+                        ++descriptions;
+            }
+            EXPECT_EQ(descriptions, 40);
+        }
     }
 }
 

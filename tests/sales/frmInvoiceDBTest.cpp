@@ -38,7 +38,8 @@ protected:
     // A document for Jones (customer 5) with one line, of kind `kind`.
     std::unique_ptr<frmInvoiceDB> jonesDocument(const char* kind) {
         addCustomer(5, QStringLiteral("Jones"));
-        CN.Execute(QStringLiteral("UPDATE tbl_AR_Customer SET Address = '1 Mill Lane', PostCode = 'LS1 1AA', "
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Customer SET HouseNo = '1', Address1 = 'Mill Lane', "
+                                  "PostCode = 'LS1 1AA', "
                                   "ContactPerson = 'Ann', Discount = 2.5 WHERE PK = 5"));
         auto e = editor();
         choose(*e->nsdCustomer, QStringLiteral("Jon"));
@@ -87,7 +88,9 @@ TEST_F(InvoiceDBTest, ThePickersListWhatTheyAlwaysListed) {
     test::ExpectPickers({
         {"nsdCustomer",
          e->nsdCustomer,
-         {"tbl_AR_Customer / Name ASC / PK / Customer Records / 7000x4000",
+         {"(SELECT CustomerID, Name, PostCode, ContactPerson, ContactNo, Discount, Balance, PK, "
+          "TRIM(COALESCE(HouseNo, '') || ' ' || COALESCE(Address1, '')) AS Address, Address2 AS Address1, "
+          "Address3 AS Address2 FROM tbl_AR_Customer) / Name ASC / PK / Customer Records / 7000x4000",
           "CustomerID, Name, Address, Address1, Address2, PostCode, ContactPerson, ContactNo, Discount, "
           "Balance, "
           "PK",
@@ -492,9 +495,9 @@ TEST_F(InvoiceDBTest, TheAccountCheckOpensTheCustomerOrSaysItCannot) {
 
 TEST_F(InvoiceDBTest, ACustomerFillsTheDocumentAndTheResetEmptiesIt) {
     addCustomer(5, "Jones");
-    CN.Execute(
-        "UPDATE tbl_AR_Customer SET Address = '1 Mill Lane', Address2 = 'Leeds', PostCode = 'LS1 1AA', "
-        "ContactPerson = 'Ann', Discount = 10 WHERE PK = 5");
+    CN.Execute("UPDATE tbl_AR_Customer SET HouseNo = '1', Address1 = 'Mill Lane', Address3 = 'Leeds', "
+               "PostCode = 'LS1 1AA', "
+               "ContactPerson = 'Ann', Discount = 10 WHERE PK = 5");
     auto e = editor();
     EXPECT_TRUE(e->NSDataCombo1->isHidden());
     choose(*e->nsdCustomer, "Jon");

@@ -50,6 +50,29 @@ TEST_F(PurchaseOrderSheetTest, TheRowsStandUnderTheirHeadingsBelowTheAddressedBl
     EXPECT_EQ(count(texts(), "Account No: AC-9"), 1);
 }
 
+// Long names, products and addresses in ordinary and wide letters: each stays in its
+// column, cut before the next.
+TEST_F(PurchaseOrderSheetTest, LongTextsKeepToTheirColumns) {
+    for (const QChar letter : {QLatin1Char('e'), QLatin1Char('W')}) {
+        SCOPED_TRACE(QString(letter).toStdString());
+        const QString longText(60, letter);
+        PurchaseOrderSheet s = sheet(0);
+        s.supplier[0] = s.supplier[1] = longText;
+        s.rows.append({longText, longText, longText, longText, "12345678901234", "This has been ordered"});
+        draw(s);
+        const std::vector<print::TextOp> page = texts();
+        test::ExpectNoOverlaps(page, 1);
+        // The row's six texts, each cut, on the line of its status.
+        const auto status = std::find_if(page.begin(), page.end(), [](const print::TextOp& op) {
+            return op.text == "This has been ordered";
+        });
+        ASSERT_NE(status, page.end());
+        EXPECT_EQ(std::count_if(page.begin(), page.end(),
+                                [&](const print::TextOp& op) { return op.yTop == status->yTop; }),
+                  6);
+    }
+}
+
 // An empty list still prints the heading block; a long one repeats it on each page, and
 // its last page always holds rows (a list that fills its pages exactly included).
 TEST_F(PurchaseOrderSheetTest, EveryPageCarriesTheHeadingBlockAndTheLastOneRows) {

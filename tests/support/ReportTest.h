@@ -108,6 +108,29 @@ private:
     bool m_realSinks = false;
 };
 
+// No two texts of a page's line share any of its width; `page` names the page in messages.
+// A rule of underscores underlines the texts of its line and is left out.
+inline void ExpectNoOverlaps(const std::vector<print::TextOp>& ops, size_t page) {
+    std::vector<print::TextOp> texts;
+    for (const print::TextOp& op : ops)
+        if (!QString(op.text).remove(QLatin1Char('_')).trimmed().isEmpty())
+            texts.push_back(op);
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t k = i + 1; k < texts.size(); ++k) {
+            const print::TextOp& a = texts[i];
+            const print::TextOp& b = texts[k];
+            const bool sameLine = a.yTop < b.yTop + b.h && b.yTop < a.yTop + a.h;
+            EXPECT_FALSE(sameLine && a.x < b.x + b.w && b.x < a.x + a.w)
+                << "page " << page << ": \"" << a.text.toStdString() << "\" and \"" << b.text.toStdString()
+                << "\"";
+        }
+}
+
+inline void ExpectNoOverlaps(const std::vector<print::Page>& pages) {
+    for (size_t p = 0; p < pages.size(); ++p)
+        ExpectNoOverlaps(pages[p].all<print::TextOp>(), p + 1);
+}
+
 class ReportTest : public PrintTest {
 protected:
     using Doc = ReportRecorder::Doc;

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <initializer_list>
+#include <utility>
+
+class clsMultiPgPreview;
+
+// Lines of texts in columns that never print over each other: a text that would reach
+// the next column is cut before it, measured in the engine's current font.
+namespace reports {
+
+// Blank space kept between a cut text and the text that follows it on its line.
+constexpr double kColumnGap = 0.1;
+
+// The longest start of `text` that, written at x in the current font, ends kColumnGap
+// before `limit`: fixed character counts overprint the next column with wide letters.
+QString FittedText(const clsMultiPgPreview& rp, const QString& text, double x, double limit);
+
+// A line of `left` at 0.5, cut to end before the first of `columns`, and the columns,
+// each right-aligned at its stop; the last ends the line.
+using Column = std::pair<QString, double>;
+void LineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_list<Column> columns);
+
+} // namespace reports
