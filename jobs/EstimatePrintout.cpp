@@ -169,7 +169,11 @@ QList<PageSums> DrawEstimate(clsMultiPgPreview& rp, const PrintRequest& request)
 }
 
 bool PrintEstimate(const PrintRequest& request) {
-    return reports::RunReport({}, [&](clsMultiPgPreview& rp) { DrawEstimate(rp, request); });
+    reports::ReportOptions options;
+    options.documentName =
+        (request.workSheet ? QStringLiteral("Work sheet Report ") : QStringLiteral("Estimate Report ")) +
+        request.estimateId;
+    return reports::RunReport(options, [&](clsMultiPgPreview& rp) { DrawEstimate(rp, request); });
 }
 
 } // namespace estimate

@@ -38,8 +38,9 @@ struct PageSums {
 // each page's sums in page order.
 QList<PageSums> DrawEstimate(clsMultiPgPreview& rp, const PrintRequest& request);
 
-// Previews the estimate, and prints it when the preview asks; false when the printer
-// set-up was cancelled. A failed print job raises rt::ErrorInfo.
+// Previews the estimate, and prints it when the preview asks, as "Estimate Report " (or
+// "Work sheet Report ") and the estimate's number; false when the printer set-up was
+// cancelled. A failed print job raises rt::ErrorInfo.
 bool PrintEstimate(const PrintRequest& request);
 
 } // namespace estimate

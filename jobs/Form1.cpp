@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -275,11 +276,12 @@ bool Form1::writeTo(const QString& path) {
 }
 
 void Form1::Preview() {
-    PreviewLetter(*RichTextBox1, QStringLiteral("Prints"));
+    // Printed under the name of the template in the editor.
+    PreviewLetter(*RichTextBox1, QStringLiteral("Prints"), QFileInfo(Text2->text()).completeBaseName());
 }
 
-void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption) {
-    PreviewLetter(box, printCaption);
+void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption, const QString& documentName) {
+    PreviewLetter(box, printCaption, documentName);
 }
 
 void Form1::CommandPass(const QString& srcPerformWhat) {

@@ -84,6 +84,6 @@ private:
 };
 
 // A letter of another window on preview (PreviewLetter), printed by the template
-// editor's print routine. Printing opens no window, so "Opened Forms" lists none for it:
-// the template editor is listed only while it is open.
-void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption);
+// editor's print routine as `documentName`. Printing opens no window, so "Opened Forms"
+// lists none for it: the template editor is listed only while it is open.
+void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption, const QString& documentName);

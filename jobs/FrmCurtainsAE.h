@@ -395,6 +395,7 @@ public:
 private:
     void buildLetters();
     void fillLetter(ui::RichTextBox& box);
+    QString letterName(const QString& templateFile) const;
 
     // --- Payments, deposit, check list and the exchange file --------------------------------
 public:

@@ -14,6 +14,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,10 @@ namespace {
 constexpr int kCompileTab = 4;
 constexpr int kEstimateTab = 5;
 constexpr int kTermsTab = 6;
+
+// The letters' templates in the program folder.
+const QString kEstimateLetter = QStringLiteral("DefaultEstimateLetter.RTF");
+const QString kTermsLetter = QStringLiteral("DefaultTAC.RTF");
 
 ui::RichTextBox* letterBox(QWidget* parent, const char* name) {
     auto* box = new ui::RichTextBox(parent);
@@ -83,7 +88,7 @@ void FrmCurtainsAE::SSTab1_Click(int tab) {
         ReadDeposit(); // which fills the letter again
         break;
     case kTermsTab:
-        loadTemplate(*RichTextBox2, QStringLiteral("DefaultTAC.RTF"));
+        loadTemplate(*RichTextBox2, kTermsLetter);
         fillTAC();
         break;
     default:
@@ -92,7 +97,7 @@ void FrmCurtainsAE::SSTab1_Click(int tab) {
 }
 
 void FrmCurtainsAE::ReloadEstimateLetter() {
-    loadTemplate(*RichTextBox1, QStringLiteral("DefaultEstimateLetter.RTF"));
+    loadTemplate(*RichTextBox1, kEstimateLetter);
     fillestimate();
 }
 
@@ -121,11 +126,16 @@ void FrmCurtainsAE::fillLetter(ui::RichTextBox& box) {
     rtf::FillTags(*box.document(), JobLetterTags(QDate::currentDate(), job, BusinessInfo));
 }
 
+// A letter is printed under its template's name and the job's number.
+QString FrmCurtainsAE::letterName(const QString& templateFile) const {
+    return QFileInfo(templateFile).completeBaseName() + QLatin1Char(' ') + txtEntry[0]->text();
+}
+
 void FrmCurtainsAE::Command13_Click(int index) {
     if (index == 0)
-        PreviewLetterWithEditor(*RichTextBox1, QStringLiteral("Print Est"));
+        PreviewLetterWithEditor(*RichTextBox1, QStringLiteral("Print Est"), letterName(kEstimateLetter));
     else
-        PreviewLetterWithEditor(*RichTextBox2, QStringLiteral("Print Terms"));
+        PreviewLetterWithEditor(*RichTextBox2, QStringLiteral("Print Terms"), letterName(kTermsLetter));
 }
 
 // The strip's frame is never shown, so its tabs have nothing to switch.

@@ -36,6 +36,7 @@
 #include <QBoxLayout>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -52,6 +53,8 @@ using namespace estimate;
 namespace {
 
 constexpr int kHeaderHeight = 500;
+// The estimate letter's template in the program folder.
+const QString kEstimateLetter = QStringLiteral("DefaultEstimate.RTF");
 
 } // namespace
 
@@ -297,7 +300,7 @@ void FrmEstimatingForm1::cmdShowLetter_Click() {
         return;
     }
     // A template that cannot be read leaves the letter as it was.
-    RichTextBox1->LoadFile(QDir(rt::AppPath()).filePath(QStringLiteral("DefaultEstimate.RTF")));
+    RichTextBox1->LoadFile(QDir(rt::AppPath()).filePath(kEstimateLetter));
     fillestimate();
     const bool showLetter = Views->currentWidget() == MSHFlexGrid1;
     Views->setCurrentWidget(showLetter ? static_cast<QWidget*>(RichTextBox1) : MSHFlexGrid1);
@@ -309,7 +312,9 @@ void FrmEstimatingForm1::cmdPrintLetter_Click() {
     frmPreview preview(this);
     preview.SetPrintButton(QStringLiteral("Print Est"), [this] {
         try {
-            PrintRichText(*RichTextBox1, 1440, 1440, 1440, 1440);
+            PrintRichText(*RichTextBox1, 1440, 1440, 1440, 1440,
+                          QFileInfo(kEstimateLetter).completeBaseName() + QLatin1Char(' ') +
+                              txtEntry[0]->text());
         } catch (const rt::ErrorInfo& error) {
             ShowPrinterError(error);
         }

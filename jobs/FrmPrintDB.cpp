@@ -62,7 +62,7 @@ FrmPrintDB::FrmPrintDB(QWidget* parent) : QDialog(parent) {
 }
 
 void FrmPrintDB::CmdPreviewPrint_Click() {
-    PreviewLetter(*RichTextBox1, QStringLiteral("Print Letter"));
+    PreviewLetter(*RichTextBox1, QStringLiteral("Print Letter"), QString());
 }
 
 void FrmPrintDB::Command2_Click() {

@@ -15,7 +15,8 @@ constexpr long long kPrinterError = 482;
 
 } // namespace
 
-void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int RightMargin, int BottomMargin) {
+void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int RightMargin, int BottomMargin,
+                   const QString& documentName) {
     print::Printer& printer = print::CurrentPrinter();
     const QPageLayout layout = printer.PageLayout();
     const print::RichTextPages pages(
@@ -23,7 +24,7 @@ void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int Righ
         print::RichTextDrawingRect(print::SheetTwips(layout), print::PrintableOffsetTwips(layout),
                                    QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
 
-    switch (printer.BeginDoc(rt::AppTitle())) {
+    switch (printer.BeginDoc(documentName.isEmpty() ? rt::AppTitle() : documentName)) {
     case print::Printer::Start::Cancelled:
         return;
     case print::Printer::Start::Failed:

@@ -64,13 +64,13 @@ void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, 
     ui::ShowModal(preview);
 }
 
-void PrintLetter(ui::RichTextBox& box) {
-    PrintRichText(box, kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin);
+void PrintLetter(ui::RichTextBox& box, const QString& documentName) {
+    PrintRichText(box, kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin, documentName);
 }
 
-void PreviewLetter(ui::RichTextBox& box, const QString& printCaption) {
+void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const QString& documentName) {
     frmPreview preview(ui::DialogParent());
-    preview.SetPrintButton(printCaption, [&box] { PrintLetter(box); });
+    preview.SetPrintButton(printCaption, [&box, documentName] { PrintLetter(box, documentName); });
     PreviewRichText(preview, box, kPreviewMargin, kPreviewMargin, kPreviewMargin, kPreviewMargin,
                     print::CurrentPrinter().Orientation());
 }

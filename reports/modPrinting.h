@@ -19,11 +19,12 @@ void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, 
 
 // A letter on preview: the box laid out with 1400-twip margins in the printer's current
 // orientation, and the preview's print button, captioned `printCaption`, printing that
-// same box with 1440-twip margins (PrintLetter). The box must outlive the preview, which
-// is modal.
-void PreviewLetter(ui::RichTextBox& box, const QString& printCaption);
-// The box on the printer with 1440-twip margins; failures are thrown as rt::ErrorInfo.
-void PrintLetter(ui::RichTextBox& box);
+// same box with 1440-twip margins (PrintLetter) as `documentName`. The box must outlive the
+// preview, which is modal.
+void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const QString& documentName);
+// The box on the printer with 1440-twip margins, as a job named `documentName` (a letter's
+// template and job, say); failures are thrown as rt::ErrorInfo.
+void PrintLetter(ui::RichTextBox& box, const QString& documentName);
 
 // The printer's messages: error 482 (no usable printer) as "Printer Error", any other as
 // its number and description.

@@ -185,8 +185,10 @@ void frmInvoiceDB::PrintInvoice() {
             cmdCancel->setEnabled(false);
     }
     const InvoicePrintout printout = Printout();
+    reports::ReportOptions options;
+    options.documentName = printout.kind + QLatin1Char(' ') + printout.invoiceNo;
     try {
-        reports::RunReport({}, [&](clsMultiPgPreview& rp) {
+        reports::RunReport(options, [&](clsMultiPgPreview& rp) {
             lblPrinting->setVisible(true);
             const ui::WaitCursor hourglass;
             invoice::DrawInvoice(rp, printout);

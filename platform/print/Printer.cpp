@@ -1,9 +1,11 @@
 #include "platform/print/Printer.h"
 
 #include "platform/print/QtDuplex.h"
+#include "platform/runtime/UserSettings.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
@@ -34,6 +36,21 @@ QPageLayout DefaultLayout(QPageLayout::Orientation orientation) {
                        QPageLayout::Inch);
 }
 
+// The per-user setting that keeps the folder of the last PDF file saved.
+const QString kSettingsSection = QStringLiteral("Options");
+const QString kPdfFolderKey = QStringLiteral("PdfFolder");
+
+// The file box opens in the folder of the last PDF file saved, else in the documents
+// folder, else in the home folder: never in the folder the program was started from.
+QString PdfFolder() {
+    const QString candidates[] = {rt::GetSetting(kSettingsSection, kPdfFolderKey),
+                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)};
+    for (const QString& folder : candidates)
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::homePath();
+}
+
 } // namespace
 
 QString SuggestedPdfFile(const QString& documentName) {
@@ -46,8 +63,7 @@ QString SuggestedPdfFile(const QString& documentName) {
         name.remove(0, 1);
     if (name.trimmed().isEmpty())
         name = QStringLiteral("Document");
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(name.trimmed() + QStringLiteral(".pdf"));
+    return QDir(PdfFolder()).filePath(name.trimmed() + QStringLiteral(".pdf"));
 }
 
 QStringList InstalledPrinters() {
@@ -201,6 +217,7 @@ Printer::Start Printer::BeginDoc(const QString& documentName) {
                             QStringLiteral("PDF files (*.pdf)"));
         if (file.isEmpty())
             return Start::Cancelled;
+        rt::SaveSetting(kSettingsSection, kPdfFolderKey, QFileInfo(file).absolutePath());
         m_printer->setOutputFileName(file);
     }
     m_printer->setDocName(documentName);

@@ -28,8 +28,9 @@ void SetDefaultPrinterSource(std::function<QString()> source);
 QStringList PrinterChoices();
 
 // The PDF stand-in's suggested file: the document's name as a file name (characters a
-// file name cannot hold become "_", no leading dots) with ".pdf", in the user's documents
-// folder.
+// file name cannot hold become "_", no leading dots) with ".pdf", in the folder the user
+// last saved a PDF file in (kept in the per-user settings), else in the documents folder,
+// else in the home folder, whichever exists first.
 QString SuggestedPdfFile(const QString& documentName);
 
 // Two-sided printing; the binding edge does not depend on the orientation.

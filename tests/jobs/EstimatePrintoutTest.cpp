@@ -262,11 +262,24 @@ TEST_F(EstimateWindowPrintTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
     EXPECT_TRUE(pageTexts()[0].contains("Work sheet Report ID: OR-00041-Est/P"));
 }
 
+// The PDF offered is named after the printout and its estimate.
+TEST_F(EstimatePrintoutTest, ThePdfOfferedIsNamedAfterThePrintoutAndItsEstimate) {
+    useRealSinks();
+    for (const bool workSheet : {false, true}) {
+        prompts().answerFile(QString()); // the file box cancelled: nothing is written
+        preview().answers = {true};
+        EXPECT_TRUE(PrintEstimate(request({priced("Track", 10)}, workSheet)));
+    }
+    EXPECT_EQ(prompts().savedFileNames(),
+              QStringList({"Estimate Report OR-00041-Est_P.pdf", "Work sheet Report OR-00041-Est_P.pdf"}));
+}
+
 TEST_F(EstimateWindowPrintTest, TheLetterPreviewPrintsTheWindowsOwnLetter) {
     QPlainTextEdit text;
     FrmEstimatingForm1 window;
     window.SetJob(&text, QStringLiteral("EDIT"));
     window.Form_Load();
+    window.txtEntry[0]->setText("OR-00041-Est/P");
     window.RichTextBox1->SetText(QStringLiteral("Dear Ann Smith"));
     bool shown = false;
     ui::PushModalHandler([&](QDialog& dialog) {
@@ -282,6 +295,8 @@ TEST_F(EstimateWindowPrintTest, TheLetterPreviewPrintsTheWindowsOwnLetter) {
     window.cmdPrintLetter_Click();
     EXPECT_TRUE(shown);
     EXPECT_GT(QFileInfo(path("letter.pdf")).size(), 0);
+    EXPECT_EQ(prompts().savedFileNames(), QStringList{"DefaultEstimate OR-00041-Est_P.pdf"})
+        << "the template's name and the estimate's";
 }
 
 } // namespace

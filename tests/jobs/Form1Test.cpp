@@ -212,6 +212,7 @@ TEST_F(Form1Test, PrintPreviewsAndPrintsTheEditorsDocument) {
         printFrom(p, pdf);
     });
     f->CommandPass(QStringLiteral("Print"));
+    EXPECT_EQ(prompts().savedFileNames(), QStringList{"DefaultGettingStarted.pdf"}) << "the template's name";
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Dear , Drapes Ltd"))) << PdfText(pdf).toStdString();
     const QPoint printed = InkOrigin(PdfPage(pdf));
     EXPECT_NEAR(printed.x(), 1440, 25);

@@ -135,6 +135,18 @@ TEST_F(FrmCurtainsAELettersTest, PrintButtonsPreviewTheirLetter) {
     EXPECT_EQ(e->Command13[1]->text(), QStringLiteral("Print Terms Letter"));
 }
 
+// Each letter's PDF is offered under its template's name and the job's number.
+TEST_F(FrmCurtainsAELettersTest, ALettersPdfIsNamedAfterItsTemplateAndTheJob) {
+    addJob(12, QStringLiteral("Mrs Ann Smith"));
+    auto e = editor(1, 12);
+    for (const int index : {0, 1}) {
+        expectPreview([&](frmPreview& p) { printFrom(p, tmp(QStringLiteral("letter.pdf"))); });
+        e->Command13[size_t(index)]->click();
+    }
+    EXPECT_EQ(prompts().savedFileNames(),
+              QStringList({"DefaultEstimateLetter OR-00012.pdf", "DefaultTAC OR-00012.pdf"}));
+}
+
 // A saved job opened again, its estimate letter from the shipped template, on paper.
 TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheTotal) {
     QFile::remove(path(QStringLiteral("DefaultEstimateLetter.RTF")));

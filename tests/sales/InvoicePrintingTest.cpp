@@ -1,6 +1,7 @@
 // Printing from the sales document editor: the options and how they hang together, the
 // printed flag, the VAT summary, and a posted invoice printed to PDF.
 #include "core/BusinessInfo.h"
+#include "jobs/frmCustomerAE.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"
 #include "sales/frmInvoiceDB.h"
@@ -142,6 +143,47 @@ TEST_F(InvoicePrintingTest, TheFirstPrintMarksTheDocumentEvenWhenTheSetUpIsCance
     EXPECT_FALSE(reports.setup().request.showOrientation);
 }
 
+// A customer as the customer editor stores it, with a house number and three address
+// lines, picked or made from the document: the document takes the house number with the
+// first line and every further line, and prints them under the name.
+TEST_F(InvoicePrintingTest, TheCustomersHouseNumberAndEveryAddressLinePrint) {
+    const QStringList block = {"Heather Brown", "7 Heather Lane", "Northtown", "West Shire", "NT1 1AA"};
+    for (const bool picked : {true, false}) {
+        SCOPED_TRACE(picked ? "picked" : "made here");
+        auto e = editor();
+        if (picked) {
+            addCustomer(5, "Heather Brown");
+            CN.Execute("UPDATE tbl_AR_Customer SET HouseNo = '7', Address1 = 'Heather Lane', Address2 = "
+                       "'Northtown', Address3 = 'West Shire', PostCode = 'NT1 1AA' WHERE PK = 5");
+            choose(*e->nsdCustomer, "Hea");
+        } else {
+            setNextCustomerNumber(31);
+            withModal<frmCustomerAE>([](frmCustomerAE& c) {
+                c.txtEntry[2]->setText("Heather Brown");
+                c.TxtHouseNo->setText("7");
+                c.txtEntry[4]->setText("Heather Lane");
+                c.txtEntry[5]->setText("Northtown");
+                c.txtEntry[6]->setText("West Shire");
+                c.txtEntry[7]->setText("NT1 1AA");
+                c.cmdSave_Click();
+            });
+            e->cmdNewCustomer_Click();
+        }
+        EXPECT_EQ(QStringList({e->InvoiceTo->text(), e->Address->text(), e->Address1->text(),
+                               e->Address2->text(), e->PostCode->text()}),
+                  block);
+        addLine(*e, "Track", "1", "10");
+        reports.preview().answers = {false};
+        e->PrintInvoice();
+        ASSERT_FALSE(reports.docs().empty());
+        QStringList left;
+        for (const print::TextOp& op : reports.docs().back().record->pages.front().all<print::TextOp>())
+            if (op.x == 0.5)
+                left << op.text;
+        EXPECT_EQ(left.mid(left.indexOf("Heather Brown"), block.size()), block);
+    }
+}
+
 TEST_F(InvoicePrintingTest, TheVatSummaryAndThePrintoutCheckUseTheBusinessDetails) {
     auto e = postedInvoice();
     prompts().answerMsg(vb::vbOK);
@@ -164,6 +206,7 @@ TEST_F(InvoicePrintingTest, APostedInvoicePrintsToPdfWithItsHeadingCustomerLines
     e->PrintInvoice();
     ASSERT_EQ(reports.docs().size(), 2u);
     EXPECT_TRUE(reports.docs()[1].toPrinter);
+    EXPECT_EQ(prompts().savedFileNames(), QStringList{"INVOICE INV20260305-3.pdf"}) << "its kind and number";
     EXPECT_EQ(e->Text1->text(), "Y");
 
     const QString text =

@@ -1,5 +1,7 @@
 #include "tests/support/ScriptedPrompts.h"
 
+#include <QFileInfo>
+
 namespace test {
 
 QStringList ScriptedPrompts::messages() const {
@@ -7,6 +9,14 @@ QStringList ScriptedPrompts::messages() const {
     for (const auto& p : m_shown)
         if (p.kind == ShownPrompt::Message)
             out.append(p.prompt);
+    return out;
+}
+
+QStringList ScriptedPrompts::savedFileNames() const {
+    QStringList out;
+    for (const auto& p : m_shown)
+        if (p.kind == ShownPrompt::SaveFile)
+            out.append(QFileInfo(p.dir).fileName());
     return out;
 }
 

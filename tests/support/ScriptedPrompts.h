@@ -32,7 +32,8 @@ public:
     void answerFile(const QString& name) { m_fileAnswers.push_back(name); }
 
     const std::vector<ShownPrompt>& shown() const { return m_shown; }
-    QStringList messages() const; // the texts of the message boxes shown, in order
+    QStringList messages() const;       // the texts of the message boxes shown, in order
+    QStringList savedFileNames() const; // the file names the save boxes shown suggested, in order
     const QStringList& unexpected() const { return m_unexpected; }
     int pendingAnswers() const {
         return int(m_msgAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size());

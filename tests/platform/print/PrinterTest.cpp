@@ -3,6 +3,7 @@
 #include "platform/print/PageSink.h"
 #include "platform/print/RenderPage.h"
 #include "platform/runtime/ErrorInfo.h"
+#include "platform/runtime/UserSettings.h"
 #include "tests/support/PrintTest.h"
 
 #include <QDir>
@@ -14,7 +15,26 @@ namespace {
 
 class PrinterTest : public test::PrintTest {
 protected:
+    // A fresh home folder of the user's own, without a documents folder.
+    void SetUp() override {
+        PrintTest::SetUp();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME"})
+            m_saved.push_back({name, qgetenv(name)});
+        m_home = tmp(QStringLiteral("user"));
+        ASSERT_TRUE(QDir().mkpath(m_home));
+        qputenv("HOME", m_home.toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", QDir(m_home).filePath(QStringLiteral(".config")).toLocal8Bit());
+    }
+    void TearDown() override {
+        for (const auto& [name, value] : m_saved)
+            value.isNull() ? qunsetenv(name) : qputenv(name, value);
+        PrintTest::TearDown();
+    }
     QString tmp(const QString& name) const { return QDir(qEnvironmentVariable("TMP")).filePath(name); }
+    QString documents() const { return QDir(m_home).filePath(QStringLiteral("Documents")); }
+
+    QString m_home;
+    std::vector<std::pair<const char*, QByteArray>> m_saved;
 
     static print::Page Page(const QString& text) {
         print::TextOp op;
@@ -55,6 +75,7 @@ TEST_F(PrinterTest, ThePaperIsNeverEmpty) {
 
 TEST_F(PrinterTest, PdfFileIsChosenWhenTheDocumentStarts) {
     const QString file = tmp(QStringLiteral("out.pdf"));
+    const QString suggested = print::SuggestedPdfFile(QStringLiteral("Two pages"));
     prompts().answerFile(file);
     print::PrinterSink sink(print::CurrentPrinter(), QStringLiteral("Two pages"));
     sink.BeginDoc(print::CurrentPrinter().PrintableSize());
@@ -63,7 +84,7 @@ TEST_F(PrinterTest, PdfFileIsChosenWhenTheDocumentStarts) {
     sink.EndDoc();
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown().front().kind, test::ShownPrompt::SaveFile);
-    EXPECT_EQ(prompts().shown().front().dir, print::SuggestedPdfFile(QStringLiteral("Two pages")));
+    EXPECT_EQ(prompts().shown().front().dir, suggested);
     QFile pdf(file);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -73,7 +94,9 @@ TEST_F(PrinterTest, PdfFileIsChosenWhenTheDocumentStarts) {
 
 // The suggestion is a file of the documents folder whatever the document's name holds.
 TEST_F(PrinterTest, TheSuggestedPdfFileIsTheDocumentsNameInTheDocumentsFolder) {
+    ASSERT_TRUE(QDir().mkpath(documents()));
     const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    ASSERT_EQ(documents.absolutePath(), QDir(this->documents()).absolutePath());
     struct Case {
         const char* name;
         const char* file;
@@ -87,6 +110,43 @@ TEST_F(PrinterTest, TheSuggestedPdfFileIsTheDocumentsNameInTheDocumentsFolder) {
         const QString suggested = print::SuggestedPdfFile(QString::fromUtf8(c.name));
         EXPECT_EQ(suggested, documents.filePath(QString::fromUtf8(c.file)));
         EXPECT_EQ(QFileInfo(suggested).absolutePath(), documents.absolutePath());
+    }
+}
+
+// The file box opens in the folder of the last PDF saved while it exists, else in the
+// documents folder, else in the home folder; never where the program was started.
+TEST_F(PrinterTest, ThePdfFileBoxOpensInTheLastFolderUsedElseDocumentsElseHome) {
+    const QString last = tmp(QStringLiteral("letters"));
+    struct Case {
+        const char* name;
+        bool documentsExist;
+        QString savedBefore; // "" for none
+        QString folder;
+    };
+    const Case cases[] = {{"fresh home without documents", false, "", m_home},
+                          {"documents", true, "", documents()},
+                          {"remembered", true, QDir(last).filePath("earlier.pdf"), last},
+                          {"remembered but gone", false, QDir(last).filePath("earlier.pdf"), m_home}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rt::SetSettingsFile(tmp(QString::fromLatin1(c.name) + QStringLiteral("/settings.ini")));
+        QDir(documents()).removeRecursively();
+        QDir(last).removeRecursively();
+        if (c.documentsExist) {
+            ASSERT_TRUE(QDir().mkpath(documents()));
+        }
+        if (!c.savedBefore.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(last));
+            prompts().answerFile(c.savedBefore);
+            print::PrinterSink sink(print::CurrentPrinter(), QStringLiteral("Earlier"));
+            sink.BeginDoc(print::CurrentPrinter().PrintableSize());
+            sink.AddPage(Page(QStringLiteral("page")));
+            sink.EndDoc();
+            if (c.folder != last)
+                QDir(last).removeRecursively();
+        }
+        EXPECT_EQ(QFileInfo(print::SuggestedPdfFile(QStringLiteral("INVOICE 7"))).absolutePath(),
+                  QDir(c.folder).absolutePath());
     }
 }
 
