@@ -194,10 +194,6 @@ void frmSuppliersBookAE::cmdInShop_Click() {
     if (MsgBox(QStringLiteral("This will clear this customers records for this book. Are you sure?"),
                vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2) != vb::vbYes)
         return;
-    // The block goes in at the caret (the start of a selection) without replacing the selection.
-    QTextCursor caret = txtHistory->textCursor();
-    caret.setPosition(caret.selectionStart());
-    txtHistory->setTextCursor(caret);
     InsertAtCaret(txtHistory, BookStore::HistoryBlock(txtEntry[Customer]->text(), txtEntry[DateOut]->text(),
                                                       txtEntry[DateBack]->text(), QDate::currentDate()));
     txtEntry[Customer]->clear();

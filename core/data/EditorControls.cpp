@@ -47,6 +47,7 @@ void InsertAtCaret(QPlainTextEdit* box, const QString& lines) {
     // The caret stays before the new lines, so that the next lines go before them.
     QTextCursor cursor = box->textCursor();
     const int start = cursor.selectionStart();
+    cursor.setPosition(start);
     cursor.insertText(BoxLines(lines));
     cursor.setPosition(start);
     box->setTextCursor(cursor);

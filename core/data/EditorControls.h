@@ -22,8 +22,9 @@ QDateEdit* NewDatePicker(QWidget* parent, const QString& name);
 // Several-line texts are stored with CR LF line breaks; a text box holds line feeds.
 QString BoxLines(const QString& stored);
 QString StoredLines(const QString& boxText);
-// Inserts `lines` (stored form) at the box's caret, replacing any selected text; the
-// caret stays before them, so lines inserted later stand first.
+// Inserts `lines` (stored form) at the box's caret, at the start of any selected text,
+// which is kept (a click into a box selects all of it); the caret stays before them, so
+// lines inserted later stand first.
 void InsertAtCaret(QPlainTextEdit* box, const QString& lines);
 
 // The e-mail button: without an address beeps and asks for one; otherwise opens a new

@@ -16,8 +16,10 @@
 #include "tests/support/HeldWriteLock.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -267,6 +269,25 @@ TEST_F(PurchaseOrderTest, OrderedTwiceAsksAndPutsTheNewestNotesFirst) {
     const QString received =
         "> This product has been Received... " + today() + "\n" + QString(40, QLatin1Char('_')) + "\n";
     EXPECT_EQ(e.txtNotes->toPlainText(), ordered() + received + ordered());
+}
+
+// Clicking into the notes selects them; the stamps of both buttons then go in before the
+// notes, which stay.
+TEST_F(PurchaseOrderTest, AStampKeepsNotesSelectedOnTheWayIn) {
+    const QString received =
+        "> This product has been Received... " + today() + "\n" + QString(40, QLatin1Char('_')) + "\n";
+    for (const bool receivedButton : {false, true}) {
+        SCOPED_TRACE(receivedButton ? "Received" : "Ordered");
+        frmStockOnOrderAE e;
+        e.Form_Load();
+        e.txtNotes->setPlainText("Call the supplier on Monday");
+        QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(e.txtNotes, &in);
+        ASSERT_EQ(e.txtNotes->textCursor().selectedText(), "Call the supplier on Monday");
+        receivedButton ? e.cmdReceived_Click() : e.cmdOrdered_Click();
+        EXPECT_EQ(e.txtNotes->toPlainText(),
+                  (receivedButton ? received : ordered()) + "Call the supplier on Monday");
+    }
 }
 
 TEST_F(PurchaseOrderTest, OnlyAnAdministratorChangesTheQuantity) {
