@@ -17,6 +17,7 @@
 #include <QTextTable>
 #include <QUrl>
 #include <QVector>
+#include <optional>
 
 namespace rtf {
 
@@ -67,6 +68,30 @@ struct FontEntry {
 };
 
 enum class PictureKind { Unknown, Png, Jpeg, Metafile };
+
+// A paragraph of a table cell as read: its runs (a picture is a run of one object
+// character in its image format) and the formats it was given.
+struct CellParagraph {
+    QList<std::pair<QString, QTextCharFormat>> runs;
+    std::optional<QTextBlockFormat> block;
+    std::optional<QTextCharFormat> blockChar; // of an empty paragraph
+};
+using Cell = QList<CellParagraph>;
+
+// A row of a table as it is read: the cell boundaries it was defined with and its cells.
+struct PendingRow {
+    QList<int> cellx;
+    QList<Cell> cells;
+};
+
+// A table as it is read. It is made in the document in one step when it ends: a table
+// grown a row or a column at a time rebuilds its whole grid each time. Rows of another
+// number of columns start a table of their own, so that no row is padded with the cells
+// of a wider one.
+struct PendingTable {
+    bool pageBreak = false;
+    QList<PendingRow> rows;
+};
 
 struct Picture {
     PictureKind kind = PictureKind::Unknown;
@@ -596,7 +621,7 @@ private:
         if (m_run.isEmpty())
             return;
         ensurePosition();
-        m_cursor.insertText(m_run, charFormat(m_runState));
+        insertText(m_run, charFormat(m_runState));
         m_run.clear();
         m_pageEndedParagraph = false;
     }
@@ -668,7 +693,8 @@ private:
         // After \cell or \row the cursor still stands in the cell just ended, but its
         // paragraph is over: a \page there must not end it again.
         return !m_run.isEmpty() ||
-               (!m_needNewBlock && !m_cellPending && !m_rowEnded && !m_cursor.block().text().isEmpty());
+               (!m_needNewBlock && !m_cellPending && !m_rowEnded &&
+                !(m_table ? paragraph().runs.isEmpty() : m_cursor.block().text().isEmpty()));
     }
 
     // Moves the cursor to where the next content of the current paragraph goes:
@@ -678,32 +704,66 @@ private:
         if (inTable && !m_table) {
             startTable();
         } else if (!inTable && m_table) {
-            m_cursor.movePosition(QTextCursor::End);
-            m_table = nullptr;
+            endTable();
             m_needNewBlock = false;
         }
         if (m_table && (m_rowEnded || m_cellPending)) {
             if (m_rowEnded) {
-                m_table->appendRows(1);
+                m_table->rows.append(PendingRow{m_cellx, {}});
                 ++m_row;
                 m_column = 0;
                 m_rowEnded = false;
             }
+            // Cells beyond the last column go on in the last column.
             m_column = qMin(m_column, kMaxColumns - 1);
-            if (m_column >= m_table->columns())
-                m_table->appendColumns(m_column - m_table->columns() + 1);
-            m_cursor = m_table->cellAt(m_row, m_column).firstCursorPosition();
+            QList<Cell>& row = m_table->rows[m_row].cells;
+            while (row.size() <= m_column)
+                row.append(Cell{CellParagraph{}});
             m_cellPending = false;
             m_needNewBlock = false;
         }
         if (m_needNewBlock) {
-            m_cursor.insertBlock();
+            if (m_table) {
+                // A new paragraph starts with the formats of the one before, as a block does.
+                const CellParagraph& last = paragraph();
+                CellParagraph next;
+                next.block = last.block;
+                next.blockChar = last.runs.isEmpty() ? last.blockChar : last.runs.last().second;
+                m_table->rows[m_row].cells[m_column].append(next);
+            } else {
+                m_cursor.insertBlock();
+            }
             m_needNewBlock = false;
         }
     }
 
+    CellParagraph& paragraph() { return m_table->rows[m_row].cells[m_column].last(); }
+    const CellParagraph& paragraph() const { return m_table->rows[m_row].cells[m_column].last(); }
+
+    void insertText(const QString& text, const QTextCharFormat& format) {
+        if (m_table)
+            paragraph().runs.append({text, format});
+        else
+            m_cursor.insertText(text, format);
+    }
+
     void startTable() {
-        const int columns = qBound(1, static_cast<int>(m_cellx.size()), kMaxColumns);
+        m_table = PendingTable{m_pendingPageBreak, {PendingRow{m_cellx, {Cell{CellParagraph{}}}}}};
+        m_pendingPageBreak = false;
+        m_row = 0;
+        m_column = 0;
+        m_rowEnded = false;
+        m_cellPending = false;
+        m_needNewBlock = false;
+    }
+
+    // The columns of a row: one a boundary, or more when it has more cells.
+    static int columnsOf(const PendingRow& row) {
+        return qMax(qBound(1, static_cast<int>(row.cellx.size()), kMaxColumns),
+                    static_cast<int>(row.cells.size()));
+    }
+
+    static QTextTableFormat tableFormat(const QList<int>& cellx, int columns) {
         QTextTableFormat format;
         format.setCellPadding(2);
         format.setCellSpacing(0);
@@ -711,7 +771,7 @@ private:
         format.setBorderCollapse(true);
         QList<QTextLength> widths;
         int left = 0;
-        for (int x : m_cellx.mid(0, columns)) {
+        for (int x : cellx.mid(0, columns)) {
             // At least a twip, as the writer writes it; boundaries are clamped, so the
             // difference fits.
             const int twips = qBound(1, x - left, kMaxTwips);
@@ -721,18 +781,79 @@ private:
         if (!widths.isEmpty())
             format.setColumnWidthConstraints(widths);
         format.setAlignment(Qt::AlignLeft);
-        if (m_pendingPageBreak)
-            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-        m_pendingPageBreak = false;
-        m_table = m_cursor.insertTable(1, columns, format);
-        m_row = 0;
-        m_column = 0;
-        m_rowEnded = false;
-        m_cellPending = false;
-        m_needNewBlock = false;
+        return format;
+    }
+
+    // Makes the table read so far at the end of the document, a table for each run of rows
+    // of the same number of columns, and leaves the cursor after it.
+    void endTable() {
+        const PendingTable t = std::move(*m_table);
+        m_table.reset();
+        for (qsizetype first = 0; first < t.rows.size();) {
+            const int columns = columnsOf(t.rows[first]);
+            qsizetype end = first + 1;
+            while (end < t.rows.size() && columnsOf(t.rows[end]) == columns)
+                ++end;
+            QTextTableFormat format = tableFormat(t.rows[first].cellx, columns);
+            if (first == 0 && t.pageBreak)
+                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            makeTable(format, t.rows.mid(first, end - first), columns);
+            m_cursor.movePosition(QTextCursor::End);
+            first = end;
+        }
+    }
+
+    // A table of `rows` at the cursor, its size set once and each cell filled in place.
+    void makeTable(const QTextTableFormat& format, const QList<PendingRow>& rows, int columns) {
+        const int count = int(rows.size());
+        QTextTable* table = m_cursor.insertTable(count, columns, format);
+        // Every cell's start, taken while the table is empty; filled from the last cell
+        // back, the starts of the cells before stay where they are.
+        QList<int> starts;
+        starts.reserve(qsizetype(count) * columns);
+        for (int r = 0; r < count; ++r)
+            for (int c = 0; c < columns; ++c)
+                starts.append(table->cellAt(r, c).firstCursorPosition().position());
+        QTextCursor at(&m_doc);
+        for (int r = count - 1; r >= 0; --r) {
+            for (int c = columns - 1; c >= 0; --c) {
+                at.setPosition(starts[qsizetype(r) * columns + c]);
+                if (c < rows[r].cells.size()) {
+                    fillCell(at, rows[r].cells[c]);
+                } else {
+                    // A cell the row's boundaries name but its text never reached.
+                    QTextBlockFormat padding = at.blockFormat();
+                    padding.setProperty(kPaddingCellProperty, true);
+                    at.setBlockFormat(padding);
+                }
+            }
+        }
+    }
+
+    static void fillCell(QTextCursor& at, const Cell& cell) {
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            const CellParagraph& p = cell[i];
+            if (i > 0) {
+                at.insertBlock(p.block.value_or(QTextBlockFormat()), p.blockChar.value_or(QTextCharFormat()));
+            } else {
+                if (p.block)
+                    at.setBlockFormat(*p.block);
+                if (p.blockChar)
+                    at.setBlockCharFormat(*p.blockChar);
+            }
+            for (const auto& [text, format] : p.runs)
+                at.insertText(text, format);
+        }
     }
 
     void applyParagraphFormat() {
+        if (m_table) {
+            CellParagraph& p = paragraph();
+            p.block = blockFormat(group().para);
+            if (p.runs.isEmpty())
+                p.blockChar = charFormat(group().chr);
+            return;
+        }
         m_cursor.setBlockFormat(blockFormat(group().para));
         if (m_cursor.block().text().isEmpty())
             m_cursor.setBlockCharFormat(charFormat(group().chr));
@@ -856,20 +977,18 @@ private:
             format.setProperty(kPlaceholderProperty, true);
         flushRun();
         ensurePosition();
-        m_cursor.insertImage(format);
+        insertText(QString(QChar::ObjectReplacementCharacter), format);
         m_pageEndedParagraph = false;
     }
 
     void finish() {
         flushRun();
-        if (!m_needNewBlock) {
-            if (m_table && !group().para.inTable) {
-                m_cursor.movePosition(QTextCursor::End);
-                m_table = nullptr;
-            }
-            if (!m_table)
-                applyParagraphFormat();
-        }
+        const bool inTable = m_table && group().para.inTable;
+        if (m_table)
+            endTable();
+        // A paragraph after the table that was not ended takes its format.
+        if (!m_needNewBlock && !inTable)
+            applyParagraphFormat();
     }
 
     const QString& m_src;
@@ -900,7 +1019,7 @@ private:
     Picture m_picture;
     int m_pictureCount = 0;
 
-    QTextTable* m_table = nullptr;
+    std::optional<PendingTable> m_table;
     QList<int> m_cellx;
     int m_row = 0;
     int m_column = 0;

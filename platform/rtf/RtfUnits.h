@@ -35,6 +35,12 @@ inline int PixelsToTwips(qreal pixels) {
 // without data rather than as a bitmap, so its size in the file stays a few bytes.
 constexpr int kPlaceholderProperty = QTextFormat::UserProperty + 0x5254;
 
+// Set on the block of a cell that its row named with a boundary but never filled: a row
+// has as many cells as its table has columns, so such a row is padded with empty cells.
+// The writer leaves them out at the end of a row, which is then written with the cells
+// it was read with.
+constexpr int kPaddingCellProperty = QTextFormat::UserProperty + 0x5255;
+
 // The longer side of a placeholder's bitmap, in pixels; it is drawn scaled to its size.
 constexpr int kPlaceholderSide = 64;
 

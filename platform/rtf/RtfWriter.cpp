@@ -281,7 +281,7 @@ private:
         if (table.format().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
             m_body += "\\page";
         const QList<QTextLength> widths = table.format().columnWidthConstraints();
-        QByteArray rowDefinition = "\\trowd\\trgaph30";
+        QList<QByteArray> boundaries;
         qint64 right = 0;
         for (int c = 0; c < table.columns(); ++c) {
             const QTextLength w = widths.value(c);
@@ -291,11 +291,17 @@ private:
             else if (w.type() == QTextLength::PercentageLength)
                 twips = ClampTwips(kTableWidthTwips * w.rawValue() / 100);
             right += qMax(1, twips);
-            rowDefinition += "\\cellx" + Number(right);
+            boundaries.append("\\cellx" + Number(right));
         }
         for (int r = 0; r < table.rows(); ++r) {
-            m_body += rowDefinition + "\r\n";
-            for (int c = 0; c < table.columns(); ++c) {
+            // A row ends with its last cell of its own, the cells it was padded with left out.
+            // The first row still names every column, as the table's columns are read from it.
+            int cells = table.columns();
+            while (cells > 1 && isPadding(table, r, cells - 1))
+                --cells;
+            m_body +=
+                "\\trowd\\trgaph30" + boundaries.mid(0, r == 0 ? table.columns() : cells).join() + "\r\n";
+            for (int c = 0; c < cells; ++c) {
                 const QTextTableCell cell = table.cellAt(r, c);
                 QList<QTextBlock> blocks;
                 if (cell.row() == r && cell.column() == c)
@@ -309,6 +315,14 @@ private:
             }
             m_body += "\\row\r\n";
         }
+    }
+
+    static bool isPadding(const QTextTable& table, int row, int column) {
+        const QTextTableCell cell = table.cellAt(row, column);
+        return cell.row() == row && cell.column() == column &&
+               cell.firstCursorPosition().block() == cell.lastCursorPosition().block() &&
+               cell.firstCursorPosition().block().length() <= 1 &&
+               cell.firstCursorPosition().block().blockFormat().boolProperty(kPaddingCellProperty);
     }
 
     const QTextDocument& m_doc;

@@ -154,6 +154,10 @@ TEST(RtfDamagedInput, WritingWhatWasReadReadsBackTheSame) {
            << "{\\rtf1\\li-31680\\fi-31680\\tx31680 far\\tab tab\\par}"
            // An empty paragraph of its own format before a table that starts the document.
            << "{\\rtf1\\tx500\\li20\\par\\intbl a\\cell\\row}"
+           // Rows with fewer cells than they name, and rows of another width in one table.
+           << "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl a\\cell\\row"
+              "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl b\\cell\\cell d\\cell\\row"
+              "\\trowd\\cellx3000\\intbl e\\cell\\row\\intbl f\\cell g\\cell\\row}"
            // Page breaks asked for inside a table.
            << "{\\rtf1\\pagebb\\cell\\row x}"
            << "{\\rtf1\\intbl x\\page y\\cell\\row\\pard z}"
@@ -168,6 +172,36 @@ TEST(RtfDamagedInput, WritingWhatWasReadReadsBackTheSame) {
         rtf::Read(written, second);
         EXPECT_EQ(Describe(second), Describe(first));
         EXPECT_EQ(second.toRawText(), first.toRawText());
+        EXPECT_EQ(rtf::Write(second), written);
+    }
+}
+
+// Short rows before a row of 63 cells: no short row is padded to the wide one's width
+// (the wide row is a table of its own), so what is made, laid out and written grows with
+// what was read, and reads back the same.
+TEST(RtfDamagedInput, ShortRowsBeforeAWideOneAreNotPaddedToItsWidth) {
+    for (const int shortRows : {10, 300}) {
+        SCOPED_TRACE(shortRows);
+        QByteArray input =
+            "{\\rtf1 " + QByteArray("\\trowd\\cellx1000\\intbl a\\cell\\row\r\n").repeated(shortRows);
+        input += "\\trowd";
+        for (int c = 1; c <= 63; ++c)
+            input += "\\cellx" + QByteArray::number(c * 100);
+        input += "\\intbl " + QByteArray("b\\cell ").repeated(63) + "\\row\\pard after\\par}";
+        QTextDocument first;
+        rtf::Read(input, first);
+        ASSERT_NE(FirstTable(first), nullptr);
+        EXPECT_EQ(FirstTable(first)->rows(), shortRows);
+        EXPECT_EQ(FirstTable(first)->columns(), 1);
+        const QTextTable* wide = QTextCursor(BlockOf(first, "b")).currentTable();
+        ASSERT_NE(wide, nullptr);
+        EXPECT_EQ(wide->rows(), 1);
+        EXPECT_EQ(wide->columns(), 63);
+        const QByteArray written = rtf::Write(first);
+        EXPECT_LT(written.size(), 3 * input.size());
+        QTextDocument second;
+        rtf::Read(written, second);
+        EXPECT_EQ(Describe(second), Describe(first));
         EXPECT_EQ(rtf::Write(second), written);
     }
 }
