@@ -1,0 +1,218 @@
+#include "jobs/model/JobDocument.h"
+
+#include "core/model/Values.h"
+#include "jobs/model/JobLines.h"
+#include "platform/runtime/VbFormat.h"
+
+namespace {
+
+constexpr int kPriceField = 0;  // of an item line
+constexpr int kAmountField = 3; // of a product line
+const QString kTwoDecimals = QStringLiteral("0.00");
+
+bool validRow(const QList<QStringList>& lines, int row) {
+    return row >= 1 && row <= lines.size();
+}
+
+// Exactly `fields` fields: missing ones empty, more than that dropped.
+QStringList sized(QStringList line, int fields) {
+    while (line.size() > fields)
+        line.removeLast();
+    while (line.size() < fields)
+        line.append(QString());
+    return line;
+}
+
+} // namespace
+
+namespace jobmoney {
+
+double Balance(double grandTotal, double paidToDate) {
+    return grandTotal - paidToDate;
+}
+
+double Rate(const QString& rate) {
+    return rt::Val(rate);
+}
+
+double Vat(double net, const QString& rate) {
+    return rt::RoundTo(net * Rate(rate) / 100, 2);
+}
+
+QString RateText(const QString& rate) {
+    return rt::Format(Rate(rate), QStringLiteral("0.0"));
+}
+
+QString LineAmount(const QString& quantity, const QString& unitPrice) {
+    return rt::Format(rt::Val(quantity) * MoneyVal(unitPrice), kTwoDecimals);
+}
+
+QString PriceText(const QString& unitPrice) {
+    return rt::Format(MoneyVal(unitPrice), kTwoDecimals);
+}
+
+FireTreatment TreatAgainstFire(const QString& quantity, const QString& unitPrice, const QString& surcharge) {
+    const double qty = rt::Val(quantity);
+    // The extra is counted as it is shown, to one decimal.
+    const double extra = rt::Val(rt::Format(qty * 5 / 100, QStringLiteral("0.0")));
+    const double perUnit = MoneyVal(surcharge);
+    return {rt::Format(extra, QStringLiteral("0.0")), QString::number(qty + extra),
+            rt::Format(MoneyVal(unitPrice) + perUnit, kTwoDecimals),
+            rt::Format(extra + perUnit, kTwoDecimals)};
+}
+
+} // namespace jobmoney
+
+void JobDocument::Load(const JobRecord& record) {
+    m_record = record;
+    SetItemText(record.itemLines.value_or(QString()));
+    SetProductText(record.productLines.value_or(QString()));
+    SetVatRate(record.vatRate.value_or(QString()));
+    SetPaidToDate(MoneyVal(record.paidToDate.value_or(QString())));
+}
+
+JobRecord JobDocument::Saved(JobRecord record) const {
+    const JobTotals t = Totals();
+    record.totalPrice = FormatMoney(t.grandTotal);
+    record.paidToDate = FormatMoney(t.paidToDate);
+    record.balance = FormatMoney(t.balance);
+    return record;
+}
+
+// --- Item lines ---------------------------------------------------------------------------
+
+bool JobDocument::SetItemText(const QString& text) {
+    QString read = text;
+    const bool upgraded = joblines::UpgradeOldItems(read);
+    m_items = joblines::Read(read, joblines::kItemFields);
+    return upgraded;
+}
+
+QString JobDocument::ItemText() const {
+    return joblines::Write(m_items, joblines::kItemFields, joblines::kItemRecordField);
+}
+
+void JobDocument::SetItems(const QList<QStringList>& lines) {
+    m_items.clear();
+    for (const QStringList& line : lines)
+        m_items.append(sized(line, joblines::kItemFields));
+}
+
+bool JobDocument::RemoveItem(int row) {
+    if (!validRow(m_items, row))
+        return false;
+    m_items.removeAt(row - 1);
+    return true;
+}
+
+int JobDocument::ItemCount() const {
+    return int(m_items.size());
+}
+
+QStringList JobDocument::ItemLine(int row) const {
+    return validRow(m_items, row) ? m_items[row - 1] : QStringList();
+}
+
+void JobDocument::AddItemLine(const QStringList& fields) {
+    m_items.append(sized(fields, joblines::kItemFields));
+    itemsChanged();
+}
+
+bool JobDocument::ReplaceItemLine(int row, const QStringList& fields) {
+    if (!validRow(m_items, row))
+        return false;
+    m_items[row - 1] = sized(fields, joblines::kItemFields);
+    itemsChanged();
+    return true;
+}
+
+void JobDocument::SetItemListener(std::function<void()> listener) {
+    m_itemListener = std::move(listener);
+}
+
+void JobDocument::itemsChanged() {
+    if (m_itemListener)
+        m_itemListener();
+}
+
+// --- Product lines ------------------------------------------------------------------------
+
+void JobDocument::SetProductText(const QString& text) {
+    m_products = joblines::Read(text, joblines::kProductFields);
+}
+
+QString JobDocument::ProductText() const {
+    return joblines::Write(m_products, joblines::kProductFields);
+}
+
+void JobDocument::AddProduct(const QStringList& fields) {
+    m_products.append(sized(fields, joblines::kProductFields));
+}
+
+bool JobDocument::ReplaceProduct(int row, const QStringList& fields) {
+    if (!validRow(m_products, row))
+        return false;
+    m_products[row - 1] = sized(fields, joblines::kProductFields);
+    return true;
+}
+
+bool JobDocument::RemoveProduct(int row) {
+    if (!validRow(m_products, row))
+        return false;
+    m_products.removeAt(row - 1);
+    return true;
+}
+
+bool JobDocument::MarkOrdered(int row) {
+    if (!validRow(m_products, row) || m_products[row - 1][0].startsWith(QLatin1Char('*')))
+        return false;
+    m_products[row - 1][0].prepend(QLatin1Char('*'));
+    return true;
+}
+
+QList<QStringList> JobDocument::ProductEstimatingLines(const QString& businessRate, int fields) const {
+    const double rate = jobmoney::Rate(businessRate);
+    QList<QStringList> lines;
+    for (qsizetype i = 0; i < m_products.size(); ++i) {
+        const QStringList& p = m_products[i];
+        const double price = MoneyVal(p[2]);
+        QStringList line = {i % 20 == 0 ? QStringLiteral("NP") : QString(),
+                            QStringLiteral("1"),
+                            p[0],
+                            p[1],
+                            kTwoDecimals,
+                            p[1],
+                            FormatMoney(rate > 0 ? price * 100 / (100 + rate) : price),
+                            p[3]};
+        while (line.size() < fields - 2)
+            line << kTwoDecimals;
+        line << QStringLiteral("Accessory Item") << QStringLiteral("1500");
+        lines << line;
+    }
+    return lines;
+}
+
+// --- Money --------------------------------------------------------------------------------
+
+void JobDocument::SetVatRate(const QString& rate) {
+    m_vatRate = rate;
+}
+
+void JobDocument::SetPaidToDate(double paid) {
+    m_paid = paid;
+}
+
+JobTotals JobDocument::Totals() const {
+    JobTotals t;
+    t.items = joblines::Total(m_items, kPriceField);
+    t.products = joblines::Total(m_products, kAmountField);
+    t.vat = jobmoney::Vat(t.items + t.products, m_vatRate);
+    t.grandTotal = t.items + t.products + t.vat;
+    t.paidToDate = m_paid;
+    t.balance = jobmoney::Balance(t.grandTotal, t.paidToDate);
+    return t;
+}
+
+double JobDocument::Deposit(const QString& percent) const {
+    return Totals().grandTotal * MoneyVal(percent) / 100;
+}

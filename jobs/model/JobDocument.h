@@ -1,0 +1,114 @@
+#pragma once
+
+#include "jobs/model/IJobItemSink.h"
+#include "jobs/model/JobRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The money of a job: what its lines add up to, the VAT on them at the job's own rate,
+// what has been paid and what is still owed.
+struct JobTotals {
+    double items = 0;    // the wizard items' prices
+    double products = 0; // the product lines' amounts
+    double vat = 0;      // on items and products together, to the penny
+    double grandTotal = 0;
+    double paidToDate = 0;
+    double balance = 0;
+};
+
+// The job's sums that other places need without a whole job at hand.
+namespace jobmoney {
+
+// What is still owed: the grand total less what has been paid.
+double Balance(double grandTotal, double paidToDate);
+// VAT at `rate` (a rate text read up to its first character that is no number; none is
+// 0 %) on a net amount, rounded to the penny.
+double Vat(double net, const QString& rate);
+// A rate text as its number; the company's rate is kept as text.
+double Rate(const QString& rate);
+// A rate as the job records the company's rate when it is made: "0.0".
+QString RateText(const QString& rate);
+// A product line's amount, quantity × unit price, "0.00"; each text counts as its
+// leading number (0 when it has none).
+QString LineAmount(const QString& quantity, const QString& unitPrice);
+// A unit price as a product line keeps it: "0.00".
+QString PriceText(const QString& unitPrice);
+
+// A product line treated against fire: 5 % more quantity (to one decimal) and a surcharge
+// on each unit.
+struct FireTreatment {
+    QString extraQuantity; // "0.0"
+    QString quantity;      // the quantity with the extra
+    QString unitPrice;     // "0.00", the surcharge added
+    QString added;         // the extra quantity plus the surcharge, "0.00"
+};
+FireTreatment TreatAgainstFire(const QString& quantity, const QString& unitPrice, const QString& surcharge);
+
+} // namespace jobmoney
+
+// One job as a document: its record, its wizard item lines (six fields each), its product
+// lines (five fields each) and what has been paid on it. It works out the sub-totals, the
+// VAT at the job's rate, the grand total, the deposit and the balance; the job editor's
+// grids and boxes show it. Wizards hand their items to it as the job's item sink; whoever
+// shows the items is told through the item listener. Rows are numbered from 1.
+class JobDocument : public IJobItemSink {
+public:
+    // The job as read: its lines, its own VAT rate and the amount paid it was stored with.
+    void Load(const JobRecord& record);
+    const JobRecord& Record() const { return m_record; }
+    // The record with the document's lines and money in it, as a save writes it.
+    JobRecord Saved(JobRecord record) const;
+
+    // --- Item lines --------------------------------------------------------------------
+    // A stored item text; one in the five-field form of earlier releases is brought to six
+    // fields. True when it was.
+    bool SetItemText(const QString& text);
+    QString ItemText() const;
+    const QList<QStringList>& Items() const { return m_items; }
+    // The lines as a whole, without telling the item listener (the editor's own changes).
+    void SetItems(const QList<QStringList>& lines);
+    // False for a row outside 1..ItemCount().
+    bool RemoveItem(int row);
+    // IJobItemSink: each change tells the item listener.
+    int ItemCount() const override;
+    QStringList ItemLine(int row) const override;
+    void AddItemLine(const QStringList& fields) override;
+    bool ReplaceItemLine(int row, const QStringList& fields) override;
+    void SetItemListener(std::function<void()> listener);
+
+    // --- Product lines -----------------------------------------------------------------
+    void SetProductText(const QString& text);
+    QString ProductText() const;
+    const QList<QStringList>& Products() const { return m_products; }
+    void AddProduct(const QStringList& fields);
+    // False for a row outside 1..the last product line.
+    bool ReplaceProduct(int row, const QStringList& fields);
+    bool RemoveProduct(int row);
+    // The line's description marked "*" (passed to a purchase order); false when there is
+    // no such row or it was marked already.
+    bool MarkOrdered(int row);
+    // Each product line as an estimating-page line (`fields` fields): its unit price without
+    // the tax of `businessRate`, a new page at the first line and every twentieth after it.
+    QList<QStringList> ProductEstimatingLines(const QString& businessRate, int fields) const;
+
+    // --- Money ---------------------------------------------------------------------------
+    void SetVatRate(const QString& rate);
+    const QString& VatRate() const { return m_vatRate; }
+    void SetPaidToDate(double paid);
+    JobTotals Totals() const;
+    // The deposit asked for: `percent` (its leading number) of the grand total.
+    double Deposit(const QString& percent) const;
+
+private:
+    void itemsChanged();
+
+    JobRecord m_record;
+    QList<QStringList> m_items;
+    QList<QStringList> m_products;
+    QString m_vatRate;
+    double m_paid = 0;
+    std::function<void()> m_itemListener;
+};

@@ -1,0 +1,188 @@
+#include "jobs/model/JobDocument.h"
+
+#include "core/model/Values.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList item(const QString& price, const QString& description = QStringLiteral("Curtains")) {
+    return {price,
+            description,
+            QStringLiteral("Lounge~Pencil~"),
+            QStringLiteral("CurtainWizard"),
+            QStringLiteral("C1"),
+            QString()};
+}
+
+QStringList product(const QString& amount, const QString& description = QStringLiteral("Track")) {
+    return {description, QStringLiteral("1"), amount, amount, QStringLiteral("Acme")};
+}
+
+TEST(JobDocumentTest, TheTotalsAddVatAtTheJobsRateToThePennyAndTakeOffWhatWasPaid) {
+    struct Case {
+        const char* name;
+        QStringList itemPrices;
+        QStringList productAmounts;
+        const char* rate;
+        double paid;
+        const char* vat;
+        const char* grand;
+        const char* balance;
+    };
+    const Case cases[] = {
+        {"the worked example", {"800.00", "700.00"}, {"100.00"}, "20", 1200, "320.00", "1,920.00", "720.00"},
+        {"no rate", {"1,500.00"}, {"100.00"}, "", 0, "0.00", "1,600.00", "1,600.00"},
+        {"a rate read up to its first stray character",
+         {"100.00"},
+         {},
+         "17.5abc",
+         0,
+         "17.50",
+         "117.50",
+         "117.50"},
+        {"VAT rounded to the penny", {"10.05"}, {}, "17.5", 0, "1.76", "11.81", "11.81"},
+        {"products alone", {}, {"10.00", "2.50", "1000.00"}, "0", 0, "0.00", "1,012.50", "1,012.50"},
+        {"a price that is no number counts nothing",
+         {"tbc", "5.00"},
+         {"free"},
+         "20",
+         0,
+         "1.00",
+         "6.00",
+         "6.00"},
+        {"paid more than owed", {"100.00"}, {}, "0", 150, "0.00", "100.00", "-50.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobDocument job;
+        for (const QString& price : c.itemPrices)
+            job.AddItemLine(item(price));
+        for (const QString& amount : c.productAmounts)
+            job.AddProduct(product(amount));
+        job.SetVatRate(QString::fromLatin1(c.rate));
+        job.SetPaidToDate(c.paid);
+        // Working the totals out again changes nothing.
+        for (int twice = 0; twice < 2; ++twice) {
+            const JobTotals t = job.Totals();
+            EXPECT_EQ(FormatMoney(t.vat), c.vat);
+            EXPECT_EQ(FormatMoney(t.grandTotal), c.grand);
+            EXPECT_EQ(FormatMoney(t.balance), c.balance);
+        }
+    }
+}
+
+TEST(JobDocumentTest, TheDepositIsItsShareOfTheGrandTotal) {
+    JobDocument job;
+    job.AddItemLine(item("800.00"));
+    job.AddItemLine(item("700.00"));
+    job.AddProduct(product("100.00"));
+    job.SetVatRate("20");
+    const struct {
+        const char* percent;
+        const char* deposit;
+    } cases[] = {{"50", "960.00"}, {"", "0.00"}, {"12.5", "240.00"}, {"10%", "192.00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatMoney(job.Deposit(c.percent)), c.deposit) << c.percent;
+}
+
+TEST(JobDocumentTest, ALineAmountIsQuantityTimesUnitPriceReadAsLeadingNumbers) {
+    const struct {
+        const char *quantity, *price, *amount, *priceShown;
+    } cases[] = {{"2", "12.5", "25.00", "12.50"},
+                 {"1", "0.00", "0.00", "0.00"},
+                 {"1.5", "1,000", "1500.00", "1000.00"},
+                 {"x", "3", "0.00", "3.00"},
+                 {"4", "", "0.00", "0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.quantity) + " x " + c.price);
+        EXPECT_EQ(jobmoney::LineAmount(c.quantity, c.price), c.amount);
+        EXPECT_EQ(jobmoney::PriceText(c.price), c.priceShown);
+    }
+}
+
+TEST(JobDocumentTest, AFireTreatedLineGainsFivePercentQuantityAndTheSurchargePerUnit) {
+    const jobmoney::FireTreatment t = jobmoney::TreatAgainstFire("10", "12.00", "5.00");
+    EXPECT_EQ(t.extraQuantity, "0.5");
+    EXPECT_EQ(t.quantity, "10.5");
+    EXPECT_EQ(t.unitPrice, "17.00");
+    EXPECT_EQ(t.added, "5.50");
+}
+
+// The editor refreshes its item grid when told; a refused change tells nobody.
+TEST(JobDocumentTest, WizardsHandTheirItemsToTheDocumentAndItsListenerHears) {
+    JobDocument job;
+    int heard = 0;
+    job.SetItemListener([&heard] { ++heard; });
+    IJobItemSink& sink = job;
+    sink.AddItemLine({"120.00", "Curtains"});
+    EXPECT_EQ(heard, 1);
+    ASSERT_EQ(sink.ItemCount(), 1);
+    EXPECT_EQ(sink.ItemLine(1), (QStringList{"120.00", "Curtains", "", "", "", ""}));
+    EXPECT_TRUE(sink.ReplaceItemLine(1, item("150.00", "Blinds")));
+    EXPECT_EQ(heard, 2);
+    for (int outside : {0, 2, -1})
+        EXPECT_FALSE(sink.ReplaceItemLine(outside, item("1.00"))) << outside;
+    EXPECT_EQ(heard, 2);
+    EXPECT_TRUE(sink.ItemLine(2).isEmpty());
+    EXPECT_EQ(job.Totals().items, 150.0);
+    EXPECT_TRUE(job.RemoveItem(1));
+    EXPECT_FALSE(job.RemoveItem(1));
+    EXPECT_EQ(job.Totals().grandTotal, 0.0);
+}
+
+TEST(JobDocumentTest, StoredTextsReadIntoLinesAndWriteBackInTheirForm) {
+    JobDocument job;
+    // An item text of an earlier release (five fields a line) gains an empty sixth field.
+    EXPECT_TRUE(job.SetItemText("800.00|Lounge|r~|CurtainWizard|C1|\r\n700.00|Bed|s~|CurtainWizard|C2|\r\n"));
+    EXPECT_EQ(job.ItemText(), "800.00|Lounge|r~|CurtainWizard|C1||\r\n700.00|Bed|s~|CurtainWizard|C2||\r\n");
+    EXPECT_FALSE(job.SetItemText(job.ItemText()));
+    EXPECT_EQ(job.ItemCount(), 2);
+
+    job.SetProductText("Track|1|10.00|10.00|Acme|\r\nHooks|5|0.50|2.50||\r\n");
+    ASSERT_EQ(job.Products().size(), 2);
+    EXPECT_TRUE(job.ReplaceProduct(2, {"Hooks", "6", "0.50", "3.00", ""}));
+    EXPECT_FALSE(job.ReplaceProduct(3, product("1.00")));
+    EXPECT_TRUE(job.MarkOrdered(1));
+    EXPECT_FALSE(job.MarkOrdered(1)); // ordered once only
+    EXPECT_FALSE(job.MarkOrdered(5));
+    EXPECT_EQ(job.ProductText(), "*Track|1|10.00|10.00|Acme|\r\nHooks|6|0.50|3.00||\r\n");
+    EXPECT_TRUE(job.RemoveProduct(1));
+    EXPECT_EQ(job.ProductText(), "Hooks|6|0.50|3.00||\r\n");
+    EXPECT_EQ(job.Totals().products, 3.0);
+}
+
+TEST(JobDocumentTest, AJobReadFromItsRecordSavesItsMoneyFromItsLines) {
+    JobRecord stored;
+    stored.itemLines = "800.00|Lounge|r~|CurtainWizard|C1||\r\n700.00|Bed|s~|CurtainWizard|C2||\r\n";
+    stored.productLines = "Pole|1|100.00|100.00||\r\n";
+    stored.vatRate = "20";
+    stored.paidToDate = "1,200.00";
+    stored.totalPrice = "5.00"; // what an older save left: the lines decide
+    JobDocument job;
+    job.Load(stored);
+    EXPECT_EQ(job.VatRate(), "20");
+    const JobRecord saved = job.Saved(job.Record());
+    EXPECT_EQ(saved.totalPrice, "1,920.00");
+    EXPECT_EQ(saved.paidToDate, "1,200.00");
+    EXPECT_EQ(saved.balance, "720.00");
+    EXPECT_EQ(saved.itemLines, stored.itemLines);
+}
+
+TEST(JobDocumentTest, ProductLinesBecomeEstimatingLinesPricedWithoutTheCompanysTax) {
+    JobDocument job;
+    for (int i = 0; i < 21; ++i)
+        job.AddProduct({QStringLiteral("Line %1").arg(i), "2", "120.00", "240.00", ""});
+    const QList<QStringList> lines = job.ProductEstimatingLines("20", 19);
+    ASSERT_EQ(lines.size(), 21);
+    for (const QStringList& line : lines)
+        ASSERT_EQ(line.size(), 19);
+    EXPECT_EQ(lines[0].mid(0, 8), (QStringList{"NP", "1", "Line 0", "2", "0.00", "2", "100.00", "240.00"}));
+    EXPECT_EQ(lines[1][0], "");
+    EXPECT_EQ(lines[20][0], "NP");
+    EXPECT_EQ(lines[0].mid(17), (QStringList{"Accessory Item", "1500"}));
+    // Without a company rate the price stays whole.
+    EXPECT_EQ(job.ProductEstimatingLines("", 19)[0][6], "120.00");
+}
+
+} // namespace
