@@ -138,6 +138,7 @@ void FrmCurtainsAE::ShowRecord() {
     const std::optional<JobRecord> r = m_store.Read();
     if (!r)
         return;
+    m_document.Load(*r);
     txtEntry[0]->setText(r->orderID);
     // A Null column leaves its box as it was; the status text follows the options so
     // that it replaces what their clicks wrote.
@@ -219,6 +220,8 @@ JobRecord FrmCurtainsAE::typedRecord() const {
     r.created = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
     for (const ColumnBox& b : columnBoxes())
         r.*b.member = boxText(b.box);
+    // The money columns are the document's, whatever a box shows.
+    r = m_document.Saved(r);
     r.completed = Option1[0]->isChecked();
     r.lost = Option1[1]->isChecked();
     r.live = Option1[2]->isChecked();

@@ -5,6 +5,7 @@
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/IJobSettings.h"
 #include "jobs/model/IJobItemSink.h"
+#include "jobs/model/JobDocument.h"
 #include "jobs/model/JobStore.h"
 
 #include <QDialog>
@@ -58,6 +59,8 @@ public:
     explicit FrmCurtainsAE(QWidget* parent = nullptr);
     ~FrmCurtainsAE() override;
 
+    // The job's lines and money; the grids and total boxes show it.
+    const JobDocument& Document() const { return m_document; }
     int State = 0; // 0 new job, 1 existing job
     int PK = 0;
     // The job list: its "Last order worked on" box and its refresh after a save.
@@ -311,9 +314,12 @@ private:
     // button) or, with `prepare`, for the item it reopens; it gets the item sink.
     void openWizard(const QString& name, ItemWizardOpening opening = {});
     void clearProductEntry();
-    // Asks about the grid's selected data row, naming its first filled cell, and removes
-    // it on Yes; a row with no text at all goes without asking.
-    static void askAndRemoveRow(ui::FlexGrid& grid);
+    // Asks about the grid's selected data row, naming its first filled cell: true on Yes,
+    // and at once for a row with no text at all.
+    static bool askToRemove(const ui::FlexGrid& grid);
+    // The document's lines and totals into the grids and boxes.
+    void showItems();
+    void showProducts();
     // The grid's selected row when it is a data row, else 0.
     static int dataRow(const ui::FlexGrid& grid);
     void itemsChanged();
@@ -329,6 +335,7 @@ private:
     CloseAnswer askToSave();
 
     JobStore m_store;
+    JobDocument m_document;
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_saved = false;

@@ -136,7 +136,7 @@ void FrmCurtainsAE::DataCombo2_Click() {
 // The deposit: the chosen share of the grand total. The letter quotes it, so it is filled
 // again from its template at once.
 void FrmCurtainsAE::cbDisc_Click() {
-    TxtDeposit->setText(FormatMoney(MoneyVal(TxtGrandTotal->text()) * MoneyVal(cbDisc->currentText()) / 100));
+    TxtDeposit->setText(FormatMoney(m_document.Deposit(cbDisc->currentText())));
     ReloadEstimateLetter();
 }
 

@@ -16,18 +16,6 @@
 
 namespace {
 
-// The grid's rows 1 to the last as lines of `fields` fields (columns 1 on).
-QList<QStringList> gridLines(const ui::FlexGrid& grid, int fields) {
-    QList<QStringList> lines;
-    for (int r = 1; r < grid.Rows(); ++r) {
-        QStringList line;
-        for (int c = 1; c <= fields; ++c)
-            line << grid.TextMatrix(r, c);
-        lines << line;
-    }
-    return lines;
-}
-
 // Fills the grid below its header with the lines, numbered from 1 in column 0. The
 // selected row stays, or becomes the last one when the grid got shorter.
 void fillGrid(ui::FlexGrid& grid, const QList<QStringList>& lines) {
@@ -50,22 +38,18 @@ int FrmCurtainsAE::dataRow(const ui::FlexGrid& grid) {
     return r >= 1 && r < grid.Rows() ? r : 0;
 }
 
-void FrmCurtainsAE::askAndRemoveRow(ui::FlexGrid& grid) {
+bool FrmCurtainsAE::askToRemove(const ui::FlexGrid& grid) {
     const int r = dataRow(grid);
     if (r == 0)
-        return;
+        return false;
     QString first;
     for (int c = 0; c < grid.Cols() && first.isEmpty(); ++c)
         first = grid.TextMatrix(r, c);
-    if (!first.isEmpty() &&
-        MsgBox(QStringLiteral("Delete item ") + first +
-                   QStringLiteral(".  Are You Sure? \nThis will delete this item and update the costing."),
-               vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
-               QStringLiteral("Delete Item...")) != vb::vbYes)
-        return;
-    grid.removeRow(r);
-    if (grid.Rows() > 1)
-        grid.setCurrentCell(std::min(r, grid.Rows() - 1), 0);
+    return first.isEmpty() ||
+           MsgBox(QStringLiteral("Delete item ") + first +
+                      QStringLiteral(".  Are You Sure? \nThis will delete this item and update the costing."),
+                  vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
+                  QStringLiteral("Delete Item...")) == vb::vbYes;
 }
 
 namespace {
@@ -90,81 +74,71 @@ void setText(QPlainTextEdit& box, QString text) {
 } // namespace
 
 void FrmCurtainsAE::LoadTxtList2() {
-    QString text = TxtList2->toPlainText();
     // Texts of earlier releases had five fields a line: they gain an empty sixth.
-    if (joblines::UpgradeOldItems(text))
-        setText(*TxtList2, text);
-    const QList<QStringList> lines = joblines::Read(text, joblines::kItemFields);
-    fillGrid(*MSFlexGrid2, lines);
-    if (lines.isEmpty()) {
+    if (m_document.SetItemText(TxtList2->toPlainText()))
+        RebuildTxtList2();
+    showItems();
+}
+
+void FrmCurtainsAE::showItems() {
+    fillGrid(*MSFlexGrid2, m_document.Items());
+    if (m_document.Items().isEmpty()) {
         Command8->setEnabled(false);
         Command6->setEnabled(false);
     }
-    TxtTotal2->setText(FormatMoney(joblines::Total(lines, 0)));
     CalGrandTotals();
 }
 
 void FrmCurtainsAE::LoadSingles() {
-    const QList<QStringList> lines = joblines::Read(TxtList->toPlainText(), joblines::kProductFields);
-    fillGrid(*MSFlexGrid1, lines);
-    if (lines.isEmpty())
+    m_document.SetProductText(TxtList->toPlainText());
+    showProducts();
+}
+
+void FrmCurtainsAE::showProducts() {
+    fillGrid(*MSFlexGrid1, m_document.Products());
+    if (m_document.Products().isEmpty())
         for (QPushButton* b : {CmdRooms[1], CmdRooms[2], CmdAddToStockOrderList})
             b->setEnabled(false);
-    TxtSubTotal->setText(FormatMoney(joblines::Total(lines, 3)));
     CalGrandTotals();
 }
 
 void FrmCurtainsAE::RebuildTxtList2() {
-    setText(*TxtList2, joblines::Write(gridLines(*MSFlexGrid2, joblines::kItemFields), joblines::kItemFields,
-                                       joblines::kItemRecordField));
+    setText(*TxtList2, m_document.ItemText());
 }
 
 void FrmCurtainsAE::RebuildTxtList() {
-    setText(*TxtList,
-            joblines::Write(gridLines(*MSFlexGrid1, joblines::kProductFields), joblines::kProductFields));
+    setText(*TxtList, m_document.ProductText());
 }
 
 // --- Item lines -----------------------------------------------------------------------
+// The document holds them; the editor stands in for it where a caller knows the editor.
 
 int FrmCurtainsAE::ItemCount() const {
-    return MSFlexGrid2->Rows() - 1;
+    return m_document.ItemCount();
 }
 
 QStringList FrmCurtainsAE::ItemLine(int row) const {
-    QStringList line;
-    if (row >= 1 && row <= ItemCount())
-        for (int c = 1; c <= joblines::kItemFields; ++c)
-            line << MSFlexGrid2->TextMatrix(row, c);
-    return line;
+    return m_document.ItemLine(row);
 }
 
 void FrmCurtainsAE::AddItemLine(const QStringList& fields) {
-    const int row = MSFlexGrid2->Rows();
-    MSFlexGrid2->SetRows(row + 1);
-    for (int c = 1; c <= joblines::kItemFields; ++c)
-        MSFlexGrid2->SetTextMatrix(row, c, fields.value(c - 1));
-    itemsChanged();
+    m_document.AddItemLine(fields);
 }
 
 bool FrmCurtainsAE::ReplaceItemLine(int row, const QStringList& fields) {
-    if (row < 1 || row > ItemCount())
-        return false;
-    for (int c = 1; c <= joblines::kItemFields; ++c)
-        MSFlexGrid2->SetTextMatrix(row, c, fields.value(c - 1));
-    itemsChanged();
-    return true;
+    return m_document.ReplaceItemLine(row, fields);
 }
 
-// A wizard changed the items: the text follows the grid and the job counts as changed.
+// A wizard changed the items: the text and grid follow and the job counts as changed.
 void FrmCurtainsAE::itemsChanged() {
     RebuildTxtList2();
-    LoadTxtList2();
+    showItems();
     cmdCancel->setEnabled(false);
     m_changed = true;
 }
 
 void FrmCurtainsAE::openWizard(const QString& name, ItemWizardOpening opening) {
-    opening.sink = this;
+    opening.sink = &m_document;
     showModalForm(name, [&opening](QWidget& wizard) {
         if (auto* w = dynamic_cast<IJobItemWizard*>(&wizard))
             w->OpenForJob(opening);
@@ -179,13 +153,14 @@ void FrmCurtainsAE::MSFlexGrid2_Click() {
 
 void FrmCurtainsAE::Command8_Click() {
     if (const int r = dataRow(*MSFlexGrid2)) {
-        const QString tag = MSFlexGrid2->TextMatrix(r, 4).trimmed();
+        const QStringList line = m_document.ItemLine(r);
+        const QString tag = line.value(3).trimmed();
         for (const WizardTag& t : kWizardTags) {
             if (tag != QLatin1String(t.tag))
                 continue;
             ItemWizardOpening opening;
             opening.State = t.hasState ? 1 : 0;
-            opening.Txtinfo = MSFlexGrid2->TextMatrix(r, 3).trimmed();
+            opening.Txtinfo = line.value(joblines::kItemRecordField).trimmed();
             opening.TxtRow = QString::number(r);
             opening.viewOnly = Command8->text() == QLatin1String("View Only");
             openWizard(QString::fromLatin1(t.window), opening);
@@ -196,16 +171,17 @@ void FrmCurtainsAE::Command8_Click() {
 }
 
 void FrmCurtainsAE::Command6_Click() {
-    askAndRemoveRow(*MSFlexGrid2);
+    if (askToRemove(*MSFlexGrid2))
+        m_document.RemoveItem(dataRow(*MSFlexGrid2));
     RebuildTxtList2();
-    LoadTxtList2();
+    showItems();
     Command6->setEnabled(false);
     ReadInformation();
 }
 
 void FrmCurtainsAE::ReadInformation() {
-    const int r = dataRow(*MSFlexGrid2);
-    auto cell = [&](int c) { return r ? MSFlexGrid2->TextMatrix(r, c).trimmed() : QString(); };
+    const QStringList line = m_document.ItemLine(dataRow(*MSFlexGrid2));
+    auto cell = [&line](int column) { return line.value(column - 1).trimmed(); };
     const bool tieBacks = cell(4) == QLatin1String("TieBacksWizard");
     Frame5->setVisible(!tieBacks);
     txtEntry[9]->setVisible(tieBacks);

@@ -96,6 +96,8 @@ FrmCurtainsAE::FrmCurtainsAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmCurtainsAE"));
     setWindowTitle(QStringLiteral("Orders"));
     buildControls();
+    // A wizard hands its item to the document; the grid and totals follow.
+    m_document.SetItemListener([this] { itemsChanged(); });
     // Other windows (the date picker) find the open editor by its name.
     ui::RegisterForm(this);
 }
@@ -541,7 +543,7 @@ bool FrmCurtainsAE::Form_Load() {
     Combo2->setEditText(QStringLiteral("SELECT"));
     Combo5->addItems(JobStore::MarketingSources());
     Combo5->setEditText(QStringLiteral("Select Source"));
-    TxtMoreInfoMemo8->setText(rt::Format(rt::Val(BusinessInfo.VatTaxRate), QStringLiteral("0.0")));
+    TxtMoreInfoMemo8->setText(jobmoney::RateText(BusinessInfo.VatTaxRate));
     loadINI();
     try {
         FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Status"), QStringLiteral("StatusName"),
@@ -651,16 +653,14 @@ void FrmCurtainsAE::loadINI() {
                                                    QStringLiteral("checklist.ini")));
 }
 
+// The rate box is where the job's rate is typed; the document works the money out.
 void FrmCurtainsAE::CalGrandTotals() {
-    const double items = MoneyVal(TxtTotal2->text());
-    const double products = MoneyVal(TxtSubTotal->text());
-    const double paid = MoneyVal(TxtPaidToDate->text());
-    const double vat = rt::RoundTo((items + products) * rt::Val(TxtFixedVatRate->text()) / 100, 2);
-    const double grand = items + products + vat;
-    TxtTotal2->setText(FormatMoney(items));
-    TxtSubTotal->setText(FormatMoney(products));
-    TxtVatAmount->setText(FormatMoney(vat));
-    TxtGrandTotal->setText(FormatMoney(grand));
-    TxtPaidToDate->setText(FormatMoney(paid));
-    TxtBalanceOS->setText(FormatMoney(grand - paid));
+    m_document.SetVatRate(TxtFixedVatRate->text());
+    const JobTotals t = m_document.Totals();
+    TxtTotal2->setText(FormatMoney(t.items));
+    TxtSubTotal->setText(FormatMoney(t.products));
+    TxtVatAmount->setText(FormatMoney(t.vat));
+    TxtGrandTotal->setText(FormatMoney(t.grandTotal));
+    TxtPaidToDate->setText(FormatMoney(t.paidToDate));
+    TxtBalanceOS->setText(FormatMoney(t.balance));
 }

@@ -202,7 +202,7 @@ void FrmCurtainsAE::CalPayments() {
             ShowAndLogError(e, objectName(), QStringLiteral("CalPayments"));
         }
     }
-    TxtPaidToDate->setText(rt::Format(paid, QStringLiteral("0.00")));
+    m_document.SetPaidToDate(paid);
     CalGrandTotals();
 }
 

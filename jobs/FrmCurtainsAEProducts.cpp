@@ -116,10 +116,8 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
 }
 
 void FrmCurtainsAE::Cal() {
-    const double qty = rt::Val(txtTQty->text());
-    const double price = MoneyVal(txtSP->text());
-    txtSP->setText(rt::Format(price, QStringLiteral("0.00")));
-    txtAmount->setText(rt::Format(qty * price, QStringLiteral("0.00")));
+    txtSP->setText(jobmoney::PriceText(txtSP->text()));
+    txtAmount->setText(jobmoney::LineAmount(txtTQty->text(), txtSP->text()));
 }
 
 void FrmCurtainsAE::txtTQty_Change() {
@@ -156,19 +154,15 @@ void FrmCurtainsAE::btnSold_Click() {
         MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
         return;
     }
-    const int row = MSFlexGrid1->Rows();
-    MSFlexGrid1->SetRows(row + 1);
-    const QString cells[] = {QString::number(row), TxtProDes->text(), txtTQty->text(),
-                             txtSP->text(),        txtAmount->text(), TxtSuppliersName->text()};
-    for (int c = 0; c < 6; ++c)
-        MSFlexGrid1->SetTextMatrix(row, c, cells[c]);
+    m_document.AddProduct(
+        {TxtProDes->text(), txtTQty->text(), txtSP->text(), txtAmount->text(), TxtSuppliersName->text()});
     RebuildTxtList();
     clearProductEntry();
     Check15->setChecked(false);
     Text11->setText(QStringLiteral("0"));
     Text12->setText(QStringLiteral("0.00"));
     m_changed = true;
-    LoadSingles();
+    showProducts();
 }
 
 void FrmCurtainsAE::clearProductEntry() {
@@ -193,16 +187,12 @@ void FrmCurtainsAE::MSFlexGrid1_Click() {
 }
 
 bool FrmCurtainsAE::SetProductLine(int row, const QStringList& fields) {
-    if (row < 1 || row >= MSFlexGrid1->Rows())
-        return false;
-    for (int c = 1; c <= joblines::kProductFields; ++c)
-        MSFlexGrid1->SetTextMatrix(row, c, fields.value(c - 1));
-    return true;
+    return m_document.ReplaceProduct(row, fields);
 }
 
 void FrmCurtainsAE::AppendProductText(const QStringList& fields) {
-    TxtList->setPlainText(TxtList->toPlainText() +
-                          joblines::Write({fields}, joblines::kProductFields).remove(QLatin1Char('\r')));
+    m_document.AddProduct(fields);
+    RebuildTxtList();
 }
 
 void FrmCurtainsAE::CmdRooms_Click(int index) {
@@ -215,7 +205,8 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
     const int r = dataRow(*MSFlexGrid1);
     if (r == 0)
         return;
-    const QString description = MSFlexGrid1->TextMatrix(r, 1);
+    const QStringList line = m_document.Products().value(r - 1);
+    const QString description = line.value(0);
     if (description.startsWith(QLatin1Char('*')))
         MsgBox(rowNote(r, description,
                        QStringLiteral("This item has been added to your 'Purchase Orders List'.\n") +
@@ -226,18 +217,19 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
         FrmCurtainsAEUpdate edit(this, this);
         edit.Text5->setText(QString::number(r));
         edit.Text1->setText(description);
-        edit.Text2->setText(MSFlexGrid1->TextMatrix(r, 2));
-        edit.Text3->setText(MSFlexGrid1->TextMatrix(r, 3));
-        edit.Text4->setText(MSFlexGrid1->TextMatrix(r, 4));
-        edit.TxtSuppliersName->setText(MSFlexGrid1->TextMatrix(r, 5));
+        edit.Text2->setText(line.value(1));
+        edit.Text3->setText(line.value(2));
+        edit.Text4->setText(line.value(3));
+        edit.TxtSuppliersName->setText(line.value(4));
         edit.CmdProcess->setText(QStringLiteral("&Update"));
         ui::ShowModal(edit);
     } else {
-        askAndRemoveRow(*MSFlexGrid1);
+        if (askToRemove(*MSFlexGrid1))
+            m_document.RemoveProduct(r);
         CmdRooms[2]->setEnabled(false);
     }
     RebuildTxtList();
-    LoadSingles();
+    showProducts();
 }
 
 // The purchase-order editor gets the line; the line is marked "*" only when that editor
@@ -247,8 +239,9 @@ void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     const int r = dataRow(*MSFlexGrid1);
     if (r == 0)
         return;
-    const QString description = MSFlexGrid1->TextMatrix(r, 1);
-    const QString quantity = MSFlexGrid1->TextMatrix(r, 2);
+    const QStringList line = m_document.Products().value(r - 1);
+    const QString description = line.value(0);
+    const QString quantity = line.value(1);
     if (description.startsWith(QLatin1Char('*'))) {
         MsgBox(rowNote(r, description,
                        QStringLiteral("This item has already been added to your 'Purchase Orders List'.")),
@@ -269,9 +262,9 @@ void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     });
     if (result != QDialog::Accepted || StockOnOrderCancel->text() != QLatin1String("0"))
         return;
-    MSFlexGrid1->SetTextMatrix(r, 1, QLatin1Char('*') + description);
+    m_document.MarkOrdered(r);
     RebuildTxtList();
-    LoadSingles();
+    showProducts();
     cmdCancel->setEnabled(false);
     m_changed = true;
 }
@@ -285,12 +278,12 @@ void FrmCurtainsAE::Check15_Click() {
         Check15->setChecked(false);
         return;
     }
-    const double qty = rt::Val(txtTQty->text());
-    const double extra = rt::Val(rt::Format(qty * 5 / 100, QStringLiteral("0.0")));
-    Text11->setText(rt::Format(extra, QStringLiteral("0.0")));
-    Text12->setText(rt::Format(extra + MoneyVal(Text10->text()), QStringLiteral("0.00")));
-    txtSP->setText(rt::Format(MoneyVal(txtSP->text()) + MoneyVal(Text10->text()), QStringLiteral("0.00")));
-    txtTQty->setText(QString::number(qty + extra));
+    const jobmoney::FireTreatment treated =
+        jobmoney::TreatAgainstFire(txtTQty->text(), txtSP->text(), Text10->text());
+    Text11->setText(treated.extraQuantity);
+    Text12->setText(treated.added);
+    txtSP->setText(treated.unitPrice);
+    txtTQty->setText(treated.quantity);
     TxtProDes->setText(TxtProDes->text() + QStringLiteral(" - ") + TxtMoreInfo->text());
     Check15->setEnabled(false);
     TxtMoreInfo->setEnabled(false);
@@ -328,24 +321,8 @@ void FrmCurtainsAE::TakeProductLine(const QString& description, const QString& p
 // Each product line as an estimating-page line, its unit price without VAT at the
 // business rate; a new page starts at the first line and at every twentieth after it.
 void FrmCurtainsAE::Command19_Click() {
-    const double rate = rt::Val(BusinessInfo.VatTaxRate);
-    QList<QStringList> lines;
-    for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
-        const double price = MoneyVal(MSFlexGrid1->TextMatrix(r, 3));
-        const QString qty = MSFlexGrid1->TextMatrix(r, 2);
-        QStringList line = {(r - 1) % 20 == 0 ? QStringLiteral("NP") : QString(),
-                            QStringLiteral("1"),
-                            MSFlexGrid1->TextMatrix(r, 1),
-                            qty,
-                            QStringLiteral("0.00"),
-                            qty,
-                            FormatMoney(rate > 0 ? price * 100 / (100 + rate) : price),
-                            MSFlexGrid1->TextMatrix(r, 4)};
-        for (int i = 0; i < 9; ++i)
-            line << QStringLiteral("0.00");
-        line << QStringLiteral("Accessory Item") << QStringLiteral("1500");
-        lines << line;
-    }
+    const QList<QStringList> lines =
+        m_document.ProductEstimatingLines(BusinessInfo.VatTaxRate, kEstimatingFields);
     TxtListEstPages->setPlainText(TxtListEstPages->toPlainText() +
                                   joblines::Write(lines, kEstimatingFields).remove(QLatin1Char('\r')));
 }

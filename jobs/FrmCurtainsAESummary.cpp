@@ -157,15 +157,19 @@ void FrmCurtainsAE::CmdCompile_Click() {
 
 void FrmCurtainsAE::CmdCompileWizards_Click() {
     QList<jobsummary::GridItem> items;
-    for (int r = 1; r < MSFlexGrid2->Rows(); ++r) {
-        items.append({MSFlexGrid2->TextMatrix(r, 1), MSFlexGrid2->TextMatrix(r, 2),
-                      MSFlexGrid2->TextMatrix(r, 4), MSFlexGrid2->TextMatrix(r, 5),
-                      MSFlexGrid2->TextMatrix(r, 6)});
-        MSFlexGrid2->SetTextMatrix(r, 1, jobsummary::PlainPrice(MSFlexGrid2->TextMatrix(r, 1)));
+    QList<QStringList> plain = m_document.Items();
+    for (QStringList& line : plain) {
+        items.append({line[0], line[1], line[3], line[4], line[5]});
+        line[0] = jobsummary::PlainPrice(line[0]);
     }
     if (items.isEmpty())
         return;
-    const QList<QStringList> lines = jobsummary::EstimatingLines(items, rt::Val(BusinessInfo.VatTaxRate));
+    // The items keep their prices as the estimating lines took them.
+    m_document.SetItems(plain);
+    RebuildTxtList2();
+    showItems();
+    const QList<QStringList> lines =
+        jobsummary::EstimatingLines(items, jobmoney::Rate(BusinessInfo.VatTaxRate));
     // The box keeps line feeds only; the job's text gets its CR LF when it is stored.
     QTextCursor at = TxtListEstPages->textCursor();
     at.insertText(joblines::Write(lines, jobsummary::kEstimatingFields).remove(QLatin1Char('\r')));
@@ -224,7 +228,7 @@ void FrmCurtainsAE::Command25_Click() {
     // cancel, so that what went out on paper is kept.
     if (Text1->text() == QStringLiteral("N")) {
         Text1->setText(QStringLiteral("Y"));
-        if (MoneyVal(TxtGrandTotal->text()) > 0 && Combo2->currentText() != QStringLiteral("OPEN"))
+        if (m_document.Totals().grandTotal > 0 && Combo2->currentText() != QStringLiteral("OPEN"))
             cmdCancel->setEnabled(false);
     }
     const jobprint::JobPrintout job = printout(*this);

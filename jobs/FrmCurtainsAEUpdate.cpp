@@ -48,11 +48,11 @@ FrmCurtainsAEUpdate::FrmCurtainsAEUpdate(FrmCurtainsAE* job, QWidget* parent) : 
 }
 
 void FrmCurtainsAEUpdate::Text_Change() {
-    Text4->setText(rt::Format(rt::Val(Text2->text()) * MoneyVal(Text3->text()), QStringLiteral("0.00")));
+    Text4->setText(jobmoney::LineAmount(Text2->text(), Text3->text()));
 }
 
 void FrmCurtainsAEUpdate::Cal() {
-    Text3->setText(rt::Format(MoneyVal(Text3->text()), QStringLiteral("0.00")));
+    Text3->setText(jobmoney::PriceText(Text3->text()));
     Text_Change();
 }
 

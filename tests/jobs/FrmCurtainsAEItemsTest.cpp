@@ -34,6 +34,7 @@ protected:
     }
 };
 
+// The editor shows the job's lines, its rate and its payments as the document totals them.
 TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhatWasPaid) {
     struct Case {
         const char* items;
@@ -49,12 +50,18 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
                           Case{"100.00", "0.00", "17.5abc", "0", "17.50", "117.50", "117.50"},
                           Case{"10.05", "0.00", "17.5", "0.00", "1.76", "11.81", "11.81"}}) {
         SCOPED_TRACE(c.items + std::string("/") + c.rate);
-        e->TxtTotal2->setText(c.items);
-        e->TxtSubTotal->setText(c.products);
+        e->TxtList2->setPlainText(c.items + QStringLiteral("|Curtains|||||\n"));
+        e->TxtList->setPlainText(QStringLiteral("Rail|1|%1|%1||\n").arg(c.products));
         e->TxtFixedVatRate->setText(c.rate);
-        e->TxtPaidToDate->setText(c.paid);
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts"));
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
+                           "Date, AmtPaid) VALUES (1, 'C00001', ?, 'Cash', '2026-03-15 00:00:00', ?)"),
+            {e->txtEntry[0]->text(), QString::fromLatin1(c.paid)});
+        e->LoadTxtList2();
+        e->LoadSingles();
         for (int twice = 0; twice < 2; ++twice) {
-            e->CalGrandTotals();
+            e->CalPayments();
             EXPECT_EQ(e->TxtVatAmount->text(), c.vat);
             EXPECT_EQ(e->TxtGrandTotal->text(), c.grand);
             EXPECT_EQ(e->TxtBalanceOS->text(), c.balance);

@@ -45,7 +45,7 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTim
     writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=30\r\n");
     auto e = editor();
     e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
-    e->TxtGrandTotal->setText(QStringLiteral("1,000.00"));
+    priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
     EXPECT_EQ(e->cbDisc->currentText(), QStringLiteral("30"));
     EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("300.00"));
@@ -65,7 +65,7 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTim
 TEST_F(FrmCurtainsAELettersTest, EveryDepositChangeFillsTheLetterAgain) {
     auto e = editor();
     e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
-    e->TxtGrandTotal->setText(QStringLiteral("1,000.00"));
+    priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
     const auto letterQuotes = [&e](const char* deposit) {
         return e->RichTextBox1->Text().contains(QStringLiteral("deposit ") + QString::fromLatin1(deposit));

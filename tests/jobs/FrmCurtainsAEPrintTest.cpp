@@ -51,8 +51,13 @@ protected:
         e->TxtList->setPlainText("Rail|2|5.00|10.00|Acme|\n");
         e->CompileSummary();
         e->Combo2->setEditText(type);
-        e->TxtGrandTotal->setText(grandTotal);
         e->TxtFixedVatRate->setText("20");
+        // The lines count in the job's money once read; an unpriced job leaves them unread.
+        if (grandTotal != "0.00") {
+            e->LoadTxtList2();
+            e->LoadSingles();
+        }
+        e->TxtGrandTotal->setText(grandTotal);
         e->TxtVatAmount->setText("20.00");
         e->TxtPaidToDate->setText("20.00");
         e->TxtBalanceOS->setText("100.00");

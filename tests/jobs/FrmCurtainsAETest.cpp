@@ -369,7 +369,7 @@ TEST_F(FrmCurtainsAETest, APickedCustomerFillsTheJobsCustomerBoxes) {
         "'Bob', '0123', '7', 'Mill Lane', 'Low', 'Wold', 'XY9', '0777', 'smith@example.com')");
     auto e = editor(0);
     e->Text15->setText("typed@example.com");
-    e->TxtGrandTotal->setText("1,000.00");
+    priceJob(*e, "1,000.00");
     e->nsdCustomer->SetText("Smi");
     ASSERT_EQ(e->nsdCustomer->DropDown(), 1);
     e->nsdCustomer->ChooseRow(0);

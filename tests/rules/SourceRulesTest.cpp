@@ -67,6 +67,10 @@ const Rule kRules[] = {
      "app/main.cpp: #include \"tests/support/A.h\""},
     // A fuzz target reads through the code it fuzzes, never through the program's start-up.
     {"^fuzz/", kIncludes + QStringLiteral("(app|bench)/"), "fuzz/A.cpp: #include \"app/A.h\""},
+    // The job editor and its line window show the job's money; the job document works it
+    // out, so no number is read out of their boxes.
+    {"^jobs/FrmCurtainsAE", QStringLiteral(R"(\b(MoneyVal|rt::Val|rt::RoundTo)\()"),
+     "jobs/FrmCurtainsAELayout.cpp: const double paid = MoneyVal(TxtPaidToDate->text());"},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,13 @@ protected:
         CN.Execute(QStringLiteral("INSERT INTO TBL_BUSINESS_INFO (CompanyName, VatTaxRate) VALUES (?, ?)"),
                    {QStringLiteral("Drapes Ltd"), rate});
         BusinessInfo.VatTaxRate = rate;
+    }
+    // The editor's job priced at `total`: one item at that price and no VAT, so that its
+    // grand total is `total`.
+    static void priceJob(FrmCurtainsAE& e, const QString& total) {
+        e.TxtFixedVatRate->setText(QStringLiteral("0"));
+        e.TxtList2->setPlainText(total + QStringLiteral("|Curtains|||||\n"));
+        e.LoadTxtList2();
     }
     // The main window started and a job editor for a new job numbered `nextNumber`,
     // loaded but not shown; the log-in's prompts are cleared.

@@ -440,7 +440,9 @@ TEST_F(ItemWizardsTest, EachWizardSavesUpdatesAndReopensItsItem) {
         EXPECT_FALSE(job->cmdCancel->isEnabled());
 
         // Reopened, it shows the item as saved; an update rewrites columns 1 to 5 only.
-        job->MSFlexGrid2->SetTextMatrix(2, 6, "kept");
+        QStringList kept = job->ItemLine(2);
+        kept[5] = "kept";
+        ASSERT_TRUE(job->ReplaceItemLine(2, kept));
         auto again = c.open(2);
         EXPECT_EQ(again->Record(), record);
         EXPECT_EQ(again->TxtGrandTotal->text(), c.price);
