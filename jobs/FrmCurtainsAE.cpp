@@ -229,6 +229,17 @@ JobRecord FrmCurtainsAE::typedRecord() const {
 }
 
 void FrmCurtainsAE::cmdSave_Click() {
+    // A product line typed but not added yet is the user's to keep or drop.
+    if (!TxtProDes->text().isEmpty()) {
+        const int answer =
+            MsgBox(QStringLiteral("The product line \"") + TxtProDes->text() +
+                       QStringLiteral("\" has not been added to this job.\nAdd it before saving?"),
+                   vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("Save Information..."));
+        if (answer == vb::vbCancel)
+            return;
+        if (answer == vb::vbYes)
+            btnSold_Click();
+    }
     WrightChecklist();
     SaveCheckList();
     const SaveResult result = m_store.Save(typedRecord(), State == 0, CurrentUser.PK);

@@ -269,6 +269,8 @@ public:
     void txtTQty_Change();
     void ckFree_Click();
     void btnSold_Click();
+    // Enter in the product entry: the typed line added as "Add" adds it, when "Add" is usable.
+    void AddTypedProductLine();
     void Command5_Click();
     void MSFlexGrid1_Click();
     void CmdRooms_Click(int index);

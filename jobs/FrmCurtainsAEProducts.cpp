@@ -111,7 +111,7 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     connect(Command4, &QPushButton::clicked, this, &FrmCurtainsAE::Command4_Click);
     connect(Command19, &QPushButton::clicked, this, &FrmCurtainsAE::Command19_Click);
     connect(TxtListEstPages, &QPlainTextEdit::textChanged, this, &FrmCurtainsAE::TxtListEstPages_Change);
-    for (QLineEdit* e : {txtTQty, txtSP})
+    for (QLineEdit* e : {TxtProDes, txtTQty, txtSP, txtAmount, TxtSuppliersName})
         e->installEventFilter(this);
 }
 
@@ -163,6 +163,14 @@ void FrmCurtainsAE::btnSold_Click() {
     Text12->setText(QStringLiteral("0.00"));
     m_changed = true;
     showProducts();
+}
+
+void FrmCurtainsAE::AddTypedProductLine() {
+    // The price is worked into the amount when its box is left; Enter leaves it in place.
+    if (txtSP->hasFocus())
+        Cal();
+    if (btnSold->isEnabled())
+        btnSold_Click();
 }
 
 void FrmCurtainsAE::clearProductEntry() {

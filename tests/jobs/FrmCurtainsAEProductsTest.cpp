@@ -10,11 +10,14 @@
 #include "tests/jobs/JobLinesFakes.h"
 #include "tests/support/JobTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -356,3 +359,75 @@ TEST_F(FrmCurtainsAEProductsTest, TheHiddenCancelAsksOnOneLineOnlyAfterAChange) 
 }
 
 } // namespace
+
+// Enter in any box of the product entry adds the typed line as "Add" does; it neither
+// saves nor closes the job.
+TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    e->SSTab1->setCurrentWidget(e->Frame10);
+    QApplication::processEvents();
+    const std::pair<QLineEdit*, const char*> boxes[] = {
+        {e->txtAmount, "Track"}, {e->TxtProDes, "Hooks"}, {e->txtTQty, "Pole"}, {e->txtSP, "Rings"}};
+    const auto type = [](QLineEdit* box, const char* text) {
+        box->setFocus();
+        box->clear();
+        QTest::keyClicks(box, text);
+    };
+    int lines = 0;
+    for (const auto& [box, name] : boxes) {
+        SCOPED_TRACE(name);
+        type(e->TxtProDes, name);
+        type(e->txtTQty, "2");
+        type(e->txtSP, "12.5");
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_TRUE(e->isVisible());
+        ASSERT_EQ(e->MSFlexGrid1->Rows(), ++lines + 1);
+        EXPECT_EQ(e->MSFlexGrid1->TextMatrix(lines, 1), name);
+        EXPECT_EQ(e->MSFlexGrid1->TextMatrix(lines, 4), "25.00");
+        EXPECT_EQ(e->TxtProDes->text(), "");
+    }
+    EXPECT_EQ(e->TxtSubTotal->text(), "100.00");
+    EXPECT_EQ(job(41, "PK"), "<no row>");
+    EXPECT_TRUE(prompts().shown().empty());
+}
+
+// A line typed into the product entry but not added is not lost by a save unasked.
+TEST_F(FrmCurtainsAEProductsTest, SavingAsksAboutALineTypedButNotAdded) {
+    const QString question =
+        QStringLiteral("The product line \"Track\" has not been added to this job.\nAdd it before saving?");
+    struct Case {
+        int answer;
+        bool saved;
+        const char* lines; // stored
+    };
+    int pk = 50; // the fixture's own job is 41
+    for (const Case& c : {Case{vb::vbYes, true, "Track|2|12.50|25.00||\r\n"}, Case{vb::vbNo, true, ""},
+                          Case{vb::vbCancel, false, "<no row>"}}) {
+        SCOPED_TRACE(c.answer);
+        setNextJobNumber(pk);
+        auto editor = std::make_unique<FrmCurtainsAE>();
+        ASSERT_TRUE(editor->Form_Load());
+        editor->Form_Activate();
+        editor->TxtProDes->setText("Track");
+        editor->txtTQty->setText("2");
+        editor->txtSP->setText("12.5");
+        editor->Cal();
+        prompts().clear();
+        prompts().answerMsg(c.answer);
+        editor->cmdSave_Click();
+        ASSERT_EQ(prompts().messages(), QStringList{question});
+        EXPECT_EQ(prompts().shown()[0].style, vb::vbYesNoCancel | vb::vbQuestion);
+        EXPECT_EQ(job(pk, "PK"), c.saved ? QString::number(pk) : "<no row>");
+        if (c.saved)
+            EXPECT_EQ(job(pk, "Memo1"), c.lines);
+        else
+            EXPECT_EQ(editor->TxtProDes->text(), "Track") << "the typed line stays";
+        ++pk;
+    }
+    // With nothing typed the save asks nothing.
+    prompts().clear();
+    e->cmdSave_Click();
+    EXPECT_TRUE(prompts().shown().empty());
+}
