@@ -35,12 +35,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString kDateFormat = QStringLiteral("dd-MMM-yyyy");
+// The smallest the editor may be made; every page fits it without a box over another.
+constexpr QSize kLeastSize(800, 500);
 
 QLineEdit* lineEdit(QWidget* parent, const QString& name, const QString& text = QString(), int index = -1) {
     auto* e = new QLineEdit(text, parent);
@@ -166,9 +169,16 @@ void FrmCurtainsAE::buildControls() {
     };
     // The status options sit beside the details frame, so that they stay usable when a
     // closed status locks it.
-    auto* details = new QWidget(SSTab1);
+    // The details are the tallest page: at the window's least size they scroll rather
+    // than pile up.
+    auto* detailsScroll = new QScrollArea(SSTab1);
+    detailsScroll->setObjectName(QStringLiteral("DetailsScroll"));
+    detailsScroll->setWidgetResizable(true);
+    detailsScroll->setFrameShape(QFrame::NoFrame);
+    auto* details = new QWidget(detailsScroll);
     details->setObjectName(QStringLiteral("DetailsPage"));
-    SSTab1->addTab(details, QStringLiteral("Details"));
+    detailsScroll->setWidget(details);
+    SSTab1->addTab(detailsScroll, QStringLiteral("Details"));
     Frame4 = new QWidget(details);
     Frame4->setObjectName(QStringLiteral("Frame4"));
     Frame2 = page("Frame2", "Main W/Orders ");
@@ -344,6 +354,7 @@ void FrmCurtainsAE::buildControls() {
     column->addStretch(1);
     column->addWidget(cmdSave);
 
+    setMinimumSize(kLeastSize);
     resize(ui::TwipsToPixels(QSize(15000, 10500)));
     auto* top = new QHBoxLayout(this);
     top->addWidget(SSTab1, 1);

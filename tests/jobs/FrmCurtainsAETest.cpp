@@ -15,6 +15,8 @@
 #include "tests/support/JobTest.h"
 #include "tests/support/Keyboard.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -563,3 +566,45 @@ TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
 }
 
 } // namespace
+
+// At its least size every page of the editor still shows each control whole: no two
+// visible controls overlap (a control inside another, as a combo box's own box, aside).
+// The least size is 800 x 500.
+TEST_F(FrmCurtainsAETest, AtItsLeastSizeNoControlOfAPageCoversAnother) {
+    auto e = editor(0);
+    e->show();
+    e->resize(e->minimumSize());
+    QApplication::processEvents();
+    EXPECT_LE(e->width(), 800);
+    EXPECT_LE(e->height(), 500);
+    const auto isControl = [](const QWidget* w) {
+        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+               qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+               qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractItemView*>(w);
+    };
+    for (QTabWidget* tabs : {e->SSTab1, e->SSTab3}) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            QApplication::processEvents();
+            SCOPED_TRACE(tabs->tabText(page).toStdString());
+            QList<QWidget*> shown;
+            for (QWidget* w : e->findChildren<QWidget*>())
+                if (isControl(w) && w->isVisibleTo(e.get()) && !w->size().isEmpty() &&
+                    !qobject_cast<QTabBar*>(w->parentWidget())) // a tab strip's own arrows
+                    shown << w;
+            const auto within = [&e](QWidget* w) {
+                return QRect(w->mapTo(e.get(), QPoint(0, 0)), w->size());
+            };
+            for (qsizetype i = 0; i < shown.size(); ++i)
+                for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                    QWidget* a = shown[i];
+                    QWidget* b = shown[j];
+                    if (a->isAncestorOf(b) || b->isAncestorOf(a))
+                        continue;
+                    EXPECT_FALSE(within(a).intersects(within(b)))
+                        << test::ControlName(a, e.get()).toStdString() << " covers "
+                        << test::ControlName(b, e.get()).toStdString();
+                }
+        }
+    }
+}
