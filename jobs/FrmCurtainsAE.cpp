@@ -5,6 +5,7 @@
 #include "core/CurrentUser.h"
 #include "core/data/EditorSave.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/JobProductEntryView.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/Prompts.h"
@@ -230,7 +231,7 @@ JobRecord FrmCurtainsAE::typedRecord() const {
 
 void FrmCurtainsAE::cmdSave_Click() {
     // A product line typed but not added yet is the user's to keep or drop.
-    if (!TxtProDes->text().isEmpty()) {
+    if (ProductEntry->HasTypedLine()) {
         const int answer =
             MsgBox(QStringLiteral("The product line \"") + TxtProDes->text() +
                        QStringLiteral("\" has not been added to this job.\nAdd it before saving?"),

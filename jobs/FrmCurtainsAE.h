@@ -14,6 +14,8 @@
 #include <functional>
 
 class FrmCurtains;
+class JobProductEntryView;
+class JobTotalsView;
 class ListWindow;
 class QListWidget;
 class QCheckBox;
@@ -28,6 +30,7 @@ class QPushButton;
 class QRadioButton;
 class QTabBar;
 class QTabWidget;
+class QVBoxLayout;
 
 namespace ui {
 class DataCombo;
@@ -38,8 +41,10 @@ class RichTextBox;
 } // namespace ui
 
 // The job editor: creates a job (State 0) or changes one (State 1, PK). The job list
-// sets State, PK and srcList, then calls ShowModal. The window keeps the job in its
-// boxes; the data side is a JobStore, and the save maps the boxes to a JobRecord.
+// sets State, PK and srcList, then calls ShowModal. The job's lines and money live in a
+// JobDocument: the item and product grids, their texts and the totals column show it, and
+// the wizards hand their items to it. The other boxes hold the rest of the job; the data
+// side is a JobStore, and the save maps the boxes and the document to a JobRecord.
 // A job posted to an invoice opens for viewing (its status, notes and printouts stay
 // usable). "&Save and Close" writes the job and closes; a save that fails keeps the
 // editor open with what was typed. The close box discards without asking.
@@ -47,8 +52,9 @@ class RichTextBox;
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
 // (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
-// the wizards), FrmCurtainsAEProducts.cpp (the product entry and its hand-offs),
-// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file).
+// the wizards), FrmCurtainsAEProducts.cpp (the product lines and their hand-offs),
+// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The totals
+// column (JobTotalsView) and the product entry (JobProductEntryView) are views of their own.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IJobItemSink,
@@ -110,6 +116,10 @@ public:
     void TakeNewCustomer(const CustomerRecord& customer) override;
 
     // --- Controls -------------------------------------------------------------------------
+    // The totals column; its boxes are also reachable by their own names below.
+    JobTotalsView* Totals;
+    // The product entry on "S/Product Items"; its boxes are also reachable by their names.
+    JobProductEntryView* ProductEntry;
     // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,
     // (8) item no, (9) ref no; (7) notes and (10) the second notes are several lines.
     std::array<QLineEdit*, 11> txtEntry{};
@@ -304,6 +314,10 @@ private:
     };
     void buildControls();
     void buildDetails();
+    void buildItemsPage();
+    void buildProductsPage(QWidget* hidden);
+    void buildOtherPages();
+    QVBoxLayout* buildStatusAndCheckList(QWidget* details);
     void setUpPickers();
     QList<ColumnBox> columnBoxes() const;
     JobRecord typedRecord() const;

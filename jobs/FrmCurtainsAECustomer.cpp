@@ -21,13 +21,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <algorithm>
 
 namespace {
 
@@ -258,26 +256,9 @@ void FrmCurtainsAE::txtEntry_LostFocus(int index) {
 }
 
 bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
-    // Enter in the product entry adds its line, as "Add" does, instead of saving the job.
-    const auto productBoxes = {TxtProDes, txtTQty, txtSP, txtAmount, TxtSuppliersName};
-    if (event->type() == QEvent::KeyPress &&
-        std::find(productBoxes.begin(), productBoxes.end(), watched) != productBoxes.end()) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            AddTypedProductLine();
-            return true;
-        }
-    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
-        if (watched == txtTQty || watched == txtSP) {
-            if (in)
-                SelectAllText(static_cast<QWidget*>(watched));
-            if (in && watched == txtTQty)
-                btnSold->setEnabled(true);
-            if (!in && watched == txtSP)
-                Cal();
-        } else if (watched == txtBudget) {
+        if (watched == txtBudget) {
             in ? txtBudget_GotFocus() : txtBudget_LostFocus();
         } else if (watched == Check7[1]) {
             if (!in)

@@ -1,6 +1,8 @@
 // The job editor's controls, its load (once per opening) and its activation.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobTotalsView.h"
+
 #include "core/BusinessInfo.h"
 #include "core/MainData.h"
 #include "core/data/EditorLoad.h"
@@ -191,7 +193,51 @@ void FrmCurtainsAE::buildControls() {
 
     buildDetails();
 
-    // Main wizard orders: the item grid, its buttons and the selected item's boxes.
+    buildItemsPage();
+    buildProductsPage(hidden);
+    buildOtherPages();
+
+    // The totals column, a view of the document's money.
+    Totals = new JobTotalsView(this);
+    TxtTotal2 = Totals->TxtTotal2;
+    TxtSubTotal = Totals->TxtSubTotal;
+    TxtFixedVatRate = Totals->TxtFixedVatRate;
+    TxtVatAmount = Totals->TxtVatAmount;
+    TxtGrandTotal = Totals->TxtGrandTotal;
+    TxtPaidToDate = Totals->TxtPaidToDate;
+    TxtBalanceOS = Totals->TxtBalanceOS;
+    cmdSave = Totals->cmdSave;
+
+    setMinimumSize(kLeastSize);
+    resize(ui::TwipsToPixels(QSize(15000, 10500)));
+    auto* top = new QHBoxLayout(this);
+    top->addWidget(SSTab1, 1);
+    top->addWidget(Totals);
+
+    connect(cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
+    connect(Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
+    connect(Check3, &QCheckBox::clicked, this, &FrmCurtainsAE::Check3_Click);
+    connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
+    connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
+    connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);
+    connect(cmdUsrHistory, &QPushButton::clicked, this, &FrmCurtainsAE::cmdUsrHistory_Click);
+    connect(Command17, &QPushButton::clicked, this, &FrmCurtainsAE::Command17_Click);
+    connect(Command9, &QPushButton::clicked, this, &FrmCurtainsAE::Command9_Click);
+    connect(Command1, &QPushButton::clicked, this, &FrmCurtainsAE::NewOrderID);
+    for (int i = 0; i < 7; ++i)
+        connect(CmdAddItem[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAddItem_Click(i); });
+    connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
+    buildPaymentControls(hidden);
+    for (QLineEdit* e : txtEntry)
+        if (e)
+            e->installEventFilter(this);
+    txtBudget->installEventFilter(this);
+    buildSummaryControls();
+}
+
+// "Main W/Orders ": the item grid, its buttons and the selected item's boxes.
+void FrmCurtainsAE::buildItemsPage() {
     MSFlexGrid2 = new ui::FlexGrid(Frame2);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     Frame12 = new QGroupBox(QStringLiteral("Add Item Using Wizard"), Frame2);
@@ -247,8 +293,10 @@ void FrmCurtainsAE::buildControls() {
     connect(MSFlexGrid2, &QTableWidget::cellDoubleClicked, this, &FrmCurtainsAE::Command8_Click);
     connect(Command8, &QPushButton::clicked, this, &FrmCurtainsAE::Command8_Click);
     connect(Command6, &QPushButton::clicked, this, &FrmCurtainsAE::Command6_Click);
+}
 
-    // Single product items.
+// "S/Product Items": the product grid, its buttons and the product entry.
+void FrmCurtainsAE::buildProductsPage(QWidget* hidden) {
     MSFlexGrid1 = new ui::FlexGrid(Frame10);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     picPurchase = new QWidget(Frame10);
@@ -272,8 +320,10 @@ void FrmCurtainsAE::buildControls() {
     }
     buildProductEntry(hidden);
     buildEstimating(hidden);
+}
 
-    // Invoicing and work notes.
+// Invoicing and work notes, the estimate and terms letters, and the notes.
+void FrmCurtainsAE::buildOtherPages() {
     Combo2 = new QComboBox(Frame6);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
@@ -320,66 +370,6 @@ void FrmCurtainsAE::buildControls() {
     auto* notes = new QVBoxLayout(Frame3);
     notes->addWidget(label(Frame3, QStringLiteral("Notes About this Order")));
     notes->addWidget(txtEntry7);
-
-    // The totals column.
-    auto* totals = new QWidget(this);
-    totals->setObjectName(QStringLiteral("TotalsColumn"));
-    TxtTotal2 = lineEdit(totals, QStringLiteral("TxtTotal2"), QStringLiteral("0.00"));
-    TxtSubTotal = lineEdit(totals, QStringLiteral("TxtSubTotal"), QStringLiteral("0.00"));
-    TxtFixedVatRate = lineEdit(totals, QStringLiteral("TxtFixedVatRate"));
-    TxtVatAmount = lineEdit(totals, QStringLiteral("TxtVatAmount"), QStringLiteral("0.00"));
-    TxtGrandTotal = lineEdit(totals, QStringLiteral("TxtGrandTotal"), QStringLiteral("0.00"));
-    TxtPaidToDate = lineEdit(totals, QStringLiteral("TxtPaidToDate"), QStringLiteral("0.00"));
-    TxtBalanceOS = lineEdit(totals, QStringLiteral("TxtBalanceOS"), QStringLiteral("0.00"));
-    setReadOnly({TxtTotal2, TxtSubTotal, TxtVatAmount, TxtGrandTotal, TxtPaidToDate, TxtBalanceOS});
-    cmdSave = button(totals, QStringLiteral("cmdSave"), QStringLiteral("&Save and Close"));
-    cmdSave->setDefault(true);
-    auto* column = new QVBoxLayout(totals);
-    column->addWidget(label(totals, QStringLiteral("Sub Main Wizard orders:")));
-    column->addWidget(TxtTotal2);
-    column->addWidget(label(totals, QStringLiteral("Sub Accessory (single) item Orders:")));
-    column->addWidget(TxtSubTotal);
-    auto* vat = new QHBoxLayout;
-    vat->addWidget(label(totals, QStringLiteral("VAT")));
-    vat->addWidget(TxtFixedVatRate);
-    vat->addWidget(label(totals, QStringLiteral("%")));
-    vat->addWidget(TxtVatAmount);
-    column->addLayout(vat);
-    column->addWidget(label(totals, QStringLiteral("Grand Total Price includes Vat/Tax ")));
-    column->addWidget(TxtGrandTotal);
-    column->addWidget(label(totals, QStringLiteral("Amount Paid To Date:")));
-    column->addWidget(TxtPaidToDate);
-    column->addWidget(label(totals, QStringLiteral(" O/S BALANCE")));
-    column->addWidget(TxtBalanceOS);
-    column->addStretch(1);
-    column->addWidget(cmdSave);
-
-    setMinimumSize(kLeastSize);
-    resize(ui::TwipsToPixels(QSize(15000, 10500)));
-    auto* top = new QHBoxLayout(this);
-    top->addWidget(SSTab1, 1);
-    top->addWidget(totals);
-
-    connect(cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
-    connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
-    connect(Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
-    connect(Check3, &QCheckBox::clicked, this, &FrmCurtainsAE::Check3_Click);
-    connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
-    connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);
-    connect(cmdUsrHistory, &QPushButton::clicked, this, &FrmCurtainsAE::cmdUsrHistory_Click);
-    connect(Command17, &QPushButton::clicked, this, &FrmCurtainsAE::Command17_Click);
-    connect(Command9, &QPushButton::clicked, this, &FrmCurtainsAE::Command9_Click);
-    connect(Command1, &QPushButton::clicked, this, &FrmCurtainsAE::NewOrderID);
-    for (int i = 0; i < 7; ++i)
-        connect(CmdAddItem[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAddItem_Click(i); });
-    connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
-    buildPaymentControls(hidden);
-    for (QLineEdit* e : txtEntry)
-        if (e)
-            e->installEventFilter(this);
-    txtBudget->installEventFilter(this);
-    buildSummaryControls();
 }
 
 // The "Details" tab: customer, addresses, description, source, dates, status, check list.
@@ -453,38 +443,7 @@ void FrmCurtainsAE::buildDetails() {
     CmdFittingDate->setToolTip(QStringLiteral("Get a Date"));
 
     QWidget* details = f->parentWidget();
-    auto* status = new QGroupBox(QStringLiteral("Status"), details);
-    status->setObjectName(QStringLiteral("FrameStatus"));
-    auto* statusLayout = new QVBoxLayout(status);
-    const char* const options[] = {"Job Completed", "Job Lost", "Job Live / Edit Mode",
-                                   "Job Completed and Paid"};
-    for (int i = 0; i < 4; ++i) {
-        Option1[size_t(i)] = new QRadioButton(QString::fromLatin1(options[i]), status);
-        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1"));
-        Option1[size_t(i)]->setProperty("Index", i);
-        statusLayout->addWidget(Option1[size_t(i)]);
-        connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-    }
-    TextStatus = lineEdit(status, QStringLiteral("TextStatus"), QStringLiteral("JOB LIVE"));
-    TextStatus->setReadOnly(true);
-    statusLayout->addWidget(TextStatus);
-    Label28 =
-        label(this, QStringLiteral("This record is in Completion/Lost mode to change information change to "
-                                   "LIVE/EDIT Mode"));
-    Label28->setObjectName(QStringLiteral("Label28"));
-    Label28->setWordWrap(true);
-    Label28->setVisible(false);
-    statusLayout->addWidget(Label28);
-
-    auto* checks = new QGroupBox(QStringLiteral("Check List"), f);
-    checks->setObjectName(QStringLiteral("FrameCheckList"));
-    auto* checkLayout = new QGridLayout(checks);
-    for (int i = 0; i < 12; ++i) {
-        CheckList1[size_t(i)] = new QCheckBox(checks);
-        CheckList1[size_t(i)]->setObjectName(QStringLiteral("CheckList1"));
-        CheckList1[size_t(i)]->setProperty("Index", i);
-        checkLayout->addWidget(CheckList1[size_t(i)], i % 6, i / 6);
-    }
+    QVBoxLayout* side = buildStatusAndCheckList(details);
 
     auto* g = new QGridLayout(f);
     int row = 0;
@@ -520,10 +479,6 @@ void FrmCurtainsAE::buildDetails() {
     g->setRowStretch(row, 1);
     auto* page = new QHBoxLayout(details);
     page->addWidget(f, 1);
-    auto* side = new QVBoxLayout;
-    side->addWidget(status);
-    side->addWidget(checks);
-    side->addStretch(1);
     page->addLayout(side);
 
     connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdCustomer_Click);
@@ -534,6 +489,49 @@ void FrmCurtainsAE::buildDetails() {
     connect(DataCombo2, &ui::DataCombo::Click, this, &FrmCurtainsAE::DataCombo2_Click);
     connect(Command20, &QPushButton::clicked, this, &FrmCurtainsAE::Command20_Click);
     connect(CmdFittingDate, &QPushButton::clicked, this, &FrmCurtainsAE::CmdFittingDate_Click);
+}
+
+// The status options and the check list, beside the details frame so that they stay
+// usable when a closed status locks it.
+QVBoxLayout* FrmCurtainsAE::buildStatusAndCheckList(QWidget* details) {
+    auto* status = new QGroupBox(QStringLiteral("Status"), details);
+    status->setObjectName(QStringLiteral("FrameStatus"));
+    auto* statusLayout = new QVBoxLayout(status);
+    const char* const options[] = {"Job Completed", "Job Lost", "Job Live / Edit Mode",
+                                   "Job Completed and Paid"};
+    for (int i = 0; i < 4; ++i) {
+        Option1[size_t(i)] = new QRadioButton(QString::fromLatin1(options[i]), status);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1"));
+        Option1[size_t(i)]->setProperty("Index", i);
+        statusLayout->addWidget(Option1[size_t(i)]);
+        connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
+    }
+    TextStatus = lineEdit(status, QStringLiteral("TextStatus"), QStringLiteral("JOB LIVE"));
+    TextStatus->setReadOnly(true);
+    statusLayout->addWidget(TextStatus);
+    Label28 =
+        label(this, QStringLiteral("This record is in Completion/Lost mode to change information change to "
+                                   "LIVE/EDIT Mode"));
+    Label28->setObjectName(QStringLiteral("Label28"));
+    Label28->setWordWrap(true);
+    Label28->setVisible(false);
+    statusLayout->addWidget(Label28);
+
+    auto* checks = new QGroupBox(QStringLiteral("Check List"), Frame4);
+    checks->setObjectName(QStringLiteral("FrameCheckList"));
+    auto* checkLayout = new QGridLayout(checks);
+    for (int i = 0; i < 12; ++i) {
+        CheckList1[size_t(i)] = new QCheckBox(checks);
+        CheckList1[size_t(i)]->setObjectName(QStringLiteral("CheckList1"));
+        CheckList1[size_t(i)]->setProperty("Index", i);
+        checkLayout->addWidget(CheckList1[size_t(i)], i % 6, i / 6);
+    }
+
+    auto* side = new QVBoxLayout;
+    side->addWidget(status);
+    side->addWidget(checks);
+    side->addStretch(1);
+    return side;
 }
 
 int FrmCurtainsAE::ShowModal() {
@@ -667,11 +665,5 @@ void FrmCurtainsAE::loadINI() {
 // The rate box is where the job's rate is typed; the document works the money out.
 void FrmCurtainsAE::CalGrandTotals() {
     m_document.SetVatRate(TxtFixedVatRate->text());
-    const JobTotals t = m_document.Totals();
-    TxtTotal2->setText(FormatMoney(t.items));
-    TxtSubTotal->setText(FormatMoney(t.products));
-    TxtVatAmount->setText(FormatMoney(t.vat));
-    TxtGrandTotal->setText(FormatMoney(t.grandTotal));
-    TxtPaidToDate->setText(FormatMoney(t.paidToDate));
-    TxtBalanceOS->setText(FormatMoney(t.balance));
+    Totals->Show(m_document.Totals());
 }

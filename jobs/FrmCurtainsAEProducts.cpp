@@ -9,6 +9,7 @@
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
+#include "jobs/JobProductEntryView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
@@ -49,40 +50,19 @@ QString rowNote(int row, const QString& description, const QString& note) {
 } // namespace
 
 void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
-    auto* entry = new QWidget(Frame10);
-    entry->setObjectName(QStringLiteral("FrameProductEntry"));
-    TxtProDes = entryBox(entry, "TxtProDes");
-    txtTQty = entryBox(entry, "txtTQty", "0");
-    txtSP = entryBox(entry, "txtSP", "0.00");
-    txtAmount = entryBox(entry, "txtAmount", "0.00");
-    TxtSuppliersName = entryBox(entry, "TxtSuppliersName");
-    ckFree = new QCheckBox(QStringLiteral("Free/Massage"), entry);
-    ckFree->setObjectName(QStringLiteral("ckFree"));
-    btnSold = entryButton(entry, "btnSold", "Add");
-    btnSold->setEnabled(false);
-    Command5 = entryButton(entry, "Command5", "Reset");
-    Command5->setToolTip(QStringLiteral("Reset Selection"));
-    CmdAddToStockOrderList = entryButton(entry, "CmdAddToStockOrderList", "Add To Purchase Order List");
-    CmdAddToStockOrderList->setEnabled(false);
-    LabelAmount = new QLabel(QStringLiteral("Amount"), entry);
-    auto* g = new QGridLayout(entry);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->addWidget(new QLabel(QStringLiteral("Description for Product item in this order"), entry), 0, 0);
-    g->addWidget(TxtProDes, 1, 0, 1, 4);
-    g->addWidget(new QLabel(QStringLiteral("Qty"), entry), 2, 0);
-    g->addWidget(new QLabel(QStringLiteral("Unit Price"), entry), 2, 1);
-    g->addWidget(LabelAmount, 2, 2);
-    g->addWidget(new QLabel(QStringLiteral("Suppliers Name"), entry), 2, 3);
-    g->addWidget(txtTQty, 3, 0);
-    g->addWidget(txtSP, 3, 1);
-    g->addWidget(txtAmount, 3, 2);
-    g->addWidget(TxtSuppliersName, 3, 3);
-    g->addWidget(ckFree, 4, 0);
-    g->addWidget(btnSold, 4, 1);
-    g->addWidget(Command5, 4, 2);
-    g->addWidget(CmdAddToStockOrderList, 4, 3);
+    ProductEntry = new JobProductEntryView(Frame10);
+    TxtProDes = ProductEntry->TxtProDes;
+    txtTQty = ProductEntry->txtTQty;
+    txtSP = ProductEntry->txtSP;
+    txtAmount = ProductEntry->txtAmount;
+    LabelAmount = ProductEntry->LabelAmount;
+    TxtSuppliersName = ProductEntry->TxtSuppliersName;
+    ckFree = ProductEntry->ckFree;
+    btnSold = ProductEntry->btnSold;
+    Command5 = ProductEntry->Command5;
+    CmdAddToStockOrderList = ProductEntry->CmdAddToStockOrderList;
     if (auto* products = qobject_cast<QGridLayout*>(Frame10->layout()))
-        products->addWidget(entry, 3, 0, 1, 3);
+        products->addWidget(ProductEntry, 3, 0, 1, 3);
 
     StockOnOrderCancel = entryBox(hidden, "StockOnOrderCancel", "0");
     Check15 = new QCheckBox(QStringLiteral("This Item is FR Treated"), hidden);
@@ -98,8 +78,6 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     Command19 = entryButton(hidden, "Command19", "Add To Estimating Pages");
 
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdProduct_Click);
-    connect(txtTQty, &QLineEdit::textChanged, this, &FrmCurtainsAE::txtTQty_Change);
-    connect(ckFree, &QCheckBox::clicked, this, &FrmCurtainsAE::ckFree_Click);
     connect(btnSold, &QPushButton::clicked, this, &FrmCurtainsAE::btnSold_Click);
     connect(Command5, &QPushButton::clicked, this, &FrmCurtainsAE::Command5_Click);
     connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid1_Click);
@@ -111,18 +89,14 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     connect(Command4, &QPushButton::clicked, this, &FrmCurtainsAE::Command4_Click);
     connect(Command19, &QPushButton::clicked, this, &FrmCurtainsAE::Command19_Click);
     connect(TxtListEstPages, &QPlainTextEdit::textChanged, this, &FrmCurtainsAE::TxtListEstPages_Change);
-    for (QLineEdit* e : {TxtProDes, txtTQty, txtSP, txtAmount, TxtSuppliersName})
-        e->installEventFilter(this);
 }
 
 void FrmCurtainsAE::Cal() {
-    txtSP->setText(jobmoney::PriceText(txtSP->text()));
-    txtAmount->setText(jobmoney::LineAmount(txtTQty->text(), txtSP->text()));
+    ProductEntry->Cal();
 }
 
 void FrmCurtainsAE::txtTQty_Change() {
-    btnSold->setEnabled(true);
-    Cal();
+    ProductEntry->QuantityChanged();
 }
 
 // A picked product fills the entry; the deposit percentage stays as the user set it.
@@ -141,12 +115,7 @@ void FrmCurtainsAE::nsdProduct_Click() {
 }
 
 void FrmCurtainsAE::ckFree_Click() {
-    const bool free = ckFree->isChecked();
-    btnSold->setEnabled(free);
-    if (free)
-        txtAmount->setText(QStringLiteral("0.00"));
-    txtAmount->setVisible(!free);
-    LabelAmount->setVisible(!free);
+    ProductEntry->FreeChanged();
 }
 
 void FrmCurtainsAE::btnSold_Click() {
@@ -154,8 +123,7 @@ void FrmCurtainsAE::btnSold_Click() {
         MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
         return;
     }
-    m_document.AddProduct(
-        {TxtProDes->text(), txtTQty->text(), txtSP->text(), txtAmount->text(), TxtSuppliersName->text()});
+    m_document.AddProduct(ProductEntry->Line());
     RebuildTxtList();
     clearProductEntry();
     Check15->setChecked(false);
@@ -166,25 +134,16 @@ void FrmCurtainsAE::btnSold_Click() {
 }
 
 void FrmCurtainsAE::AddTypedProductLine() {
-    // The price is worked into the amount when its box is left; Enter leaves it in place.
-    if (txtSP->hasFocus())
-        Cal();
-    if (btnSold->isEnabled())
-        btnSold_Click();
+    ProductEntry->AddTyped();
 }
 
 void FrmCurtainsAE::clearProductEntry() {
-    TxtProDes->clear();
-    txtTQty->setText(QStringLiteral("0"));
-    txtSP->setText(QStringLiteral("0.00"));
-    txtAmount->setText(QStringLiteral("0.00"));
-    TxtSuppliersName->clear();
+    ProductEntry->Clear();
 }
 
 void FrmCurtainsAE::Command5_Click() {
     nsdProduct->Clear();
-    clearProductEntry();
-    btnSold->setEnabled(false);
+    ProductEntry->Reset();
 }
 
 // Edit, delete and ordering act on a data row only.

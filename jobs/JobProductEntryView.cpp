@@ -1,0 +1,143 @@
+#include "jobs/JobProductEntryView.h"
+
+#include "core/data/modProcedure.h"
+#include "jobs/model/JobDocument.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QLineEdit* entryBox(QWidget* parent, const char* name, const char* text = "") {
+    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
+    e->setObjectName(QString::fromLatin1(name));
+    return e;
+}
+
+QPushButton* entryButton(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+JobProductEntryView::JobProductEntryView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrameProductEntry"));
+    TxtProDes = entryBox(this, "TxtProDes");
+    txtTQty = entryBox(this, "txtTQty", "0");
+    txtSP = entryBox(this, "txtSP", "0.00");
+    txtAmount = entryBox(this, "txtAmount", "0.00");
+    TxtSuppliersName = entryBox(this, "TxtSuppliersName");
+    ckFree = new QCheckBox(QStringLiteral("Free/Massage"), this);
+    ckFree->setObjectName(QStringLiteral("ckFree"));
+    btnSold = entryButton(this, "btnSold", "Add");
+    btnSold->setEnabled(false);
+    Command5 = entryButton(this, "Command5", "Reset");
+    Command5->setToolTip(QStringLiteral("Reset Selection"));
+    CmdAddToStockOrderList = entryButton(this, "CmdAddToStockOrderList", "Add To Purchase Order List");
+    CmdAddToStockOrderList->setEnabled(false);
+    LabelAmount = new QLabel(QStringLiteral("Amount"), this);
+    auto* g = new QGridLayout(this);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Description for Product item in this order"), this), 0, 0);
+    g->addWidget(TxtProDes, 1, 0, 1, 4);
+    g->addWidget(new QLabel(QStringLiteral("Qty"), this), 2, 0);
+    g->addWidget(new QLabel(QStringLiteral("Unit Price"), this), 2, 1);
+    g->addWidget(LabelAmount, 2, 2);
+    g->addWidget(new QLabel(QStringLiteral("Suppliers Name"), this), 2, 3);
+    g->addWidget(txtTQty, 3, 0);
+    g->addWidget(txtSP, 3, 1);
+    g->addWidget(txtAmount, 3, 2);
+    g->addWidget(TxtSuppliersName, 3, 3);
+    g->addWidget(ckFree, 4, 0);
+    g->addWidget(btnSold, 4, 1);
+    g->addWidget(Command5, 4, 2);
+    g->addWidget(CmdAddToStockOrderList, 4, 3);
+
+    connect(txtTQty, &QLineEdit::textChanged, this, &JobProductEntryView::QuantityChanged);
+    connect(ckFree, &QCheckBox::clicked, this, &JobProductEntryView::FreeChanged);
+    for (QLineEdit* e : {TxtProDes, txtTQty, txtSP, txtAmount, TxtSuppliersName})
+        e->installEventFilter(this);
+}
+
+QStringList JobProductEntryView::Line() const {
+    return {TxtProDes->text(), txtTQty->text(), txtSP->text(), txtAmount->text(), TxtSuppliersName->text()};
+}
+
+bool JobProductEntryView::HasTypedLine() const {
+    return !TxtProDes->text().isEmpty();
+}
+
+void JobProductEntryView::Cal() {
+    txtSP->setText(jobmoney::PriceText(txtSP->text()));
+    txtAmount->setText(jobmoney::LineAmount(txtTQty->text(), txtSP->text()));
+}
+
+void JobProductEntryView::QuantityChanged() {
+    btnSold->setEnabled(true);
+    Cal();
+}
+
+void JobProductEntryView::FreeChanged() {
+    const bool free = ckFree->isChecked();
+    btnSold->setEnabled(free);
+    if (free)
+        txtAmount->setText(QStringLiteral("0.00"));
+    txtAmount->setVisible(!free);
+    LabelAmount->setVisible(!free);
+}
+
+void JobProductEntryView::Clear() {
+    TxtProDes->clear();
+    txtTQty->setText(QStringLiteral("0"));
+    txtSP->setText(QStringLiteral("0.00"));
+    txtAmount->setText(QStringLiteral("0.00"));
+    TxtSuppliersName->clear();
+}
+
+void JobProductEntryView::Reset() {
+    Clear();
+    btnSold->setEnabled(false);
+}
+
+void JobProductEntryView::AddTyped() {
+    // The price is worked into the amount when its box is left; Enter leaves it in place.
+    if (txtSP->hasFocus())
+        Cal();
+    if (btnSold->isEnabled())
+        btnSold->click();
+}
+
+bool JobProductEntryView::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        // Enter adds the line here instead of pressing the window's default button.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            AddTyped();
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (watched == txtTQty || watched == txtSP)
+            SelectAllText(static_cast<QWidget*>(watched));
+        if (watched == txtTQty)
+            btnSold->setEnabled(true);
+        break;
+    case QEvent::FocusOut:
+        if (watched == txtSP)
+            Cal();
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}

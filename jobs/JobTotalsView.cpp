@@ -1,0 +1,68 @@
+#include "jobs/JobTotalsView.h"
+
+#include "core/model/Values.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* amountBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(QStringLiteral("0.00"), parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setReadOnly(true);
+    return box;
+}
+
+} // namespace
+
+JobTotalsView::JobTotalsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("TotalsColumn"));
+    TxtTotal2 = amountBox(this, "TxtTotal2");
+    TxtSubTotal = amountBox(this, "TxtSubTotal");
+    TxtFixedVatRate = new QLineEdit(this);
+    TxtFixedVatRate->setObjectName(QStringLiteral("TxtFixedVatRate"));
+    TxtVatAmount = amountBox(this, "TxtVatAmount");
+    TxtGrandTotal = amountBox(this, "TxtGrandTotal");
+    TxtPaidToDate = amountBox(this, "TxtPaidToDate");
+    TxtBalanceOS = amountBox(this, "TxtBalanceOS");
+    cmdSave = new QPushButton(QStringLiteral("&Save and Close"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdSave->setAutoDefault(false);
+    cmdSave->setDefault(true);
+
+    auto* column = new QVBoxLayout(this);
+    const auto caption = [this, column](const char* text) {
+        column->addWidget(new QLabel(QString::fromLatin1(text), this));
+    };
+    caption("Sub Main Wizard orders:");
+    column->addWidget(TxtTotal2);
+    caption("Sub Accessory (single) item Orders:");
+    column->addWidget(TxtSubTotal);
+    auto* vat = new QHBoxLayout;
+    vat->addWidget(new QLabel(QStringLiteral("VAT"), this));
+    vat->addWidget(TxtFixedVatRate);
+    vat->addWidget(new QLabel(QStringLiteral("%"), this));
+    vat->addWidget(TxtVatAmount);
+    column->addLayout(vat);
+    caption("Grand Total Price includes Vat/Tax ");
+    column->addWidget(TxtGrandTotal);
+    caption("Amount Paid To Date:");
+    column->addWidget(TxtPaidToDate);
+    caption(" O/S BALANCE");
+    column->addWidget(TxtBalanceOS);
+    column->addStretch(1);
+    column->addWidget(cmdSave);
+}
+
+void JobTotalsView::Show(const JobTotals& totals) {
+    TxtTotal2->setText(FormatMoney(totals.items));
+    TxtSubTotal->setText(FormatMoney(totals.products));
+    TxtVatAmount->setText(FormatMoney(totals.vat));
+    TxtGrandTotal->setText(FormatMoney(totals.grandTotal));
+    TxtPaidToDate->setText(FormatMoney(totals.paidToDate));
+    TxtBalanceOS->setText(FormatMoney(totals.balance));
+}
