@@ -15,6 +15,7 @@
 
 class FrmCurtains;
 class JobProductEntryView;
+class JobItemsView;
 class JobTotalsView;
 class ListWindow;
 class QListWidget;
@@ -118,6 +119,8 @@ public:
     // --- Controls -------------------------------------------------------------------------
     // The totals column; its boxes are also reachable by their own names below.
     JobTotalsView* Totals;
+    // The page "Main W/Orders " (Frame2); its controls are also reachable by their names.
+    JobItemsView* Items;
     // The product entry on "S/Product Items"; its boxes are also reachable by their names.
     JobProductEntryView* ProductEntry;
     // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,

@@ -3,6 +3,7 @@
 #include "jobs/FrmCurtainsAE.h"
 
 #include "core/data/modFunction.h"
+#include "jobs/JobItemsView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormFactory.h"
@@ -12,30 +13,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <algorithm>
-
-namespace {
-
-// Fills the grid below its header with the lines, numbered from 1 in column 0. The
-// selected row stays, or becomes the last one when the grid got shorter.
-void fillGrid(ui::FlexGrid& grid, const QList<QStringList>& lines) {
-    const int selected = grid.currentRow();
-    grid.SetRows(1);
-    grid.SetRows(int(lines.size()) + 1);
-    for (int r = 1; r <= lines.size(); ++r) {
-        grid.SetTextMatrix(r, 0, QString::number(r));
-        for (int c = 0; c < lines[r - 1].size(); ++c)
-            grid.SetTextMatrix(r, c + 1, lines[r - 1][c]);
-    }
-    if (selected >= 1 && !lines.isEmpty())
-        grid.setCurrentCell(std::min(selected, int(lines.size())), 0);
-}
-
-} // namespace
 
 int FrmCurtainsAE::dataRow(const ui::FlexGrid& grid) {
-    const int r = grid.currentRow();
-    return r >= 1 && r < grid.Rows() ? r : 0;
+    return JobItemsView::DataRow(grid);
 }
 
 bool FrmCurtainsAE::askToRemove(const ui::FlexGrid& grid) {
@@ -81,11 +61,7 @@ void FrmCurtainsAE::LoadTxtList2() {
 }
 
 void FrmCurtainsAE::showItems() {
-    fillGrid(*MSFlexGrid2, m_document.Items());
-    if (m_document.Items().isEmpty()) {
-        Command8->setEnabled(false);
-        Command6->setEnabled(false);
-    }
+    Items->ShowItems(m_document.Items());
     CalGrandTotals();
 }
 
@@ -95,7 +71,7 @@ void FrmCurtainsAE::LoadSingles() {
 }
 
 void FrmCurtainsAE::showProducts() {
-    fillGrid(*MSFlexGrid1, m_document.Products());
+    JobItemsView::ShowLines(*MSFlexGrid1, m_document.Products());
     if (m_document.Products().isEmpty())
         for (QPushButton* b : {CmdRooms[1], CmdRooms[2], CmdAddToStockOrderList})
             b->setEnabled(false);
@@ -180,16 +156,5 @@ void FrmCurtainsAE::Command6_Click() {
 }
 
 void FrmCurtainsAE::ReadInformation() {
-    const QStringList line = m_document.ItemLine(dataRow(*MSFlexGrid2));
-    auto cell = [&line](int column) { return line.value(column - 1).trimmed(); };
-    const bool tieBacks = cell(4) == QLatin1String("TieBacksWizard");
-    Frame5->setVisible(!tieBacks);
-    txtEntry[9]->setVisible(tieBacks);
-    LabelRefNo->setVisible(tieBacks);
-    // Only the first seven fields of the record are read; line breaks stay in their field.
-    const QStringList fields = cell(3).split(QLatin1Char('~')).mid(0, 7);
-    for (int i = 2; i <= 6; ++i)
-        txtEntry[size_t(i)]->setText(fields.value(i - 2));
-    txtEntry[8]->setText(cell(5));
-    txtEntry[9]->setText(fields.value(3));
+    Items->ShowItem(m_document.ItemLine(dataRow(*MSFlexGrid2)));
 }

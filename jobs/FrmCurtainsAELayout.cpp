@@ -1,6 +1,7 @@
 // The job editor's controls, its load (once per opening) and its activation.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobItemsView.h"
 #include "jobs/JobTotalsView.h"
 
 #include "core/BusinessInfo.h"
@@ -183,7 +184,9 @@ void FrmCurtainsAE::buildControls() {
     SSTab1->addTab(detailsScroll, QStringLiteral("Details"));
     Frame4 = new QWidget(details);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Frame2 = page("Frame2", "Main W/Orders ");
+    Items = new JobItemsView(SSTab1);
+    SSTab1->addTab(Items, QStringLiteral("Main W/Orders "));
+    Frame2 = Items;
     Frame10 = page("Frame10", "S/Product Items");
     Frame20 = page("Frame20", "Payments");
     Frame6 = page("Frame6", "Invoice/Work");
@@ -236,59 +239,17 @@ void FrmCurtainsAE::buildControls() {
     buildSummaryControls();
 }
 
-// "Main W/Orders ": the item grid, its buttons and the selected item's boxes.
+// "Main W/Orders ": the item page's controls under the editor's names, and their handlers.
 void FrmCurtainsAE::buildItemsPage() {
-    MSFlexGrid2 = new ui::FlexGrid(Frame2);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
-    Frame12 = new QGroupBox(QStringLiteral("Add Item Using Wizard"), Frame2);
-    Frame12->setObjectName(QStringLiteral("Frame12"));
-    auto* wizards = new QHBoxLayout(Frame12);
-    const char* const wizardCaptions[] = {"Curtain Wizard",  "Single Blinds W",   "TieBacks Wizard",
-                                          "Pelmet Wizard",   "Scatter Cushion W", "Labour Costings",
-                                          "Advanced Blind W"};
-    for (int i = 0; i < 7; ++i) {
-        CmdAddItem[size_t(i)] =
-            button(Frame12, QStringLiteral("CmdAddItem"), QString::fromLatin1(wizardCaptions[i]), i == 0, i);
-        wizards->addWidget(CmdAddItem[size_t(i)]);
-    }
-    Command8 = button(Frame2, QStringLiteral("Command8"), QStringLiteral("E&dit Item"));
-    Command6 = button(Frame2, QStringLiteral("Command6"), QStringLiteral("Delete Item"));
-    Command8->setEnabled(false);
-    Command6->setEnabled(false);
-    auto* items = new QGridLayout(Frame2);
-    items->addWidget(Frame12, 0, 0, 1, 4);
-    items->addWidget(MSFlexGrid2, 1, 0, 1, 4);
-    items->addWidget(Command8, 2, 0);
-    items->addWidget(Command6, 2, 1);
-    // Track size and drop sit in their own frame: tie-backs show a reference instead.
-    Frame5 = new QWidget(Frame2);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    auto* sizes = new QHBoxLayout(Frame5);
-    sizes->setContentsMargins(0, 0, 0, 0);
-    const char* const itemCaptions[] = {"Room", "Style", "Heading", "Track Size", "Drop"};
-    for (int i = 2; i <= 6; ++i) {
-        QWidget* parent = i >= 5 ? Frame5 : Frame2;
-        txtEntry[size_t(i)] = lineEdit(parent, QStringLiteral("txtEntry"), QString(), i);
-        txtEntry[size_t(i)]->setReadOnly(true);
-        if (i >= 5) {
-            sizes->addWidget(label(Frame5, QString::fromLatin1(itemCaptions[i - 2])));
-            sizes->addWidget(txtEntry[size_t(i)]);
-            continue;
-        }
-        items->addWidget(label(Frame2, QString::fromLatin1(itemCaptions[i - 2])), 3 + (i - 2) / 2,
-                         ((i - 2) % 2) * 2);
-        items->addWidget(txtEntry[size_t(i)], 3 + (i - 2) / 2, ((i - 2) % 2) * 2 + 1);
-    }
-    items->addWidget(Frame5, 4, 2, 1, 2);
-    txtEntry[8] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), 8);
-    txtEntry[9] = lineEdit(Frame2, QStringLiteral("txtEntry"), QString(), 9);
-    LabelRefNo = label(Frame2, QStringLiteral("Ref No"));
-    items->addWidget(label(Frame2, QStringLiteral("Item No")), 6, 0);
-    items->addWidget(txtEntry[8], 6, 1);
-    items->addWidget(LabelRefNo, 6, 2);
-    items->addWidget(txtEntry[9], 6, 3);
-    LabelRefNo->setVisible(false);
-    txtEntry[9]->setVisible(false);
+    MSFlexGrid2 = Items->MSFlexGrid2;
+    Frame12 = Items->Frame12;
+    CmdAddItem = Items->CmdAddItem;
+    Command8 = Items->Command8;
+    Command6 = Items->Command6;
+    Frame5 = Items->Frame5;
+    LabelRefNo = Items->LabelRefNo;
+    for (size_t i : {2, 3, 4, 5, 6, 8, 9})
+        txtEntry[i] = Items->txtEntry[i];
     connect(MSFlexGrid2, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid2_Click);
     connect(MSFlexGrid2, &QTableWidget::cellDoubleClicked, this, &FrmCurtainsAE::Command8_Click);
     connect(Command8, &QPushButton::clicked, this, &FrmCurtainsAE::Command8_Click);

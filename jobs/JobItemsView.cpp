@@ -1,0 +1,125 @@
+#include "jobs/JobItemsView.h"
+
+#include "jobs/model/JobLines.h"
+#include "platform/ui/FlexGrid.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace {
+
+QPushButton* itemButton(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* itemBox(QWidget* parent, int index) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QStringLiteral("txtEntry"));
+    e->setProperty("Index", index);
+    return e;
+}
+
+} // namespace
+
+JobItemsView::JobItemsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Frame2"));
+    MSFlexGrid2 = new ui::FlexGrid(this);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    Frame12 = new QGroupBox(QStringLiteral("Add Item Using Wizard"), this);
+    Frame12->setObjectName(QStringLiteral("Frame12"));
+    auto* wizards = new QHBoxLayout(Frame12);
+    const char* const wizardCaptions[] = {"Curtain Wizard",  "Single Blinds W",   "TieBacks Wizard",
+                                          "Pelmet Wizard",   "Scatter Cushion W", "Labour Costings",
+                                          "Advanced Blind W"};
+    for (int i = 0; i < 7; ++i) {
+        CmdAddItem[size_t(i)] = itemButton(Frame12, "CmdAddItem", wizardCaptions[i]);
+        CmdAddItem[size_t(i)]->setProperty("Index", i);
+        CmdAddItem[size_t(i)]->setVisible(i == 0); // the other wizards are reached from the curtain one
+        wizards->addWidget(CmdAddItem[size_t(i)]);
+    }
+    Command8 = itemButton(this, "Command8", "E&dit Item");
+    Command6 = itemButton(this, "Command6", "Delete Item");
+    Command8->setEnabled(false);
+    Command6->setEnabled(false);
+    auto* items = new QGridLayout(this);
+    items->addWidget(Frame12, 0, 0, 1, 4);
+    items->addWidget(MSFlexGrid2, 1, 0, 1, 4);
+    items->addWidget(Command8, 2, 0);
+    items->addWidget(Command6, 2, 1);
+    // Track size and drop sit in their own frame: tie-backs show a reference instead.
+    Frame5 = new QWidget(this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto* sizes = new QHBoxLayout(Frame5);
+    sizes->setContentsMargins(0, 0, 0, 0);
+    const char* const itemCaptions[] = {"Room", "Style", "Heading", "Track Size", "Drop"};
+    for (int i = 2; i <= 6; ++i) {
+        QWidget* box = txtEntry[size_t(i)] = itemBox(i >= 5 ? Frame5 : this, i);
+        txtEntry[size_t(i)]->setReadOnly(true);
+        const QString caption = QString::fromLatin1(itemCaptions[i - 2]);
+        if (i >= 5) {
+            sizes->addWidget(new QLabel(caption, Frame5));
+            sizes->addWidget(box);
+            continue;
+        }
+        items->addWidget(new QLabel(caption, this), 3 + (i - 2) / 2, ((i - 2) % 2) * 2);
+        items->addWidget(box, 3 + (i - 2) / 2, ((i - 2) % 2) * 2 + 1);
+    }
+    items->addWidget(Frame5, 4, 2, 1, 2);
+    txtEntry[8] = itemBox(this, 8);
+    txtEntry[9] = itemBox(this, 9);
+    LabelRefNo = new QLabel(QStringLiteral("Ref No"), this);
+    items->addWidget(new QLabel(QStringLiteral("Item No"), this), 6, 0);
+    items->addWidget(txtEntry[8], 6, 1);
+    items->addWidget(LabelRefNo, 6, 2);
+    items->addWidget(txtEntry[9], 6, 3);
+    LabelRefNo->setVisible(false);
+    txtEntry[9]->setVisible(false);
+}
+
+void JobItemsView::ShowLines(ui::FlexGrid& grid, const QList<QStringList>& lines) {
+    const int selected = grid.currentRow();
+    grid.SetRows(1);
+    grid.SetRows(int(lines.size()) + 1);
+    for (int r = 1; r <= lines.size(); ++r) {
+        grid.SetTextMatrix(r, 0, QString::number(r));
+        for (int c = 0; c < lines[r - 1].size(); ++c)
+            grid.SetTextMatrix(r, c + 1, lines[r - 1][c]);
+    }
+    if (selected >= 1 && !lines.isEmpty())
+        grid.setCurrentCell(std::min(selected, int(lines.size())), 0);
+}
+
+int JobItemsView::DataRow(const ui::FlexGrid& grid) {
+    const int r = grid.currentRow();
+    return r >= 1 && r < grid.Rows() ? r : 0;
+}
+
+void JobItemsView::ShowItems(const QList<QStringList>& items) {
+    ShowLines(*MSFlexGrid2, items);
+    if (items.isEmpty()) {
+        Command8->setEnabled(false);
+        Command6->setEnabled(false);
+    }
+}
+
+void JobItemsView::ShowItem(const QStringList& line) {
+    auto field = [&line](int index) { return line.value(index).trimmed(); };
+    const bool tieBacks = field(3) == QLatin1String("TieBacksWizard");
+    Frame5->setVisible(!tieBacks);
+    txtEntry[9]->setVisible(tieBacks);
+    LabelRefNo->setVisible(tieBacks);
+    // Only the first seven fields of the record are read; line breaks stay in their field.
+    const QStringList fields = field(joblines::kItemRecordField).split(QLatin1Char('~')).mid(0, 7);
+    for (int i = 2; i <= 6; ++i)
+        txtEntry[size_t(i)]->setText(fields.value(i - 2));
+    txtEntry[8]->setText(field(4));
+    txtEntry[9]->setText(fields.value(3));
+}
