@@ -16,6 +16,7 @@
 class FrmCurtains;
 class JobProductEntryView;
 class JobItemsView;
+class JobProductsView;
 class JobTotalsView;
 class ListWindow;
 class QListWidget;
@@ -121,6 +122,8 @@ public:
     JobTotalsView* Totals;
     // The page "Main W/Orders " (Frame2); its controls are also reachable by their names.
     JobItemsView* Items;
+    // The page "S/Product Items" (Frame10), its controls also reachable by their names.
+    JobProductsView* Products;
     // The product entry on "S/Product Items"; its boxes are also reachable by their names.
     JobProductEntryView* ProductEntry;
     // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,

@@ -2,6 +2,7 @@
 #include "jobs/FrmCurtainsAE.h"
 
 #include "jobs/JobItemsView.h"
+#include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
 
 #include "core/BusinessInfo.h"
@@ -187,7 +188,9 @@ void FrmCurtainsAE::buildControls() {
     Items = new JobItemsView(SSTab1);
     SSTab1->addTab(Items, QStringLiteral("Main W/Orders "));
     Frame2 = Items;
-    Frame10 = page("Frame10", "S/Product Items");
+    Products = new JobProductsView(SSTab1);
+    SSTab1->addTab(Products, QStringLiteral("S/Product Items"));
+    Frame10 = Products;
     Frame20 = page("Frame20", "Payments");
     Frame6 = page("Frame6", "Invoice/Work");
     Frame7 = page("Frame7", "Estimate Letter");
@@ -256,29 +259,14 @@ void FrmCurtainsAE::buildItemsPage() {
     connect(Command6, &QPushButton::clicked, this, &FrmCurtainsAE::Command6_Click);
 }
 
-// "S/Product Items": the product grid, its buttons and the product entry.
+// "S/Product Items": the product page's controls under the editor's names, and their handlers.
 void FrmCurtainsAE::buildProductsPage(QWidget* hidden) {
-    MSFlexGrid1 = new ui::FlexGrid(Frame10);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    picPurchase = new QWidget(Frame10);
-    picPurchase->setObjectName(QStringLiteral("picPurchase"));
-    nsdProduct = new ui::NSDataCombo(picPurchase);
-    nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
-    auto* purchase = new QHBoxLayout(picPurchase);
-    purchase->setContentsMargins(0, 0, 0, 0);
-    purchase->addWidget(label(picPurchase, QStringLiteral("Product")));
-    purchase->addWidget(nsdProduct, 1);
-    const char* const roomCaptions[] = {"New Item", "Edit Item", "Delete Item"};
-    auto* products = new QGridLayout(Frame10);
-    products->addWidget(picPurchase, 0, 0, 1, 3);
-    products->addWidget(MSFlexGrid1, 1, 0, 1, 3);
-    for (int i = 0; i < 3; ++i) {
-        CmdRooms[size_t(i)] =
-            button(Frame10, QStringLiteral("CmdRooms"), QString::fromLatin1(roomCaptions[i]), i != 0, i);
-        CmdRooms[size_t(i)]->setEnabled(i == 0);
-        products->addWidget(CmdRooms[size_t(i)], 2, i);
+    MSFlexGrid1 = Products->MSFlexGrid1;
+    picPurchase = Products->picPurchase;
+    nsdProduct = Products->nsdProduct;
+    CmdRooms = Products->CmdRooms;
+    for (int i = 0; i < 3; ++i)
         connect(CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
-    }
     buildProductEntry(hidden);
     buildEstimating(hidden);
 }

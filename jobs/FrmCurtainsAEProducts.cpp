@@ -10,6 +10,7 @@
 #include "core/data/modFunction.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "jobs/JobProductEntryView.h"
+#include "jobs/JobProductsView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
@@ -19,7 +20,6 @@
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
-#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,7 +50,7 @@ QString rowNote(int row, const QString& description, const QString& note) {
 } // namespace
 
 void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
-    ProductEntry = new JobProductEntryView(Frame10);
+    ProductEntry = Products->Entry;
     TxtProDes = ProductEntry->TxtProDes;
     txtTQty = ProductEntry->txtTQty;
     txtSP = ProductEntry->txtSP;
@@ -61,8 +61,6 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     btnSold = ProductEntry->btnSold;
     Command5 = ProductEntry->Command5;
     CmdAddToStockOrderList = ProductEntry->CmdAddToStockOrderList;
-    if (auto* products = qobject_cast<QGridLayout*>(Frame10->layout()))
-        products->addWidget(ProductEntry, 3, 0, 1, 3);
 
     StockOnOrderCancel = entryBox(hidden, "StockOnOrderCancel", "0");
     Check15 = new QCheckBox(QStringLiteral("This Item is FR Treated"), hidden);
