@@ -47,7 +47,7 @@ void FrmCurtainsAE::Command18_Click() {
         return;
     }
     FrmEstimatingForm1 pages(this);
-    pages.SetJob(TxtListEstPages, TxtStatus->text(), this);
+    pages.SetJob(TxtListEstPages, TxtStatus->text(), &m_document);
     pages.txtEntry[0]->setText(txtEntry[0]->text() + QStringLiteral("-Est/P"));
     pages.txtEntry[1]->setText(txtEntry[1]->text());
     pages.txtCusAdd->setText(txtCusAdd->text());

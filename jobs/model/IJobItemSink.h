@@ -3,10 +3,11 @@
 #include <QString>
 #include <QStringList>
 
-// The job editor as a make-up wizard sees it: the item lines (price, description, the
-// wizard's "~" record, wizard tag, item number, estimating-page information). A wizard
-// that saves appends a line or replaces the one it was opened on; the editor rebuilds its
-// item text, totals the job and marks it changed.
+// A job as a make-up wizard sees it (the job's document, JobDocument): the item lines
+// (price, description, the wizard's "~" record, wizard tag, item number, estimating-page
+// information). A wizard that saves appends a line or replaces the one it was opened on;
+// the job editor showing the job then rebuilds its item text and grid, totals the job and
+// marks it changed.
 class IJobItemSink {
 public:
     virtual ~IJobItemSink() = default;
