@@ -29,19 +29,6 @@ namespace {
 
 constexpr int kEstimatingFields = 19;
 
-QLineEdit* entryBox(QWidget* parent, const char* name, const char* text = "") {
-    auto* e = new QLineEdit(QString::fromLatin1(text), parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
-
-QPushButton* entryButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QString rowNote(int row, const QString& description, const QString& note) {
     return QStringLiteral("Row: ") + QString::number(row) + QStringLiteral(" Info: ") + description +
            QStringLiteral("\n\n ") + note;
@@ -62,18 +49,16 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     Command5 = ProductEntry->Command5;
     CmdAddToStockOrderList = ProductEntry->CmdAddToStockOrderList;
 
-    StockOnOrderCancel = entryBox(hidden, "StockOnOrderCancel", "0");
-    Check15 = new QCheckBox(QStringLiteral("This Item is FR Treated"), hidden);
-    Check15->setObjectName(QStringLiteral("Check15"));
-    Text10 = entryBox(hidden, "Text10", "5.00");
-    Text11 = entryBox(hidden, "Text11", "0");
-    Text12 = entryBox(hidden, "Text12", "0.00");
-    TxtMoreInfo = entryBox(hidden, "TxtMoreInfo", "Item to be FR Treated");
-    Command29 = entryButton(hidden, "Command29", "Reset All");
-    Command29->setEnabled(false);
-    Command4 = entryButton(hidden, "Command4", "");
-    Command4->setToolTip(QStringLiteral("Create New"));
-    Command19 = entryButton(hidden, "Command19", "Add To Estimating Pages");
+    Check15 = ProductEntry->Check15;
+    Text10 = ProductEntry->Text10;
+    Text11 = ProductEntry->Text11;
+    Text12 = ProductEntry->Text12;
+    TxtMoreInfo = ProductEntry->TxtMoreInfo;
+    Command29 = ProductEntry->Command29;
+    Command4 = ProductEntry->Command4;
+    Command19 = ProductEntry->Command19;
+    StockOnOrderCancel = new QLineEdit(QStringLiteral("0"), hidden);
+    StockOnOrderCancel->setObjectName(QStringLiteral("StockOnOrderCancel"));
 
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdProduct_Click);
     connect(btnSold, &QPushButton::clicked, this, &FrmCurtainsAE::btnSold_Click);

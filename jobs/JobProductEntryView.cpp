@@ -61,6 +61,21 @@ JobProductEntryView::JobProductEntryView(QWidget* parent) : QWidget(parent) {
     g->addWidget(Command5, 4, 2);
     g->addWidget(CmdAddToStockOrderList, 4, 3);
 
+    Check15 = new QCheckBox(QStringLiteral("This Item is FR Treated"), this);
+    Check15->setObjectName(QStringLiteral("Check15"));
+    Text10 = entryBox(this, "Text10", "5.00");
+    Text11 = entryBox(this, "Text11", "0");
+    Text12 = entryBox(this, "Text12", "0.00");
+    TxtMoreInfo = entryBox(this, "TxtMoreInfo", "Item to be FR Treated");
+    Command29 = entryButton(this, "Command29", "Reset All");
+    Command29->setEnabled(false);
+    Command4 = entryButton(this, "Command4", "");
+    Command4->setToolTip(QStringLiteral("Create New"));
+    Command19 = entryButton(this, "Command19", "Add To Estimating Pages");
+    for (QWidget* unseen : std::initializer_list<QWidget*>{Check15, Text10, Text11, Text12, TxtMoreInfo,
+                                                           Command29, Command4, Command19})
+        unseen->setVisible(false);
+
     connect(txtTQty, &QLineEdit::textChanged, this, &JobProductEntryView::QuantityChanged);
     connect(ckFree, &QCheckBox::clicked, this, &JobProductEntryView::FreeChanged);
     for (QLineEdit* e : {TxtProDes, txtTQty, txtSP, txtAmount, TxtSuppliersName})

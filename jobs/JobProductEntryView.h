@@ -41,6 +41,17 @@ public:
     QPushButton* btnSold;
     QPushButton* Command5; // "Reset Selection"
     QPushButton* CmdAddToStockOrderList;
+    // Never shown: the fire-retardant surcharge ("This Item is FR Treated", the price per
+    // unit, the extra quantity, the amount added, the note and "Reset All"), "Create New"
+    // and "Add To Estimating Pages".
+    QCheckBox* Check15;
+    QLineEdit* Text10;
+    QLineEdit* Text11;
+    QLineEdit* Text12;
+    QLineEdit* TxtMoreInfo;
+    QPushButton* Command29;
+    QPushButton* Command4;
+    QPushButton* Command19;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
