@@ -20,10 +20,13 @@ configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVELTORA_SANITIZE=$(if $(filter 1,$(SANITIZE)),ON,OFF) -DVELTORA_WERROR=$(WERROR) >/dev/null
 
+# Everything: the program, every test program and every benchmark.
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The program alone, so that the first start does not wait for the tests and benchmarks.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target veltora-orvil
 	$(BUILD)/veltora-orvil $(ARGS)
 
 # The sanitizer build checks for leaks at exit; tests/lsan.supp names only what Qt and the

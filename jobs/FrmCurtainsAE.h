@@ -49,7 +49,9 @@ class RichTextBox;
 // side is a JobStore, and the save maps the boxes and the document to a JobRecord.
 // A job posted to an invoice opens for viewing (its status, notes and printouts stay
 // usable). "&Save and Close" writes the job and closes; a save that fails keeps the
-// editor open with what was typed. The close box discards without asking.
+// editor open with what was typed. The close box asks, as Cancel does, whether to save a
+// changed job (Yes saves and closes, No closes without saving, Cancel keeps the editor
+// open); an unchanged job closes at once.
 //
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp

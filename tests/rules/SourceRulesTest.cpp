@@ -1,9 +1,14 @@
 // The layering of the program's code, checked on its sources: which top folder may include
 // which, and where Qt's dialogs and SQLite may be used at all. Tests and benchmarks are not
 // checked; they may reach below the layers they measure.
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -80,17 +85,36 @@ const Rule kRules[] = {
 };
 
 // Every .cpp and .h below `root`/`folder` (the whole tree when empty), as paths below `root`,
-// except those `skipped` matches.
+// except those `skipped` matches. In a git checkout these are the tracked files, so that a
+// build folder or other untracked files inside it are not taken for sources; elsewhere (no
+// git, or a tree git does not track) every file found.
 QStringList codeFiles(const QString& root, const QString& folder, const QRegularExpression& skipped) {
+    const auto isCode = [](const QString& rel) {
+        return rel.endsWith(QLatin1String(".cpp")) || rel.endsWith(QLatin1String(".h"));
+    };
+    QStringList found;
+    QProcess git;
+    git.setWorkingDirectory(root);
+    git.start(QStringLiteral("git"), {QStringLiteral("ls-files"), QStringLiteral("-z"), QStringLiteral("--"),
+                                      folder.isEmpty() ? QStringLiteral(".") : folder});
+    if (git.waitForFinished(60000) && git.exitStatus() == QProcess::NormalExit && git.exitCode() == 0)
+        for (const QByteArray& path : git.readAllStandardOutput().split('\0')) {
+            const QString rel = QString::fromUtf8(path);
+            // A tracked file deleted in the checkout is no source any more.
+            if (isCode(rel) && QFileInfo::exists(root + u'/' + rel))
+                found.append(rel);
+        }
+    if (found.isEmpty()) {
+        QDirIterator it(folder.isEmpty() ? root : root + u'/' + folder,
+                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            found.append(it.next().mid(root.size() + 1));
+    }
     QStringList files;
-    QDirIterator it(folder.isEmpty() ? root : root + u'/' + folder,
-                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString rel = it.next().mid(root.size() + 1);
+    for (const QString& rel : found)
         if (!skipped.match(rel).hasMatch())
             files.append(rel);
-    }
     return files;
 }
 
@@ -218,4 +242,40 @@ TEST(SourceRules, TestsIncludeTestHeadersOfTheirOwnFolderOrSupportOnly) {
         return QList<QRegularExpression>{otherTestFolderIncludes(rel)};
     });
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
+
+// A build folder or a scratch file inside the checkout is no source of the program; outside
+// git every file found is.
+TEST(SourceRules, SourcesAreTheTrackedFilesOfACheckout) {
+    if (QStandardPaths::findExecutable(QStringLiteral("git")).isEmpty())
+        GTEST_SKIP() << "git is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString root = dir.path();
+    const auto write = [&](const QString& rel) {
+        QDir(root).mkpath(QFileInfo(rel).path());
+        QFile f(root + u'/' + rel);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#include \"core/Main.h\"\n");
+    };
+    for (const char* rel : {"platform/ui/A.cpp", "out/platform/B.cpp", "platform/ui/scratch.h"})
+        write(QString::fromLatin1(rel));
+    const QRegularExpression none(QStringLiteral("^tests/"));
+    const auto sorted = [](QStringList l) {
+        l.sort();
+        return l;
+    };
+    EXPECT_EQ(sorted(codeFiles(root, QString(), none)),
+              (QStringList{"out/platform/B.cpp", "platform/ui/A.cpp", "platform/ui/scratch.h"}));
+    const auto run = [&](const QStringList& args) {
+        QProcess git;
+        git.setWorkingDirectory(root);
+        git.start(QStringLiteral("git"), args);
+        return git.waitForFinished(60000) && git.exitCode() == 0;
+    };
+    ASSERT_TRUE(run({QStringLiteral("init"), QStringLiteral("-q")}));
+    ASSERT_TRUE(run({QStringLiteral("add"), QStringLiteral("platform/ui/A.cpp")}));
+    EXPECT_EQ(codeFiles(root, QString(), none), QStringList{"platform/ui/A.cpp"});
+    EXPECT_EQ(codeFiles(root, QStringLiteral("platform"), none), QStringList{"platform/ui/A.cpp"});
+    EXPECT_TRUE(codeFiles(root, QString(), QRegularExpression(QStringLiteral("^platform/"))).isEmpty());
 }

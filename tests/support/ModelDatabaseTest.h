@@ -6,6 +6,6 @@
 namespace test {
 
 // The main database under the fixture without widgets: the model's tests show no prompt.
-using MainDatabaseTest = MainDatabaseFixture<ProgramFolderBaseTest>;
+using ModelDatabaseTest = MainDatabaseFixture<ProgramFolderBaseTest>;
 
 } // namespace test

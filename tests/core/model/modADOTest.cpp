@@ -11,9 +11,9 @@
 #include <QFile>
 #include <set>
 
-using test::MainDatabaseTest;
+using test::ModelDatabaseTest;
 
-TEST_F(MainDatabaseTest, GetNextNumberHandsOutTheCounterAndStoresTheNext) {
+TEST_F(ModelDatabaseTest, GetNextNumberHandsOutTheCounterAndStoresTheNext) {
     struct Case {
         db::Variant stored;
         int first;
@@ -33,7 +33,7 @@ TEST_F(MainDatabaseTest, GetNextNumberHandsOutTheCounterAndStoresTheNext) {
     }
 }
 
-TEST_F(MainDatabaseTest, GetNextNumberGivesZeroAndWritesNothingOnFailure) {
+TEST_F(ModelDatabaseTest, GetNextNumberGivesZeroAndWritesNothingOnFailure) {
     const QStringList before = column(QStringLiteral("SELECT TableName || '=' || NextNo FROM TBL_GENERATOR"));
     EXPECT_EQ(GetNextNumber(QStringLiteral("tbl_Nothing")), 0);
     EXPECT_EQ(GetNextNumber(QStringLiteral("O'Brien' OR '1'='1")), 0);
@@ -49,7 +49,7 @@ TEST_F(MainDatabaseTest, GetNextNumberGivesZeroAndWritesNothingOnFailure) {
 
 // The typed companion says why no number came, and tells a lock held by another copy
 // of the program (worth trying again) from a broken counter.
-TEST_F(MainDatabaseTest, TryGetNextNumberTellsWhyNoNumberCame) {
+TEST_F(ModelDatabaseTest, TryGetNextNumberTellsWhyNoNumberCame) {
     const QString counters = QStringLiteral("SELECT TableName || '=' || NextNo FROM TBL_GENERATOR");
     const QStringList before = column(counters);
     NumberingFailure failure;
@@ -79,7 +79,7 @@ TEST_F(MainDatabaseTest, TryGetNextNumberTellsWhyNoNumberCame) {
     EXPECT_EQ(failure.error.number, db::kObjectClosed);
 }
 
-TEST_F(MainDatabaseTest, TwoProgramsTakingNumbersNeverGetTheSameOne) {
+TEST_F(ModelDatabaseTest, TwoProgramsTakingNumbersNeverGetTheSameOne) {
     db::Connection mine = CN;
     db::Connection theirs;
     theirs.Open(mainFile());
@@ -93,7 +93,7 @@ TEST_F(MainDatabaseTest, TwoProgramsTakingNumbersNeverGetTheSameOne) {
     EXPECT_EQ(*seen.rbegin(), 20);
 }
 
-TEST_F(MainDatabaseTest, OpenMainConnectionUpgradesAFileOfTheFirstVersion) {
+TEST_F(ModelDatabaseTest, OpenMainConnectionUpgradesAFileOfTheFirstVersion) {
     CloseMainConnection();
     const test::ScopedSchemaSteps later(MainDatabaseSchema(), {test::TestMainStep()});
     ASSERT_TRUE(OpenMainConnection());
@@ -105,7 +105,7 @@ TEST_F(MainDatabaseTest, OpenMainConnectionUpgradesAFileOfTheFirstVersion) {
 }
 
 // The box says why; Cancel ends the program, and the file has not changed by a byte.
-TEST_F(MainDatabaseTest, RepointingCnLeavesOlderRecordsetsReadable) {
+TEST_F(ModelDatabaseTest, RepointingCnLeavesOlderRecordsetsReadable) {
     db::Recordset counters;
     counters.Open(QStringLiteral("SELECT * FROM TBL_GENERATOR"), CN);
     CloseMainConnection();
@@ -117,7 +117,7 @@ TEST_F(MainDatabaseTest, RepointingCnLeavesOlderRecordsetsReadable) {
     EXPECT_EQ(counters.Fields(QStringLiteral("NextNo")).Value().ToLong(), 1);
 }
 
-TEST_F(MainDatabaseTest, PasswordsAreSettingsWithTheBuiltInDefaults) {
+TEST_F(ModelDatabaseTest, PasswordsAreSettingsWithTheBuiltInDefaults) {
     EXPECT_EQ(DatabasePassword(), QStringLiteral("8357396481"));
     EXPECT_EQ(LockPassword(), QStringLiteral("937215quilted"));
     EXPECT_EQ(ConnectionString(), QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") + DbPath +
@@ -131,7 +131,7 @@ TEST_F(MainDatabaseTest, PasswordsAreSettingsWithTheBuiltInDefaults) {
     EXPECT_EQ(LockPassword(), QStringLiteral("lock2"));
 }
 
-TEST_F(MainDatabaseTest, ReportDsnIsThirteenLinesHoweverOftenWritten) {
+TEST_F(ModelDatabaseTest, ReportDsnIsThirteenLinesHoweverOftenWritten) {
     ASSERT_TRUE(WriteReportDsn());
     ASSERT_TRUE(WriteReportDsn());
     QFile file(path(QStringLiteral("rptCN.dsn")));
@@ -153,7 +153,7 @@ TEST_F(MainDatabaseTest, ReportDsnIsThirteenLinesHoweverOftenWritten) {
     DeleteReportDsn(); // a missing file shows nothing
 }
 
-TEST_F(MainDatabaseTest, ReportDsnOnAFullDiskFailsAndKeepsTheOldFile) {
+TEST_F(ModelDatabaseTest, ReportDsnOnAFullDiskFailsAndKeepsTheOldFile) {
     ASSERT_TRUE(WriteReportDsn());
     QFile file(path(QStringLiteral("rptCN.dsn")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -56,7 +56,7 @@ std::optional<CustomerRecord> readCustomer(int pk) {
     return store.Read();
 }
 
-class CustomerStoreTest : public test::MainDatabaseTest, protected test::CustomerRows {};
+class CustomerStoreTest : public test::ModelDatabaseTest, protected test::CustomerRows {};
 
 TEST_F(CustomerStoreTest, ACustomerRoundTripsEveryColumnWithMoneyAsNumbersAndTheAuditColumns) {
     CustomerStore store;

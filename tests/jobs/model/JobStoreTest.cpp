@@ -13,7 +13,7 @@
 
 namespace {
 
-class JobStoreTest : public test::MainDatabaseTest, protected test::JobRows {
+class JobStoreTest : public test::ModelDatabaseTest, protected test::JobRows {
 protected:
     // A job whose every written column holds a value of its own.
     static JobRecord everyColumn(int pk) {

@@ -6,10 +6,10 @@
 
 namespace {
 
-class ProductStoreTest : public test::MainDatabaseTest {
+class ProductStoreTest : public test::ModelDatabaseTest {
 protected:
     static QString stored(int pk, const QString& column) {
-        const QStringList v = test::MainDatabaseTest::column(
+        const QStringList v = test::ModelDatabaseTest::column(
             QStringLiteral("SELECT %1 FROM tbl_AR_Products WHERE PK = %2").arg(column).arg(pk));
         return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
     }

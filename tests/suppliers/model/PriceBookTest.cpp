@@ -9,7 +9,7 @@
 
 namespace {
 
-class PriceBookTest : public test::MainDatabaseTest, protected test::SupplierRows {
+class PriceBookTest : public test::ModelDatabaseTest, protected test::SupplierRows {
 protected:
     using test::SupplierRows::column;
 };

@@ -50,7 +50,7 @@ TEST(SupplierCategoryLines, EscapeTheNameForMySql) {
                   head + QString::fromUtf8(escaped) + tail);
 }
 
-class SupplierStoreTest : public test::MainDatabaseTest, protected test::SupplierRows {
+class SupplierStoreTest : public test::ModelDatabaseTest, protected test::SupplierRows {
 protected:
     using test::SupplierRows::column;
 };
