@@ -1,9 +1,11 @@
 // The customer list window over 10,000, 100,000 and 1,000,000 customers: opening it on
 // its first page, going to the last page, and a search, each beside the bare SQLite
-// statements for the same page (stepped through the sqlite3 C API, every column read):
-// the row count the paging bar shows and the page's rows. Each is repeated and the
-// medians are compared at the end, where the page alone (without its count) is shown
-// too. Then the memory opening each list takes: it must not grow with the table.
+// statements for the same page (stepped through the sqlite3 C API, every column read).
+// The window shows a first page before it counts the rows, so opening and searching are
+// timed until the page is shown, beside the page's statement alone; the search is timed
+// once more until its count is shown too, beside the count and the page. Each is
+// repeated and the medians are compared at the end. Then the memory opening each list
+// takes: it must not grow with the table.
 #include "bench/Customers.h"
 #include "bench/MedianReporter.h"
 #include "core/data/ListWindow.h"
@@ -122,11 +124,15 @@ void listLastPage(benchmark::State& state, int rows) {
         list.btnLast_Click(), state.PauseTiming(), list.btnFirst_Click(), state.ResumeTiming();
 }
 
-void listSearch(benchmark::State& state, int rows) {
+// Until the page is shown, or (counted) until the count is shown too.
+void listSearch(benchmark::State& state, int rows, bool counted) {
     useDatabase(rows);
     CustomerList list;
-    for (auto _ : state)
+    for (auto _ : state) {
         list.FilterRecord(kSearch);
+        if (counted)
+            list.CountRows();
+    }
 }
 
 std::string nameOf(const char* what, int rows) {
@@ -141,20 +147,21 @@ void registerBenchmarks() {
                 ->ReportAggregatesOnly(true)
                 ->Unit(benchmark::kMillisecond);
         };
-        add("BarePageOnly", [rows](benchmark::State& s) { bareStatements(s, rows, {pageStatement({}, 0)}); });
-        add("BareFirstPage", [rows](benchmark::State& s) {
-            bareStatements(s, rows, {countStatement({}), pageStatement({}, 0)});
-        });
+        add("BareFirstPage",
+            [rows](benchmark::State& s) { bareStatements(s, rows, {pageStatement({}, 0)}); });
         add("ListFirstPage", [rows](benchmark::State& s) { listFirstPage(s, rows); });
         // A move to another page reads that page alone: the count stays.
         add("BareLastPage", [rows](benchmark::State& s) {
             bareStatements(s, rows, {pageStatement({}, lastPageOffset(rows))});
         });
         add("ListLastPage", [rows](benchmark::State& s) { listLastPage(s, rows); });
-        add("BareSearch", [rows](benchmark::State& s) {
+        add("BareSearch",
+            [rows](benchmark::State& s) { bareStatements(s, rows, {pageStatement(kSearch, 0)}); });
+        add("ListSearch", [rows](benchmark::State& s) { listSearch(s, rows, false); });
+        add("BareSearchCounted", [rows](benchmark::State& s) {
             bareStatements(s, rows, {countStatement(kSearch), pageStatement(kSearch, 0)});
         });
-        add("ListSearch", [rows](benchmark::State& s) { listSearch(s, rows); });
+        add("ListSearchCounted", [rows](benchmark::State& s) { listSearch(s, rows, true); });
     }
 }
 
@@ -200,33 +207,36 @@ void printMemory() {
 }
 
 void printRatios(const bench::MedianReporter& reporter) {
-    const auto median = [&](const char* what, int rows) { return reporter.median(nameOf(what, rows)); };
-    std::printf("\nMedians of %d repetitions. The bare statements are the row count and the page, but\n"
-                "the page alone for the last page (a move between pages does not count again).\n",
+    const auto median = [&](const std::string& what, int rows) {
+        return reporter.median(nameOf(what.c_str(), rows));
+    };
+    std::printf("\nMedians of %d repetitions. The bare statements are the page alone, but the count and\n"
+                "the page for \"search, counted\" (the search until its count is shown too).\n",
                 kRepetitions);
-    std::printf("%9s  %-11s %9s %9s %7s %15s\n", "rows", "page", "list ms", "bare ms", "ratio",
-                "page alone ms");
+    std::printf("%9s  %-16s %9s %9s %7s\n", "rows", "page", "list ms", "bare ms", "ratio");
     for (int rows : kSizes) {
-        const std::pair<const char*, const char*> pages[] = {
-            {"first", "FirstPage"}, {"last", "LastPage"}, {"search", "Search"}};
+        const std::pair<const char*, const char*> pages[] = {{"first", "FirstPage"},
+                                                             {"last", "LastPage"},
+                                                             {"search", "Search"},
+                                                             {"search, counted", "SearchCounted"}};
         for (const auto& [label, what] : pages) {
-            const double list = median((std::string("List") + what).c_str(), rows);
-            const double bare = median((std::string("Bare") + what).c_str(), rows);
-            if (list <= 0 || bare <= 0)
-                continue;
-            const double alone = std::string(what) == "FirstPage" ? median("BarePageOnly", rows) : 0;
-            std::printf("%9d  %-11s %9.3f %9.3f %7.2f", rows, label, list, bare, list / bare);
-            if (alone > 0)
-                std::printf(" %15.3f", alone);
-            std::printf("\n");
+            const double list = median(std::string("List") + what, rows);
+            const double bare = median(std::string("Bare") + what, rows);
+            if (list > 0 && bare > 0)
+                std::printf("%9d  %-16s %9.3f %9.3f %7.2f\n", rows, label, list, bare, list / bare);
         }
     }
-    const double list = median("ListFirstPage", 1000000);
-    const double bare = median("BareFirstPage", 1000000);
-    if (list > 0 && bare > 0)
-        std::printf("First page of the 1,000,000-row list: %.2f times the bare statements "
-                    "(target: within 3)\n",
-                    list / bare);
+    const double small = median("ListFirstPage", 10000);
+    const double large = median("ListFirstPage", 1000000);
+    if (small > 0 && large > 0)
+        std::printf("First page of the 1,000,000-row list: %.2f times that of the 10,000-row list "
+                    "(target: within 1.5)\n",
+                    large / small);
+    const double search = median("ListSearch", 1000000);
+    const double bare = median("BareSearch", 1000000);
+    if (search > 0 && bare > 0)
+        std::printf("Search of the 1,000,000-row list: %.2f times its bare query (target: within 1.2)\n",
+                    search / bare);
 }
 
 } // namespace

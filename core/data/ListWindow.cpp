@@ -165,26 +165,58 @@ void ListWindow::Form_Load() {
     ShowPage(1);
 }
 
-// Counts the rows of the statement and reads its first page. On failure the list is
-// empty and the error is passed on.
+// Reads the statement's first page. A page that is not full is the whole result; after a
+// full one the rows are counted once the page is on screen (CountRows), so a long list
+// shows at the speed of its first page. On failure the list is empty and the error is
+// passed on.
 void ListWindow::openRecords(const QString& sql) {
     m_sql.clear();
     m_rs.Close();
     m_rsFirst = 0;
+    m_counting = false;
+    ++m_loads;
     m_pager.SetRecordCount(0);
     try {
         m_params = sql == m_baseSql ? m_config.whereParams : QList<db::Variant>();
-        db::Recordset count;
-        count.Open(clsSQLSelectParser::CountStatement(sql), CN, m_params);
-        m_pager.SetRecordCount(count.Fields(0).Value().ToLong());
+        m_rs.Open(clsSQLSelectParser::PageStatement(sql), CN,
+                  m_params + QList<db::Variant>{std::max(m_config.pageSize, 0), 0});
         m_sql = sql;
+        const long long rows = m_rs.RecordCount();
+        m_rsFirst = rows > 0 ? 1 : 0;
+        m_pager.SetRecordCount(rows);
         m_pager.SetCurrentPosition(1);
-        readPage();
+        m_counting = rows > 0 && rows >= m_config.pageSize;
+        if (m_counting)
+            QMetaObject::invokeMethod(
+                this,
+                [this, load = m_loads] {
+                    if (load == m_loads)
+                        CountRows();
+                },
+                Qt::QueuedConnection);
     } catch (const db::DbError&) {
         m_sql.clear();
+        m_rs.Close();
+        m_rsFirst = 0;
         m_pager.SetRecordCount(0);
         throw;
     }
+}
+
+void ListWindow::CountRows() {
+    if (!m_counting)
+        return;
+    m_counting = false;
+    try {
+        db::Recordset count;
+        count.Open(clsSQLSelectParser::CountStatement(m_sql), CN, m_params);
+        m_pager.SetRecordCount(count.Fields(0).Value().ToLong());
+    } catch (const db::DbError&) {
+        // The rows read so far stand as the count.
+    }
+    m_pager.Refresh();
+    UpdateNavButtons();
+    lblPageInfo->setText(QStringLiteral("Record ") + m_pager.PageInfo());
 }
 
 // Reads the rows of the pager's current page into m_rs.
@@ -200,6 +232,8 @@ void ListWindow::readPage() {
 }
 
 void ListWindow::ShowPage(int page) {
+    if (page != 1)
+        CountRows();
     m_pager.SetCurrentPosition(page);
     {
         const ui::WaitCursor hourglass;
@@ -216,7 +250,10 @@ void ListWindow::ShowPage(int page) {
         setEnabled(true);
     }
     UpdateNavButtons();
-    lblPageInfo->setText(QStringLiteral("Record ") + m_pager.PageInfo());
+    lblPageInfo->setText(
+        QStringLiteral("Record ") +
+        (m_counting ? QStringLiteral("%1 - %2 of ...").arg(m_pager.PageStart()).arg(m_pager.PageEnd())
+                    : m_pager.PageInfo()));
     showSelection();
     PageShown();
 }
@@ -230,7 +267,8 @@ void ListWindow::UpdateNavButtons() {
     const int page = m_pager.CurrentPosition();
     const int total = m_pager.PAGE_TOTAL();
     const bool back = total > 1 && page != 1;
-    const bool forward = total > 1 && page != total;
+    // Until the rows are counted a full first page may have more after it.
+    const bool forward = m_counting || (total > 1 && page != total);
     btnFirst->setEnabled(back);
     btnPrev->setEnabled(back);
     btnNext->setEnabled(forward);
@@ -248,11 +286,13 @@ void ListWindow::btnPrev_Click() {
 }
 
 void ListWindow::btnNext_Click() {
+    CountRows();
     if (m_pager.CurrentPosition() != m_pager.PAGE_TOTAL())
         ShowPage(m_pager.PAGE_NEXT());
 }
 
 void ListWindow::btnLast_Click() {
+    CountRows();
     if (m_pager.CurrentPosition() != m_pager.PAGE_TOTAL())
         ShowPage(m_pager.PAGE_TOTAL());
 }

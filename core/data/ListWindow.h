@@ -66,8 +66,9 @@ struct ListConfig {
 };
 
 // The list window every list of records is built on: a child of the main window that
-// shows one page of its statement's result at a time (it counts the rows and reads only
-// the page shown, so a long table opens as fast as a short one), with the paging bar,
+// shows one page of its statement's result at a time (it reads only the page shown, and
+// counts the rows after the first page is on screen, so a long table opens as fast as a
+// short one), with the paging bar,
 // the selection line, header sorting, the "&Action" menu on a right click, and the seven
 // toolbar verbs (CommandPass). A window derives from it, passes its ListConfig, adds what is its own
 // (OpenEditor, PrintList, DeleteAllowed, PageShown), and calls Form_Load at the end of
@@ -95,6 +96,9 @@ public:
     void ReloadRecords(const QString& srcSQL);
 
     void ShowPage(int page);
+    // Counts the rows of the statement shown, if that is still to come after its first
+    // page, and shows the count in the paging bar.
+    void CountRows();
     // Rows a page from the next reload on.
     void SetPageSize(int rows);
     void UpdateNavButtons();
@@ -190,6 +194,8 @@ private:
     QString m_baseSql;           // the base statement, which whereParams belong to
     QList<db::Variant> m_params; // bound to m_sql
     int m_rsFirst = 0;           // the record number of m_rs's first row; 0 when it holds no page
+    bool m_counting = false;     // the rows of m_sql are still to be counted (after a full page 1)
+    int m_loads = 0;             // statements opened; a count queued for an earlier one is dropped
     clsSQLSelectParser m_parser;
     clsPaging m_pager;
     bool m_unloaded = false;

@@ -13,11 +13,13 @@
 #include "platform/ui/VbInput.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolButton>
 #include <algorithm>
+#include <functional>
 
 using test::MainDatabaseTest;
 
@@ -146,6 +148,7 @@ TEST_F(ListWindowTest, PagesThroughTheRecords) {
         addStatuses(c.rows - stored, stored + 1);
         stored = c.rows;
         StatusList list(StatusList::config());
+        QCoreApplication::processEvents(); // the count that follows a full first page
         for (int i = 0; i < c.clicks; ++i)
             list.btnNext->click();
         if (c.clicks < 0)
@@ -193,11 +196,51 @@ TEST_F(ListWindowTest, ReadsOnlyThePageItShows) {
     grouped.pageSize = 2;
     CN.Execute(QStringLiteral("UPDATE tbl_IC_Status SET Description = 'd' || (PK % 3)"));
     StatusList groups(grouped);
+    QCoreApplication::processEvents();
     EXPECT_EQ(groups.lblPageInfo->text(), QStringLiteral("Record 1 - 2 of 3"));
     EXPECT_EQ(names(groups), (QStringList{"d2", "d1"}));
     groups.btnNext->click();
     EXPECT_EQ(names(groups), QStringList{"d0"});
     EXPECT_EQ(groups.lvList->ListItems().Item(1)->Tag(), QStringLiteral("77*~~~~~*3"));
+}
+
+// A long list shows its first page before it counts its rows: the count follows once the
+// window's events run, or at once when a page move needs it. A short page is its own count.
+TEST_F(ListWindowTest, ShowsTheFirstPageBeforeItCountsTheRows) {
+    addStatuses(230);
+    struct Case {
+        const char* name;
+        const char* where;
+        std::function<void(StatusList&)> then; // before the window's events run; null: nothing
+        const char* before;                    // page info before the events run
+        const char* buttons;                   // before the events run
+        const char* after;                     // page info afterwards
+    };
+    const Case cases[] = {
+        {"a full first page", "", nullptr, "Record 1 - 75 of ...", "0011", "Record 1 - 75 of 230"},
+        {"exactly one page", "PK <= 1075", nullptr, "Record 1 - 75 of ...", "0011", "Record 1 - 75 of 75"},
+        {"a short page is counted", "PK <= 1005", nullptr, "Record 1 - 5 of 5", "0000", "Record 1 - 5 of 5"},
+        {"Last counts first", "", [](StatusList& l) { l.btnLast->click(); }, "Record 226 - 230 of 230",
+         "1100", "Record 226 - 230 of 230"},
+        {"Next counts first", "PK <= 1075", [](StatusList& l) { l.btnNext->click(); }, "Record 1 - 75 of 75",
+         "0000", "Record 1 - 75 of 75"},
+        // The count of a statement replaced before it came is not shown for the new one.
+        {"a search before the count", "", [](StatusList& l) { l.FilterRecord(QStringLiteral("PK > 1225")); },
+         "Record 1 - 5 of 5", "0000", "Record 1 - 5 of 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListConfig config = StatusList::config();
+        config.where = QString::fromLatin1(c.where);
+        StatusList list(config);
+        EXPECT_EQ(list.lvList->ListItems().Count(), std::min(list.Records().RecordCount(), 75LL));
+        if (c.then)
+            c.then(list);
+        EXPECT_EQ(list.lblPageInfo->text(), QString::fromLatin1(c.before));
+        EXPECT_EQ(buttons(list), QString::fromLatin1(c.buttons));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list.lblPageInfo->text(), QString::fromLatin1(c.after));
+    }
 }
 
 TEST_F(ListWindowTest, TheSelectionLineFollowsClicksAndArrowKeys) {
@@ -257,6 +300,7 @@ TEST_F(ListWindowTest, FilterReplacesTheBaseConditionAndRefreshRestoresIt) {
     list.FilterRecord(QStringLiteral("PK > 0"));
     list.btnNext->click();
     list.FilterRecord(QStringLiteral("PK > 0"));
+    QCoreApplication::processEvents();
     EXPECT_EQ(list.lblPageInfo->text(), QStringLiteral("Record 1 - 75 of 100"));
 }
 
@@ -282,6 +326,7 @@ TEST_F(ListWindowTest, FilterWithinBaseAddsTheSearchToTheWindowsOwnCondition) {
         config.where = QString::fromLatin1(c.base);
         StatusList list(config);
         list.FilterWithinBase(QString::fromLatin1(c.search));
+        QCoreApplication::processEvents();
         EXPECT_EQ(
             list.lblPageInfo->text(),
             QStringLiteral("Record %1 - %2 of %3").arg(c.rows ? 1 : 0).arg(std::min(c.rows, 75)).arg(c.rows));
