@@ -19,7 +19,9 @@
 
 namespace {
 
+// The device copy's messages and the quick copies' failures go under two titles.
 const QString kTitle = QStringLiteral("Backup Veltora");
+const QString kQuickTitle = QStringLiteral("Veltora Backup");
 const QString kDeviceCaption = QStringLiteral("Copy Veltora Data to a device.");
 const QString kRecoverCaption = QStringLiteral("RecoverVeltora  Data File from Device.");
 
@@ -29,6 +31,12 @@ QString stamp(const QString& file) {
 
 QString dataFile(const char* name) {
     return rt::ResolvePath(QString::fromLatin1(name));
+}
+
+void reportError(const rt::ErrorInfo& error, const QString& title) {
+    MsgBox(QStringLiteral("There was an error:\n\n") + QString::number(error.number) + QStringLiteral(" - ") +
+               error.description,
+           vb::vbCritical, title);
 }
 
 } // namespace
@@ -105,7 +113,8 @@ void VeltoraBackUp::refreshLists() {
     File1->addItems(dir.entryList({m_pattern}, QDir::Files, QDir::Name | QDir::IgnoreCase));
 }
 
-bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target, const QString& done) {
+bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target, const QString& done,
+                                   const QString& failTitle) {
     rt::ErrorInfo error;
     if (QFileInfo::exists(target) && QFileInfo::exists(source)) {
         const QString question = QStringLiteral("Confirm, Replace the existing File \r\n") + target +
@@ -117,8 +126,7 @@ bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target,
             return false;
     }
     if (!rt::CopyFileReplacing(source, target, &error)) {
-        MsgBox(QStringLiteral("There was an error:\n\n") + error.description, vb::vbCritical,
-               QStringLiteral("Veltora Backup"));
+        reportError(error, failTitle);
         return false;
     }
     MsgBox(done, vb::vbOKOnly, kTitle);
@@ -130,25 +138,24 @@ void VeltoraBackUp::cmdBackup_Click() {
     const QString source = dataFile("Admin1.dat");
     const QString target = QDir(dataFile("backupdata")).filePath(QStringLiteral("Admin1.dat"));
     if (QFileInfo::exists(target)) {
-        confirmAndCopy(source, target, QStringLiteral("Data Backup Completed!"));
+        confirmAndCopy(source, target, QStringLiteral("Data Backup Completed!"), kQuickTitle);
         return;
     }
     // With no earlier copy there is no date to compare: the copy is made without asking, and the
     // user is told so in the backup's own words.
     rt::ErrorInfo error;
     if (!rt::CopyFileReplacing(source, target, &error)) {
-        MsgBox(QStringLiteral("There was an error:\n\n") + error.description, vb::vbCritical,
-               QStringLiteral("Veltora Backup"));
+        reportError(error, kQuickTitle);
         return;
     }
-    MsgBox(QStringLiteral("There was an error but has been fixed!"), vb::vbInformation,
-           QStringLiteral("Veltora Backup"));
+    MsgBox(QStringLiteral("There was an error but has been fixed!"), vb::vbInformation, kQuickTitle);
 }
 
 void VeltoraBackUp::Command3_Click() {
     if (confirmAndCopy(dataFile("backupdata\\admin1.dat"), dataFile("Admin1.dat"),
                        QStringLiteral("Data Recovery Completed! Veltora will now close download.\r\n"
-                                      "Please run it again to load in the new Veltora Data Information.")))
+                                      "Please run it again to load in the new Veltora Data Information."),
+                       kQuickTitle))
         rt::EndProgram();
 }
 
@@ -172,9 +179,9 @@ void VeltoraBackUp::devicePress(QPushButton* pressed, bool recover) {
     const QString device = QDir(m_folder).filePath(QStringLiteral("Admin.dat"));
     const QString local = dataFile("Admin1.dat");
     if (recover)
-        confirmAndCopy(device, local, QStringLiteral("Data Recovery Completed!"));
+        confirmAndCopy(device, local, QStringLiteral("Data Recovery Completed!"), kTitle);
     else
-        confirmAndCopy(local, device, QStringLiteral("Backup Completed"));
+        confirmAndCopy(local, device, QStringLiteral("Backup Completed"), kTitle);
     m_pattern = QStringLiteral("*");
     SetFolder(rt::AppPath());
     for (QPushButton* b : others)
@@ -197,7 +204,7 @@ void VeltoraBackUp::Command2_Click() {
 void VeltoraBackUp::Drive1_Change() {
     const QString root = Drive1->currentText();
     if (!QDir(root).isReadable()) {
-        MsgBox(QStringLiteral("There was an error:\n\nNo access to ") + root, vb::vbCritical, kTitle);
+        reportError(rt::ErrorInfo{68, QStringLiteral("No access to ") + root, {}}, kTitle);
         return;
     }
     SetFolder(root);

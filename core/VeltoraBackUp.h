@@ -44,7 +44,9 @@ public:
 private:
     // Asks before `source` replaces `target` (both named with their times), then copies.
     // Returns true when the copy was made.
-    bool confirmAndCopy(const QString& source, const QString& target, const QString& done);
+    // A failure is reported under failTitle.
+    bool confirmAndCopy(const QString& source, const QString& target, const QString& done,
+                        const QString& failTitle);
     // The first press of a device button prepares the lists; the second copies.
     void devicePress(QPushButton* pressed, bool recover);
     void refreshLists();

@@ -1,5 +1,6 @@
 #include "platform/runtime/FileCopy.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,9 +14,14 @@ bool IsSameFile(const QString& a, const QString& b) {
 
 namespace {
 
+// The numbers the file errors have always had.
+constexpr long long kFileNotFound = 53;
+constexpr long long kFileAccessError = 75;
+constexpr long long kPathNotFound = 76;
+
 bool copyFile(const QString& from, const QString& to, bool ownerOnly, ErrorInfo* error) {
     if (IsSameFile(from, to))
-        return Fail(error, QStringLiteral("A file cannot be copied onto itself."));
+        return Fail(error, QStringLiteral("A file cannot be copied onto itself."), kFileAccessError);
     const auto cannotRead = [&](const QFileDevice& f) {
         return QStringLiteral("Cannot read '%1': %2").arg(from, f.errorString());
     };
@@ -24,15 +30,16 @@ bool copyFile(const QString& from, const QString& to, bool ownerOnly, ErrorInfo*
     };
     QFile source(from);
     if (!source.open(QIODevice::ReadOnly))
-        return Fail(error, cannotRead(source));
+        return Fail(error, cannotRead(source), QFileInfo::exists(from) ? kFileAccessError : kFileNotFound);
     QSaveFile target(to);
     if (!target.open(QIODevice::WriteOnly))
-        return Fail(error, cannotWrite(target));
+        return Fail(error, cannotWrite(target),
+                    QFileInfo(to).absoluteDir().exists() ? kFileAccessError : kPathNotFound);
     // Set on the temporary before any byte goes in; the rename keeps it.
     if (ownerOnly && !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         const QString text = cannotWrite(target);
         target.cancelWriting();
-        return Fail(error, text);
+        return Fail(error, text, kFileAccessError);
     }
     constexpr qint64 kChunk = 1 << 16;
     while (!source.atEnd()) {
@@ -41,12 +48,12 @@ bool copyFile(const QString& from, const QString& to, bool ownerOnly, ErrorInfo*
             if (source.error() == QFileDevice::NoError)
                 break;
             target.cancelWriting();
-            return Fail(error, cannotRead(source));
+            return Fail(error, cannotRead(source), kFileAccessError);
         }
         if (target.write(chunk) != chunk.size()) {
             const QString text = cannotWrite(target);
             target.cancelWriting();
-            return Fail(error, text);
+            return Fail(error, text, kFileAccessError);
         }
     }
     // A full disk may only show when the last bytes are flushed; commit() alone would not notice.
@@ -54,7 +61,7 @@ bool copyFile(const QString& from, const QString& to, bool ownerOnly, ErrorInfo*
         return true;
     const QString text = cannotWrite(target);
     target.cancelWriting();
-    return Fail(error, text);
+    return Fail(error, text, kFileAccessError);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <functional>
 
 namespace {
 
@@ -168,4 +169,46 @@ TEST_F(BackupTest, TheQuickBackupAsksBeforeReplacingAndRecoveryEndsTheProgram) {
     // The handler itself, as ProgramEnded must not unwind through Qt's signal emission.
     EXPECT_THROW(w.Command3_Click(), test::ProgramEnded);
     EXPECT_EQ(read(data), QByteArray("v1"));
+}
+
+// A copy that fails says so with the error's number and description; the device copy in
+// its own title.
+TEST_F(BackupTest, AFailedCopyOfTheBackupWindowGivesTheErrorNumber) {
+    const QString data = QDir(home()).filePath(QStringLiteral("Admin1.dat"));
+    const QString device = QDir(home()).filePath(QStringLiteral("usb"));
+    ASSERT_TRUE(QDir().mkpath(device));
+    const struct {
+        const char* name;
+        std::function<void(VeltoraBackUp&)> press;
+        QString missing; // the file the copy cannot read
+        const char* title;
+    } cases[] = {
+        {"quick recovery", [](VeltoraBackUp& w) { w.Command3_Click(); },
+         QDir(home()).filePath(QStringLiteral("backupdata/admin1.dat")), "Veltora Backup"},
+        {"device copy",
+         [&](VeltoraBackUp& w) {
+             prompts().answerMsg(vb::vbOK); // "Select Drive and Folder then click OK"
+             w.Command1->click();
+             w.SetFolder(device);
+             QFile::remove(data);
+             w.Command1->click();
+         },
+         data, "Backup Veltora"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile f(data);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        VeltoraBackUp w;
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        c.press(w);
+        ASSERT_FALSE(prompts().shown().empty());
+        EXPECT_TRUE(prompts().shown().back().prompt.startsWith(
+            QStringLiteral("There was an error:\n\n53 - Cannot read '") + c.missing + QStringLiteral("'")))
+            << prompts().shown().back().prompt.toStdString();
+        EXPECT_EQ(prompts().shown().back().title, QString::fromLatin1(c.title));
+        EXPECT_EQ(prompts().shown().back().style & 0xF0, int(vb::vbCritical));
+    }
 }

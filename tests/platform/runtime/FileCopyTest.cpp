@@ -83,8 +83,10 @@ TEST_F(FileCopyTest, AFailedCopyReportsAndLeavesTheOldFileAsItWas) {
     EXPECT_TRUE(
         error.description.startsWith(QStringLiteral("Cannot write '") + path("nowhere/a.bmp") + "': "))
         << error.description.toStdString();
+    EXPECT_EQ(error.number, 76); // path not found
     EXPECT_FALSE(QFileInfo::exists(path("nowhere")));
     EXPECT_FALSE(rt::CopyFileReplacing(path("from/none.bmp"), path("to/b.bmp"), &error));
+    EXPECT_EQ(error.number, 53); // file not found
     EXPECT_TRUE(error.description.startsWith(QStringLiteral("Cannot read '") + path("from/none.bmp") + "': "))
         << error.description.toStdString();
 }
