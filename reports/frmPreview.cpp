@@ -415,7 +415,7 @@ void frmPreview::btnPreview_Click(int index) {
             ShowPrinterError(error);
         }
     }
-    if (MsgBox(QStringLiteral("Did the document print ok. "), vb::vbYesNo + vb::vbQuestion,
+    if (MsgBox(QStringLiteral("Did the document print ok. "), vb::vbYesNo,
                QStringLiteral("Printing Check ")) == vb::vbYes)
         accept();
 }

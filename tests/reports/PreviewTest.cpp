@@ -211,7 +211,7 @@ TEST_F(PreviewTest, PrintButtonRunsTheRoutineOfItsCaptionAndAsks) {
         ASSERT_FALSE(prompts().shown().empty());
         EXPECT_EQ(prompts().shown().back().prompt, QStringLiteral("Did the document print ok. "));
         EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Printing Check "));
-        EXPECT_EQ(prompts().shown().back().style & 7, vb::vbYesNo);
+        EXPECT_EQ(prompts().shown().back().style, vb::vbYesNo); // no icon
 
         prompts().answerMsg(vb::vbYes);
         w.btnPreview[0]->click();
