@@ -22,6 +22,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TextLimit.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 #include "products/frmProduct.h"
 #include "products/model/ProductPricing.h"
@@ -112,6 +113,7 @@ void FrmProductsEA::makeProductBoxes() {
     txtEntry11->setObjectName(QStringLiteral("txtEntry"));
     txtEntry11->setProperty("Index", 11);
     txtEntry11->installEventFilter(this);
+    ui::LimitLength(txtEntry11, 255);
     TxtPK = NewTextBox(info, QStringLiteral("TxtPK"));
     TxtPK->setEnabled(false);
     TxtCategory = NewTextBox(info, QStringLiteral("TxtCategory"));

@@ -13,7 +13,9 @@
 #include "tests/support/UnsavedWork.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -141,6 +143,26 @@ TEST_F(ProductEditorTest, StoredTextsSurviveASaveWhateverTheirLength) {
         prompts().clear();
         CN.Execute("DELETE FROM tbl_AR_Products");
     }
+}
+
+// The remarks take 255 characters as typed; a longer stored text opens and saves whole.
+TEST_F(ProductEditorTest, RemarksTakeAtMost255CharactersTypedButKeepALongerStoredText) {
+    addProduct(7, "Acme", "Rose 12", "R1", "200.00");
+    CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET Data2 = ? WHERE PK = 7"), {QString(300, 'r')});
+    auto e = editor(1, 7);
+    EXPECT_EQ(e->txtEntry11->toPlainText(), QString(300, 'r'));
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    e->cmdSave_Click();
+    EXPECT_EQ(stored(7, "Data2"), QString(300, 'r'));
+
+    e->txtEntry11->setPlainText(QString(250, 'a'));
+    e->txtEntry11->moveCursor(QTextCursor::End);
+    for (const QChar c : QStringLiteral("bcdefgh")) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(e->txtEntry11, &key);
+    }
+    EXPECT_EQ(e->txtEntry11->toPlainText(), QString(250, 'a') + "bcdef");
 }
 
 TEST_F(ProductEditorTest, LeavingABoxNormalisesMoneyAndSetsTheAvailability) {
