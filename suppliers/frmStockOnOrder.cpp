@@ -1,6 +1,7 @@
 #include "suppliers/frmStockOnOrder.h"
 
 #include "core/data/PickerSources.h"
+#include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
@@ -139,6 +140,14 @@ void frmStockOnOrder::cmdReset_Click() {
         box->clear();
     nsdSupplier->setVisible(true);
     lblPicker->setVisible(true);
+}
+
+void frmStockOnOrder::VerbDelete() {
+    if (!ui::IsAdminLevel()) {
+        MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
+        return;
+    }
+    ListWindow::VerbDelete();
 }
 
 void frmStockOnOrder::OpenEditor(int state, int pk) {

@@ -38,6 +38,8 @@ public:
     void PrintReport2();
 
 protected:
+    // Asks for the administrator first, before an empty list is reported.
+    void VerbDelete() override;
     void OpenEditor(int state, int pk) override;
     void PrintList() override;
 };

@@ -424,4 +424,22 @@ TEST_F(PurchaseOrderListTest, EditShowsTheSavedChangeAndOnlyAnAdministratorDelet
     EXPECT_EQ(order(7, "PK"), "7");
 }
 
+// The administrator is asked for before the list is looked at: an empty list tells a user
+// who is not one that the rights are missing.
+TEST_F(PurchaseOrderListTest, DeleteAsksForTheAdministratorBeforeItLooksForARecord) {
+    const struct {
+        const char* level;
+        const char* message;
+    } cases[] = {{"User", "Admin rights are needed to use this option."}, {"Admin", "No record to delete."}};
+    frmStockOnOrder& list = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        prompts().clear();
+        setLevel(c.level);
+        prompts().answerMsg(vb::vbOK);
+        list.CommandPass("Delete");
+        EXPECT_EQ(messages(), QStringList({c.message}));
+    }
+}
+
 } // namespace
