@@ -532,6 +532,19 @@ void FrmDataEntry2::showSlotMenu(const QPoint& at) {
         SlotMenu_Click(SlotAction::Delete);
 }
 
+void FrmDataEntry2::Form_Activate() {
+    if (Combo1->count() == 0)
+        return;
+    Combo1->setCurrentIndex(0);
+    RefreshDay();
+}
+
+bool FrmDataEntry2::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QDialog::event(event);
+}
+
 void FrmDataEntry2::cmdClose_Click() {
     accept();
 }

@@ -79,8 +79,12 @@ public:
     QString DayKey() const { return m_dayKey; }
     QDate Day() const { return m_day; }
 
+    // Each time the window becomes active: the first staff member, and that member's day.
+    void Form_Activate();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void fillStaff();

@@ -168,6 +168,20 @@ TEST_F(PlannerTest, ABookingShowsInItsSlotAfterReopeningAndOnlyOnItsDayAndStaff)
     EXPECT_EQ(row(*p, "09:30"), "|||||");
 }
 
+// Each activation of the window comes back to the first staff member's day.
+TEST_F(PlannerTest, EveryActivationChoosesTheFirstStaffMember) {
+    auto p = open();
+    for (int round = 0; round < 2; ++round) {
+        p->Combo1->setCurrentIndex(1);
+        p->Combo1_Click();
+        ASSERT_EQ(p->DayKey(), "2026-02-01 SM-00034");
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(p.get(), &activate);
+        EXPECT_EQ(p->Combo1->currentText(), "SM-00012 - Al");
+        EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00012");
+    }
+}
+
 // The staff box picks from the staff list only: a name typed into it (and Enter) neither
 // joins the list nor keys a day, so the booking goes to the staff member shown.
 TEST_F(PlannerTest, ATypedStaffNameBooksNobody) {
