@@ -100,7 +100,8 @@ void frmInvoiceViewer::Command1_Click() {
     entry.PostCode->setText(customer.postCode);
     entry.ContactName->setText(customer.contactName);
     ui::ShowModal(entry);
-    Search();
+    // The customer's search again, for the user to confirm.
+    PresetSearch();
 }
 
 void frmInvoiceViewer::PresetSearch() {

@@ -142,7 +142,7 @@ TEST_F(InvoiceViewerTest, CloseHandsTheTotalsBackAndTheCloseBoxDoesNot) {
     EXPECT_TRUE(editor.cancelEnabled);
 }
 
-TEST_F(InvoiceViewerTest, APaymentAddedHereIsListedFirstAndCounted) {
+TEST_F(InvoiceViewerTest, APaymentAddedHereIsListedFirstAndCountedOnceTheSearchIsConfirmed) {
     addTransaction(1, QStringLiteral("C00012"), db::Variant(), 150.0);
     CN.Execute(
         QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 2 WHERE TableName = 'tbl_AR_PaymentAccounts'"));
@@ -159,7 +159,15 @@ TEST_F(InvoiceViewerTest, APaymentAddedHereIsListedFirstAndCounted) {
         prompts().answerMsg(vb::vbOK);
         entry.cmdSave_Click();
     });
+    // Then the customer's preset search again, for the user to confirm.
+    withModal<frmSearch>([](frmSearch& search) {
+        EXPECT_EQ(search.windowTitle(), "Searching for Customers payment details...");
+        EXPECT_EQ(search.txtFilter[0]->text(), "C00012");
+        EXPECT_FALSE(search.cmdCancel->isEnabled());
+        search.cmdOk_Click();
+    });
     viewer.Command1_Click();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
     ASSERT_GE(viewer.lvList->ListItems().Count(), 2);
     EXPECT_EQ(viewer.lvList->ListItems().Item(1)->SubItems(2), "Jones");
     EXPECT_EQ(viewer.lvList->ListItems().Item(1)->SubItems(7), "Sam Seller");
