@@ -1,6 +1,8 @@
 // The main window's menus, function keys, and the windows and pages they open.
 #include "tests/support/MainFixture.h"
 
+#include "core/frmShortcuts.h"
+
 #include "platform/runtime/AppInfo.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"
@@ -10,12 +12,15 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <functional>
+#include <map>
 
 using test::MainFixture;
 
@@ -214,38 +219,109 @@ TEST_F(MainFixture, MenuTableAsDesigned) {
     EXPECT_FALSE(main->Command1->isVisible());
 }
 
-// Whoever looks for a built window behind a hidden command finds it named in the README,
-// with the command it waits behind.
-TEST_F(MainFixture, TheReadmeNamesTheWindowsBehindHiddenCommands) {
-    build();
+// Whoever looks for a built window that the menus and buttons do not reach finds it named
+// in the README's "What it does not do". The windows are found by choosing every command
+// of the menu bar and the hidden toolbar button: those that only hidden commands open
+// (an item hidden or disabled, or inside a hidden menu) must each be named there.
+TEST_F(MainFixture, TheReadmeNamesEveryWindowThatOnlyHiddenCommandsOpen) {
+    start();
     QFile readme(QStringLiteral(VELTORA_SOURCE_DIR "/README.md"));
     ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(readme.readAll()).simplified();
     const qsizetype section = text.indexOf(QStringLiteral("## What it does not do"));
     ASSERT_GE(section, 0);
     const QString notDone = text.mid(section);
-    struct Hidden {
-        const char* command; // a menu item, or the menu that holds it
-        const char* named;   // in "What it does not do"
+
+    // How the README names each window that only hidden commands open.
+    const std::map<QString, const char*> named = {
+        {"frmInvoice", "the sales documents"},
+        {"frmLogin", "the log-in window: the \"Log out\" menu item is hidden"},
+        {"FrmSecurityCheck", "the \"Admin\" menu with \"Allow Admin Rights\" is hidden"},
+        {"frmStockOnOrder", "the purchase-order list"},
+        {"FrmProductChange", "the mass product changer, and with it the store compile"},
+        {"frmProductsInOnlineStore", "\"Products In Online Shop\""},
+        {"FrmProductsNOTInOnlineStore", "\"Products NOT In Online Shop\""},
+        {"FrmSuppliersPYDB", "the supplier ledger report: the whole \"Reports\" menu is hidden"},
+        {"FrmDataEntry2", "the appointment schedule: its button on the main window's toolbar is hidden"},
+        {"frmNCustomer", "the new-customer list"},
+        {"frmCustomerWB", "the customers-with-balance list"},
+        {"frmStatus", "the status list"},
+        {"frmSelectBank", "the bank list and its editor"},
+        {"frmSelectZipCode", "the post-code book in manage mode"},
+        {"FrmVeltoraLists", "the curtain list preferences, with the curtain preferences window"},
+        {"MainWizard", "the stand-alone curtain wizard"},
+        {"FormPic", "the picture viewer"},
     };
-    for (const Hidden& h :
-         {Hidden{"mnuSalesInvoicing", "the sales documents"},
-          Hidden{"mnuLogOut", "the log-in window: the \"Log out\" menu item is hidden"},
-          Hidden{"mnuAdmin", "the \"Admin\" menu with \"Allow Admin Rights\" is hidden"},
-          Hidden{"mnuPurchaseOrders", "the purchase-order list"},
-          Hidden{"mnuMassProductUpdate", "the mass product changer, and with it the store compile"},
-          Hidden{"mnuProductsInShop", "\"Products In Online Shop\""},
-          Hidden{"mnuProductsNotInShop", "\"Products NOT In Online Shop\""},
-          Hidden{"mnuReports", "the supplier ledger report: the whole \"Reports\" menu is hidden"}}) {
-        SCOPED_TRACE(h.command);
-        QAction* item = main->MenuItem(QString::fromLatin1(h.command));
-        ASSERT_NE(item, nullptr);
-        EXPECT_FALSE(item->isVisible());
-        EXPECT_TRUE(notDone.contains(QString::fromLatin1(h.named))) << h.named;
+
+    // Every command, and whether the user can reach it, as the program sets them up; the
+    // "&Action" verbs act on the active window and open nothing of their own.
+    struct Command {
+        QAction* item;
+        bool reachable;
+    };
+    QList<Command> commands;
+    const std::function<void(const QList<QAction*>&, bool)> collect = [&](const QList<QAction*>& actions,
+                                                                          bool shown) {
+        for (QAction* a : actions) {
+            const bool visible = a->isVisible();
+            a->setVisible(true);
+            const bool reachable = shown && visible && a->isEnabled();
+            a->setVisible(visible);
+            if (QMenu* menu = a->menu()) {
+                if (a->objectName() != QLatin1String("mnuRecA"))
+                    collect(menu->actions(), reachable);
+            } else if (!a->isSeparator() && a->objectName() != QLatin1String("mnuExit")) {
+                commands.append({a, reachable});
+            }
+        }
+    };
+    collect(main->menuBar()->actions(), true);
+    ASSERT_GT(commands.size(), 20);
+
+    QStringList reached, hiddenOnly;
+    for (QListWidgetItem* entry :
+         main->findChild<frmShortcuts*>()->lvMenu->findItems(QString(), Qt::MatchContains))
+        reached << frmShortcuts::EntryKey(entry);
+    // The windows a command opens: the modal ones as the test's modal runner turns them
+    // away, the others as they load; each is closed again.
+    const auto opens = [&](const std::function<void()>& choose) {
+        QStringList before;
+        for (QWidget* w : ui::LoadedForms())
+            before << w->objectName();
+        main->StatusBar1->SetPanelText(4, QStringLiteral("Admin")); // asked for by some
+        prompts().answerMsg(vb::vbYes);                             // "Are you sure you want to log out?"
+        choose();
+        QStringList opened = ui::TakeUnexpectedModals();
+        for (QWidget* w : ui::LoadedForms())
+            if (!before.contains(w->objectName()))
+                opened << w->objectName();
+        main->UnloadChilds();
+        prompts().clear();
+        return opened;
+    };
+    for (const Command& c : commands)
+        (c.reachable ? reached : hiddenOnly) += opens([&] { choose(c.item); });
+    ASSERT_TRUE(main->Command1->isHidden());
+    hiddenOnly += opens([&] { main->Command1->click(); });
+
+    QStringList unnamed;
+    for (const QString& form : hiddenOnly) {
+        if (reached.contains(form))
+            continue;
+        const auto phrase = named.find(form);
+        if (phrase == named.end())
+            unnamed << form;
+        else
+            EXPECT_TRUE(notDone.contains(QString::fromUtf8(phrase->second))) << phrase->second;
     }
-    EXPECT_TRUE(main->Command1->isHidden());
-    EXPECT_TRUE(notDone.contains(
-        QStringLiteral("the appointment schedule: its button on the main window's toolbar is hidden")));
+    EXPECT_TRUE(unnamed.isEmpty()) << "windows only hidden commands open, not named in the README: "
+                                   << unnamed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(hiddenOnly.contains(QStringLiteral("frmInvoice"))); // the search finds them at all
+
+    // Windows no command opens at all.
+    for (const char* nothing : {"the staff-password window", "the name prompt", "the date checker",
+                                "the backup window", "the folder browser"})
+        EXPECT_TRUE(notDone.contains(QString::fromLatin1(nothing))) << nothing;
     // The users section says how the log-in is reached.
     EXPECT_TRUE(
         text.contains(QStringLiteral("The log-in window is reached only through the log-out command")));
