@@ -186,14 +186,7 @@ void ListWindow::openRecords(const QString& sql) {
         m_pager.SetRecordCount(rows);
         m_pager.SetCurrentPosition(1);
         m_counting = rows > 0 && rows >= m_config.pageSize;
-        if (m_counting)
-            QMetaObject::invokeMethod(
-                this,
-                [this, load = m_loads] {
-                    if (load == m_loads)
-                        CountRows();
-                },
-                Qt::QueuedConnection);
+        m_countQueued = false;
     } catch (const db::DbError&) {
         m_sql.clear();
         m_rs.Close();
@@ -256,6 +249,17 @@ void ListWindow::ShowPage(int page) {
                     : m_pager.PageInfo()));
     showSelection();
     PageShown();
+    // Queued only now: the page fill lets pending events run, which must not count first.
+    if (m_counting && !m_countQueued) {
+        m_countQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this, load = m_loads] {
+                if (load == m_loads)
+                    CountRows();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 void ListWindow::SetPageSize(int rows) {

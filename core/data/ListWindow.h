@@ -195,6 +195,7 @@ private:
     QList<db::Variant> m_params; // bound to m_sql
     int m_rsFirst = 0;           // the record number of m_rs's first row; 0 when it holds no page
     bool m_counting = false;     // the rows of m_sql are still to be counted (after a full page 1)
+    bool m_countQueued = false;  // that count is queued to run once the page is shown
     int m_loads = 0;             // statements opened; a count queued for an earlier one is dropped
     clsSQLSelectParser m_parser;
     clsPaging m_pager;

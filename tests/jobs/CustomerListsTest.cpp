@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -193,6 +194,7 @@ TEST_F(CustomerListsTest, TheBalanceListTotalsTheRowsOnScreenAfterEveryPageSearc
     for (int pk = 10; pk < 210; ++pk)
         addCustomer(pk, QStringLiteral("Z%1").arg(pk), 1);
     list.CommandPass("Refresh");
+    QCoreApplication::processEvents(); // the count that follows a full first page
     EXPECT_EQ(list.lblPageInfo->text(), "Record 1 - 200 of 201");
     EXPECT_EQ(list.Text1->text(), "249.00");
     list.btnNext_Click();

@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -107,6 +108,7 @@ TEST_F(JobPaymentsTest, PaidToDateCountsEveryPaymentOfTheJobAndNoOther) {
         EXPECT_EQ(e->TxtBalanceOS->text(), c.balance);
         EXPECT_EQ(e->lvList->ListItems().Count(), c.shown);
         EXPECT_FALSE(column(*e->lvList, 2).contains("OR-00013"));
+        QCoreApplication::processEvents(); // the count that follows a full first page
         EXPECT_EQ(e->PaymentsList->lblPageInfo->text(), QStringLiteral("Record %1")
                                                             .arg(c.shown == 75 ? "1 - 75 of 80"
                                                                  : c.shown     ? "1 - 2 of 2"

@@ -8,6 +8,7 @@
 #include "sales/frmDueChecks.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -117,6 +118,7 @@ TEST_P(DueListTest, CheckAllOnPageTwoTicksAndClearsOnlyThatPage) {
     prompts().answerMsg(vb::vbOK);
     list.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(cleared(), (QStringList{"1", "2", "3", "4", "5"})); // the earliest due, last in the list
+    QCoreApplication::processEvents();                            // the count that follows a full first page
     EXPECT_EQ(list.lblPageInfo->text(), "Record 1 - 75 of 75");
 }
 

@@ -11,6 +11,7 @@
 #include "tests/suppliers/SuppliersFixture.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
@@ -313,6 +314,7 @@ TEST_F(SupplierHistoryTest, TotalsCoverEveryTransactionOfTheSupplierNotOnlyThePa
     addEntry(++pk, "SUP-00009", "", "5,000.00");
     auto v = viewer();
     EXPECT_EQ(v->lvList->ListItems().Count(), 75);
+    QCoreApplication::processEvents(); // the count that follows a full first page
     EXPECT_EQ(v->List->lblPageInfo->text(), "Record 1 - 75 of 81");
     EXPECT_EQ(totals(*v), QStringList({"100.00", "800.00", "700.00"}));
     v->List->btnNext_Click();
@@ -320,6 +322,7 @@ TEST_F(SupplierHistoryTest, TotalsCoverEveryTransactionOfTheSupplierNotOnlyThePa
     EXPECT_EQ(totals(*v), QStringList({"100.00", "800.00", "700.00"}));
     // A search stays within the supplier.
     v->List->FilterRecord(QString());
+    QCoreApplication::processEvents();
     EXPECT_EQ(v->List->lblPageInfo->text(), "Record 1 - 75 of 81");
 }
 

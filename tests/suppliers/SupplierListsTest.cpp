@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,7 @@ TEST_F(SupplierListsTest, F5ListsTheSuppliersByName) {
 TEST_F(SupplierListsTest, GoPagesByTheChosenSizeAndDropsTheSearch) {
     addSuppliers(600);
     frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    QCoreApplication::processEvents(); // the count that follows a full first page
     EXPECT_EQ(list.lblPageInfo->text(), "Record 1 - 500 of 600");
     list.FilterRecord("Name LIKE 'Supplier 000%'");
     EXPECT_EQ(list.lblPageInfo->text(), "Record 1 - 9 of 9");
