@@ -68,11 +68,10 @@ struct ListConfig {
 // The list window every list of records is built on: a child of the main window that
 // shows one page of its statement's result at a time (it reads only the page shown, and
 // counts the rows after the first page is on screen, so a long table opens as fast as a
-// short one), with the paging bar,
-// the selection line, header sorting, the "&Action" menu on a right click, and the seven
-// toolbar verbs (CommandPass). A window derives from it, passes its ListConfig, adds what is its own
-// (OpenEditor, PrintList, DeleteAllowed, PageShown), and calls Form_Load at the end of
-// its constructor.
+// short one), with the paging bar, the selection line, header sorting, the "&Action"
+// menu on a right click, and the seven toolbar verbs (CommandPass). A window derives from it, passes its
+// ListConfig, adds what is its own (OpenEditor, PrintList, DeleteAllowed, PageShown), and calls Form_Load at
+// the end of its constructor.
 //
 // Failures: a statement that fails at load or on a reload is reported (ShowAndLogError)
 // and the list stays empty, with paging and verbs still safe; a criterion with a type
