@@ -85,37 +85,53 @@ const Rule kRules[] = {
 };
 
 // Every .cpp and .h below `root`/`folder` (the whole tree when empty), as paths below `root`,
-// except those `skipped` matches. In a git checkout these are the tracked files, so that a
-// build folder or other untracked files inside it are not taken for sources; elsewhere (no
-// git, or a tree git does not track) every file found.
+// except those `skipped` matches. In a git checkout (`.git` at the root) these are the
+// tracked files, so that a build folder or other untracked files inside it are not taken
+// for sources; elsewhere (no git, or a tree outside a checkout) every file found.
 QStringList codeFiles(const QString& root, const QString& folder, const QRegularExpression& skipped) {
+    const auto filtered = [&](const QStringList& found) {
+        QStringList files;
+        for (const QString& rel : found)
+            if (!skipped.match(rel).hasMatch())
+                files.append(rel);
+        return files;
+    };
     const auto isCode = [](const QString& rel) {
         return rel.endsWith(QLatin1String(".cpp")) || rel.endsWith(QLatin1String(".h"));
     };
     QStringList found;
-    QProcess git;
-    git.setWorkingDirectory(root);
-    git.start(QStringLiteral("git"), {QStringLiteral("ls-files"), QStringLiteral("-z"), QStringLiteral("--"),
-                                      folder.isEmpty() ? QStringLiteral(".") : folder});
-    if (git.waitForFinished(60000) && git.exitStatus() == QProcess::NormalExit && git.exitCode() == 0)
-        for (const QByteArray& path : git.readAllStandardOutput().split('\0')) {
-            const QString rel = QString::fromUtf8(path);
-            // A tracked file deleted in the checkout is no source any more.
-            if (isCode(rel) && QFileInfo::exists(root + u'/' + rel))
-                found.append(rel);
+    const bool checkout = QFileInfo::exists(root + QStringLiteral("/.git"));
+    const bool haveGit = !QStandardPaths::findExecutable(QStringLiteral("git")).isEmpty();
+    if (checkout && haveGit) {
+        QProcess git;
+        git.setWorkingDirectory(root);
+        // A busy machine may refuse a new process for a moment: one more try.
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            git.start(QStringLiteral("git"),
+                      {QStringLiteral("ls-files"), QStringLiteral("-z"), QStringLiteral("--"),
+                       folder.isEmpty() ? QStringLiteral(".") : folder});
+            if (git.waitForFinished(60000) || git.error() != QProcess::FailedToStart)
+                break;
         }
-    if (found.isEmpty()) {
-        QDirIterator it(folder.isEmpty() ? root : root + u'/' + folder,
-                        {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext())
-            found.append(it.next().mid(root.size() + 1));
+        if (git.error() == QProcess::UnknownError && git.exitStatus() == QProcess::NormalExit &&
+            git.exitCode() == 0)
+            for (const QByteArray& path : git.readAllStandardOutput().split('\0')) {
+                const QString rel = QString::fromUtf8(path);
+                // A tracked file deleted in the checkout is no source any more.
+                if (isCode(rel) && QFileInfo::exists(root + u'/' + rel))
+                    found.append(rel);
+            }
+        else
+            ADD_FAILURE() << "git ls-files failed in " << root.toStdString() << ": "
+                          << git.readAllStandardError().toStdString() << git.errorString().toStdString();
+        return filtered(found);
     }
-    QStringList files;
-    for (const QString& rel : found)
-        if (!skipped.match(rel).hasMatch())
-            files.append(rel);
-    return files;
+    QDirIterator it(folder.isEmpty() ? root : root + u'/' + folder,
+                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(it.next().mid(root.size() + 1));
+    return filtered(found);
 }
 
 // The program's sources: every .cpp and .h outside tests, bench and build folders.

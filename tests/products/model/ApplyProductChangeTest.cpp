@@ -8,7 +8,7 @@
 
 namespace {
 
-using ApplyProductChangeTest = test::MainDatabaseTest;
+using ApplyProductChangeTest = test::ModelDatabaseTest;
 
 // The change reads each row before it writes: it still waits for another copy's short
 // save, as a single statement does, instead of failing with "database is locked".

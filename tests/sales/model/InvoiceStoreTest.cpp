@@ -15,10 +15,10 @@ namespace {
 const QString kJobLine = QStringLiteral("PK12OR-00012,Smith|1|450.00|450.00|\r\n");
 const QString kProductLine = QStringLiteral("Acme,Velvet|1|24.90|24.90|\r\n");
 
-class InvoiceStoreTest : public test::MainDatabaseTest, public test::JobRows {
+class InvoiceStoreTest : public test::ModelDatabaseTest, public test::JobRows {
 protected:
     void SetUp() override {
-        test::MainDatabaseTest::SetUp();
+        test::ModelDatabaseTest::SetUp();
         addJob(12, QStringLiteral("Smith"), QStringLiteral("450.00"));
     }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-using SalesmanStoreTest = test::MainDatabaseTest;
+using SalesmanStoreTest = test::ModelDatabaseTest;
 
 // A salesperson whose every column holds a value of its own: a column listed twice or
 // under another member would bring back a neighbour's value.
