@@ -214,6 +214,10 @@ void FrmCurtainsAE::CmdPaymentHis_Click(int index) {
         if (auto* entry = dynamic_cast<IPaymentEntry*>(&window))
             entry->TakeJobPayment(payment);
     });
+    // The payment rewrote the job's stored paid-to-date and balance: read the row again, or
+    // this editor's save would take the job for one changed by someone else.
+    if (State == 1)
+        m_store.Open(PK);
     Command30_Click();
     cmdCancel->setEnabled(false);
     m_changed = true;

@@ -14,6 +14,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "sales/ViewVoidList.h"
 #include "sales/frmPaymentsDB.h"
+#include "sales/model/PaymentStore.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -87,8 +88,9 @@ void FrmPayments::VerbEdit() {
 }
 
 void FrmPayments::VerbDelete() {
+    // Through the store, so that the job the payment was for is recomputed with it.
     if (adminOrRefuse())
-        VoidRecord(*this, SelectedKey(), {});
+        VoidRecord(*this, SelectedKey(), {}, PaymentStore::Delete);
 }
 
 void FrmPayments::OpenEditor(int state, int pk) {

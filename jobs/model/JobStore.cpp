@@ -1,5 +1,6 @@
 #include "jobs/model/JobStore.h"
 
+#include "core/model/AccountTotals.h"
 #include "core/model/Values.h"
 #include "jobs/model/JobLines.h"
 #include "platform/db/DbError.h"
@@ -82,6 +83,29 @@ bool JobStore::MarkPosted(int pk, bool posted, rt::ErrorInfo* error) {
     try {
         CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET Posted = ? WHERE PK = ?"),
                    {posted ? QStringLiteral("Y") : QStringLiteral("N"), pk});
+        return true;
+    } catch (const db::DbError& e) {
+        if (error)
+            *error = e.Info();
+        return false;
+    }
+}
+
+bool JobStore::RecomputePayments(const QString& orderID, rt::ErrorInfo* error) {
+    if (orderID.trimmed().isEmpty())
+        return true;
+    try {
+        const double paid = SumAmounts(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("AmtPaid"),
+                                       QStringLiteral("OrderID"), orderID);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT PK, TotalPrice FROM tbl_AR_Curtains WHERE OrderID = ?"), CN,
+                {orderID});
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const double total = MoneyValue(rs.Fields(QStringLiteral("TotalPrice")).Value());
+            CN.Execute(
+                QStringLiteral("UPDATE tbl_AR_Curtains SET Payments = ?, Balance = ? WHERE PK = ?"),
+                {FormatMoney(paid), FormatMoney(total - paid), rs.Fields(QStringLiteral("PK")).Value()});
+        }
         return true;
     } catch (const db::DbError& e) {
         if (error)

@@ -2,6 +2,7 @@
 
 #include "core/model/RecordStore.h"
 #include "jobs/model/JobRecord.h"
+#include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,15 @@ public:
     // of job `pk`, "N" once none does. Runs in the caller's transaction. False, with the
     // reason in `error`, when it cannot be written.
     static bool MarkPosted(int pk, bool posted, rt::ErrorInfo* error = nullptr);
+    // Brings the stored paid-to-date (Payments) and balance (Balance) of the job `orderID`
+    // up to date with its customer transactions: Payments = the AmtPaid of every
+    // tbl_AR_PaymentAccounts row of that OrderID summed (each read as a money text, one that
+    // is no number counting 0), Balance = the job's stored TotalPrice less that sum, both
+    // "#,##0.00". Run it whenever a transaction carrying an order number is saved, changed
+    // or deleted, inside the same db::Transaction, so the job list never shows a stale
+    // balance. An empty order id, or one no job has, changes nothing. False, with the
+    // reason in `error`, when the database fails.
+    static bool RecomputePayments(const QString& orderID, rt::ErrorInfo* error = nullptr);
     // A job posted to an invoice (Posted "Y") cannot be deleted.
     static DeleteVerdict CheckDelete(int pk);
     static const QString kPosted;

@@ -1,5 +1,7 @@
 #include "sales/model/PaymentStore.h"
 
+#include "jobs/model/JobStore.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"
 
 namespace {
@@ -21,38 +23,76 @@ std::optional<PaymentRecord> PaymentStore::Read() const {
         return std::nullopt;
     PaymentRecord r;
     r.pk = key();
-    const db::Variant date = value("Date");
-    if (!date.IsNull())
-        r.date = date.ToDate().date();
-    r.orderID = text("OrderID");
-    r.description = text("Description");
-    r.amtPaid = text("AmtPaid");
-    r.customersID = text("CustomersID");
-    r.transactionNo = text("TransactionNo");
-    r.invoiceNo = text("InvoiceNo");
-    r.customersName = text("CustomersName");
-    r.salesPerson = text("SalesPerson");
-    r.creditAmount = amountOf(value("CreditAmount"));
-    r.debtAmount = amountOf(value("DebtAmount"));
+    for (const PaymentColumn& c : kPaymentColumns) {
+        const db::Variant v = value(c.name);
+        if (c.text)
+            r.*c.text = v.IsNull() ? QString() : v.Text();
+        else if (c.amount)
+            r.*c.amount = amountOf(v);
+        else if (!v.IsNull())
+            r.*c.date = v.ToDate().date();
+    }
     return r;
 }
 
 SaveResult PaymentStore::Save(const PaymentRecord& record, bool isNew, int userPK) {
-    return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
-        if (isNew) {
-            rs.Fields(QStringLiteral("Date")) = record.date;
-            rs.Fields(QStringLiteral("OrderID")) = record.orderID;
-            rs.Fields(QStringLiteral("CustomersID")) = record.customersID;
-            rs.Fields(QStringLiteral("TransactionNo")) = record.transactionNo;
-            rs.Fields(QStringLiteral("InvoiceNo")) = record.invoiceNo;
-            rs.Fields(QStringLiteral("CustomersName")) = record.customersName;
-            rs.Fields(QStringLiteral("SalesPerson")) = record.salesPerson;
-            rs.Fields(QStringLiteral("DebtAmount")) = amount(record.debtAmount);
+    // The job is the one the row was first saved with: a change never moves it.
+    const QString orderID = isNew ? record.orderID : text("OrderID");
+    SaveResult result;
+    bool written = false; // the row reached the table, to be rolled back unless committed
+    try {
+        db::Transaction transaction(CN);
+        result = saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
+            for (const PaymentColumn& c : kPaymentColumns) {
+                if (!isNew && !c.changed)
+                    continue;
+                db::Field field = rs.Fields(QString::fromLatin1(c.name));
+                if (c.text)
+                    field = record.*c.text;
+                else if (c.amount)
+                    field = amount(record.*c.amount);
+                else
+                    field = record.*c.date;
+            }
+        });
+        if (result.status != SaveStatus::Saved)
+            return result; // nothing was written
+        written = true;
+        if (JobStore::RecomputePayments(orderID, &result.error)) {
+            transaction.Commit();
+            return result;
         }
-        rs.Fields(QStringLiteral("Description")) = record.description;
-        rs.Fields(QStringLiteral("AmtPaid")) = record.amtPaid;
-        rs.Fields(QStringLiteral("CreditAmount")) = amount(record.creditAmount);
-    });
+        result.status = SaveStatus::Failed;
+    } catch (const db::DbError& e) {
+        result = {SaveStatus::Failed, e.Info()};
+    }
+    // The row was rolled back: it is read again as the table holds it, so that the same save
+    // can be tried again.
+    if (written)
+        Open(record.pk);
+    return result;
+}
+
+bool PaymentStore::Delete(int pk, rt::ErrorInfo* error) {
+    try {
+        db::Transaction transaction(CN);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT OrderID FROM tbl_AR_PaymentAccounts WHERE PK = ?"), CN, {pk});
+        if (rs.IsEOF())
+            return true;
+        const db::Variant order = rs.Fields(0).Value();
+        const QString orderID = order.IsNull() ? QString() : order.Text();
+        rs.Close();
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts WHERE PK = ?"), {pk});
+        if (!JobStore::RecomputePayments(orderID, error))
+            return false;
+        transaction.Commit();
+        return true;
+    } catch (const db::DbError& e) {
+        if (error)
+            *error = e.Info();
+        return false;
+    }
 }
 
 QString DatedNumber(const QString& prefix, const QDate& date, int pk) {

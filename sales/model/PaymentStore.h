@@ -28,16 +28,51 @@ struct PaymentRecord {
     std::optional<double> debtAmount;
 };
 
+// A column of the transaction and the member that holds it: a text, an amount (Null when
+// the member holds nothing) or the date. `changed` columns are written by every save; the
+// others only with a new transaction, so a change leaves them as first saved.
+struct PaymentColumn {
+    const char* name;
+    QString PaymentRecord::*text = nullptr;
+    std::optional<double> PaymentRecord::*amount = nullptr;
+    QDate PaymentRecord::*date = nullptr;
+    bool changed = false;
+};
+
+// Every column the store reads and writes besides the key and the audit columns.
+inline constexpr PaymentColumn kPaymentColumns[] = {
+    {.name = "Date", .date = &PaymentRecord::date},
+    {.name = "OrderID", .text = &PaymentRecord::orderID},
+    {.name = "Description", .text = &PaymentRecord::description, .changed = true},
+    {.name = "AmtPaid", .text = &PaymentRecord::amtPaid, .changed = true},
+    {.name = "CustomersID", .text = &PaymentRecord::customersID},
+    {.name = "TransactionNo", .text = &PaymentRecord::transactionNo},
+    {.name = "InvoiceNo", .text = &PaymentRecord::invoiceNo},
+    {.name = "CustomersName", .text = &PaymentRecord::customersName},
+    {.name = "SalesPerson", .text = &PaymentRecord::salesPerson},
+    {.name = "CreditAmount", .amount = &PaymentRecord::creditAmount, .changed = true},
+    {.name = "DebtAmount", .amount = &PaymentRecord::debtAmount},
+};
+
 // The transactions' data, without widgets: the transaction dialog's row and its numbers.
+// A transaction of a job (one with an order number) keeps that job's stored paid-to-date
+// and balance in step: each save and delete recomputes them in the same database
+// transaction (JobStore::RecomputePayments).
 class PaymentStore : public RecordStore {
 public:
     PaymentStore() : RecordStore(QStringLiteral("tbl_AR_PaymentAccounts")) {}
 
     // The open transaction; nothing when there is no row. Null columns read as empty.
     std::optional<PaymentRecord> Read() const;
-    // A new transaction writes every column; a change writes only the description, the
-    // amount and the credit, so the date, the job and the customer stay as first saved.
+    // A new transaction writes every column; a change writes only the `changed` columns
+    // (description, amount, credit), so the date, the job and the customer stay as first
+    // saved. The job of the transaction is recomputed with it; when either write fails
+    // neither is kept, and the row is read again so that the same save can be retried.
     SaveResult Save(const PaymentRecord& record, bool isNew, int userPK);
+    // Deletes the transaction `pk` and recomputes its job with it. A row that is gone
+    // already is no failure. False, with the reason in `error` (a row still used by
+    // others is kGeneralFailure), when the database refuses; nothing is deleted then.
+    static bool Delete(int pk, rt::ErrorInfo* error = nullptr);
 
     // "TRA" + yyyymmdd + "-" + key: TransactionNo(2024-03-15, 57) = "TRA20240315-57".
     static QString TransactionNo(const QDate& date, int pk);

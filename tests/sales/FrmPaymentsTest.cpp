@@ -2,12 +2,14 @@
 // on-screen total, paging, voiding, and editing through the transaction dialog.
 #include "sales/FrmPayments.h"
 #include "core/model/EditorMessages.h"
+#include "jobs/FrmCurtains.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusBar.h"
 #include "sales/SalesForms.h"
 #include "sales/frmPaymentsDB.h"
+#include "tests/support/JobRows.h"
 #include "tests/support/JobsFixture.h"
 
 #include <QAction>
@@ -17,7 +19,7 @@
 
 namespace {
 
-class FrmPaymentsTest : public test::JobsFixture {
+class FrmPaymentsTest : public test::JobsFixture, protected test::JobRows {
 protected:
     void SetUp() override {
         JobsFixture::SetUp();
@@ -155,6 +157,45 @@ TEST_F(FrmPaymentsTest, EditOpensTheTransactionAndTheSaveRefreshesTheList) {
     list.CommandPass(QStringLiteral("Edit"));
     EXPECT_EQ(prompts().messages(), QStringList{msg::kChangesSaved});
     EXPECT_EQ(list.lblTotal->text(), QStringLiteral("12.00"));
+}
+
+// A job's payment corrected or voided here changes the job's paid-to-date and balance at
+// once: the job list shows them without the job being opened and saved again.
+TEST_F(FrmPaymentsTest, EditAndVoidBringTheJobsPaidToDateAndBalanceUpToDate) {
+    addJob(1, QStringLiteral("Smith"), QStringLiteral("1,920.00"));
+    setJob(1, QStringLiteral("Payments"), QStringLiteral("1,500.00")); // as the job was saved
+    setJob(1, QStringLiteral("Balance"), QStringLiteral("420.00"));
+    addPayment(1, QStringLiteral("1,000.00"));
+    addPayment(2, QStringLiteral("500.00"));
+    FrmPayments& list = open();
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& f = dynamic_cast<frmPaymentsDB&>(d);
+        f.TxtAmtPaid->setText(QStringLiteral("200.00"));
+        prompts().answerMsg(vb::vbOK);
+        f.cmdSave_Click();
+        return f.result();
+    });
+    list.CommandPass(QStringLiteral("Edit")); // the newest, 500.00
+    EXPECT_EQ(job(1, QStringLiteral("Payments || '/' || Balance")), QStringLiteral("1,200.00/720.00"));
+
+    main->MenuItem(QStringLiteral("mnuOrders"))->trigger();
+    auto* jobs = qobject_cast<FrmCurtains*>(main->ActiveChild());
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_EQ(jobs->lvList->ListItems().Count(), 1);
+    const auto shown = [jobs] {
+        const ui::ListItem* row = jobs->lvList->ListItems().Item(1);
+        return row->SubItems(6) + QLatin1Char('/') + row->SubItems(7); // "Paid To Date", "Balance"
+    };
+    EXPECT_EQ(shown(), QStringLiteral("1,200.00/720.00"));
+
+    main->MenuItem(QStringLiteral("mnuCustomerAccounts"))->trigger();
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    list.CommandPass(QStringLiteral("Delete")); // the newest again
+    EXPECT_EQ(keys(list), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(job(1, QStringLiteral("Payments || '/' || Balance")), QStringLiteral("1,000.00/920.00"));
+    jobs->CommandPass(QStringLiteral("Refresh"));
+    EXPECT_EQ(shown(), QStringLiteral("1,000.00/920.00"));
 }
 
 TEST_F(FrmPaymentsTest, ARowRemovedMeanwhileIsReported) {

@@ -97,6 +97,30 @@ TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAcco
     EXPECT_EQ(history.Text3->text(), "-150.00");
 }
 
+// The payment rewrites the job's stored paid-to-date and balance; the editor open on the
+// job saves over them afterwards without taking the job for one changed by someone else.
+TEST_F(JobPaymentTest, TheJobIsStoredWithThePaymentAndSavedAfterIt) {
+    CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET TotalPrice = '400.00' WHERE PK = 12"));
+    const std::unique_ptr<FrmCurtainsAE> opened = openJob();
+    FrmCurtainsAE& job = *opened;
+    withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
+        entry.TxtDescriptionInfo->setText(QStringLiteral("Deposit by card"));
+        entry.TxtAmtPaid->setText(QStringLiteral("150"));
+        prompts().answerMsg(vb::vbOK);
+        entry.cmdSave_Click();
+    });
+    job.CmdPaymentHis[0]->click();
+    const auto stored = [] {
+        return column("SELECT Payments || '/' || Balance FROM tbl_AR_Curtains WHERE PK = 12");
+    };
+    EXPECT_EQ(stored(), QStringList{"150.00/250.00"});
+    job.Form_Activate();
+    job.cmdSave_Click();
+    EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
+    EXPECT_EQ(job.result(), QDialog::Accepted);
+    EXPECT_EQ(stored(), QStringList{"150.00/250.00"});
+}
+
 // With no key to give, the window says so and cannot save; the job stays as it was.
 TEST_F(JobPaymentTest, AWindowThatCouldNotTakeAKeyCannotSave) {
     const std::unique_ptr<FrmCurtainsAE> opened = openJob();

@@ -1,0 +1,177 @@
+// The customer transactions without a window: what a save writes and reads back, and what
+// saving, changing and deleting a job's payment does to the job's paid-to-date and balance.
+#include "sales/model/PaymentStore.h"
+#include "tests/support/JobRows.h"
+#include "tests/support/ModelDatabaseTest.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PaymentStoreTest : public test::ModelDatabaseTest, protected test::JobRows {
+protected:
+    // A job's paid-to-date and balance as stored, "Payments/Balance".
+    static QString paidAndBalance(int pk) { return job(pk, QStringLiteral("Payments || '/' || Balance")); }
+
+    static PaymentRecord payment(int pk, const QString& orderID, const QString& amount) {
+        PaymentRecord r;
+        r.pk = pk;
+        r.date = QDate(2024, 3, 15);
+        r.orderID = orderID;
+        r.description = QStringLiteral("Cash");
+        r.amtPaid = amount;
+        r.customersID = QStringLiteral("C00012");
+        return r;
+    }
+    static SaveStatus add(const PaymentRecord& r) {
+        PaymentStore store;
+        EXPECT_TRUE(store.Open(r.pk));
+        return store.Save(r, true, 3).status;
+    }
+    static SaveStatus changeAmount(int pk, const QString& amount) {
+        PaymentStore store;
+        EXPECT_TRUE(store.Open(pk));
+        std::optional<PaymentRecord> r = store.Read();
+        EXPECT_TRUE(r);
+        if (!r)
+            return SaveStatus::Failed;
+        r->amtPaid = amount;
+        return store.Save(*r, false, 3).status;
+    }
+};
+
+TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayChange) {
+    PaymentRecord first = payment(4, QStringLiteral("OR-00001"), QStringLiteral("10.00"));
+    first.transactionNo = QStringLiteral("TRA20240315-4");
+    first.invoiceNo = QStringLiteral("INV-00002");
+    first.customersName = QStringLiteral("Ann O'Neil");
+    first.salesPerson = QStringLiteral("Sam");
+    first.creditAmount = 10;
+    first.debtAmount = 25;
+    ASSERT_EQ(add(first), SaveStatus::Saved);
+
+    PaymentStore store;
+    ASSERT_TRUE(store.Open(4));
+    std::optional<PaymentRecord> read = store.Read();
+    ASSERT_TRUE(read);
+    for (const PaymentColumn& c : kPaymentColumns) {
+        if (c.text)
+            EXPECT_EQ((*read).*c.text, first.*c.text) << c.name;
+        else if (c.amount)
+            EXPECT_EQ((*read).*c.amount, first.*c.amount) << c.name;
+        else
+            EXPECT_EQ((*read).*c.date, first.*c.date) << c.name;
+    }
+
+    // Every column changed: only the description, the amount and the credit are written.
+    PaymentRecord changed = *read;
+    for (const PaymentColumn& c : kPaymentColumns) {
+        if (c.text)
+            changed.*c.text = QStringLiteral("new");
+        else if (c.amount)
+            changed.*c.amount = 99;
+        else
+            changed.*c.date = QDate(2025, 1, 1);
+    }
+    ASSERT_EQ(store.Save(changed, false, 3).status, SaveStatus::Saved);
+    ASSERT_TRUE(store.Open(4));
+    read = store.Read();
+    ASSERT_TRUE(read);
+    for (const PaymentColumn& c : kPaymentColumns) {
+        const PaymentRecord& expected = c.changed ? changed : first;
+        if (c.text)
+            EXPECT_EQ((*read).*c.text, expected.*c.text) << c.name;
+        else if (c.amount)
+            EXPECT_EQ((*read).*c.amount, expected.*c.amount) << c.name;
+        else
+            EXPECT_EQ((*read).*c.date, expected.*c.date) << c.name;
+    }
+}
+
+// Each step on the job's payments leaves the job's stored paid-to-date and balance
+// (against its stored total) as the payments then add up.
+TEST_F(PaymentStoreTest, AJobsPaidToDateAndBalanceFollowItsPayments) {
+    addJob(1, QStringLiteral("Smith"), QStringLiteral("1,920.00"));
+    addJob(2, QStringLiteral("Jones"), QStringLiteral("500.00"));
+    setJob(1, QStringLiteral("Payments"), QStringLiteral("0.00"));
+    setJob(2, QStringLiteral("Payments"), QStringLiteral("77.00")); // stale, from an older save
+    setJob(2, QStringLiteral("Balance"), QStringLiteral("423.00"));
+    const struct {
+        const char* step;
+        std::function<SaveStatus()> run;
+        const char *job1, *job2;
+    } steps[] = {
+        {"a payment", [] { return add(payment(10, QStringLiteral("OR-00001"), QStringLiteral("1,000.00"))); },
+         "1,000.00/920.00", "77.00/423.00"},
+        {"a second payment",
+         [] { return add(payment(11, QStringLiteral("OR-00001"), QStringLiteral("20"))); }, "1,020.00/900.00",
+         "77.00/423.00"},
+        {"a payment on the account, not on a job",
+         [] { return add(payment(12, QString(), QStringLiteral("300.00"))); }, "1,020.00/900.00",
+         "77.00/423.00"},
+        {"another job's payment",
+         [] { return add(payment(13, QStringLiteral("OR-00002"), QStringLiteral("50"))); }, "1,020.00/900.00",
+         "50.00/450.00"},
+        {"a changed amount", [] { return changeAmount(10, QStringLiteral("1,500.00")); }, "1,520.00/400.00",
+         "50.00/450.00"},
+        {"an amount paid back",
+         [] { return add(payment(14, QStringLiteral("OR-00001"), QStringLiteral("-520"))); },
+         "1,000.00/920.00", "50.00/450.00"},
+        {"a deleted payment",
+         [] { return PaymentStore::Delete(11) ? SaveStatus::Saved : SaveStatus::Failed; }, "980.00/940.00",
+         "50.00/450.00"},
+        {"the job's last payment deleted",
+         [] { return PaymentStore::Delete(13) ? SaveStatus::Saved : SaveStatus::Failed; }, "980.00/940.00",
+         "0.00/500.00"},
+        {"a payment gone already",
+         [] { return PaymentStore::Delete(13) ? SaveStatus::Saved : SaveStatus::Failed; }, "980.00/940.00",
+         "0.00/500.00"},
+    };
+    for (const auto& s : steps) {
+        EXPECT_EQ(s.run(), SaveStatus::Saved) << s.step;
+        EXPECT_EQ(paidAndBalance(1), QString::fromLatin1(s.job1)) << s.step;
+        EXPECT_EQ(paidAndBalance(2), QString::fromLatin1(s.job2)) << s.step;
+    }
+}
+
+// The payment and its job are one change: when the job cannot be written, neither is,
+// and the same save goes through once it can.
+TEST_F(PaymentStoreTest, APaymentWhoseJobCannotBeWrittenIsNotKept) {
+    addJob(1, QStringLiteral("Smith"), QStringLiteral("100.00"));
+    ASSERT_EQ(add(payment(10, QStringLiteral("OR-00001"), QStringLiteral("10"))), SaveStatus::Saved);
+    CN.Execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tbl_AR_Curtains "
+                              "BEGIN SELECT RAISE(ABORT, 'job refused'); END"));
+    const auto stored = [] {
+        return test::QueryColumn(
+            QStringLiteral("SELECT PK || '=' || AmtPaid FROM tbl_AR_PaymentAccounts ORDER BY PK"));
+    };
+
+    PaymentStore created;
+    ASSERT_TRUE(created.Open(11));
+    const SaveResult added =
+        created.Save(payment(11, QStringLiteral("OR-00001"), QStringLiteral("5")), true, 3);
+    EXPECT_EQ(added.status, SaveStatus::Failed);
+    EXPECT_TRUE(added.error.description.contains(QLatin1String("job refused")));
+
+    PaymentStore changed;
+    ASSERT_TRUE(changed.Open(10));
+    PaymentRecord r = *changed.Read();
+    r.amtPaid = QStringLiteral("60");
+    EXPECT_EQ(changed.Save(r, false, 3).status, SaveStatus::Failed);
+
+    rt::ErrorInfo error;
+    EXPECT_FALSE(PaymentStore::Delete(10, &error));
+    EXPECT_TRUE(error.description.contains(QLatin1String("job refused")));
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("10=10")});
+    EXPECT_EQ(paidAndBalance(1), QStringLiteral("10.00/90.00"));
+
+    CN.Execute(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_EQ(created.Save(payment(11, QStringLiteral("OR-00001"), QStringLiteral("5")), true, 3).status,
+              SaveStatus::Saved);
+    EXPECT_EQ(changed.Save(r, false, 3).status, SaveStatus::Saved);
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("10=60"), QStringLiteral("11=5")}));
+    EXPECT_EQ(paidAndBalance(1), QStringLiteral("65.00/35.00"));
+}
+
+} // namespace
