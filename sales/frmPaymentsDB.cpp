@@ -220,6 +220,14 @@ void frmPaymentsDB::cmdSave_Click() {
         TxtAmtPaid->setFocus();
         return;
     }
+    // A minus is easily typed by mistake and takes the amount off the customer's payments.
+    if (MoneyVal(TxtAmtPaid->text()) < 0 &&
+        MsgBox(
+            QStringLiteral("The amount is below zero: it will reduce what the customer has paid. Save it?"),
+            vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation) != vb::vbYes) {
+        TxtAmtPaid->setFocus();
+        return;
+    }
     const QString mode = Text2->text();
     if (State == 0 && mode == QLatin1String("2")) {
         m_posting = record(MoneyVal(TxtAmtPaid->text()));

@@ -98,6 +98,33 @@ TEST_F(PaymentsDBTest, SaveChecksCustomerDescriptionAndAmountInOrder) {
     EXPECT_EQ(f->result(), 0);
 }
 
+// A minus is easily typed by mistake: the amount is saved only when the user says so.
+TEST_F(PaymentsDBTest, AnAmountBelowZeroIsSavedOnlyWhenConfirmed) {
+    auto f = newEntry("1", "C00012", "OR-00034");
+    const int pk = f->PK;
+    f->TxtDescriptionInfo->setText(QStringLiteral("Deposit"));
+    for (const char* amount : {"-50", "-1,250.00", "-0.01"}) {
+        f->TxtAmtPaid->setText(QString::fromLatin1(amount));
+        prompts().clear();
+        prompts().answerMsg(vb::vbNo);
+        f->cmdSave_Click();
+        ASSERT_EQ(prompts().shown().size(), 1u) << amount;
+        EXPECT_EQ(prompts().shown()[0].prompt,
+                  "The amount is below zero: it will reduce what the customer has paid. Save it?");
+        EXPECT_EQ(prompts().shown()[0].style, int(vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation));
+        EXPECT_EQ(stored(pk, "PK"), QStringLiteral("<no row>")) << amount;
+        EXPECT_EQ(f->result(), 0) << amount;
+        EXPECT_EQ(f->TxtAmtPaid->text(), QString::fromLatin1(amount));
+    }
+    f->TxtAmtPaid->setText(QStringLiteral("-50"));
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    f->cmdSave_Click();
+    EXPECT_EQ(prompts().messages().last(), QStringLiteral("Record has been successfully saved."));
+    EXPECT_EQ(stored(pk, "AmtPaid || '/' || CreditAmount"), QStringLiteral("-50/-50"));
+}
+
 TEST_F(PaymentsDBTest, ClosingMessageFollowsTheMode) {
     const struct {
         const char *mode, *message;
