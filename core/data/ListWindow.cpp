@@ -385,8 +385,9 @@ void ListWindow::RefreshRecords() {
 
 void ListWindow::ReloadRecords(const QString& srcSQL) {
     QString sql = srcSQL;
-    // Each fallback is tried once, so a statement that keeps failing ends in the report.
-    bool quotesRemoved = false;
+    // The base statement is tried once, so a statement that keeps failing ends in the
+    // report. A failing statement is never rewritten and run again: taking its quotes out
+    // would turn a searched value into part of the statement.
     bool baseRestored = false;
     for (;;) {
         try {
@@ -394,11 +395,6 @@ void ListWindow::ReloadRecords(const QString& srcSQL) {
             ShowPage(1);
             return;
         } catch (const db::DbError& e) {
-            if (e.number == db::kTypeMismatch && !quotesRemoved) {
-                quotesRemoved = true;
-                sql.remove(QLatin1Char('\''));
-                continue;
-            }
             if (e.number == db::kSyntaxError && !baseRestored) {
                 baseRestored = true;
                 MsgBox(QStringLiteral("Invalid search operation."), vb::vbExclamation);

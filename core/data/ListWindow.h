@@ -74,9 +74,9 @@ struct ListConfig {
 // the end of its constructor.
 //
 // Failures: a statement that fails at load or on a reload is reported (ShowAndLogError)
-// and the list stays empty, with paging and verbs still safe; a criterion with a type
-// mismatch is retried once without apostrophes, one that cannot be parsed shows
-// "Invalid search operation." and the base list. Verb errors other than a refused
+// and the list stays empty, with paging and verbs still safe; a condition that cannot be
+// parsed shows "Invalid search operation." and the base list, any other failing search
+// reports its error. Verb errors other than a refused
 // delete are ignored, as the program always did.
 class ListWindow : public QWidget, public ui::IListWindow, public ui::IMdiChild, public IRecordFilter {
     Q_OBJECT

@@ -366,6 +366,20 @@ TEST_F(ListWindowTest, AConditionThatCannotBeParsedShowsTheBaseListAgain) {
     EXPECT_EQ(list.lblPageInfo->text(), QStringLiteral("Record 1 - 3 of 3"));
 }
 
+// A failing search is reported as it failed; it is never rewritten and run again. Taking
+// the quotes out of this one would make the quoted value a clause of the statement.
+TEST_F(ListWindowTest, ASearchTheDatabaseRefusesReportsItsError) {
+    addStatuses(3);
+    StatusList list(StatusList::config());
+    prompts().answerMsg(vb::vbOK);
+    list.FilterRecord(QStringLiteral("[PK] IN (SELECT PK FROM tbl_IC_Status LIMIT '1'' ')"));
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Application Error"));
+    EXPECT_TRUE(prompts().shown()[0].prompt.contains(QStringLiteral("Occur In: ReloadRecords")));
+    EXPECT_TRUE(prompts().shown()[0].prompt.contains(QStringLiteral("mismatch")));
+    EXPECT_EQ(list.lblPageInfo->text(), QStringLiteral("Record 0 - 0 of 0"));
+}
+
 TEST_F(ListWindowTest, AFailingStatementLeavesAnEmptyListThatStaysSafe) {
     addStatuses(3);
     ListConfig config = StatusList::config();
