@@ -1,11 +1,11 @@
 #include "products/FrmProductChange.h"
 #include "core/data/frmSearch.h"
 
+#include "core/data/SearchDialog.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/IMdiHost.h"
@@ -304,11 +304,12 @@ void FrmProductChange::Text3_KeyPress(int keyAscii) {
         return;
     Combo2->setCurrentIndex(0);
     hideFrames();
-    const QString text = Text3->text().trimmed();
+    // A NUL is dropped here as the search dialogs drop it, so that one alone is no value.
+    const QString text = Text3->text().remove(QChar(0)).trimmed();
     if (text.isEmpty())
         QuickSearch(QStringLiteral("SName"), text, 0); // stays open for a value, fixed on SName
     else
-        FilterRecord(QStringLiteral("[SName] LIKE ") + db::LikeContains(text));
+        FilterRecord(SearchCondition(QStringLiteral("SName"), kOpContains, text, QString(), QString()));
 }
 
 void FrmProductChange::CalChangePrices() {

@@ -284,6 +284,17 @@ TEST_F(ProductChangeTest, ApplyChangesOnlyTickedRowsThenShowsTheWholeListUnticke
     EXPECT_EQ(form.lvList->ListItems().Count(), 1);
 }
 
+// A NUL (pasted, or typed as a control character) is dropped as the search dialogs drop it.
+TEST_F(ProductChangeTest, ANulInTheSearchBoxIsDropped) {
+    for (int pk = 1; pk <= 3; ++pk)
+        add(pk, {{"SName", pk == 3 ? "Other" : "Acme"}});
+    FrmProductChange& form = open();
+    form.Text3->setText(QStringLiteral("Ac") + QChar(0) + QStringLiteral("me"));
+    form.Text3_KeyPress(vb::vbKeyReturn);
+    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(form.lvList->ListItems().Count(), 2);
+}
+
 TEST_F(ProductChangeTest, AFailingApplyChangesNothing) {
     for (int pk = 1; pk <= 3; ++pk)
         add(pk, {{"SName", "Acme"}});
