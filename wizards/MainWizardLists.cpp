@@ -1,6 +1,7 @@
 #include "wizards/MainWizard.h"
 
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/TextFile.h"
 #include "platform/ui/ListFilePrompts.h"
 #include "platform/ui/Prompts.h"
 #include "wizards/WizardControls.h"
@@ -106,7 +107,8 @@ void MainWizard::CMDLOAD_Click() {
 }
 
 void MainWizard::CMDADD_Click() {
-    const QString entry = InputBox(QStringLiteral("List Entry:"), QStringLiteral("User Input"));
+    // One entry is one line of the list file.
+    const QString entry = rt::OneLine(InputBox(QStringLiteral("List Entry:"), QStringLiteral("User Input")));
     if (entry.isEmpty())
         return;
     lstData->addItem(entry);

@@ -185,7 +185,7 @@ TEST_F(MainWizardExtrasTest, PickListsLoadEditAndSave) {
     EXPECT_EQ(w->txtLog->text(), QDir(rt::AppPath()).filePath("curtainlist.dat"));
     EXPECT_TRUE(w->CMDSAVE->isEnabled());
 
-    prompts().answerInput("Box Pleat");
+    prompts().answerInput("Box\nPleat"); // pasted with a line break: still one entry
     w->CMDADD_Click();
     prompts().answerInput("", true); // Cancel adds nothing
     w->CMDADD_Click();
