@@ -4,6 +4,7 @@
 #include "platform/runtime/TextFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryFile>
@@ -183,5 +184,18 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
                                    ? QStringLiteral("%1 cannot be locked for writing.").arg(file)
                                    : QStringLiteral("%1 cannot be written: %2").arg(file, reason));
     }
-    return writeEntry(path, section, key, value, error);
+    // A new file is made readable by its owner only, as the database files are (the
+    // settings file holds the staff password's hash); each rewrite keeps the file's mode.
+    const bool created = !QFileInfo::exists(path);
+    if (created) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return rt::Fail(error, file.errorString());
+    }
+    if (writeEntry(path, section, key, value, error))
+        return true;
+    if (created)
+        QFile::remove(path);
+    return false;
 }

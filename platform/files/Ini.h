@@ -31,7 +31,8 @@ private:
     QHash<QString, QString> m_values; // "section\nkey", case-folded → value
 };
 
-// Writes `key=value` into `[section]`, creating the file and the section when needed.
+// Writes `key=value` into `[section]`, creating the file (readable and writable by its
+// owner only) and the section when needed.
 // A CR or LF in the value is written as a blank so the file keeps its shape.
 // Reports nothing; returns false (and sets `error`) when the file could not be read or
 // written, leaving it as it was.

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 using IniTest = test::FileFixture;
 
@@ -116,6 +117,26 @@ TEST_F(IniTest, WriteCreatesTheFileAndSection) {
     EXPECT_EQ(
         ReadINI(QStringLiteral("CheckList"), QStringLiteral("CheckList1"), QStringLiteral("inuse\\123.ini")),
         QString(254, u'y'));
+}
+
+// The settings file holds the staff password's hash: like the database files, a new ini
+// file is readable by its owner only, whatever the umask, and a rewrite keeps it so.
+TEST_F(IniTest, ANewFileIsReadableByItsOwnerOnly) {
+    const mode_t umaskWas = ::umask(022);
+    const QString path = QDir(home()).filePath(QStringLiteral("veltora.ini"));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    for (const char* value : {"first", "second"}) {
+        EXPECT_TRUE(WriteINI(QStringLiteral("Security"), QStringLiteral("StaffPassword"),
+                             QString::fromLatin1(value), QStringLiteral("veltora.ini")));
+        EXPECT_EQ(QFile::permissions(path) & others, QFileDevice::Permissions()) << value;
+        EXPECT_TRUE(QFile::permissions(path) & QFileDevice::ReadOwner) << value;
+    }
+    EXPECT_EQ(
+        ReadINI(QStringLiteral("Security"), QStringLiteral("StaffPassword"), QStringLiteral("veltora.ini")),
+        QStringLiteral("second"));
+    ::umask(umaskWas);
 }
 
 TEST_F(IniTest, WriteThatTheDiskCannotHoldKeepsTheFile) {
