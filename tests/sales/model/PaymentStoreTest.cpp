@@ -39,6 +39,20 @@ protected:
         r->amtPaid = amount;
         return store.Save(*r, false, 3).status;
     }
+    // Each column of `read` is that of `changed` for a column a change writes, else that
+    // of `kept`.
+    static void expectColumns(const PaymentRecord& read, const PaymentRecord& changed,
+                              const PaymentRecord& kept) {
+        for (const PaymentColumn& c : kPaymentColumns) {
+            const PaymentRecord& expected = c.changed ? changed : kept;
+            if (c.text)
+                EXPECT_EQ(read.*c.text, expected.*c.text) << c.name;
+            else if (c.amount)
+                EXPECT_EQ(read.*c.amount, expected.*c.amount) << c.name;
+            else
+                EXPECT_EQ(read.*c.date, expected.*c.date) << c.name;
+        }
+    }
 };
 
 TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayChange) {
@@ -55,14 +69,7 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
     ASSERT_TRUE(store.Open(4));
     std::optional<PaymentRecord> read = store.Read();
     ASSERT_TRUE(read);
-    for (const PaymentColumn& c : kPaymentColumns) {
-        if (c.text)
-            EXPECT_EQ((*read).*c.text, first.*c.text) << c.name;
-        else if (c.amount)
-            EXPECT_EQ((*read).*c.amount, first.*c.amount) << c.name;
-        else
-            EXPECT_EQ((*read).*c.date, first.*c.date) << c.name;
-    }
+    expectColumns(*read, first, first);
 
     // Every column changed: only the description, the amount and the credit are written.
     PaymentRecord changed = *read;
@@ -78,15 +85,7 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
     ASSERT_TRUE(store.Open(4));
     read = store.Read();
     ASSERT_TRUE(read);
-    for (const PaymentColumn& c : kPaymentColumns) {
-        const PaymentRecord& expected = c.changed ? changed : first;
-        if (c.text)
-            EXPECT_EQ((*read).*c.text, expected.*c.text) << c.name;
-        else if (c.amount)
-            EXPECT_EQ((*read).*c.amount, expected.*c.amount) << c.name;
-        else
-            EXPECT_EQ((*read).*c.date, expected.*c.date) << c.name;
-    }
+    expectColumns(*read, changed, first);
 }
 
 // Each step on the job's payments leaves the job's stored paid-to-date and balance
