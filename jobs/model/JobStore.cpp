@@ -2,6 +2,7 @@
 
 #include "core/model/AccountTotals.h"
 #include "core/model/Values.h"
+#include "jobs/model/JobDocument.h"
 #include "jobs/model/JobLines.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"
@@ -102,9 +103,9 @@ bool JobStore::RecomputePayments(const QString& orderID, rt::ErrorInfo* error) {
                 {orderID});
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const double total = MoneyValue(rs.Fields(QStringLiteral("TotalPrice")).Value());
-            CN.Execute(
-                QStringLiteral("UPDATE tbl_AR_Curtains SET Payments = ?, Balance = ? WHERE PK = ?"),
-                {FormatMoney(paid), FormatMoney(total - paid), rs.Fields(QStringLiteral("PK")).Value()});
+            CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET Payments = ?, Balance = ? WHERE PK = ?"),
+                       {FormatMoney(paid), FormatMoney(jobmoney::Balance(total, paid)),
+                        rs.Fields(QStringLiteral("PK")).Value()});
         }
         return true;
     } catch (const db::DbError& e) {
