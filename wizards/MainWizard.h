@@ -6,6 +6,7 @@
 #include "wizards/ICurtainPleats.h"
 #include "wizards/model/CostingSheet.h"
 #include "wizards/model/CurtainCosting.h"
+#include "wizards/model/CurtainFile.h"
 #include "wizards/model/CurtainRecord.h"
 
 #include <QDate>
@@ -189,7 +190,8 @@ public:
     void CMDNEW_Click();
     bool ListChanged() const { return m_listChanged; }
 
-    // Curtain files (".vex"): the 40 values of the file and the commands.
+    // Curtain files (".vex"): the 40 values of the file and the commands. The boxes are
+    // bound to the file's values by name (fileBoxes); the file alone knows their lines.
     QStringList CurtainFileValues() const;
     // Sets the boxes from checked values, in line order.
     void ApplyCurtainFile(const QStringList& values);
@@ -244,7 +246,7 @@ private:
     void closeAfterHandOver();
     void buildOptionsPage();
     bool writeCurtainFile(const QString& path, bool beepOnError);
-    std::array<QLineEdit*, 12> fileTextBoxes() const;
+    std::vector<std::pair<QString curtainfile::Values::*, QWidget*>> fileBoxes() const;
 
     int m_step = 0;
     bool m_editing = false;

@@ -212,67 +212,88 @@ const QString kVexFilter = QStringLiteral("Veltora Files (*.vex)");
 
 } // namespace
 
-// The text boxes of lines 1 to 12.
-std::array<QLineEdit*, 12> MainWizard::fileTextBoxes() const {
-    return {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10, Text40, Text41};
+// Each value of the curtain file and the box it is read from and set back into.
+std::vector<std::pair<QString curtainfile::Values::*, QWidget*>> MainWizard::fileBoxes() const {
+    using V = curtainfile::Values;
+    return {{&V::track, Text1},
+            {&V::fabricWidth, Text2},
+            {&V::fullness, Text3},
+            {&V::drop, Text4},
+            {&V::repeat, Text5},
+            {&V::patternsPerDrop, Text6},
+            {&V::widths, Text7},
+            {&V::totalInches, Text8},
+            {&V::hem, Text9},
+            {&V::metres, Text10},
+            {&V::cutDrop, Text40},
+            {&V::cutDropMetric, Text41},
+            {&V::timesThree, Option4},
+            {&V::checkListOption, Option5},
+            {&V::cancelAutoMeasure, OptionCancel},
+            {&V::autoTrack, TxtAutoTrack},
+            {&V::fabricName, Text16},
+            {&V::fabricPrice, Combo1},
+            {&V::tapePrice, Combo2},
+            {&V::noTieBacks, Option1},
+            {&V::tieBacks, Option2},
+            {&V::tieBackSize, CboTieBacks},
+            {&V::tieBackCount, TxtNoOfTieBacks},
+            {&V::tieBackPrice, TxtTieBacksUnitPrice},
+            {&V::tieBackStyle, Combo9},
+            {&V::lining, Check11},
+            {&V::interlining, Check12},
+            {&V::liningPrice, Combo4},
+            {&V::interliningPrice, Combo12},
+            {&V::trimKind, Combo11},
+            {&V::trimDescription, CboTrims},
+            {&V::allSides, Check5},
+            {&V::top, Check6},
+            {&V::bottom, Check7},
+            {&V::twoSides, Check8},
+            {&V::fourSides, Check9},
+            {&V::trimName, FText46},
+            {&V::borderCutSize, TxtBorderCutSize},
+            {&V::labourPrice, Combo3}};
 }
 
 QStringList MainWizard::CurtainFileValues() const {
-    QStringList v;
-    for (const QLineEdit* b : fileTextBoxes())
-        v << b->text();
-    v << recordText(Option4) << recordText(Option5) << recordText(OptionCancel) << TxtAutoTrack->text()
-      << Text16->text() << Combo1->currentText() << Combo2->currentText() << recordText(Option1)
-      << recordText(Option2) << CboTieBacks->currentText() << TxtNoOfTieBacks->text()
-      << TxtTieBacksUnitPrice->text() << Combo9->currentText() << recordText(Check11) << recordText(Check12)
-      << Combo4->currentText() << Combo12->currentText() << Combo11->currentText() << CboTrims->currentText();
-    for (const QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        v << recordText(c);
-    v << FText46->text() << TxtBorderCutSize->text() << Combo3->currentText() << Combo3->currentText();
-    return v;
+    curtainfile::Values v;
+    for (const auto& [field, box] : fileBoxes())
+        v.*field = recordText(box);
+    return curtainfile::LinesOf(v);
 }
 
-void MainWizard::ApplyCurtainFile(const QStringList& v) {
-    auto on = [&v](int line) { return v.value(line - 1) == QLatin1String("True"); };
-    auto ticked = [&v](int line) { return v.value(line - 1).toInt() != 0; };
-    const std::array<QLineEdit*, 12> texts = fileTextBoxes();
-    for (size_t i = 0; i < texts.size(); ++i)
-        texts[i]->setText(v.value(int(i)));
-    setOption(Option4, on(13));
-    if (on(13))
+void MainWizard::ApplyCurtainFile(const QStringList& lines) {
+    using V = curtainfile::Values;
+    const V v = curtainfile::ValuesOf(lines);
+    const auto bound = fileBoxes();
+    // Sets the boxes of `fields` in turn, each as the user would.
+    const auto set = [&](std::initializer_list<QString V::*> fields) {
+        for (QString V::*field : fields)
+            setRecordText(
+                std::find_if(bound.begin(), bound.end(), [field](const auto& b) { return b.first == field; })
+                    ->second,
+                v.*field);
+    };
+    const auto on = [](const QString& value) { return value == QLatin1String("True"); };
+    set({&V::track, &V::fabricWidth, &V::fullness, &V::drop, &V::repeat, &V::patternsPerDrop, &V::widths,
+         &V::totalInches, &V::hem, &V::metres, &V::cutDrop, &V::cutDropMetric, &V::timesThree});
+    if (on(v.timesThree))
         m_measureStep.AutoMeasure_Click(costing::AutoMeasure::TimesThree);
-    setOption(Option5, on(14));
-    if (on(14))
+    set({&V::checkListOption});
+    if (on(v.checkListOption))
         ListOption_Click(Option5);
-    setOption(OptionCancel, on(15));
-    if (on(15))
+    set({&V::cancelAutoMeasure});
+    if (on(v.cancelAutoMeasure))
         m_measureStep.AutoMeasure_Click(costing::AutoMeasure::Cancel);
-    TxtAutoTrack->setText(v.value(15));
-    Text16->setText(v.value(16));
-    Combo1->setEditText(v.value(17));
-    Combo2->setEditText(v.value(18));
-    setOption(Option1, on(20));
-    setOption(Option2, on(21));
-    CboTieBacks->setEditText(v.value(21));
-    TxtNoOfTieBacks->setText(v.value(22));
-    TxtTieBacksUnitPrice->setText(v.value(23));
-    Combo9->setEditText(v.value(24));
-    Check11->setChecked(ticked(26));
-    Check12->setChecked(ticked(27));
-    Combo4->setEditText(v.value(27));
-    Combo12->setEditText(v.value(28));
+    set({&V::autoTrack, &V::fabricName, &V::fabricPrice, &V::tapePrice, &V::noTieBacks, &V::tieBacks,
+         &V::tieBackSize, &V::tieBackCount, &V::tieBackPrice, &V::tieBackStyle, &V::lining, &V::interlining,
+         &V::liningPrice, &V::interliningPrice});
     m_liningStep.CalculateLining();
-    Combo11->setEditText(v.value(29));
-    CboTrims->setEditText(v.value(30));
-    QCheckBox* const placements[] = {Check5, Check6, Check7, Check8, Check9};
-    for (int i = 0; i < 5; ++i)
-        placements[i]->setChecked(ticked(32 + i));
+    set({&V::trimKind, &V::trimDescription, &V::allSides, &V::top, &V::bottom, &V::twoSides, &V::fourSides});
     Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
                          Check8->isChecked() || Check9->isChecked());
-    FText46->setText(v.value(36));
-    TxtBorderCutSize->setText(v.value(37));
-    Combo3->setEditText(v.value(38));
-    Combo3->setEditText(v.value(39));
+    set({&V::trimName, &V::borderCutSize, &V::labourPrice});
 }
 
 void MainWizard::OpenCurtainFile() {

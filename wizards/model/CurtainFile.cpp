@@ -38,25 +38,70 @@ bool readTick(const QString& text, QString& value) {
 
 } // namespace
 
+const std::array<Line, kLines>& Lines() {
+    using V = Values;
+    constexpr LineKind text = LineKind::Text, truth = LineKind::Truth, tick = LineKind::Tick;
+    static const std::array<Line, kLines> lines = {{
+        {&V::track, text},
+        {&V::fabricWidth, text},
+        {&V::fullness, text},
+        {&V::drop, text},
+        {&V::repeat, text},
+        {&V::patternsPerDrop, text},
+        {&V::widths, text},
+        {&V::totalInches, text},
+        {&V::hem, text},
+        {&V::metres, text},
+        {&V::cutDrop, text},
+        {&V::cutDropMetric, text},
+        {&V::timesThree, truth},
+        {&V::checkListOption, truth},
+        {&V::cancelAutoMeasure, truth},
+        {&V::autoTrack, text},
+        {&V::fabricName, text},
+        {&V::fabricPrice, text},
+        {&V::tapePrice, text},
+        {&V::noTieBacks, truth},
+        {&V::tieBacks, truth},
+        {&V::tieBackSize, text},
+        {&V::tieBackCount, text},
+        {&V::tieBackPrice, text},
+        {&V::tieBackStyle, text},
+        {&V::lining, tick},
+        {&V::interlining, tick},
+        {&V::liningPrice, text},
+        {&V::interliningPrice, text},
+        {&V::trimKind, text},
+        {&V::trimDescription, text},
+        {&V::allSides, tick},
+        {&V::top, tick},
+        {&V::bottom, tick},
+        {&V::twoSides, tick},
+        {&V::fourSides, tick},
+        {&V::trimName, text},
+        {&V::borderCutSize, text},
+        {&V::labourPrice, text},
+        {&V::labourPrice, text},
+    }};
+    return lines;
+}
+
 LineKind KindOf(int line) {
-    switch (line) {
-    case 13:
-    case 14:
-    case 15:
-    case 20:
-    case 21:
-        return LineKind::Truth;
-    case 26:
-    case 27:
-    case 32:
-    case 33:
-    case 34:
-    case 35:
-    case 36:
-        return LineKind::Tick;
-    default:
-        return LineKind::Text;
-    }
+    return Lines()[size_t(line - 1)].kind;
+}
+
+Values ValuesOf(const QStringList& lines) {
+    Values values;
+    for (int line = 1; line <= kLines; ++line)
+        values.*Lines()[size_t(line - 1)].field = lines.value(line - 1);
+    return values;
+}
+
+QStringList LinesOf(const Values& values) {
+    QStringList lines;
+    for (const Line& line : Lines())
+        lines << values.*line.field;
+    return lines;
 }
 
 QStringList Parse(const QStringList& lines, rt::ErrorInfo* error) {

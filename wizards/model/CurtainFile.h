@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // Curtain files (".vex"): the main inputs of one curtain, 40 lines ended by CR LF, no
 // header. Each line is a text (trimmed on reading), a truth ("True"/"False": an option) or
@@ -14,8 +15,36 @@ constexpr int kLines = 40;
 
 enum class LineKind { Text, Truth, Tick };
 
+// The file's values by name, each the text the file holds: texts as typed, options
+// "True"/"False", ticks "0"/"1". Only Lines() knows their positions.
+struct Values {
+    // Inch measurements and results, the metres and the cut drops.
+    QString track, fabricWidth, fullness, drop, repeat, patternsPerDrop, widths, totalInches, hem, metres;
+    QString cutDrop, cutDropMetric;
+    QString timesThree, checkListOption, cancelAutoMeasure; // options
+    QString autoTrack, fabricName, fabricPrice, tapePrice;
+    QString noTieBacks, tieBacks; // options
+    QString tieBackSize, tieBackCount, tieBackPrice, tieBackStyle;
+    QString lining, interlining; // ticks
+    QString liningPrice, interliningPrice, trimKind, trimDescription;
+    QString allSides, top, bottom, twoSides, fourSides; // trim placement ticks
+    QString trimName, borderCutSize, labourPrice;
+};
+
+// What line n (1-based) holds: Lines()[n - 1]. The labour price fills the last two lines;
+// reading, the last one stands.
+struct Line {
+    QString Values::*field;
+    LineKind kind;
+};
+const std::array<Line, kLines>& Lines();
+
 // The kind of line `line` (1-based).
 LineKind KindOf(int line);
+
+// The 40 values of a file (as Parse gives them) by name, and back in line order.
+Values ValuesOf(const QStringList& lines);
+QStringList LinesOf(const Values& values);
 
 // The 40 values as they are applied: texts trimmed, truths "True" or "False", ticks the
 // whole number they hold ("0", "1", ...). Empty when `lines` cannot be read whole; then

@@ -45,6 +45,31 @@ TEST_F(CurtainFileTest, LineKindsFollowTheControls) {
     EXPECT_EQ(ticks, QList<int>({26, 27, 32, 33, 34, 35, 36}));
 }
 
+TEST_F(CurtainFileTest, NamedValuesSitAtTheirLinesAndTheLastLabourPriceStands) {
+    curtainfile::Values v;
+    v.track = QStringLiteral("120");
+    v.checkListOption = QStringLiteral("True");
+    v.fabricName = QStringLiteral("Velvet");
+    v.tieBackStyle = QStringLiteral("Plaited");
+    v.fourSides = QStringLiteral("1");
+    v.labourPrice = QStringLiteral("12.50");
+    const QStringList lines = curtainfile::LinesOf(v);
+    ASSERT_EQ(lines.size(), curtainfile::kLines);
+    const struct {
+        int line;
+        const char* text;
+    } cases[] = {{1, "120"}, {14, "True"},  {17, "Velvet"}, {25, "Plaited"},
+                 {36, "1"},  {39, "12.50"}, {40, "12.50"},  {2, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(lines[c.line - 1], QString::fromLatin1(c.text)) << "line " << c.line;
+    QStringList edited = lines;
+    edited[39] = QStringLiteral("9.00");
+    const curtainfile::Values back = curtainfile::ValuesOf(edited);
+    EXPECT_EQ(back.labourPrice, QStringLiteral("9.00"));
+    EXPECT_EQ(back.fabricName, QStringLiteral("Velvet"));
+    EXPECT_EQ(back.fourSides, QStringLiteral("1"));
+}
+
 TEST_F(CurtainFileTest, ValuesAreReadInTheirFileForm) {
     struct Case {
         int line;
