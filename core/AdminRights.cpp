@@ -1,7 +1,7 @@
 #include "core/AdminRights.h"
 
-#include "core/CurrentUser.h"
 #include "core/Main.h"
+#include "core/model/CurrentUser.h"
 #include "platform/ui/StatusBar.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "core/Form3Passwords.h"
 
-#include "core/PasswordHash.h"
+#include "core/model/PasswordHash.h"
 #include "platform/files/Ini.h"
 #include "platform/ui/Prompts.h"
 

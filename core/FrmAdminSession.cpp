@@ -1,8 +1,8 @@
 #include "core/FrmAdminSession.h"
 
 #include "core/AdminRights.h"
-#include "core/PasswordHash.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/model/PasswordHash.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Prompts.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/KeyCodeLockForm.h"
-#include "core/KeyCodeStore.h"
+#include "core/model/KeyCodeStore.h"
 
 // "Access Veltora Admin": the key-code lock whose formula is kept in REG of the main
 // database. A right answer grants administrator access for the session, or (after

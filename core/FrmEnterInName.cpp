@@ -1,8 +1,8 @@
 #include "core/FrmEnterInName.h"
 
 #include "core/AdminRights.h"
-#include "core/CurrentUser.h"
 #include "core/PromptDialog.h"
+#include "core/model/CurrentUser.h"
 #include "platform/runtime/EndProgram.h"
 #include "platform/ui/Prompts.h"
 

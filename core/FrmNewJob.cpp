@@ -1,7 +1,7 @@
 #include "core/FrmNewJob.h"
 
-#include "core/CompanyList.h"
 #include "core/FrmSReg.h"
+#include "core/model/CompanyList.h"
 #include "platform/ui/Prompts.h"
 
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CompanyList.h"
+#include "core/model/CompanyList.h"
 
 #include <QDialog>
 

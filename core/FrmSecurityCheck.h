@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/KeyCodeLockForm.h"
-#include "core/KeyCodeStore.h"
+#include "core/model/KeyCodeStore.h"
 
 // "Veltora Administration Security Check": the key-code lock whose formula is kept in
 // the lock file Dat\Vsecurity.mdb. A right answer offers administrator rights for the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/KeyCodeChallenge.h"
+#include "core/model/KeyCodeChallenge.h"
 
 #include <QDialog>
 #include <array>

@@ -1,9 +1,9 @@
 #include "core/MainData.h"
 
-#include "core/BusinessInfo.h"
-#include "core/BusinessInfoStore.h"
 #include "core/data/DataPrompts.h"
 #include "core/data/modFunction.h"
+#include "core/model/BusinessInfo.h"
+#include "core/model/BusinessInfoStore.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -19,11 +19,7 @@ public:
     void CloseMainConnection() override { ::CloseMainConnection(); }
 
     long CountRecords(const QString& table, const QString& condition) override {
-        try {
-            return ::CountRecords(table, condition, 0).toLong();
-        } catch (const db::DbError&) {
-            return 0;
-        }
+        return ::CountRecords(table, condition, 0).value_or(QString()).toLong();
     }
 
     bool LoadBusinessInfo(BusinessInfoRecord& info) override {

@@ -1,8 +1,6 @@
 #include "core/Main.h"
 
 #include "core/AdvisoryPage.h"
-#include "core/BusinessInfo.h"
-#include "core/CurrentUser.h"
 #include "core/FormPic.h"
 #include "core/FrmDate.h"
 #include "core/FrmFilesBrowser.h"
@@ -15,6 +13,8 @@
 #include "core/frmHelpFiles.h"
 #include "core/frmShortcuts.h"
 #include "core/frmSplash.h"
+#include "core/model/BusinessInfo.h"
+#include "core/model/CurrentUser.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"

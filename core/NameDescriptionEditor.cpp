@@ -1,12 +1,12 @@
 #include "core/NameDescriptionEditor.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"

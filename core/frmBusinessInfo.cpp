@@ -1,9 +1,9 @@
 #include "core/frmBusinessInfo.h"
 
-#include "core/BusinessInfo.h"
 #include "core/Main.h"
 #include "core/TypedNumber.h"
 #include "core/data/modProcedure.h"
+#include "core/model/BusinessInfo.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"

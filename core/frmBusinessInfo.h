@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/BusinessInfoStore.h"
+#include "core/model/BusinessInfoStore.h"
 
 #include <QDialog>
 

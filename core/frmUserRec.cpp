@@ -1,13 +1,13 @@
 #include "core/frmUserRec.h"
 
-#include "core/CurrentUser.h"
-#include "core/UserStore.h"
 #include "core/data/ListFillers.h"
 #include "core/data/ListPictures.h"
 #include "core/data/frmFind.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/frmUserRecAE.h"
+#include "core/model/CurrentUser.h"
+#include "core/model/UserStore.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -32,6 +32,17 @@ struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
+
+// A command the database refused ends with a word only when the refusal is a delete that
+// other records stand in the way of.
+void reportFailure(const rt::ErrorInfo& error) {
+    if (error.number == db::kGeneralFailure)
+        MsgBox(QStringLiteral("You cannot delete this record because it was used by other records! If you "
+                              "want to delete this record\r\nyou will first have to delete or change the "
+                              "records that currenly used this record as shown bellow.\r\n\r\n") +
+                   error.description,
+               vb::vbOKOnly, QStringLiteral("Delete Operation Failed!"));
+}
 
 } // namespace
 
@@ -150,56 +161,48 @@ void frmUserRec::removedByOtherUser() {
 
 void frmUserRec::CommandPass(int IntCmd) {
     ui::IMdiHost* host = ui::MdiHost();
-    try {
-        switch (IntCmd) {
-        case 1:
-            if (lvList->ListItems().Count() > 0) {
-                frmFind find(this);
-                find.srcListView = lvList;
-                ui::ShowModal(find);
-            } else {
-                MsgBox(QStringLiteral("No record to search."), vb::vbExclamation);
-            }
+    switch (IntCmd) {
+    case 1:
+        if (lvList->ListItems().Count() > 0) {
+            frmFind find(this);
+            find.srcListView = lvList;
+            ui::ShowModal(find);
+        } else {
+            MsgBox(QStringLiteral("No record to search."), vb::vbExclamation);
+        }
+        break;
+    case 2:
+        if (host)
+            host->ShowModalForm(QStringLiteral("frmUserRecAE"),
+                                [this](QWidget& f) { prepareEditor(f, 0, 0); });
+        break;
+    case 3: {
+        if (lvList->ListItems().Count() == 0)
             break;
-        case 2:
-            if (host)
-                host->ShowModalForm(QStringLiteral("frmUserRecAE"),
-                                    [this](QWidget& f) { prepareEditor(f, 0, 0); });
-            break;
-        case 3: {
-            if (lvList->ListItems().Count() == 0)
-                break;
-            const int pk = selectedKey();
-            if (!RecordExists(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"), QString::number(pk), 0)) {
-                removedByOtherUser();
-                break;
-            }
-            if (host)
-                host->ShowModalForm(QStringLiteral("frmUserRecAE"),
-                                    [this, pk](QWidget& f) { prepareEditor(f, 1, pk); });
+        const int pk = selectedKey();
+        rt::ErrorInfo error;
+        const std::optional<bool> exists = RecordExists(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"),
+                                                        QString::number(pk), 0, &error);
+        if (!exists || !*exists) {
+            exists ? removedByOtherUser() : reportFailure(error);
             break;
         }
-        case 4:
-            deleteSelected();
-            break;
-        case 5:
-            LoadUserList();
-            break;
-        case 6:
-            close();
-            break;
-        default:
-            break;
-        }
-    } catch (const db::DbError& e) {
-        if (e.number == db::kGeneralFailure)
-            MsgBox(
-                QStringLiteral("You cannot delete this record because it was used by other records! If you "
-                               "want to delete this record\r\nyou will first have to delete or change the "
-                               "records that currenly used this record as shown bellow.\r\n\r\n") +
-                    e.description,
-                vb::vbOKOnly, QStringLiteral("Delete Operation Failed!"));
-        // Any other failure ends the command without a word.
+        if (host)
+            host->ShowModalForm(QStringLiteral("frmUserRecAE"),
+                                [this, pk](QWidget& f) { prepareEditor(f, 1, pk); });
+        break;
+    }
+    case 4:
+        deleteSelected();
+        break;
+    case 5:
+        LoadUserList();
+        break;
+    case 6:
+        close();
+        break;
+    default:
+        break;
     }
 }
 
@@ -214,7 +217,12 @@ void frmUserRec::deleteSelected() {
         MsgBox(QStringLiteral("No record to delete."), vb::vbExclamation);
         return;
     }
-    if (!RecordExists(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"), QString::number(pk), 0)) {
+    rt::ErrorInfo error;
+    const std::optional<bool> exists =
+        RecordExists(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"), QString::number(pk), 0, &error);
+    if (!exists)
+        return reportFailure(error);
+    if (!*exists) {
         removedByOtherUser();
         return;
     }
@@ -224,7 +232,8 @@ void frmUserRec::deleteSelected() {
     WaitCursor wait;
     if (answer != vb::vbYes)
         return;
-    DeleteRecord(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"), QString(), -1, pk);
+    if (!DeleteRecord(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"), QString(), -1, pk, &error))
+        return reportFailure(error);
     LoadUserList();
     MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
            QStringLiteral("Confirm"));

@@ -1,12 +1,12 @@
 #include "core/frmUserRecAE.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
 #include "core/data/modProcedure.h"
 #include "core/frmUserMaster.h"
 #include "core/frmUserRec.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/IMdiHost.h"

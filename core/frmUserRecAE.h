@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/UserStore.h"
+#include "core/model/UserStore.h"
 
 #include <QDialog>
 #include <array>

@@ -168,12 +168,13 @@ QList<PageSums> DrawEstimate(clsMultiPgPreview& rp, const PrintRequest& request)
     return Drawing(rp, request).Run();
 }
 
-bool PrintEstimate(const PrintRequest& request) {
+bool PrintEstimate(const PrintRequest& request, rt::ErrorInfo* error) {
     reports::ReportOptions options;
     options.documentName =
         (request.workSheet ? QStringLiteral("Work sheet Report ") : QStringLiteral("Estimate Report ")) +
         request.estimateId;
-    return reports::RunReport(options, [&](clsMultiPgPreview& rp) { DrawEstimate(rp, request); });
+    return reports::RunReport(
+        options, [&](clsMultiPgPreview& rp) { DrawEstimate(rp, request); }, error);
 }
 
 } // namespace estimate

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/EstimatePages.h"
+#include "platform/runtime/ErrorInfo.h"
 
 #include <QList>
 #include <QString>
@@ -40,7 +41,7 @@ QList<PageSums> DrawEstimate(clsMultiPgPreview& rp, const PrintRequest& request)
 
 // Previews the estimate, and prints it when the preview asks, as "Estimate Report " (or
 // "Work sheet Report ") and the estimate's number; false when the printer set-up was
-// cancelled. A failed print job raises rt::ErrorInfo.
-bool PrintEstimate(const PrintRequest& request);
+// cancelled, or, with the reason in `error`, when the print job failed.
+bool PrintEstimate(const PrintRequest& request, rt::ErrorInfo* error = nullptr);
 
 } // namespace estimate

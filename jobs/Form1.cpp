@@ -1,8 +1,8 @@
 #include "jobs/Form1.h"
 
-#include "core/BusinessInfo.h"
 #include "core/data/EditorControls.h"
 #include "core/data/PickerSources.h"
+#include "core/model/BusinessInfo.h"
 #include "core/model/modADO.h"
 #include "jobs/LetterToolBar.h"
 #include "jobs/model/LetterTags.h"

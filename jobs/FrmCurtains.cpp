@@ -147,10 +147,15 @@ void FrmCurtains::OpenEditor(int state, int pk) {
 }
 
 bool FrmCurtains::DeleteAllowed(int pk) {
-    const DeleteVerdict verdict = JobStore::CheckDelete(pk);
-    if (!verdict.allowed)
-        MsgBox(verdict.message, vb::vbExclamation);
-    return verdict.allowed;
+    rt::ErrorInfo error;
+    const std::optional<DeleteVerdict> verdict = JobStore::CheckDelete(pk, &error);
+    if (!verdict) {
+        ReportFailure(error);
+        return false;
+    }
+    if (!verdict->allowed)
+        MsgBox(verdict->message, vb::vbExclamation);
+    return verdict->allowed;
 }
 
 void FrmCurtains::Totals() {

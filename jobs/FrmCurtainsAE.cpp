@@ -2,8 +2,8 @@
 // posted (view-only) mode, the save and the closing.
 #include "jobs/FrmCurtainsAE.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorSave.h"
+#include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtains.h"
 #include "jobs/JobProductEntryView.h"
 #include "platform/runtime/VbFormat.h"

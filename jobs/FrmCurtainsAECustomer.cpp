@@ -5,6 +5,7 @@
 #include "core/FrmDate.h"
 #include "core/PickerTargets.h"
 #include "core/data/EditorControls.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "jobs/ModificationHistory.h"
@@ -180,8 +181,16 @@ void FrmCurtainsAE::Command32_Click() {
     }
     bool whole = false;
     const int key = TagKey(txtNCus->text()).toInt(&whole);
-    if (!whole ||
-        !RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QString::number(key), 0)) {
+    rt::ErrorInfo error;
+    const std::optional<bool> exists =
+        whole ? RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QString::number(key), 0,
+                             &error)
+              : false;
+    if (!exists) {
+        ShowAndLogError(error, objectName(), QStringLiteral("Command32_Click"));
+        return;
+    }
+    if (!*exists) {
         MsgBox(QStringLiteral("This record has been removed by other user.Click 'OK' button to close."),
                vb::vbExclamation);
         return;

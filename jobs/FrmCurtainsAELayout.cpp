@@ -5,7 +5,6 @@
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
 
-#include "core/BusinessInfo.h"
 #include "core/MainData.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
@@ -15,6 +14,7 @@
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/BusinessInfo.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"

@@ -2,8 +2,8 @@
 // their templates, and their printing.
 #include "jobs/FrmCurtainsAE.h"
 
-#include "core/BusinessInfo.h"
 #include "core/data/EditorControls.h"
+#include "core/model/BusinessInfo.h"
 #include "jobs/Form1.h"
 #include "jobs/model/LetterTags.h"
 #include "platform/files/Ini.h"

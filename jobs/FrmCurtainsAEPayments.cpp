@@ -196,11 +196,12 @@ void FrmCurtainsAE::CalPayments() {
     const QString orderID = txtEntry[0]->text().trimmed();
     // Payments taken outside a job have no order id: they are no job's.
     if (!orderID.isEmpty()) {
-        try {
-            paid = SumAmounts(kPayments, QStringLiteral("AmtPaid"), QStringLiteral("OrderID"), orderID);
-        } catch (const db::DbError& e) {
-            ShowAndLogError(e, objectName(), QStringLiteral("CalPayments"));
-        }
+        rt::ErrorInfo error;
+        if (const std::optional<double> sum =
+                SumAmounts(kPayments, QStringLiteral("AmtPaid"), QStringLiteral("OrderID"), orderID, &error))
+            paid = *sum;
+        else
+            ShowAndLogError(error, objectName(), QStringLiteral("CalPayments"));
     }
     m_document.SetPaidToDate(paid);
     CalGrandTotals();

@@ -3,11 +3,11 @@
 // surcharge, a new product made from the job and the lines copied to the estimating pages.
 #include "jobs/FrmCurtainsAE.h"
 
-#include "core/BusinessInfo.h"
-#include "core/CurrentUser.h"
 #include "core/data/PurchaseOrderEntry.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
+#include "core/model/BusinessInfo.h"
+#include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"

@@ -2,10 +2,10 @@
 // items, and its printouts: the priced document and the three work summaries.
 #include "jobs/FrmCurtainsAE.h"
 
-#include "core/BusinessInfo.h"
-#include "core/CurrentUser.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
+#include "core/model/BusinessInfo.h"
+#include "core/model/CurrentUser.h"
 #include "jobs/JobPrintouts.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
@@ -235,14 +235,16 @@ void FrmCurtainsAE::Command25_Click() {
     const QImage background = jobprint::ProgramPicture(kDocumentPicture);
     reports::ReportOptions options;
     options.documentName = job.documentType + QLatin1Char(' ') + job.orderID;
-    try {
-        reports::RunReport(options, [&](clsMultiPgPreview& rp) {
-            const BusyWhileDrawing busy(picPrinting);
-            jobprint::DrawJobDocument(rp, job, background);
-        });
-    } catch (const rt::ErrorInfo& error) {
+    rt::ErrorInfo error;
+    if (!reports::RunReport(
+            options,
+            [&](clsMultiPgPreview& rp) {
+                const BusyWhileDrawing busy(picPrinting);
+                jobprint::DrawJobDocument(rp, job, background);
+            },
+            &error) &&
+        !error.description.isEmpty())
         ShowAndLogError(error, objectName(), QStringLiteral("Command25_Click"));
-    }
 }
 
 void FrmCurtainsAE::printLandscapeSummary(bool withPrices) {
@@ -253,17 +255,19 @@ void FrmCurtainsAE::printLandscapeSummary(bool withPrices) {
     reports::ReportOptions options;
     options.orientation = 2;
     options.documentName = QStringLiteral("Summary Report ") + job.orderID;
-    try {
-        reports::RunReport(options, [&](clsMultiPgPreview& rp) {
-            const BusyWhileDrawing busy(ProgressBar1);
-            jobprint::DrawLandscapeSummary(rp, job, withPrices,
-                                           [this](int row) { ProgressBar1->setValue(row); });
-        });
-    } catch (const rt::ErrorInfo& error) {
+    rt::ErrorInfo error;
+    if (!reports::RunReport(
+            options,
+            [&](clsMultiPgPreview& rp) {
+                const BusyWhileDrawing busy(ProgressBar1);
+                jobprint::DrawLandscapeSummary(rp, job, withPrices,
+                                               [this](int row) { ProgressBar1->setValue(row); });
+            },
+            &error) &&
+        !error.description.isEmpty())
         ShowAndLogError(error, objectName(),
                         withPrices ? QStringLiteral("CmdPrintSummaryLandscape_Click")
                                    : QStringLiteral("CmdPrintSummaryWithoutPrices_Click"));
-    }
 }
 
 void FrmCurtainsAE::CmdPrintSummaryLandscape_Click() {
@@ -279,14 +283,16 @@ void FrmCurtainsAE::CmdPrint_Click() {
     const QImage background = jobprint::ProgramPicture(kSummaryPicture);
     reports::ReportOptions options;
     options.documentName = QStringLiteral("SUMMARY ") + job.orderID;
-    try {
-        if (!reports::RunReport(options, [&](clsMultiPgPreview& rp) {
+    rt::ErrorInfo error;
+    if (!reports::RunReport(
+            options,
+            [&](clsMultiPgPreview& rp) {
                 const BusyWhileDrawing busy(picPrinting);
                 jobprint::DrawPortraitSummary(rp, job, background);
-            }))
-            return;
-    } catch (const rt::ErrorInfo& error) {
-        ShowAndLogError(error, objectName(), QStringLiteral("CmdPrint_Click"));
+            },
+            &error)) {
+        if (!error.description.isEmpty())
+            ShowAndLogError(error, objectName(), QStringLiteral("CmdPrint_Click"));
         return;
     }
     if (Text1->text() == QStringLiteral("N")) {

@@ -1,12 +1,12 @@
 #include "jobs/FrmEstimatingForm1.h"
 
-#include "core/BusinessInfo.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
 #include "core/data/PickerSources.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/BusinessInfo.h"
 #include "core/model/Session.h"
 #include "core/model/modADO.h"
 #include "jobs/EstimatePrintout.h"
@@ -246,12 +246,10 @@ void FrmEstimatingForm1::PrintReport1() {
     request.workSheet = m_workSheet;
     request.pictureFolder = rt::AppPath();
     m_workSheet = false;
-    bool printed = false;
-    try {
-        printed = PrintEstimate(request);
-    } catch (const rt::ErrorInfo& error) {
+    rt::ErrorInfo error;
+    const bool printed = PrintEstimate(request, &error);
+    if (!printed && !error.description.isEmpty())
         ShowPrinterError(error);
-    }
     // The printout walks the grid line by line, so the last line is left the current one.
     if (printed)
         gotoCell(MSHFlexGrid1->Rows() - 1, std::max(0, MSHFlexGrid1->currentColumn()));
@@ -311,13 +309,12 @@ void FrmEstimatingForm1::cmdShowLetter_Click() {
 void FrmEstimatingForm1::cmdPrintLetter_Click() {
     frmPreview preview(this);
     preview.SetPrintButton(QStringLiteral("Print Est"), [this] {
-        try {
-            PrintRichText(*RichTextBox1, 1440, 1440, 1440, 1440,
-                          QFileInfo(kEstimateLetter).completeBaseName() + QLatin1Char(' ') +
-                              txtEntry[0]->text());
-        } catch (const rt::ErrorInfo& error) {
+        rt::ErrorInfo error;
+        if (!PrintRichText(*RichTextBox1, 1440, 1440, 1440, 1440,
+                           QFileInfo(kEstimateLetter).completeBaseName() + QLatin1Char(' ') +
+                               txtEntry[0]->text(),
+                           &error))
             ShowPrinterError(error);
-        }
     });
     PreviewRichText(preview, *RichTextBox1, 1400, 1400, 1400, 1400, print::CurrentPrinter().Orientation());
 }

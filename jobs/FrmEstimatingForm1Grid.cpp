@@ -1,8 +1,8 @@
 #include "jobs/FrmEstimatingForm1.h"
 
-#include "core/BusinessInfo.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
+#include "core/model/BusinessInfo.h"
 #include "core/model/Session.h"
 #include "jobs/model/JobLines.h"
 #include "platform/db/DbError.h"

@@ -38,5 +38,6 @@ void frmCustomer::OpenEditor(int state, int pk) {
 }
 
 bool frmCustomer::DeleteAllowed(int pk) {
-    return ReportDeleteVerdict(CustomerStore::CheckDelete(pk, ui::IsAdminLevel()));
+    rt::ErrorInfo error;
+    return ReportDeleteVerdict(CustomerStore::CheckDelete(pk, ui::IsAdminLevel(), &error), error);
 }

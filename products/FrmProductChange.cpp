@@ -347,29 +347,27 @@ void FrmProductChange::ApplyTicked() {
         return;
 
     const QList<PageRow> rows = PageRows();
-    bool done = false;
-    rt::ErrorInfo error;
+    ChangeResult result;
     {
         const ui::WaitCursor hourglass;
         ProgressBar1->setRange(0, int(rows.size()));
         ProgressBar1->setValue(0);
         ProgressBar1->setVisible(true);
-        try {
-            done = ApplyProductChange(option, Inputs(), rows, StoreFilePath(rt::AppPath()), &error,
-                                      [this](int row) { ProgressBar1->setValue(row); });
-        } catch (const db::DbError& e) {
-            ProgressBar1->setVisible(false);
-            if (e.number == db::kGeneralFailure)
-                ReportRefusedDelete(e.description);
+        result = ApplyProductChange(option, Inputs(), rows, StoreFilePath(rt::AppPath()),
+                                    [this](int row) { ProgressBar1->setValue(row); });
+        ProgressBar1->setVisible(false);
+        if (result.status == ChangeStatus::DatabaseFailed) {
+            if (result.error.number == db::kGeneralFailure)
+                ReportRefusedDelete(result.error.description);
             else
-                ShowAndLogError(e, QStringLiteral("FrmProductChange"), QStringLiteral("ApplyTicked"));
+                ShowAndLogError(result.error, QStringLiteral("FrmProductChange"),
+                                QStringLiteral("ApplyTicked"));
             return;
         }
-        ProgressBar1->setVisible(false);
     }
-    if (!done) {
+    if (result.status == ChangeStatus::StoreFileFailed) {
         MsgBox(QStringLiteral("The store file could not be written; nothing was changed.\r\n\r\n") +
-                   error.description,
+                   result.error.description,
                vb::vbExclamation);
         return;
     }

@@ -1,7 +1,5 @@
 #include "products/FrmProductsEA.h"
 
-#include "core/BusinessInfo.h"
-#include "core/CurrentUser.h"
 #include "core/FormPic.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
@@ -11,6 +9,8 @@
 #include "core/data/SupplierLookup.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/BusinessInfo.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/Session.h"
 #include "platform/runtime/AppPath.h"

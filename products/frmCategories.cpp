@@ -35,5 +35,6 @@ void frmCategories::OpenEditor(int state, int pk) {
 }
 
 bool frmCategories::DeleteAllowed(int pk) {
-    return ReportDeleteVerdict(CategoryStore::CheckDelete(pk));
+    rt::ErrorInfo error;
+    return ReportDeleteVerdict(CategoryStore::CheckDelete(pk, &error), error);
 }

@@ -1,6 +1,7 @@
 #include "products/frmProduct.h"
 
 #include "core/data/ListExport.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/Session.h"
 #include "platform/runtime/VbFormat.h"
@@ -163,17 +164,27 @@ void frmProduct::print(ProductPrintout printout) {
     const QList<QStringList> rows = RowsOnView();
     reports::ReportOptions options;
     options.orientation = 2;
-    reports::RunReport(options, [&](clsMultiPgPreview& rp) {
-        // Drawn once for the preview and again for the printer: each pass shows its progress.
-        const ui::WaitCursor wait;
-        lblCompiling->setVisible(true);
-        ProgressBar1->setVisible(true);
-        ProgressBar1->setRange(0, int(rows.size()));
-        ProgressBar1->setValue(0);
-        DrawProductReport(rp, printout, subtitle, rows, [this](int drawn) { ProgressBar1->setValue(drawn); });
+    rt::ErrorInfo error;
+    const bool ran = reports::RunReport(
+        options,
+        [&](clsMultiPgPreview& rp) {
+            // Drawn once for the preview and again for the printer: each pass shows its progress.
+            const ui::WaitCursor wait;
+            lblCompiling->setVisible(true);
+            ProgressBar1->setVisible(true);
+            ProgressBar1->setRange(0, int(rows.size()));
+            ProgressBar1->setValue(0);
+            DrawProductReport(rp, printout, subtitle, rows,
+                              [this](int drawn) { ProgressBar1->setValue(drawn); });
+            lblCompiling->setVisible(false);
+            ProgressBar1->setVisible(false);
+        },
+        &error);
+    if (!ran && !error.description.isEmpty()) {
         lblCompiling->setVisible(false);
         ProgressBar1->setVisible(false);
-    });
+        ShowAndLogError(error, objectName(), QStringLiteral("PrintReport2"));
+    }
 }
 
 void frmProduct::PrintReport2() {

@@ -148,8 +148,8 @@ void DrawDemoReport(clsMultiPgPreview& rp) {
     Page3(rp, width);
 }
 
-bool RunDemoReport() {
-    return RunReport(ReportOptions{}, DrawDemoReport);
+bool RunDemoReport(rt::ErrorInfo* error) {
+    return RunReport(ReportOptions{}, DrawDemoReport, error);
 }
 
 } // namespace reports

@@ -8,6 +8,7 @@
 
 #include <QPaintDevice>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -15,43 +16,47 @@ constexpr long long kPrinterError = 482;
 
 } // namespace
 
-void PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int RightMargin, int BottomMargin,
-                   const QString& documentName) {
+bool PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int RightMargin, int BottomMargin,
+                   const QString& documentName, rt::ErrorInfo* error) {
     print::Printer& printer = print::CurrentPrinter();
     const QPageLayout layout = printer.PageLayout();
-    const print::RichTextPages pages(
-        *box.document(),
-        print::RichTextDrawingRect(print::SheetTwips(layout), print::PrintableOffsetTwips(layout),
-                                   QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
+    std::optional<print::RichTextPages> pages;
+    try {
+        pages.emplace(*box.document(), print::RichTextDrawingRect(
+                                           print::SheetTwips(layout), print::PrintableOffsetTwips(layout),
+                                           QMargins(LeftMargin, TopMargin, RightMargin, BottomMargin)));
+    } catch (const rt::ErrorInfo& e) {
+        // Margins that leave no room for the text.
+        return rt::Fail(error, e.description, e.number, e.source);
+    }
 
     switch (printer.BeginDoc(documentName.isEmpty() ? rt::AppTitle() : documentName)) {
     case print::Printer::Start::Cancelled:
-        return;
+        return true;
     case print::Printer::Start::Failed:
-        throw rt::ErrorInfo{kPrinterError,
-                            QStringLiteral("Printer error: %1 cannot print.").arg(printer.DeviceName()),
-                            QStringLiteral("Printer")};
+        return rt::Fail(error, QStringLiteral("Printer error: %1 cannot print.").arg(printer.DeviceName()),
+                        kPrinterError, QStringLiteral("Printer"));
     case print::Printer::Start::Started:
         break;
     }
     bool printed = true;
-    for (int i = 0; i < pages.PageCount() && printed; ++i) {
+    for (int i = 0; i < pages->PageCount() && printed; ++i) {
         if (i > 0)
             printed = printer.NewPage();
         QPainter& painter = printer.Painter();
         const QPaintDevice& device = *painter.device();
         if (printed)
-            pages.DrawPage(painter, i, device.logicalDpiX(), device.logicalDpiY());
+            pages->DrawPage(painter, i, device.logicalDpiX(), device.logicalDpiY());
     }
     if (!printed) {
         printer.AbortDoc();
     } else if (printer.EndDoc()) {
-        return;
+        return true;
     }
-    throw rt::ErrorInfo{
-        kPrinterError,
+    return rt::Fail(
+        error,
         QStringLiteral("Printer error: the document could not be printed on %1.").arg(printer.DeviceName()),
-        QStringLiteral("Printer")};
+        kPrinterError, QStringLiteral("Printer"));
 }
 
 int SetRichTextTarget(ui::RichTextBox& box, int LeftMargin, int RightMargin, bool WYSIWYG) {

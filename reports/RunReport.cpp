@@ -11,7 +11,8 @@ struct ReleaseEngine {
 };
 } // namespace
 
-bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPgPreview&)>& drawPass) {
+bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPgPreview&)>& drawPass,
+               rt::ErrorInfo* error) {
     ReportPreview = std::make_shared<clsMultiPgPreview>();
     const ReleaseEngine release;
     clsMultiPgPreview& engine = *ReportPreview;
@@ -24,11 +25,15 @@ bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPg
         engine.Orientation(options.orientation);
         engine.SendToPrinter(false);
     }
-    do {
-        engine.pStartDoc();
-        drawPass(engine);
-        engine.pEndDoc(1, nullptr);
-    } while (engine.SendToPrinter());
+    try {
+        do {
+            engine.pStartDoc();
+            drawPass(engine);
+            engine.pEndDoc(1, nullptr);
+        } while (engine.SendToPrinter());
+    } catch (const rt::ErrorInfo& e) {
+        return rt::Fail(error, e.description, e.number, e.source);
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QString>
 #include <functional>
 
@@ -23,8 +25,10 @@ struct ReportOptions {
 // pEndDoc(1): the preview first, and the whole report once more on the printer when
 // the preview asks for it. `drawPass` draws every page, from the first pHeader to the
 // closing rule and the last pFooter. The engine is released at the end, also when the
-// set-up is cancelled or a pass throws (the error is passed on). Returns false when
-// the set-up was cancelled.
-bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPgPreview&)>& drawPass);
+// set-up is cancelled or a pass fails. Returns false when the set-up was cancelled, or,
+// with the reason in `error`, when a pass failed (a drawing call the engine refused, a
+// print job that failed): the engine's errors end here and reach no window as exceptions.
+bool RunReport(const ReportOptions& options, const std::function<void(clsMultiPgPreview&)>& drawPass,
+               rt::ErrorInfo* error = nullptr);
 
 } // namespace reports

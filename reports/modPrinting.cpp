@@ -64,13 +64,17 @@ void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, 
     ui::ShowModal(preview);
 }
 
-void PrintLetter(ui::RichTextBox& box, const QString& documentName) {
-    PrintRichText(box, kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin, documentName);
+bool PrintLetter(ui::RichTextBox& box, const QString& documentName, rt::ErrorInfo* error) {
+    return PrintRichText(box, kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin, documentName, error);
 }
 
 void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const QString& documentName) {
     frmPreview preview(ui::DialogParent());
-    preview.SetPrintButton(printCaption, [&box, documentName] { PrintLetter(box, documentName); });
+    preview.SetPrintButton(printCaption, [&box, documentName] {
+        rt::ErrorInfo error;
+        if (!PrintLetter(box, documentName, &error))
+            ShowPrinterError(error);
+    });
     PreviewRichText(preview, box, kPreviewMargin, kPreviewMargin, kPreviewMargin, kPreviewMargin,
                     print::CurrentPrinter().Orientation());
 }

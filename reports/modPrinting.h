@@ -23,8 +23,8 @@ void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, 
 // preview, which is modal.
 void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const QString& documentName);
 // The box on the printer with 1440-twip margins, as a job named `documentName` (a letter's
-// template and job, say); failures are thrown as rt::ErrorInfo.
-void PrintLetter(ui::RichTextBox& box, const QString& documentName);
+// template and job, say); false, with the reason in `error`, on a failure.
+bool PrintLetter(ui::RichTextBox& box, const QString& documentName, rt::ErrorInfo* error = nullptr);
 
 // The printer's messages: error 482 (no usable printer) as "Printer Error", any other as
 // its number and description.

@@ -67,17 +67,16 @@ void ReferenceEntryDialog::layOut(QPushButton* browse) {
     txtEntry.first()->setFocus();
 }
 
-void ReferenceEntryDialog::finishSave(const std::function<bool()>& write) {
-    bool written = false;
-    try {
-        written = write();
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("cmdSave_Click"));
+void ReferenceEntryDialog::finishSave(const std::function<std::optional<bool>(rt::ErrorInfo*)>& write) {
+    rt::ErrorInfo error;
+    const std::optional<bool> written = write(&error);
+    if (!written) {
+        ShowAndLogError(error, objectName(), QStringLiteral("cmdSave_Click"));
         return;
     }
     if (srcList)
-        written ? srcList->reload_rec() : srcList->reportGone();
-    written ? accept() : reject();
+        *written ? srcList->reload_rec() : srcList->reportGone();
+    *written ? accept() : reject();
 }
 
 void ReferenceEntryDialog::cmdCancel_Click() {

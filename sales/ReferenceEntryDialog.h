@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QDialog>
 #include <QList>
 #include <QPair>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class ReferenceListDialog;
@@ -30,10 +33,10 @@ protected:
     ReferenceEntryDialog(const QString& name, const QList<QPair<QString, int>>& boxes, QWidget* parent);
     // Lays the boxes and buttons out; `browse`, when given, goes beside the last box.
     void layOut(QPushButton* browse = nullptr);
-    // Runs `write` (false: the record is gone) and ends the save accordingly: saved, the
-    // list reloads and the dialog closes; gone, the user is told, the list reloads and
-    // the dialog closes; a database error is reported and the dialog stays open with
-    // what was typed.
-    void finishSave(const std::function<bool()>& write);
+    // Runs `write` (false: the record is gone; nothing: the database refused, the reason
+    // in its error) and ends the save accordingly: saved, the list reloads and the dialog
+    // closes; gone, the user is told, the list reloads and the dialog closes; a database
+    // error is reported and the dialog stays open with what was typed.
+    void finishSave(const std::function<std::optional<bool>(rt::ErrorInfo*)>& write);
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

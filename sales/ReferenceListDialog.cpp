@@ -154,17 +154,19 @@ void ReferenceListDialog::cmdDelete_Click() {
                vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
-    try {
-        if (!removeRecord(*lvList->SelectedItem())) {
-            reportGone();
-            return;
-        }
-        reload_rec();
-        MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
-               QStringLiteral("Confirm"));
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("cmdDelete_Click"));
+    rt::ErrorInfo error;
+    const std::optional<bool> removed = removeRecord(*lvList->SelectedItem(), &error);
+    if (!removed) {
+        ShowAndLogError(error, objectName(), QStringLiteral("cmdDelete_Click"));
+        return;
     }
+    if (!*removed) {
+        reportGone();
+        return;
+    }
+    reload_rec();
+    MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
+           QStringLiteral("Confirm"));
 }
 
 void ReferenceListDialog::cmdRefresh_Click() {

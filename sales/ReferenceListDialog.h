@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/db/Recordset.h"
+#include "platform/runtime/ErrorInfo.h"
 
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -71,8 +73,9 @@ protected:
 
     // Opens the add (isNew) or edit dialog on the selected row.
     virtual void openEditor(bool isNew, const ui::ListItem* selected) = 0;
-    // Deletes the selected row's record; false when it is gone.
-    virtual bool removeRecord(const ui::ListItem& selected) = 0;
+    // Deletes the selected row's record; false when it is gone, nothing (with the reason
+    // in `error`) when the database refuses.
+    virtual std::optional<bool> removeRecord(const ui::ListItem& selected, rt::ErrorInfo* error) = 0;
     // Writes the selected row into the caller's boxes.
     virtual void pick(const ui::ListItem& selected) = 0;
 

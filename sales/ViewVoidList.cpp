@@ -56,11 +56,8 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
         MsgBox(QStringLiteral("No record to void."), vb::vbExclamation);
         return;
     }
-    if (!RecordExists(list.Config().table, QStringLiteral("PK"), QString::number(key), 0)) {
-        MsgBox(msg::kRecordRemoved, vb::vbExclamation);
-        list.RefreshRecords();
+    if (list.RowStillThere(key) != true)
         return;
-    }
     if (allowed && !allowed(key))
         return;
     if (MsgBox(QStringLiteral(
@@ -69,15 +66,16 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
                vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
-    if (rt::ErrorInfo error; remove && !remove(key, &error)) {
+    rt::ErrorInfo error;
+    if (remove && !remove(key, &error)) {
         if (db::IsLocked(error))
             MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
         else
             ShowAndLogError(error, list.objectName(), QStringLiteral("VerbDelete"));
         return;
     }
-    if (!remove)
-        DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key);
+    if (!remove && !DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key, &error))
+        return ListWindow::ReportFailure(error);
     list.RefreshRecords();
     if (ui::IMdiHost* host = ui::MdiHost())
         host->UpdateInfoMsg();

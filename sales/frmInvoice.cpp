@@ -37,13 +37,21 @@ ListConfig invoiceList() {
 bool voidAllowed(int key) {
     const QString sql = QStringLiteral("SELECT PK, IFNULL(Posted, '') AS Posted, IFNULL(SubTotal, '') AS "
                                        "SubTotal FROM tbl_AR_Invoice WHERE PK = ?");
-    if (LookupValue(sql, QStringLiteral("Posted"), {key}) == QLatin1String("Y")) {
+    rt::ErrorInfo error;
+    const std::optional<QString> posted = LookupValue(sql, QStringLiteral("Posted"), {key}, &error);
+    const std::optional<QString> subTotal =
+        posted ? LookupValue(sql, QStringLiteral("SubTotal"), {key}, &error) : std::nullopt;
+    if (!subTotal) {
+        ListWindow::ReportFailure(error);
+        return false;
+    }
+    if (*posted == QLatin1String("Y")) {
         MsgBox(QStringLiteral("The selected invoice record cannot be remove or void because it has already "
                               "been posted to a customers account."),
                vb::vbExclamation);
         return false;
     }
-    if (MoneyVal(LookupValue(sql, QStringLiteral("SubTotal"), {key})) > 0) {
+    if (MoneyVal(*subTotal) > 0) {
         MsgBox(QStringLiteral("The selected invoice record cannot be deleted, you have a subtotal amount on "
                               "this invoice. Remove all items from invoice and try again."),
                vb::vbExclamation);

@@ -1,6 +1,5 @@
 #include "sales/frmInvoiceDB.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
@@ -8,6 +7,7 @@
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "jobs/frmCustomerAE.h"

@@ -2,10 +2,10 @@
 // and the printout check.
 #include "sales/frmInvoiceDB.h"
 
-#include "core/BusinessInfo.h"
 #include "core/data/EditorControls.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
+#include "core/model/BusinessInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/VbFormat.h"
@@ -187,14 +187,17 @@ void frmInvoiceDB::PrintInvoice() {
     const InvoicePrintout printout = Printout();
     reports::ReportOptions options;
     options.documentName = printout.kind + QLatin1Char(' ') + printout.invoiceNo;
-    try {
-        reports::RunReport(options, [&](clsMultiPgPreview& rp) {
-            lblPrinting->setVisible(true);
-            const ui::WaitCursor hourglass;
-            invoice::DrawInvoice(rp, printout);
-            lblPrinting->setVisible(false);
-        });
-    } catch (const rt::ErrorInfo& error) {
+    rt::ErrorInfo error;
+    if (!reports::RunReport(
+            options,
+            [&](clsMultiPgPreview& rp) {
+                lblPrinting->setVisible(true);
+                const ui::WaitCursor hourglass;
+                invoice::DrawInvoice(rp, printout);
+                lblPrinting->setVisible(false);
+            },
+            &error) &&
+        !error.description.isEmpty()) {
         lblPrinting->setVisible(false);
         ShowAndLogError(error, objectName(), QStringLiteral("PrintInvoice"));
     }

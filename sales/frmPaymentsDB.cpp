@@ -1,11 +1,11 @@
 #include "sales/frmPaymentsDB.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/ControlTag.h"

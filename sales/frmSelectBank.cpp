@@ -40,8 +40,8 @@ void frmSelectBank::openEditor(bool isNew, const ui::ListItem* selected) {
         ui::ShowModal(editor);
 }
 
-bool frmSelectBank::removeRecord(const ui::ListItem& selected) {
-    return BankList::Remove(rowKey(selected));
+std::optional<bool> frmSelectBank::removeRecord(const ui::ListItem& selected, rt::ErrorInfo* error) {
+    return BankList::Remove(rowKey(selected), error);
 }
 
 void frmSelectBank::pick(const ui::ListItem& selected) {

@@ -24,6 +24,6 @@ public:
 
 protected:
     void openEditor(bool isNew, const ui::ListItem* selected) override;
-    bool removeRecord(const ui::ListItem& selected) override;
+    std::optional<bool> removeRecord(const ui::ListItem& selected, rt::ErrorInfo* error) override;
     void pick(const ui::ListItem& selected) override;
 };

@@ -40,15 +40,14 @@ bool frmSelectBankAdd::Form_Load() {
         return number.has_value();
     }
     // A bank that has gone meanwhile shows empty boxes; Save then says so.
-    try {
-        if (const std::optional<BankRecord> bank = BankList::Find(PK)) {
-            const QString values[] = {bank->bankName, bank->address, bank->address1, bank->address2,
-                                      bank->postCode};
-            for (int i = 0; i < 5; ++i)
-                txtEntry[i]->setText(values[i]);
-        }
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
+    rt::ErrorInfo error;
+    if (const std::optional<BankRecord> bank = BankList::Find(PK, &error)) {
+        const QString values[] = {bank->bankName, bank->address, bank->address1, bank->address2,
+                                  bank->postCode};
+        for (int i = 0; i < 5; ++i)
+            txtEntry[i]->setText(values[i]);
+    } else if (!error.description.isEmpty()) {
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
     }
     return true;
 }
@@ -62,7 +61,7 @@ void frmSelectBankAdd::cmdSave_Click() {
                           txtEntry[2]->text(),
                           txtEntry[3]->text(),
                           txtEntry[4]->text()};
-    finishSave([&] { return BankList::Save(bank, ADD_STATE == -1); });
+    finishSave([&](rt::ErrorInfo* error) { return BankList::Save(bank, ADD_STATE == -1, error); });
 }
 
 void frmSelectBankAdd::cmdBrowse_Click() {

@@ -42,8 +42,8 @@ void frmSelectZipCode::openEditor(bool isNew, const ui::ListItem* selected) {
         ui::ShowModal(editor);
 }
 
-bool frmSelectZipCode::removeRecord(const ui::ListItem& selected) {
-    return PostCodeBook::Remove(RowPostCode(selected));
+std::optional<bool> frmSelectZipCode::removeRecord(const ui::ListItem& selected, rt::ErrorInfo* error) {
+    return PostCodeBook::Remove(RowPostCode(selected), error);
 }
 
 void frmSelectZipCode::pick(const ui::ListItem& selected) {

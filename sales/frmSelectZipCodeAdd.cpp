@@ -24,15 +24,15 @@ bool frmSelectZipCodeAdd::Form_Load() {
     setWindowTitle(ADD_STATE == -1 ? QStringLiteral("Add New") : QStringLiteral("Edit Existing"));
     if (ADD_STATE == -1)
         return true;
-    try {
-        if (const std::optional<PostCodeEntry> entry = PostCodeBook::Find(CURR_ZIP)) {
-            txtEntry[0]->setText(entry->address1);
-            txtEntry[1]->setText(entry->address2);
-            txtEntry[2]->setText(entry->postCode);
-            return true;
-        }
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
+    rt::ErrorInfo error;
+    if (const std::optional<PostCodeEntry> entry = PostCodeBook::Find(CURR_ZIP, &error)) {
+        txtEntry[0]->setText(entry->address1);
+        txtEntry[1]->setText(entry->address2);
+        txtEntry[2]->setText(entry->postCode);
+        return true;
+    }
+    if (!error.description.isEmpty()) {
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Load"));
         return false;
     }
     if (srcList)
@@ -45,24 +45,27 @@ void frmSelectZipCodeAdd::cmdSave_Click() {
         return;
     const PostCodeEntry entry{txtEntry[0]->text(), txtEntry[1]->text(), txtEntry[2]->text()};
     const bool isNew = ADD_STATE == -1;
-    try {
-        // The book compares codes without regard to case: a change of case only is the
-        // same entry, and any other code must be free.
-        if ((isNew || entry.postCode.compare(CURR_ZIP, Qt::CaseInsensitive) != 0) &&
-            PostCodeBook::Find(entry.postCode)) {
+    // The book compares codes without regard to case: a change of case only is the
+    // same entry, and any other code must be free.
+    if (isNew || entry.postCode.compare(CURR_ZIP, Qt::CaseInsensitive) != 0) {
+        rt::ErrorInfo error;
+        const bool taken = PostCodeBook::Find(entry.postCode, &error).has_value();
+        if (!error.description.isEmpty()) {
+            ShowAndLogError(error, objectName(), QStringLiteral("cmdSave_Click"));
+            return;
+        }
+        if (taken) {
             MsgBox(QStringLiteral("Zip Code is already exist in the record. Please change it!"),
                    vb::vbExclamation);
             txtEntry[2]->setFocus();
             return;
         }
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("cmdSave_Click"));
-        return;
     }
-    finishSave([&] {
+    finishSave([&](rt::ErrorInfo* error) -> std::optional<bool> {
         if (!isNew)
-            return PostCodeBook::Change(CURR_ZIP, entry);
-        PostCodeBook::Add(entry);
+            return PostCodeBook::Change(CURR_ZIP, entry, error);
+        if (!PostCodeBook::Add(entry, error))
+            return std::nullopt;
         return true;
     });
 }

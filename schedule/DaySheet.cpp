@@ -43,8 +43,10 @@ void DrawDaySheet(clsMultiPgPreview& rp, const QString& staffEntry, const QDate&
     rp.pFooter(footer);
 }
 
-bool PrintDaySheet(const QString& staffEntry, const QDate& day, const QList<DaySheetLine>& lines) {
-    return reports::RunReport({}, [&](clsMultiPgPreview& rp) { DrawDaySheet(rp, staffEntry, day, lines); });
+bool PrintDaySheet(const QString& staffEntry, const QDate& day, const QList<DaySheetLine>& lines,
+                   rt::ErrorInfo* error) {
+    return reports::RunReport(
+        {}, [&](clsMultiPgPreview& rp) { DrawDaySheet(rp, staffEntry, day, lines); }, error);
 }
 
 } // namespace schedule

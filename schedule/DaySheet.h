@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -23,8 +25,9 @@ QString DaySheetText(const DaySheetLine& line);
 // One pass of the sheet: "Appointments for: " and the staff entry, the day, the lines.
 void DrawDaySheet(clsMultiPgPreview& rp, const QString& staffEntry, const QDate& day,
                   const QList<DaySheetLine>& lines);
-// Previews (and prints when asked) the sheet; false when the set-up was cancelled.
-// A failed print job raises rt::ErrorInfo.
-bool PrintDaySheet(const QString& staffEntry, const QDate& day, const QList<DaySheetLine>& lines);
+// Previews (and prints when asked) the sheet; false when the set-up was cancelled, or,
+// with the reason in `error`, when the print job failed.
+bool PrintDaySheet(const QString& staffEntry, const QDate& day, const QList<DaySheetLine>& lines,
+                   rt::ErrorInfo* error = nullptr);
 
 } // namespace schedule

@@ -216,11 +216,8 @@ bool FrmDataEntry2::Form_Load() {
         }
     }
     if (staffOpen && customersOpen && CN.State() == db::adStateOpen) {
-        try {
-            RefreshPlannerCopies(CN, m_staff, m_customers);
-        } catch (const db::DbError&) {
-            // The copies stay as they were.
-        }
+        // A failed refresh leaves the copies as they were.
+        RefreshPlannerCopies(CN, m_staff, m_customers);
     }
     if (staffOpen)
         fillStaff();
@@ -240,13 +237,10 @@ bool FrmDataEntry2::Form_Load() {
 void FrmDataEntry2::fillStaff() {
     ListView4->clear();
     Combo1->clear();
-    try {
-        for (const StaffMember& m : LoadStaff(m_staff)) {
-            new QTreeWidgetItem(ListView4, {m.id, m.name, m.telephone, m.mobile});
-            Combo1->addItem(m.entry());
-        }
-    } catch (const db::DbError&) {
-        // No staff: the planner refuses to start.
+    // No staff (or none that can be read): the planner refuses to start.
+    for (const StaffMember& m : LoadStaff(m_staff).value_or(QList<StaffMember>())) {
+        new QTreeWidgetItem(ListView4, {m.id, m.name, m.telephone, m.mobile});
+        Combo1->addItem(m.entry());
     }
 }
 
@@ -255,12 +249,9 @@ void FrmDataEntry2::RefreshDay() {
     m_day = day;
     m_dayKey = schedule::DayKey(day, StaffId(Combo1->currentText()));
     ListView2->clear();
-    QMap<QString, Appointment> booked;
-    try {
-        booked = DayAppointments(m_book, m_dayKey);
-    } catch (const db::DbError&) {
-        // An unreadable day shows free slots.
-    }
+    // An unreadable day shows free slots.
+    const QMap<QString, Appointment> booked =
+        DayAppointments(m_book, m_dayKey).value_or(QMap<QString, Appointment>());
     for (const QString& time : SlotTimes()) {
         const Appointment a = booked.value(time);
         auto* row = new QTreeWidgetItem(ListView2,
@@ -295,11 +286,8 @@ void FrmDataEntry2::lookUpSlot() {
     if (key == m_slotKey)
         return;
     m_slotKey = key;
-    try {
-        m_slotTaken = SlotTaken(m_book, m_dayKey, Combo2->currentText());
-    } catch (const db::DbError&) {
-        m_slotTaken = false; // the store still refuses a second row
-    }
+    // A slot that cannot be looked up counts free: the store still refuses a second row.
+    m_slotTaken = SlotTaken(m_book, m_dayKey, Combo2->currentText()).value_or(false);
 }
 
 QTreeWidgetItem* FrmDataEntry2::currentRow() const {
@@ -440,13 +428,14 @@ void FrmDataEntry2::cmdBook_Click() {
                         QStringLiteral("Active"),
                         Curr_Employer->text(),
                         mnote->text()};
-    try {
-        if (!AddAppointment(m_book, a))
-            return refuse("This time slot is already booked!");
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, QStringLiteral("FrmDataEntry2"), QStringLiteral("cmdBook_Click"));
+    rt::ErrorInfo error;
+    const std::optional<bool> added = AddAppointment(m_book, a, &error);
+    if (!added) {
+        ShowAndLogError(error, QStringLiteral("FrmDataEntry2"), QStringLiteral("cmdBook_Click"));
         return;
     }
+    if (!*added)
+        return refuse("This time slot is already booked!");
     RefreshDay();
 }
 
@@ -458,13 +447,11 @@ void FrmDataEntry2::cmdPrint_Click() {
                       r->text(cName) == kUnavailable});
     }
     setEnabled(false);
-    try {
-        PrintDaySheet(Combo1->currentText(), m_day, lines);
-    } catch (const rt::ErrorInfo&) {
+    rt::ErrorInfo error;
+    if (!PrintDaySheet(Combo1->currentText(), m_day, lines, &error) && !error.description.isEmpty())
         MsgBox(QStringLiteral("ERROR: Please check if you have set a default printer or your printer is "
                               "connected properly!"),
                vb::vbCritical);
-    }
     setEnabled(true);
 }
 
@@ -475,38 +462,45 @@ void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
     const QString time = row->text(cTime);
     const bool blocked = row->text(cName) == kUnavailable;
     const auto refuse = [](const char* text) { MsgBox(QString::fromLatin1(text), vb::vbCritical); };
-    try {
-        switch (action) {
-        case SlotAction::Block:
-            if (blocked)
-                return refuse("This time slot has already been blocked!");
-            if (!row->text(cAddress).isEmpty())
-                return refuse("There is an appointment booked. You must cancel this appointment slot before "
-                              "blocking it!");
-            if (!AddAppointment(m_book, BlockedSlot(m_day, m_dayKey, time)))
-                return refuse("This time slot is already booked!");
-            break;
-        case SlotAction::Unblock:
-            if (!blocked)
-                return refuse("This time slot is not blocked!");
-            // Another copy may have unblocked the slot and booked it since the grid was read.
-            if (RemoveBlock(m_book, m_dayKey, time) == 0)
-                refuse("This time slot is no longer blocked: another user has changed it. The schedule "
-                       "has been refreshed.");
-            break;
-        case SlotAction::Delete:
-            if (blocked)
-                return refuse("This slot has been blocked. There is no appointment to delete!");
-            if (row->text(cAddress).isEmpty())
-                return refuse("There is no appointment to delete!");
-            if (MsgBox(QStringLiteral("Are you sure you want to delete this appointment?"),
-                       vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
-                return;
-            RemoveSlot(m_book, m_dayKey, time);
-            break;
-        }
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, QStringLiteral("FrmDataEntry2"), QStringLiteral("SlotMenu_Click"));
+    rt::ErrorInfo error;
+    bool failed = false;
+    switch (action) {
+    case SlotAction::Block: {
+        if (blocked)
+            return refuse("This time slot has already been blocked!");
+        if (!row->text(cAddress).isEmpty())
+            return refuse("There is an appointment booked. You must cancel this appointment slot before "
+                          "blocking it!");
+        const std::optional<bool> added = AddAppointment(m_book, BlockedSlot(m_day, m_dayKey, time), &error);
+        failed = !added;
+        if (added == false)
+            return refuse("This time slot is already booked!");
+        break;
+    }
+    case SlotAction::Unblock: {
+        if (!blocked)
+            return refuse("This time slot is not blocked!");
+        // Another copy may have unblocked the slot and booked it since the grid was read.
+        const std::optional<int> removed = RemoveBlock(m_book, m_dayKey, time, &error);
+        failed = !removed;
+        if (removed == 0)
+            refuse("This time slot is no longer blocked: another user has changed it. The schedule "
+                   "has been refreshed.");
+        break;
+    }
+    case SlotAction::Delete:
+        if (blocked)
+            return refuse("This slot has been blocked. There is no appointment to delete!");
+        if (row->text(cAddress).isEmpty())
+            return refuse("There is no appointment to delete!");
+        if (MsgBox(QStringLiteral("Are you sure you want to delete this appointment?"),
+                   vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
+            return;
+        failed = !RemoveSlot(m_book, m_dayKey, time, &error);
+        break;
+    }
+    if (failed) {
+        ShowAndLogError(error, QStringLiteral("FrmDataEntry2"), QStringLiteral("SlotMenu_Click"));
         return;
     }
     RefreshDay();

@@ -1,6 +1,6 @@
 #include "suppliers/PurchaseOrderSheet.h"
 
-#include "core/BusinessInfo.h"
+#include "core/model/BusinessInfo.h"
 #include "reports/PrintColumns.h"
 #include "reports/clsMultiPgPreview.h"
 

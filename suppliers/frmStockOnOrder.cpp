@@ -1,6 +1,7 @@
 #include "suppliers/frmStockOnOrder.h"
 
 #include "core/data/PickerSources.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/IMdiHost.h"
@@ -184,7 +185,11 @@ void frmStockOnOrder::PrintReport2() {
     const PurchaseOrderSheet sheet = Sheet();
     reports::ReportOptions options;
     options.orientation = 2;
-    reports::RunReport(options, [&](clsMultiPgPreview& rp) { DrawPurchaseOrderSheet(rp, sheet); });
+    rt::ErrorInfo error;
+    if (!reports::RunReport(
+            options, [&](clsMultiPgPreview& rp) { DrawPurchaseOrderSheet(rp, sheet); }, &error) &&
+        !error.description.isEmpty())
+        ShowAndLogError(error, objectName(), QStringLiteral("PrintReport2"));
 }
 
 void frmStockOnOrder::PrintList() {

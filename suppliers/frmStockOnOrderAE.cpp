@@ -1,10 +1,10 @@
 #include "suppliers/frmStockOnOrderAE.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/db/Transaction.h"

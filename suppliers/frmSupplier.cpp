@@ -141,5 +141,6 @@ void frmSupplier::OpenEditor(int state, int pk) {
 }
 
 bool frmSupplier::DeleteAllowed(int pk) {
-    return ReportDeleteVerdict(SupplierStore::CheckDelete(pk, ui::IsAdminLevel()));
+    rt::ErrorInfo error;
+    return ReportDeleteVerdict(SupplierStore::CheckDelete(pk, ui::IsAdminLevel(), &error), error);
 }

@@ -1,11 +1,11 @@
 #include "suppliers/frmSupplierAE.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/ModificationHistory.h"
 #include "platform/shell/Shell.h"

@@ -287,14 +287,11 @@ void frmSupplierAE::cmdConnect_Click() {
 bool frmSupplierAE::loadProducts(const QString& bookCode) {
     m_bookCode = bookCode;
     std::optional<long long> count;
-    bool read = true;
-    try {
-        if (m_book.IsOpen())
-            count = m_book.ProductCount(bookCode);
-    } catch (const db::DbError&) {
-        // A book without the product table or one of its fields shows no products.
-        read = false;
-    }
+    // A book without the product table or one of its fields shows no products.
+    rt::ErrorInfo error;
+    if (m_book.IsOpen())
+        count = m_book.ProductCount(bookCode, &error);
+    const bool read = error.description.isEmpty();
     m_pager.SetRecordCount(count.value_or(0));
     showProductPage(1);
     return read;
@@ -304,12 +301,8 @@ void frmSupplierAE::showProductPage(int page) {
     m_pager.SetCurrentPosition(page);
     lvList->ListItems().Clear();
     std::optional<PriceBookProduct> product;
-    if (m_pager.PageStart() > 0) {
-        try {
-            product = m_book.ProductAt(m_pager.PageStart() - 1, m_bookCode);
-        } catch (const db::DbError&) {
-        }
-    }
+    if (m_pager.PageStart() > 0)
+        product = m_book.ProductAt(m_pager.PageStart() - 1, m_bookCode);
     if (product) {
         const QStringList cells = productCells(*product);
         ui::ListItem* item = lvList->ListItems().Add(QString(), cells.first());

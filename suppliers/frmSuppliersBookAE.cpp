@@ -1,6 +1,5 @@
 #include "suppliers/frmSuppliersBookAE.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
@@ -9,6 +8,7 @@
 #include "core/data/PickerSources.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"

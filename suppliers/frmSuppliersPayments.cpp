@@ -1,12 +1,12 @@
 #include "suppliers/frmSuppliersPayments.h"
 
-#include "core/CurrentUser.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/ModificationHistory.h"
 #include "platform/db/DbError.h"
@@ -319,15 +319,18 @@ void frmSuppliersPayments::cmdSave_Click() {
         return;
     }
     const bool isNew = State != 1;
-    try {
-        if (isNew && SupplierLedgerStore::TransactionExists(txtEntry[0]->text())) {
+    if (isNew) {
+        rt::ErrorInfo error;
+        const std::optional<bool> taken = SupplierLedgerStore::TransactionExists(txtEntry[0]->text(), &error);
+        if (!taken) {
+            ShowAndLogError(error, objectName(), QStringLiteral("cmdSave_Click"));
+            return;
+        }
+        if (*taken) {
             MsgBox(QStringLiteral("Transaction No. already exist.Please change it."), vb::vbExclamation);
             txtEntry[0]->setFocus();
             return;
         }
-    } catch (const db::DbError& e) {
-        ShowAndLogError(e, objectName(), QStringLiteral("cmdSave_Click"));
-        return;
     }
     if (m_store.Save(typedEntry(), isNew, CurrentUser.PK).status != SaveStatus::Saved) {
         // Nothing was written; the user is told to reload, as the other ledger windows do.

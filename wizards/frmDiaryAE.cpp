@@ -1,6 +1,5 @@
 #include "wizards/frmDiaryAE.h"
 
-#include "core/CurrentUser.h"
 #include "core/TypedNumber.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
@@ -8,6 +7,7 @@
 #include "core/data/ListWindow.h"
 #include "core/data/ModificationHistory.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/Prompts.h"

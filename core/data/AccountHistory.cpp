@@ -94,11 +94,11 @@ void AccountHistoryDialog::Search() {
 void AccountHistoryDialog::Calculate() {
     AccountTotals totals;
     if (List) {
-        try {
-            totals = SumAccount(m_table, m_idColumn, AccountID());
-        } catch (const db::DbError& e) {
-            ShowAndLogError(e, objectName(), QStringLiteral("Calculate"));
-        }
+        rt::ErrorInfo error;
+        if (const std::optional<AccountTotals> sums = SumAccount(m_table, m_idColumn, AccountID(), &error))
+            totals = *sums;
+        else
+            ShowAndLogError(error, objectName(), QStringLiteral("Calculate"));
     }
     Text1->setText(FormatMoney(totals.credits));
     Text2->setText(FormatMoney(totals.debts));

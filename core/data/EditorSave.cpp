@@ -1,5 +1,6 @@
 #include "core/data/EditorSave.h"
 
+#include "core/data/ListWindow.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/model/EditorMessages.h"
 #include "platform/ui/Prompts.h"
@@ -71,6 +72,13 @@ std::optional<int> TakeNumber(const QString& counter, const QString& source, con
     NumberingFailure failure;
     const std::optional<int> number = TryGetNextNumber(counter, &failure);
     return reportNumbering(number, failure, source, procedure);
+}
+
+bool ReportDeleteVerdict(const std::optional<DeleteVerdict>& verdict, const rt::ErrorInfo& error) {
+    if (verdict)
+        return ReportDeleteVerdict(*verdict);
+    ListWindow::ReportFailure(error);
+    return false;
 }
 
 bool ReportDeleteVerdict(const DeleteVerdict& verdict) {

@@ -41,3 +41,6 @@ std::optional<int> TakeNumber(const QString& counter, const QString& source, con
 
 // True when the delete may go ahead; otherwise shows the refusal (critical icon).
 bool ReportDeleteVerdict(const DeleteVerdict& verdict);
+// The same for a check that may fail: a failure (`error`) is reported as the list's verbs
+// report one (ListWindow::ReportFailure), and the delete does not go ahead.
+bool ReportDeleteVerdict(const std::optional<DeleteVerdict>& verdict, const rt::ErrorInfo& error);

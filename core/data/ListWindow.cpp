@@ -429,9 +429,13 @@ void ListWindow::CommandPass(const QString& srcPerformWhat) {
         else if (srcPerformWhat == QLatin1String("Close"))
             VerbClose();
     } catch (const db::DbError& e) {
-        if (e.number == db::kGeneralFailure)
-            ReportRefusedDelete(e.description);
+        ReportFailure(e);
     }
+}
+
+void ListWindow::ReportFailure(const rt::ErrorInfo& error) {
+    if (error.number == db::kGeneralFailure)
+        ReportRefusedDelete(error.description);
 }
 
 void ListWindow::ReportRefusedDelete(const QString& description) {
@@ -448,14 +452,24 @@ void ListWindow::VerbNew() {
         RefreshRecords();
 }
 
+std::optional<bool> ListWindow::RowStillThere(int key) {
+    rt::ErrorInfo error;
+    const std::optional<bool> exists =
+        RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0, &error);
+    if (!exists) {
+        ReportFailure(error);
+    } else if (!*exists) {
+        MsgBox(msg::kRecordRemoved, vb::vbExclamation);
+        RefreshRecords();
+    }
+    return exists;
+}
+
 void ListWindow::VerbEdit() {
     if (lvList->ListItems().Count() > 0) {
         const int key = SelectedKey();
-        if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
-            MsgBox(msg::kRecordRemoved, vb::vbExclamation);
-            RefreshRecords();
+        if (RowStillThere(key) != true)
             return;
-        }
         OpenEditor(1, key);
     }
     if (m_config.refreshAfterEditor)
@@ -508,9 +522,10 @@ void ListWindow::VerbDelete() {
     }
     ui::IMdiHost* host = ui::MdiHost();
     const int key = SelectedKey();
-    if (!RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0)) {
-        MsgBox(msg::kRecordRemoved, vb::vbExclamation);
-        RefreshRecords();
+    const std::optional<bool> there = RowStillThere(key);
+    if (!there)
+        return;
+    if (!*there) {
         if (host)
             host->UpdateInfoMsg();
         return;
@@ -527,7 +542,9 @@ void ListWindow::VerbDelete() {
             vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
-    DeleteRecord(m_config.table, QStringLiteral("PK"), QString(), -1, key);
+    rt::ErrorInfo error;
+    if (!DeleteRecord(m_config.table, QStringLiteral("PK"), QString(), -1, key, &error))
+        return ReportFailure(error);
     RefreshRecords();
     if (host && m_config.updateInfoAfterDelete)
         host->UpdateInfoMsg();

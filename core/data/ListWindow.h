@@ -6,6 +6,7 @@
 #include "core/data/clsPaging.h"
 #include "core/data/clsSQLSelectParser.h"
 #include "platform/db/Recordset.h"
+#include "platform/runtime/ErrorInfo.h"
 #include "platform/ui/IListWindow.h"
 #include "platform/ui/IMdiChild.h"
 
@@ -14,6 +15,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QComboBox;
 class QFrame;
@@ -93,6 +95,12 @@ public:
     void RefreshRecords();
     // Reopens the list with a full statement and shows page 1.
     void ReloadRecords(const QString& srcSQL);
+    // What a verb does with a database failure: a delete refused by a related row is
+    // explained, any other failure ends the verb without a word.
+    static void ReportFailure(const rt::ErrorInfo& error);
+    // Whether the row `key` is still in the table; false after saying it was removed and
+    // refreshing the list, nothing after reporting a failure (ReportFailure).
+    std::optional<bool> RowStillThere(int key);
 
     void ShowPage(int page);
     // Counts the rows of the statement shown, if that is still to come after its first

@@ -23,7 +23,8 @@ QString userOf(const db::Recordset& rs, const QString& field) {
         if (key.IsNull())
             return QString();
         return LookupValue(QStringLiteral("SELECT PK,CompleteName FROM tbl_SM_Users WHERE PK = ?"),
-                           QStringLiteral("CompleteName"), {key});
+                           QStringLiteral("CompleteName"), {key})
+            .value_or(QString());
     } catch (const db::DbError&) {
         return QString();
     }

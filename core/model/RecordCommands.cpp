@@ -13,37 +13,45 @@ QString unbracketed(const QString& name) {
 
 } // namespace
 
-void DeleteRecord(const QString& table, const QString& keyField, const QString& keyText, int isNumeric,
-                  int keyNumber) {
+bool DeleteRecord(const QString& table, const QString& keyField, const QString& keyText, int isNumeric,
+                  int keyNumber, rt::ErrorInfo* error) {
     const db::Variant key = isNumeric == -1 ? db::Variant(keyNumber) : db::Variant(keyText);
-    CN.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyField +
-                   QStringLiteral(" = ?"),
-               {key});
+    return db::Try(error, [&] {
+        CN.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyField +
+                       QStringLiteral(" = ?"),
+                   {key});
+    });
 }
 
-void UpdateField(db::Connection& connection, const QString& table, const QString& field, const QString& value,
-                 int isNumeric, const QString& condition) {
-    db::Variant v = isNumeric == -1 ? db::Variant(db::NumberLiteral(value).toDouble()) : db::Variant(value);
-    db::FieldType type = db::FieldType::Empty;
-    try {
-        type = connection.ColumnType(unbracketed(table), unbracketed(field));
-    } catch (const db::DbError&) {
-        // An unknown table or column: the statement itself reports it.
-    }
-    v = db::ConvertForColumn(v, type);
-    QString sql =
-        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + field + QStringLiteral(" = ? ");
-    if (!condition.isEmpty())
-        sql += QLatin1Char(' ') + condition;
-    connection.Execute(sql, {v});
+bool UpdateField(db::Connection& connection, const QString& table, const QString& field, const QString& value,
+                 int isNumeric, const QString& condition, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Variant v =
+            isNumeric == -1 ? db::Variant(db::NumberLiteral(value).toDouble()) : db::Variant(value);
+        db::FieldType type = db::FieldType::Empty;
+        try {
+            type = connection.ColumnType(unbracketed(table), unbracketed(field));
+        } catch (const db::DbError&) {
+            // An unknown table or column: the statement itself reports it.
+        }
+        v = db::ConvertForColumn(v, type);
+        QString sql =
+            QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + field + QStringLiteral(" = ? ");
+        if (!condition.isEmpty())
+            sql += QLatin1Char(' ') + condition;
+        connection.Execute(sql, {v});
+    });
 }
 
-void FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QString& fieldName) {
-    if (rs.RecordCount() == 0)
-        return;
-    rs.MoveFirst();
-    rs.Find(fieldName + QStringLiteral(" = ") +
-            (isNumeric == -1 ? db::NumberLiteral(value) : db::Quote(value)));
-    if (rs.IsEOF())
+bool FindRecord(db::Recordset& rs, int isNumeric, const QString& value, const QString& fieldName,
+                rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        if (rs.RecordCount() == 0)
+            return;
         rs.MoveFirst();
+        rs.Find(fieldName + QStringLiteral(" = ") +
+                (isNumeric == -1 ? db::NumberLiteral(value) : db::Quote(value)));
+        if (rs.IsEOF())
+            rs.MoveFirst();
+    });
 }

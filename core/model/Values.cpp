@@ -1,6 +1,7 @@
 #include "core/model/Values.h"
 
 #include "core/model/modADO.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/VbFormat.h"
@@ -66,50 +67,61 @@ QString YesNoToggle(const QString& text) {
     return QString();
 }
 
-bool RecordExists(const QString& table, const QString& field, const QString& value, int isText) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where ") + field +
-                QStringLiteral(" = ") + (isText != 0 ? db::Quote(value) : db::NumberLiteral(value)),
-            CN);
-    return rs.RecordCount() > 0;
+std::optional<bool> RecordExists(const QString& table, const QString& field, const QString& value, int isText,
+                                 rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("Select * From ") + table + QStringLiteral(" Where ") + field +
+                    QStringLiteral(" = ") + (isText != 0 ? db::Quote(value) : db::NumberLiteral(value)),
+                CN);
+        return rs.RecordCount() > 0;
+    });
 }
 
-QString LookupValue(const QString& sql, const QString& fieldName, const QList<db::Variant>& params) {
-    db::Recordset rs;
-    rs.Open(sql, CN, params);
-    if (rs.IsEOF())
-        return QString();
-    return rs.Fields(fieldName).Value().ToString();
+std::optional<QString> LookupValue(const QString& sql, const QString& fieldName,
+                                   const QList<db::Variant>& params, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(sql, CN, params);
+        if (rs.IsEOF())
+            return QString();
+        return rs.Fields(fieldName).Value().ToString();
+    });
 }
 
-QString CountRecords(const QString& table, const QString& condition, int formatted,
-                     const QList<db::Variant>& params) {
+std::optional<QString> CountRecords(const QString& table, const QString& condition, int formatted,
+                                    const QList<db::Variant>& params, rt::ErrorInfo* error) {
     QString sql = QStringLiteral("SELECT COUNT(PK) as TCount FROM ") + table;
     if (!condition.isEmpty())
         sql += QLatin1Char(' ') + condition;
-    db::Recordset rs;
-    rs.Open(sql, CN, params);
-    const long long count = rs.Fields(QStringLiteral("TCount")).Value().ToLong();
-    return formatted == -1 ? rt::Format(double(count), QStringLiteral("#,##0")) : QString::number(count);
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(sql, CN, params);
+        const long long count = rs.Fields(QStringLiteral("TCount")).Value().ToLong();
+        return formatted == -1 ? rt::Format(double(count), QStringLiteral("#,##0")) : QString::number(count);
+    });
 }
 
-double SumField(const QString& table, const QString& field, db::Connection& connection,
-                const QString& groupFields, const QString& havingCondition) {
+std::optional<double> SumField(const QString& table, const QString& field, db::Connection& connection,
+                               const QString& groupFields, const QString& havingCondition,
+                               rt::ErrorInfo* error) {
     QString sql = QStringLiteral("SELECT Sum(%1.%2) AS fTotal").arg(table, field);
     if (!groupFields.isEmpty())
         sql += QLatin1Char(',') + groupFields;
     sql += QStringLiteral(" FROM ") + table;
     if (!havingCondition.isEmpty())
         sql += QStringLiteral(" GROUP BY %1 HAVING(%2)").arg(groupFields, havingCondition);
-    db::Recordset rs;
-    rs.Open(sql, connection);
-    double total = 0;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const db::Variant& v = rs.Fields(QStringLiteral("fTotal")).Value();
-        if (!v.IsNull())
-            total += v.ToDouble();
-    }
-    return total;
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(sql, connection);
+        double total = 0;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const db::Variant& v = rs.Fields(QStringLiteral("fTotal")).Value();
+            if (!v.IsNull())
+                total += v.ToDouble();
+        }
+        return total;
+    });
 }
 
 int NumericKeyFilter(int keyCode) {

@@ -2,14 +2,16 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Variant.h"
+#include "platform/runtime/ErrorInfo.h"
 
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // Values without widgets: list-row tags, record codes, money texts, and single
-// values read through CN. Values reach SQL bound or through db::Quote; errors
-// of the database are raised to the caller as db::DbError.
+// values read through CN. Values reach SQL bound or through db::Quote; a read that
+// fails gives nothing, with the database's error in `error`.
 
 // "1042*~~~~~*76" → "1042" and "76". A text without the separator is all key.
 QString TagKey(const QString& tag);
@@ -39,22 +41,25 @@ QString FormatMoney(double value);
 // "Y" ↔ "1", "N" ↔ "0"; any other text → "".
 QString YesNoToggle(const QString& text);
 
-// True when "Select * From <table> Where <field> = <value>" finds a row; the value is
+// Whether "Select * From <table> Where <field> = <value>" finds a row; the value is
 // quoted when isText is non-zero, else it must be a number (kTypeMismatch otherwise).
-bool RecordExists(const QString& table, const QString& field, const QString& value, int isText);
+std::optional<bool> RecordExists(const QString& table, const QString& field, const QString& value, int isText,
+                                 rt::ErrorInfo* error = nullptr);
 
 // The named field of the statement's first row as text; "" when there is no row.
-// A Null value raises "Invalid use of Null" (94). `params` are bound to its ?s.
-QString LookupValue(const QString& sql, const QString& fieldName, const QList<db::Variant>& params = {});
+// A Null value fails with "Invalid use of Null" (94). `params` are bound to its ?s.
+std::optional<QString> LookupValue(const QString& sql, const QString& fieldName,
+                                   const QList<db::Variant>& params = {}, rt::ErrorInfo* error = nullptr);
 
 // "SELECT COUNT(PK) as TCount FROM <table> <condition>" as text, "#,##0" when
 // formatted = -1. The condition holds its own WHERE; `params` are bound to its ?s.
-QString CountRecords(const QString& table, const QString& condition, int formatted,
-                     const QList<db::Variant>& params = {});
+std::optional<QString> CountRecords(const QString& table, const QString& condition, int formatted,
+                                    const QList<db::Variant>& params = {}, rt::ErrorInfo* error = nullptr);
 
 // The sum of `field` over the table (grouped and filtered when given).
-double SumField(const QString& table, const QString& field, db::Connection& connection,
-                const QString& groupFields = QString(), const QString& havingCondition = QString());
+std::optional<double> SumField(const QString& table, const QString& field, db::Connection& connection,
+                               const QString& groupFields = QString(),
+                               const QString& havingCondition = QString(), rt::ErrorInfo* error = nullptr);
 
 // The key code of a digit, backspace or "."; 0 for any other key.
 int NumericKeyFilter(int keyCode);

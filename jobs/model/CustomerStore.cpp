@@ -76,12 +76,14 @@ QString CustomerStore::CustomerID(int pk) {
     return FormatCode(QString::number(pk), QStringLiteral("C"), QStringLiteral("00000"));
 }
 
-DeleteVerdict CustomerStore::CheckDelete(int pk, bool isAdmin) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
-    if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
-        return {false, kOwesMoney, QString()};
-    if (!isAdmin)
-        return {false, msg::kAdminNeeded, msg::kAccessDenied};
-    return {};
+std::optional<DeleteVerdict> CustomerStore::CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error) {
+    return db::Try(error, [&]() -> DeleteVerdict {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
+        if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
+            return {false, kOwesMoney, QString()};
+        if (!isAdmin)
+            return {false, msg::kAdminNeeded, msg::kAccessDenied};
+        return {};
+    });
 }

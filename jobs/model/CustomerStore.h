@@ -56,8 +56,8 @@ public:
     // The customer ID of key `pk`: "C" and the key, padded to five digits.
     static QString CustomerID(int pk);
     // A customer who still owes money (a balance above 0) cannot be deleted; only an
-    // administrator may delete one that does not. Raises db::DbError when the balance
-    // cannot be read.
-    static DeleteVerdict CheckDelete(int pk, bool isAdmin);
+    // administrator may delete one that does not. Nothing, with the database's error in
+    // `error`, when the balance cannot be read.
+    static std::optional<DeleteVerdict> CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error = nullptr);
     static const QString kOwesMoney;
 };

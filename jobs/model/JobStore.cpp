@@ -95,35 +95,35 @@ bool JobStore::MarkPosted(int pk, bool posted, rt::ErrorInfo* error) {
 bool JobStore::RecomputePayments(const QString& orderID, rt::ErrorInfo* error) {
     if (orderID.trimmed().isEmpty())
         return true;
-    try {
-        const double paid = SumAmounts(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("AmtPaid"),
-                                       QStringLiteral("OrderID"), orderID);
+    const std::optional<double> paid =
+        SumAmounts(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("AmtPaid"),
+                   QStringLiteral("OrderID"), orderID, error);
+    if (!paid)
+        return false;
+    return db::Try(error, [&] {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT PK, TotalPrice FROM tbl_AR_Curtains WHERE OrderID = ?"), CN,
                 {orderID});
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const double total = MoneyValue(rs.Fields(QStringLiteral("TotalPrice")).Value());
             CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET Payments = ?, Balance = ? WHERE PK = ?"),
-                       {FormatMoney(paid), FormatMoney(jobmoney::Balance(total, paid)),
+                       {FormatMoney(*paid), FormatMoney(jobmoney::Balance(total, *paid)),
                         rs.Fields(QStringLiteral("PK")).Value()});
         }
-        return true;
-    } catch (const db::DbError& e) {
-        if (error)
-            *error = e.Info();
-        return false;
-    }
+    });
 }
 
-DeleteVerdict JobStore::CheckDelete(int pk) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT PK,Posted FROM tbl_AR_Curtains WHERE PK=?"), CN, {pk});
-    if (!rs.IsEOF()) {
-        const db::Variant posted = rs.Fields(QStringLiteral("Posted")).Value();
-        if (!posted.IsNull() && posted.Text() == QLatin1String("Y"))
-            return {false, kPosted, QString()};
-    }
-    return {};
+std::optional<DeleteVerdict> JobStore::CheckDelete(int pk, rt::ErrorInfo* error) {
+    return db::Try(error, [&]() -> DeleteVerdict {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT PK,Posted FROM tbl_AR_Curtains WHERE PK=?"), CN, {pk});
+        if (!rs.IsEOF()) {
+            const db::Variant posted = rs.Fields(QStringLiteral("Posted")).Value();
+            if (!posted.IsNull() && posted.Text() == QLatin1String("Y"))
+                return {false, kPosted, QString()};
+        }
+        return {};
+    });
 }
 
 QString JobStore::MarkerPath(const QString& orderID) {

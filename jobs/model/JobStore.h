@@ -44,8 +44,9 @@ public:
     // balance. An empty order id, or one no job has, changes nothing. False, with the
     // reason in `error`, when the database fails.
     static bool RecomputePayments(const QString& orderID, rt::ErrorInfo* error = nullptr);
-    // A job posted to an invoice (Posted "Y") cannot be deleted.
-    static DeleteVerdict CheckDelete(int pk);
+    // A job posted to an invoice (Posted "Y") cannot be deleted. Nothing, with the
+    // database's error in `error`, when the job cannot be read.
+    static std::optional<DeleteVerdict> CheckDelete(int pk, rt::ErrorInfo* error = nullptr);
     static const QString kPosted;
 
     // The job-open marker <program folder>/inuse/<order id>.ini, [CheckList] CheckList1:

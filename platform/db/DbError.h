@@ -3,7 +3,9 @@
 #include "platform/runtime/ErrorInfo.h"
 
 #include <exception>
+#include <optional>
 #include <string>
+#include <type_traits>
 
 namespace db {
 
@@ -39,5 +41,27 @@ private:
 // True when `error` is another connection holding the write lock past the busy timeout
 // (SQLite says "database is locked").
 bool IsLocked(const rt::ErrorInfo& error);
+
+// Runs `call`, work on the database, and turns a DbError it raises into a value: its result
+// as a std::optional (true for a call that returns nothing), or nothing (false) with the
+// error in `error`. How a model function keeps the data layer's exceptions inside.
+template <class F> auto Try(rt::ErrorInfo* error, F&& call) {
+    using R = std::invoke_result_t<F>;
+    if constexpr (std::is_void_v<R>) {
+        try {
+            call();
+            return true;
+        } catch (const DbError& e) {
+            return rt::Fail(error, e.description, e.number, e.source);
+        }
+    } else {
+        try {
+            return std::optional<R>(call());
+        } catch (const DbError& e) {
+            rt::Fail(error, e.description, e.number, e.source);
+            return std::optional<R>();
+        }
+    }
+}
 
 } // namespace db

@@ -10,6 +10,7 @@ public:
         : NameDescriptionStore(QStringLiteral("tbl_IC_Category"), "CategoryName", "Description") {}
 
     // The category named exactly "NEW" stays: new products fall back on it. Anyone may
-    // delete any other.
-    static DeleteVerdict CheckDelete(int pk);
+    // delete any other. Nothing, with the database's error in `error`, when the category
+    // cannot be read.
+    static std::optional<DeleteVerdict> CheckDelete(int pk, rt::ErrorInfo* error = nullptr);
 };

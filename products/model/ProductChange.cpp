@@ -1,10 +1,10 @@
 #include "products/model/ProductChange.h"
 
-#include "core/model/RecordCommands.h"
 #include "core/model/Session.h"
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Variant.h"
 #include "platform/runtime/TextFile.h"
@@ -51,6 +51,12 @@ void update(const QString& column, const QString& value, int key) {
     CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET %1 = ? WHERE PK = ?").arg(column), {value, key});
 }
 
+bool productExists(int key) {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT PK FROM tbl_AR_Products WHERE PK = ?"), CN, {key});
+    return !rs.IsEOF();
+}
+
 bool isInStore(const QString& flag) {
     return flag.trimmed().compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
 }
@@ -85,9 +91,10 @@ QString compileRow(const PageRow& row, int rowNumber) {
     f.singleMultiple = v.value(QStringLiteral("StoreSingleMultiple"));
     f.identifier = v.value(QStringLiteral("RandomNumberID"));
     // The options keep their line breaks only in the table, not in the list.
-    f.options = LookupValue(QStringLiteral("SELECT IFNULL(StoreMultiple, '') AS StoreMultiple FROM "
-                                           "tbl_AR_Products WHERE PK = ?"),
-                            QStringLiteral("StoreMultiple"), {row.key});
+    db::Recordset options;
+    options.Open(QStringLiteral("SELECT IFNULL(StoreMultiple, '') FROM tbl_AR_Products WHERE PK = ?"), CN,
+                 {row.key});
+    f.options = options.IsEOF() ? QString() : options.Fields(0).Value().ToString();
     f.onlinePrice = v.value(QStringLiteral("OnlinePrice"));
     const QString selling = v.value(QStringLiteral("SellingPrice"));
     f.rrp = selling == f.onlinePrice ? QString() : selling;
@@ -207,47 +214,59 @@ QString StoreFilePath(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral("store/dbase.txt"));
 }
 
-bool ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
-                        const QString& storeFile, rt::ErrorInfo* error,
-                        const std::function<void(int)>& progress) {
-    db::Transaction tx(CN);
-    QStringList storeLines{QString::fromLatin1(kStoreFileHeader)};
-    for (int r = 1; r <= rows.size(); ++r) {
-        const PageRow& row = rows[r - 1];
-        if (!RecordExists(kTable, QStringLiteral("PK"), QString::number(row.key), 0)) {
-            // Removed by someone else since the list was read.
-        } else if (!row.ticked) {
-            if (option == ChangeOption::CompileStore)
-                update(QStringLiteral("InStoreOnline"), QStringLiteral("No"), row.key);
-        } else if (option == ChangeOption::AddYourCode) {
-            if (row.values.value(QStringLiteral("YourCode")).isEmpty()) {
-                NumberingFailure failure;
-                const std::optional<QString> code = ProductStore::NextYourCode(&failure);
-                if (!code)
-                    throw db::DbError(failure.error.number, failure.error.description);
-                update(QStringLiteral("YourCode"), *code, row.key);
+ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
+                                const QString& storeFile, const std::function<void(int)>& progress) {
+    ChangeResult result;
+    // The rows are changed by the statements of this file, which throw; the one catch is here.
+    const std::optional<bool> finished = db::Try(&result.error, [&] {
+        db::Transaction tx(CN);
+        QStringList storeLines{QString::fromLatin1(kStoreFileHeader)};
+        for (int r = 1; r <= rows.size(); ++r) {
+            const PageRow& row = rows[r - 1];
+            if (!productExists(row.key)) {
+                // Removed by someone else since the list was read.
+            } else if (!row.ticked) {
+                if (option == ChangeOption::CompileStore)
+                    update(QStringLiteral("InStoreOnline"), QStringLiteral("No"), row.key);
+            } else if (option == ChangeOption::AddYourCode) {
+                if (row.values.value(QStringLiteral("YourCode")).isEmpty()) {
+                    NumberingFailure failure;
+                    const std::optional<QString> code = ProductStore::NextYourCode(&failure);
+                    if (!code) {
+                        result.error = failure.error;
+                        return false;
+                    }
+                    update(QStringLiteral("YourCode"), *code, row.key);
+                }
+            } else if (option == ChangeOption::MassDelete) {
+                CN.Execute(QStringLiteral("DELETE FROM %1 WHERE PK = ?").arg(kTable), {row.key});
+            } else if (option == ChangeOption::CompileStore) {
+                // Only a product in the store gets a line; any other ticked row adds nothing.
+                if (isInStore(row.values.value(QStringLiteral("InStoreOnline"))))
+                    storeLines << compileRow(row, r);
+            } else {
+                for (const ColumnValue& change : RowUpdates(option, in, row.values))
+                    update(change.column, change.value, row.key);
             }
-        } else if (option == ChangeOption::MassDelete) {
-            DeleteRecord(kTable, QStringLiteral("PK"), QString(), -1, row.key);
-        } else if (option == ChangeOption::CompileStore) {
-            // Only a product in the store gets a line; any other ticked row adds nothing.
-            if (isInStore(row.values.value(QStringLiteral("InStoreOnline"))))
-                storeLines << compileRow(row, r);
-        } else {
-            for (const ColumnValue& change : RowUpdates(option, in, row.values))
-                update(change.column, change.value, row.key);
+            if (progress)
+                progress(r);
         }
-        if (progress)
-            progress(r);
-    }
-    if (option == ChangeOption::CompileStore) {
-        const QString folder = QFileInfo(storeFile).absolutePath();
-        if (!QDir().mkpath(folder))
-            return rt::Fail(
-                error, QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
-        // the store file replaces the old one only once the changes it reflects are committed
-        return rt::WriteUtf8Lines(storeFile, storeLines, error, [&tx] { tx.Commit(); });
-    }
-    tx.Commit();
-    return true;
+        if (option == ChangeOption::CompileStore) {
+            const QString folder = QFileInfo(storeFile).absolutePath();
+            // the store file replaces the old one only once the changes it reflects are committed
+            if (!QDir().mkpath(folder))
+                rt::Fail(
+                    &result.error,
+                    QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));
+            else if (rt::WriteUtf8Lines(storeFile, storeLines, &result.error, [&tx] { tx.Commit(); }))
+                return true;
+            result.status = ChangeStatus::StoreFileFailed;
+            return true;
+        }
+        tx.Commit();
+        return true;
+    });
+    if (!finished.value_or(false))
+        result.status = ChangeStatus::DatabaseFailed;
+    return result;
 }

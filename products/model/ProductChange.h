@@ -89,9 +89,13 @@ inline constexpr const char* kStoreFileHeader = "<Veltora V8 From TarnOak Softwa
 // transaction: every change or none. Rows whose product is gone are passed over. The
 // compile also takes the unticked rows out of the store and writes the store file
 // (folder made when missing, one atomic UTF-8 write) before the changes are committed.
-// Database failures are thrown (db::DbError) with nothing changed; a store file that
-// cannot be written returns false with its reason, nothing changed either.
+// A failure changes nothing: one of the database (DatabaseFailed) or a store file that
+// cannot be written (StoreFileFailed), its reason in the result's error.
 // `progress` hears each row number as it is done.
-bool ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
-                        const QString& storeFile, rt::ErrorInfo* error = nullptr,
-                        const std::function<void(int)>& progress = {});
+enum class ChangeStatus { Done, DatabaseFailed, StoreFileFailed };
+struct ChangeResult {
+    ChangeStatus status = ChangeStatus::Done;
+    rt::ErrorInfo error; // what went wrong, unless Done
+};
+ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
+                                const QString& storeFile, const std::function<void(int)>& progress = {});

@@ -1,6 +1,7 @@
 #include "sales/model/ReferenceLists.h"
 
 #include "core/model/modADO.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
 namespace {
@@ -14,29 +15,43 @@ QString textOf(const db::Recordset& rs, const char* field) {
 
 namespace PostCodeBook {
 
-std::optional<PostCodeEntry> Find(const QString& postCode) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT Address1, Address2, PostCode FROM tbl_SM_ZipCodeList WHERE PostCode = ?"),
-            CN, {postCode});
-    if (rs.IsEOF())
-        return std::nullopt;
-    return PostCodeEntry{textOf(rs, "Address1"), textOf(rs, "Address2"), textOf(rs, "PostCode")};
+std::optional<PostCodeEntry> Find(const QString& postCode, rt::ErrorInfo* error) {
+    return db::Try(
+               error,
+               [&] {
+                   db::Recordset rs;
+                   rs.Open(
+                       QStringLiteral(
+                           "SELECT Address1, Address2, PostCode FROM tbl_SM_ZipCodeList WHERE PostCode = ?"),
+                       CN, {postCode});
+                   return rs.IsEOF() ? std::optional<PostCodeEntry>()
+                                     : PostCodeEntry{textOf(rs, "Address1"), textOf(rs, "Address2"),
+                                                     textOf(rs, "PostCode")};
+               })
+        .value_or(std::nullopt);
 }
 
-void Add(const PostCodeEntry& entry) {
-    CN.Execute(
-        QStringLiteral("INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES (?, ?, ?)"),
-        {entry.address1, entry.address2, entry.postCode});
+bool Add(const PostCodeEntry& entry, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES (?, ?, ?)"),
+            {entry.address1, entry.address2, entry.postCode});
+    });
 }
 
-bool Change(const QString& currentCode, const PostCodeEntry& entry) {
-    return CN.Execute(QStringLiteral("UPDATE tbl_SM_ZipCodeList SET Address1 = ?, Address2 = ?, PostCode = ? "
-                                     "WHERE PostCode = ?"),
-                      {entry.address1, entry.address2, entry.postCode, currentCode}) > 0;
+std::optional<bool> Change(const QString& currentCode, const PostCodeEntry& entry, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        return CN.Execute(QStringLiteral("UPDATE tbl_SM_ZipCodeList SET Address1 = ?, Address2 = ?, "
+                                         "PostCode = ? WHERE PostCode = ?"),
+                          {entry.address1, entry.address2, entry.postCode, currentCode}) > 0;
+    });
 }
 
-bool Remove(const QString& postCode) {
-    return CN.Execute(QStringLiteral("DELETE FROM tbl_SM_ZipCodeList WHERE PostCode = ?"), {postCode}) > 0;
+std::optional<bool> Remove(const QString& postCode, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        return CN.Execute(QStringLiteral("DELETE FROM tbl_SM_ZipCodeList WHERE PostCode = ?"), {postCode}) >
+               0;
+    });
 }
 
 } // namespace PostCodeBook
@@ -52,34 +67,42 @@ QString BankAddress(const QString& address, const QString& address1, const QStri
 
 namespace BankList {
 
-std::optional<BankRecord> Find(int pk) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM tbl_SM_BankList WHERE PK = ?"), CN, {pk});
-    if (rs.IsEOF())
-        return std::nullopt;
-    return BankRecord{pk,
-                      textOf(rs, "BankName"),
-                      textOf(rs, "Address"),
-                      textOf(rs, "Address1"),
-                      textOf(rs, "Address2"),
-                      textOf(rs, "PostCode")};
+std::optional<BankRecord> Find(int pk, rt::ErrorInfo* error) {
+    return db::Try(error,
+                   [&] {
+                       db::Recordset rs;
+                       rs.Open(QStringLiteral("SELECT * FROM tbl_SM_BankList WHERE PK = ?"), CN, {pk});
+                       return rs.IsEOF() ? std::optional<BankRecord>()
+                                         : BankRecord{pk,
+                                                      textOf(rs, "BankName"),
+                                                      textOf(rs, "Address"),
+                                                      textOf(rs, "Address1"),
+                                                      textOf(rs, "Address2"),
+                                                      textOf(rs, "PostCode")};
+                   })
+        .value_or(std::nullopt);
 }
 
-bool Save(const BankRecord& bank, bool isNew) {
-    if (isNew) {
-        CN.Execute(QStringLiteral("INSERT INTO tbl_SM_BankList (PK, BankName, Address, Address1, Address2, "
-                                  "PostCode) VALUES (?, ?, ?, ?, ?, ?)"),
-                   {bank.pk, bank.bankName, bank.address, bank.address1, bank.address2, bank.postCode});
-        return true;
-    }
-    return CN.Execute(QStringLiteral("UPDATE tbl_SM_BankList SET BankName = ?, Address = ?, Address1 = ?, "
-                                     "Address2 = ?, PostCode = ? WHERE PK = ?"),
-                      {bank.bankName, bank.address, bank.address1, bank.address2, bank.postCode, bank.pk}) >
-           0;
+std::optional<bool> Save(const BankRecord& bank, bool isNew, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        if (isNew) {
+            CN.Execute(
+                QStringLiteral("INSERT INTO tbl_SM_BankList (PK, BankName, Address, Address1, Address2, "
+                               "PostCode) VALUES (?, ?, ?, ?, ?, ?)"),
+                {bank.pk, bank.bankName, bank.address, bank.address1, bank.address2, bank.postCode});
+            return true;
+        }
+        return CN.Execute(
+                   QStringLiteral("UPDATE tbl_SM_BankList SET BankName = ?, Address = ?, Address1 = ?, "
+                                  "Address2 = ?, PostCode = ? WHERE PK = ?"),
+                   {bank.bankName, bank.address, bank.address1, bank.address2, bank.postCode, bank.pk}) > 0;
+    });
 }
 
-bool Remove(int pk) {
-    return CN.Execute(QStringLiteral("DELETE FROM tbl_SM_BankList WHERE PK = ?"), {pk}) > 0;
+std::optional<bool> Remove(int pk, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        return CN.Execute(QStringLiteral("DELETE FROM tbl_SM_BankList WHERE PK = ?"), {pk}) > 0;
+    });
 }
 
 } // namespace BankList

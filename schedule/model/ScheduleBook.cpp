@@ -40,63 +40,76 @@ QString SlotKey(const QString& dayKey, const QString& slotTime) {
     return dayKey + slotTime;
 }
 
-QList<StaffMember> LoadStaff(db::Connection& staff) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT SalesmanID, Name, ContactNo, MobileNo FROM tbl_AR_Salesman"), staff);
-    QList<StaffMember> out;
-    for (; !rs.IsEOF(); rs.MoveNext())
-        out.append(
-            {textOf(rs, "SalesmanID"), textOf(rs, "Name"), textOf(rs, "ContactNo"), textOf(rs, "MobileNo")});
-    std::stable_sort(out.begin(), out.end(), [](const StaffMember& a, const StaffMember& b) {
-        return a.entry().compare(b.entry(), Qt::CaseInsensitive) < 0;
+std::optional<QList<StaffMember>> LoadStaff(db::Connection& staff, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT SalesmanID, Name, ContactNo, MobileNo FROM tbl_AR_Salesman"), staff);
+        QList<StaffMember> out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out.append({textOf(rs, "SalesmanID"), textOf(rs, "Name"), textOf(rs, "ContactNo"),
+                        textOf(rs, "MobileNo")});
+        std::stable_sort(out.begin(), out.end(), [](const StaffMember& a, const StaffMember& b) {
+            return a.entry().compare(b.entry(), Qt::CaseInsensitive) < 0;
+        });
+        return out;
     });
-    return out;
 }
 
-QMap<QString, Appointment> DayAppointments(db::Connection& book, const QString& dayKey) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT \"Ctrl#\", \"Last Name\", \"First Name\", MI, Address, Telephone, Weight, "
-                           "Curr_Employer, mnote FROM appointments WHERE MI = ? ORDER BY rowid"),
-            book, {dayKey});
-    QMap<QString, Appointment> out;
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        const QString slot = textOf(rs, "Address");
-        if (!SlotTimes().contains(slot))
-            continue;
-        out.insert(slot, Appointment{QDate::fromString(textOf(rs, "Ctrl#").left(10), Qt::ISODate),
-                                     textOf(rs, "Last Name"), textOf(rs, "First Name"), textOf(rs, "MI"),
-                                     slot, textOf(rs, "Telephone"), textOf(rs, "Weight"),
-                                     textOf(rs, "Curr_Employer"), textOf(rs, "mnote")});
-    }
-    return out;
+std::optional<QMap<QString, Appointment>> DayAppointments(db::Connection& book, const QString& dayKey,
+                                                          rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT \"Ctrl#\", \"Last Name\", \"First Name\", MI, Address, Telephone, "
+                               "Weight, Curr_Employer, mnote FROM appointments WHERE MI = ? ORDER BY rowid"),
+                book, {dayKey});
+        QMap<QString, Appointment> out;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QString slot = textOf(rs, "Address");
+            if (!SlotTimes().contains(slot))
+                continue;
+            out.insert(slot, Appointment{QDate::fromString(textOf(rs, "Ctrl#").left(10), Qt::ISODate),
+                                         textOf(rs, "Last Name"), textOf(rs, "First Name"), textOf(rs, "MI"),
+                                         slot, textOf(rs, "Telephone"), textOf(rs, "Weight"),
+                                         textOf(rs, "Curr_Employer"), textOf(rs, "mnote")});
+        }
+        return out;
+    });
 }
 
-bool SlotTaken(db::Connection& book, const QString& dayKey, const QString& slotTime) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM appointments WHERE MI = ? AND Address = ?"), book,
-            {dayKey, slotTime});
-    return rs.Fields(0).Value().ToLong() > 0;
+std::optional<bool> SlotTaken(db::Connection& book, const QString& dayKey, const QString& slotTime,
+                              rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM appointments WHERE MI = ? AND Address = ?"), book,
+                {dayKey, slotTime});
+        return rs.Fields(0).Value().ToLong() > 0;
+    });
 }
 
-bool AddAppointment(db::Connection& book, const Appointment& a) {
-    if (SlotTaken(book, a.dayKey, a.slotTime))
+std::optional<bool> AddAppointment(db::Connection& book, const Appointment& a, rt::ErrorInfo* error) {
+    const std::optional<bool> taken = SlotTaken(book, a.dayKey, a.slotTime, error);
+    if (!taken)
+        return std::nullopt;
+    if (*taken)
         return false;
     const QString date = a.date.toString(Qt::ISODate);
-    try {
-        book.Execute(
-            QStringLiteral("INSERT INTO appointments (\"Ctrl#\", \"Last Name\", \"First Name\", MI, Address, "
-                           "Telephone, Cell, Age, Gender, Height, Weight, Curr_Employer, Curr_Position, "
-                           "Highest_Educ_attain, School, isLicensed, Years_Of_Exp, mnote) "
-                           "VALUES (?, ?, ?, ?, ?, ?, '', 0, '', ?, ?, ?, ?, '', ?, 0, 0, ?)"),
-            {date, a.address, a.name, a.dayKey, a.slotTime, a.telephone, date, a.status, a.reason, a.slotTime,
-             SlotKey(a.dayKey, a.slotTime), a.fileId});
-    } catch (const db::DbError& e) {
-        // Another booking of the slot got in between the check and the insert.
-        if (e.number == db::kGeneralFailure && SlotTaken(book, a.dayKey, a.slotTime))
-            return false;
-        throw;
-    }
-    return true;
+    rt::ErrorInfo failure;
+    if (db::Try(&failure, [&] {
+            book.Execute(
+                QStringLiteral("INSERT INTO appointments (\"Ctrl#\", \"Last Name\", \"First Name\", MI, "
+                               "Address, Telephone, Cell, Age, Gender, Height, Weight, Curr_Employer, "
+                               "Curr_Position, Highest_Educ_attain, School, isLicensed, Years_Of_Exp, mnote) "
+                               "VALUES (?, ?, ?, ?, ?, ?, '', 0, '', ?, ?, ?, ?, '', ?, 0, 0, ?)"),
+                {date, a.address, a.name, a.dayKey, a.slotTime, a.telephone, date, a.status, a.reason,
+                 a.slotTime, SlotKey(a.dayKey, a.slotTime), a.fileId});
+        }))
+        return true;
+    // Another booking of the slot got in between the check and the insert.
+    if (failure.number == db::kGeneralFailure && SlotTaken(book, a.dayKey, a.slotTime) == true)
+        return false;
+    if (error)
+        *error = failure;
+    return std::nullopt;
 }
 
 Appointment BlockedSlot(const QDate& date, const QString& dayKey, const QString& slotTime) {
@@ -104,46 +117,56 @@ Appointment BlockedSlot(const QDate& date, const QString& dayKey, const QString&
             QString(""), kUnavailable, QString("")};
 }
 
-int RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotTime) {
-    return int(book.Execute(QStringLiteral("DELETE FROM appointments WHERE MI = ? AND Address = ?"),
-                            {dayKey, slotTime}));
+std::optional<int> RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotTime,
+                              rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        return int(book.Execute(QStringLiteral("DELETE FROM appointments WHERE MI = ? AND Address = ?"),
+                                {dayKey, slotTime}));
+    });
 }
 
-int RemoveBlock(db::Connection& book, const QString& dayKey, const QString& slotTime) {
-    return int(book.Execute(
-        QStringLiteral("DELETE FROM appointments WHERE MI = ? AND Address = ? AND \"First Name\" = ?"),
-        {dayKey, slotTime, kUnavailable}));
+std::optional<int> RemoveBlock(db::Connection& book, const QString& dayKey, const QString& slotTime,
+                               rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        return int(book.Execute(
+            QStringLiteral("DELETE FROM appointments WHERE MI = ? AND Address = ? AND \"First Name\" = ?"),
+            {dayKey, slotTime, kUnavailable}));
+    });
 }
 
-void RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Connection& customers) {
-    {
+bool RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Connection& customers,
+                          rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        {
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT SalesmanID, Name, ContactNo FROM tbl_AR_Salesman"), main);
+            db::Transaction tx(staff);
+            staff.Execute(QStringLiteral("DELETE FROM tbl_AR_Salesman"));
+            for (; !rs.IsEOF(); rs.MoveNext())
+                staff.Execute(
+                    QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name, ContactNo, MobileNo) "
+                                   "VALUES (?, ?, ?, '')"),
+                    {rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value()});
+            tx.Commit();
+        }
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT SalesmanID, Name, ContactNo FROM tbl_AR_Salesman"), main);
-        db::Transaction tx(staff);
-        staff.Execute(QStringLiteral("DELETE FROM tbl_AR_Salesman"));
-        for (; !rs.IsEOF(); rs.MoveNext())
-            staff.Execute(
-                QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name, ContactNo, MobileNo) "
-                               "VALUES (?, ?, ?, '')"),
-                {rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value()});
-        tx.Commit();
-    }
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT PK, CustomerID, Name, Address, Address1, Address2, PostCode, ContactNo, "
+        rs.Open(
+            QStringLiteral("SELECT PK, CustomerID, Name, Address, Address1, Address2, PostCode, ContactNo, "
                            "MobileNumber FROM tbl_AR_Customer"),
             main);
-    db::Transaction tx(customers);
-    customers.Execute(QStringLiteral("DELETE FROM tbl_AR_Customer"));
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        QList<db::Variant> values;
-        for (int i = 0; i < 9; ++i)
-            values << rs.Fields(i).Value();
-        customers.Execute(
-            QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Town, County, "
-                           "PostCode, HomeT, MobileT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-            values);
-    }
-    tx.Commit();
+        db::Transaction tx(customers);
+        customers.Execute(QStringLiteral("DELETE FROM tbl_AR_Customer"));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            QList<db::Variant> values;
+            for (int i = 0; i < 9; ++i)
+                values << rs.Fields(i).Value();
+            customers.Execute(
+                QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Town, County, "
+                               "PostCode, HomeT, MobileT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                values);
+        }
+        tx.Commit();
+    });
 }
 
 } // namespace schedule

@@ -1,18 +1,20 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/runtime/ErrorInfo.h"
 
 #include <QDate>
 #include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The planner's data, without widgets: the thirty half-hour slots of a day, the keys a
 // day and a slot are stored under, and the appointments of schedule.mdb (booked and
 // blocked slots). A day belongs to one whole staff ID and one ISO date, so that two staff
 // members never share a day book and one day never matches another. Every key is bound;
-// database errors are raised as db::DbError.
+// a call the database refuses gives nothing (false) with the error in `error`.
 namespace schedule {
 
 // "07:00", "07:30" ... "21:30".
@@ -51,29 +53,35 @@ struct StaffMember {
 };
 
 // The staff of staff.mdb, sorted by their combo entry.
-QList<StaffMember> LoadStaff(db::Connection& staff);
+std::optional<QList<StaffMember>> LoadStaff(db::Connection& staff, rt::ErrorInfo* error = nullptr);
 
 // The day's appointments by slot time; a row whose time is no slot time is left out,
 // and of two rows for one slot the later one stands.
-QMap<QString, Appointment> DayAppointments(db::Connection& book, const QString& dayKey);
+std::optional<QMap<QString, Appointment>> DayAppointments(db::Connection& book, const QString& dayKey,
+                                                          rt::ErrorInfo* error = nullptr);
 
 // Whether a row is stored for the slot.
-bool SlotTaken(db::Connection& book, const QString& dayKey, const QString& slotTime);
+std::optional<bool> SlotTaken(db::Connection& book, const QString& dayKey, const QString& slotTime,
+                              rt::ErrorInfo* error = nullptr);
 
 // Adds the row; false (nothing written) when the slot already holds one. The store's
 // unique slot key refuses a second row even when two bookings race.
-bool AddAppointment(db::Connection& book, const Appointment& appointment);
+std::optional<bool> AddAppointment(db::Connection& book, const Appointment& appointment,
+                                   rt::ErrorInfo* error = nullptr);
 // The row that blocks a slot.
 Appointment BlockedSlot(const QDate& date, const QString& dayKey, const QString& slotTime);
 // Removes every row of the slot; the number removed.
-int RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotTime);
+std::optional<int> RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotTime,
+                              rt::ErrorInfo* error = nullptr);
 // Removes the slot's row only while it is the row that blocks it; the number removed (0
 // when the slot has been unblocked or booked meanwhile).
-int RemoveBlock(db::Connection& book, const QString& dayKey, const QString& slotTime);
+std::optional<int> RemoveBlock(db::Connection& book, const QString& dayKey, const QString& slotTime,
+                               rt::ErrorInfo* error = nullptr);
 
 // Fills the planner's own copies from the main database: staff.mdb from the
 // salespersons, Customers.mdb from the customers. Each copy is replaced whole, in one
 // transaction.
-void RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Connection& customers);
+bool RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Connection& customers,
+                          rt::ErrorInfo* error = nullptr);
 
 } // namespace schedule

@@ -67,42 +67,51 @@ std::optional<std::pair<QString, QList<db::Variant>>> PriceBook::condition(const
                                                   {bookCode.trimmed()}};
 }
 
-std::optional<long long> PriceBook::ProductCount(const QString& bookCode) const {
+std::optional<long long> PriceBook::ProductCount(const QString& bookCode, rt::ErrorInfo* error) const {
     const auto where = condition(bookCode);
     if (!where)
         return std::nullopt;
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_Products") + where->first, m_connection,
-            where->second);
-    return rs.Fields(0).Value().ToLong();
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_Products") + where->first, m_connection,
+                where->second);
+        return rs.Fields(0).Value().ToLong();
+    });
 }
 
-std::optional<PriceBookProduct> PriceBook::ProductAt(long long position, const QString& bookCode) const {
+std::optional<PriceBookProduct> PriceBook::ProductAt(long long position, const QString& bookCode,
+                                                     rt::ErrorInfo* error) const {
     const auto where = condition(bookCode);
     if (!where || position < 0)
         return std::nullopt;
     QString books;
     for (int i = 1; i <= kBooks; ++i)
         books += QStringLiteral(", Book%1").arg(i, 4, 10, QLatin1Char('0'));
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT PK, SName, ProductNameCode, ProductReference, SuppliersRRP, DesignName, "
-                           "Category, Collection, Compostion, Discountinued, Rubtest") +
-                books + QStringLiteral(" FROM tbl_AR_Products") + where->first +
-                QStringLiteral(" ORDER BY PK ASC LIMIT 1 OFFSET ?"),
-            m_connection, where->second + QList<db::Variant>{position});
-    if (rs.IsEOF())
-        return std::nullopt;
-    PriceBookProduct p;
-    p.pk = rs.Fields(0).Value().IsNull() ? 0 : int(rs.Fields(0).Value().ToLong());
-    QString* const texts[] = {&p.sName,         &p.productNameCode, &p.productReference, &p.suppliersRRP,
-                              &p.designName,    &p.category,        &p.collection,       &p.compostion,
-                              &p.discountinued, &p.rubtest};
-    int field = 1;
-    for (QString* box : texts)
-        *box = fieldText(rs, field++);
-    for (int i = 0; i < kBooks; ++i)
-        p.books << fieldText(rs, field++);
-    return p;
+    return db::Try(error,
+                   [&]() -> std::optional<PriceBookProduct> {
+                       db::Recordset rs;
+                       rs.Open(QStringLiteral(
+                                   "SELECT PK, SName, ProductNameCode, ProductReference, SuppliersRRP, "
+                                   "DesignName, Category, Collection, Compostion, Discountinued, Rubtest") +
+                                   books + QStringLiteral(" FROM tbl_AR_Products") + where->first +
+                                   QStringLiteral(" ORDER BY PK ASC LIMIT 1 OFFSET ?"),
+                               m_connection, where->second + QList<db::Variant>{position});
+                       if (rs.IsEOF())
+                           return std::nullopt;
+                       PriceBookProduct p;
+                       p.pk = rs.Fields(0).Value().IsNull() ? 0 : int(rs.Fields(0).Value().ToLong());
+                       QString* const texts[] = {&p.sName,        &p.productNameCode, &p.productReference,
+                                                 &p.suppliersRRP, &p.designName,      &p.category,
+                                                 &p.collection,   &p.compostion,      &p.discountinued,
+                                                 &p.rubtest};
+                       int field = 1;
+                       for (QString* box : texts)
+                           *box = fieldText(rs, field++);
+                       for (int i = 0; i < kBooks; ++i)
+                           p.books << fieldText(rs, field++);
+                       return p;
+                   })
+        .value_or(std::nullopt);
 }
 
 std::optional<QString> PriceBook::BookColumn(const QString& bookCode) {

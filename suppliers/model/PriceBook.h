@@ -60,9 +60,12 @@ public:
     // The products in key order: all of them for an empty `bookCode`, else those whose
     // code in the pattern book of `bookCode` is the code itself. Read one at a time by
     // position (0-based), so a large book is never read whole. Nothing when the code names
-    // no book (see BookColumn) or the position is past the end. Both raise db::DbError.
-    std::optional<long long> ProductCount(const QString& bookCode = QString()) const;
-    std::optional<PriceBookProduct> ProductAt(long long position, const QString& bookCode = QString()) const;
+    // no book (see BookColumn) or the position is past the end; nothing, with the reason in
+    // `error`, when the book cannot be read (a book without the product table or a field).
+    std::optional<long long> ProductCount(const QString& bookCode = QString(),
+                                          rt::ErrorInfo* error = nullptr) const;
+    std::optional<PriceBookProduct> ProductAt(long long position, const QString& bookCode = QString(),
+                                              rt::ErrorInfo* error = nullptr) const;
 
     // The column of the pattern book a code belongs to: "Book" and its first four
     // characters, which must be "0001" to "0030" ("0012-45" → "Book0012").

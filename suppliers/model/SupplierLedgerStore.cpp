@@ -49,17 +49,22 @@ QString SupplierLedgerStore::TransactionNo(const QDate& day, int pk) {
            FormatCode(QString::number(pk), QString(), QStringLiteral("0"));
 }
 
-bool SupplierLedgerStore::TransactionExists(const QString& transactionNo) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT PK FROM SuppliersPaymentAccounts WHERE TransactionNo = ?"), CN,
-            {transactionNo});
-    return !rs.IsEOF();
+std::optional<bool> SupplierLedgerStore::TransactionExists(const QString& transactionNo,
+                                                           rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT PK FROM SuppliersPaymentAccounts WHERE TransactionNo = ?"), CN,
+                {transactionNo});
+        return !rs.IsEOF();
+    });
 }
 
 LedgerMode SupplierLedgerStore::ModeOf(const LedgerEntry& entry) {
     return entry.creditAmount.isEmpty() ? LedgerMode::Invoice : LedgerMode::Payment;
 }
 
-LedgerTotals SupplierLedgerStore::SupplierTotals(const QString& suppliersID) {
-    return SumAccount(QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("SuppliersID"), suppliersID);
+std::optional<LedgerTotals> SupplierLedgerStore::SupplierTotals(const QString& suppliersID,
+                                                                rt::ErrorInfo* error) {
+    return SumAccount(QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("SuppliersID"), suppliersID,
+                      error);
 }

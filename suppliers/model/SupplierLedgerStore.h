@@ -50,12 +50,14 @@ public:
 
     // "TRA", the day as yyyymmdd, "-" and the key: (2026-03-01, 42) → "TRA20260301-42".
     static QString TransactionNo(const QDate& day, int pk);
-    // True when an entry already has this transaction number (compared as text, bound).
-    // Raises db::DbError.
-    static bool TransactionExists(const QString& transactionNo);
+    // Whether an entry already has this transaction number (compared as text, bound);
+    // nothing, with the database's error in `error`, when the table cannot be read.
+    static std::optional<bool> TransactionExists(const QString& transactionNo,
+                                                 rt::ErrorInfo* error = nullptr);
     // The kind of a stored entry: a payment when it has a credit amount, else an invoice.
     static LedgerMode ModeOf(const LedgerEntry& entry);
     // Every entry of the supplier with code `suppliersID` added up, each amount read as a
-    // number (an amount that is no number counts 0). Raises db::DbError.
-    static LedgerTotals SupplierTotals(const QString& suppliersID);
+    // number (an amount that is no number counts 0). Fails as TransactionExists.
+    static std::optional<LedgerTotals> SupplierTotals(const QString& suppliersID,
+                                                      rt::ErrorInfo* error = nullptr);
 };

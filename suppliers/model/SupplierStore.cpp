@@ -83,14 +83,16 @@ QString SupplierStore::SupplierID(int pk) {
     return FormatCode(QString::number(pk), QStringLiteral("SUP-"), QStringLiteral("00000"));
 }
 
-DeleteVerdict SupplierStore::CheckDelete(int pk, bool isAdmin) {
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AP_Supplier WHERE PK=?"), CN, {pk});
-    if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
-        return {false, kOwedMoney, QString()};
-    if (!isAdmin)
-        return {false, msg::kAdminNeeded, msg::kAccessDenied};
-    return {};
+std::optional<DeleteVerdict> SupplierStore::CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error) {
+    return db::Try(error, [&]() -> DeleteVerdict {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AP_Supplier WHERE PK=?"), CN, {pk});
+        if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
+            return {false, kOwedMoney, QString()};
+        if (!isAdmin)
+            return {false, msg::kAdminNeeded, msg::kAccessDenied};
+        return {};
+    });
 }
 
 QString SupplierStore::CategoryLine(const QString& name) {

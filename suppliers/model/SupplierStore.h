@@ -54,9 +54,9 @@ public:
     // "SUP-" and the key padded to five digits: 12 → "SUP-00012", 123456 → "SUP-123456".
     static QString SupplierID(int pk);
     // A supplier still owed money (a stored balance above 0) cannot be deleted, whoever
-    // asks; only an administrator may delete one that is not. Raises db::DbError when
-    // the balance cannot be read.
-    static DeleteVerdict CheckDelete(int pk, bool isAdmin);
+    // asks; only an administrator may delete one that is not. Nothing, with the database's
+    // error in `error`, when the balance cannot be read.
+    static std::optional<DeleteVerdict> CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error = nullptr);
     static const QString kOwedMoney;
 
     // The line of the store-category file that adds a category named `name` to the

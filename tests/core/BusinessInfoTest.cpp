@@ -1,6 +1,6 @@
 // The business-details window against a real main database: loading, the VAT box, the
 // required boxes, saving (and failing to save) and the printout footer.
-#include "core/BusinessInfo.h"
+#include "core/model/BusinessInfo.h"
 #include "core/MainData.h"
 #include "core/frmBusinessInfo.h"
 #include "tests/support/MainDatabaseTest.h"

@@ -1,9 +1,9 @@
 // The company-database chooser with its new-company and rename dialogs, on real database
 // files in the test's program folder.
-#include "core/CompanyList.h"
 #include "core/Form4.h"
 #include "core/FrmNewJob.h"
 #include "core/FrmSReg.h"
+#include "core/model/CompanyList.h"
 #include "core/model/modADO.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -292,30 +292,6 @@ TEST_F(CompanyChooserTest, ARenameThatWouldSplitTheListLineIsRefused) {
         EXPECT_EQ(gridRow(*chooser.MSFlexGrid2, 1), (QStringList{"1", "North", "\\companies\\North"}));
         prompts().clear();
     }
-}
-
-TEST(CompanyListText, LinesEndAtLineFeedsAndTakeTheirFirstTwoFields) {
-    struct Case {
-        const char* text;
-        QStringList rows; // "name>folder"
-    };
-    const Case cases[] = {
-        {"", {}},
-        {"A|\\companies\\A|\r\n", {"A>\\companies\\A"}},
-        // A last line without its end is no row.
-        {"A|fa|\r\nB|fb|", {"A>fa"}},
-        // Fields after the second "|" are ignored.
-        {"A|fa|extra|more|\r\n", {"A>fa"}},
-        {"A\r\n", {"A>"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
-        QStringList rows;
-        for (const companies::Entry& e : companies::ParseList(QString::fromLatin1(c.text)))
-            rows.append(e.name + QLatin1Char('>') + e.folder);
-        EXPECT_EQ(rows, c.rows);
-    }
-    EXPECT_EQ(companies::BuildList({{"A", "fa"}, {"B", "fb"}}), QStringLiteral("A|fa|\r\nB|fb|\r\n"));
 }
 
 TEST_F(CompanyChooserTest, SavePathWritesThePathFile) {

@@ -1,8 +1,8 @@
 // The staff-password window: the old password checked against its hash, the new one typed
 // twice, and only a salted hash ever kept.
 #include "core/Form3Passwords.h"
-#include "core/PasswordHash.h"
 #include "core/UserForms.h"
+#include "core/model/PasswordHash.h"
 #include "platform/files/Ini.h"
 #include "platform/ui/FormFactory.h"
 #include "tests/core/UsersFixture.h"

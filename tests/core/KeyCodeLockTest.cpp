@@ -1,10 +1,11 @@
 // The key-code challenge and the two administrator locks.
 #include "core/FrmAdminSession.h"
 #include "core/FrmSecurityCheck.h"
-#include "core/KeyCodeChallenge.h"
-#include "core/PasswordHash.h"
+#include "core/model/KeyCodeChallenge.h"
+#include "core/model/PasswordHash.h"
 #include "platform/ui/StatusBar.h"
 #include "tests/core/UsersFixture.h"
+#include "tests/support/KeyCodeDigits.h"
 
 #include <QAction>
 #include <QFile>
@@ -14,66 +15,10 @@
 
 namespace {
 
+using test::FixedKeyCodeDigits;
 using test::UsersFixture;
 
-// A = 3, B = 7, every other letter 0 + its position mod 10.
-std::array<int, 26> fixedDigits() {
-    std::array<int, 26> d{};
-    for (int i = 0; i < 26; ++i)
-        d[size_t(i)] = i % 10;
-    d[0] = 3;
-    d[1] = 7;
-    return d;
-}
-
-TEST(KeyCodeChallenge, AnswerTable) {
-    KeyCodeChallenge c;
-    c.SetDigits(fixedDigits());
-    const struct {
-        const char* formula;
-        const char* typed;
-        bool right;
-    } cases[] = {
-        {"AB", "37", true},  {"AB", "371", false}, {"AB", "3", false},   {"AB", "73", false},
-        {"AA", "33", true},  {"AA", "3", false},   {"ABC", "372", true}, {"AB", "3 7", false},
-        {"AB", "AB", false}, {"AB", "  ", false},  {"", "", false},      {"A?", "30", false},
-        {"ZY", "54", true},
-    };
-    for (const auto& k : cases)
-        EXPECT_EQ(
-            c.Check(KeyCodeChallenge::Boxes(QString::fromLatin1(k.formula)), QString::fromLatin1(k.typed)),
-            k.right)
-            << k.formula << " " << k.typed;
-    // Empty boxes between letters are skipped.
-    EXPECT_TRUE(c.Check({"A", "", "B", "", "", ""}, QStringLiteral("37")));
-}
-
-TEST(KeyCodeChallenge, DrawGivesDigits) {
-    KeyCodeChallenge c;
-    c.Draw();
-    for (int i = 0; i < 26; ++i) {
-        EXPECT_GE(c.Digit(i), 0);
-        EXPECT_LE(c.Digit(i), 9);
-    }
-}
-
-TEST(KeyCodeChallenge, FormulaLetterFilter) {
-    const struct {
-        const char* typed;
-        const char* result; // nullptr: refused
-    } cases[] = {{"", ""},       {"b", "B"},     {"Q", "Q"},     {"1", nullptr},
-                 {"-", nullptr}, {" ", nullptr}, {"ab", nullptr}};
-    for (const auto& c : cases) {
-        const std::optional<QString> r = KeyCodeChallenge::FormulaLetter(QString::fromLatin1(c.typed));
-        ASSERT_EQ(r.has_value(), c.result != nullptr) << c.typed;
-        if (r) {
-            EXPECT_EQ(*r, QString::fromLatin1(c.result));
-        }
-    }
-    EXPECT_FALSE(KeyCodeChallenge::FormulaLetter(QStringLiteral("\u00e9")));
-}
-
-// The answer to the access lock's default formula "VKTR" with fixedDigits().
+// The answer to the access lock's default formula "VKTR" with FixedKeyCodeDigits().
 const QString kDefaultAnswer = QStringLiteral("1097");
 
 class LockTest : public UsersFixture {
@@ -86,7 +31,7 @@ protected:
     }
     QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
     static void type(KeyCodeLockForm& f, const QString& answer) {
-        f.Challenge.SetDigits(fixedDigits());
+        f.Challenge.SetDigits(FixedKeyCodeDigits());
         f.Text1->setText(answer);
     }
 };

@@ -1,6 +1,6 @@
 // The main window's database steps against a real main database.
-#include "core/BusinessInfo.h"
 #include "core/MainData.h"
+#include "core/model/BusinessInfo.h"
 #include "tests/support/MainDatabaseTest.h"
 
 using MainDataDefaultTest = test::MainDatabaseTest;

@@ -1,19 +1,17 @@
 #pragma once
 
-#include "core/PasswordHash.h"
-#include "core/UserStore.h"
-#include "core/model/modADO.h"
-#include "platform/db/Recordset.h"
+#include "core/model/PasswordHash.h"
 #include "platform/runtime/AppPath.h"
 #include "tests/support/MainFixture.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/QueryColumn.h"
+#include "tests/support/UserRows.h"
 
 namespace test {
 
 // The main database open on CN with the main window started; accounts are added
 // through the store, as the user editor adds them.
-class UsersFixture : public MainFixture {
+class UsersFixture : public MainFixture, public UserRows {
 protected:
     void SetUp() override {
         MainFixture::SetUp();
@@ -33,27 +31,7 @@ protected:
         MainFixture::TearDown();
     }
 
-    // A new account; returns its key.
-    static int addUser(const QString& name, const QString& password, bool admin = false,
-                       const QString& completeName = QString()) {
-        UserStore store;
-        EXPECT_TRUE(store.Open(0));
-        const int pk = *store.NextNumber();
-        const SaveResult r =
-            store.Save({pk, name, password,
-                        completeName.isEmpty() ? name + QStringLiteral(" Full") : completeName, admin, false},
-                       true, 0);
-        EXPECT_EQ(r.status, SaveStatus::Saved) << r.error.description.toStdString();
-        return pk;
-    }
-
     static QStringList column(const QString& sql) { return QueryColumn(sql); }
-
-    static QByteArray storedHash(int pk) {
-        db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT Password FROM tbl_SM_Users WHERE PK = ?"), CN, {pk});
-        return rs.IsEOF() ? QByteArray() : rs.Fields(0).Value().ToBytes();
-    }
 
     // The next modal window is `expected`; `act` works on it and gives its result.
     template <class Form> void onModal(const QString& expected, std::function<int(Form&)> act) {

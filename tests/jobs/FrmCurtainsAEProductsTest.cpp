@@ -1,7 +1,7 @@
 // The job editor's product entry, its edit window and the hand-offs to other windows.
-#include "core/BusinessInfo.h"
 #include "core/data/ProductLineTarget.h"
 #include "core/data/PurchaseOrderEntry.h"
+#include "core/model/BusinessInfo.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "platform/ui/FlexGrid.h"

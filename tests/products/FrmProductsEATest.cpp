@@ -1,8 +1,8 @@
 // The product editor: numbering, loading defaults, pricing on leaving a box, saving (new,
 // edited, for a caller, add another), Cancel, the supplier picker and the store panel.
 #include "products/FrmProductsEA.h"
-#include "core/BusinessInfo.h"
 #include "core/data/ProductLineTarget.h"
+#include "core/model/BusinessInfo.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/ModalRunner.h"

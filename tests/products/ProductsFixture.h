@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/CurrentUser.h"
 #include "core/Main.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
 #include "platform/db/Recordset.h"

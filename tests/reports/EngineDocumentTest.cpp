@@ -293,11 +293,15 @@ TEST_F(EngineDocumentTest, ReportCanKeepTheSetUpChoice) {
 }
 
 TEST_F(EngineDocumentTest, ErrorInAPassReleasesTheEngineAndIsPassedOn) {
-    EXPECT_THROW(reports::RunReport({},
-                                    [](clsMultiPgPreview&) {
-                                        throw rt::ErrorInfo{5, QStringLiteral("boom"), {}};
-                                    }),
-                 rt::ErrorInfo);
+    rt::ErrorInfo error;
+    EXPECT_FALSE(reports::RunReport(
+        {},
+        [](clsMultiPgPreview&) {
+            throw rt::ErrorInfo{5, QStringLiteral("boom"), {}};
+        },
+        &error));
+    EXPECT_EQ(error.number, 5);
+    EXPECT_EQ(error.description, QStringLiteral("boom"));
     EXPECT_FALSE(ReportPreview);
 }
 
@@ -306,15 +310,16 @@ TEST_F(EngineDocumentTest, FailedPrintJobReachesTheReport) {
     preview().answers = {true};
     prompts().answerFile(QDir(qEnvironmentVariable("TMP")).filePath(QStringLiteral("missing/out.pdf")));
     int passes = 0;
-    try {
-        reports::RunReport({}, [&](clsMultiPgPreview& rp) {
+    rt::ErrorInfo error;
+    EXPECT_FALSE(reports::RunReport(
+        {},
+        [&](clsMultiPgPreview& rp) {
             ++passes;
             rp.pPrint(QStringLiteral("row"), 0.5, false);
-        });
-        FAIL() << "a print job that failed passed as printed";
-    } catch (const rt::ErrorInfo& error) {
-        EXPECT_EQ(error.number, 482);
-    }
+        },
+        &error))
+        << "a print job that failed passed as printed";
+    EXPECT_EQ(error.number, 482);
     EXPECT_EQ(passes, 2);
     EXPECT_FALSE(ReportPreview);
 }

@@ -80,12 +80,9 @@ TEST_F(RichTextPrintTest, PrintedTextStartsAnInchFromTheSheetAndReadsBackInOrder
 TEST_F(RichTextPrintTest, MarginsWiderThanTheSheetAreRefused) {
     ui::RichTextBox box;
     box.SetText(QStringLiteral("Text"));
-    try {
-        PrintRichText(box, 8000, 1440, 8000, 1440);
-        ADD_FAILURE() << "printed with no room";
-    } catch (const rt::ErrorInfo& error) {
-        EXPECT_EQ(error.number, 380);
-    }
+    rt::ErrorInfo error;
+    EXPECT_FALSE(PrintRichText(box, 8000, 1440, 8000, 1440, QString(), &error)) << "printed with no room";
+    EXPECT_EQ(error.number, 380);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The layering of the program's code, checked on its sources: which top folder may include
-// which, and where Qt's dialogs and SQLite may be used at all. Tests and benchmarks are not
-// checked; they may reach below the layers they measure.
+// which, where Qt's dialogs and SQLite may be used at all, and that the model throws
+// nothing. Tests and benchmarks are not checked; they may reach below the layers they
+// measure.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -44,6 +45,9 @@ const Rule kRules[] = {
     {kModels, kIncludes + QStringLiteral("(platform/(?!db/|runtime/|files/)|(?!platform/)\\w+/(?!model/))"),
      "core/model/A.cpp: #include \"platform/ui/Prompts.h\""},
     {kModels, QString::fromLatin1(kWidgetHeaders), "jobs/model/A.h: #include <QWidget>"},
+    // A model function returns its failure (see platform/runtime/ErrorInfo.h); the data
+    // layer's exceptions are caught where the model calls it, so nothing is thrown here.
+    {kModels, QStringLiteral(R"(^(?!\s*//).*\bthrow\b)"), "suppliers/model/A.cpp:         throw;"},
     {"^core/data/", kIncludes + QStringLiteral("core/(?!data/|model/)"),
      "core/data/A.cpp: #include \"core/Main.h\""},
     {"^core/", kIncludes + QString::fromLatin1(kAboveCore), "core/A.cpp: #include \"jobs/frmCustomer.h\""},

@@ -1,6 +1,6 @@
 // Printing from the sales document editor: the options and how they hang together, the
 // printed flag, the VAT summary, and a posted invoice printed to PDF.
-#include "core/BusinessInfo.h"
+#include "core/model/BusinessInfo.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CurrentUser.h"
+#include "core/model/CurrentUser.h"
 #include "platform/ui/NSDataCombo.h"
 #include "sales/frmInvoiceDB.h"
 #include "tests/sales/SalesFixture.h"

@@ -2,7 +2,7 @@
 // rules and the contact buttons.
 #include "tests/sales/SalesFixture.h"
 
-#include "core/CurrentUser.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "sales/frmSalesman.h"
 #include "sales/frmSalesmanAE.h"

@@ -1,9 +1,9 @@
 // The customer's account history: the list held to one customer, totals over all of its
 // transactions, a payment added from here, and the summary handed back to the editor.
 #include "sales/frmInvoiceViewer.h"
-#include "core/CurrentUser.h"
 #include "core/data/ListWindow.h"
 #include "core/data/frmSearch.h"
+#include "core/model/CurrentUser.h"
 #include "jobs/ICustomerAccount.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/ui/ModalRunner.h"

@@ -1,7 +1,7 @@
 // Purchase orders: raised from a job line through the editor opened by name, the dated
 // "Ordered"/"Received" stamps, the administrator's quantity and editing a stored order.
-#include "core/CurrentUser.h"
 #include "core/Main.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/runtime/VbFormat.h"

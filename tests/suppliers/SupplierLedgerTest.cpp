@@ -1,6 +1,6 @@
 // The supplier ledger: the entry window by mode, its numbers and failures, the account
 // history that opens it, and the report list of every supplier's transactions.
-#include "core/CurrentUser.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "platform/ui/ListView.h"
 #include "suppliers/FrmSuppliersPYDB.h"

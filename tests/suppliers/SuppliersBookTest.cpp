@@ -1,8 +1,8 @@
 // The pattern-book register: a new book in the shop, lending to a customer, "Book In
 // Shop" with its history blocks, the dates and the list.
-#include "core/CurrentUser.h"
 #include "core/Main.h"
 #include "core/data/EditorControls.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/BusinessInfo.h"
-#include "core/CurrentUser.h"
 #include "core/Main.h"
 #include "core/MainData.h"
+#include "core/model/BusinessInfo.h"
+#include "core/model/CurrentUser.h"
 #include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FormFactory.h"

@@ -1,6 +1,6 @@
 // The pricing-group list and its editor: the required reference, the price formats, adding
 // one group after another, a refused save, paging, sorting and the delete rule.
-#include "core/CurrentUser.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/ui/FormFactory.h"

@@ -34,19 +34,20 @@ struct RecordHelpersTest : MainDatabaseTest {
 } // namespace
 
 TEST_F(RecordHelpersTest, ReadsSingleValues) {
-    EXPECT_TRUE(
-        RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("5"), 0));
-    EXPECT_FALSE(
-        RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("8"), 0));
-    EXPECT_TRUE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"),
-                             QStringLiteral("o'brien"), 1));
-    EXPECT_FALSE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"),
-                              QStringLiteral("x' OR '1'='1"), -1));
-    EXPECT_EQ(errorOf([] {
-                  RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"),
-                               QStringLiteral("5 OR 1=1"), 0);
-              }),
-              db::kTypeMismatch);
+    EXPECT_EQ(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("5"), 0),
+              true);
+    EXPECT_EQ(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QStringLiteral("8"), 0),
+              false);
+    EXPECT_EQ(
+        RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"), QStringLiteral("o'brien"), 1),
+        true);
+    EXPECT_EQ(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"),
+                           QStringLiteral("x' OR '1'='1"), -1),
+              false);
+    rt::ErrorInfo error;
+    EXPECT_FALSE(RecordExists(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"),
+                              QStringLiteral("5 OR 1=1"), 0, &error));
+    EXPECT_EQ(error.number, db::kTypeMismatch);
 
     EXPECT_EQ(
         LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 6"), QStringLiteral("Name")),
@@ -57,11 +58,9 @@ TEST_F(RecordHelpersTest, ReadsSingleValues) {
     EXPECT_EQ(
         LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 99"), QStringLiteral("Name")),
         QString());
-    EXPECT_EQ(errorOf([] {
-                  LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 7"),
-                              QStringLiteral("Balance"));
-              }),
-              db::kVbInvalidUseOfNull);
+    EXPECT_FALSE(LookupValue(QStringLiteral("SELECT * FROM tbl_AR_Customer WHERE PK = 7"),
+                             QStringLiteral("Balance"), {}, &error));
+    EXPECT_EQ(error.number, db::kVbInvalidUseOfNull);
 
     EXPECT_EQ(CountRecords(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE Status ='New'"), 0),
               QStringLiteral("2"));
@@ -69,7 +68,8 @@ TEST_F(RecordHelpersTest, ReadsSingleValues) {
     EXPECT_EQ(CountRecords(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE Name = ?"), 0,
                            {QStringLiteral("O'Brien")}),
               QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(SumField(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"), CN), 10.0);
+    EXPECT_DOUBLE_EQ(SumField(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"), CN).value_or(-1),
+                     10.0);
 }
 
 TEST_F(RecordHelpersTest, WritesWithValuesBound) {
@@ -89,11 +89,10 @@ TEST_F(RecordHelpersTest, WritesWithValuesBound) {
                 QStringLiteral("WHERE PK=5"));
     EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer WHERE Balance>0")),
               QStringList{"Adams"});
-    EXPECT_EQ(errorOf([] {
-                  UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"),
-                              QStringLiteral("lots"), -1, QStringLiteral("WHERE PK=5"));
-              }),
-              db::kTypeMismatch);
+    rt::ErrorInfo error;
+    EXPECT_FALSE(UpdateField(CN, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"),
+                             QStringLiteral("lots"), -1, QStringLiteral("WHERE PK=5"), &error));
+    EXPECT_EQ(error.number, db::kTypeMismatch);
 
     DeleteRecord(QStringLiteral("tbl_AR_Customer"), QStringLiteral("Name"), QStringLiteral("O'Brien"), 0, 0);
     DeleteRecord(QStringLiteral("tbl_AR_Customer"), QStringLiteral("PK"), QString(), -1, 5);

@@ -178,12 +178,12 @@ TEST_F(CustomerStoreTest, OnlyAnAdministratorMayDeleteACustomerAndNeverOneWhoOwe
                                         << (c.admin ? " admin" : " operator"));
         CN.Execute("DELETE FROM tbl_AR_Customer");
         addCustomer(5, "Jones", c.balance);
-        const DeleteVerdict verdict = CustomerStore::CheckDelete(5, c.admin);
+        const DeleteVerdict verdict = CustomerStore::CheckDelete(5, c.admin).value();
         EXPECT_EQ(verdict.allowed, c.refusal == nullptr);
         EXPECT_EQ(verdict.message, c.refusal ? *c.refusal : QString());
         EXPECT_EQ(verdict.title, c.title);
     }
-    EXPECT_TRUE(CustomerStore::CheckDelete(99, true).allowed); // no such row: nothing owed
+    EXPECT_TRUE(CustomerStore::CheckDelete(99, true)->allowed); // no such row: nothing owed
 }
 
 // Only a row changed or removed meanwhile is a conflict; any other refusal is a failure,

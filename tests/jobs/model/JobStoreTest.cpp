@@ -141,11 +141,11 @@ TEST_F(JobStoreTest, OnlyAJobPostedToAnInvoiceIsRefusedForDeleting) {
          {Case{QStringLiteral("Y"), false}, Case{db::Variant(), true}, Case{QStringLiteral("N"), true}}) {
         CN.Execute("DELETE FROM tbl_AR_Curtains");
         addJob(3, "Smith", "0.00", c.posted);
-        const DeleteVerdict verdict = JobStore::CheckDelete(3);
+        const DeleteVerdict verdict = JobStore::CheckDelete(3).value();
         EXPECT_EQ(verdict.allowed, c.allowed) << c.posted.Text().toStdString();
         EXPECT_EQ(verdict.message, c.allowed ? QString() : JobStore::kPosted);
     }
-    EXPECT_TRUE(JobStore::CheckDelete(99).allowed);
+    EXPECT_TRUE(JobStore::CheckDelete(99)->allowed);
 }
 
 TEST_F(JobStoreTest, TheMarkerFolderIsMadeWhenMissingAndAnOrderIdCannotLeaveIt) {

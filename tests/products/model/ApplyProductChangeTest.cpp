@@ -16,11 +16,11 @@ TEST_F(ApplyProductChangeTest, AChangeWaitsForAnotherCopysShortSave) {
     CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (PK, SName, Category) VALUES (1, 'Acme', 'Net')"));
     ChangeInputs in;
     in.category = QStringLiteral("Voile");
-    rt::ErrorInfo error;
     {
         const test::ShortWriteLock lock(DbPath);
-        EXPECT_TRUE(ApplyProductChange(ChangeOption::Category, in, {PageRow{1, true, {}}}, QString(), &error))
-            << error.description.toStdString();
+        const ChangeResult result =
+            ApplyProductChange(ChangeOption::Category, in, {PageRow{1, true, {}}}, QString());
+        EXPECT_EQ(result.status, ChangeStatus::Done) << result.error.description.toStdString();
     }
     EXPECT_EQ(column(QStringLiteral("SELECT Category FROM tbl_AR_Products WHERE PK = 1")),
               QStringList{"Voile"});

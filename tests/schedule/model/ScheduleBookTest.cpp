@@ -37,7 +37,7 @@ protected:
     }
     QStringList names(const QString& dayKey) {
         QStringList out;
-        const QMap<QString, Appointment> day = DayAppointments(book, dayKey);
+        const QMap<QString, Appointment> day = DayAppointments(book, dayKey).value();
         for (auto it = day.begin(); it != day.end(); ++it)
             out << it.key() + QLatin1Char('=') + it->name;
         return out;
@@ -62,9 +62,9 @@ TEST_F(ScheduleBookTest, StaffSharingTheirFirstSixCharactersKeepSeparateDaysAndD
     const QString a = DayKey(QDate(2026, 2, 1), "SM-00012");
     const QString b = DayKey(QDate(2026, 2, 1), "SM-00034");
     const QString later = DayKey(QDate(2026, 2, 11), "SM-00012");
-    ASSERT_TRUE(AddAppointment(book, booking(a, "09:30", "Ann")));
-    ASSERT_TRUE(AddAppointment(book, booking(b, "09:30", "Bob")));
-    ASSERT_TRUE(AddAppointment(book, booking(later, "10:00", "Cy")));
+    ASSERT_EQ(AddAppointment(book, booking(a, "09:30", "Ann")), true);
+    ASSERT_EQ(AddAppointment(book, booking(b, "09:30", "Bob")), true);
+    ASSERT_EQ(AddAppointment(book, booking(later, "10:00", "Cy")), true);
     EXPECT_EQ(names(a), QStringList{"09:30=Ann"});
     EXPECT_EQ(names(b), QStringList{"09:30=Bob"});
     EXPECT_EQ(names(later), QStringList{"10:00=Cy"});
@@ -74,8 +74,8 @@ TEST_F(ScheduleBookTest, StaffSharingTheirFirstSixCharactersKeepSeparateDaysAndD
 
 TEST_F(ScheduleBookTest, ASecondBookingOfASlotIsRefusedByTheStoreAndATimeOutsideTheSlotsIsNotShown) {
     const QString day = DayKey(QDate(2026, 2, 1), "SM-00012");
-    ASSERT_TRUE(AddAppointment(book, booking(day, "09:30", "Ann")));
-    EXPECT_FALSE(AddAppointment(book, booking(day, "09:30", "Bob")));
+    ASSERT_EQ(AddAppointment(book, booking(day, "09:30", "Ann")), true);
+    EXPECT_EQ(AddAppointment(book, booking(day, "09:30", "Bob")), false);
     // Even written past the check, the slot key stays unique.
     EXPECT_THROW(book.Execute("INSERT INTO appointments (MI, Address, School) VALUES (?, '09:30', ?)",
                               {day, SlotKey(day, "09:30")}),
@@ -88,8 +88,8 @@ TEST_F(ScheduleBookTest, ASecondBookingOfASlotIsRefusedByTheStoreAndATimeOutside
 
 TEST_F(ScheduleBookTest, ABlockedSlotIsStoredAsUnavailableAndOneRemoveEmptiesTheSlot) {
     const QString day = DayKey(QDate(2026, 2, 1), "SM-00012");
-    ASSERT_TRUE(AddAppointment(book, BlockedSlot(QDate(2026, 2, 1), day, "08:00")));
-    const Appointment blocked = DayAppointments(book, day).value("08:00");
+    ASSERT_EQ(AddAppointment(book, BlockedSlot(QDate(2026, 2, 1), day, "08:00")), true);
+    const Appointment blocked = DayAppointments(book, day)->value("08:00");
     EXPECT_TRUE(blocked.blocked());
     EXPECT_EQ(blocked.telephone, "00000000000");
     EXPECT_EQ(blocked.reason, kUnavailable);
@@ -108,9 +108,11 @@ TEST_F(ScheduleBookTest, ThePlannerCopiesAreRefreshedFromTheMainDatabase) {
                  "ContactNo, MobileNumber) VALUES (7, 'C00007', 'Ann', '1 High St', 'Town', 'County', 'PC1', "
                  "'0123', '0777')");
     staff.Execute("INSERT INTO tbl_AR_Salesman (SalesmanID, Name) VALUES ('OLD', 'Gone')");
-    RefreshPlannerCopies(main, staff, customers);
+    ASSERT_TRUE(RefreshPlannerCopies(main, staff, customers));
     QStringList entries;
-    for (const StaffMember& m : LoadStaff(staff))
+    const std::optional<QList<StaffMember>> loaded = LoadStaff(staff);
+    ASSERT_TRUE(loaded);
+    for (const StaffMember& m : *loaded)
         entries << m.entry() + "/" + m.telephone;
     EXPECT_EQ(entries, (QStringList{"SM-00001 - Amy/2", "SM-00002 - Zed/1"}));
     db::Recordset rs;

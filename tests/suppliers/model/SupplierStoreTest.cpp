@@ -79,7 +79,7 @@ TEST_F(SupplierStoreTest, ASupplierStillOwedMoneyCannotBeDeletedWhoeverAsks) {
     for (const Case& c : cases) {
         addSupplier(++pk, "Silks Ltd", c.balance);
         SCOPED_TRACE(pk);
-        const DeleteVerdict verdict = SupplierStore::CheckDelete(pk, c.isAdmin);
+        const DeleteVerdict verdict = SupplierStore::CheckDelete(pk, c.isAdmin).value();
         EXPECT_EQ(verdict.allowed, c.allowed);
         EXPECT_EQ(verdict.message, c.message);
     }
@@ -108,14 +108,14 @@ TEST_F(SupplierStoreTest, ACategoryFileThatCannotBeWrittenSaysWhy) {
 // Every transaction of the supplier counts, however many there are and whatever they
 // hold; other suppliers' transactions do not.
 TEST_F(SupplierStoreTest, SupplierTotalsAddUpEveryTransactionOfTheSupplierOnly) {
-    EXPECT_EQ(SupplierLedgerStore::SupplierTotals("SUP-00001").credits, 0);
+    EXPECT_EQ(SupplierLedgerStore::SupplierTotals("SUP-00001")->credits, 0);
     int pk = 0;
     for (int i = 0; i < 80; ++i)
         addEntry(++pk, "SUP-00001", QString(), "1,000.00");
     addEntry(++pk, "SUP-00001", "500.00", QString(), "CASH");
     addEntry(++pk, "SUP-00001", "n/a", "");
     addEntry(++pk, "SUP-00002", "9,999.00", "9,999.00");
-    const LedgerTotals totals = SupplierLedgerStore::SupplierTotals("SUP-00001");
+    const LedgerTotals totals = SupplierLedgerStore::SupplierTotals("SUP-00001").value();
     EXPECT_DOUBLE_EQ(totals.debts, 80000);
     EXPECT_DOUBLE_EQ(totals.credits, 500);
     EXPECT_DOUBLE_EQ(totals.balance(), 79500);
@@ -123,9 +123,9 @@ TEST_F(SupplierStoreTest, SupplierTotalsAddUpEveryTransactionOfTheSupplierOnly) 
 
 TEST_F(SupplierStoreTest, ATransactionNumberIsLookedUpAsTextWhateverItHolds) {
     addEntry(1, "SUP-00001", "1.00", QString());
-    EXPECT_TRUE(SupplierLedgerStore::TransactionExists("TRA20260301-1"));
-    EXPECT_FALSE(SupplierLedgerStore::TransactionExists("TRA20260301-2"));
-    EXPECT_FALSE(SupplierLedgerStore::TransactionExists("x' OR '1'='1"));
+    EXPECT_EQ(SupplierLedgerStore::TransactionExists("TRA20260301-1"), true);
+    EXPECT_EQ(SupplierLedgerStore::TransactionExists("TRA20260301-2"), false);
+    EXPECT_EQ(SupplierLedgerStore::TransactionExists("x' OR '1'='1"), false);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SingleRowStore.h"
 #include "core/model/Session.h"
+#include "core/model/SingleRowStore.h"
 
 #include <array>
 

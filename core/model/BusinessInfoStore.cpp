@@ -1,4 +1,4 @@
-#include "core/BusinessInfoStore.h"
+#include "core/model/BusinessInfoStore.h"
 
 const std::array<BusinessInfoColumn, 15>& BusinessInfoColumns() {
     using R = BusinessInfoRecord;

@@ -1,6 +1,6 @@
-#include "core/UserStore.h"
+#include "core/model/UserStore.h"
 
-#include "core/PasswordHash.h"
+#include "core/model/PasswordHash.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/ErrorInfo.h"
 
-#include "core/SingleRowStore.h"
+#include "core/model/SingleRowStore.h"
 
 #include <QList>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/CompanyList.h"
+#include "core/model/CompanyList.h"
 
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/FileCopy.h"

@@ -1,4 +1,4 @@
-#include "core/KeyCodeChallenge.h"
+#include "core/model/KeyCodeChallenge.h"
 
 #include "platform/files/Ini.h"
 

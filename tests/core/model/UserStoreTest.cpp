@@ -1,11 +1,10 @@
 // User accounts without windows: hashes, the log-in check, the first account and the
 // rules of the special account names.
-#include "core/PasswordHash.h"
-#include "tests/core/UsersFixture.h"
+#include "core/model/PasswordHash.h"
+#include "tests/support/ModelDatabaseTest.h"
+#include "tests/support/UserRows.h"
 
 namespace {
-
-using test::UsersFixture;
 
 // Hashes of the cheap cost: a stored hash carries its own cost, so they verify as the
 // program's own do, without their wait.
@@ -13,6 +12,19 @@ class PasswordHash : public ::testing::Test {
 protected:
     void SetUp() override { SetPasswordHashCost(PasswordHashCost::Minimum); }
     void TearDown() override { SetPasswordHashCost(PasswordHashCost::Interactive); }
+};
+
+// The main database on CN; hashes of the cheap cost, as in PasswordHash above.
+class UsersFixture : public test::MainDatabaseTest, public test::UserRows {
+protected:
+    void SetUp() override {
+        SetPasswordHashCost(PasswordHashCost::Minimum);
+        test::MainDatabaseTest::SetUp();
+    }
+    void TearDown() override {
+        test::MainDatabaseTest::TearDown();
+        SetPasswordHashCost(PasswordHashCost::Interactive);
+    }
 };
 
 TEST_F(PasswordHash, VerifiesExactlyAndNeverStoresThePassword) {

@@ -1,8 +1,8 @@
-#include "core/KeyCodeStore.h"
+#include "core/model/KeyCodeStore.h"
 
-#include "core/KeyCodeChallenge.h"
-#include "core/PasswordHash.h"
 #include "core/model/DatabaseFiles.h"
+#include "core/model/KeyCodeChallenge.h"
+#include "core/model/PasswordHash.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"

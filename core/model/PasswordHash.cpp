@@ -1,4 +1,4 @@
-#include "core/PasswordHash.h"
+#include "core/model/PasswordHash.h"
 
 #include <sodium.h>
 

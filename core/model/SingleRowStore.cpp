@@ -1,4 +1,4 @@
-#include "core/SingleRowStore.h"
+#include "core/model/SingleRowStore.h"
 
 #include "core/model/modADO.h"
 
