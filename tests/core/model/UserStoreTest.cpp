@@ -15,14 +15,14 @@ protected:
 };
 
 // The main database on CN; hashes of the cheap cost, as in PasswordHash above.
-class UsersFixture : public test::MainDatabaseTest, public test::UserRows {
+class UsersFixture : public test::ModelDatabaseTest, public test::UserRows {
 protected:
     void SetUp() override {
         SetPasswordHashCost(PasswordHashCost::Minimum);
-        test::MainDatabaseTest::SetUp();
+        test::ModelDatabaseTest::SetUp();
     }
     void TearDown() override {
-        test::MainDatabaseTest::TearDown();
+        test::ModelDatabaseTest::TearDown();
         SetPasswordHashCost(PasswordHashCost::Interactive);
     }
 };
