@@ -16,6 +16,7 @@
 class FrmCurtains;
 class JobProductEntryView;
 class JobItemsView;
+class JobPaymentsView;
 class JobProductsView;
 class JobTotalsView;
 class ListWindow;
@@ -58,7 +59,8 @@ class RichTextBox;
 // (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
 // the wizards), FrmCurtainsAEProducts.cpp (the product lines and their hand-offs),
 // FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The totals
-// column (JobTotalsView) and the product entry (JobProductEntryView) are views of their own.
+// column (JobTotalsView), the product entry (JobProductEntryView) and the payments page
+// (JobPaymentsView) are views of their own.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IJobItemSink,
@@ -115,8 +117,6 @@ public:
     // IProductLineTarget
     void TakeProductLine(const QString& description, const QString& price, const QString& quantity) override;
     void CalPayments();
-    // The payments of this job on the payments tab (`srcCondition` on the payment rows).
-    void FilterRecord(const QString& srcCondition);
     void TakeNewCustomer(const CustomerRecord& customer) override;
 
     // --- Controls -------------------------------------------------------------------------
@@ -128,6 +128,9 @@ public:
     JobProductsView* Products;
     // The product entry on "S/Product Items"; its boxes are also reachable by their names.
     JobProductEntryView* ProductEntry;
+    // The page "Payments" (Frame20) and the quick-payment slots; its controls are also
+    // reachable by their names.
+    JobPaymentsView* Payments;
     // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,
     // (8) item no, (9) ref no; (7) notes and (10) the second notes are several lines.
     std::array<QLineEdit*, 11> txtEntry{};
@@ -453,16 +456,11 @@ public:
     QLineEdit* Text7; // the last file written or read
     QListWidget* List1;
 
-    // The whole statement for the payments list, from page 1.
-    void ReloadRecords(const QString& srcSQL);
     // The default deposit percentage from deposit.ini; without one the percentage stays.
     void ReadDeposit();
     // The ticks into TxtBookAccessData.
     void SaveCheckList();
     void CmdPaymentHis_Click(int index);
-    void Command30_Click();
-    // The date button of quick-payment slot `slot` (0 to 4).
-    void PaymentDate_Click(int slot);
     void TxtPaymentsAmount_LostFocus(int slot);
     void TickFromBookAccessData();
     // The hidden status list: its name as the status of a live job.
@@ -479,5 +477,4 @@ public:
 
 private:
     void buildPaymentControls(QWidget* hidden);
-    void setUpPayments();
 };

@@ -2,6 +2,7 @@
 #include "jobs/FrmCurtainsAE.h"
 
 #include "jobs/JobItemsView.h"
+#include "jobs/JobPaymentsView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
 
@@ -149,19 +150,6 @@ void FrmCurtainsAE::buildControls() {
     Command17 = button(hidden, QStringLiteral("Command17"), QStringLiteral("&Pic Viewer"), false);
     Command9 = button(hidden, QStringLiteral("Command9"), QStringLiteral("Post to an Invoice"), false);
     Command1 = button(hidden, QStringLiteral("Command1"), QString(), false);
-    Frame21 = new QGroupBox(hidden);
-    Frame21->setObjectName(QStringLiteral("Frame21"));
-    Frame21->setVisible(false);
-    auto* slots = new QGridLayout(Frame21);
-    for (int i = 0; i < 5; ++i) {
-        TxtPaymentDate[size_t(i)] = lineEdit(Frame21, QStringLiteral("TxtPaymentDate"), QString(), i);
-        TxtPaymentsAmount[size_t(i)] =
-            lineEdit(Frame21, QStringLiteral("TxtPaymentsAmount"), QStringLiteral("0.00"), i);
-        TxtQuickPay[size_t(i)] = lineEdit(Frame21, QStringLiteral("TxtQuickPay"), QString(), i);
-        slots->addWidget(TxtQuickPay[size_t(i)], i, 0);
-        slots->addWidget(TxtPaymentDate[size_t(i)], i, 1);
-        slots->addWidget(TxtPaymentsAmount[size_t(i)], i, 2);
-    }
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
@@ -191,7 +179,6 @@ void FrmCurtainsAE::buildControls() {
     Products = new JobProductsView(SSTab1);
     SSTab1->addTab(Products, QStringLiteral("S/Product Items"));
     Frame10 = Products;
-    Frame20 = page("Frame20", "Payments");
     Frame6 = page("Frame6", "Invoice/Work");
     Frame7 = page("Frame7", "Estimate Letter");
     Frame8 = page("Frame8", " Print T/C Letter");
@@ -525,7 +512,9 @@ bool FrmCurtainsAE::Form_Load() {
             ShowRecord();
         },
         OnOpenFailure::GoOn);
-    setUpPayments();
+    Payments->SetUpList(objectName(), txtEntry[0]->text().trimmed());
+    PaymentsList = Payments->PaymentsList;
+    lvList = Payments->lvList;
     if (!txtEntry[1]->text().isEmpty() || !TxtCusTN->text().isEmpty() || !CusID->text().isEmpty()) {
         hideCustomerPicker();
         cmdReset->setVisible(false);

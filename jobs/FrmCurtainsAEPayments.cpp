@@ -8,24 +8,22 @@
 #include "core/model/AccountTotals.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmUpdateCheckList.h"
+#include "jobs/JobPaymentsView.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
-#include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,23 +31,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
 const QString kPayments = QStringLiteral("tbl_AR_PaymentAccounts");
 const QString kExchangeFolder = QStringLiteral("import-export");
-
-// The job's payments: the list framework inside the tab, on its bound order id. The main
-// window's action menu acts on the active list window, not on this list, so a right
-// click does not offer it.
-class JobPaymentsList : public ListWindow {
-public:
-    JobPaymentsList(const ListConfig& config, QWidget* parent) : ListWindow(config, parent) {
-        disconnect(lvList, &ui::ListView::MouseUp, this, nullptr);
-        Form_Load();
-    }
-};
 
 QPushButton* newButton(QWidget* parent, const char* name, const char* caption) {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
@@ -78,36 +64,28 @@ QString exchangeFolder() {
 } // namespace
 
 void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
-    // Payments: the list comes with the load, above the account captions and the button.
-    lblBalance = new QLabel(QStringLiteral("OS Account(s) Balance: "), Frame20);
-    lblBalance->setObjectName(QStringLiteral("lblBalance"));
-    lblTotalCredits = new QLabel(QStringLiteral("Credits: "), Frame20);
-    lblTotalCredits->setObjectName(QStringLiteral("lblTotalCredits"));
-    CmdPaymentHis[0] = newButton(Frame20, "CmdPaymentHis", "Add Payment...");
-    CmdPaymentHis[0]->setProperty("Index", 0);
-    Command30 = newButton(Frame20, "Command30", "Search");
-    Command30->setVisible(false);
-    auto* payments = new QVBoxLayout(Frame20);
-    auto* row = new QHBoxLayout;
-    row->addWidget(CmdPaymentHis[0]);
-    row->addStretch(1);
-    row->addWidget(lblTotalCredits);
-    row->addWidget(lblBalance);
-    payments->addLayout(row);
+    // The payments page goes in after the product page; it is made here so that its
+    // button comes after the totals column in the focus order.
+    Payments = new JobPaymentsView(SSTab1, hidden);
+    SSTab1->insertTab(SSTab1->indexOf(Frame10) + 1, Payments, QStringLiteral("Payments"));
+    Frame20 = Payments;
+    lblBalance = Payments->lblBalance;
+    lblTotalCredits = Payments->lblTotalCredits;
+    CmdPaymentHis = Payments->CmdPaymentHis;
+    Command30 = Payments->Command30;
+    Frame21 = Payments->Frame21;
+    TxtPaymentDate = Payments->TxtPaymentDate;
+    TxtPaymentsAmount = Payments->TxtPaymentsAmount;
+    TxtQuickPay = Payments->TxtQuickPay;
+    Command11 = Payments->Command11;
+    Command21 = Payments->Command21;
+    Command22 = Payments->Command22;
+    Command23 = Payments->Command23;
+    Command24 = Payments->Command24;
     connect(CmdPaymentHis[0], &QPushButton::clicked, this, [this] { CmdPaymentHis_Click(0); });
-    connect(Command30, &QPushButton::clicked, this, &FrmCurtainsAE::Command30_Click);
-
-    // Quick-payment slots: a date button beside each.
-    auto* slotGrid = static_cast<QGridLayout*>(Frame21->layout());
-    const char* const dateButtons[] = {"Command11", "Command21", "Command22", "Command23", "Command24"};
-    QPushButton** dates[] = {&Command11, &Command21, &Command22, &Command23, &Command24};
-    for (int i = 0; i < 5; ++i) {
-        *dates[i] = newButton(Frame21, dateButtons[i], "...");
-        slotGrid->addWidget(*dates[i], i, 3);
-        connect(*dates[i], &QPushButton::clicked, this, [this, i] { PaymentDate_Click(i); });
+    for (int i = 0; i < 5; ++i)
         connect(TxtPaymentsAmount[size_t(i)], &QLineEdit::editingFinished, this,
                 [this, i] { TxtPaymentsAmount_LostFocus(i); });
-    }
 
     connect(DataCombo1, &ui::DataCombo::Click, this, &FrmCurtainsAE::DataCombo1_Click);
 
@@ -148,48 +126,6 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
 
 // --- Payments ---------------------------------------------------------------------------
 
-void FrmCurtainsAE::setUpPayments() {
-    if (PaymentsList)
-        return;
-    ListConfig config;
-    // Errors of the list are reported as the editor's own.
-    config.name = objectName();
-    config.title = QStringLiteral("Payments received for this order");
-    config.fields = QStringLiteral("PK,CustomersID, OrderID, Description, Date,AmtPaid, PK");
-    config.tables = kPayments;
-    config.where = QStringLiteral("OrderID = ?");
-    config.whereParams = {txtEntry[0]->text().trimmed()};
-    config.sortOrder = QStringLiteral("PK DESC");
-    config.pageSize = 75;
-    config.columns = {{QStringLiteral("No."), 800},      {QStringLiteral("CustomersID"), 1400},
-                      {QStringLiteral("OrderID"), 1400}, {QStringLiteral("Description"), 3000},
-                      {QStringLiteral("Date"), 1400},    {QStringLiteral("AmtPaid"), 1400},
-                      {QStringLiteral("PK"), 0}};
-    config.table = kPayments;
-    config.refreshAfterEditor = false;
-    config.openedFormsEntry = false;
-    config.minimumTwips = {6000, 3000};
-    PaymentsList = new JobPaymentsList(config, Frame20);
-    PaymentsList->setObjectName(QStringLiteral("PaymentsList"));
-    lvList = PaymentsList->lvList;
-    static_cast<QVBoxLayout*>(Frame20->layout())->insertWidget(0, PaymentsList, 1);
-}
-
-void FrmCurtainsAE::FilterRecord(const QString& srcCondition) {
-    if (PaymentsList)
-        PaymentsList->FilterRecord(srcCondition);
-}
-
-void FrmCurtainsAE::ReloadRecords(const QString& srcSQL) {
-    if (PaymentsList)
-        PaymentsList->ReloadRecords(srcSQL);
-}
-
-void FrmCurtainsAE::Command30_Click() {
-    if (PaymentsList)
-        PaymentsList->RefreshRecords();
-}
-
 // Every payment of the job counts, not only the page on screen.
 void FrmCurtainsAE::CalPayments() {
     double paid = 0;
@@ -219,18 +155,9 @@ void FrmCurtainsAE::CmdPaymentHis_Click(int index) {
     // this editor's save would take the job for one changed by someone else.
     if (State == 1)
         m_store.Open(PK);
-    Command30_Click();
+    Payments->Command30_Click();
     cmdCancel->setEnabled(false);
     m_changed = true;
-}
-
-void FrmCurtainsAE::PaymentDate_Click(int slot) {
-    QLineEdit* date = TxtPaymentDate[size_t(slot)];
-    if (!date->text().isEmpty() && MsgBox(QStringLiteral("Are you sure you want to change the payment date?"),
-                                          vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
-                                          QStringLiteral("Get a Date")) != vb::vbYes)
-        return;
-    date->setText(rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy")));
 }
 
 void FrmCurtainsAE::TxtPaymentsAmount_LostFocus(int) {

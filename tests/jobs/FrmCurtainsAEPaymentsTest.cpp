@@ -5,6 +5,7 @@
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmUpdateCheckList.h"
+#include "jobs/JobPaymentsView.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
@@ -134,7 +135,7 @@ TEST_F(JobPaymentsTest, TheJobsFilterTakesTheOrderIdAsItIs) {
     addPayment(2, "OR-000123", "20.00");
     addPayment(3, "or-00012' OR '1'='1", "30.00");
     auto e = editor(1, 12);
-    e->Command30_Click();
+    e->Payments->Command30_Click();
     EXPECT_EQ(column(*e->lvList, 0), QStringList{"1"});
     EXPECT_EQ(e->TxtPaidToDate->text(), "10.00");
 }
@@ -145,7 +146,7 @@ TEST_F(JobPaymentsTest, AStatementThatCannotBeReadFallsBackToTheJobsPaymentsOnce
     addPayment(2, "OR-00013", "20.00");
     auto e = editor(1, 12);
     prompts().answerMsg(vb::vbOK);
-    e->FilterRecord("OrderID = 'OR-00013' AND AND");
+    e->Payments->FilterRecord("OrderID = 'OR-00013' AND AND");
     EXPECT_EQ(prompts().messages(), QStringList{"Invalid search operation."});
     EXPECT_EQ(column(*e->lvList, 0), QStringList{"1"});
 }
@@ -158,7 +159,7 @@ TEST_F(JobPaymentsTest, ANewJobsListIsOnItsNewOrderId) {
     EXPECT_EQ(e->lvList->ListItems().Count(), 0);
     EXPECT_EQ(e->TxtPaidToDate->text(), "0.00");
     addPayment(2, "OR-00012", "15.00");
-    e->Command30_Click();
+    e->Payments->Command30_Click();
     EXPECT_EQ(column(*e->lvList, 0), QStringList{"2"});
 }
 

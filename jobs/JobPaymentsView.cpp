@@ -1,0 +1,137 @@
+#include "jobs/JobPaymentsView.h"
+
+#include "core/data/ListWindow.h"
+#include "platform/runtime/VbFormat.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Prompts.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPayments = QStringLiteral("tbl_AR_PaymentAccounts");
+
+// The job's payments: the list framework inside the tab, on its bound order id. The main
+// window's action menu acts on the active list window, not on this list, so a right
+// click does not offer it.
+class JobPaymentsList : public ListWindow {
+public:
+    JobPaymentsList(const ListConfig& config, QWidget* parent) : ListWindow(config, parent) {
+        disconnect(lvList, &ui::ListView::MouseUp, this, nullptr);
+        Form_Load();
+    }
+};
+
+QPushButton* newButton(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* slotBox(QWidget* parent, const char* name, int index, const QString& text = QString()) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setProperty("Index", index);
+    return e;
+}
+
+} // namespace
+
+JobPaymentsView::JobPaymentsView(QWidget* parent, QWidget* hidden) : QWidget(parent) {
+    setObjectName(QStringLiteral("Frame20"));
+    // The list comes with the load, above the account captions and the button.
+    lblBalance = new QLabel(QStringLiteral("OS Account(s) Balance: "), this);
+    lblBalance->setObjectName(QStringLiteral("lblBalance"));
+    lblTotalCredits = new QLabel(QStringLiteral("Credits: "), this);
+    lblTotalCredits->setObjectName(QStringLiteral("lblTotalCredits"));
+    CmdPaymentHis[0] = newButton(this, "CmdPaymentHis", "Add Payment...");
+    CmdPaymentHis[0]->setProperty("Index", 0);
+    Command30 = newButton(this, "Command30", "Search");
+    Command30->setVisible(false);
+    auto* payments = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    row->addWidget(CmdPaymentHis[0]);
+    row->addStretch(1);
+    row->addWidget(lblTotalCredits);
+    row->addWidget(lblBalance);
+    payments->addLayout(row);
+    connect(Command30, &QPushButton::clicked, this, &JobPaymentsView::Command30_Click);
+
+    // Quick-payment slots: a date button beside each.
+    Frame21 = new QGroupBox(hidden);
+    Frame21->setObjectName(QStringLiteral("Frame21"));
+    Frame21->setVisible(false);
+    auto* slots = new QGridLayout(Frame21);
+    const char* const dateButtons[] = {"Command11", "Command21", "Command22", "Command23", "Command24"};
+    QPushButton** dates[] = {&Command11, &Command21, &Command22, &Command23, &Command24};
+    for (int i = 0; i < 5; ++i) {
+        const auto at = size_t(i);
+        TxtPaymentDate[at] = slotBox(Frame21, "TxtPaymentDate", i);
+        TxtPaymentsAmount[at] = slotBox(Frame21, "TxtPaymentsAmount", i, QStringLiteral("0.00"));
+        TxtQuickPay[at] = slotBox(Frame21, "TxtQuickPay", i);
+        *dates[i] = newButton(Frame21, dateButtons[i], "...");
+        slots->addWidget(TxtQuickPay[at], i, 0);
+        slots->addWidget(TxtPaymentDate[at], i, 1);
+        slots->addWidget(TxtPaymentsAmount[at], i, 2);
+        slots->addWidget(*dates[i], i, 3);
+        connect(*dates[i], &QPushButton::clicked, this, [this, i] { PaymentDate_Click(i); });
+    }
+}
+
+void JobPaymentsView::SetUpList(const QString& owner, const QString& orderID) {
+    if (PaymentsList)
+        return;
+    ListConfig config;
+    config.name = owner;
+    config.title = QStringLiteral("Payments received for this order");
+    config.fields = QStringLiteral("PK,CustomersID, OrderID, Description, Date,AmtPaid, PK");
+    config.tables = kPayments;
+    config.where = QStringLiteral("OrderID = ?");
+    config.whereParams = {orderID};
+    config.sortOrder = QStringLiteral("PK DESC");
+    config.pageSize = 75;
+    config.columns = {{QStringLiteral("No."), 800},      {QStringLiteral("CustomersID"), 1400},
+                      {QStringLiteral("OrderID"), 1400}, {QStringLiteral("Description"), 3000},
+                      {QStringLiteral("Date"), 1400},    {QStringLiteral("AmtPaid"), 1400},
+                      {QStringLiteral("PK"), 0}};
+    config.table = kPayments;
+    config.refreshAfterEditor = false;
+    config.openedFormsEntry = false;
+    config.minimumTwips = {6000, 3000};
+    PaymentsList = new JobPaymentsList(config, this);
+    PaymentsList->setObjectName(QStringLiteral("PaymentsList"));
+    lvList = PaymentsList->lvList;
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, PaymentsList, 1);
+}
+
+void JobPaymentsView::FilterRecord(const QString& srcCondition) {
+    if (PaymentsList)
+        PaymentsList->FilterRecord(srcCondition);
+}
+
+void JobPaymentsView::ReloadRecords(const QString& srcSQL) {
+    if (PaymentsList)
+        PaymentsList->ReloadRecords(srcSQL);
+}
+
+void JobPaymentsView::Command30_Click() {
+    if (PaymentsList)
+        PaymentsList->RefreshRecords();
+}
+
+void JobPaymentsView::PaymentDate_Click(int slot) {
+    QLineEdit* date = TxtPaymentDate[size_t(slot)];
+    if (!date->text().isEmpty() && MsgBox(QStringLiteral("Are you sure you want to change the payment date?"),
+                                          vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
+                                          QStringLiteral("Get a Date")) != vb::vbYes)
+        return;
+    date->setText(rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy")));
+}
