@@ -280,10 +280,6 @@ void Form1::Preview() {
     PreviewLetter(*RichTextBox1, QStringLiteral("Prints"), QFileInfo(Text2->text()).completeBaseName());
 }
 
-void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption, const QString& documentName) {
-    PreviewLetter(box, printCaption, documentName);
-}
-
 void Form1::CommandPass(const QString& srcPerformWhat) {
     if (srcPerformWhat == QLatin1String("New")) {
         newDocument();

@@ -82,8 +82,3 @@ private:
     bool m_filled = false;
     bool m_unloaded = false;
 };
-
-// A letter of another window on preview (PreviewLetter), printed by the template
-// editor's print routine as `documentName`. Printing opens no window, so "Opened Forms"
-// lists none for it: the template editor is listed only while it is open.
-void PreviewLetterWithEditor(ui::RichTextBox& box, const QString& printCaption, const QString& documentName);

@@ -11,7 +11,6 @@
 #include "platform/ui/Prompts.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
@@ -299,41 +298,30 @@ FrmCurtainsAE::CloseAnswer FrmCurtainsAE::askToSave() {
 }
 
 void FrmCurtainsAE::cmdCancel_Click() {
-    if (cmdCancel->text() != QLatin1String("&Close")) {
-        const CloseAnswer answer = askToSave();
-        if (answer != CloseAnswer::Close)
-            return; // kept open, or closed by the save
-    }
+    if (cmdCancel->text() != QLatin1String("&Close") && askToSave() != CloseAnswer::Close)
+        return; // kept open, or closed by the save
+    leave();
+}
+
+void FrmCurtainsAE::leave() {
     if (srcList)
         srcList->Text4->setText(txtEntry[0]->text());
     reject();
 }
 
-// The close box asks as Cancel does, whether or not Cancel is enabled.
-void FrmCurtainsAE::closeEvent(QCloseEvent* event) {
-    if (isVisible()) {
-        const CloseAnswer answer = askToSave();
-        if (answer == CloseAnswer::Stay) {
-            event->ignore();
-            return;
-        }
-        if (answer == CloseAnswer::Saved) {
-            event->accept();
-            return;
-        }
-    }
-    QDialog::closeEvent(event);
-}
-
-// Esc is the Cancel button, and does nothing while Cancel is disabled.
+// Esc is the Cancel button once the guard has asked about a changed job (a job with
+// nothing to lose closes at once); while Cancel is disabled the filter keeps Esc away.
 void FrmCurtainsAE::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (cmdCancel->isEnabled())
-            cmdCancel_Click();
+    if (isPlainEscape(*event)) {
         event->accept();
+        leave();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+bool FrmCurtainsAE::isPlainEscape(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier;
 }
 
 void FrmCurtainsAE::done(int result) {

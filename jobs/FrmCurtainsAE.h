@@ -315,7 +315,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -360,6 +359,9 @@ private:
     // cancelled or the save failed).
     enum class CloseAnswer { Close, Saved, Stay };
     CloseAnswer askToSave();
+    // Back to the job list without saving: its "Last order worked on" box gets this job.
+    void leave();
+    static bool isPlainEscape(const QKeyEvent& event);
 
     JobStore m_store;
     JobDocument m_document;

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -265,6 +266,12 @@ void FrmCurtainsAE::txtEntry_LostFocus(int index) {
 }
 
 bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
+    // Esc does nothing while Cancel is disabled; this filter comes before the guard's.
+    if (watched == this && event->type() == QEvent::KeyPress &&
+        isPlainEscape(*static_cast<QKeyEvent*>(event)) && !cmdCancel->isEnabled()) {
+        event->accept();
+        return true;
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         if (watched == txtBudget) {

@@ -27,6 +27,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Twips.h"
+#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -104,6 +105,10 @@ FrmCurtainsAE::FrmCurtainsAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("FrmCurtainsAE"));
     setWindowTitle(QStringLiteral("Orders"));
     buildControls();
+    // Esc and the close box ask the editor's own question about a changed job.
+    new ui::UnsavedWorkGuard(
+        *this, [this] { return askToSave() != CloseAnswer::Stay; }, [this] { return HasUnsavedChanges(); });
+    installEventFilter(this);
     // A wizard hands its item to the document; the grid and totals follow.
     m_document.SetItemListener([this] { itemsChanged(); });
     // Other windows (the date picker) find the open editor by its name.

@@ -4,13 +4,13 @@
 
 #include "core/data/EditorControls.h"
 #include "core/model/BusinessInfo.h"
-#include "jobs/Form1.h"
 #include "jobs/model/LetterTags.h"
 #include "platform/files/Ini.h"
 #include "platform/rtf/TagFiller.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/RichTextBox.h"
+#include "reports/modPrinting.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -133,9 +133,9 @@ QString FrmCurtainsAE::letterName(const QString& templateFile) const {
 
 void FrmCurtainsAE::Command13_Click(int index) {
     if (index == 0)
-        PreviewLetterWithEditor(*RichTextBox1, QStringLiteral("Print Est"), letterName(kEstimateLetter));
+        PreviewLetter(*RichTextBox1, QStringLiteral("Print Est"), letterName(kEstimateLetter));
     else
-        PreviewLetterWithEditor(*RichTextBox2, QStringLiteral("Print Terms"), letterName(kTermsLetter));
+        PreviewLetter(*RichTextBox2, QStringLiteral("Print Terms"), letterName(kTermsLetter));
 }
 
 // The strip's frame is never shown, so its tabs have nothing to switch.
