@@ -16,6 +16,7 @@
 class FrmCurtains;
 class JobProductEntryView;
 class JobItemsView;
+class JobNotesView;
 class JobPaymentsView;
 class JobProductsView;
 class JobTotalsView;
@@ -59,8 +60,8 @@ class RichTextBox;
 // (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
 // the wizards), FrmCurtainsAEProducts.cpp (the product lines and their hand-offs),
 // FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The totals
-// column (JobTotalsView), the product entry (JobProductEntryView) and the payments page
-// (JobPaymentsView) are views of their own.
+// column (JobTotalsView), the product entry (JobProductEntryView), the payments page
+// (JobPaymentsView) and the notes page (JobNotesView) are views of their own.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IJobItemSink,
@@ -131,6 +132,8 @@ public:
     // The page "Payments" (Frame20) and the quick-payment slots; its controls are also
     // reachable by their names.
     JobPaymentsView* Payments;
+    // The page "Notes" (Frame3); its box is also reachable as txtEntry7.
+    JobNotesView* Notes;
     // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,
     // (8) item no, (9) ref no; (7) notes and (10) the second notes are several lines.
     std::array<QLineEdit*, 11> txtEntry{};

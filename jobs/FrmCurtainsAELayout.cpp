@@ -2,6 +2,7 @@
 #include "jobs/FrmCurtainsAE.h"
 
 #include "jobs/JobItemsView.h"
+#include "jobs/JobNotesView.h"
 #include "jobs/JobPaymentsView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
@@ -187,7 +188,10 @@ void FrmCurtainsAE::buildControls() {
     Frame6 = page("Frame6", "Invoice/Work");
     Frame7 = page("Frame7", "Estimate Letter");
     Frame8 = page("Frame8", " Print T/C Letter");
-    Frame3 = page("Frame3", "Notes");
+    Notes = new JobNotesView(SSTab1);
+    SSTab1->addTab(Notes, QStringLiteral("Notes"));
+    Frame3 = Notes;
+    txtEntry7 = Notes->txtEntry7;
 
     buildDetails();
 
@@ -306,11 +310,6 @@ void FrmCurtainsAE::buildOtherPages() {
     auto* terms = new QVBoxLayout(Frame8);
     terms->addStretch(1);
     buildLetters();
-
-    txtEntry7 = textArea(Frame3, QStringLiteral("txtEntry"), 7);
-    auto* notes = new QVBoxLayout(Frame3);
-    notes->addWidget(label(Frame3, QStringLiteral("Notes About this Order")));
-    notes->addWidget(txtEntry7);
 }
 
 // The "Details" tab: customer, addresses, description, source, dates, status, check list.
