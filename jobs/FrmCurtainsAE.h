@@ -15,6 +15,7 @@
 
 class FrmCurtains;
 class JobProductEntryView;
+class JobInvoiceView;
 class JobItemsView;
 class JobNotesView;
 class JobPaymentsView;
@@ -61,7 +62,8 @@ class RichTextBox;
 // the wizards), FrmCurtainsAEProducts.cpp (the product lines and their hand-offs),
 // FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The totals
 // column (JobTotalsView), the product entry (JobProductEntryView), the payments page
-// (JobPaymentsView) and the notes page (JobNotesView) are views of their own.
+// (JobPaymentsView), the invoice page (JobInvoiceView) and the notes page (JobNotesView)
+// are views of their own.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IJobItemSink,
@@ -134,6 +136,8 @@ public:
     JobPaymentsView* Payments;
     // The page "Notes" (Frame3); its box is also reachable as txtEntry7.
     JobNotesView* Notes;
+    // The page "Invoice/Work" (Frame6); its controls are also reachable by their names.
+    JobInvoiceView* Invoice;
     // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,
     // (8) item no, (9) ref no; (7) notes and (10) the second notes are several lines.
     std::array<QLineEdit*, 11> txtEntry{};
@@ -283,7 +287,6 @@ public:
     void cmdUsrHistory_Click();
     void Command17_Click();
     void Command9_Click();
-    void Check3_Click();
     void CmdAddItem_Click(int index);
     void CmdGo_Click();
     void MSFlexGrid2_Click();

@@ -241,10 +241,6 @@ void FrmCurtainsAE::CmdGo_Click() {
             openWizard(QString::fromLatin1(wizard));
 }
 
-void FrmCurtainsAE::Check3_Click() {
-    TxtFootNote->setEnabled(Check3->isChecked());
-}
-
 void FrmCurtainsAE::txtBudget_GotFocus() {
     SelectAllText(txtBudget);
 }

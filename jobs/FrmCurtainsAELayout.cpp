@@ -1,6 +1,7 @@
 // The job editor's controls, its load (once per opening) and its activation.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobInvoiceView.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobNotesView.h"
 #include "jobs/JobPaymentsView.h"
@@ -185,7 +186,16 @@ void FrmCurtainsAE::buildControls() {
     Products = new JobProductsView(SSTab1);
     SSTab1->addTab(Products, QStringLiteral("S/Product Items"));
     Frame10 = Products;
-    Frame6 = page("Frame6", "Invoice/Work");
+    Invoice = new JobInvoiceView(SSTab1);
+    SSTab1->addTab(Invoice, QStringLiteral("Invoice/Work"));
+    Frame6 = Invoice;
+    Combo2 = Invoice->Combo2;
+    txtDate = Invoice->txtDate;
+    Command31 = Invoice->Command31;
+    MSFlexGrid3 = Invoice->MSFlexGrid3;
+    Check3 = Invoice->Check3;
+    TxtFootNote = Invoice->TxtFootNote;
+    Text14 = Invoice->Text14;
     Frame7 = page("Frame7", "Estimate Letter");
     Frame8 = page("Frame8", " Print T/C Letter");
     Notes = new JobNotesView(SSTab1);
@@ -219,7 +229,6 @@ void FrmCurtainsAE::buildControls() {
     connect(cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
     connect(Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
-    connect(Check3, &QCheckBox::clicked, this, &FrmCurtainsAE::Check3_Click);
     connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
     connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
     connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);
@@ -269,33 +278,6 @@ void FrmCurtainsAE::buildProductsPage(QWidget* hidden) {
 
 // Invoicing and work notes, the estimate and terms letters, and the notes.
 void FrmCurtainsAE::buildOtherPages() {
-    Combo2 = new QComboBox(Frame6);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
-    Combo2->setEditable(true);
-    Combo2->setInsertPolicy(QComboBox::NoInsert);
-    txtDate = lineEdit(Frame6, QStringLiteral("txtDate"));
-    Command31 = button(Frame6, QStringLiteral("Command31"), QStringLiteral("..."));
-    MSFlexGrid3 = new ui::FlexGrid(Frame6);
-    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
-    Check3 = new QCheckBox(QStringLiteral("Add Foot Note"), Frame6);
-    Check3->setObjectName(QStringLiteral("Check3"));
-    TxtFootNote = textArea(Frame6, QStringLiteral("TxtFootNote"));
-    TxtFootNote->setPlainText(QStringLiteral("NOTE:  "));
-    TxtFootNote->setEnabled(false);
-    Text14 = lineEdit(Frame6, QStringLiteral("Text14"));
-    Text14->setReadOnly(true);
-    auto* invoicing = new QGridLayout(Frame6);
-    invoicing->addWidget(label(Frame6, QStringLiteral("Document Type")), 0, 0);
-    invoicing->addWidget(Combo2, 0, 1);
-    invoicing->addWidget(label(Frame6, QStringLiteral("Document  Date")), 0, 2);
-    invoicing->addWidget(txtDate, 0, 3);
-    invoicing->addWidget(Command31, 0, 4);
-    invoicing->addWidget(MSFlexGrid3, 1, 0, 1, 5);
-    invoicing->addWidget(Check3, 2, 0);
-    invoicing->addWidget(TxtFootNote, 2, 1, 1, 2);
-    invoicing->addWidget(label(Frame6, QStringLiteral("Total Including Vat/Tax")), 2, 3);
-    invoicing->addWidget(Text14, 2, 4);
-
     // Estimate letter: the deposit.
     cbDisc = new QComboBox(Frame7);
     cbDisc->setObjectName(QStringLiteral("cbDisc"));

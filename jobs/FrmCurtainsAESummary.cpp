@@ -6,6 +6,7 @@
 #include "core/data/modFunction.h"
 #include "core/model/BusinessInfo.h"
 #include "core/model/CurrentUser.h"
+#include "jobs/JobInvoiceView.h"
 #include "jobs/JobPrintouts.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
@@ -19,9 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,44 +80,14 @@ void FrmCurtainsAE::buildSummaryControls() {
     CmdCompileWizards =
         summaryButton(hidden, QStringLiteral("CmdCompileWizards"), QStringLiteral("Complie Wizards"));
 
-    auto* options = new QGroupBox(QStringLiteral("Print Options"), Frame6);
-    options->setObjectName(QStringLiteral("PrintOptions"));
-    Command25 = summaryButton(options, QStringLiteral("Command25"), QStringLiteral("Print Document"));
-    CmdPrint = summaryButton(options, QStringLiteral("CmdPrint"), QStringLiteral("&Print Summary  Portrait"));
-    CmdPrint->setVisible(false);
-    CmdPrint->setEnabled(false);
-    auto* optionsRow = new QHBoxLayout(options);
-    optionsRow->addWidget(Command25);
-    optionsRow->addWidget(CmdPrint);
-
-    auto* sheets = new QGroupBox(QStringLiteral("*Print Work Sheets Etc"), Frame6);
-    sheets->setObjectName(QStringLiteral("PrintWorkSheets"));
-    CmdPrintSummaryLandscape = summaryButton(sheets, QStringLiteral("CmdPrintSummaryLandscape"),
-                                             QStringLiteral("Print Summary With Prices"));
-    CmdPrintSummaryLandscape->setEnabled(false);
-    CmdPrintSummaryWithoutPrices = summaryButton(sheets, QStringLiteral("CmdPrintSummaryWithoutPrices"),
-                                                 QStringLiteral("Print Summary Without Prices"));
-    Check5 = new QCheckBox(QStringLiteral("Add Remarks to printout"), sheets);
-    Check5->setObjectName(QStringLiteral("Check5"));
-    auto* sheetsRow = new QHBoxLayout(sheets);
-    sheetsRow->addWidget(CmdPrintSummaryLandscape);
-    sheetsRow->addWidget(CmdPrintSummaryWithoutPrices);
-    sheetsRow->addWidget(Check5);
-
-    picPrinting = new QLabel(QStringLiteral("Printing... Please wait"), Frame6);
-    picPrinting->setObjectName(QStringLiteral("picPrinting"));
-    picPrinting->setVisible(false);
-    ProgressBar1 = new QProgressBar(Frame6);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setVisible(false);
-
-    if (auto* grid = qobject_cast<QGridLayout*>(Frame6->layout())) {
-        const int row = grid->rowCount();
-        grid->addWidget(options, row, 0, 1, 2);
-        grid->addWidget(sheets, row, 2, 1, 3);
-        grid->addWidget(picPrinting, row + 1, 0, 1, 2);
-        grid->addWidget(ProgressBar1, row + 1, 2, 1, 3);
-    }
+    Invoice->AddPrintControls();
+    Command25 = Invoice->Command25;
+    CmdPrint = Invoice->CmdPrint;
+    CmdPrintSummaryLandscape = Invoice->CmdPrintSummaryLandscape;
+    CmdPrintSummaryWithoutPrices = Invoice->CmdPrintSummaryWithoutPrices;
+    Check5 = Invoice->Check5;
+    picPrinting = Invoice->picPrinting;
+    ProgressBar1 = Invoice->ProgressBar1;
 
     connect(CmdCompile, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompile_Click);
     connect(CmdCompileWizards, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompileWizards_Click);

@@ -1,0 +1,103 @@
+#include "jobs/JobInvoiceView.h"
+
+#include "platform/ui/FlexGrid.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+QPushButton* pageButton(QWidget* parent, const char* name, const char* caption) {
+    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+JobInvoiceView::JobInvoiceView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Frame6"));
+    Combo2 = new QComboBox(this);
+    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Combo2->setEditable(true);
+    Combo2->setInsertPolicy(QComboBox::NoInsert);
+    txtDate = new QLineEdit(this);
+    txtDate->setObjectName(QStringLiteral("txtDate"));
+    Command31 = pageButton(this, "Command31", "...");
+    MSFlexGrid3 = new ui::FlexGrid(this);
+    MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
+    Check3 = new QCheckBox(QStringLiteral("Add Foot Note"), this);
+    Check3->setObjectName(QStringLiteral("Check3"));
+    TxtFootNote = new QPlainTextEdit(this);
+    TxtFootNote->setObjectName(QStringLiteral("TxtFootNote"));
+    TxtFootNote->setTabChangesFocus(true);
+    TxtFootNote->setPlainText(QStringLiteral("NOTE:  "));
+    TxtFootNote->setEnabled(false);
+    Text14 = new QLineEdit(this);
+    Text14->setObjectName(QStringLiteral("Text14"));
+    Text14->setReadOnly(true);
+    auto* invoicing = new QGridLayout(this);
+    invoicing->addWidget(new QLabel(QStringLiteral("Document Type"), this), 0, 0);
+    invoicing->addWidget(Combo2, 0, 1);
+    invoicing->addWidget(new QLabel(QStringLiteral("Document  Date"), this), 0, 2);
+    invoicing->addWidget(txtDate, 0, 3);
+    invoicing->addWidget(Command31, 0, 4);
+    invoicing->addWidget(MSFlexGrid3, 1, 0, 1, 5);
+    invoicing->addWidget(Check3, 2, 0);
+    invoicing->addWidget(TxtFootNote, 2, 1, 1, 2);
+    invoicing->addWidget(new QLabel(QStringLiteral("Total Including Vat/Tax"), this), 2, 3);
+    invoicing->addWidget(Text14, 2, 4);
+    connect(Check3, &QCheckBox::clicked, this, &JobInvoiceView::Check3_Click);
+}
+
+void JobInvoiceView::AddPrintControls() {
+    auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
+    options->setObjectName(QStringLiteral("PrintOptions"));
+    Command25 = pageButton(options, "Command25", "Print Document");
+    CmdPrint = pageButton(options, "CmdPrint", "&Print Summary  Portrait");
+    CmdPrint->setVisible(false);
+    CmdPrint->setEnabled(false);
+    auto* optionsRow = new QHBoxLayout(options);
+    optionsRow->addWidget(Command25);
+    optionsRow->addWidget(CmdPrint);
+
+    auto* sheets = new QGroupBox(QStringLiteral("*Print Work Sheets Etc"), this);
+    sheets->setObjectName(QStringLiteral("PrintWorkSheets"));
+    CmdPrintSummaryLandscape = pageButton(sheets, "CmdPrintSummaryLandscape", "Print Summary With Prices");
+    CmdPrintSummaryLandscape->setEnabled(false);
+    CmdPrintSummaryWithoutPrices =
+        pageButton(sheets, "CmdPrintSummaryWithoutPrices", "Print Summary Without Prices");
+    Check5 = new QCheckBox(QStringLiteral("Add Remarks to printout"), sheets);
+    Check5->setObjectName(QStringLiteral("Check5"));
+    auto* sheetsRow = new QHBoxLayout(sheets);
+    sheetsRow->addWidget(CmdPrintSummaryLandscape);
+    sheetsRow->addWidget(CmdPrintSummaryWithoutPrices);
+    sheetsRow->addWidget(Check5);
+
+    picPrinting = new QLabel(QStringLiteral("Printing... Please wait"), this);
+    picPrinting->setObjectName(QStringLiteral("picPrinting"));
+    picPrinting->setVisible(false);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setVisible(false);
+
+    auto* grid = static_cast<QGridLayout*>(layout());
+    const int row = grid->rowCount();
+    grid->addWidget(options, row, 0, 1, 2);
+    grid->addWidget(sheets, row, 2, 1, 3);
+    grid->addWidget(picPrinting, row + 1, 0, 1, 2);
+    grid->addWidget(ProgressBar1, row + 1, 2, 1, 3);
+}
+
+void JobInvoiceView::Check3_Click() {
+    TxtFootNote->setEnabled(Check3->isChecked());
+}
