@@ -1,5 +1,6 @@
 #include "jobs/JobInvoiceView.h"
 
+#include "core/data/EditorControls.h"
 #include "platform/ui/FlexGrid.h"
 
 #include <QCheckBox>
@@ -13,26 +14,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace {
-
-QPushButton* pageButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-} // namespace
-
 JobInvoiceView::JobInvoiceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Frame6"));
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->setInsertPolicy(QComboBox::NoInsert);
-    txtDate = new QLineEdit(this);
-    txtDate->setObjectName(QStringLiteral("txtDate"));
-    Command31 = pageButton(this, "Command31", "...");
+    txtDate = NewTextBox(this, QStringLiteral("txtDate"));
+    Command31 = NewButton(this, QStringLiteral("Command31"), QStringLiteral("..."));
     MSFlexGrid3 = new ui::FlexGrid(this);
     MSFlexGrid3->setObjectName(QStringLiteral("MSFlexGrid3"));
     Check3 = new QCheckBox(QStringLiteral("Add Foot Note"), this);
@@ -42,8 +31,7 @@ JobInvoiceView::JobInvoiceView(QWidget* parent) : QWidget(parent) {
     TxtFootNote->setTabChangesFocus(true);
     TxtFootNote->setPlainText(QStringLiteral("NOTE:  "));
     TxtFootNote->setEnabled(false);
-    Text14 = new QLineEdit(this);
-    Text14->setObjectName(QStringLiteral("Text14"));
+    Text14 = NewTextBox(this, QStringLiteral("Text14"));
     Text14->setReadOnly(true);
     auto* invoicing = new QGridLayout(this);
     invoicing->addWidget(new QLabel(QStringLiteral("Document Type"), this), 0, 0);
@@ -62,8 +50,8 @@ JobInvoiceView::JobInvoiceView(QWidget* parent) : QWidget(parent) {
 void JobInvoiceView::AddPrintControls() {
     auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
     options->setObjectName(QStringLiteral("PrintOptions"));
-    Command25 = pageButton(options, "Command25", "Print Document");
-    CmdPrint = pageButton(options, "CmdPrint", "&Print Summary  Portrait");
+    Command25 = NewButton(options, QStringLiteral("Command25"), QStringLiteral("Print Document"));
+    CmdPrint = NewButton(options, QStringLiteral("CmdPrint"), QStringLiteral("&Print Summary  Portrait"));
     CmdPrint->setVisible(false);
     CmdPrint->setEnabled(false);
     auto* optionsRow = new QHBoxLayout(options);
@@ -72,10 +60,11 @@ void JobInvoiceView::AddPrintControls() {
 
     auto* sheets = new QGroupBox(QStringLiteral("*Print Work Sheets Etc"), this);
     sheets->setObjectName(QStringLiteral("PrintWorkSheets"));
-    CmdPrintSummaryLandscape = pageButton(sheets, "CmdPrintSummaryLandscape", "Print Summary With Prices");
+    CmdPrintSummaryLandscape = NewButton(sheets, QStringLiteral("CmdPrintSummaryLandscape"),
+                                         QStringLiteral("Print Summary With Prices"));
     CmdPrintSummaryLandscape->setEnabled(false);
-    CmdPrintSummaryWithoutPrices =
-        pageButton(sheets, "CmdPrintSummaryWithoutPrices", "Print Summary Without Prices");
+    CmdPrintSummaryWithoutPrices = NewButton(sheets, QStringLiteral("CmdPrintSummaryWithoutPrices"),
+                                             QStringLiteral("Print Summary Without Prices"));
     Check5 = new QCheckBox(QStringLiteral("Add Remarks to printout"), sheets);
     Check5->setObjectName(QStringLiteral("Check5"));
     auto* sheetsRow = new QHBoxLayout(sheets);

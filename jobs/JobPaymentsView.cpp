@@ -1,5 +1,6 @@
 #include "jobs/JobPaymentsView.h"
 
+#include "core/data/EditorControls.h"
 #include "core/data/ListWindow.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/ListView.h"
@@ -29,20 +30,6 @@ public:
     }
 };
 
-QPushButton* newButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* slotBox(QWidget* parent, const char* name, int index, const QString& text = QString()) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setProperty("Index", index);
-    return e;
-}
-
 } // namespace
 
 JobPaymentsView::JobPaymentsView(QWidget* parent, QWidget* hidden) : QWidget(parent) {
@@ -52,9 +39,9 @@ JobPaymentsView::JobPaymentsView(QWidget* parent, QWidget* hidden) : QWidget(par
     lblBalance->setObjectName(QStringLiteral("lblBalance"));
     lblTotalCredits = new QLabel(QStringLiteral("Credits: "), this);
     lblTotalCredits->setObjectName(QStringLiteral("lblTotalCredits"));
-    CmdPaymentHis[0] = newButton(this, "CmdPaymentHis", "Add Payment...");
+    CmdPaymentHis[0] = NewButton(this, QStringLiteral("CmdPaymentHis"), QStringLiteral("Add Payment..."));
     CmdPaymentHis[0]->setProperty("Index", 0);
-    Command30 = newButton(this, "Command30", "Search");
+    Command30 = NewButton(this, QStringLiteral("Command30"), QStringLiteral("Search"));
     Command30->setVisible(false);
     auto* payments = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;
@@ -74,10 +61,11 @@ JobPaymentsView::JobPaymentsView(QWidget* parent, QWidget* hidden) : QWidget(par
     QPushButton** dates[] = {&Command11, &Command21, &Command22, &Command23, &Command24};
     for (int i = 0; i < 5; ++i) {
         const auto at = size_t(i);
-        TxtPaymentDate[at] = slotBox(Frame21, "TxtPaymentDate", i);
-        TxtPaymentsAmount[at] = slotBox(Frame21, "TxtPaymentsAmount", i, QStringLiteral("0.00"));
-        TxtQuickPay[at] = slotBox(Frame21, "TxtQuickPay", i);
-        *dates[i] = newButton(Frame21, dateButtons[i], "...");
+        TxtPaymentDate[at] = NewTextBox(Frame21, QStringLiteral("TxtPaymentDate"), i);
+        TxtPaymentsAmount[at] = NewTextBox(Frame21, QStringLiteral("TxtPaymentsAmount"), i);
+        TxtPaymentsAmount[at]->setText(QStringLiteral("0.00"));
+        TxtQuickPay[at] = NewTextBox(Frame21, QStringLiteral("TxtQuickPay"), i);
+        *dates[i] = NewButton(Frame21, QString::fromLatin1(dateButtons[i]), QStringLiteral("..."));
         slots->addWidget(TxtQuickPay[at], i, 0);
         slots->addWidget(TxtPaymentDate[at], i, 1);
         slots->addWidget(TxtPaymentsAmount[at], i, 2);
