@@ -17,6 +17,8 @@ class FrmCurtains;
 class JobProductEntryView;
 class JobInvoiceView;
 class JobItemsView;
+class JobEstimateLetterView;
+class JobTermsLetterView;
 class JobNotesView;
 class JobPaymentsView;
 class JobProductsView;
@@ -62,8 +64,8 @@ class RichTextBox;
 // the wizards), FrmCurtainsAEProducts.cpp (the product lines and their hand-offs),
 // FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The totals
 // column (JobTotalsView), the product entry (JobProductEntryView), the payments page
-// (JobPaymentsView), the invoice page (JobInvoiceView) and the notes page (JobNotesView)
-// are views of their own.
+// (JobPaymentsView), the invoice page (JobInvoiceView), the letter pages (JobLetterViews.h)
+// and the notes page (JobNotesView) are views of their own.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IJobItemSink,
@@ -138,6 +140,10 @@ public:
     JobNotesView* Notes;
     // The page "Invoice/Work" (Frame6); its controls are also reachable by their names.
     JobInvoiceView* Invoice;
+    // The pages "Estimate Letter" (Frame7) and " Print T/C Letter" (Frame8); their controls
+    // are also reachable by their names.
+    JobEstimateLetterView* EstimateLetter;
+    JobTermsLetterView* TermsLetter;
     // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,
     // (8) item no, (9) ref no; (7) notes and (10) the second notes are several lines.
     std::array<QLineEdit*, 11> txtEntry{};

@@ -3,6 +3,7 @@
 
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobItemsView.h"
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobNotesView.h"
 #include "jobs/JobPaymentsView.h"
 #include "jobs/JobProductsView.h"
@@ -160,12 +161,6 @@ void FrmCurtainsAE::buildControls() {
 
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    auto page = [this](const char* name, const char* caption) {
-        auto* frame = new QWidget(SSTab1);
-        frame->setObjectName(QString::fromLatin1(name));
-        SSTab1->addTab(frame, QString::fromLatin1(caption));
-        return frame;
-    };
     // The status options sit beside the details frame, so that they stay usable when a
     // closed status locks it.
     // The details are the tallest page: at the window's least size they scroll rather
@@ -196,8 +191,18 @@ void FrmCurtainsAE::buildControls() {
     Check3 = Invoice->Check3;
     TxtFootNote = Invoice->TxtFootNote;
     Text14 = Invoice->Text14;
-    Frame7 = page("Frame7", "Estimate Letter");
-    Frame8 = page("Frame8", " Print T/C Letter");
+    EstimateLetter = new JobEstimateLetterView(SSTab1);
+    SSTab1->addTab(EstimateLetter, QStringLiteral("Estimate Letter"));
+    Frame7 = EstimateLetter;
+    cbDisc = EstimateLetter->cbDisc;
+    TxtDeposit = EstimateLetter->TxtDeposit;
+    RichTextBox1 = EstimateLetter->RichTextBox1;
+    Command13[0] = EstimateLetter->Command13;
+    TermsLetter = new JobTermsLetterView(SSTab1);
+    SSTab1->addTab(TermsLetter, QStringLiteral(" Print T/C Letter"));
+    Frame8 = TermsLetter;
+    RichTextBox2 = TermsLetter->RichTextBox2;
+    Command13[1] = TermsLetter->Command13;
     Notes = new JobNotesView(SSTab1);
     SSTab1->addTab(Notes, QStringLiteral("Notes"));
     Frame3 = Notes;
@@ -278,19 +283,6 @@ void FrmCurtainsAE::buildProductsPage(QWidget* hidden) {
 
 // Invoicing and work notes, the estimate and terms letters, and the notes.
 void FrmCurtainsAE::buildOtherPages() {
-    // Estimate letter: the deposit.
-    cbDisc = new QComboBox(Frame7);
-    cbDisc->setObjectName(QStringLiteral("cbDisc"));
-    cbDisc->setEditable(true);
-    cbDisc->setInsertPolicy(QComboBox::NoInsert);
-    TxtDeposit = lineEdit(Frame7, QStringLiteral("TxtDeposit"), QStringLiteral("0.00"));
-    auto* letter = new QGridLayout(Frame7);
-    letter->addWidget(label(Frame7, QStringLiteral("Deposit  % Setting")), 0, 0);
-    letter->addWidget(cbDisc, 0, 1);
-    letter->addWidget(TxtDeposit, 0, 2);
-    letter->setRowStretch(1, 1);
-    auto* terms = new QVBoxLayout(Frame8);
-    terms->addStretch(1);
     buildLetters();
 }
 

@@ -2,7 +2,6 @@
 // their templates, and their printing.
 #include "jobs/FrmCurtainsAE.h"
 
-#include "core/data/EditorControls.h"
 #include "core/model/BusinessInfo.h"
 #include "jobs/model/LetterTags.h"
 #include "platform/files/Ini.h"
@@ -15,12 +14,10 @@
 #include <QComboBox>
 #include <QDate>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -32,18 +29,6 @@ constexpr int kTermsTab = 6;
 const QString kEstimateLetter = QStringLiteral("DefaultEstimateLetter.RTF");
 const QString kTermsLetter = QStringLiteral("DefaultTAC.RTF");
 
-ui::RichTextBox* letterBox(QWidget* parent, const char* name) {
-    auto* box = new ui::RichTextBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QPushButton* printButton(QWidget* parent, int index, const QString& caption) {
-    QPushButton* b = NewButton(parent, QStringLiteral("Command13"), caption);
-    b->setProperty("Index", index);
-    return b;
-}
-
 // A template of the program folder into the box; a missing or unreadable one leaves the
 // box as it was.
 void loadTemplate(ui::RichTextBox& box, const QString& name) {
@@ -53,21 +38,6 @@ void loadTemplate(ui::RichTextBox& box, const QString& name) {
 } // namespace
 
 void FrmCurtainsAE::buildLetters() {
-    RichTextBox1 = letterBox(Frame7, "RichTextBox1");
-    Command13[0] = printButton(Frame7, 0, QStringLiteral("Print Estimate Letter"));
-    if (auto* grid = qobject_cast<QGridLayout*>(Frame7->layout())) {
-        // Column 3 holds "Change Default % Amount".
-        grid->addWidget(Command13[0], 0, 4);
-        grid->addWidget(RichTextBox1, 1, 0, 1, 5);
-    }
-    RichTextBox2 = letterBox(Frame8, "RichTextBox2");
-    Command13[1] = printButton(Frame8, 1, QStringLiteral("Print Terms Letter"));
-    if (auto* column = qobject_cast<QVBoxLayout*>(Frame8->layout())) {
-        // In place of the stretch the frame was laid out with.
-        delete column->takeAt(0);
-        column->addWidget(Command13[1], 0, Qt::AlignLeft);
-        column->addWidget(RichTextBox2, 1);
-    }
     TabStrip1 = new QTabBar(this);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setVisible(false);

@@ -8,6 +8,7 @@
 #include "core/model/AccountTotals.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmUpdateCheckList.h"
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobPaymentsView.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/db/DbError.h"
@@ -91,8 +92,8 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
 
     // Deposit: the default percentage, read when the estimate letter's tab opens (the tab
     // dispatch).
-    Command14 = newButton(Frame7, "Command14", "Change Default % Amount");
-    static_cast<QGridLayout*>(Frame7->layout())->addWidget(Command14, 0, 3);
+    EstimateLetter->AddDepositButton();
+    Command14 = EstimateLetter->Command14;
     connect(Command14, &QPushButton::clicked, this, &FrmCurtainsAE::Command14_Click);
     connect(cbDisc, &QComboBox::editTextChanged, this, &FrmCurtainsAE::cbDisc_Click);
 
