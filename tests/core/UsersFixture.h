@@ -14,19 +14,13 @@ namespace test {
 class UsersFixture : public MainFixture, public UserRows {
 protected:
     void SetUp() override {
-        MainFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(MainFixture::SetUp());
         // Hashes as the program makes them are slow by design; their strength is not what
         // these tests look at (PasswordHashProductionCost checks the program's own cost).
         SetPasswordHashCost(PasswordHashCost::Minimum);
-        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
-        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
-        ASSERT_TRUE(OpenMainConnection());
+        ASSERT_NO_FATAL_FAILURE(openMainDatabase());
     }
     void TearDown() override {
-        main.reset();
-        settle();
-        CloseMainConnection();
-        DbPath.clear();
         SetPasswordHashCost(PasswordHashCost::Interactive);
         MainFixture::TearDown();
     }

@@ -12,7 +12,7 @@ namespace test {
 class JobEditorTest : public JobTest {
 protected:
     void SetUp() override {
-        JobTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
         start();
         prompts().clear();
         setNextJobNumber(12);

@@ -12,6 +12,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <functional>
+#include <optional>
 
 namespace test {
 
@@ -20,18 +21,15 @@ namespace test {
 class LettersFixture : public JobTest {
 protected:
     void SetUp() override {
-        JobTest::SetUp();
-        print::InstallFontSubstitutions();
-        print::SetInstalledPrintersSource([] { return QStringList(); });
-        print::ResetCurrentPrinter();
+        ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(m_printing.emplace());
         start();
         BusinessInfo.CompanyName = QStringLiteral("Drapes Ltd");
         BusinessInfo.Address = QStringLiteral("1 Mill Lane");
         BusinessInfo.VatTaxRate = QStringLiteral("20");
     }
     void TearDown() override {
-        print::ResetCurrentPrinter();
-        print::SetInstalledPrintersSource(nullptr);
+        m_printing.reset();
         JobTest::TearDown();
     }
 
@@ -87,6 +85,9 @@ protected:
              QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), pdf, prefix});
         return QImage(prefix + QStringLiteral("-1.png"));
     }
+
+private:
+    std::optional<Printing> m_printing;
 };
 
 } // namespace test

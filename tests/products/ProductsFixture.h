@@ -9,7 +9,7 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/StatusBar.h"
 #include "products/ProductsForms.h"
-#include "tests/support/MainDatabaseFixture.h"
+#include "tests/support/MainDatabase.h"
 #include "tests/support/MainFixture.h"
 #include "tests/support/ProgramDatabases.h"
 
@@ -17,27 +17,18 @@ namespace test {
 
 // The main database open on CN, the main window started and the product windows registered
 // in place of their placeholders.
-class ProductsFixture : public MainDatabaseFixture<MainFixture> {
+class ProductsFixture : public MainFixture, protected MainDatabaseQueries {
 protected:
     void SetUp() override {
-        MainDatabaseFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        RegisterProductsForms();
+        ASSERT_NO_FATAL_FAILURE(MainFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(openMainDatabase());
+        registerForms(RegisterProductsForms, {"frmCategories", "frmExcel", "frmProduct", "FrmProductsEA"});
         start();
         CurrentUser.PK = 3;
         BusinessInfo.VatTaxRate = QStringLiteral("20");
         setNextNumber("tbl_AR_Products", 7);
         setNextNumber("YourCode", 12);
     }
-    void TearDown() override {
-        main.reset();
-        settle();
-        for (const char* name : {"frmCategories", "frmExcel", "frmProduct", "FrmProductsEA"})
-            ui::SetFormFactory(QString::fromLatin1(name), {});
-        MainDatabaseFixture::TearDown();
-    }
-
     static QString stored(int pk, const QString& column) {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT %1 FROM tbl_AR_Products WHERE PK = ?").arg(column), CN, {pk});
@@ -56,7 +47,6 @@ protected:
                            "SellingPrice, Description, YourCode) VALUES (?, ?, ?, ?, ?, ?, '0001')"),
             {pk, supplier, nameCode, reference, price, description});
     }
-    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
     QStringList messages() { return prompts().messages(); }
 };
 

@@ -10,11 +10,16 @@
 
 namespace test {
 
-// The sales fixture with documents, their numbers and their editor at hand.
-class InvoiceTest : public SalesFixture {
+// The sales fixture with documents, their numbers and their editor at hand: the main
+// window started by "Sam Seller" on the main database, the jobs and sales windows
+// registered, and the next document numbered 40.
+class InvoiceTest : public JobTest, protected SalesSteps {
 protected:
     void SetUp() override {
-        SalesFixture::SetUp();
+        ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
+        registerForms(RegisterSalesForms, SalesFormNames());
+        start();
+        prompts().clear(); // the start's own questions
         CurrentUser.PK = 7;
         CurrentUser.Name = QStringLiteral("Sam Seller");
         setNextInvoiceNumber(40);

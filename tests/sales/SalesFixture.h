@@ -13,24 +13,8 @@
 
 namespace test {
 
-// The main window on the main database, with the sales windows registered in place of
-// their placeholders.
-class SalesFixture : public JobTest {
-protected:
-    void SetUp() override {
-        JobTest::SetUp();
-        RegisterSalesForms();
-        start();
-        prompts().clear(); // the start's own questions
-    }
-    void TearDown() override {
-        main.reset();
-        settle();
-        for (const char* const* name = SalesFormNames(); *name; ++name)
-            ui::SetFormFactory(QString::fromLatin1(*name), {});
-        JobTest::TearDown();
-    }
-
+// What the sales tests do with lists and modal windows.
+struct SalesSteps {
     // The next modal window, as a T, acted on by `act`; it returns the dialog's result.
     template <typename T> static void withModal(std::function<void(T&)> act) {
         ui::PushModalHandler([act](QDialog& d) {
@@ -55,8 +39,18 @@ protected:
     }
 
     static void select(ui::ListView& list, int row) { list.SetSelectedItem(list.ListItems().Item(row)); }
+};
 
-    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
+// The main window started on the main database, with the jobs and sales windows registered
+// in place of their placeholders.
+class SalesFixture : public JobTest, protected SalesSteps {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
+        registerForms(RegisterSalesForms, SalesFormNames());
+        start();
+        prompts().clear(); // the start's own questions
+    }
 };
 
 } // namespace test

@@ -6,7 +6,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FormFactory.h"
 #include "suppliers/SuppliersForms.h"
-#include "tests/support/MainDatabaseFixture.h"
+#include "tests/support/MainDatabase.h"
 #include "tests/support/MainFixture.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/SupplierRows.h"
@@ -18,23 +18,15 @@ namespace test {
 
 // The main database open on CN and the supplier windows registered in place of their
 // placeholders; a test starts the main window when it needs one.
-class SuppliersFixture : public MainDatabaseFixture<MainFixture>, protected SupplierRows {
+class SuppliersFixture : public MainFixture, protected MainDatabaseQueries, protected SupplierRows {
 protected:
     using SupplierRows::column;
 
     void SetUp() override {
-        MainDatabaseFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        RegisterSuppliersForms();
-    }
-    void TearDown() override {
-        main.reset();
-        settle();
-        for (const char* name : {"frmSupplier", "FrmSuppliersWB", "FrmSuppliersPYDB", "frmStockOnOrder",
-                                 "frmStockOnOrderAE", "frmSuppliersBook"})
-            ui::SetFormFactory(QString::fromLatin1(name), {});
-        MainDatabaseFixture::TearDown();
+        ASSERT_NO_FATAL_FAILURE(MainFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(openMainDatabase());
+        registerForms(RegisterSuppliersForms, {"frmSupplier", "FrmSuppliersWB", "FrmSuppliersPYDB",
+                                               "frmStockOnOrder", "frmStockOnOrderAE", "frmSuppliersBook"});
     }
 
     static void addUser(int pk, const QString& completeName) {

@@ -15,7 +15,15 @@ public:
     void TakeNewCustomer(const CustomerRecord& customer) override { received.push_back(customer); }
 };
 
-// The jobs fixture with customer rows and users at hand.
-class CustomerTest : public JobsFixture, protected CustomerRows {};
+// The jobs fixture with customer rows and users at hand: the main database open on CN and
+// the jobs windows registered; a test starts the main window when it needs one.
+class CustomerTest : public MainFixture, protected MainDatabaseQueries, protected CustomerRows {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(MainFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(openMainDatabase());
+        registerForms(RegisterJobsForms, kJobsFormNames);
+    }
+};
 
 } // namespace test

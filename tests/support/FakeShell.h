@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 
 namespace test {
 
@@ -28,6 +29,24 @@ public:
     QSet<QString> installed;
     bool opens = true;
     bool starts = true;
+};
+
+// A FakeShell as the desktop for as long as it lives.
+class FakeDesktop {
+public:
+    FakeDesktop() {
+        auto fake = std::make_unique<FakeShell>();
+        m_shell = fake.get();
+        shell::SetShellBackend(std::move(fake));
+    }
+    ~FakeDesktop() { shell::SetShellBackend(nullptr); }
+    FakeDesktop(const FakeDesktop&) = delete;
+    FakeDesktop& operator=(const FakeDesktop&) = delete;
+
+    FakeShell& shell() { return *m_shell; }
+
+private:
+    FakeShell* m_shell = nullptr; // owned by the shell backend
 };
 
 } // namespace test

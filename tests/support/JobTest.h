@@ -13,9 +13,17 @@
 
 namespace test {
 
-// The jobs fixture with job rows, the job counter and the company's VAT rate at hand.
-class JobTest : public CustomerTest, protected JobRows {
+// The jobs fixture with customer and job rows, the job counter and the company's VAT rate
+// at hand: the main database open on CN and the jobs windows registered; a test starts the
+// main window when it needs one.
+class JobTest : public MainFixture, protected MainDatabaseQueries, protected CustomerRows, protected JobRows {
 protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(MainFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(openMainDatabase());
+        registerForms(RegisterJobsForms, kJobsFormNames);
+    }
+
     // The company's details with its VAT rate, in the table and in the session.
     static void setCompanyRate(const QString& rate) {
         CN.Execute(QStringLiteral("DELETE FROM TBL_BUSINESS_INFO"));

@@ -1,34 +1,25 @@
 #pragma once
 
-#include "core/model/modADO.h"
 #include "jobs/JobsForms.h"
-#include "platform/ui/FormFactory.h"
-#include "tests/support/MainDatabaseFixture.h"
+#include "tests/support/MainDatabase.h"
 #include "tests/support/MainFixture.h"
 
 namespace test {
 
+// The windows RegisterJobsForms puts in place of their placeholders (ends with a null).
+inline constexpr const char* kJobsFormNames[] = {
+    "frmStatus",  "frmCustomer",      "frmCustomerWB",      "frmNCustomer",     "FrmCurtains",     "Form1",
+    "FrmPrintDB", "FrmAdjustDeposit", "FrmUpdateCheckList", "FrmMarketingList", "FrmVeltoraLists", nullptr};
+
 // The main database open on CN and the jobs windows registered in place of their
 // placeholders; a test builds or starts the main window when it needs one.
-class JobsFixture : public MainDatabaseFixture<MainFixture> {
+class JobsFixture : public MainFixture, protected MainDatabaseQueries {
 protected:
     void SetUp() override {
-        MainDatabaseFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        RegisterJobsForms();
+        ASSERT_NO_FATAL_FAILURE(MainFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(openMainDatabase());
+        registerForms(RegisterJobsForms, kJobsFormNames);
     }
-    void TearDown() override {
-        main.reset();
-        settle();
-        for (const char* name :
-             {"frmStatus", "frmCustomer", "frmCustomerWB", "frmNCustomer", "FrmCurtains", "Form1",
-              "FrmPrintDB", "FrmAdjustDeposit", "FrmUpdateCheckList", "FrmMarketingList", "FrmVeltoraLists"})
-            ui::SetFormFactory(QString::fromLatin1(name), {});
-        MainDatabaseFixture::TearDown();
-    }
-
-    QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
 };
 
 } // namespace test

@@ -9,9 +9,13 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusBar.h"
 #include "tests/support/FakeShell.h"
+#include "tests/support/MainDatabase.h"
 #include "tests/support/ProgramFolderTest.h"
+#include "tests/support/PromptQueue.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RegisteredForms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +26,9 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 // Delivers a key press through Qt's shortcut map, as a real key press would (QtTest's
 // own key clicks use the same entry point).
@@ -65,24 +71,50 @@ private:
     QString m_path;
 };
 
-// An offscreen main window in its own program folder, with a fake database and desktop.
-class MainFixture : public ProgramFolderTest {
+// An offscreen main window in its own program folder, with scripted prompts, a fake
+// database and desktop. A fixture on it may open the real main database and register a
+// subsystem's windows; they go at the end, after the main window.
+class MainFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ProgramFolderTest::SetUp();
-        auto fake = std::make_unique<FakeShell>();
-        shellFake = fake.get();
-        shell::SetShellBackend(std::move(fake));
+        ASSERT_NO_FATAL_FAILURE(m_folder.emplace());
+        m_prompts.emplace();
+        m_desktop.emplace();
+        shellFake = &m_desktop->shell();
         CurrentSession().Reset();
     }
 
     void TearDown() override {
         main.reset();
+        if (m_database || !m_forms.empty())
+            settle(); // the closed windows go before their database and forms
+        while (!m_forms.empty())
+            m_forms.pop_back();
+        m_database.reset();
         ui::SetFormFactory(QStringLiteral("FrmSReg"), {});
-        shell::SetShellBackend(nullptr);
+        m_desktop.reset();
+        shellFake = nullptr;
         CurrentSession().Reset();
-        ProgramFolderTest::TearDown();
+        m_prompts.reset();
+        m_folder.reset();
     }
+
+    // Every database file and CN open on the main one, until the end of the test.
+    void openMainDatabase() { ASSERT_NO_FATAL_FAILURE(m_database.emplace()); }
+    // A subsystem's windows registered in place of their placeholders, until the end of the test.
+    void registerForms(void (*registerAll)(), const char* const* names) {
+        m_forms.push_back(std::make_unique<RegisteredForms>(registerAll, names));
+    }
+    void registerForms(void (*registerAll)(), std::initializer_list<const char*> names) {
+        m_forms.push_back(std::make_unique<RegisteredForms>(registerAll, names));
+    }
+
+    QString home() const { return m_folder->home(); }
+    QString path(const QString& relative) const { return m_folder->path(relative); }
+    void seedResources() { m_folder->seedResources(); }
+    ScriptedPrompts& prompts() { return m_prompts->prompts(); }
+    // The text of the last prompt shown; "" when none was.
+    QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
 
     // Builds the main window without starting it. The company chooser is a plain dialog
     // here: the real one opens the database files, which these tests do not have.
@@ -143,6 +175,9 @@ protected:
     }
 
     // The caption set by the program, without the " - [child]" Qt adds while a child is maximised.
+    // The user level the status bar shows.
+    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
+
     QString caption() const { return main->windowTitle().section(QStringLiteral(" - ["), 0, 0); }
 
     // The toolbar's New, Edit and Delete buttons as "caption/picture" and the matching
@@ -167,6 +202,13 @@ protected:
     FakeMainData* data = nullptr;
     FakeShell* shellFake = nullptr;
     std::unique_ptr<Main> main;
+
+private:
+    std::optional<ProgramFolder> m_folder;
+    std::optional<PromptQueue> m_prompts;
+    std::optional<FakeDesktop> m_desktop;
+    std::optional<MainDatabase> m_database;
+    std::vector<std::unique_ptr<RegisteredForms>> m_forms;
 };
 
 } // namespace test

@@ -6,27 +6,21 @@
 
 #include <QFontInfo>
 #include <QPageLayout>
+#include <optional>
 
 namespace test {
 
-// A program folder with the printing set up as on a machine without printers: the
+// The printing set up as on a machine without printers, for as long as it lives: the
 // Windows faces mapped to the installed Liberation fonts and the PDF stand-in as the
 // current printer, whatever printers this machine has.
-class PrintTest : public ProgramFolderTest {
-protected:
-    void SetUp() override {
-        ProgramFolderTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(SetUpPrinting());
-    }
-
-    void TearDown() override {
-        TearDownPrinting();
-        ProgramFolderTest::TearDown();
-    }
-
+class Printing {
 public:
-    // The printing set-up alone, for fixtures of other kinds that print.
-    static void SetUpPrinting() {
+    Printing() { Install(); }
+    ~Printing() { Remove(); }
+    Printing(const Printing&) = delete;
+    Printing& operator=(const Printing&) = delete;
+
+    static void Install() {
         print::InstallFontSubstitutions();
         ASSERT_EQ(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
                   QStringLiteral("Liberation Serif"))
@@ -34,18 +28,41 @@ public:
         print::SetInstalledPrintersSource([] { return QStringList(); });
         print::ResetCurrentPrinter();
     }
-    static void TearDownPrinting() {
+    static void Remove() {
         print::ResetCurrentPrinter();
         print::SetInstalledPrintersSource(nullptr);
     }
 
-protected:
     // Gives the current printer a printable area of exactly width x height inches.
     static void UsePaper(double width, double height) {
         print::CurrentPrinter().SetPageLayout(QPageLayout(
             QPageSize(QSizeF(width + 0.5, height + 0.5), QPageSize::Inch, QString(), QPageSize::ExactMatch),
             QPageLayout::Portrait, QMarginsF(0.25, 0.25, 0.25, 0.25), QPageLayout::Inch));
     }
+};
+
+// A program folder with scripted prompts and the printing set up (see Printing).
+class PrintTest : public ProgramFolderTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(ProgramFolderTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(m_printing.emplace());
+    }
+    void TearDown() override {
+        m_printing.reset();
+        ProgramFolderTest::TearDown();
+    }
+
+public:
+    // The printing set-up alone, for fixtures of other kinds that print.
+    static void SetUpPrinting() { Printing::Install(); }
+    static void TearDownPrinting() { Printing::Remove(); }
+
+protected:
+    static void UsePaper(double width, double height) { Printing::UsePaper(width, height); }
+
+private:
+    std::optional<Printing> m_printing;
 };
 
 // Pixels of an image that are not white, inside a rectangle.

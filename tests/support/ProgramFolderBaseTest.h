@@ -1,33 +1,25 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QTemporaryDir>
+#include "tests/support/ProgramFolder.h"
+
 #include <gtest/gtest.h>
-#include <memory>
+#include <optional>
 
 namespace test {
 
-// Thrown by EndProgram while a program-folder test runs.
-struct ProgramEnded {};
-
-// Every test gets its own temporary program folder (rt::AppPath()) and its own TMP, and
-// EndProgram throws ProgramEnded instead of ending the test program. Needs no Widgets:
-// the tests of the code below the windows build on it alone.
+// Every test gets its own temporary program folder and TMP (see ProgramFolder). Needs no
+// Widgets: the tests of the code below the windows build on it alone.
 class ProgramFolderBaseTest : public ::testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(m_folder.emplace()); }
+    void TearDown() override { m_folder.reset(); }
 
-    QString home() const;
-    // A path below the program folder ("Dat/first.txt").
-    QString path(const QString& relative) const;
-    // Copies the shipped resources into the program folder, as the first start does.
-    void seedResources();
+    QString home() const { return m_folder->home(); }
+    QString path(const QString& relative) const { return m_folder->path(relative); }
+    void seedResources() { m_folder->seedResources(); }
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QByteArray m_oldTmp;
+    std::optional<ProgramFolder> m_folder;
 };
 
 } // namespace test

@@ -12,6 +12,7 @@
 
 #include <QMap>
 #include <deque>
+#include <optional>
 
 namespace test {
 
@@ -131,20 +132,26 @@ inline void ExpectNoOverlaps(const std::vector<print::Page>& pages) {
         ExpectNoOverlaps(pages[p].all<print::TextOp>(), p + 1);
 }
 
-class ReportTest : public PrintTest {
+// A program folder with scripted prompts, the printing set up (see Printing) and the
+// report hosts of a ReportRecorder.
+class ReportTest : public ProgramFolderTest {
 protected:
     using Doc = ReportRecorder::Doc;
 
     void SetUp() override {
-        PrintTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(ProgramFolderTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(m_printing.emplace());
         m_reports.Install();
     }
 
     void TearDown() override {
         m_reports.Remove();
         CurrentSession().Reset();
-        PrintTest::TearDown();
+        m_printing.reset();
+        ProgramFolderTest::TearDown();
     }
+
+    static void UsePaper(double width, double height) { Printing::UsePaper(width, height); }
 
     FakePreviewHost& preview() { return m_reports.preview(); }
     FakeSetupHost& setup() { return m_reports.setup(); }
@@ -180,6 +187,7 @@ protected:
     }
 
 private:
+    std::optional<Printing> m_printing;
     ReportRecorder m_reports;
 };
 

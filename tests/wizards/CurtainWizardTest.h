@@ -14,7 +14,7 @@ namespace test {
 class CurtainWizardTest : public JobTest {
 protected:
     void SetUp() override {
-        JobTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
         start();
         CN.Execute(
             QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 57 WHERE TableName = 'tbl_AR_PaymentHistory'"));

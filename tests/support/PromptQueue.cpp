@@ -1,11 +1,13 @@
-#include "tests/support/ProgramFolderTest.h"
+#include "tests/support/PromptQueue.h"
 
 #include "platform/ui/ModalRunner.h"
 
+#include <gtest/gtest.h>
+#include <memory>
+
 namespace test {
 
-void ProgramFolderTest::SetUp() {
-    ProgramFolderBaseTest::SetUp();
+PromptQueue::PromptQueue() {
     auto prompts = std::make_unique<ScriptedPrompts>();
     m_prompts = prompts.get();
     ui::SetPromptBackend(std::move(prompts));
@@ -13,7 +15,7 @@ void ProgramFolderTest::SetUp() {
     ui::SetModalStrict(true);
 }
 
-void ProgramFolderTest::TearDown() {
+PromptQueue::~PromptQueue() {
     EXPECT_TRUE(m_prompts->unexpected().isEmpty())
         << "unexpected prompts: " << m_prompts->unexpected().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(m_prompts->pendingAnswers(), 0) << "scripted answers left unused";
@@ -23,8 +25,6 @@ void ProgramFolderTest::TearDown() {
     EXPECT_EQ(ui::PendingModalHandlers(), 0) << "modal handlers left unused";
     ui::ResetModalRunner();
     ui::SetPromptBackend(nullptr);
-    m_prompts = nullptr;
-    ProgramFolderBaseTest::TearDown();
 }
 
 } // namespace test

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/model/DatabaseFiles.h"
+#include "core/model/Session.h"
+#include "core/model/modADO.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/AppPath.h"
+#include "tests/support/ErrorNumberOf.h"
+#include "tests/support/ProgramDatabases.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace test {
+
+// Every database file in the program folder and CN open on the main one, for as long as it
+// lives; then CN is closed and the session forgotten. Needs a program folder in place.
+class MainDatabase {
+public:
+    MainDatabase() { open(); }
+    ~MainDatabase() {
+        CloseMainConnection();
+        DbPath.clear();
+        CurrentSession().Reset();
+    }
+    MainDatabase(const MainDatabase&) = delete;
+    MainDatabase& operator=(const MainDatabase&) = delete;
+
+    static QString File() { return rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb")); }
+
+private:
+    // A function of its own: a fatal failure returns from it.
+    void open() {
+        ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
+        DbPath = File();
+        ASSERT_TRUE(OpenMainConnection());
+    }
+};
+
+// What the tests on the main database ask of it, as members of their fixtures.
+struct MainDatabaseQueries {
+    static QString mainFile() { return MainDatabase::File(); }
+
+    // One column of a query as texts ("<null>" for Null).
+    static QStringList column(const QString& sql, db::Connection& conn = CN) {
+        db::Recordset rs;
+        rs.Open(sql, conn);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out.append(rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>")
+                                                     : rs.Fields(0).Value().Text());
+        return out;
+    }
+
+    static long long errorOf(const std::function<void()>& f) { return ErrorNumberOf(f); }
+};
+
+} // namespace test

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/ScriptedPrompts.h"
+
+namespace test {
+
+// Scripted prompts and a strict modal runner for as long as it lives. On destruction the
+// test fails if a prompt or modal window came unexpectedly or a queued answer was left
+// unused; then the program's own prompts and modal runner are back.
+class PromptQueue {
+public:
+    PromptQueue();
+    ~PromptQueue();
+    PromptQueue(const PromptQueue&) = delete;
+    PromptQueue& operator=(const PromptQueue&) = delete;
+
+    ScriptedPrompts& prompts() { return *m_prompts; }
+
+private:
+    ScriptedPrompts* m_prompts = nullptr; // owned by the prompt backend
+};
+
+} // namespace test
