@@ -5,7 +5,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
 #include "reports/frmPreview.h"
-#include "tests/support/ProgramDatabases.h"
+#include "tests/support/MainDatabase.h"
 #include "tests/support/QueryColumn.h"
 #include "tests/support/ReportTest.h"
 
@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -222,16 +223,15 @@ TEST_F(EstimatePrintoutTest, PageHeadsLieOnTheirBackgroundPictures) {
 class EstimateWindowPrintTest : public EstimatePrintoutTest {
 protected:
     void SetUp() override {
-        EstimatePrintoutTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(test::CopyProgramDatabases());
-        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
-        ASSERT_TRUE(OpenMainConnection());
+        ASSERT_NO_FATAL_FAILURE(EstimatePrintoutTest::SetUp());
+        ASSERT_NO_FATAL_FAILURE(database.emplace());
     }
     void TearDown() override {
-        CloseMainConnection();
-        DbPath.clear();
+        database.reset();
         EstimatePrintoutTest::TearDown();
     }
+
+    std::optional<test::MainDatabase> database;
 };
 
 TEST_F(EstimateWindowPrintTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {

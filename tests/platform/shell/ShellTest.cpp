@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <optional>
 
 namespace {
 
@@ -13,12 +14,11 @@ class ShellTest : public test::ProgramFolderTest {
 protected:
     void SetUp() override {
         ProgramFolderTest::SetUp();
-        auto fake = std::make_unique<test::FakeShell>();
-        desktop = fake.get();
-        shell::SetShellBackend(std::move(fake));
+        m_desktop.emplace();
+        desktop = &m_desktop->shell();
     }
     void TearDown() override {
-        shell::SetShellBackend(nullptr);
+        m_desktop.reset();
         ProgramFolderTest::TearDown();
     }
     static void setting(const char* section, const char* key, const QString& value) {
@@ -31,6 +31,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     test::FakeShell* desktop = nullptr;
+    std::optional<test::FakeDesktop> m_desktop;
 };
 
 } // namespace
