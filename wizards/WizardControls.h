@@ -22,6 +22,13 @@ inline QComboBox* combo(QWidget* parent, const QString& name) {
     c->setObjectName(name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    // A text put in by the program shows from its start, as a narrow box would otherwise show
+    // only its end; the user's own typing (the modified flag) keeps the cursor where it is.
+    QLineEdit* edit = c->lineEdit();
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
+        if (!edit->isModified())
+            edit->setCursorPosition(0);
+    });
     return c;
 }
 

@@ -139,6 +139,21 @@ TEST_F(MainWizardTest, NewPreferencesReachTheOpenWizard) {
     EXPECT_EQ(w.Combo1->currentText(), "12.00");
 }
 
+// A text the wizard puts into a narrow list box shows from its start (the style box's opening
+// text is wider than the box), while what the user types stays where it is typed.
+TEST_F(MainWizardTest, AListBoxShowsTheStartOfAPutTextAndKeepsTypedText) {
+    auto w = wizard();
+    QLineEdit* style = w->CboCurtainStyle->lineEdit();
+    EXPECT_EQ(style->cursorPosition(), 0) << "opening text";
+    w->SetCurtainStyle("Double pinch pleat with a hand-sewn heading");
+    EXPECT_EQ(style->cursorPosition(), 0) << "text put by the pleat calculator";
+    style->setFocus();
+    style->end(false);
+    QTest::keyClicks(style, " lined");
+    EXPECT_EQ(style->text(), "Double pinch pleat with a hand-sewn heading lined");
+    EXPECT_EQ(style->cursorPosition(), style->text().size());
+}
+
 TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
     auto w = wizard();
     EXPECT_EQ(w->windowTitle(), "Veltora Curtain Wizard");
