@@ -67,10 +67,10 @@ void JobInvoiceView::AddPrintControls() {
                                              QStringLiteral("Print Summary Without Prices"));
     Check5 = new QCheckBox(QStringLiteral("Add Remarks to printout"), sheets);
     Check5->setObjectName(QStringLiteral("Check5"));
-    auto* sheetsRow = new QHBoxLayout(sheets);
-    sheetsRow->addWidget(CmdPrintSummaryLandscape);
-    sheetsRow->addWidget(CmdPrintSummaryWithoutPrices);
-    sheetsRow->addWidget(Check5);
+    auto* sheetsGrid = new QGridLayout(sheets);
+    sheetsGrid->addWidget(CmdPrintSummaryLandscape, 0, 0);
+    sheetsGrid->addWidget(CmdPrintSummaryWithoutPrices, 0, 1);
+    sheetsGrid->addWidget(Check5, 1, 0, 1, 2);
 
     picPrinting = new QLabel(QStringLiteral("Printing... Please wait"), this);
     picPrinting->setObjectName(QStringLiteral("picPrinting"));
@@ -81,10 +81,11 @@ void JobInvoiceView::AddPrintControls() {
 
     auto* grid = static_cast<QGridLayout*>(layout());
     const int row = grid->rowCount();
-    grid->addWidget(options, row, 0, 1, 2);
-    grid->addWidget(sheets, row, 2, 1, 3);
-    grid->addWidget(picPrinting, row + 1, 0, 1, 2);
-    grid->addWidget(ProgressBar1, row + 1, 2, 1, 3);
+    // The work-sheet group takes the whole width, so its captions fit the editor's least width.
+    grid->addWidget(options, row, 0, 1, 5);
+    grid->addWidget(sheets, row + 1, 0, 1, 5);
+    grid->addWidget(picPrinting, row + 2, 0, 1, 2);
+    grid->addWidget(ProgressBar1, row + 2, 2, 1, 3);
 }
 
 void JobInvoiceView::Check3_Click() {

@@ -568,9 +568,9 @@ TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
 } // namespace
 
 // At its least size every page of the editor still shows each control whole: no two
-// visible controls overlap (a control inside another, as a combo box's own box, aside).
-// The least size is 800 x 500.
-TEST_F(FrmCurtainsAETest, AtItsLeastSizeNoControlOfAPageCoversAnother) {
+// visible controls overlap (a control inside another, as a combo box's own box, aside) and
+// no button is narrower than its caption. The least size is 800 x 500.
+TEST_F(FrmCurtainsAETest, AtItsLeastSizeNoControlOfAPageCoversAnotherOrCutsItsCaption) {
     auto e = editor(0);
     e->show();
     e->resize(e->minimumSize());
@@ -595,6 +595,14 @@ TEST_F(FrmCurtainsAETest, AtItsLeastSizeNoControlOfAPageCoversAnother) {
             const auto within = [&e](QWidget* w) {
                 return QRect(w->mapTo(e.get(), QPoint(0, 0)), w->size());
             };
+            for (QWidget* w : shown)
+                if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+                    const QString caption = button->text().remove(QLatin1Char('&'));
+                    EXPECT_GE(button->contentsRect().width(),
+                              button->fontMetrics().horizontalAdvance(caption))
+                        << test::ControlName(w, e.get()).toStdString() << " cuts \"" << caption.toStdString()
+                        << '"';
+                }
             for (qsizetype i = 0; i < shown.size(); ++i)
                 for (qsizetype j = i + 1; j < shown.size(); ++j) {
                     QWidget* a = shown[i];
