@@ -295,12 +295,12 @@ private:
         }
         for (int r = 0; r < table.rows(); ++r) {
             // A row ends with its last cell of its own, the cells it was padded with left out.
-            // The first row still names every column, as the table's columns are read from it.
+            // Every row still names every column: a row's columns are read from its own
+            // boundaries, and a row of fewer would be read back as a table of its own.
             int cells = table.columns();
             while (cells > 1 && isPadding(table, r, cells - 1))
                 --cells;
-            m_body +=
-                "\\trowd\\trgaph30" + boundaries.mid(0, r == 0 ? table.columns() : cells).join() + "\r\n";
+            m_body += "\\trowd\\trgaph30" + boundaries.join() + "\r\n";
             for (int c = 0; c < cells; ++c) {
                 const QTextTableCell cell = table.cellAt(r, c);
                 QList<QTextBlock> blocks;

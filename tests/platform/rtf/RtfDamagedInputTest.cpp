@@ -158,6 +158,10 @@ TEST(RtfDamagedInput, WritingWhatWasReadReadsBackTheSame) {
            << "{\\rtf1\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl a\\cell\\row"
               "\\trowd\\cellx1000\\cellx2000\\cellx3000\\intbl b\\cell\\cell d\\cell\\row"
               "\\trowd\\cellx3000\\intbl e\\cell\\row\\intbl f\\cell g\\cell\\row}"
+           // Text after a table's last row, still in the table: a row that reaches only its
+           // first cell.
+           << "{\\rtf1\\trowd\\cellx2000\\cellx5000\\intbl A1\\cell B1\\cell\\row"
+              "\\trowd\\cellx2000\\cellx5000\\intbl A2\\cell B2\\cell\\row after\\par}"
            // Page breaks asked for inside a table.
            << "{\\rtf1\\pagebb\\cell\\row x}"
            << "{\\rtf1\\intbl x\\page y\\cell\\row\\pard z}"
