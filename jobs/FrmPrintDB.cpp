@@ -62,7 +62,7 @@ FrmPrintDB::FrmPrintDB(QWidget* parent) : QDialog(parent) {
 }
 
 void FrmPrintDB::CmdPreviewPrint_Click() {
-    PreviewLetter(*RichTextBox1, QStringLiteral("Print Letter"), QString());
+    PreviewLetter(*RichTextBox1, QStringLiteral("Print Letter"), DocumentName);
 }
 
 void FrmPrintDB::Command2_Click() {

@@ -511,8 +511,13 @@ void frmCustomerAE::cmdBrowse_Click() {
 }
 
 void frmCustomerAE::cmdLetter_Click(int index) {
-    showModalForm(QStringLiteral("FrmPrintDB"),
-                  [index](QWidget& print) { ui::SetFormValue(print, "TxtTab", QString::number(index + 1)); });
+    // The letter is named after its kind, the button's caption, and the customer.
+    const QString name =
+        cmdLetter[size_t(index)]->text().remove(QLatin1Char('&')) + QLatin1Char(' ') + txtEntry[0]->text();
+    showModalForm(QStringLiteral("FrmPrintDB"), [index, &name](QWidget& print) {
+        ui::SetFormValue(print, "TxtTab", QString::number(index + 1));
+        ui::SetFormValue(print, "documentName", name);
+    });
 }
 
 void frmCustomerAE::Command4_Click() {}

@@ -10,9 +10,9 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
-#include "platform/ui/WaitCursor.h"
 #include "products/FrmProductsEA.h"
 #include "products/model/CartExport.h"
+#include "reports/CompilingProgress.h"
 #include "reports/RunReport.h"
 
 #include <QBoxLayout>
@@ -79,12 +79,10 @@ frmProduct::frmProduct(QWidget* parent) : ListWindow(productList(), parent) {
     MakeFile->setObjectName(QStringLiteral("MakeFile"));
     TxtCat = new QLineEdit(QStringLiteral("0"), this);
     TxtCat->setObjectName(QStringLiteral("TxtCat"));
-    lblCompiling = new QLabel(QStringLiteral("Compiling:"), this);
-    lblCompiling->setObjectName(QStringLiteral("lblCompiling"));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    for (QWidget* hidden : std::initializer_list<QWidget*>{cmdPrintLarge, cmdPrintSmall, MakeFile, TxtCat,
-                                                           lblCompiling, ProgressBar1})
+    const reports::CompilingProgress compiling = reports::NewCompilingProgress(this);
+    lblCompiling = compiling.label;
+    ProgressBar1 = compiling.bar;
+    for (QWidget* hidden : std::initializer_list<QWidget*>{cmdPrintLarge, cmdPrintSmall, MakeFile, TxtCat})
         hidden->setVisible(false);
 
     auto* searches = new QHBoxLayout;
@@ -164,27 +162,21 @@ void frmProduct::print(ProductPrintout printout) {
     const QList<QStringList> rows = RowsOnView();
     reports::ReportOptions options;
     options.orientation = 2;
+    options.documentName = (printout == ProductPrintout::List ? QStringLiteral("Product List")
+                                                              : ProductReportLayoutOf(printout).title) +
+                           QLatin1Char(' ') +
+                           rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-mmm-yyyy"));
     rt::ErrorInfo error;
     const bool ran = reports::RunReport(
         options,
         [&](clsMultiPgPreview& rp) {
             // Drawn once for the preview and again for the printer: each pass shows its progress.
-            const ui::WaitCursor wait;
-            lblCompiling->setVisible(true);
-            ProgressBar1->setVisible(true);
-            ProgressBar1->setRange(0, int(rows.size()));
-            ProgressBar1->setValue(0);
-            DrawProductReport(rp, printout, subtitle, rows,
-                              [this](int drawn) { ProgressBar1->setValue(drawn); });
-            lblCompiling->setVisible(false);
-            ProgressBar1->setVisible(false);
+            reports::CompilingPass pass({lblCompiling, ProgressBar1}, int(rows.size()));
+            DrawProductReport(rp, printout, subtitle, rows, [&pass](int drawn) { pass.Step(drawn); });
         },
         &error);
-    if (!ran && !error.description.isEmpty()) {
-        lblCompiling->setVisible(false);
-        ProgressBar1->setVisible(false);
+    if (!ran && !error.description.isEmpty())
         ShowAndLogError(error, objectName(), QStringLiteral("PrintReport2"));
-    }
 }
 
 void frmProduct::PrintReport2() {

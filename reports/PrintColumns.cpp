@@ -30,4 +30,34 @@ void LineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_
         rp.pRightJust(c.first, c.second, &c != std::data(columns) + columns.size() - 1);
 }
 
+int WrappedRow::height() const {
+    qsizetype most = 1;
+    for (const QStringList& l : lines)
+        most = std::max(most, l.size());
+    return int(most);
+}
+
+WrappedRow WrapRow(const clsMultiPgPreview& rp, const QList<Column>& cells, double right) {
+    WrappedRow row;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const auto& [text, stop] = cells[i];
+        const double limit = i + 1 < cells.size() ? cells[i + 1].second - kColumnGap : right;
+        row.stops << stop;
+        row.lines << rp.WrapLines(text, stop, limit);
+    }
+    return row;
+}
+
+void PrintRow(clsMultiPgPreview& rp, const WrappedRow& row, const std::function<void()>& newPage) {
+    const int height = row.height();
+    for (int k = 0; k < height; ++k) {
+        if (k > 0 && rp.pEndOfPage(0, true))
+            newPage();
+        for (qsizetype c = 0; c < row.stops.size(); ++c)
+            if (k < row.lines[c].size() && !row.lines[c][k].isEmpty())
+                rp.pPrint(row.lines[c][k], row.stops[c], true);
+        rp.pPrint(QString(), 0, false);
+    }
+}
+
 } // namespace reports

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -21,5 +24,18 @@ QString FittedText(const clsMultiPgPreview& rp, const QString& text, double x, d
 // each right-aligned at its stop; the last ends the line.
 using Column = std::pair<QString, double>;
 void LineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_list<Column> columns);
+
+// A row of texts, each at its stop (in inches) and wrapped inside its column as pMultiline
+// wraps it: up to kColumnGap before the next stop, the last up to `right`. The row is as
+// high as its longest text, so the row below never writes over it.
+struct WrappedRow {
+    QList<double> stops;
+    QList<QStringList> lines; // of each column, at least one
+    int height() const;
+};
+WrappedRow WrapRow(const clsMultiPgPreview& rp, const QList<Column>& cells, double right);
+// Prints the row from the current line down; when the page is full before all its lines
+// are printed, `newPage` starts the next page and the rest follows there.
+void PrintRow(clsMultiPgPreview& rp, const WrappedRow& row, const std::function<void()>& newPage);
 
 } // namespace reports

@@ -406,6 +406,23 @@ void clsMultiPgPreview::pMultiline(const QString& PrintVar, double LeftMargin, d
     scan.run(PrintVar);
 }
 
+QStringList clsMultiPgPreview::WrapLines(const QString& PrintVar, double LeftMargin,
+                                         double RightMargin) const {
+    if (PrintVar.isEmpty())
+        return {QString()};
+    const bool broken = HasLineBreak(PrintVar);
+    const double width = RightMargin - LeftMargin;
+    QStringList lines;
+    auto add = [&](const QString& piece) { lines << (broken ? TrimSpaces(GetRemoveCRLF(piece)) : piece); };
+    WrapScan scan;
+    scan.full = [&](const QString& piece) { return TW(piece) >= width; };
+    scan.hardCut = [](int n) { return n - 1; };
+    scan.line = add;
+    scan.last = add;
+    scan.run(PrintVar);
+    return lines;
+}
+
 void clsMultiPgPreview::pCenter(const QString& PrintVar, bool SameLine, double ColWidth, double LeftMargin) {
     if (ColWidth == -1)
         ColWidth = m_paperW - LeftMargin;

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -130,6 +131,9 @@ public:
     // UsePageBreaks a full page gets the footer, a new page and the stored title block.
     void pMultiline(const QString& PrintVar, double LeftMargin, double RightMargin, const QString& IndentChar,
                     bool SameLine, bool UsePageBreaks);
+    // The lines pMultiline writes for `PrintVar` between the margins, without an indent,
+    // in the current font; an empty text is one empty line.
+    QStringList WrapLines(const QString& PrintVar, double LeftMargin, double RightMargin) const;
     // Centred in the column (ColWidth -1: to the right edge); a text wider than the
     // paper is wrapped by pCenterMultiline.
     void pCenter(const QString& PrintVar, bool SameLine, double ColWidth, double LeftMargin);

@@ -11,6 +11,7 @@ constexpr int kBlack = 0;
 constexpr int kWhite = 0xFFFFFF;
 constexpr double kMargin = 0.5;
 constexpr double kTextLeft = 1.3; // after the slot time
+const QString kNameDate = QStringLiteral("dd-mmm-yyyy");
 } // namespace
 
 QString DaySheetText(const DaySheetLine& line) {
@@ -45,8 +46,11 @@ void DrawDaySheet(clsMultiPgPreview& rp, const QString& staffEntry, const QDate&
 
 bool PrintDaySheet(const QString& staffEntry, const QDate& day, const QList<DaySheetLine>& lines,
                    rt::ErrorInfo* error) {
+    reports::ReportOptions options;
+    options.documentName =
+        QStringLiteral("Appointments ") + staffEntry + QLatin1Char(' ') + rt::FormatDate(day, kNameDate);
     return reports::RunReport(
-        {}, [&](clsMultiPgPreview& rp) { DrawDaySheet(rp, staffEntry, day, lines); }, error);
+        options, [&](clsMultiPgPreview& rp) { DrawDaySheet(rp, staffEntry, day, lines); }, error);
 }
 
 } // namespace schedule

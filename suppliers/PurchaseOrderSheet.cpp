@@ -11,6 +11,11 @@ constexpr double kColumns[] = {0.3, 1.3, 3.2, 4.8, 8.6, 9.5};
 constexpr double kTo = 2.1;
 constexpr double kFrom = 6.1;
 
+// Where the last column's texts wrap: as pPrint wraps a text at the paper's edge.
+double right(const clsMultiPgPreview& rp) {
+    return rp.GetPaperWidth() - 0.1;
+}
+
 void headingBlock(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
     rp.pHeader(QStringLiteral("Veltora Report"), sheet.subtitle);
     const BusinessInfoRecord& b = BusinessInfo;
@@ -26,10 +31,8 @@ void headingBlock(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
         {QStringLiteral("Fax: ") + s[6], QStringLiteral("Fax: ") + b.FaxNo},
         {QString(), QStringLiteral("Account No: ") + s[7]},
     };
-    for (const auto& [to, from] : lines) {
-        rp.pPrint(reports::FittedText(rp, to, kTo, kFrom), kTo, true);
-        rp.pPrint(from, kFrom, false);
-    }
+    for (const auto& [to, from] : lines)
+        reports::PrintRow(rp, reports::WrapRow(rp, {{to, kTo}, {from, kFrom}}, right(rp)), [] {});
     rp.pPrint(QString(), 0, false);
     rp.pLine(-1, -1, 1, true);
     rp.FontBold(true);
@@ -43,22 +46,36 @@ void headingBlock(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
 
 } // namespace
 
-void DrawPurchaseOrderSheet(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet) {
+void DrawPurchaseOrderSheet(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet,
+                            const std::function<void(int drawn)>& progress) {
     rp.FontSize(9);
     headingBlock(rp, sheet);
+    const auto newPage = [&] {
+        rp.pFooter(QString());
+        rp.pNewPage();
+        headingBlock(rp, sheet);
+    };
+    bool atTop = true; // no row on this page yet
     for (qsizetype r = 0; r < sheet.rows.size(); ++r) {
+        if (progress)
+            progress(int(r + 1));
+        QList<reports::Column> cells;
+        for (int i = 0; i < 6; ++i)
+            cells.append({sheet.rows[r][size_t(i)], kColumns[i]});
+        // Each text wraps inside its column and the row grows to the longest.
+        const reports::WrappedRow row = reports::WrapRow(rp, cells, right(rp));
+        // A row that does not fit below the rows already on the page starts the next one;
+        // one taller than a page goes on over the break.
+        const double rowHeight = (row.height() - 1) * rp.GetTextHeight(QStringLiteral("Ag"));
+        if (!atTop && rp.pEndOfPage(rowHeight, true))
+            newPage();
         rp.pLine(-1, -1, 1, true);
-        // Each text is cut before the next column; the last has the rest of the line.
-        for (int i = 0; i < 6; ++i) {
-            const QString& text = sheet.rows[r][size_t(i)];
-            rp.pPrint(i < 5 ? reports::FittedText(rp, text, kColumns[i], kColumns[i + 1]) : text, kColumns[i],
-                      i < 5);
-        }
+        reports::PrintRow(rp, row, newPage);
+        atTop = false;
         // A full page goes on only when a row follows: no last page of headings alone.
         if (r + 1 < sheet.rows.size() && rp.pEndOfPage(0, true)) {
-            rp.pFooter(QString());
-            rp.pNewPage();
-            headingBlock(rp, sheet);
+            newPage();
+            atTop = true;
         }
     }
     rp.pLine(-1, -1, 1, true);

@@ -3,12 +3,15 @@
 #include <QList>
 #include <QString>
 #include <array>
+#include <functional>
 
 class clsMultiPgPreview;
 
 // The purchase-order sheet: the listed orders under one supplier, in landscape. Only the
 // drawing; the list window gathers what goes on it.
 struct PurchaseOrderSheet {
+    // The printout's name: "Purchase Orders", the supplier and the day printed.
+    QString documentName;
     QString subtitle;
     // The supplier block: name, three address lines, post code, telephone, fax, account ref.
     std::array<QString, 8> supplier;
@@ -18,6 +21,8 @@ struct PurchaseOrderSheet {
 };
 
 // Draws every page of the sheet between pStartDoc and pEndDoc: the header, the TO/FROM
-// block and the headings on each page, one ruled line per order. No rows gives the
-// heading block alone.
-void DrawPurchaseOrderSheet(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet);
+// block and the headings on each page, one ruled row per order, each text wrapped inside
+// its column. No rows gives the heading block alone. `progress` hears the number of each
+// row as it is drawn.
+void DrawPurchaseOrderSheet(clsMultiPgPreview& rp, const PurchaseOrderSheet& sheet,
+                            const std::function<void(int drawn)>& progress = {});

@@ -8,6 +8,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "reports/CompilingProgress.h"
 #include "reports/RunReport.h"
 #include "suppliers/frmStockOnOrderAE.h"
 
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace {
@@ -91,6 +93,11 @@ frmStockOnOrder::frmStockOnOrder(QWidget* parent) : ListWindow(purchaseOrderList
         0, 1, 7);
     block->addWidget(new QLabel(QStringLiteral("but you can edit and print them from here."), this), 5, 0, 1,
                      7);
+    const reports::CompilingProgress compiling = reports::NewCompilingProgress(this);
+    lblCompiling = compiling.label;
+    ProgressBar1 = compiling.bar;
+    quick->addWidget(lblCompiling);
+    quick->addWidget(ProgressBar1);
     TopArea()->addLayout(quick);
     TopArea()->addLayout(block);
 
@@ -165,6 +172,10 @@ void frmStockOnOrder::OpenEditor(int state, int pk) {
 PurchaseOrderSheet frmStockOnOrder::Sheet() const {
     PurchaseOrderSheet sheet;
     const int count = lvList->ListItems().Count();
+    const QString supplier = txtSupplier[0]->text().trimmed();
+    sheet.documentName = QStringLiteral("Purchase Orders ") +
+                         (supplier.isEmpty() ? QString() : supplier + QLatin1Char(' ')) +
+                         rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-mmm-yyyy"));
     sheet.subtitle = windowTitle() + QStringLiteral(" - Purchase orders in list = ") +
                      QString::number(count) + QStringLiteral(" - Date printed ") +
                      rt::FormatDate(QDate::currentDate(), QStringLiteral("dd/mm/yyyy"));
@@ -185,9 +196,16 @@ void frmStockOnOrder::PrintReport2() {
     const PurchaseOrderSheet sheet = Sheet();
     reports::ReportOptions options;
     options.orientation = 2;
+    options.documentName = sheet.documentName;
     rt::ErrorInfo error;
     if (!reports::RunReport(
-            options, [&](clsMultiPgPreview& rp) { DrawPurchaseOrderSheet(rp, sheet); }, &error) &&
+            options,
+            [&](clsMultiPgPreview& rp) {
+                // Drawn once for the preview and again for the printer: each pass shows its progress.
+                reports::CompilingPass pass({lblCompiling, ProgressBar1}, int(sheet.rows.size()));
+                DrawPurchaseOrderSheet(rp, sheet, [&pass](int drawn) { pass.Step(drawn); });
+            },
+            &error) &&
         !error.description.isEmpty())
         ShowAndLogError(error, objectName(), QStringLiteral("PrintReport2"));
 }

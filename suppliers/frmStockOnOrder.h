@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 namespace ui {
 class NSDataCombo;
@@ -28,6 +29,8 @@ public:
     ui::NSDataCombo* nsdSupplier;
     QLabel* lblPicker; // "Get Suppliers details"
     QPushButton* cmdReset;
+    QLabel* lblCompiling;       // "Compiling:", shown while the sheet is drawn
+    QProgressBar* ProgressBar1; // the orders drawn, beside it
 
     void txtQuick_KeyPress(int index); // Enter
     void cmdSearch_Click();

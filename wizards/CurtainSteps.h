@@ -164,6 +164,9 @@ public:
     void CopySummaryToClipboard();
     // The costing sheet for the print window, with the totals or without them.
     QString CostingSheet(bool withPrices) const;
+    // What the printed sheet is called: "Costing Sheet " and the item number (none
+    // without a job), " Without Prices" for the sheet without them.
+    QString CostingSheetName(bool withPrices) const;
     void PrintCostingWithPrices();
     void PrintCostingWithoutPrices();
 

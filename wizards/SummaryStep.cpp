@@ -201,10 +201,18 @@ QString SummaryStep::CostingSheet(bool withPrices) const {
 void SummaryStep::printCosting(bool withPrices) {
     const QString sheet = CostingSheet(withPrices);
     if (ui::IMdiHost* host = ui::MdiHost())
-        host->ShowModalForm(QStringLiteral("FrmPrintDB"), [&sheet](QWidget& print) {
+        host->ShowModalForm(QStringLiteral("FrmPrintDB"), [&sheet, this, withPrices](QWidget& print) {
             ui::SetFormValue(print, "TxtTab", QStringLiteral("curtainwizard"));
             ui::SetFormValue(print, "RichTextBox1", sheet);
+            ui::SetFormValue(print, "documentName", CostingSheetName(withPrices));
         });
+}
+
+QString SummaryStep::CostingSheetName(bool withPrices) const {
+    QString name = QStringLiteral("Costing Sheet");
+    if (w.Text26->text() != QLatin1String("1"))
+        name += QLatin1Char(' ') + w.HPtxtFields[1]->text();
+    return withPrices ? name : name + QStringLiteral(" Without Prices");
 }
 
 void SummaryStep::PrintCostingWithPrices() {

@@ -1060,8 +1060,13 @@ void Read(const QString& source, QTextDocument& doc) {
     doc.setUndoRedoEnabled(false);
     Reset(doc);
     if (IsRtf(source)) {
+        // One edit: the document rebuilds its tree of tables once at the end, not after
+        // each table made, which costs the whole document each time.
+        QTextCursor edit(&doc);
+        edit.beginEditBlock();
         Reader reader(source, doc);
         reader.run();
+        edit.endEditBlock();
     } else {
         QString text = source;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');

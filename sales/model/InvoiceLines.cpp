@@ -23,6 +23,13 @@ QString jobLineStart(int key, const QString& orderID) {
     return QStringLiteral("PK") + QString::number(key) + orderID;
 }
 
+// The fifth field of a line that holds no job though its description reads like a job's.
+const QString kNoJob = QStringLiteral("0");
+
+bool marksNoJob(const InvoiceLine& line) {
+    return line.noJob && JobKeyOf(line.description) != 0;
+}
+
 } // namespace
 
 QString LineTotal(const QString& qty, const QString& price) {
@@ -34,10 +41,14 @@ QString PriceText(const QString& price) {
 }
 
 QString WriteLines(const QList<InvoiceLine>& lines) {
-    QList<QStringList> rows;
-    for (const InvoiceLine& l : lines)
-        rows << QStringList{l.description, l.qty, l.price, l.total};
-    return joblines::Write(rows, 4);
+    QString text;
+    for (const InvoiceLine& l : lines) {
+        QStringList cells{l.description, l.qty, l.price, l.total};
+        if (marksNoJob(l))
+            cells << kNoJob;
+        text += joblines::Write({cells}, int(cells.size()));
+    }
+    return text;
 }
 
 QList<InvoiceLine> ReadLines(const QString& text) {
@@ -49,7 +60,10 @@ QList<InvoiceLine> ReadLines(const QString& text) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QStringList f = line.split(QLatin1Char('|'));
-        lines.append({f.value(0), f.value(1), f.value(2), f.value(3)});
+        InvoiceLine read{f.value(0), f.value(1), f.value(2), f.value(3)};
+        read.noJob = f.size() > 5 && f[4] == kNoJob;
+        read.noJob = marksNoJob(read);
+        lines.append(read);
     }
     return lines;
 }

@@ -14,6 +14,9 @@ struct InvoiceLine {
     QString qty;   // as entered; "" on a free line
     QString price; // "0.00"; "" on a free line
     QString total; // "0.00"
+    // Not picked from the jobs: the line holds no job, whatever its description reads like.
+    // Stored only where it matters, on a line that reads like a job's line (JobKeyOf).
+    bool noJob = false;
     bool operator==(const InvoiceLine&) const = default;
 };
 
@@ -26,10 +29,13 @@ QString PriceText(const QString& price);
 
 // The stored line text: each line's four cells followed by "|", CR LF after each line;
 // the cells are cleaned as every line text's fields are (joblines::CleanField), so a "|"
-// typed into a quantity or a description cannot shift the fields read back.
+// typed into a quantity or a description cannot shift the fields read back. A `noJob`
+// line that reads like a job's line gets a fifth field "0" (the job it holds: none),
+// which readers of the four cells pass over.
 QString WriteLines(const QList<InvoiceLine>& lines);
 // Reads the stored line text: a line ends at LF (a CR before it is dropped), its first
-// four "|" fields are taken, text after the last LF is ignored.
+// four "|" fields are taken, text after the last LF is ignored; a fifth field "0" on a
+// line that reads like a job's line sets `noJob`.
 QList<InvoiceLine> ReadLines(const QString& text);
 
 // The key of the job a line was made from: the digits of the text before the first "-"

@@ -192,7 +192,7 @@ std::optional<QSet<int>> InvoiceStore::PickedJobs(const QList<InvoiceLine>& line
     return tryRead(error, [&] {
         QSet<int> jobs;
         for (const InvoiceLine& line : lines) {
-            const int job = invoice::JobKeyOf(line.description);
+            const int job = line.noJob ? 0 : invoice::JobKeyOf(line.description);
             if (job == 0)
                 continue;
             const QList<QStringList> found = rows(

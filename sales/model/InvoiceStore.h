@@ -122,8 +122,8 @@ public:
     std::optional<QList<int>> TakenJobs(const QSet<int>& heldJobs, rt::ErrorInfo* error = nullptr) const;
 
     // The jobs that `lines` were made from by the job picker: a line counts when it begins
-    // with "PK", the job's key and the job's order number of an existing job. Nothing when
-    // the jobs cannot be read.
+    // with "PK", the job's key and the job's order number of an existing job, and is not
+    // marked `noJob`. Nothing when the jobs cannot be read.
     static std::optional<QSet<int>> PickedJobs(const QList<InvoiceLine>& lines,
                                                rt::ErrorInfo* error = nullptr);
     // Whether a document with this number exists (the number is bound); nothing when that

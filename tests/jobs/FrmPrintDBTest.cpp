@@ -70,6 +70,27 @@ TEST_F(FrmPrintDBTest, TheHandedTextStaysAndPrintsThroughThePreview) {
         main->lvWin->findItems(QStringLiteral("Printing Editing Module"), Qt::MatchExactly).isEmpty());
 }
 
+// The name the opener hands is the one the printed document, and the PDF file offered for
+// it, go by.
+TEST_F(FrmPrintDBTest, TheHandedNameNamesThePrintedDocument) {
+    const QString pdf = tmp(QStringLiteral("sheet.pdf"));
+    ui::PushModalHandler([&](QDialog& d) {
+        auto& print = dynamic_cast<FrmPrintDB&>(d);
+        print.show();
+        expectPreview([&](frmPreview& p) { printFrom(p, pdf); });
+        print.CmdPreviewPrint->click();
+        print.Command1->click();
+        return print.result();
+    });
+    main->ShowModalForm(QStringLiteral("FrmPrintDB"), [](QWidget& w) {
+        ui::SetFormValue(w, "TxtTab", QStringLiteral("curtainwizard"));
+        ui::SetFormValue(w, "RichTextBox1", kSummary);
+        ui::SetFormValue(w, "documentName", QStringLiteral("Costing Sheet C20240315-57"));
+    });
+    EXPECT_EQ(prompts().savedFileNames(), QStringList{"Costing Sheet C20240315-57.pdf"});
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Lined curtains, 2 widths")));
+}
+
 // Formatting acts on the box, and the toolbar's Print previews what the box now holds.
 TEST_F(FrmPrintDBTest, ToolbarFormatsTheBoxAndPreviewsIt) {
     FrmPrintDB print;

@@ -518,4 +518,24 @@ TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
     editor.Command4->click(); // "Add to Mailing DB" does nothing
 }
 
+// Each letter button's print window names the printed document, and the PDF offered, after
+// the letter and the customer.
+TEST_F(CustomerEditorTest, EachLetterIsNamedAfterItsKindAndTheCustomer) {
+    build();
+    addCustomer(5, "Jones");
+    frmCustomerAE editor;
+    editor.State = 1;
+    editor.PK = 5;
+    editor.Form_Load();
+    const QString id = editor.txtEntry[0]->text();
+    ASSERT_FALSE(id.isEmpty());
+    const char* kinds[] = {"Write Letter", "Estimate Letter", "Statement Letter", "Print Receipt"};
+    for (const char* kind : kinds)
+        closeModal("FrmPrintDB", [kind, &id](QDialog& print) {
+            EXPECT_EQ(print.property("documentName").toString(), QString::fromLatin1(kind) + " " + id);
+        });
+    for (QPushButton* letter : editor.cmdLetter)
+        letter->click();
+}
+
 } // namespace

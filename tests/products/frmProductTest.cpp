@@ -5,6 +5,7 @@
 #include "core/model/EditorMessages.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"
+#include "platform/runtime/VbFormat.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "products/FrmProductsEA.h"
@@ -17,6 +18,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -149,6 +151,36 @@ TEST_F(ProductListTest, APrintoutShowsCompilingAndTheRowsDrawnWhileItIsDrawn) {
     EXPECT_EQ(seen, (QStringList{"+0/3", "+1/3", "+2/3", "+3/3"}));
     EXPECT_TRUE(list.lblCompiling->isHidden());
     EXPECT_TRUE(list.ProgressBar1->isHidden());
+    reports.Remove();
+    print::ResetCurrentPrinter();
+    print::SetInstalledPrintersSource(nullptr);
+}
+
+// Each printout of the list, and the PDF file offered for it, is named after what it is
+// and the day it was printed.
+TEST_F(ProductListTest, EachPrintoutIsNamedAfterWhatItIs) {
+    print::InstallFontSubstitutions();
+    print::SetInstalledPrintersSource([] { return QStringList(); });
+    print::ResetCurrentPrinter();
+    test::ReportRecorder reports;
+    reports.Install();
+    addProduct(1, "Acme", "Rose 1", "R1", "20.00");
+    frmProduct& list = open();
+    const QString today = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-mmm-yyyy"));
+    const struct {
+        std::function<void()> print;
+        QString name;
+    } cases[] = {
+        {[&] { list.PrintReport2(); }, "Product List " + today},
+        {[&] { list.cmdPrintLarge_Click(); }, "Your Code's Printed Out Large " + today},
+        {[&] { list.cmdPrintSmall_Click(); }, "Your Code's Printed Out Small " + today},
+    };
+    for (const auto& c : cases) {
+        reports.preview().answers.push_back(false);
+        c.print();
+        ASSERT_FALSE(reports.docs().empty());
+        EXPECT_EQ(reports.docs().back().name, c.name);
+    }
     reports.Remove();
     print::ResetCurrentPrinter();
     print::SetInstalledPrintersSource(nullptr);

@@ -1,6 +1,8 @@
 // The sales document's line entry: job, product and free lines, the marks on the jobs, the
 // item editor, deleting and the sums.
+#include "core/Main.h"
 #include "platform/ui/FlexGrid.h"
+#include "sales/frmInvoice.h"
 #include "sales/frmInvoiceAEUpdate.h"
 #include "sales/frmInvoiceDB.h"
 #include "tests/sales/InvoiceTest.h"
@@ -307,6 +309,67 @@ TEST_F(InvoiceDBLinesTest, AFreeLineLookingLikeAJobLineNeverMarksOrUnmarksIt) {
     prompts().answerMsg(vb::vbOK);
     e->cmdSave_Click();
     EXPECT_EQ(job(12, "Posted"), "Y");
+}
+
+// Document 40 holds job 12 through its picked line; document 41 has the same text typed.
+// Whatever becomes of the typed line, even after the document was stored and opened
+// again, job 12 stays held and a third document cannot take it.
+TEST_F(InvoiceDBLinesTest, ATypedLineReadingLikeAHeldJobsLineNeverSetsTheJobFree) {
+    const struct {
+        const char* name;
+        std::function<void()> drop;
+    } ways[] = {
+        {"the line deleted",
+         [&] {
+             auto b = editor(1, 41);
+             b->MSFlexGrid1->setCurrentCell(1, 1);
+             b->MSFlexGrid1_Click();
+             prompts().answerMsg(vb::vbYes);
+             b->cmdDeleteItem_Click();
+             prompts().answerMsg(vb::vbOK);
+             b->cmdSave_Click();
+             EXPECT_EQ(invoice(41, "Memo1"), "");
+         }},
+        {"the document voided",
+         [&] {
+             main->MenuItem(QStringLiteral("mnuSalesInvoicing"))->trigger();
+             auto* list = qobject_cast<frmInvoice*>(main->ActiveChild());
+             ASSERT_NE(list, nullptr);
+             select(*list->lvList, 2);
+             prompts().answerMsg(vb::vbYes);
+             prompts().answerMsg(vb::vbOK);
+             list->CommandPass("Delete");
+             EXPECT_EQ(invoice(41, "PK"), "<no row>");
+             list->close();
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        CN.Execute("DELETE FROM tbl_AR_Invoice");
+        setJob(12, "Posted", "N");
+        setNextInvoiceNumber(40);
+        saveJobDocument();
+        ASSERT_EQ(job(12, "Posted"), "Y");
+        {
+            auto b = editor();
+            b->InvoiceTo->setText("Jones");
+            addLine(*b, "PK12OR-00012,Smith", "1", "0"); // no amount, so it may be voided
+            prompts().answerMsg(vb::vbOK);
+            b->cmdSave_Click();
+        }
+        ASSERT_EQ(invoice(41, "CustomersName"), "Jones");
+        EXPECT_EQ(job(12, "Posted"), "Y");
+        way.drop();
+        EXPECT_EQ(job(12, "Posted"), "Y");
+        EXPECT_EQ(invoice(40, "Memo1"), "PK12OR-00012,Smith,C00003,Lounge curtains|1|450.00|450.00|\r\n");
+
+        prompts().clear();
+        auto c = editor();
+        prompts().answerMsg(vb::vbOK);
+        choose(*c->NSDataCombo1, "C00003");
+        EXPECT_EQ(prompts().messages(), QStringList{kAlreadyPosted});
+        prompts().clear();
+    }
 }
 
 TEST_F(InvoiceDBLinesTest, ARemovedJobLineCanBeAddedAgainToItsOwnDocument) {

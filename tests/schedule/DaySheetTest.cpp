@@ -38,6 +38,15 @@ TEST_F(DaySheetTest, TheSheetHeadsTheDayAndShadesBlockedSlotsBlack) {
     EXPECT_EQ(blockedText->fg, QColor(Qt::white));
 }
 
+// The printed sheet, and the PDF file offered for it, are named after the staff member and
+// the day, not after the program.
+TEST_F(DaySheetTest, TheSheetIsNamedAfterItsStaffMemberAndDay) {
+    preview().answers = {false};
+    ASSERT_TRUE(schedule::PrintDaySheet("SM-00012 - Al", QDate(2026, 2, 1), {}));
+    ASSERT_EQ(docs().size(), 1u);
+    EXPECT_EQ(docs()[0].name, "Appointments SM-00012 - Al 01-Feb-2026");
+}
+
 TEST_F(DaySheetTest, AFreeSlotHasNoText) {
     EXPECT_EQ(schedule::DaySheetText({"07:00", {}, {}, {}, {}, false}), "");
 }

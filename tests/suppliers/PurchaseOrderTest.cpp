@@ -4,6 +4,8 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "platform/print/Fonts.h"
+#include "platform/print/Printer.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListView.h"
@@ -14,15 +16,19 @@
 #include "suppliers/frmStockOnOrderAE.h"
 #include "tests/suppliers/SuppliersFixture.h"
 #include "tests/support/HeldWriteLock.h"
+#include "tests/support/ReportTest.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -388,6 +394,73 @@ TEST_F(PurchaseOrderListTest, ChoosingASupplierFillsTheBlockThePrintoutIsAddress
         EXPECT_EQ(box->text(), "");
     EXPECT_TRUE(list.nsdSupplier->isVisibleTo(&list));
     EXPECT_EQ(list.nsdSupplier->Text(), "");
+}
+
+// Printed with texts longer than their columns, the sheet keeps each text whole: it wraps
+// inside its column, the row grows and nothing writes over anything else. While each pass
+// is drawn the list shows "Compiling:" and the orders drawn; the PDF is named after the
+// supplier and the day.
+TEST_F(PurchaseOrderListTest, ThePrintedSheetKeepsEveryLongTextWholeInItsColumn) {
+    print::InstallFontSubstitutions();
+    print::SetInstalledPrintersSource([] { return QStringList(); });
+    print::ResetCurrentPrinter();
+    test::ReportRecorder reports;
+    reports.Install();
+    reports.useRealSinks();
+    const QString product =
+        "Harrow & Wilmington Furnishing Fabrics International Ltd,HW-4 Sage Velvet 140cm wide fire "
+        "retardant,FABRIC";
+    const QString customer = "Mrs Elizabeth Smith-Jones-Worthington,C00012";
+    const QString supplier = "Harrow & Wilmington Furnishing Fabrics International Ltd";
+    for (int pk = 1; pk <= 30; ++pk)
+        CN.Execute(
+            "INSERT INTO tbl_AR_StockOnOrder (PK, Reference, CustomerIDName, SuppliersName, Product, "
+            "Qty, Status) VALUES (?, ?, ?, ?, ?, '12', 'This has been ordered')",
+            {pk, QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')), customer, supplier, product});
+    frmStockOnOrder& list = open();
+    list.txtSupplier[0]->setText(supplier);
+    list.txtSupplier[1]->setText("Unit 14, The Long Industrial Estate off the Old Coach Road, Wilmington");
+    EXPECT_EQ(list.lblCompiling->text(), "Compiling:");
+    EXPECT_TRUE(list.lblCompiling->isHidden());
+    QStringList seen;
+    QObject::connect(list.ProgressBar1, &QProgressBar::valueChanged, &list, [&](int drawn) {
+        if (list.lblCompiling->isVisibleTo(&list) && list.ProgressBar1->isVisibleTo(&list))
+            seen << QStringLiteral("%1/%2").arg(drawn).arg(list.ProgressBar1->maximum());
+    });
+    reports.preview().answers = {true};
+    const QString pdf = QDir(qEnvironmentVariable("TMP")).filePath("orders.pdf");
+    prompts().answerFile(pdf);
+    list.CommandPass("Print");
+    EXPECT_TRUE(list.lblCompiling->isHidden());
+    EXPECT_TRUE(list.ProgressBar1->isHidden());
+    EXPECT_TRUE(seen.contains("1/30"));
+    EXPECT_EQ(seen.count("30/30"), 2) << "the preview's pass and the printer's";
+    EXPECT_EQ(prompts().savedFileNames(),
+              QStringList{"Purchase Orders " + supplier + " " +
+                          rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-mmm-yyyy")) + ".pdf"});
+    EXPECT_GT(QFileInfo(pdf).size(), 0);
+
+    ASSERT_EQ(reports.docs().size(), 2u);
+    const std::vector<print::Page>& pages = reports.docs()[1].record->pages;
+    ASSERT_GT(pages.size(), 1u);
+    test::ExpectNoOverlaps(pages);
+    // Each column's pieces, page after page, make up its texts whole, and keep to the column.
+    const double stops[] = {0.3, 1.3, 3.2, 4.8, 8.6, 9.5};
+    const QString texts[] = {QString(), customer, supplier, product, "12", "This has been ordered"};
+    for (int c = 1; c < 6; ++c) {
+        SCOPED_TRACE(stops[c]);
+        QString column;
+        for (const print::Page& page : pages)
+            for (const print::TextOp& op : page.all<print::TextOp>())
+                if (std::abs(op.x - stops[c]) < 1e-9 && !op.font.bold) {
+                    column += op.text;
+                    EXPECT_LE(op.x + op.w, c < 5 ? stops[c + 1] : page.size.width()) << op.text.toStdString();
+                }
+        EXPECT_EQ(column, texts[c].repeated(30));
+    }
+    reports.Remove();
+    print::ResetCurrentPrinter();
+    print::SetInstalledPrintersSource(nullptr);
 }
 
 TEST_F(PurchaseOrderListTest, TheSearchBesideTheSupplierNeedsAName) {

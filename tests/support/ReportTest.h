@@ -70,6 +70,7 @@ public:
     struct Doc {
         bool toPrinter;
         std::shared_ptr<print::RecordedDoc> record;
+        QString name; // the document's name: the print job's, and the PDF file's offered
     };
 
     void Install() {
@@ -81,7 +82,7 @@ public:
         reports::SetPrinterSetupHost(std::move(setup));
         reports::SetPageSinkFactory([this](bool toPrinter, const QString& name) {
             auto record = std::make_shared<print::RecordedDoc>();
-            m_docs.push_back({toPrinter, record});
+            m_docs.push_back({toPrinter, record, name});
             return std::make_unique<print::RecordingSink>(
                 record, m_realSinks ? reports::DefaultPageSink(toPrinter, name) : nullptr);
         });

@@ -2,6 +2,7 @@
 // pickers, the costing sheet handed to the print window, the pick-list page and curtain
 // files.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/FrmPrintDB.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormFactory.h"
@@ -170,6 +171,30 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
     EXPECT_TRUE(sheet.startsWith("Customers Name: ______"));
     EXPECT_FALSE(sheet.contains("Estimate Ref Number"));
     EXPECT_FALSE(sheet.contains("Item Number"));
+}
+
+// The print window each costing sheet opens names the sheet after the item it costs, so
+// the PDF file offered is not the program's name.
+TEST_F(MainWizardExtrasTest, EachCostingSheetIsNamedAfterItsItem) {
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    job.txtEntry[1]->setText("Ann Smith");
+    ItemWizardOpening opening;
+    opening.sink = &job;
+    auto w = wizard(opening);
+    for (int i = 0; i < 6; ++i)
+        w->NextStep_Click();
+    w->summaryStep().BuildCostingSummary();
+    const QString item = w->HPtxtFields[1]->text();
+    ASSERT_TRUE(item.startsWith("C20240315-")) << item.toStdString();
+    for (const bool withPrices : {true, false}) {
+        closeModal(QStringLiteral("FrmPrintDB"), [&](QDialog& print) {
+            auto* window = dynamic_cast<FrmPrintDB*>(&print);
+            ASSERT_NE(window, nullptr) << "the program's own print window";
+            EXPECT_EQ(window->DocumentName, "Costing Sheet " + item + (withPrices ? "" : " Without Prices"));
+        });
+        (withPrices ? w->CmdPrint : w->Cmdprintwithoutprices)->click();
+    }
 }
 
 TEST_F(MainWizardExtrasTest, PickListsLoadEditAndSave) {

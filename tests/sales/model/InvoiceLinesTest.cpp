@@ -48,6 +48,39 @@ TEST(InvoiceLinesTest, WrittenLinesReadBack) {
     EXPECT_EQ(ReadLines(invoice::WriteLines(lines)), lines);
 }
 
+// A line that reads like a job's line but was not picked from the jobs keeps saying so
+// once stored; every other line is stored as before, and texts stored before read as then.
+TEST(InvoiceLinesTest, ALineThatHoldsNoJobIsMarkedOnlyWhereItReadsLikeAJobsLine) {
+    const struct {
+        const char* name;
+        InvoiceLine line;
+        const char* stored;
+        bool readNoJob;
+    } cases[] = {
+        {"typed like a job's line",
+         {"PK12OR-00012,Smith", "1", "0.00", "0.00", true},
+         "PK12OR-00012,Smith|1|0.00|0.00|0|\r\n",
+         true},
+        {"picked from the jobs",
+         {"PK12OR-00012,Smith", "1", "450.00", "450.00", false},
+         "PK12OR-00012,Smith|1|450.00|450.00|\r\n",
+         false},
+        {"a free line", {"Thank you", "", "", "0.00", true}, "Thank you|||0.00|\r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(invoice::WriteLines({c.line}), QString::fromLatin1(c.stored));
+        const QList<InvoiceLine> read = ReadLines(invoice::WriteLines({c.line}));
+        ASSERT_EQ(read.size(), 1);
+        EXPECT_EQ(read[0].description + "|" + read[0].total, c.line.description + "|" + c.line.total);
+        EXPECT_EQ(read[0].noJob, c.readNoJob);
+    }
+    // Another fifth field, or none, is no mark.
+    for (const char* stored :
+         {"PK12OR-00012,Smith|1|0.00|0.00|\r\n", "PK12OR-00012,Smith|1|0.00|0.00|x|\r\n"})
+        EXPECT_FALSE(ReadLines(QString::fromLatin1(stored)).value(0).noJob) << stored;
+}
+
 TEST(InvoiceLinesTest, EveryCellIsCleanedSoTheLineReadsBackInPlace) {
     const struct {
         const char *typed, *stored;
