@@ -119,6 +119,7 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
     if (!first)
         return {QStringLiteral("(no focus on opening)")};
     reached.insert(ControlOf(first));
+    int stayed = 0; // a date box steps through its day, month and year first
     for (int i = 0; i < most; ++i) {
         QWidget* before = QApplication::focusWidget();
         QTest::keyClick(before, Qt::Key_Tab);
@@ -126,9 +127,12 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
         if (!after)
             break;
         if (after == before) {
+            if (++stayed < 5)
+                continue;
             out << ControlName(before, &window) + QStringLiteral(" keeps Tab");
             break;
         }
+        stayed = 0;
         reached.insert(ControlOf(after));
         if (after == first)
             break;

@@ -1,0 +1,164 @@
+// Enter, Tab and Esc in every wizard and the pricing-group editor, with real keys on the
+// shown windows: Enter in a box presses no button (none of these windows has a default
+// button, and an item number or a half-typed group must not be taken or saved by it),
+// Tab reaches every control, Esc closes, and Enter in a product picker chooses the product
+// and leaves the window open. The curtain wizard is swept on each of its steps.
+#include "jobs/FrmCurtainsAE.h"
+#include "platform/ui/NSDataCombo.h"
+#include "tests/wizards/CurtainWizardTest.h"
+#include "tests/support/WindowKeys.h"
+#include "wizards/FrmConvert.h"
+#include "wizards/FrmTieBacksWizard.h"
+#include "wizards/WizardCushions.h"
+#include "wizards/WizardForBlinds.h"
+#include "wizards/WizardLabour.h"
+#include "wizards/WizardNewBlinds.h"
+#include "wizards/WizardPelmet.h"
+#include "wizards/WizardTemp.h"
+#include "wizards/frmDiaryAE.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class WizardKeysTest : public test::CurtainWizardTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(CurtainWizardTest::SetUp());
+        setNextJobNumber(41);
+        job = std::make_unique<FrmCurtainsAE>();
+        ASSERT_TRUE(job->Form_Load());
+        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (SName, ProductNameCode, Category, SellingPrice) "
+                                  "VALUES ('Curtain pole', 'CP', 'Poles', '20')"));
+        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name) VALUES ('S1', 'Sally Hart')"));
+        prompts().clear();
+    }
+    template <class W> std::function<QWidget*()> item() {
+        return [this] {
+            auto* w = new W;
+            w->m_today = [] { return QDate(2024, 3, 15); };
+            ItemWizardOpening opening;
+            opening.sink = job.get();
+            w->OpenForJob(opening);
+            w->PrepareWizardMode();
+            return w;
+        };
+    }
+    static std::function<QWidget*()> group(int state) {
+        return [state] {
+            auto* e = new frmDiaryAE;
+            e->State = state;
+            e->PK = 7;
+            e->Form_Load();
+            return e;
+        };
+    }
+    struct Window {
+        const char* name;
+        std::function<QWidget*()> make;
+        const char* typed = "Curtain p"; // into the picker, and the row it chooses
+        const char* chosen = "Curtain pole";
+    };
+    std::vector<Window> windows() {
+        CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference) VALUES (7, 'Velvet')"));
+        return {
+            {"WizardTemp", item<WizardTemp>()},
+            {"WizardForBlinds", item<WizardForBlinds>()},
+            {"WizardNewBlinds", item<WizardNewBlinds>()},
+            {"WizardLabour", [] { return new WizardLabour; }, "Sal", "Sally Hart"},
+            {"WizardCushions", item<WizardCushions>()},
+            {"WizardPelmet", item<WizardPelmet>()},
+            {"FrmTieBacksWizard", item<FrmTieBacksWizard>()},
+            {"frmDiaryAE new", group(0)},
+            {"frmDiaryAE edit", group(1)},
+        };
+    }
+    // Every box where Enter pressed a button, as "box: button".
+    static QStringList enterPressing(QWidget& window, const QStringList& skip = {}) {
+        QStringList out;
+        const QMap<QString, QString> presses = test::EnterPresses(window, skip);
+        for (auto it = presses.begin(); it != presses.end(); ++it)
+            if (!it.value().isEmpty())
+                out << it.key() + QStringLiteral(": ") + it.value();
+        return out;
+    }
+    std::unique_ptr<FrmCurtainsAE> job;
+};
+
+TEST_F(WizardKeysTest, EnterInABoxPressesNoButton) {
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window(w.make());
+        EXPECT_EQ(enterPressing(*window), QStringList());
+        window->hide();
+    }
+}
+
+TEST_F(WizardKeysTest, EnterInABoxPressesNoButtonOnAnyStepOfTheCurtainWizard) {
+    auto w = wizard();
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(enterPressing(*w), QStringList());
+        if (!w->NextStep->isEnabled())
+            break;
+        test::ShowActive(*w);
+        w->NextStep->setFocus();
+        QTest::keyClick(w->NextStep, Qt::Key_Return); // the user's own Next
+    }
+    w->hide();
+}
+
+TEST_F(WizardKeysTest, TabReachesEveryControl) {
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window(w.make());
+        EXPECT_EQ(test::UnreachedByTab(*window), QStringList());
+        window->hide();
+    }
+}
+
+TEST_F(WizardKeysTest, TabReachesEveryControlOnEachStepOfTheCurtainWizard) {
+    auto w = wizard();
+    for (int step = 0;; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(test::UnreachedByTab(*w), QStringList());
+        if (!w->NextStep->isEnabled())
+            break;
+        w->NextStep->setFocus();
+        QTest::keyClick(w->NextStep, Qt::Key_Return);
+    }
+    w->hide();
+}
+
+TEST_F(WizardKeysTest, EscapeClosesFromEveryBox) {
+    for (const Window& w : windows()) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window(w.make());
+        EXPECT_EQ(test::EscapeKeepsOpen(*window), QStringList());
+        window->hide();
+    }
+}
+
+TEST_F(WizardKeysTest, EnterInTheProductPickerChoosesTheProductAndStaysOpen) {
+    for (const Window& w : windows()) {
+        std::unique_ptr<QWidget> window(w.make());
+        auto* picker = window->findChild<ui::NSDataCombo*>(QStringLiteral("nsdProduct"));
+        if (!picker)
+            continue;
+        SCOPED_TRACE(w.name);
+        test::ShowActive(*window);
+        picker->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(w.typed));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(picker->IsChosen());
+        EXPECT_EQ(picker->Text(), QString::fromLatin1(w.chosen));
+        EXPECT_TRUE(window->isVisible());
+        window->hide();
+    }
+}
+
+} // namespace
