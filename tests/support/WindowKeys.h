@@ -108,6 +108,16 @@ inline QMap<QString, QString> EnterPresses(QWidget& window, const QStringList& s
     return out;
 }
 
+// The boxes of `presses` where Enter pressed something other than `defaultButton` ("" for
+// a window with none), as "box: button".
+inline QStringList PressedOtherThan(const QMap<QString, QString>& presses, const QString& defaultButton) {
+    QStringList out;
+    for (auto it = presses.begin(); it != presses.end(); ++it)
+        if (!it.value().isEmpty() && it.value() != defaultButton)
+            out << it.key() + QStringLiteral(": ") + it.value();
+    return out;
+}
+
 // The names of the window's controls that Tab, pressed from the control focused on
 // opening, never reaches (sorted). A control that keeps Tab for itself is named with
 // " keeps Tab" added, as Tab then reaches nothing after it.

@@ -78,13 +78,8 @@ protected:
         };
     }
     // Every box where Enter pressed a button, as "box: button".
-    static QStringList enterPressing(QWidget& window, const QStringList& skip = {}) {
-        QStringList out;
-        const QMap<QString, QString> presses = test::EnterPresses(window, skip);
-        for (auto it = presses.begin(); it != presses.end(); ++it)
-            if (!it.value().isEmpty())
-                out << it.key() + QStringLiteral(": ") + it.value();
-        return out;
+    static QStringList enterPressing(QWidget& window) {
+        return test::PressedOtherThan(test::EnterPresses(window), QString());
     }
     std::unique_ptr<FrmCurtainsAE> job;
 };
