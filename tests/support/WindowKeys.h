@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/NSDataCombo.h"
 #include "tests/support/Keyboard.h"
 
 #include <QAbstractButton>
@@ -120,7 +121,8 @@ inline QStringList PressedOtherThan(const QMap<QString, QString>& presses, const
 
 // The names of the window's controls that Tab, pressed from the control focused on
 // opening, never reaches (sorted). A control that keeps Tab for itself is named with
-// " keeps Tab" added, as Tab then reaches nothing after it.
+// " keeps Tab" added, as Tab then reaches nothing after it; a text box that types Tab
+// into the text is left by Ctrl+Tab, as a letter box is.
 inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
     ShowActive(window);
     QSet<QWidget*> reached;
@@ -137,8 +139,16 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
         if (!after)
             break;
         if (after == before) {
-            if (++stayed < 5)
+            // A letter box keeps Tab as a character only when Ctrl+Tab leaves it.
+            if (qobject_cast<QTextEdit*>(before) || qobject_cast<QPlainTextEdit*>(before))
+                QTest::keyClick(before, Qt::Key_Tab, Qt::ControlModifier);
+            else if (++stayed < 5)
                 continue;
+            after = QApplication::focusWidget();
+        }
+        if (!after)
+            break;
+        if (after == before) {
             out << ControlName(before, &window) + QStringLiteral(" keeps Tab");
             break;
         }
@@ -169,6 +179,22 @@ inline QStringList EscapeKeepsOpen(QWidget& window) {
     }
     out.sort();
     return out;
+}
+
+// Types `typed` into the record picker `name` of the window and presses Enter there, as a
+// user would: "chosen: <text>, open" when Enter chose a row and the window stayed open
+// ("not chosen", "closed" otherwise).
+inline QString EnterInPicker(QWidget& window, const QString& name, const QString& typed) {
+    auto* picker = window.findChild<ui::NSDataCombo*>(name);
+    if (!picker)
+        return QStringLiteral("(no picker ") + name + QStringLiteral(")");
+    ShowActive(window);
+    picker->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return QStringLiteral("%1: %2, %3")
+        .arg(picker->IsChosen() ? QStringLiteral("chosen") : QStringLiteral("not chosen"), picker->Text(),
+             window.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
 }
 
 } // namespace test

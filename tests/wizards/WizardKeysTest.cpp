@@ -141,17 +141,11 @@ TEST_F(WizardKeysTest, EscapeClosesFromEveryBox) {
 TEST_F(WizardKeysTest, EnterInTheProductPickerChoosesTheProductAndStaysOpen) {
     for (const Window& w : windows()) {
         std::unique_ptr<QWidget> window(w.make());
-        auto* picker = window->findChild<ui::NSDataCombo*>(QStringLiteral("nsdProduct"));
-        if (!picker)
+        if (!window->findChild<ui::NSDataCombo*>(QStringLiteral("nsdProduct")))
             continue;
         SCOPED_TRACE(w.name);
-        test::ShowActive(*window);
-        picker->setFocus();
-        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(w.typed));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        EXPECT_TRUE(picker->IsChosen());
-        EXPECT_EQ(picker->Text(), QString::fromLatin1(w.chosen));
-        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(test::EnterInPicker(*window, QStringLiteral("nsdProduct"), QString::fromLatin1(w.typed)),
+                  QStringLiteral("chosen: %1, open").arg(QString::fromLatin1(w.chosen)));
         window->hide();
     }
 }
