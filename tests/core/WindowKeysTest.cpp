@@ -21,23 +21,17 @@
 
 namespace {
 
-struct Window {
-    const char* name;
-    std::function<QWidget*()> make;
-    const char* defaultButton; // "" for none
-    bool cancels = true;       // Esc closes it; the name prompt is left by its buttons only
-};
-
 class CoreWindowKeysTest : public test::UsersFixture {
 protected:
-    static std::vector<Window> windows() {
+    static std::vector<test::KeysWindow> windows() {
         return {
-            {"Form3Passwords", [] { return new Form3Passwords; }, ""},
-            {"Form4", [] { return new Form4; }, ""},
-            {"FrmNewJob", [] { return new FrmNewJob; }, ""},
-            {"frmDateChecker", [] { return new frmDateChecker; }, ""},
-            {"frmUserMaster", [] { return new frmUserMaster; }, ""},
-            {"frmBusinessInfo", [] { return new frmBusinessInfo; }, ""},
+            {"Form3Passwords", [] { return new Form3Passwords; }},
+            {"Form4", [] { return new Form4; }},
+            {"FrmNewJob", [] { return new FrmNewJob; }},
+            {"frmDateChecker", [] { return new frmDateChecker; }},
+            {"frmUserMaster", [] { return new frmUserMaster; }},
+            {"frmBusinessInfo", [] { return new frmBusinessInfo; }},
+            // The name prompt is left by its buttons only.
             {"FrmEnterInName", [] { return new FrmEnterInName; }, "cmdLogin", false},
             {"frmLogin",
              [] {
@@ -58,29 +52,14 @@ protected:
 };
 
 TEST_F(CoreWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
-    for (const Window& w : windows()) {
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window(w.make());
-        const QMap<QString, QString> presses = test::EnterPresses(*window);
-        EXPECT_EQ(test::PressedOtherThan(presses, QString::fromLatin1(w.defaultButton)), QStringList());
-        if (*w.defaultButton) {
-            EXPECT_TRUE(presses.values().contains(QString::fromLatin1(w.defaultButton)));
-        }
-        window->hide();
-    }
+    for (const test::KeysWindow& w : windows())
+        test::ExpectEnterPressesOnlyTheDefault(w);
 }
 
 TEST_F(CoreWindowKeysTest, TabReachesEveryControlAndEscapeCloses) {
-    for (const Window& w : windows()) {
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window(w.make());
-        EXPECT_EQ(test::UnreachedByTab(*window), QStringList());
-        window->hide();
-        if (!w.cancels)
-            continue;
-        std::unique_ptr<QWidget> again(w.make());
-        EXPECT_EQ(test::EscapeKeepsOpen(*again), QStringList());
-        again->hide();
+    for (const test::KeysWindow& w : windows()) {
+        test::ExpectTabReachesEveryControl(w);
+        test::ExpectEscapeCloses(w);
     }
 }
 

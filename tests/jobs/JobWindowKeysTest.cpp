@@ -30,22 +30,24 @@ protected:
         CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (SName, ProductNameCode, Category, SellingPrice) "
                                   "VALUES ('Curtain pole', 'CP', 'Poles', '20')"));
     }
-    struct Window {
-        const char* name;
-        std::function<QWidget*()> make;
-        const char* defaultButton; // "" for none
-        bool cancels;              // Esc closes it
-    };
-    std::vector<Window> windows() {
+    std::vector<test::KeysWindow> windows() {
         return {
-            {"FrmCurtainsAEUpdate", [this] { return new FrmCurtainsAEUpdate(job.get()); }, "", true},
+            // The job editor's Cancel is hidden: it is left by its save or its close box.
+            {"FrmCurtainsAE",
+             [] {
+                 auto* w = new FrmCurtainsAE;
+                 w->Form_Load();
+                 return w;
+             },
+             "cmdSave", false},
+            {"FrmCurtainsAEUpdate", [this] { return new FrmCurtainsAEUpdate(job.get()); }},
             {"frmCustomerAE",
              [] {
                  auto* w = new frmCustomerAE;
                  w->Form_Load();
                  return w;
              },
-             "cmdSave", true},
+             "cmdSave"},
             {"frmStatusAE",
              [] {
                  auto* w = new frmStatusAE;
@@ -53,7 +55,7 @@ protected:
                  w->Form_Load();
                  return w;
              },
-             "cmdSave", true},
+             "cmdSave"},
             {"FrmEstimatingForm1",
              [this] {
                  auto* w = new FrmEstimatingForm1;
@@ -64,74 +66,24 @@ protected:
              "", false},
         };
     }
-    // Runs `check` on each page of the job editor in turn, the page shown.
-    void onEveryPage(const std::function<void(const QString& page)>& check) {
-        auto* tabs = job->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-        ASSERT_NE(tabs, nullptr);
-        test::ShowActive(*job);
-        for (int i = 0; i < tabs->count(); ++i) {
-            if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
-                continue;
-            tabs->setCurrentIndex(i);
-            check(tabs->tabText(i));
-        }
-    }
     std::unique_ptr<FrmCurtainsAE> job;
     QPlainTextEdit pages;
 };
 
 TEST_F(JobWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
-    for (const Window& w : windows()) {
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window(w.make());
-        const QMap<QString, QString> presses = test::EnterPresses(*window);
-        EXPECT_EQ(test::PressedOtherThan(presses, QString::fromLatin1(w.defaultButton)), QStringList());
-        if (*w.defaultButton) {
-            EXPECT_TRUE(presses.values().contains(QString::fromLatin1(w.defaultButton)));
-        }
-        window->hide();
-    }
+    // Enter in the product-line boxes adds the typed line, as the product-line tests show.
+    for (const test::KeysWindow& w : windows())
+        test::ExpectEnterPressesOnlyTheDefault(w, {"nsdCustomer", "nsdProduct"}, {"btnSold"});
 }
 
-TEST_F(JobWindowKeysTest, EnterInTheJobEditorSavesOrPressesNothingOnEveryPage) {
-    bool saves = false;
-    onEveryPage([&](const QString& page) {
-        SCOPED_TRACE(page.toStdString());
-        const QMap<QString, QString> presses = test::EnterPresses(*job, {"nsdCustomer", "nsdProduct"});
-        QStringList others = test::PressedOtherThan(presses, "cmdSave");
-        // Enter in the product-line boxes adds the typed line, as the product-line tests show.
-        others.removeIf([](const QString& press) { return press.endsWith(QStringLiteral(": btnSold")); });
-        EXPECT_EQ(others, QStringList());
-        saves = saves || presses.values().contains("cmdSave");
-    });
-    EXPECT_TRUE(saves);
-}
-
-TEST_F(JobWindowKeysTest, TabReachesEveryControl) {
-    for (const Window& w : windows()) {
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window(w.make());
-        EXPECT_EQ(test::UnreachedByTab(*window), QStringList());
-        window->hide();
-    }
-}
-
-TEST_F(JobWindowKeysTest, TabReachesEveryControlOfEveryPageOfTheJobEditor) {
-    onEveryPage([&](const QString& page) {
-        SCOPED_TRACE(page.toStdString());
-        EXPECT_EQ(test::UnreachedByTab(*job), QStringList());
-    });
+TEST_F(JobWindowKeysTest, TabReachesEveryControlOfEveryPage) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectTabReachesEveryControl(w);
 }
 
 TEST_F(JobWindowKeysTest, EscapeClosesFromEveryBox) {
-    for (const Window& w : windows()) {
-        if (!w.cancels)
-            continue;
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window(w.make());
-        EXPECT_EQ(test::EscapeKeepsOpen(*window), QStringList());
-        window->hide();
-    }
+    for (const test::KeysWindow& w : windows())
+        test::ExpectEscapeCloses(w);
 }
 
 TEST_F(JobWindowKeysTest, EnterInAPickerChoosesItsRowAndTheWindowStaysOpen) {

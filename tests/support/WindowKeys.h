@@ -12,9 +12,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <functional>
+#include <gtest/gtest.h>
+#include <memory>
 
 // Enter, Tab and Esc swept over every control of a real, shown window, as a user would
 // press them: which button Enter presses from each box, which controls Tab reaches from
@@ -195,6 +198,76 @@ inline QString EnterInPicker(QWidget& window, const QString& name, const QString
     return QStringLiteral("%1: %2, %3")
         .arg(picker->IsChosen() ? QStringLiteral("chosen") : QStringLiteral("not chosen"), picker->Text(),
              window.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+}
+
+// Runs `check` on each page of the window's first tab control in turn, the page shown (a
+// window without pages is checked once, as "").
+inline void OnEveryPage(QWidget& window, const std::function<void(const QString& page)>& check) {
+    auto* tabs = window.findChild<QTabWidget*>();
+    if (!tabs) {
+        check(QString());
+        return;
+    }
+    ShowActive(window);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+            continue;
+        tabs->setCurrentIndex(i);
+        check(tabs->tabText(i));
+    }
+}
+
+// A window of a table of windows swept with the keys: how it is made (loaded as its
+// opener loads it), the button it names as its default ("" for none), and whether Esc
+// closes it.
+struct KeysWindow {
+    const char* name;
+    std::function<QWidget*()> make;
+    const char* defaultButton = "";
+    bool cancels = true;
+};
+
+// On every page of the window, Enter in a box presses its default or nothing (and, where it
+// has a default, does press it from some box); `alsoPressed` are buttons a box may press
+// by its own choice (a line box that adds its line).
+inline void ExpectEnterPressesOnlyTheDefault(const KeysWindow& w, const QStringList& skip = {},
+                                             const QStringList& alsoPressed = {}) {
+    SCOPED_TRACE(w.name);
+    std::unique_ptr<QWidget> window(w.make());
+    bool pressedDefault = false;
+    OnEveryPage(*window, [&](const QString& page) {
+        SCOPED_TRACE(page.toStdString());
+        const QMap<QString, QString> presses = EnterPresses(*window, skip);
+        QStringList others = PressedOtherThan(presses, QString::fromLatin1(w.defaultButton));
+        others.removeIf([&](const QString& press) { return alsoPressed.contains(press.section(": ", 1)); });
+        EXPECT_EQ(others, QStringList());
+        pressedDefault = pressedDefault || presses.values().contains(QString::fromLatin1(w.defaultButton));
+    });
+    if (*w.defaultButton) {
+        EXPECT_TRUE(pressedDefault) << "Enter never pressed " << w.defaultButton;
+    }
+    window->hide();
+}
+
+// On every page of the window, Tab from the first control reaches every control.
+inline void ExpectTabReachesEveryControl(const KeysWindow& w) {
+    SCOPED_TRACE(w.name);
+    std::unique_ptr<QWidget> window(w.make());
+    OnEveryPage(*window, [&](const QString& page) {
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_EQ(UnreachedByTab(*window), QStringList());
+    });
+    window->hide();
+}
+
+// Esc closes the window from each box of its first page (when the window cancels at all).
+inline void ExpectEscapeCloses(const KeysWindow& w) {
+    if (!w.cancels)
+        return;
+    SCOPED_TRACE(w.name);
+    std::unique_ptr<QWidget> window(w.make());
+    EXPECT_EQ(EscapeKeepsOpen(*window), QStringList());
+    window->hide();
 }
 
 } // namespace test

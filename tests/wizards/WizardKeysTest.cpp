@@ -57,19 +57,13 @@ protected:
             return e;
         };
     }
-    struct Window {
-        const char* name;
-        std::function<QWidget*()> make;
-        const char* typed = "Curtain p"; // into the picker, and the row it chooses
-        const char* chosen = "Curtain pole";
-    };
-    std::vector<Window> windows() {
+    std::vector<test::KeysWindow> windows() {
         CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference) VALUES (7, 'Velvet')"));
         return {
             {"WizardTemp", item<WizardTemp>()},
             {"WizardForBlinds", item<WizardForBlinds>()},
             {"WizardNewBlinds", item<WizardNewBlinds>()},
-            {"WizardLabour", [] { return new WizardLabour; }, "Sal", "Sally Hart"},
+            {"WizardLabour", [] { return new WizardLabour; }},
             {"WizardCushions", item<WizardCushions>()},
             {"WizardPelmet", item<WizardPelmet>()},
             {"FrmTieBacksWizard", item<FrmTieBacksWizard>()},
@@ -85,12 +79,8 @@ protected:
 };
 
 TEST_F(WizardKeysTest, EnterInABoxPressesNoButton) {
-    for (const Window& w : windows()) {
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window(w.make());
-        EXPECT_EQ(enterPressing(*window), QStringList());
-        window->hide();
-    }
+    for (const test::KeysWindow& w : windows())
+        test::ExpectEnterPressesOnlyTheDefault(w);
 }
 
 TEST_F(WizardKeysTest, EnterInABoxPressesNoButtonOnAnyStepOfTheCurtainWizard) {
@@ -108,12 +98,8 @@ TEST_F(WizardKeysTest, EnterInABoxPressesNoButtonOnAnyStepOfTheCurtainWizard) {
 }
 
 TEST_F(WizardKeysTest, TabReachesEveryControl) {
-    for (const Window& w : windows()) {
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window(w.make());
-        EXPECT_EQ(test::UnreachedByTab(*window), QStringList());
-        window->hide();
-    }
+    for (const test::KeysWindow& w : windows())
+        test::ExpectTabReachesEveryControl(w);
 }
 
 TEST_F(WizardKeysTest, TabReachesEveryControlOnEachStepOfTheCurtainWizard) {
@@ -130,22 +116,21 @@ TEST_F(WizardKeysTest, TabReachesEveryControlOnEachStepOfTheCurtainWizard) {
 }
 
 TEST_F(WizardKeysTest, EscapeClosesFromEveryBox) {
-    for (const Window& w : windows()) {
-        SCOPED_TRACE(w.name);
-        std::unique_ptr<QWidget> window(w.make());
-        EXPECT_EQ(test::EscapeKeepsOpen(*window), QStringList());
-        window->hide();
-    }
+    for (const test::KeysWindow& w : windows())
+        test::ExpectEscapeCloses(w);
 }
 
 TEST_F(WizardKeysTest, EnterInTheProductPickerChoosesTheProductAndStaysOpen) {
-    for (const Window& w : windows()) {
+    const std::vector<test::KeysWindow> all = windows();
+    for (const test::KeysWindow& w : all) {
         std::unique_ptr<QWidget> window(w.make());
         if (!window->findChild<ui::NSDataCombo*>(QStringLiteral("nsdProduct")))
             continue;
         SCOPED_TRACE(w.name);
-        EXPECT_EQ(test::EnterInPicker(*window, QStringLiteral("nsdProduct"), QString::fromLatin1(w.typed)),
-                  QStringLiteral("chosen: %1, open").arg(QString::fromLatin1(w.chosen)));
+        // The labour dialog's picker lists the staff.
+        const bool staff = QString::fromLatin1(w.name) == "WizardLabour";
+        EXPECT_EQ(test::EnterInPicker(*window, QStringLiteral("nsdProduct"), staff ? "Sal" : "Curtain p"),
+                  staff ? "chosen: Sally Hart, open" : "chosen: Curtain pole, open");
         window->hide();
     }
 }
