@@ -228,22 +228,24 @@ struct KeysWindow {
 };
 
 // On every page of the window, Enter in a box presses its default or nothing (and, where it
-// has a default, does press it from some box); `alsoPressed` are buttons a box may press
+// has a default and boxes, does press it from some box); `alsoPressed` are buttons a box may press
 // by its own choice (a line box that adds its line).
 inline void ExpectEnterPressesOnlyTheDefault(const KeysWindow& w, const QStringList& skip = {},
                                              const QStringList& alsoPressed = {}) {
     SCOPED_TRACE(w.name);
     std::unique_ptr<QWidget> window(w.make());
     bool pressedDefault = false;
+    bool boxes = false;
     OnEveryPage(*window, [&](const QString& page) {
         SCOPED_TRACE(page.toStdString());
         const QMap<QString, QString> presses = EnterPresses(*window, skip);
+        boxes = boxes || !presses.isEmpty();
         QStringList others = PressedOtherThan(presses, QString::fromLatin1(w.defaultButton));
         others.removeIf([&](const QString& press) { return alsoPressed.contains(press.section(": ", 1)); });
         EXPECT_EQ(others, QStringList());
         pressedDefault = pressedDefault || presses.values().contains(QString::fromLatin1(w.defaultButton));
     });
-    if (*w.defaultButton) {
+    if (*w.defaultButton && boxes) {
         EXPECT_TRUE(pressedDefault) << "Enter never pressed " << w.defaultButton;
     }
     window->hide();
