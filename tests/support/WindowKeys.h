@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/NSDataCombo.h"
+#include "platform/ui/RichTextBox.h"
 #include "tests/support/Keyboard.h"
 
 #include <QAbstractButton>
@@ -124,8 +125,8 @@ inline QStringList PressedOtherThan(const QMap<QString, QString>& presses, const
 
 // The names of the window's controls that Tab, pressed from the control focused on
 // opening, never reaches (sorted). A control that keeps Tab for itself is named with
-// " keeps Tab" added, as Tab then reaches nothing after it; a text box that types Tab
-// into the text is left by Ctrl+Tab, as a letter box is.
+// " keeps Tab" added, as Tab then reaches nothing after it; a letter box that types Tab
+// into the letter is left by Ctrl+Tab.
 inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
     ShowActive(window);
     QSet<QWidget*> reached;
@@ -143,7 +144,7 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
             break;
         if (after == before) {
             // A letter box keeps Tab as a character only when Ctrl+Tab leaves it.
-            if (qobject_cast<QTextEdit*>(before) || qobject_cast<QPlainTextEdit*>(before))
+            if (qobject_cast<ui::RichTextBox*>(before))
                 QTest::keyClick(before, Qt::Key_Tab, Qt::ControlModifier);
             else if (++stayed < 5)
                 continue;
