@@ -10,6 +10,7 @@
 #include "jobs/frmCustomerAE.h"
 #include "jobs/frmStatusAE.h"
 #include "tests/support/JobTest.h"
+#include "tests/support/JobsFixture.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QPlainTextEdit>
@@ -84,6 +85,12 @@ TEST_F(JobWindowKeysTest, TabReachesEveryControlOfEveryPage) {
 TEST_F(JobWindowKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);
+}
+
+// Every window the jobs register, made as the main window makes it: Tab reaches every
+// control, and in the dialogs among them (none names a default) Enter presses no button.
+TEST_F(JobWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressNothingOnEnter) {
+    test::ExpectRegisteredWindowsKeys(test::kJobsFormNames);
 }
 
 TEST_F(JobWindowKeysTest, EnterInAPickerChoosesItsRowAndTheWindowStaysOpen) {

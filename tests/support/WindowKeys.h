@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/FormFactory.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/RichTextBox.h"
 #include "tests/support/Keyboard.h"
@@ -8,10 +9,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTest>
@@ -134,6 +137,9 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
     QStringList out;
     if (!first)
         return {QStringLiteral("(no focus on opening)")};
+    const QList<QWidget*> controls = TabControls(window);
+    if (controls.size() < 2)
+        return {}; // a lone control is all Tab has to reach
     reached.insert(ControlOf(first));
     int stayed = 0; // a date box steps through its day, month and year first
     for (int i = 0; i < most; ++i) {
@@ -161,8 +167,18 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
         if (after == first)
             break;
     }
-    for (QWidget* w : TabControls(window))
-        if (!reached.contains(w))
+    // Tab stops at one option of a group (the arrow keys choose among them).
+    const auto reachedOption = [&](QWidget* w) {
+        auto* option = qobject_cast<QRadioButton*>(w);
+        if (!option || !option->autoExclusive())
+            return false;
+        for (QWidget* other : reached)
+            if (qobject_cast<QRadioButton*>(other) && other->parentWidget() == w->parentWidget())
+                return true;
+        return false;
+    };
+    for (QWidget* w : controls)
+        if (!reached.contains(w) && !reachedOption(w))
             out << ControlName(w, &window);
     out.sort();
     return out;
@@ -271,6 +287,20 @@ inline void ExpectEscapeCloses(const KeysWindow& w) {
     std::unique_ptr<QWidget> window(w.make());
     EXPECT_EQ(EscapeKeepsOpen(*window), QStringList());
     window->hide();
+}
+
+// Every window registered under `names` (ending with a null), made as the main window makes
+// it: Tab reaches every control, and in the dialogs among them Enter presses only the
+// default that `defaults` names for the window, or nothing.
+inline void ExpectRegisteredWindowsKeys(const char* const* names, const QMap<QString, const char*>& defaults = {}) {
+    for (; *names; ++names) {
+        const QString name = QString::fromLatin1(*names);
+        const KeysWindow w{*names, [name] { return ui::CreateForm(name); }, defaults.value(name, "")};
+        ExpectTabReachesEveryControl(w);
+        std::unique_ptr<QWidget> probe(w.make());
+        if (qobject_cast<QDialog*>(probe.get()))
+            ExpectEnterPressesOnlyTheDefault(w);
+    }
 }
 
 } // namespace test

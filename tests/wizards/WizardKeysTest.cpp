@@ -15,6 +15,7 @@
 #include "wizards/WizardNewBlinds.h"
 #include "wizards/WizardPelmet.h"
 #include "wizards/WizardTemp.h"
+#include "wizards/WizardsForms.h"
 #include "wizards/frmDiaryAE.h"
 
 #include <QLineEdit>
@@ -113,6 +114,16 @@ TEST_F(WizardKeysTest, TabReachesEveryControlOnEachStepOfTheCurtainWizard) {
         QTest::keyClick(w->NextStep, Qt::Key_Return);
     }
     w->hide();
+}
+
+// Every window the wizards register, made as the main window makes it (the item wizards
+// with no job to go to): none names a default.
+TEST_F(WizardKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressNothingOnEnter) {
+    static const char* const names[] = {"FrmConvert",   "MainWizard",   "WizardForBlinds",   "WizardNewBlinds",
+                                        "WizardCushions", "WizardPelmet", "FrmTieBacksWizard", "WizardTemp",
+                                        "WizardLabour", "frmDiary",     nullptr};
+    registerForms(RegisterWizardsForms, names);
+    test::ExpectRegisteredWindowsKeys(names);
 }
 
 TEST_F(WizardKeysTest, EscapeClosesFromEveryBox) {
