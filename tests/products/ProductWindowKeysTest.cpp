@@ -3,6 +3,7 @@
 // every page, the remarks box passing Tab on to Save and Cancel; Esc closes; and Enter in
 // the supplier picker chooses the supplier and leaves the product open.
 #include "products/FrmProductsEA.h"
+#include "products/ProductsForms.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/products/ProductsFixture.h"
 #include "tests/support/WindowKeys.h"
@@ -37,6 +38,21 @@ TEST_F(ProductWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
 TEST_F(ProductWindowKeysTest, TabReachesEveryControlOfEveryPage) {
     for (const test::KeysWindow& w : windows())
         test::ExpectTabReachesEveryControl(w);
+}
+
+// Every window the products register, made as the main window makes it.
+TEST_F(ProductWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressOnlyTheirDefault) {
+    static const char* const names[] = {"frmCategories",
+                                        "frmExcel",
+                                        "frmProduct",
+                                        "FrmProductsEA",
+                                        "FrmProductChange",
+                                        "frmProductsInOnlineStore",
+                                        "FrmProductsNOTInOnlineStore",
+                                        "frmProductManager",
+                                        nullptr};
+    registerForms(RegisterProductsForms, names);
+    test::ExpectRegisteredWindowsKeys(names, {{"FrmProductsEA", "cmdSave"}});
 }
 
 TEST_F(ProductWindowKeysTest, EscapeClosesFromEveryBox) {

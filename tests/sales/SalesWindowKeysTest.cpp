@@ -3,6 +3,7 @@
 // writes its line by it); Tab reaches every control of every page, the line grid passing
 // Tab on; Esc closes; and Enter in each picker of the sales document chooses its row and
 // leaves the document open.
+#include "sales/SalesForms.h"
 #include "sales/frmInvoiceAEUpdate.h"
 #include "sales/frmInvoiceDB.h"
 #include "sales/frmPaymentsDB.h"
@@ -50,6 +51,15 @@ TEST_F(SalesWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
 TEST_F(SalesWindowKeysTest, TabReachesEveryControlOfEveryPage) {
     for (const test::KeysWindow& w : windows())
         test::ExpectTabReachesEveryControl(w);
+}
+
+// Every window the sales register, made as the main window makes it: the editors name Save
+// their default, the post-code and bank lists "Select".
+TEST_F(SalesWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressOnlyTheirDefault) {
+    test::ExpectRegisteredWindowsKeys(SalesFormNames(), {{"frmSelectZipCode", "cmdSelect"},
+                                                         {"frmSelectBank", "cmdSelect"},
+                                                         {"frmPaymentsDB", "cmdSave"},
+                                                         {"frmInvoiceDB", "cmdSave"}});
 }
 
 TEST_F(SalesWindowKeysTest, EscapeClosesFromEveryBox) {

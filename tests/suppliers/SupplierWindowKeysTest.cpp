@@ -56,6 +56,13 @@ TEST_F(SupplierWindowKeysTest, TabReachesEveryControlOfEveryPage) {
         test::ExpectTabReachesEveryControl(w);
 }
 
+// Every window the suppliers register, made as the main window makes it.
+TEST_F(SupplierWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressOnlyTheirDefault) {
+    static const char* const names[] = {"frmSupplier",     "FrmSuppliersWB",    "FrmSuppliersPYDB",
+                                        "frmSuppliersBook", "frmStockOnOrder", "frmStockOnOrderAE", nullptr};
+    test::ExpectRegisteredWindowsKeys(names, {{"frmStockOnOrderAE", "cmdSave"}});
+}
+
 TEST_F(SupplierWindowKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);
