@@ -56,6 +56,23 @@ TEST_F(CoreWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
         test::ExpectEnterPressesOnlyTheDefault(w);
 }
 
+// Every window the program itself registers, made as the main window makes it: log-in, the
+// user editor and the name prompt name their defaults, no other window has one.
+TEST_F(CoreWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressOnlyTheirDefault) {
+    static const char* const names[] = {
+        "frmShortcuts", "frmSplash",       "frmAbout",       "frmHelpFiles",  "FrmDate",          "FormPic",
+        "FrmFilesBrowser", "frmDateChecker", "frmLogin",     "frmUserRec",    "frmUserRecAE",     "frmUserMaster",
+        "FrmEnterInName", "Form3Passwords", "FrmSecurityCheck", "FrmAdminSession", "frmBusinessInfo", "FrmSReg",
+        "FrmNewJob",    "Form4",           "frmBackupDba",   "VeltoraBackUp", "FrmPreferences",   nullptr};
+    start();
+    prompts().clear();
+    // Enter in the key-code box of the administrator lock reminds which button to press.
+    prompts().answerMsg(vb::vbOK);
+    test::ExpectRegisteredWindowsKeys(
+        names, {{"frmLogin", "cmdLog"}, {"frmUserRecAE", "cmdSave"}, {"FrmEnterInName", "cmdLogin"}});
+    EXPECT_EQ(prompts().messages().size(), 1);
+}
+
 TEST_F(CoreWindowKeysTest, TabReachesEveryControlAndEscapeCloses) {
     for (const test::KeysWindow& w : windows()) {
         test::ExpectTabReachesEveryControl(w);

@@ -132,14 +132,14 @@ inline QStringList PressedOtherThan(const QMap<QString, QString>& presses, const
 // into the letter is left by Ctrl+Tab.
 inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
     ShowActive(window);
+    const QList<QWidget*> controls = TabControls(window);
+    if (controls.size() < 2)
+        return {}; // a lone control is all Tab has to reach
     QSet<QWidget*> reached;
     QWidget* first = QApplication::focusWidget();
     QStringList out;
     if (!first)
         return {QStringLiteral("(no focus on opening)")};
-    const QList<QWidget*> controls = TabControls(window);
-    if (controls.size() < 2)
-        return {}; // a lone control is all Tab has to reach
     reached.insert(ControlOf(first));
     int stayed = 0; // a date box steps through its day, month and year first
     for (int i = 0; i < most; ++i) {
@@ -251,6 +251,7 @@ inline void ExpectEnterPressesOnlyTheDefault(const KeysWindow& w, const QStringL
                                              const QStringList& alsoPressed = {}) {
     SCOPED_TRACE(w.name);
     std::unique_ptr<QWidget> window(w.make());
+    ASSERT_NE(window, nullptr);
     bool pressedDefault = false;
     bool boxes = false;
     OnEveryPage(*window, [&](const QString& page) {
@@ -272,6 +273,7 @@ inline void ExpectEnterPressesOnlyTheDefault(const KeysWindow& w, const QStringL
 inline void ExpectTabReachesEveryControl(const KeysWindow& w) {
     SCOPED_TRACE(w.name);
     std::unique_ptr<QWidget> window(w.make());
+    ASSERT_NE(window, nullptr);
     OnEveryPage(*window, [&](const QString& page) {
         SCOPED_TRACE(page.toStdString());
         EXPECT_EQ(UnreachedByTab(*window), QStringList());
@@ -285,6 +287,7 @@ inline void ExpectEscapeCloses(const KeysWindow& w) {
         return;
     SCOPED_TRACE(w.name);
     std::unique_ptr<QWidget> window(w.make());
+    ASSERT_NE(window, nullptr);
     EXPECT_EQ(EscapeKeepsOpen(*window), QStringList());
     window->hide();
 }
