@@ -4,6 +4,7 @@
 // Tab reaches every control of every page, leaving the grids for the next control; Esc
 // closes the small editors; and Enter in a record picker chooses its row and leaves the
 // window open. Controls are found by name, as the user finds them by their place.
+#include "jobs/Form1.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "jobs/FrmEstimatingForm1.h"
@@ -94,27 +95,48 @@ TEST_F(JobWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPr
 }
 
 TEST_F(JobWindowKeysTest, EnterInAPickerChoosesItsRowAndTheWindowStaysOpen) {
-    auto* tabs = job->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    ASSERT_NE(tabs, nullptr);
+    // The job editor on one of its pages.
+    const auto jobOn = [](const char* page) {
+        return [page]() -> QWidget* {
+            auto* e = new FrmCurtainsAE;
+            e->Form_Load();
+            auto* tabs = e->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+            for (int i = 0; tabs && i < tabs->count(); ++i)
+                if (tabs->tabText(i) == QString::fromLatin1(page))
+                    tabs->setCurrentIndex(i);
+            return e;
+        };
+    };
     struct Case {
-        const char* page;
+        const char* name;
+        std::function<QWidget*()> make;
         const char* picker;
         const char* typed;
         const char* result;
+        int replaceAnswer = 0; // the answer to the question before a row is replaced, if asked
     };
     const Case cases[] = {
-        {"Details", "nsdCustomer", "Smi", "chosen: Smith, open"},
-        {"S/Product Items", "nsdProduct", "Curtain p", "chosen: Curtain pole, open"},
+        {"new job, customer", jobOn("Details"), "nsdCustomer", "Smi", "chosen: Smith, open"},
+        {"new job, product", jobOn("S/Product Items"), "nsdProduct", "Curtain p", "chosen: Curtain pole, open"},
+        {"customer letters", [] { return new Form1; }, "nsdCustomer", "Smi", "chosen: Smith, open"},
+        {"estimating pages, product",
+         [this] {
+             auto* w = new FrmEstimatingForm1;
+             w->SetJob(&pages, QStringLiteral("EDIT"));
+             w->Form_Load();
+             return w;
+         },
+         "nsdProduct", "Curtain p", "chosen: Curtain pole, open", vb::vbYes},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.picker);
-        for (int i = 0; i < tabs->count(); ++i)
-            if (tabs->tabText(i) == QString::fromLatin1(c.page))
-                tabs->setCurrentIndex(i);
-        EXPECT_EQ(test::EnterInPicker(*job, QString::fromLatin1(c.picker), QString::fromLatin1(c.typed)),
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<QWidget> window(c.make());
+        if (c.replaceAnswer)
+            prompts().answerMsg(c.replaceAnswer);
+        EXPECT_EQ(test::EnterInPicker(*window, QString::fromLatin1(c.picker), QString::fromLatin1(c.typed)),
                   QString::fromLatin1(c.result));
+        window->hide();
     }
-    job->hide();
 }
 
 } // namespace
