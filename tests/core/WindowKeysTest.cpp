@@ -2,6 +2,7 @@
 // windows: Enter in a box presses the button the window names as its default (log-in,
 // save) or none at all (a staff password, a company database, a company name or the system
 // clock is never changed by it); Tab reaches every control; Esc closes.
+#include "tests/support/WindowKeys.h"
 #include "core/Form3Passwords.h"
 #include "core/Form4.h"
 #include "core/FrmEnterInName.h"
@@ -12,7 +13,6 @@
 #include "core/frmUserMaster.h"
 #include "core/frmUserRecAE.h"
 #include "tests/core/UsersFixture.h"
-#include "tests/support/WindowKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +60,11 @@ TEST_F(CoreWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
 // user editor and the name prompt name their defaults, no other window has one.
 TEST_F(CoreWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressOnlyTheirDefault) {
     static const char* const names[] = {
-        "frmShortcuts", "frmSplash",       "frmAbout",       "frmHelpFiles",  "FrmDate",          "FormPic",
-        "FrmFilesBrowser", "frmDateChecker", "frmLogin",     "frmUserRec",    "frmUserRecAE",     "frmUserMaster",
-        "FrmEnterInName", "Form3Passwords", "FrmSecurityCheck", "FrmAdminSession", "frmBusinessInfo", "FrmSReg",
-        "FrmNewJob",    "Form4",           "frmBackupDba",   "VeltoraBackUp", "FrmPreferences",   nullptr};
+        "frmShortcuts",    "frmSplash",       "frmAbout",       "frmHelpFiles",   "FrmDate",
+        "FormPic",         "FrmFilesBrowser", "frmDateChecker", "frmLogin",       "frmUserRec",
+        "frmUserRecAE",    "frmUserMaster",   "FrmEnterInName", "Form3Passwords", "FrmSecurityCheck",
+        "FrmAdminSession", "frmBusinessInfo", "FrmSReg",        "FrmNewJob",      "Form4",
+        "frmBackupDba",    "VeltoraBackUp",   "FrmPreferences", nullptr};
     start();
     prompts().clear();
     // Enter in the key-code box of the administrator lock reminds which button to press.

@@ -29,8 +29,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
         job = startWithNewJob(41);
         addCustomer(9, "Smith");
-        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (SName, ProductNameCode, Category, SellingPrice) "
-                                  "VALUES ('Curtain pole', 'CP', 'Poles', '20')"));
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Products (SName, ProductNameCode, Category, SellingPrice) "
+                           "VALUES ('Curtain pole', 'CP', 'Poles', '20')"));
     }
     std::vector<test::KeysWindow> windows() {
         return {
@@ -117,7 +118,8 @@ TEST_F(JobWindowKeysTest, EnterInAPickerChoosesItsRowAndTheWindowStaysOpen) {
     };
     const Case cases[] = {
         {"new job, customer", jobOn("Details"), "nsdCustomer", "Smi", "chosen: Smith, open"},
-        {"new job, product", jobOn("S/Product Items"), "nsdProduct", "Curtain p", "chosen: Curtain pole, open"},
+        {"new job, product", jobOn("S/Product Items"), "nsdProduct", "Curtain p",
+         "chosen: Curtain pole, open"},
         {"customer letters", [] { return new Form1; }, "nsdCustomer", "Smi", "chosen: Smith, open"},
         {"estimating pages, product",
          [this] {

@@ -61,7 +61,8 @@ TEST_F(ProductWindowKeysTest, EscapeClosesFromEveryBox) {
 }
 
 TEST_F(ProductWindowKeysTest, EnterInTheSupplierPickerChoosesTheSupplierAndTheProductStaysOpen) {
-    CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'S00004', 'Fabrics Ltd')"));
+    CN.Execute(QStringLiteral(
+        "INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'S00004', 'Fabrics Ltd')"));
     std::unique_ptr<QWidget> product(loaded<FrmProductsEA>()());
     EXPECT_EQ(test::EnterInPicker(*product, QStringLiteral("nsdSuppliers"), QStringLiteral("Fab")),
               "chosen: Fabrics Ltd, open");

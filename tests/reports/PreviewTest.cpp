@@ -8,8 +8,8 @@
 #include "platform/ui/RichTextBox.h"
 #include "reports/frmPreview.h"
 #include "reports/modPrinting.h"
-#include "tests/support/WindowKeys.h"
 #include "tests/support/PrintTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QComboBox>
 #include <QDialog>

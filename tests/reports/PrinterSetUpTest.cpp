@@ -6,8 +6,8 @@
 #include "platform/ui/ModalRunner.h"
 #include "reports/clsPrintDialog.h"
 #include "reports/frmPrinterSetUp.h"
-#include "tests/support/WindowKeys.h"
 #include "tests/support/ReportTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -69,8 +69,9 @@ TEST_F(SalesWindowKeysTest, EscapeClosesFromEveryBox) {
 
 TEST_F(SalesWindowKeysTest, EnterInAPickerOfTheDocumentChoosesItsRowAndTheDocumentStaysOpen) {
     addCustomer(3, "Smith");
-    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, CusID, TotalPrice, Posted, Status) "
-                              "VALUES (12, 'OR-00012', 'Smith', 'C00003', '450.00', 'N', 'JOB LIVE')"));
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, CusID, TotalPrice, Posted, Status) "
+                       "VALUES (12, 'OR-00012', 'Smith', 'C00003', '450.00', 'N', 'JOB LIVE')"));
     CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (SName, ProductNameCode, Category, SellingPrice) "
                               "VALUES ('Curtain pole', 'CP', 'Poles', '20')"));
     struct Case {

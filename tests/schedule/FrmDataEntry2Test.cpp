@@ -7,11 +7,11 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/NSDataCombo.h"
 #include "schedule/model/ScheduleBook.h"
-#include "tests/support/WindowKeys.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/PickerSetUp.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>

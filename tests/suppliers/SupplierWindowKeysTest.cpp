@@ -58,8 +58,9 @@ TEST_F(SupplierWindowKeysTest, TabReachesEveryControlOfEveryPage) {
 
 // Every window the suppliers register, made as the main window makes it.
 TEST_F(SupplierWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressOnlyTheirDefault) {
-    static const char* const names[] = {"frmSupplier",     "FrmSuppliersWB",    "FrmSuppliersPYDB",
-                                        "frmSuppliersBook", "frmStockOnOrder", "frmStockOnOrderAE", nullptr};
+    static const char* const names[] = {
+        "frmSupplier",       "FrmSuppliersWB", "FrmSuppliersPYDB", "frmSuppliersBook", "frmStockOnOrder",
+        "frmStockOnOrderAE", nullptr};
     test::ExpectRegisteredWindowsKeys(names, {{"frmStockOnOrderAE", "cmdSave"}});
 }
 
@@ -69,7 +70,8 @@ TEST_F(SupplierWindowKeysTest, EscapeClosesFromEveryBox) {
 }
 
 TEST_F(SupplierWindowKeysTest, EnterInTheBookCustomerPickerChoosesTheCustomerAndStaysOpen) {
-    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann Lee')"));
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann Lee')"));
     std::unique_ptr<QWidget> book(loaded<frmSuppliersBookAE>()());
     EXPECT_EQ(test::EnterInPicker(*book, QStringLiteral("nsdCustomer"), QStringLiteral("An")),
               "chosen: Ann Lee, open");

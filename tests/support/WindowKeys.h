@@ -61,8 +61,9 @@ inline QList<QWidget*> TabControls(QWidget& window) {
 inline QList<QWidget*> Boxes(QWidget& window) {
     QList<QWidget*> out;
     for (QWidget* w : TabControls(window))
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
-            qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w))
             out << w;
     return out;
 }
@@ -295,7 +296,8 @@ inline void ExpectEscapeCloses(const KeysWindow& w) {
 // Every window registered under `names` (ending with a null), made as the main window makes
 // it: Tab reaches every control, and in the dialogs among them Enter presses only the
 // default that `defaults` names for the window, or nothing.
-inline void ExpectRegisteredWindowsKeys(const char* const* names, const QMap<QString, const char*>& defaults = {}) {
+inline void ExpectRegisteredWindowsKeys(const char* const* names,
+                                        const QMap<QString, const char*>& defaults = {}) {
     for (; *names; ++names) {
         const QString name = QString::fromLatin1(*names);
         const KeysWindow w{*names, [name] { return ui::CreateForm(name); }, defaults.value(name, "")};

@@ -5,8 +5,8 @@
 // and leaves the window open. The curtain wizard is swept on each of its steps.
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/ui/NSDataCombo.h"
-#include "tests/wizards/CurtainWizardTest.h"
 #include "tests/support/WindowKeys.h"
+#include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/FrmConvert.h"
 #include "wizards/FrmTieBacksWizard.h"
 #include "wizards/WizardCushions.h"
@@ -33,9 +33,11 @@ protected:
         setNextJobNumber(41);
         job = std::make_unique<FrmCurtainsAE>();
         ASSERT_TRUE(job->Form_Load());
-        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (SName, ProductNameCode, Category, SellingPrice) "
-                                  "VALUES ('Curtain pole', 'CP', 'Poles', '20')"));
-        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name) VALUES ('S1', 'Sally Hart')"));
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Products (SName, ProductNameCode, Category, SellingPrice) "
+                           "VALUES ('Curtain pole', 'CP', 'Poles', '20')"));
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name) VALUES ('S1', 'Sally Hart')"));
         prompts().clear();
     }
     template <class W> std::function<QWidget*()> item() {
@@ -119,9 +121,10 @@ TEST_F(WizardKeysTest, TabReachesEveryControlOnEachStepOfTheCurtainWizard) {
 // Every window the wizards register, made as the main window makes it (the item wizards
 // with no job to go to): none names a default.
 TEST_F(WizardKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressNothingOnEnter) {
-    static const char* const names[] = {"FrmConvert",   "MainWizard",   "WizardForBlinds",   "WizardNewBlinds",
-                                        "WizardCushions", "WizardPelmet", "FrmTieBacksWizard", "WizardTemp",
-                                        "WizardLabour", "frmDiary",     nullptr};
+    static const char* const names[] = {"FrmConvert",        "MainWizard",     "WizardForBlinds",
+                                        "WizardNewBlinds",   "WizardCushions", "WizardPelmet",
+                                        "FrmTieBacksWizard", "WizardTemp",     "WizardLabour",
+                                        "frmDiary",          nullptr};
     registerForms(RegisterWizardsForms, names);
     test::ExpectRegisteredWindowsKeys(names);
 }

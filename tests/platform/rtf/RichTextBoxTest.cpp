@@ -214,7 +214,8 @@ TEST_F(RichTextBoxTest, TabIsTypedAndCtrlTabLeavesTheBox) {
     auto* letter = new RichTextBox(&form);
     auto* after = new QLineEdit(&form);
     auto* layout = new QVBoxLayout(&form);
-    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(letter), static_cast<QWidget*>(after)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(before), static_cast<QWidget*>(letter), static_cast<QWidget*>(after)})
         layout->addWidget(w);
     form.show();
     QApplication::setActiveWindow(&form);

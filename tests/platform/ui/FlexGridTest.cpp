@@ -92,7 +92,8 @@ TEST_F(FlexGridTest, TabLeavesTheGridAndTheArrowsMoveInIt) {
     auto* inForm = new ui::FlexGrid(&form);
     auto* after = new QLineEdit(&form);
     auto* layout = new QVBoxLayout(&form);
-    for (QWidget* w : {static_cast<QWidget*>(before), static_cast<QWidget*>(inForm), static_cast<QWidget*>(after)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(before), static_cast<QWidget*>(inForm), static_cast<QWidget*>(after)})
         layout->addWidget(w);
     inForm->SetCols(4);
     inForm->SetRows(4);
