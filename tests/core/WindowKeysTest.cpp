@@ -33,20 +33,8 @@ protected:
             {"frmBusinessInfo", [] { return new frmBusinessInfo; }},
             // The name prompt is left by its buttons only.
             {"FrmEnterInName", [] { return new FrmEnterInName; }, "cmdLogin", false},
-            {"frmLogin",
-             [] {
-                 auto* w = new frmLogin;
-                 w->Form_Load();
-                 return w;
-             },
-             "cmdLog"},
-            {"frmUserRecAE",
-             [] {
-                 auto* w = new frmUserRecAE;
-                 w->Form_Load();
-                 return w;
-             },
-             "cmdSave"},
+            {"frmLogin", test::Loaded<frmLogin>(), "cmdLog"},
+            {"frmUserRecAE", test::Loaded<frmUserRecAE>(), "cmdSave"},
         };
     }
 };

@@ -36,21 +36,9 @@ protected:
     std::vector<test::KeysWindow> windows() {
         return {
             // The job editor's Cancel is hidden: it is left by its save or its close box.
-            {"FrmCurtainsAE",
-             [] {
-                 auto* w = new FrmCurtainsAE;
-                 w->Form_Load();
-                 return w;
-             },
-             "cmdSave", false},
+            {"FrmCurtainsAE", test::Loaded<FrmCurtainsAE>(), "cmdSave", false},
             {"FrmCurtainsAEUpdate", [this] { return new FrmCurtainsAEUpdate(job.get()); }},
-            {"frmCustomerAE",
-             [] {
-                 auto* w = new frmCustomerAE;
-                 w->Form_Load();
-                 return w;
-             },
-             "cmdSave"},
+            {"frmCustomerAE", test::Loaded<frmCustomerAE>(), "cmdSave"},
             {"frmStatusAE",
              [] {
                  auto* w = new frmStatusAE;

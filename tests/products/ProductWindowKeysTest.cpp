@@ -15,18 +15,10 @@ namespace {
 
 using ProductWindowKeysTest = test::ProductsFixture;
 
-template <class W> std::function<QWidget*()> loaded() {
-    return [] {
-        auto* w = new W;
-        w->Form_Load();
-        return w;
-    };
-}
-
 std::vector<test::KeysWindow> windows() {
     return {
-        {"FrmProductsEA", loaded<FrmProductsEA>(), "cmdSave"},
-        {"frmCategoriesAE", loaded<frmCategoriesAE>(), "cmdSave"},
+        {"FrmProductsEA", test::Loaded<FrmProductsEA>(), "cmdSave"},
+        {"frmCategoriesAE", test::Loaded<frmCategoriesAE>(), "cmdSave"},
     };
 }
 
@@ -63,7 +55,7 @@ TEST_F(ProductWindowKeysTest, EscapeClosesFromEveryBox) {
 TEST_F(ProductWindowKeysTest, EnterInTheSupplierPickerChoosesTheSupplierAndTheProductStaysOpen) {
     CN.Execute(QStringLiteral(
         "INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'S00004', 'Fabrics Ltd')"));
-    std::unique_ptr<QWidget> product(loaded<FrmProductsEA>()());
+    std::unique_ptr<QWidget> product(test::Loaded<FrmProductsEA>()());
     EXPECT_EQ(test::EnterInPicker(*product, QStringLiteral("nsdSuppliers"), QStringLiteral("Fab")),
               "chosen: Fabrics Ltd, open");
     product->hide();

@@ -22,21 +22,14 @@ namespace {
 
 class SalesWindowKeysTest : public test::InvoiceTest {
 protected:
-    template <class W> static std::function<QWidget*()> loaded() {
-        return [] {
-            auto* w = new W;
-            w->Form_Load();
-            return w;
-        };
-    }
     static std::vector<test::KeysWindow> windows() {
         return {
-            {"frmInvoiceDB", loaded<frmInvoiceDB>(), "cmdSave"},
+            {"frmInvoiceDB", test::Loaded<frmInvoiceDB>(), "cmdSave"},
             {"frmInvoiceAEUpdate", [] { return new frmInvoiceAEUpdate; }},
-            {"frmPaymentsDB", loaded<frmPaymentsDB>(), "cmdSave"},
-            {"frmSalesmanAE", loaded<frmSalesmanAE>(), "cmdSave"},
-            {"frmSelectZipCodeAdd", loaded<frmSelectZipCodeAdd>(), "cmdSave"},
-            {"frmSelectBankAdd", loaded<frmSelectBankAdd>(), "cmdSave"},
+            {"frmPaymentsDB", test::Loaded<frmPaymentsDB>(), "cmdSave"},
+            {"frmSalesmanAE", test::Loaded<frmSalesmanAE>(), "cmdSave"},
+            {"frmSelectZipCodeAdd", test::Loaded<frmSelectZipCodeAdd>(), "cmdSave"},
+            {"frmSelectBankAdd", test::Loaded<frmSelectBankAdd>(), "cmdSave"},
             {"frmSelectZipCode", [] { return new frmSelectZipCode; }, "cmdSelect"},
             {"frmSelectBank", [] { return new frmSelectBank; }, "cmdSelect"},
         };

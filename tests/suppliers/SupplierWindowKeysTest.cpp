@@ -22,19 +22,11 @@ protected:
     }
 };
 
-template <class W> std::function<QWidget*()> loaded() {
-    return [] {
-        auto* w = new W;
-        w->Form_Load();
-        return w;
-    };
-}
-
 std::vector<test::KeysWindow> windows() {
     return {
-        {"frmSupplierAE", loaded<frmSupplierAE>(), "cmdSave"},
-        {"frmStockOnOrderAE", loaded<frmStockOnOrderAE>(), "cmdSave"},
-        {"frmSuppliersBookAE", loaded<frmSuppliersBookAE>(), "cmdSave"},
+        {"frmSupplierAE", test::Loaded<frmSupplierAE>(), "cmdSave"},
+        {"frmStockOnOrderAE", test::Loaded<frmStockOnOrderAE>(), "cmdSave"},
+        {"frmSuppliersBookAE", test::Loaded<frmSuppliersBookAE>(), "cmdSave"},
         {"frmSuppliersPayments",
          [] {
              auto* w = new frmSuppliersPayments;
@@ -72,7 +64,7 @@ TEST_F(SupplierWindowKeysTest, EscapeClosesFromEveryBox) {
 TEST_F(SupplierWindowKeysTest, EnterInTheBookCustomerPickerChoosesTheCustomerAndStaysOpen) {
     CN.Execute(
         QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann Lee')"));
-    std::unique_ptr<QWidget> book(loaded<frmSuppliersBookAE>()());
+    std::unique_ptr<QWidget> book(test::Loaded<frmSuppliersBookAE>()());
     EXPECT_EQ(test::EnterInPicker(*book, QStringLiteral("nsdCustomer"), QStringLiteral("An")),
               "chosen: Ann Lee, open");
     book->hide();

@@ -235,6 +235,15 @@ inline void OnEveryPage(QWidget& window, const std::function<void(const QString&
     }
 }
 
+// A maker of a window loaded as its opener loads it.
+template <class W> std::function<QWidget*()> Loaded() {
+    return [] {
+        auto* w = new W;
+        w->Form_Load();
+        return w;
+    };
+}
+
 // A window of a table of windows swept with the keys: how it is made (loaded as its
 // opener loads it), the button it names as its default ("" for none), and whether Esc
 // closes it.

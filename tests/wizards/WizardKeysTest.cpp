@@ -78,6 +78,20 @@ protected:
     static QStringList enterPressing(QWidget& window) {
         return test::PressedOtherThan(test::EnterPresses(window), QString());
     }
+    // Runs `check` on each step of a new curtain wizard, walked with its own Next button.
+    static void onEachStep(const std::function<void(MainWizard&)>& check) {
+        auto w = wizard();
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(step);
+            check(*w);
+            if (!w->NextStep->isEnabled())
+                break;
+            test::ShowActive(*w);
+            w->NextStep->setFocus();
+            QTest::keyClick(w->NextStep, Qt::Key_Return);
+        }
+        w->hide();
+    }
     std::unique_ptr<FrmCurtainsAE> job;
 };
 
@@ -87,17 +101,7 @@ TEST_F(WizardKeysTest, EnterInABoxPressesNoButton) {
 }
 
 TEST_F(WizardKeysTest, EnterInABoxPressesNoButtonOnAnyStepOfTheCurtainWizard) {
-    auto w = wizard();
-    for (int step = 0;; ++step) {
-        SCOPED_TRACE(step);
-        EXPECT_EQ(enterPressing(*w), QStringList());
-        if (!w->NextStep->isEnabled())
-            break;
-        test::ShowActive(*w);
-        w->NextStep->setFocus();
-        QTest::keyClick(w->NextStep, Qt::Key_Return); // the user's own Next
-    }
-    w->hide();
+    onEachStep([](MainWizard& w) { EXPECT_EQ(enterPressing(w), QStringList()); });
 }
 
 TEST_F(WizardKeysTest, TabReachesEveryControl) {
@@ -106,20 +110,9 @@ TEST_F(WizardKeysTest, TabReachesEveryControl) {
 }
 
 TEST_F(WizardKeysTest, TabReachesEveryControlOnEachStepOfTheCurtainWizard) {
-    auto w = wizard();
-    for (int step = 0;; ++step) {
-        SCOPED_TRACE(step);
-        EXPECT_EQ(test::UnreachedByTab(*w), QStringList());
-        if (!w->NextStep->isEnabled())
-            break;
-        w->NextStep->setFocus();
-        QTest::keyClick(w->NextStep, Qt::Key_Return);
-    }
-    w->hide();
+    onEachStep([](MainWizard& w) { EXPECT_EQ(test::UnreachedByTab(w), QStringList()); });
 }
 
-// Every window the wizards register, made as the main window makes it (the item wizards
-// with no job to go to): none names a default.
 TEST_F(WizardKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressNothingOnEnter) {
     static const char* const names[] = {"FrmConvert",        "MainWizard",     "WizardForBlinds",
                                         "WizardNewBlinds",   "WizardCushions", "WizardPelmet",
