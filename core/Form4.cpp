@@ -14,7 +14,6 @@ Form4::Form4(QWidget* parent) : QDialog(parent) {
     txtValue->setObjectName(QStringLiteral("txtValue"));
     cmdOk = new QPushButton(QStringLiteral("Ok"), this);
     cmdOk->setObjectName(QStringLiteral("cmdOk"));
-    cmdOk->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 

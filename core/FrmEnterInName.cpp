@@ -20,6 +20,7 @@ FrmEnterInName::FrmEnterInName(QWidget* parent) : QDialog(parent) {
     Text1 = parts.box;
     cmdLogin = parts.ok;
     cmdClose = parts.cancel;
+    cmdLogin->setDefault(true);
     connect(cmdLogin, &QPushButton::clicked, this, [this] { cmdLogin_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }

@@ -16,7 +16,6 @@ PromptParts BuildPrompt(QDialog& dialog, const QString& text, const QString& okC
                       new QPushButton(cancelCaption, &dialog)};
     parts.box->setObjectName(QStringLiteral("Text1"));
     parts.ok->setObjectName(QString::fromLatin1(okName));
-    parts.ok->setDefault(true);
     parts.cancel->setObjectName(QString::fromLatin1(cancelName));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -7,7 +7,8 @@ class QLineEdit;
 class QPushButton;
 
 // The small prompts of the user windows: a line of text, one box (Text1) and two buttons,
-// the first the default, in a fixed window without a control box.
+// in a fixed window without a control box. A prompt whose first button is its default
+// says so itself.
 struct PromptParts {
     QLineEdit* box;
     QPushButton* ok;

@@ -112,6 +112,7 @@ void FrmProductsEA::makeProductBoxes() {
     txtEntry11 = new QPlainTextEdit(remarks);
     txtEntry11->setObjectName(QStringLiteral("txtEntry"));
     txtEntry11->setProperty("Index", 11);
+    txtEntry11->setTabChangesFocus(true);
     txtEntry11->installEventFilter(this);
     ui::LimitLength(txtEntry11, 255);
     TxtPK = NewTextBox(info, QStringLiteral("TxtPK"));
@@ -178,6 +179,8 @@ void FrmProductsEA::makeStorePanel() {
     TxtMultiple->setObjectName(QStringLiteral("TxtMultiple"));
     TxtHtmlDescription = new QPlainTextEdit(fraStore);
     TxtHtmlDescription->setObjectName(QStringLiteral("TxtHtmlDescription"));
+    for (QPlainTextEdit* box : {TxtMultiple, TxtHtmlDescription})
+        box->setTabChangesFocus(true);
     TxtLineDescription = NewTextBox(fraStore, QStringLiteral("TxtLineDescription"));
     TxtLineDescription->setMaxLength(200);
     TxtRRP = NewTextBox(fraStore, QStringLiteral("TxtRRP"));

@@ -29,7 +29,6 @@ frmInvoiceAEUpdate::frmInvoiceAEUpdate(QWidget* parent) : QDialog(parent) {
     Text5 = NewTextBox(this, QStringLiteral("Text5"));
     Text5->setVisible(false);
     CmdProcess = NewButton(this, QStringLiteral("CmdProcess"), QStringLiteral("&Update"));
-    CmdProcess->setDefault(true);
     cmdClose = NewButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QLineEdit* box : {Text2, Text3})
         box->installEventFilter(this);

@@ -65,6 +65,7 @@ frmStockOnOrderAE::frmStockOnOrderAE(QWidget* parent) : QDialog(parent) {
     txtNotes = new QPlainTextEdit(notes);
     txtNotes->setObjectName(QStringLiteral("txtEntry"));
     txtNotes->setProperty("Index", 7);
+    txtNotes->setTabChangesFocus(true);
     txtNotes->installEventFilter(this);
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdSave->setObjectName(QStringLiteral("cmdSave"));

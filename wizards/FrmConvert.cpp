@@ -38,7 +38,6 @@ FrmConvert::FrmConvert(QWidget* parent) : QDialog(parent) {
     CboFromTo->setFont(bold);
     CmdConvert = new QPushButton(QStringLiteral("Convert"), Frame1);
     CmdConvert->setObjectName(QStringLiteral("CmdConvert"));
-    CmdConvert->setDefault(true);
     TxtAnswer = new QLineEdit(Frame1);
     TxtAnswer->setObjectName(QStringLiteral("TxtAnswer"));
     TxtAnswer->setReadOnly(true);

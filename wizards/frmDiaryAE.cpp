@@ -94,7 +94,6 @@ frmDiaryAE::frmDiaryAE(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Auto RoundUp ON or OFF"), Combo1);
 
     cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
-    cmdSave->setDefault(true);
     cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     cmdUsrHistory = NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
     cmdConverter = NewButton(this, QStringLiteral("cmdConverter"), QStringLiteral("Converter"));

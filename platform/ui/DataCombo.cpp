@@ -3,6 +3,9 @@
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/UserControl.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
 namespace ui {
 
 DataCombo::DataCombo(QWidget* parent) : QComboBox(parent) {
@@ -79,6 +82,31 @@ QString DataCombo::Tag() const {
 
 void DataCombo::SetTag(const QString& tag) {
     ui::SetTag(this, tag);
+}
+
+void DataCombo::keyPressEvent(QKeyEvent* event) {
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (!enter || view()->isVisible()) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QString text = currentText();
+    if (text.isEmpty())
+        return;
+    // A text naming a row keeps its case as typed; a text a row only begins takes the row's.
+    int row = findRow(m_listField, text, Qt::CaseInsensitive);
+    const int column = fieldIndex(m_listField);
+    for (int r = 0; row < 0 && r < m_rows.size(); ++r)
+        if (cell(r, column).startsWith(text, Qt::CaseInsensitive)) {
+            setCurrentIndex(r);
+            row = r;
+        }
+    if (row < 0)
+        return;
+    m_row = row;
+    Q_EMIT Click();
 }
 
 int DataCombo::fieldIndex(const QString& field) const {

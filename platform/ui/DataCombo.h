@@ -22,6 +22,8 @@ namespace ui {
 // or when the text (set or typed) equals its list text without regard to case;
 // BoundText is the chosen row's bound value, "" while no row is chosen. The text
 // may hold anything in the editable styles ("NEW ORDER" over a list of statuses).
+// Enter chooses the row the text names, or else the first row it begins (as a pick from
+// the list would), and goes no further: it never reaches the window's default button.
 class DataCombo : public QComboBox {
     Q_OBJECT
 public:
@@ -61,6 +63,9 @@ Q_SIGNALS:
     void Click();
     // The text changed, by the user or by code.
     void Change();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int fieldIndex(const QString& field) const;

@@ -1,6 +1,8 @@
 #include "platform/ui/DesktopKeys.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolButton>
@@ -17,6 +19,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // A button is shown before its dialog looks for a default among the auto-default ones.
+        if (event->type() == QEvent::Show) {
+            auto* push = qobject_cast<QPushButton*>(watched);
+            if (push && !push->isDefault() && qobject_cast<QDialog*>(push->window()) &&
+                !qobject_cast<QDialogButtonBox*>(push->parentWidget()))
+                push->setAutoDefault(false);
+            return false;
+        }
         if (event->type() != QEvent::KeyPress)
             return false;
         const auto* key = static_cast<QKeyEvent*>(event);

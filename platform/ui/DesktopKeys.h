@@ -4,6 +4,11 @@
 // makes of them: Enter (or the keypad's Enter) on a focused button presses that button.
 // Qt gives Enter to a dialog's default button unless the focused button is an
 // auto-default one, and outside dialogs a button ignores it; only Space pressed it.
+//
+// Enter elsewhere in a dialog presses only the button the dialog names as its default
+// (setDefault before it is shown), or none: Qt would make every push button of a dialog
+// auto-default and, where none is named, pick the first one it finds (an item-number or
+// save button) as the default. Buttons of a QDialogButtonBox keep Qt's own rules.
 namespace ui {
 
 // Installs the keys on the running application; once is enough, more does no harm.

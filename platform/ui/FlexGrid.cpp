@@ -16,6 +16,9 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
     horizontalHeader()->hide();
     verticalHeader()->hide();
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // In a form the grid is one control among others: Tab goes on to the next control,
+    // the arrow keys move between cells.
+    setTabKeyNavigation(false);
 }
 
 void FlexGrid::SetRows(int rows) {

@@ -62,7 +62,6 @@ NSDataCombo::NSDataCombo(QWidget* parent) : QWidget(parent) {
     box->addWidget(m_list);
 
     connect(m_button, &QToolButton::clicked, this, [this] { DropDown(); });
-    connect(m_edit, &QLineEdit::returnPressed, this, [this] { DropDown(); });
     connect(m_edit, &QLineEdit::textChanged, this, [this] {
         // Typing over a chosen row un-chooses it; only a choice from the list counts.
         if (!m_settingText)
@@ -71,6 +70,7 @@ NSDataCombo::NSDataCombo(QWidget* parent) : QWidget(parent) {
     connect(m_list, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem* item) { ChooseRow(m_list->indexOfTopLevelItem(item)); });
     m_list->installEventFilter(this);
+    m_edit->installEventFilter(this);
 }
 
 NSDataCombo::~NSDataCombo() = default;
@@ -255,6 +255,18 @@ void NSDataCombo::ChooseRow(int row) {
 }
 
 bool NSDataCombo::eventFilter(QObject* watched, QEvent* event) {
+    // Enter chooses the first row the typed text begins (as a click on it would) and goes
+    // no further, so it never reaches the window's default button; with nothing typed, or
+    // nothing matching, it leaves the list open to choose from.
+    if (watched == m_edit && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (DropDown() > 0 && !m_edit->text().isEmpty())
+                ChooseRow(0);
+            return true;
+        }
+    }
     if (watched == m_list && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Escape) {

@@ -13,7 +13,8 @@
 // paragraph end counts as one character ("\n"). The Sel... members read the
 // selection (or the caret's format when nothing is selected) and return nothing
 // (the box's Null) when the selection mixes values; setting them formats the
-// selection, or the text typed next.
+// selection, or the text typed next. A letter box may keep Tab as a character; Ctrl+Tab
+// (Ctrl+Shift+Tab) then leaves it for the next (previous) control.
 namespace ui {
 
 class RichTextBox : public QTextEdit {
@@ -73,6 +74,9 @@ public:
     // A start below 0 searches from SelStart, an end below 0 to the end of the text.
     // The hit is selected unless rtfNoHighlight is given.
     int Find(const QString& text, int start = -1, int end = -1, int options = 0);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int length() const;

@@ -149,7 +149,8 @@ bool IsNonDigitKey(const QKeyEvent& event, bool refuseBackspace) {
     if (event.key() == Qt::Key_Backspace)
         return refuseBackspace;
     const QString text = event.text();
-    if (text.isEmpty())
+    // Tab and Esc bring a control character, but type nothing: they move on and cancel.
+    if (text.isEmpty() || (text.size() == 1 && text.at(0).category() == QChar::Other_Control))
         return false;
     return !(text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('9'));
 }

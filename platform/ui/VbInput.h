@@ -59,7 +59,7 @@ int VbKeyCode(const QKeyEvent& event);
 int VbShift(Qt::KeyboardModifiers modifiers);
 
 // The digit filter of number boxes: true when the key would type something other than
-// an ASCII digit (keys that type nothing, such as arrows and Delete, pass). Backspace
+// an ASCII digit (keys that type nothing, such as arrows, Delete, Tab and Esc, pass). Backspace
 // is refused only with `refuseBackspace`.
 bool IsNonDigitKey(const QKeyEvent& event, bool refuseBackspace);
 

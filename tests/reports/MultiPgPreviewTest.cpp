@@ -6,6 +6,7 @@
 #include "reports/frmMultiPgPreview.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/ReportTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -514,6 +515,16 @@ TEST_F(MultiPgPreviewTest, WaysOutSetSendToPrinterAndRemoveThePageImages) {
         });
         EXPECT_EQ(sent, c.printAll);
     }
+}
+
+// The page preview names no default button: Enter in its go-to box goes to the page and
+// presses nothing; Tab reaches every control; Esc acts as "Exit".
+TEST_F(MultiPgPreviewTest, EnterPressesNoButtonTabReachesEveryControlAndEscapeExits) {
+    withPreview(3, [](frmMultiPgPreview& w) {
+        EXPECT_EQ(test::PressedOtherThan(test::EnterPresses(w), QString()), QStringList());
+        EXPECT_EQ(test::UnreachedByTab(w), QStringList());
+        EXPECT_EQ(test::EscapeKeepsOpen(w), QStringList());
+    });
 }
 
 } // namespace

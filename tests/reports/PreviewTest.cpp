@@ -9,6 +9,7 @@
 #include "reports/frmPreview.h"
 #include "reports/modPrinting.h"
 #include "tests/support/PrintTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -294,6 +295,16 @@ TEST_F(PreviewTest, ClosesWhenAnotherWindowOfTheProgramBecomesActive) {
     w.Form_Deactivate(&other);
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.result(), QDialog::Rejected);
+}
+
+// The preview names no default button: Enter in the zoom list prints nothing; Tab reaches
+// every control and Esc closes.
+TEST_F(PreviewTest, EnterPressesNoButtonTabReachesEveryControlAndEscapeCloses) {
+    preview(Pages(2), [](frmPreview& w) {
+        EXPECT_EQ(test::PressedOtherThan(test::EnterPresses(w), QString()), QStringList());
+        EXPECT_EQ(test::UnreachedByTab(w), QStringList());
+        EXPECT_EQ(test::EscapeKeepsOpen(w), QStringList());
+    });
 }
 
 } // namespace

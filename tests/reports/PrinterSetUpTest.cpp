@@ -7,6 +7,7 @@
 #include "reports/clsPrintDialog.h"
 #include "reports/frmPrinterSetUp.h"
 #include "tests/support/ReportTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -319,6 +320,22 @@ TEST(PrintDialogBounds, PagesKeepTheirOrderAndCopiesAtLeastOne) {
     EXPECT_EQ(pd.MaxCopies(), 5);
     EXPECT_TRUE(pd.AllowOrientation());
     EXPECT_FALSE(pd.AllowPrintToFile());
+}
+
+// Enter in a box presses "Print" (the default) or nothing; Tab reaches every control, the
+// copies box too, which takes digits only; Esc cancels from every box, the copies box too.
+TEST_F(PrinterSetUpTest, EnterPrintsTabReachesEveryControlAndEscapeCancelsFromEveryBox) {
+    {
+        frmPrinterSetUp dialog;
+        EXPECT_EQ(test::PressedOtherThan(test::EnterPresses(dialog), "cmdPrint"), QStringList());
+    }
+    {
+        frmPrinterSetUp dialog;
+        EXPECT_EQ(test::UnreachedByTab(dialog), QStringList());
+    }
+    frmPrinterSetUp dialog;
+    EXPECT_EQ(test::EscapeKeepsOpen(dialog), QStringList());
+    EXPECT_TRUE(PrintCancelled);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "tests/support/PickerSetUp.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QAbstractItemView>
 #include <QCalendarWidget>
@@ -415,4 +416,38 @@ TEST_F(PlannerTest, TheStaffListSortsByItsHeadersAndItsArrowKeysChooseTheStaff) 
     QCoreApplication::sendEvent(p->ListView4, &down);
     EXPECT_EQ(p->Combo1->currentText(), "SM-00034 - Bea");
     EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00034");
+}
+
+// Enter in either picker chooses its row and the planner stays open; elsewhere Enter presses
+// no button (the planner names no default); Tab reaches every control; Esc closes.
+TEST_F(PlannerTest, EnterInAPickerChoosesItsRowAndThePlannerStaysOpen) {
+    auto p = openOnMain("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (7, 'C00007', 'Ann')");
+    db::Connection main;
+    main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
+    main.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name) VALUES (3, 'OR-00003', 'Bart')");
+    struct Case {
+        const char* picker;
+        const char* typed;
+        const char* result;
+        bool replaces; // a name is there already: the planner asks before replacing it
+    };
+    const Case cases[] = {
+        {"nsdCustomer", "An", "chosen: Ann, open", false},
+        {"NSDataCombo1", "OR-0", "chosen: OR-00003, open", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker);
+        if (c.replaces)
+            prompts().answerMsg(vb::vbYes);
+        EXPECT_EQ(test::EnterInPicker(*p, QString::fromLatin1(c.picker), QString::fromLatin1(c.typed)),
+                  QString::fromLatin1(c.result));
+    }
+    p->hide();
+}
+
+TEST_F(PlannerTest, EnterPressesNoButtonTabReachesEveryControlAndEscapeCloses) {
+    const test::KeysWindow planner{"FrmDataEntry2", [this] { return open().release(); }};
+    test::ExpectEnterPressesOnlyTheDefault(planner, {"nsdCustomer", "NSDataCombo1"});
+    test::ExpectTabReachesEveryControl(planner);
+    test::ExpectEscapeCloses(planner);
 }

@@ -4,7 +4,11 @@
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolderTest.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using ui::RichTextBox;
@@ -200,5 +204,39 @@ TEST_F(RichTextBoxTest, SaveOnAFullDiskFailsAndKeepsTheOldFile) {
         }
         EXPECT_FALSE(error.description.isEmpty());
         EXPECT_EQ(FileBytes(file), old);
+    }
+}
+
+// A letter box keeps Tab as a character; Ctrl+Tab and Ctrl+Shift+Tab leave it.
+TEST_F(RichTextBoxTest, TabIsTypedAndCtrlTabLeavesTheBox) {
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* letter = new RichTextBox(&form);
+    auto* after = new QLineEdit(&form);
+    auto* layout = new QVBoxLayout(&form);
+    for (QWidget* w :
+         {static_cast<QWidget*>(before), static_cast<QWidget*>(letter), static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget* focus;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, letter, "\t"},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, after, ""},
+        {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, before, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        letter->clear();
+        letter->setFocus();
+        QTest::keyClick(letter, c.key, c.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
+        EXPECT_EQ(letter->Text(), c.text);
     }
 }

@@ -2,6 +2,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/ProgramFolderTest.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,6 +82,32 @@ TEST_F(FlexGridTest, FixedRowsAndColumnsArePaintedAsHeadingsAndNotSelected) {
     grid.SetTextMatrix(2, 2, "x");
     EXPECT_FALSE(grid.CellBackColor(2, 2).isValid());
     EXPECT_TRUE(grid.item(2, 2)->flags() & Qt::ItemIsSelectable);
+}
+
+// In a form the grid is one control among others: Tab leaves it for the next control and
+// Shift+Tab for the one before, while the arrow keys move between its cells.
+TEST_F(FlexGridTest, TabLeavesTheGridAndTheArrowsMoveInIt) {
+    QWidget form;
+    auto* before = new QLineEdit(&form);
+    auto* inForm = new ui::FlexGrid(&form);
+    auto* after = new QLineEdit(&form);
+    auto* layout = new QVBoxLayout(&form);
+    for (QWidget* w :
+         {static_cast<QWidget*>(before), static_cast<QWidget*>(inForm), static_cast<QWidget*>(after)})
+        layout->addWidget(w);
+    inForm->SetCols(4);
+    inForm->SetRows(4);
+    form.show();
+    QApplication::setActiveWindow(&form);
+    inForm->setFocus();
+    inForm->setCurrentCell(1, 1);
+    QTest::keyClick(inForm, Qt::Key_Right);
+    EXPECT_EQ(inForm->currentColumn(), 2);
+    QTest::keyClick(inForm, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), after);
+    inForm->setFocus();
+    QTest::keyClick(inForm, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), before);
 }
 
 } // namespace

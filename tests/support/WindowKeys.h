@@ -1,0 +1,320 @@
+#pragma once
+
+#include "platform/ui/FormFactory.h"
+#include "platform/ui/NSDataCombo.h"
+#include "platform/ui/RichTextBox.h"
+#include "tests/support/Keyboard.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Enter, Tab and Esc swept over every control of a real, shown window, as a user would
+// press them: which button Enter presses from each box, which controls Tab reaches from
+// the first, and whether Esc closes the window from each box.
+namespace test {
+
+// Makes a shown window active with the focus in it, as a user's click on it would.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+}
+
+// The widget that stands for `w` as a control: a combo box or spin box for its own
+// line box.
+inline QWidget* ControlOf(QWidget* w) {
+    for (QWidget* up = w ? w->parentWidget() : nullptr; up; up = up->parentWidget())
+        if (qobject_cast<QComboBox*>(up) || qobject_cast<QAbstractSpinBox*>(up))
+            return up;
+    return w;
+}
+
+// The controls of the window that Tab stops at: shown, enabled, taking the focus by Tab.
+inline QList<QWidget*> TabControls(QWidget& window) {
+    QList<QWidget*> out;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (w->window() != &window || !w->isVisibleTo(&window) || !w->isEnabled() || w->focusProxy() ||
+            !(w->focusPolicy() & Qt::TabFocus) || ControlOf(w) != w)
+            continue;
+        out << w;
+    }
+    return out;
+}
+
+// The boxes a user types into (line, number, date and text boxes, editable or not lists).
+inline QList<QWidget*> Boxes(QWidget& window) {
+    QList<QWidget*> out;
+    for (QWidget* w : TabControls(window))
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+            qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QTextEdit*>(w) ||
+            qobject_cast<QPlainTextEdit*>(w))
+            out << w;
+    return out;
+}
+
+// Presses Enter in each box of the shown window and returns, per box (by ControlName),
+// the button it pressed, "" for none and "(closed)" when the window went away without a
+// button. The window's buttons are kept from acting while this runs: each press is seen
+// on the button alone, and the window stays as it was for the next box. `skip` leaves
+// out the boxes of these names (a picker's box, swept on its own).
+inline QMap<QString, QString> EnterPresses(QWidget& window, const QStringList& skip = {}) {
+    ShowActive(window);
+    struct Kept {
+        QAbstractButton* button;
+        bool checkable;
+        bool checked;
+    };
+    QList<Kept> kept;
+    for (QPushButton* b : window.findChildren<QPushButton*>()) {
+        kept.append({b, b->isCheckable(), b->isChecked()});
+        b->blockSignals(true);
+        // A press of a checkable button shows in its check; its handlers stay quiet.
+        b->setCheckable(true);
+        b->setChecked(false);
+    }
+    QMap<QString, QString> out;
+    for (QWidget* box : Boxes(window)) {
+        const QString name = ControlName(box, &window);
+        if (skip.contains(name))
+            continue;
+        if (!window.isVisible())
+            ShowActive(window);
+        box->setFocus(Qt::TabFocusReason);
+        if (QApplication::focusWidget() == nullptr || ControlOf(QApplication::focusWidget()) != box)
+            continue; // a box that will not take the focus is not typed into
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QString pressed;
+        for (const Kept& k : kept)
+            if (k.button->isChecked()) {
+                pressed = ControlName(k.button, &window);
+                k.button->setChecked(false);
+            }
+        if (pressed.isEmpty() && !window.isVisible())
+            pressed = QStringLiteral("(closed)");
+        out.insert(name, pressed);
+    }
+    for (const Kept& k : kept) {
+        k.button->setChecked(k.checked);
+        k.button->setCheckable(k.checkable);
+        k.button->blockSignals(false);
+    }
+    return out;
+}
+
+// The boxes of `presses` where Enter pressed something other than `defaultButton` ("" for
+// a window with none), as "box: button".
+inline QStringList PressedOtherThan(const QMap<QString, QString>& presses, const QString& defaultButton) {
+    QStringList out;
+    for (auto it = presses.begin(); it != presses.end(); ++it)
+        if (!it.value().isEmpty() && it.value() != defaultButton)
+            out << it.key() + QStringLiteral(": ") + it.value();
+    return out;
+}
+
+// The names of the window's controls that Tab, pressed from the control focused on
+// opening, never reaches (sorted). A control that keeps Tab for itself is named with
+// " keeps Tab" added, as Tab then reaches nothing after it; a letter box that types Tab
+// into the letter is left by Ctrl+Tab.
+inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
+    ShowActive(window);
+    const QList<QWidget*> controls = TabControls(window);
+    if (controls.size() < 2)
+        return {}; // a lone control is all Tab has to reach
+    QSet<QWidget*> reached;
+    QWidget* first = QApplication::focusWidget();
+    QStringList out;
+    if (!first)
+        return {QStringLiteral("(no focus on opening)")};
+    reached.insert(ControlOf(first));
+    int stayed = 0; // a date box steps through its day, month and year first
+    for (int i = 0; i < most; ++i) {
+        QWidget* before = QApplication::focusWidget();
+        QTest::keyClick(before, Qt::Key_Tab);
+        QWidget* after = QApplication::focusWidget();
+        if (!after)
+            break;
+        if (after == before) {
+            // A letter box keeps Tab as a character only when Ctrl+Tab leaves it.
+            if (qobject_cast<ui::RichTextBox*>(before))
+                QTest::keyClick(before, Qt::Key_Tab, Qt::ControlModifier);
+            else if (++stayed < 5)
+                continue;
+            after = QApplication::focusWidget();
+        }
+        if (!after)
+            break;
+        if (after == before) {
+            out << ControlName(before, &window) + QStringLiteral(" keeps Tab");
+            break;
+        }
+        stayed = 0;
+        reached.insert(ControlOf(after));
+        if (after == first)
+            break;
+    }
+    // Tab stops at one option of a group (the arrow keys choose among them).
+    const auto reachedOption = [&](QWidget* w) {
+        auto* option = qobject_cast<QRadioButton*>(w);
+        if (!option || !option->autoExclusive())
+            return false;
+        for (QWidget* other : reached)
+            if (qobject_cast<QRadioButton*>(other) && other->parentWidget() == w->parentWidget())
+                return true;
+        return false;
+    };
+    for (QWidget* w : controls)
+        if (!reached.contains(w) && !reachedOption(w))
+            out << ControlName(w, &window);
+    out.sort();
+    return out;
+}
+
+// The boxes (by ControlName) from which Esc leaves the window open, sorted. The window is
+// shown again after each Esc that closed it.
+inline QStringList EscapeKeepsOpen(QWidget& window) {
+    ShowActive(window);
+    QStringList out;
+    for (QWidget* box : Boxes(window)) {
+        if (!window.isVisible())
+            ShowActive(window);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        if (window.isVisible())
+            out << ControlName(box, &window);
+    }
+    out.sort();
+    return out;
+}
+
+// Types `typed` into the record picker `name` of the window and presses Enter there, as a
+// user would: "chosen: <text>, open" when Enter chose a row and the window stayed open
+// ("not chosen", "closed" otherwise).
+inline QString EnterInPicker(QWidget& window, const QString& name, const QString& typed) {
+    auto* picker = window.findChild<ui::NSDataCombo*>(name);
+    if (!picker)
+        return QStringLiteral("(no picker ") + name + QStringLiteral(")");
+    ShowActive(window);
+    picker->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    return QStringLiteral("%1: %2, %3")
+        .arg(picker->IsChosen() ? QStringLiteral("chosen") : QStringLiteral("not chosen"), picker->Text(),
+             window.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
+}
+
+// Runs `check` on each page of the window's first tab control in turn, the page shown (a
+// window without pages is checked once, as "").
+inline void OnEveryPage(QWidget& window, const std::function<void(const QString& page)>& check) {
+    auto* tabs = window.findChild<QTabWidget*>();
+    if (!tabs) {
+        check(QString());
+        return;
+    }
+    ShowActive(window);
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i))
+            continue;
+        tabs->setCurrentIndex(i);
+        check(tabs->tabText(i));
+    }
+}
+
+// A maker of a window loaded as its opener loads it.
+template <class W> std::function<QWidget*()> Loaded() {
+    return [] {
+        auto* w = new W;
+        w->Form_Load();
+        return w;
+    };
+}
+
+// A window of a table of windows swept with the keys: how it is made (loaded as its
+// opener loads it), the button it names as its default ("" for none), and whether Esc
+// closes it.
+struct KeysWindow {
+    const char* name;
+    std::function<QWidget*()> make;
+    const char* defaultButton = "";
+    bool cancels = true;
+};
+
+// On every page of the window, Enter in a box presses its default or nothing (and, where it
+// has a default and boxes, does press it from some box); `alsoPressed` are buttons a box may press
+// by its own choice (a line box that adds its line).
+inline void ExpectEnterPressesOnlyTheDefault(const KeysWindow& w, const QStringList& skip = {},
+                                             const QStringList& alsoPressed = {}) {
+    SCOPED_TRACE(w.name);
+    std::unique_ptr<QWidget> window(w.make());
+    ASSERT_NE(window, nullptr);
+    bool pressedDefault = false;
+    bool boxes = false;
+    OnEveryPage(*window, [&](const QString& page) {
+        SCOPED_TRACE(page.toStdString());
+        const QMap<QString, QString> presses = EnterPresses(*window, skip);
+        boxes = boxes || !presses.isEmpty();
+        QStringList others = PressedOtherThan(presses, QString::fromLatin1(w.defaultButton));
+        others.removeIf([&](const QString& press) { return alsoPressed.contains(press.section(": ", 1)); });
+        EXPECT_EQ(others, QStringList());
+        pressedDefault = pressedDefault || presses.values().contains(QString::fromLatin1(w.defaultButton));
+    });
+    if (*w.defaultButton && boxes) {
+        EXPECT_TRUE(pressedDefault) << "Enter never pressed " << w.defaultButton;
+    }
+    window->hide();
+}
+
+// On every page of the window, Tab from the first control reaches every control.
+inline void ExpectTabReachesEveryControl(const KeysWindow& w) {
+    SCOPED_TRACE(w.name);
+    std::unique_ptr<QWidget> window(w.make());
+    ASSERT_NE(window, nullptr);
+    OnEveryPage(*window, [&](const QString& page) {
+        SCOPED_TRACE(page.toStdString());
+        EXPECT_EQ(UnreachedByTab(*window), QStringList());
+    });
+    window->hide();
+}
+
+// Esc closes the window from each box of its first page (when the window cancels at all).
+inline void ExpectEscapeCloses(const KeysWindow& w) {
+    if (!w.cancels)
+        return;
+    SCOPED_TRACE(w.name);
+    std::unique_ptr<QWidget> window(w.make());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(EscapeKeepsOpen(*window), QStringList());
+    window->hide();
+}
+
+// Every window registered under `names` (ending with a null), made as the main window makes
+// it: Tab reaches every control, and in the dialogs among them Enter presses only the
+// default that `defaults` names for the window, or nothing.
+inline void ExpectRegisteredWindowsKeys(const char* const* names,
+                                        const QMap<QString, const char*>& defaults = {}) {
+    for (; *names; ++names) {
+        const QString name = QString::fromLatin1(*names);
+        const KeysWindow w{*names, [name] { return ui::CreateForm(name); }, defaults.value(name, "")};
+        ExpectTabReachesEveryControl(w);
+        std::unique_ptr<QWidget> probe(w.make());
+        if (qobject_cast<QDialog*>(probe.get()))
+            ExpectEnterPressesOnlyTheDefault(w);
+    }
+}
+
+} // namespace test

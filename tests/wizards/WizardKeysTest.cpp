@@ -1,0 +1,145 @@
+// Enter, Tab and Esc in every wizard and the pricing-group editor, with real keys on the
+// shown windows: Enter in a box presses no button (none of these windows has a default
+// button, and an item number or a half-typed group must not be taken or saved by it),
+// Tab reaches every control, Esc closes, and Enter in a product picker chooses the product
+// and leaves the window open. The curtain wizard is swept on each of its steps.
+#include "jobs/FrmCurtainsAE.h"
+#include "platform/ui/NSDataCombo.h"
+#include "tests/support/WindowKeys.h"
+#include "tests/wizards/CurtainWizardTest.h"
+#include "wizards/FrmConvert.h"
+#include "wizards/FrmTieBacksWizard.h"
+#include "wizards/WizardCushions.h"
+#include "wizards/WizardForBlinds.h"
+#include "wizards/WizardLabour.h"
+#include "wizards/WizardNewBlinds.h"
+#include "wizards/WizardPelmet.h"
+#include "wizards/WizardTemp.h"
+#include "wizards/WizardsForms.h"
+#include "wizards/frmDiaryAE.h"
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class WizardKeysTest : public test::CurtainWizardTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(CurtainWizardTest::SetUp());
+        setNextJobNumber(41);
+        job = std::make_unique<FrmCurtainsAE>();
+        ASSERT_TRUE(job->Form_Load());
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Products (SName, ProductNameCode, Category, SellingPrice) "
+                           "VALUES ('Curtain pole', 'CP', 'Poles', '20')"));
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name) VALUES ('S1', 'Sally Hart')"));
+        prompts().clear();
+    }
+    template <class W> std::function<QWidget*()> item() {
+        return [this] {
+            auto* w = new W;
+            w->m_today = [] { return QDate(2024, 3, 15); };
+            ItemWizardOpening opening;
+            opening.sink = job.get();
+            w->OpenForJob(opening);
+            w->PrepareWizardMode();
+            return w;
+        };
+    }
+    static std::function<QWidget*()> group(int state) {
+        return [state] {
+            auto* e = new frmDiaryAE;
+            e->State = state;
+            e->PK = 7;
+            e->Form_Load();
+            return e;
+        };
+    }
+    std::vector<test::KeysWindow> windows() {
+        CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference) VALUES (7, 'Velvet')"));
+        return {
+            {"WizardTemp", item<WizardTemp>()},
+            {"WizardForBlinds", item<WizardForBlinds>()},
+            {"WizardNewBlinds", item<WizardNewBlinds>()},
+            {"WizardLabour", [] { return new WizardLabour; }},
+            {"WizardCushions", item<WizardCushions>()},
+            {"WizardPelmet", item<WizardPelmet>()},
+            {"FrmTieBacksWizard", item<FrmTieBacksWizard>()},
+            {"frmDiaryAE new", group(0)},
+            {"frmDiaryAE edit", group(1)},
+        };
+    }
+    // Every box where Enter pressed a button, as "box: button".
+    static QStringList enterPressing(QWidget& window) {
+        return test::PressedOtherThan(test::EnterPresses(window), QString());
+    }
+    // Runs `check` on each step of a new curtain wizard, walked with its own Next button.
+    static void onEachStep(const std::function<void(MainWizard&)>& check) {
+        auto w = wizard();
+        for (int step = 0;; ++step) {
+            SCOPED_TRACE(step);
+            check(*w);
+            if (!w->NextStep->isEnabled())
+                break;
+            test::ShowActive(*w);
+            w->NextStep->setFocus();
+            QTest::keyClick(w->NextStep, Qt::Key_Return);
+        }
+        w->hide();
+    }
+    std::unique_ptr<FrmCurtainsAE> job;
+};
+
+TEST_F(WizardKeysTest, EnterInABoxPressesNoButton) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectEnterPressesOnlyTheDefault(w);
+}
+
+TEST_F(WizardKeysTest, EnterInABoxPressesNoButtonOnAnyStepOfTheCurtainWizard) {
+    onEachStep([](MainWizard& w) { EXPECT_EQ(enterPressing(w), QStringList()); });
+}
+
+TEST_F(WizardKeysTest, TabReachesEveryControl) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectTabReachesEveryControl(w);
+}
+
+TEST_F(WizardKeysTest, TabReachesEveryControlOnEachStepOfTheCurtainWizard) {
+    onEachStep([](MainWizard& w) { EXPECT_EQ(test::UnreachedByTab(w), QStringList()); });
+}
+
+TEST_F(WizardKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressNothingOnEnter) {
+    static const char* const names[] = {"FrmConvert",        "MainWizard",     "WizardForBlinds",
+                                        "WizardNewBlinds",   "WizardCushions", "WizardPelmet",
+                                        "FrmTieBacksWizard", "WizardTemp",     "WizardLabour",
+                                        "frmDiary",          nullptr};
+    registerForms(RegisterWizardsForms, names);
+    test::ExpectRegisteredWindowsKeys(names);
+}
+
+TEST_F(WizardKeysTest, EscapeClosesFromEveryBox) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectEscapeCloses(w);
+}
+
+TEST_F(WizardKeysTest, EnterInTheProductPickerChoosesTheProductAndStaysOpen) {
+    const std::vector<test::KeysWindow> all = windows();
+    for (const test::KeysWindow& w : all) {
+        std::unique_ptr<QWidget> window(w.make());
+        if (!window->findChild<ui::NSDataCombo*>(QStringLiteral("nsdProduct")))
+            continue;
+        SCOPED_TRACE(w.name);
+        // The labour dialog's picker lists the staff.
+        const bool staff = QString::fromLatin1(w.name) == "WizardLabour";
+        EXPECT_EQ(test::EnterInPicker(*window, QStringLiteral("nsdProduct"), staff ? "Sal" : "Curtain p"),
+                  staff ? "chosen: Sally Hart, open" : "chosen: Curtain pole, open");
+        window->hide();
+    }
+}
+
+} // namespace
