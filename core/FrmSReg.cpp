@@ -64,7 +64,6 @@ FrmSReg::FrmSReg(QWidget* parent) : QDialog(parent) {
     big.setBold(true);
     lblWelcome->setFont(big);
     CmdContinue = NamedButton(this, "CmdContinue", QStringLiteral("Continue"));
-    CmdContinue->setDefault(true);
     Command2 = NamedButton(this, "Command2", QStringLiteral("&Close"));
     Command6 = NamedButton(this, "Command6", QStringLiteral("Support / Help"));
 
