@@ -3,6 +3,7 @@
 #include "core/data/PickerSources.h"
 
 #include "core/model/Session.h"
+#include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include <cmath>
 #include <vector>
@@ -477,6 +479,7 @@ struct CheckedBox {
     QWidget* box;
     QString caption;
     QWidget* partner = nullptr; // the box of the other measurement set that mirrors this one
+    FigureKind kind = FigureKind::Amount;
 };
 
 QString boxText(const QWidget* w) {
@@ -524,16 +527,23 @@ bool MainWizard::CheckInputs(int step) {
             list.push_back({box, QString::fromLatin1(caption)});
         return list;
     };
+    const auto counts = [](std::vector<CheckedBox> list, std::initializer_list<QWidget*> quantities) {
+        for (CheckedBox& c : list)
+            if (std::find(quantities.begin(), quantities.end(), c.box) != quantities.end())
+                c.kind = FigureKind::Quantity;
+        return list;
+    };
     std::vector<CheckedBox> measurements = measurementChecks(*this, m_unit);
     for (const CheckedBox& c : checks({{Text10, "Metres"}, {Combo1, "Price per Metre"}}))
         measurements.push_back(c);
     const std::vector<std::vector<CheckedBox>> steps = {
         checks({{Combo1, "Price per Metre"}}),
         measurements,
-        checks({{Combo2, "Tape Price per Metre"},
-                {TxtTape, "Tape Metres"},
-                {TxtNoOfTieBacks, "Tie Backs Quantity"},
-                {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}}),
+        counts(checks({{Combo2, "Tape Price per Metre"},
+                       {TxtTape, "Tape Metres"},
+                       {TxtNoOfTieBacks, "Tie Backs Quantity"},
+                       {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}}),
+               {TxtNoOfTieBacks}),
         checks({{Text22, "Lining Amount"},
                 {Combo4, "Lining Price"},
                 {Text42, "Interlining Amount"},
@@ -541,16 +551,23 @@ bool MainWizard::CheckInputs(int step) {
         checks({{TxtBorderCutSize, "Border Cut Size"},
                 {TxtFabricWidth, "Fabric Width"},
                 {Combo7, "Trim Price per Metre"}}),
-        checks({{Combo3, "Price per Width"}, {Text31, "Tie Backs Labour"}, {Text35, "Extra Labour Cost"}}),
+        counts(checks({{Text34, "Widths"},
+                       {Combo3, "Price per Width"},
+                       {Text31, "Tie Backs Labour"},
+                       {Text35, "Extra Labour Cost"}}),
+               {Text34}),
         {}};
     for (int s = 0; s < int(steps.size()); ++s) {
         if (step >= 0 && s != step)
             continue;
         for (const CheckedBox& c : steps[size_t(s)]) {
-            const double value = costing::BoxNumber(boxText(c.box));
-            if (value >= 0 && std::isfinite(value))
+            const FigureFault fault = CheckFigure(boxText(c.box), c.kind);
+            if (fault == FigureFault::None)
                 continue;
-            MsgBox(QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption),
+            MsgBox(fault == FigureFault::TooLarge
+                       ? QStringLiteral("The box \"%1\" must hold a number from 0 to %2.")
+                             .arg(c.caption, FormatMoney(kLargestFigure))
+                       : QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption),
                    vb::vbExclamation);
             (c.box->isEnabled() || !c.partner ? c.box : c.partner)->setFocus();
             return false;
