@@ -719,6 +719,36 @@ TEST_F(ItemWizardsTest, TheLabourCalculator) {
     EXPECT_EQ(w.result(), 0);
 }
 
+// The labour calculator refuses a figure below 0 or past the limit by the caption beside it,
+// and works out no cost from it.
+TEST_F(ItemWizardsTest, TheLabourCalculatorRefusesBadFiguresByName) {
+    const struct {
+        int box; // into the calculator's figure boxes below
+        const char* caption;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {{0, "Estimated Hours", "-2", "must be a number of 0 or more"},
+                 {1, "Wage Rate P/H", "1e308", "must be a number from 0 to 1,000,000,000,000.00"},
+                 {2, "MarkUp %", "-5", "must be a number of 0 or more"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        WizardLabour w;
+        QLineEdit* const boxes[] = {w.Combo1->lineEdit(), w.Text2[1], w.Text3[1]};
+        w.Text2[1]->setText("10.00");
+        w.Combo1->setEditText("4");
+        ASSERT_EQ(w.Text2[2]->text(), "40.00");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        boxes[c.box]->setText(QString::fromLatin1(c.typed));
+        leave(boxes[c.box]);
+        EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("The amount in \"%1\" %2: \"%3\" cannot be used.")
+                                                        .arg(QString::fromLatin1(c.caption),
+                                                             QString::fromLatin1(c.refusal),
+                                                             QString::fromLatin1(c.typed))});
+        EXPECT_EQ(w.Text2[2]->text(), "40.00");
+    }
+}
+
 // The job editor opens each wizard by its name, and a job with one item of each keeps them
 // all through saving and reopening.
 TEST_F(ItemWizardsTest, AJobWithAnItemOfEachWizardSavesAndReopens) {
