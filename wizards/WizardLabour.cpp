@@ -88,9 +88,12 @@ WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
 }
 
 QList<std::pair<QLineEdit*, QString>> WizardLabour::figures() const {
-    return {{Combo1->lineEdit(), QStringLiteral("Estimated Hours")}, {Text2[1], QStringLiteral("Wage Rate P/H")},
-            {Text2[2], QStringLiteral("Cost")},          {Text3[0], QStringLiteral("Cost Rate")},
-            {Text3[1], QStringLiteral("MarkUp %")},      {Text3[2], QStringLiteral("Charge Rate")},
+    return {{Combo1->lineEdit(), QStringLiteral("Estimated Hours")},
+            {Text2[1], QStringLiteral("Wage Rate P/H")},
+            {Text2[2], QStringLiteral("Cost")},
+            {Text3[0], QStringLiteral("Cost Rate")},
+            {Text3[1], QStringLiteral("MarkUp %")},
+            {Text3[2], QStringLiteral("Charge Rate")},
             {Text3[4], QStringLiteral("Retail")}};
 }
 

@@ -741,10 +741,10 @@ TEST_F(ItemWizardsTest, TheLabourCalculatorRefusesBadFiguresByName) {
         prompts().answerMsg(vb::vbOK);
         boxes[c.box]->setText(QString::fromLatin1(c.typed));
         leave(boxes[c.box]);
-        EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("The amount in \"%1\" %2: \"%3\" cannot be used.")
-                                                        .arg(QString::fromLatin1(c.caption),
-                                                             QString::fromLatin1(c.refusal),
-                                                             QString::fromLatin1(c.typed))});
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{QStringLiteral("The amount in \"%1\" %2: \"%3\" cannot be used.")
+                                  .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.refusal),
+                                       QString::fromLatin1(c.typed))});
         EXPECT_EQ(w.Text2[2]->text(), "40.00");
     }
 }
