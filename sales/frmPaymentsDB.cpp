@@ -220,13 +220,8 @@ void frmPaymentsDB::cmdSave_Click() {
         TxtAmtPaid->setFocus();
         return;
     }
-    if (const QString refusal =
-            FigureRefusal(ui::Tag(TxtAmtPaid), TxtAmtPaid->text(), FigureKind::SignedAmount);
-        !refusal.isEmpty()) {
-        MsgBox(refusal, vb::vbExclamation);
-        TxtAmtPaid->setFocus();
+    if (!FiguresUsable({{TxtAmtPaid, ui::Tag(TxtAmtPaid)}}))
         return;
-    }
     // Saved to the penny however the save was reached (Enter leaves the box unformatted),
     // so what the job sums is what the account shows.
     const double typed = MoneyVal(TxtAmtPaid->text());

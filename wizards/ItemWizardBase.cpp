@@ -353,7 +353,7 @@ void ItemWizardBase::Cal() {
 
 QList<QWidget*> ItemWizardBase::figureBoxes() const {
     // What was typed comes before what was worked out from it, so a refusal names the former.
-    QList<QWidget*> boxes = QList<QWidget*>{Text17, Combo1} + quantityBoxes();
+    QList<QWidget*> boxes = {Text17, Combo1, TxtNoOfTieBacks};
     for (QLineEdit* b : costBoxes() + uncheckedCostBoxes())
         boxes << b;
     // A box the member hides plays no part in its price.
@@ -361,15 +361,10 @@ QList<QWidget*> ItemWizardBase::figureBoxes() const {
     return boxes;
 }
 
-QList<QWidget*> ItemWizardBase::quantityBoxes() const {
-    return {TxtNoOfTieBacks};
-}
-
 QString ItemWizardBase::figureRefusal(QWidget* box) const {
     const auto* list = qobject_cast<const QComboBox*>(box);
     const QString text = list ? list->currentText() : static_cast<const QLineEdit*>(box)->text();
-    const FigureKind kind = quantityBoxes().contains(box) ? FigureKind::Quantity : FigureKind::Amount;
-    return FigureRefusal(captionOf(box), text, kind);
+    return FigureRefusal(captionOf(box), text);
 }
 
 void ItemWizardBase::CostBox_LostFocus(QWidget* box) {

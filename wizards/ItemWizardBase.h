@@ -120,9 +120,8 @@ protected:
     virtual QList<QLineEdit*> costBoxes() const;
     virtual QList<QLineEdit*> uncheckedCostBoxes() const { return {}; }
     // Every box whose figure is checked (FigureRefusal) when it is left and before a save: the
-    // cost boxes, the metres and price per metre, and the quantities (quantityBoxes).
+    // metres, price per metre and quantity, and the shown cost boxes.
     virtual QList<QWidget*> figureBoxes() const;
-    virtual QList<QWidget*> quantityBoxes() const;
     // False: the price is that of the whole item and the quantity does not multiply it.
     virtual bool pricedByQuantity() const { return true; }
     // The boxes of record fields 2 (style) and 5 (made from).

@@ -34,7 +34,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include <cmath>
 #include <vector>
@@ -479,7 +478,6 @@ struct CheckedBox {
     QWidget* box;
     QString caption;
     QWidget* partner = nullptr; // the box of the other measurement set that mirrors this one
-    FigureKind kind = FigureKind::Amount;
 };
 
 QString boxText(const QWidget* w) {
@@ -527,23 +525,16 @@ bool MainWizard::CheckInputs(int step) {
             list.push_back({box, QString::fromLatin1(caption)});
         return list;
     };
-    const auto counts = [](std::vector<CheckedBox> list, std::initializer_list<QWidget*> quantities) {
-        for (CheckedBox& c : list)
-            if (std::find(quantities.begin(), quantities.end(), c.box) != quantities.end())
-                c.kind = FigureKind::Quantity;
-        return list;
-    };
     std::vector<CheckedBox> measurements = measurementChecks(*this, m_unit);
     for (const CheckedBox& c : checks({{Text10, "Metres"}, {Combo1, "Price per Metre"}}))
         measurements.push_back(c);
     const std::vector<std::vector<CheckedBox>> steps = {
         checks({{Combo1, "Price per Metre"}}),
         measurements,
-        counts(checks({{Combo2, "Tape Price per Metre"},
-                       {TxtTape, "Tape Metres"},
-                       {TxtNoOfTieBacks, "Tie Backs Quantity"},
-                       {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}}),
-               {TxtNoOfTieBacks}),
+        checks({{Combo2, "Tape Price per Metre"},
+                {TxtTape, "Tape Metres"},
+                {TxtNoOfTieBacks, "Tie Backs Quantity"},
+                {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}}),
         checks({{Text22, "Lining Amount"},
                 {Combo4, "Lining Price"},
                 {Text42, "Interlining Amount"},
@@ -551,17 +542,16 @@ bool MainWizard::CheckInputs(int step) {
         checks({{TxtBorderCutSize, "Border Cut Size"},
                 {TxtFabricWidth, "Fabric Width"},
                 {Combo7, "Trim Price per Metre"}}),
-        counts(checks({{Text34, "Widths"},
-                       {Combo3, "Price per Width"},
-                       {Text31, "Tie Backs Labour"},
-                       {Text35, "Extra Labour Cost"}}),
-               {Text34}),
+        checks({{Text34, "Widths"},
+                {Combo3, "Price per Width"},
+                {Text31, "Tie Backs Labour"},
+                {Text35, "Extra Labour Cost"}}),
         {}};
     for (int s = 0; s < int(steps.size()); ++s) {
         if (step >= 0 && s != step)
             continue;
         for (const CheckedBox& c : steps[size_t(s)]) {
-            const FigureFault fault = CheckFigure(boxText(c.box), c.kind);
+            const FigureFault fault = CheckFigure(boxText(c.box));
             if (fault == FigureFault::None)
                 continue;
             MsgBox(fault == FigureFault::TooLarge

@@ -118,13 +118,6 @@ QList<QWidget*> WizardNewBlinds::figureBoxes() const {
     return boxes;
 }
 
-QList<QWidget*> WizardNewBlinds::quantityBoxes() const {
-    QList<QWidget*> boxes = WizardForBlinds::quantityBoxes();
-    for (QLineEdit* b : TxtItemQty)
-        boxes << b;
-    return boxes;
-}
-
 QStringList WizardNewBlinds::ownFields() const {
     QStringList fields = WizardForBlinds::ownFields();
     for (const auto* boxes : {&txtItems, &TxtItemQty, &TxtSubTotalForItem})

@@ -29,7 +29,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     QList<QWidget*> figureBoxes() const override;
-    QList<QWidget*> quantityBoxes() const override;
     QStringList ownFields() const override;
     void applyOwnFields(const QStringList& fields) override;
 };

@@ -44,13 +44,12 @@ double MoneyVal(const QString& text, int zeroBelowOne) {
 }
 
 FigureFault CheckFigure(const QString& text, FigureKind kind) {
-    const double value = MoneyVal(text);
+    double value = MoneyVal(text);
     // Words count as nothing, but "inf" or "nan" would be taken for a number by a multiplication.
     bool spelled = false;
-    if (kind == FigureKind::Quantity && !std::isfinite(QLocale::c().toDouble(text.trimmed(), &spelled)) &&
-        spelled)
-        return FigureFault::BelowZero;
-    if (kind != FigureKind::SignedAmount && (value < 0 || std::isnan(value)))
+    if (const double word = QLocale::c().toDouble(text.trimmed(), &spelled); spelled && !std::isfinite(word))
+        value = word;
+    if (kind == FigureKind::Amount && (value < 0 || std::isnan(value)))
         return FigureFault::BelowZero;
     if (!(std::fabs(value) <= kLargestFigure))
         return kind == FigureKind::SignedAmount || std::isfinite(value) ? FigureFault::TooLarge

@@ -32,10 +32,9 @@ double MoneyVal(const QString& text, int zeroBelowOne = 0);
 inline constexpr double kLargestFigure = 1e12;
 
 // The one check of a typed figure, read as MoneyVal reads it. An Amount is 0 or more (an
-// empty or non-numeric text counts 0); a SignedAmount may be below 0; a Quantity is an
-// Amount that is not spelled as an endless number ("inf", "nan"). None of them is endless
-// ("1e400") or further from 0 than kLargestFigure.
-enum class FigureKind { Amount, SignedAmount, Quantity };
+// empty or non-numeric text counts 0); a SignedAmount may be below 0. Neither is endless,
+// typed as "1e400" or spelled "inf" or "nan", nor further from 0 than kLargestFigure.
+enum class FigureKind { Amount, SignedAmount };
 enum class FigureFault { None, BelowZero, TooLarge };
 FigureFault CheckFigure(const QString& text, FigureKind kind = FigureKind::Amount);
 // The message refusing the figure of the box named `caption`, or "" when it can be used.

@@ -26,7 +26,7 @@ ItemPrice PriceItem(const QStringList& amounts, const QString& quantity) {
         sum += BoxNumber(amount);
     std::optional<double> qty = StrictNumber(quantity);
     // A quantity the wizard refuses counts nothing meanwhile, as a refused amount does.
-    if (CheckFigure(quantity, FigureKind::Quantity) != FigureFault::None)
+    if (CheckFigure(quantity) != FigureFault::None)
         qty = 0;
     return {Money(sum), Money(qty ? sum * *qty : sum)};
 }
@@ -35,8 +35,7 @@ QString PriceBlindLines(BlindLines& lines) {
     double grand = 0;
     for (BlindLine& line : lines) {
         // A refused figure stays as typed for the user to mend and its line counts nothing.
-        if (CheckFigure(line.qty, FigureKind::Quantity) != FigureFault::None ||
-            CheckFigure(line.price) != FigureFault::None) {
+        if (CheckFigure(line.qty) != FigureFault::None || CheckFigure(line.price) != FigureFault::None) {
             line.total = Money(0);
             continue;
         }

@@ -68,8 +68,8 @@ TEST(Values, FiltersKeysAndCountsDays) {
         EXPECT_EQ(DaysInMonth(date), count) << date.toString().toStdString();
 }
 
-// Every figure box is checked alike: below 0 (where it must not be), endless, not a number for
-// a quantity, or past the one limit the money formats show to the penny, the box is named.
+// Every figure box is checked alike: below 0 (where it must not be), endless (typed or
+// spelled), or past the one limit the money formats show to the penny, the box is named.
 TEST(Values, RefusesFiguresByTheBoxName) {
     const QString belowZero =
         QStringLiteral("The amount in \"Qty\" must be a number of 0 or more: \"%1\" cannot "
@@ -87,19 +87,19 @@ TEST(Values, RefusesFiguresByTheBoxName) {
                  {"", FigureKind::Amount, nullptr},
                  {"n/a", FigureKind::Amount, nullptr},
                  {"1,000,000,000,000.00", FigureKind::Amount, nullptr},
-                 {"999999999999.99", FigureKind::Quantity, nullptr},
+                 {"999999999999.99", FigureKind::Amount, nullptr},
                  {"-0.01", FigureKind::Amount, &belowZero},
                  {"1e400", FigureKind::Amount, &belowZero},
                  {"1000000000000.01", FigureKind::Amount, &tooLarge},
                  {"1e308", FigureKind::Amount, &tooLarge},
-                 {"1e308", FigureKind::Quantity, &tooLarge},
-                 {"inf", FigureKind::Quantity, &belowZero},
-                 {"-inf", FigureKind::Quantity, &belowZero},
-                 {"nan", FigureKind::Quantity, &belowZero},
-                 {"inf", FigureKind::Amount, nullptr}, // a word, which counts 0
-                 {"three", FigureKind::Quantity, nullptr},
-                 {"-2", FigureKind::Quantity, &belowZero},
-                 {"", FigureKind::Quantity, nullptr},
+                 {"1e308", FigureKind::Amount, &tooLarge},
+                 {"inf", FigureKind::Amount, &belowZero},
+                 {"-inf", FigureKind::Amount, &belowZero},
+                 {"nan", FigureKind::Amount, &belowZero},
+                 {"three", FigureKind::Amount, nullptr}, // a word, which counts 0
+                 {"nan", FigureKind::SignedAmount, &outOfRange},
+                 {"-2", FigureKind::Amount, &belowZero},
+                 {"", FigureKind::Amount, nullptr},
                  {"-250.00", FigureKind::SignedAmount, nullptr},
                  {"-1e308", FigureKind::SignedAmount, &outOfRange},
                  {"1e400", FigureKind::SignedAmount, &outOfRange},
