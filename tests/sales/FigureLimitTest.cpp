@@ -33,16 +33,14 @@ TEST_F(FigureLimitTest, EveryEditorFigureBoxRefusesOnePastTheLimitByName) {
     const auto child = [](QWidget& w, const char* name) {
         return w.findChild<QLineEdit*>(QString::fromLatin1(name));
     };
-    const Editor documentLines{
-        "sales document line",
-        [&] {
-            document = editor();
-            document->TxtProDes->setText(QStringLiteral("Pole"));
-            return static_cast<QWidget*>(document.get());
-        },
-        "cmdAdd",
-        [&](QWidget&) { return document->MSFlexGrid1->Rows() - 1; },
-        [&](QWidget&) { document->cmdAdd_Click(); }};
+    const Editor documentLines{"sales document line",
+                               [&] {
+                                   document = editor();
+                                   document->TxtProDes->setText(QStringLiteral("Pole"));
+                                   return static_cast<QWidget*>(document.get());
+                               },
+                               "cmdAdd", [&](QWidget&) { return document->MSFlexGrid1->Rows() - 1; },
+                               [&](QWidget&) { document->cmdAdd_Click(); }};
     const Editor jobProducts{
         "job product line",
         [&] {
@@ -75,8 +73,8 @@ TEST_F(FigureLimitTest, EveryEditorFigureBoxRefusesOnePastTheLimitByName) {
         prompts().clear();
         prompts().answerMsg(vb::vbOK);
         c.editor->press(*w);
-        EXPECT_EQ(prompts().messages(), QStringList{kRange.arg(QString::fromLatin1(c.caption),
-                                                               QString::fromLatin1(c.typed))});
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{kRange.arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))});
         EXPECT_EQ(c.editor->lines(*w), before);
         // Mended, the line goes in.
         prompts().clear();
