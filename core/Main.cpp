@@ -29,6 +29,7 @@
 #include "platform/ui/MenuShortcutGuard.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/Twips.h"
 
@@ -274,6 +275,8 @@ Main::Main(std::unique_ptr<MainData> mainData, QWidget* parent)
     g_main = this;
     ui::SetMdiHost(this);
     ui::RegisterForm(this);
+    // Windows sized for a larger screen, or centred over this one, open where they can be used.
+    ui::KeepWindowsOnScreen();
 }
 
 Main::~Main() {

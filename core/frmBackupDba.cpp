@@ -130,8 +130,6 @@ QString frmBackupDba::DefaultDestination() {
 
 void frmBackupDba::Form_Load() {
     enableMain(false);
-    // The buttons of the mode chosen at the start.
-    Option1_Click();
     Label2->setText(QStringLiteral("Default Location: ") + QDir::toNativeSeparators(DefaultDestination()));
 }
 

@@ -106,6 +106,8 @@ void FrmCurtainsAE::btnSold_Click() {
         MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
         return;
     }
+    if (!FiguresUsable({{txtTQty, QStringLiteral("Qty")}, {txtSP, QStringLiteral("Unit Price")}}))
+        return;
     m_document.AddProduct(ProductEntry->Line());
     RebuildTxtList();
     clearProductEntry();

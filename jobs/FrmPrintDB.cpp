@@ -77,7 +77,7 @@ void FrmPrintDB::Command2_Click() {
     rt::ErrorInfo error;
     for (const QString& folder : folders) {
         const QString candidate = QDir(folder).filePath(kHandOffFile);
-        if (QDir().mkpath(folder) && rt::WriteFileBytes(candidate, bytes, &error)) {
+        if (QDir().mkpath(folder) && rt::WriteOwnerOnlyFile(candidate, bytes, &error)) {
             file = candidate;
             break;
         }

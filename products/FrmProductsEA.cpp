@@ -564,6 +564,10 @@ bool FrmProductsEA::save() {
     Command1_Click();
     if (IsFieldEmpty(txtEntry[1], -1))
         return false;
+    if (!FiguresUsable({{txtEntry[3], QStringLiteral("Width (cm)")},
+                        {txtEntry[4], QStringLiteral("PRepeat (cm)")},
+                        {txtEntry[8], QStringLiteral("Selling Price")}}))
+        return false;
     if (txtEntry[12]->text().isEmpty())
         txtEntry[12]->setText(QStringLiteral("0"));
     const bool isNew = State != 1;

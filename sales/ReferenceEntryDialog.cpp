@@ -1,5 +1,6 @@
 #include "sales/ReferenceEntryDialog.h"
 
+#include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
 #include "platform/db/DbError.h"
@@ -71,7 +72,7 @@ void ReferenceEntryDialog::finishSave(const std::function<std::optional<bool>(rt
     rt::ErrorInfo error;
     const std::optional<bool> written = write(&error);
     if (!written) {
-        ShowAndLogError(error, objectName(), QStringLiteral("cmdSave_Click"));
+        ReportDatabaseError(error, objectName(), QStringLiteral("cmdSave_Click"));
         return;
     }
     if (srcList)

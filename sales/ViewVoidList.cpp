@@ -1,5 +1,6 @@
 #include "sales/ViewVoidList.h"
 
+#include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
@@ -68,10 +69,7 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
     const ui::WaitCursor hourglass;
     rt::ErrorInfo error;
     if (remove && !remove(key, &error)) {
-        if (db::IsLocked(error))
-            MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
-        else
-            ShowAndLogError(error, list.objectName(), QStringLiteral("VerbDelete"));
+        ReportDatabaseError(error, list.objectName(), QStringLiteral("VerbDelete"));
         return;
     }
     if (!remove && !DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key, &error))

@@ -1,4 +1,5 @@
 #include "sales/frmInvoiceAEUpdate.h"
+#include "core/data/modFunction.h"
 
 #include "core/data/EditorControls.h"
 #include "platform/ui/FlexGrid.h"
@@ -59,6 +60,8 @@ void frmInvoiceAEUpdate::Cal() {
 }
 
 void frmInvoiceAEUpdate::Update() {
+    if (!FiguresUsable({{Text2, QStringLiteral("Qty")}, {Text3, QStringLiteral("Price")}}))
+        return;
     Cal();
     const int row = Text5->text().toInt();
     if (srcGrid && row > 0 && row < srcGrid->Rows()) {

@@ -566,10 +566,7 @@ bool frmInvoiceDB::storable() {
 }
 
 void frmInvoiceDB::reportFailure(const rt::ErrorInfo& error) {
-    if (db::IsLocked(error))
-        MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
-    else
-        ShowAndLogError(error, objectName(), QStringLiteral("cmdSave_Click"));
+    ReportDatabaseError(error, objectName(), QStringLiteral("cmdSave_Click"));
 }
 
 bool frmInvoiceDB::reportStore(const SaveResult& result) {

@@ -262,6 +262,8 @@ void frmInvoiceDB::cmdAdd_Click() {
         MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
         return;
     }
+    if (!FiguresUsable({{TxtTQty, QStringLiteral("Qty")}, {TxtSP, QStringLiteral("Price")}}))
+        return;
     Cal();
     const int row = MSFlexGrid1->Rows();
     MSFlexGrid1->SetRows(row + 1);

@@ -220,6 +220,13 @@ void frmPaymentsDB::cmdSave_Click() {
         TxtAmtPaid->setFocus();
         return;
     }
+    if (!FiguresUsable({{TxtAmtPaid, ui::Tag(TxtAmtPaid)}}))
+        return;
+    // Saved to the penny however the save was reached (Enter leaves the box unformatted),
+    // so what the job sums is what the account shows.
+    const double typed = MoneyVal(TxtAmtPaid->text());
+    if (rt::RoundTo(typed, 2) != typed)
+        TxtAmtPaid->setText(rt::Format(typed, QStringLiteral("0.00")));
     // A minus is easily typed by mistake and takes the amount off the customer's payments.
     if (MoneyVal(TxtAmtPaid->text()) < 0 &&
         MsgBox(

@@ -1,5 +1,6 @@
 #include "sales/frmSelectZipCodeAdd.h"
 
+#include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
 #include "platform/db/DbError.h"
@@ -51,7 +52,7 @@ void frmSelectZipCodeAdd::cmdSave_Click() {
         rt::ErrorInfo error;
         const bool taken = PostCodeBook::Find(entry.postCode, &error).has_value();
         if (!error.description.isEmpty()) {
-            ShowAndLogError(error, objectName(), QStringLiteral("cmdSave_Click"));
+            ReportDatabaseError(error, objectName(), QStringLiteral("cmdSave_Click"));
             return;
         }
         if (taken) {

@@ -323,7 +323,7 @@ void frmSuppliersPayments::cmdSave_Click() {
         rt::ErrorInfo error;
         const std::optional<bool> taken = SupplierLedgerStore::TransactionExists(txtEntry[0]->text(), &error);
         if (!taken) {
-            ShowAndLogError(error, objectName(), QStringLiteral("cmdSave_Click"));
+            ReportDatabaseError(error, objectName(), QStringLiteral("cmdSave_Click"));
             return;
         }
         if (*taken) {
@@ -332,7 +332,13 @@ void frmSuppliersPayments::cmdSave_Click() {
             return;
         }
     }
-    if (m_store.Save(typedEntry(), isNew, CurrentUser.PK).status != SaveStatus::Saved) {
+    const SaveResult result = m_store.Save(typedEntry(), isNew, CurrentUser.PK);
+    // Another copy saving keeps what was typed for another try.
+    if (result.status == SaveStatus::Failed && db::IsLocked(result.error)) {
+        ReportDatabaseError(result.error, objectName(), QStringLiteral("cmdSave_Click"));
+        return;
+    }
+    if (result.status != SaveStatus::Saved) {
         // Nothing was written; the user is told to reload, as the other ledger windows do.
         MsgBox(msg::kSaveConflict, vb::vbOKOnly);
         reject();

@@ -1,5 +1,7 @@
 #include "wizards/ItemWizardBase.h"
 
+#include "core/model/Values.h"
+
 #include "core/data/PickerSources.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
@@ -21,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -183,8 +186,9 @@ void ItemWizardBase::connectHandlers() {
         if (pricedByQuantity())
             Cal();
     });
-    for (QLineEdit* b : {Text18, TxtDeliveryCosting, TxtLabour, Text1, TxtNoOfTieBacks})
+    for (QLineEdit* b : {Text18, TxtDeliveryCosting, TxtLabour, Text1, TxtNoOfTieBacks, Text17})
         connect(b, &QLineEdit::editingFinished, this, [this, b] { CostBox_LostFocus(b); });
+    connect(Combo1->lineEdit(), &QLineEdit::editingFinished, this, [this] { CostBox_LostFocus(Combo1); });
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &ItemWizardBase::nsdProduct_Click);
     connect(CboTieBacks, &QComboBox::textActivated, this, &ItemWizardBase::CboTieBacks_Click);
     connect(dtpDate, &QDateEdit::dateChanged, this, &ItemWizardBase::dtpDate_Change);
@@ -324,9 +328,7 @@ void ItemWizardBase::Cal() {
         return;
     m_calculating = true;
     // A refused amount stays as typed for the user to mend and counts 0 meanwhile.
-    const auto usable = [](const QLineEdit* b) {
-        return costing::AmountRefusal(QString(), b->text()).isEmpty();
-    };
+    const auto usable = [](const QLineEdit* b) { return CheckFigure(b->text()) == FigureFault::None; };
     QStringList amounts;
     for (QLineEdit* b : costBoxes()) {
         if (!usable(b)) {
@@ -349,9 +351,26 @@ void ItemWizardBase::Cal() {
     m_calculating = false;
 }
 
-void ItemWizardBase::CostBox_LostFocus(QLineEdit* box) {
-    box->setModified(false);
-    const QString refusal = costing::AmountRefusal(captionOf(box), box->text());
+QList<QWidget*> ItemWizardBase::figureBoxes() const {
+    // What was typed comes before what was worked out from it, so a refusal names the former.
+    QList<QWidget*> boxes = {Text17, Combo1, TxtNoOfTieBacks};
+    for (QLineEdit* b : costBoxes() + uncheckedCostBoxes())
+        boxes << b;
+    // A box the member hides plays no part in its price.
+    boxes.removeIf([this](const QWidget* b) { return !b->isVisibleTo(this); });
+    return boxes;
+}
+
+QString ItemWizardBase::figureRefusal(QWidget* box) const {
+    const auto* list = qobject_cast<const QComboBox*>(box);
+    const QString text = list ? list->currentText() : static_cast<const QLineEdit*>(box)->text();
+    return FigureRefusal(captionOf(box), text);
+}
+
+void ItemWizardBase::CostBox_LostFocus(QWidget* box) {
+    if (auto* edit = qobject_cast<QLineEdit*>(box))
+        edit->setModified(false);
+    const QString refusal = figureRefusal(box);
     // The message takes the focus, which must not report the same box a second time.
     if (!refusal.isEmpty() && !m_refusing) {
         m_refusing = true;
@@ -363,7 +382,9 @@ void ItemWizardBase::CostBox_LostFocus(QLineEdit* box) {
 
 QString ItemWizardBase::captionOf(QWidget* box) const {
     const QLabel* label = m_labels.value(box);
-    QString caption = label ? label->text() : box->objectName();
+    QString caption = label                              ? label->text()
+                      : !box->accessibleName().isEmpty() ? box->accessibleName()
+                                                         : box->objectName();
     caption.remove(QLatin1Char('&'));
     caption = caption.trimmed();
     if (caption.endsWith(QLatin1Char(':')))
@@ -372,12 +393,15 @@ QString ItemWizardBase::captionOf(QWidget* box) const {
 }
 
 bool ItemWizardBase::amountsUsable() {
-    for (QLineEdit* b : costBoxes() + uncheckedCostBoxes() + QList<QLineEdit*>{TxtNoOfTieBacks}) {
-        if (!b->isVisibleTo(this))
-            continue;
-        const QString refusal = costing::AmountRefusal(captionOf(b), b->text());
+    for (QWidget* b : figureBoxes()) {
+        const QString refusal = figureRefusal(b);
         if (!refusal.isEmpty()) {
             MsgBox(refusal, vb::vbExclamation);
+            // The box may sit on a page not shown.
+            for (QWidget* page = b; page && page != this; page = page->parentWidget())
+                if (auto* tabs = qobject_cast<QTabWidget*>(
+                        page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
+                    tabs->setCurrentWidget(page);
             b->setFocus();
             return false;
         }

@@ -93,7 +93,7 @@ public:
     // A cost or quantity box left by the user: an amount below 0 or too large to hold is refused
     // with a message naming the box (it stays as typed and counts 0); then the price is
     // recalculated.
-    void CostBox_LostFocus(QLineEdit* box);
+    void CostBox_LostFocus(QWidget* box);
     // False, with the box left as it was, when no number could be taken (the user has been
     // told why).
     bool NewItemNumber();
@@ -119,6 +119,9 @@ protected:
     // The boxes the price adds up, reformatted "0.00" by Cal; `extra` ones are added as typed.
     virtual QList<QLineEdit*> costBoxes() const;
     virtual QList<QLineEdit*> uncheckedCostBoxes() const { return {}; }
+    // Every box whose figure is checked (FigureRefusal) when it is left and before a save: the
+    // metres, price per metre and quantity, and the shown cost boxes.
+    virtual QList<QWidget*> figureBoxes() const;
     // False: the price is that of the whole item and the quantity does not multiply it.
     virtual bool pricedByQuantity() const { return true; }
     // The boxes of record fields 2 (style) and 5 (made from).
@@ -157,9 +160,12 @@ private:
     void setUpProductPicker();
     void setDateText(const QDate& day);
     QStringList commonFields() const;
-    // The caption of a box as its label shows it, without "&" and the closing ":".
+    // The caption of a box as its label shows it, without "&" and the closing ":"; a box
+    // without a label goes by its accessible name.
     QString captionOf(QWidget* box) const;
-    // False after refusing the first shown cost or quantity box whose amount cannot be used.
+    // The message refusing the figure in `box`, or "".
+    QString figureRefusal(QWidget* box) const;
+    // False after refusing the first shown figure box whose amount cannot be used.
     bool amountsUsable();
     // The item number a save hands over, taken now when the item has none yet (or, for
     // `fresh`, always); false when none could be taken.

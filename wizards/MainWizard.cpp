@@ -3,6 +3,7 @@
 #include "core/data/PickerSources.h"
 
 #include "core/model/Session.h"
+#include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
@@ -541,16 +542,22 @@ bool MainWizard::CheckInputs(int step) {
         checks({{TxtBorderCutSize, "Border Cut Size"},
                 {TxtFabricWidth, "Fabric Width"},
                 {Combo7, "Trim Price per Metre"}}),
-        checks({{Combo3, "Price per Width"}, {Text31, "Tie Backs Labour"}, {Text35, "Extra Labour Cost"}}),
+        checks({{Text34, "Widths"},
+                {Combo3, "Price per Width"},
+                {Text31, "Tie Backs Labour"},
+                {Text35, "Extra Labour Cost"}}),
         {}};
     for (int s = 0; s < int(steps.size()); ++s) {
         if (step >= 0 && s != step)
             continue;
         for (const CheckedBox& c : steps[size_t(s)]) {
-            const double value = costing::BoxNumber(boxText(c.box));
-            if (value >= 0 && std::isfinite(value))
+            const FigureFault fault = CheckFigure(boxText(c.box));
+            if (fault == FigureFault::None)
                 continue;
-            MsgBox(QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption),
+            MsgBox(fault == FigureFault::TooLarge
+                       ? QStringLiteral("The box \"%1\" must hold a number from 0 to %2.")
+                             .arg(c.caption, FormatMoney(kLargestFigure))
+                       : QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption),
                    vb::vbExclamation);
             (c.box->isEnabled() || !c.partner ? c.box : c.partner)->setFocus();
             return false;

@@ -100,6 +100,9 @@ void MeasureStep::Build(QGroupBox* frame, QFormLayout* form) {
     w.Text10 = box(f, QStringLiteral("Text10"));
     w.TxtAutoTrack = box(f, QStringLiteral("TxtAutoTrack"), QStringLiteral("0"));
     w.Text18 = box(f, QStringLiteral("Text18"), QStringLiteral("0.00"));
+    // Worked out from the boxes above: typed over, they would price what was not measured.
+    for (QLineEdit* result : {w.Text7, w.Text6, w.Text40, w.Text8, w.TxtAutoTrack, w.Text18})
+        result->setReadOnly(true);
     w.Label14 = named<QLabel>(f, QStringLiteral("Label14"), QString());
     w.Check4 = named<QCheckBox>(f, QStringLiteral("Check4"), QStringLiteral("Price includes Vat/Tax"));
     w.cboVAT = combo(f, QStringLiteral("cboVAT"));

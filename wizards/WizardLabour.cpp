@@ -1,10 +1,12 @@
 #include "wizards/WizardLabour.h"
 
 #include "core/data/PickerSources.h"
+#include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/Prompts.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 #include "wizards/model/ItemCosting.h"
 
@@ -71,6 +73,12 @@ WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
         Combo1->addItem(rt::Format(half / 2.0, QStringLiteral("0.0")));
     Combo1->setEditText(QStringLiteral("0.0"));
 
+    for (const auto& [b, caption] : figures())
+        connect(b, &QLineEdit::editingFinished, this, [this, b, caption] {
+            const QString refusal = FigureRefusal(caption, b->text());
+            if (!refusal.isEmpty())
+                MsgBox(refusal, vb::vbExclamation);
+        });
     connect(Combo1, &QComboBox::editTextChanged, this, &WizardLabour::Cal);
     connect(Combo1->lineEdit(), &QLineEdit::editingFinished, this, &WizardLabour::Cal);
     for (QLineEdit* b : {Text2[1], Text2[2], Text3[0], Text3[1], Text3[2], Text3[3], Text3[4]})
@@ -79,7 +87,21 @@ WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+QList<std::pair<QLineEdit*, QString>> WizardLabour::figures() const {
+    return {{Combo1->lineEdit(), QStringLiteral("Estimated Hours")},
+            {Text2[1], QStringLiteral("Wage Rate P/H")},
+            {Text2[2], QStringLiteral("Cost")},
+            {Text3[0], QStringLiteral("Cost Rate")},
+            {Text3[1], QStringLiteral("MarkUp %")},
+            {Text3[2], QStringLiteral("Charge Rate")},
+            {Text3[4], QStringLiteral("Retail")}};
+}
+
 void WizardLabour::Cal() {
+    // A refused figure, told when its box is left, works nothing out.
+    for (const auto& figure : figures())
+        if (CheckFigure(figure.first->text()) != FigureFault::None)
+            return;
     costing::LabourBoxes b{Combo1->currentText(), Text2[1]->text(), Text2[2]->text(),
                            Text3[0]->text(),      Text3[1]->text(), Text3[3]->text()};
     costing::LabourCost(b);

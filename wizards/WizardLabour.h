@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QString>
 #include <array>
+#include <utility>
 
 class QComboBox;
 class QLineEdit;
@@ -30,4 +33,8 @@ public:
 
     void Cal();
     void nsdProduct_Click();
+
+private:
+    // The boxes holding a figure, with their captions: each is checked when it is left.
+    QList<std::pair<QLineEdit*, QString>> figures() const;
 };

@@ -71,8 +71,12 @@ WizardNewBlinds::WizardNewBlinds(QWidget* parent) : WizardForBlinds(kTraits, par
         grid->addWidget(TxtItemQty[i], k + 1, 2);
         grid->addWidget(TxtSubTotalForItem[i], k + 1, 3);
         grid->addWidget(TxtItemTotal[i], k + 1, 4);
-        for (QLineEdit* b : {TxtItemQty[i], TxtSubTotalForItem[i]})
+        TxtItemQty[i]->setAccessibleName(QStringLiteral("Line %1 Qty").arg(k + 1));
+        TxtSubTotalForItem[i]->setAccessibleName(QStringLiteral("Line %1 Sub Total").arg(k + 1));
+        for (QLineEdit* b : {TxtItemQty[i], TxtSubTotalForItem[i]}) {
             connect(b, &QLineEdit::editingFinished, this, &WizardNewBlinds::Cal2);
+            connect(b, &QLineEdit::editingFinished, this, [this, b] { CostBox_LostFocus(b); });
+        }
         for (QLineEdit* b : {txtItems[i], TxtItemQty[i], TxtSubTotalForItem[i]})
             b->installEventFilter(this);
     }
@@ -102,6 +106,16 @@ void WizardNewBlinds::Cal2() {
         TxtSubTotalForItem[k]->setText(lines[k].price);
         TxtItemTotal[k]->setText(lines[k].total);
     }
+}
+
+// The lines count whichever page is shown.
+QList<QWidget*> WizardNewBlinds::figureBoxes() const {
+    QList<QWidget*> boxes = WizardForBlinds::figureBoxes();
+    for (size_t k = 0; k < TxtItemQty.size(); ++k)
+        for (QWidget* b : {TxtItemQty[k], TxtSubTotalForItem[k]})
+            if (!boxes.contains(b))
+                boxes << b;
+    return boxes;
 }
 
 QStringList WizardNewBlinds::ownFields() const {

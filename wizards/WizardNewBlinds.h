@@ -28,6 +28,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    QList<QWidget*> figureBoxes() const override;
     QStringList ownFields() const override;
     void applyOwnFields(const QStringList& fields) override;
 };

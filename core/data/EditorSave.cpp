@@ -3,10 +3,18 @@
 #include "core/data/ListWindow.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/model/EditorMessages.h"
+#include "platform/db/DbError.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QDialog>
+
+void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, const QString& procedure) {
+    if (db::IsLocked(error))
+        MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
+    else
+        ShowAndLogError(error, source, procedure);
+}
 
 bool ReportSave(const SaveResult& result, const QString& source) {
     switch (result.status) {
@@ -16,7 +24,7 @@ bool ReportSave(const SaveResult& result, const QString& source) {
         MsgBox(msg::kSaveConflict, vb::vbOKOnly);
         return false;
     case SaveStatus::Failed:
-        ShowAndLogError(result.error, source, QStringLiteral("cmdSave_Click"));
+        ReportDatabaseError(result.error, source, QStringLiteral("cmdSave_Click"));
         return false;
     }
     return false;

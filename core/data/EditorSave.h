@@ -13,8 +13,13 @@ class QDialog;
 // ShowAndLogError, and the editor keeps what was typed (it stays open unless its own
 // rules close it after a conflict).
 
+// A failed read or write of the database as every editor reports it: msg::kDatabaseBusy
+// when another copy of the program holds the write lock past the busy timeout (nothing is
+// wrong, the user tries again), otherwise ShowAndLogError with `source` and `procedure`.
+void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);
+
 // True when the save went through. Otherwise shows msg::kSaveConflict (OK button) for a
-// conflict, or reports the error (ShowAndLogError: `source`, "cmdSave_Click").
+// conflict, or reports the error (ReportDatabaseError: `source`, "cmdSave_Click").
 bool ReportSave(const SaveResult& result, const QString& source);
 
 // What an editor does after its store's save. A failure has been reported (ReportSave):

@@ -4,11 +4,25 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 
+#include <QLineEdit>
+
 bool IsNumericInput(const QString& text) {
     if (rt::IsNumeric(text))
         return true;
     MsgBox(QStringLiteral("The field required a numeric input.Please check it!"), vb::vbExclamation);
     return false;
+}
+
+bool FiguresUsable(std::initializer_list<FigureBox> boxes) {
+    for (const FigureBox& f : boxes) {
+        const QString refusal = FigureRefusal(f.caption, f.box->text(), f.kind);
+        if (refusal.isEmpty())
+            continue;
+        MsgBox(refusal, vb::vbExclamation);
+        f.box->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool GridHasValue(const ui::FlexGrid& grid, int column, const QString& text) {

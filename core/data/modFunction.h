@@ -2,6 +2,9 @@
 
 #include "core/model/Values.h"
 
+#include <initializer_list>
+
+class QLineEdit;
 class QObject;
 namespace ui {
 class FlexGrid;
@@ -13,6 +16,16 @@ class FlexGrid;
 // True when the text is a number; otherwise warns "The field required a numeric
 // input.Please check it!" and returns false.
 bool IsNumericInput(const QString& text);
+
+// A box holding a figure, with the caption it is named by and the kind of figure it takes.
+struct FigureBox {
+    QLineEdit* box;
+    QString caption;
+    FigureKind kind = FigureKind::SignedAmount;
+};
+// True when every box's figure can be used (CheckFigure); otherwise shows the first refusal
+// (FigureRefusal, warning icon), puts the focus in that box and returns false.
+bool FiguresUsable(std::initializer_list<FigureBox> boxes);
 
 // True when a cell of the grid's column equals the text, rows 1 to the last (row 0,
 // the captions, is skipped).

@@ -4,6 +4,7 @@
 #include "platform/runtime/FileCopy.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace companies {
@@ -32,14 +33,21 @@ QString ListFolder(const QString& name) {
     return QStringLiteral("\\companies\\") + name;
 }
 
+namespace {
+constexpr int kLongestFolderName = 255;
+} // namespace
+
 QString RefusalOf(const QString& name) {
     const QString trimmed = name.trimmed();
     // The list keeps the name as typed, blanks at its ends too, so the characters that
     // would break its line are looked for in the whole name: a line feed trimming drops
     // from the folder name would still end the list line.
+    // Invisible format characters (a right-to-left override, a zero-width space) and line or
+    // paragraph separators are refused with them: they make names that look alike.
     bool control = false;
     for (const QChar c : name)
-        control = control || c.category() == QChar::Other_Control;
+        control = control || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                  c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph;
     if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..") ||
         trimmed.contains(QLatin1Char('/')) || trimmed.contains(QLatin1Char('\\')) ||
         name.contains(QLatin1Char('|')) || control)
@@ -47,6 +55,12 @@ QString RefusalOf(const QString& name) {
                    "\"%1\" cannot be used as a company name: it must not be blank, \".\" or \"..\", "
                    "nor hold \"/\", \"\\\", \"|\" or control characters.")
             .arg(name.trimmed());
+    // The name is its folder's name, which the file system holds to 255 bytes.
+    if (QFile::encodeName(trimmed).size() > kLongestFolderName)
+        return QStringLiteral("\"%1\" is too long for a company name: its folder name may hold at most %2 "
+                              "letters (fewer of those outside the English alphabet).")
+            .arg(trimmed)
+            .arg(kLongestFolderName);
     return QString();
 }
 

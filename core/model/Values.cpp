@@ -6,6 +6,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/VbFormat.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace {
 const QString kTagSeparator = QStringLiteral("*~~~~~*");
 }
@@ -38,6 +41,36 @@ double MoneyVal(const QString& text, int zeroBelowOne) {
         return 0;
     const double v = rt::Val(QString(text).remove(QLatin1Char(',')));
     return zeroBelowOne == -1 && v < 1 ? 0 : v;
+}
+
+FigureFault CheckFigure(const QString& text, FigureKind kind) {
+    double value = MoneyVal(text);
+    // Words count as nothing, but "inf" or "nan" would be taken for a number by a multiplication.
+    bool spelled = false;
+    if (const double word = QLocale::c().toDouble(text.trimmed(), &spelled); spelled && !std::isfinite(word))
+        value = word;
+    if (kind == FigureKind::Amount && (value < 0 || std::isnan(value)))
+        return FigureFault::BelowZero;
+    if (!(std::fabs(value) <= kLargestFigure))
+        return kind == FigureKind::SignedAmount || std::isfinite(value) ? FigureFault::TooLarge
+                                                                        : FigureFault::BelowZero;
+    return FigureFault::None;
+}
+
+QString FigureRefusal(const QString& caption, const QString& text, FigureKind kind) {
+    switch (CheckFigure(text, kind)) {
+    case FigureFault::None:
+        return QString();
+    case FigureFault::BelowZero:
+        return QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.")
+            .arg(caption, text);
+    case FigureFault::TooLarge:
+        break;
+    }
+    const QString largest = FormatMoney(kLargestFigure);
+    const QString from = kind == FigureKind::SignedAmount ? QLatin1Char('-') + largest : QStringLiteral("0");
+    return QStringLiteral("The amount in \"%1\" must be a number from %2 to %3: \"%4\" cannot be used.")
+        .arg(caption, from, largest, text);
 }
 
 double MoneyValue(const db::Variant& value) {

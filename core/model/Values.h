@@ -27,6 +27,19 @@ QString FormatCode(const QString& number, const QString& prefix, const QString& 
 // "12abc" → 12. With zeroBelowOne = -1 a result below 1 is 0.
 double MoneyVal(const QString& text, int zeroBelowOne = 0);
 
+// The largest amount or quantity any box takes, 1,000,000,000,000.00: the money formats show
+// every figure up to it to the penny, and the sums of many stay far inside a double's range.
+inline constexpr double kLargestFigure = 1e12;
+
+// The one check of a typed figure, read as MoneyVal reads it. An Amount is 0 or more (an
+// empty or non-numeric text counts 0); a SignedAmount may be below 0. Neither is endless,
+// typed as "1e400" or spelled "inf" or "nan", nor further from 0 than kLargestFigure.
+enum class FigureKind { Amount, SignedAmount };
+enum class FigureFault { None, BelowZero, TooLarge };
+FigureFault CheckFigure(const QString& text, FigureKind kind = FigureKind::Amount);
+// The message refusing the figure of the box named `caption`, or "" when it can be used.
+QString FigureRefusal(const QString& caption, const QString& text, FigureKind kind = FigureKind::Amount);
+
 // An amount as stored: a number, or a text such as "1,250.00"; Null is 0.
 double MoneyValue(const db::Variant& value);
 

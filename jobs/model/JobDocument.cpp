@@ -27,8 +27,10 @@ QStringList sized(QStringList line, int fields) {
 
 namespace jobmoney {
 
+// Both to the penny first, so that the paid-to-date and the balance shown add up to the total
+// shown even when an amount was stored with a fraction of a penny.
 double Balance(double grandTotal, double paidToDate) {
-    return grandTotal - paidToDate;
+    return rt::RoundTo(rt::RoundTo(grandTotal, 2) - rt::RoundTo(paidToDate, 2), 2);
 }
 
 double Rate(const QString& rate) {

@@ -86,14 +86,19 @@ bool WriteTextFile(const QString& path, const QString& text, ErrorInfo* error) {
     return WriteFileBytes(path, EncodeTextFile(text), error);
 }
 
-bool WriteFileBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error,
-                    const std::function<void()>& beforeReplace) {
+namespace {
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool writeBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error,
+                const std::function<void()>& beforeReplace, bool ownerOnly) {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     // commit() does not notice a buffered write that fails when it is flushed (a full
     // disk), and would put the short file in place of the old one: so each step is
-    // checked and the first failure cancels the save.
-    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.flush()) {
+    // checked and the first failure cancels the save. The temporary file is made
+    // owner-only before it holds anything, and keeps that when it replaces the old one.
+    if (f.open(QIODevice::WriteOnly) && (!ownerOnly || f.setPermissions(kOwnerOnly)) &&
+        f.write(bytes) == bytes.size() && f.flush()) {
         if (beforeReplace)
             beforeReplace(); // a throw leaves f uncommitted, so its temporary file is removed
         if (f.commit())
@@ -102,6 +107,16 @@ bool WriteFileBytes(const QString& path, const QByteArray& bytes, ErrorInfo* err
     const QString why = f.errorString();
     f.cancelWriting();
     return Fail(error, why);
+}
+} // namespace
+
+bool WriteFileBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error,
+                    const std::function<void()>& beforeReplace) {
+    return writeBytes(path, bytes, error, beforeReplace, false);
+}
+
+bool WriteOwnerOnlyFile(const QString& path, const QByteArray& bytes, ErrorInfo* error) {
+    return writeBytes(path, bytes, error, {}, true);
 }
 
 namespace {
@@ -124,7 +139,7 @@ bool WriteUtf8Lines(const QString& path, const QStringList& lines, ErrorInfo* er
 
 bool AppendTextLine(const QString& path, const QString& line, ErrorInfo* error) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append, kOwnerOnly) || !f.setPermissions(kOwnerOnly))
         return Fail(error, f.errorString());
     const QByteArray bytes = ToCp1252(line + QStringLiteral("\r\n"));
     if (f.write(bytes) != bytes.size())

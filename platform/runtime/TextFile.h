@@ -46,7 +46,11 @@ bool WriteUtf8Lines(const QString& path, const QStringList& lines, ErrorInfo* er
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error = nullptr,
                     const std::function<void()>& beforeReplace = {});
 
-// Appends one line ended by CR LF, creating the file when needed.
+// The same, readable and writable by its owner alone (files that hold customers' details).
+bool WriteOwnerOnlyFile(const QString& path, const QByteArray& bytes, ErrorInfo* error = nullptr);
+
+// Appends one line ended by CR LF, creating the file when needed; the file is kept
+// readable and writable by its owner alone, as a log may hold what was being worked on.
 bool AppendTextLine(const QString& path, const QString& line, ErrorInfo* error = nullptr);
 
 } // namespace rt

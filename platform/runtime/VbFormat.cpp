@@ -31,6 +31,9 @@ double RoundTo(double value, int digits) {
     const double scale = std::pow(10.0, digits);
     // Printing to 15 significant digits drops the binary error (1.005 * 100 is
     // 100.49999999999999, which prints as 100.5).
+    // A value this large has no decimals a double could hold: scaling it would overflow.
+    if (!std::isfinite(value * scale))
+        return value;
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.15g", value * scale);
     const double scaled = std::strtod(buf, nullptr);
@@ -38,6 +41,9 @@ double RoundTo(double value, int digits) {
 }
 
 QString Format(double value, const QString& format) {
+    // No pattern shows these, and "inf." would read back as 0.
+    if (!std::isfinite(value))
+        return QString();
     QString fmt = format;
     const int semicolon = fmt.indexOf(QLatin1Char(';'));
     if (semicolon >= 0)

@@ -9,7 +9,7 @@ namespace rt {
 // Number formats in the style the program uses: "#,##0.00", "0.00", "#,##0", "0.0",
 // "00000". A "," in the integer part groups thousands; the "0"s before the point give
 // the least number of integer digits, those after it the number of decimals.
-// Rounding is RoundTo's.
+// Rounding is RoundTo's. A value that is no finite number gives "".
 QString Format(double value, const QString& format);
 
 // Date formats, with English month and day names whatever the locale:

@@ -85,6 +85,20 @@ TEST_F(BackupTest, MakeBackupReportsCompletionOnlyAfterACopyThatWorked) {
     EXPECT_NE(again.lblStatus->text(), QStringLiteral("Backup Complete"));
 }
 
+// At first the default mode's buttons show, and "Browse backup Destination Folder" stands
+// where "Browse Backup Main Folder" does; choosing a mode then shows only its own.
+TEST_F(BackupTest, TheDestinationBrowserShowsAtFirstInTheMainBrowsersPlace) {
+    frmBackupDba w;
+    w.show();
+    for (QWidget* shown : std::initializer_list<QWidget*>{w.Command1, w.Command3, w.Command4})
+        EXPECT_TRUE(shown->isVisible()) << shown->objectName().toStdString();
+    EXPECT_FALSE(w.cmdBackup->isVisible());
+    EXPECT_EQ(w.Command4->geometry(), w.Command3->geometry());
+    w.Option1_Click();
+    EXPECT_FALSE(w.Command4->isVisible());
+    EXPECT_TRUE(w.Command3->isVisible());
+}
+
 TEST_F(BackupTest, ManualModeNeedsADestinationAndThePickerFillsIt) {
     frmBackupDba w;
     w.Option2_Click();

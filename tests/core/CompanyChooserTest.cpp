@@ -215,6 +215,36 @@ TEST_F(CompanyChooserTest, NamesThatWouldLeaveTheCompaniesFolderAreRefused) {
     EXPECT_FALSE(QFileInfo::exists(QDir(home()).filePath(QStringLiteral("up"))));
 }
 
+// Invisible format and separator characters would make two names that look alike, or turn a
+// name round on screen: they are refused as control characters are. A name longer than a
+// folder name can be is told as such rather than as a missing path.
+TEST_F(CompanyChooserTest, InvisibleCharactersAndOverlongNamesAreRefused) {
+    FrmSReg chooser;
+    const struct {
+        QString name;
+        const char* refusal;
+    } cases[] = {{QStringLiteral("North\u202Ehtron"), "cannot be used as a company name"},
+                 {QStringLiteral("No\u200Brth"), "cannot be used as a company name"},
+                 {QStringLiteral("\uFEFFNorth"), "cannot be used as a company name"},
+                 {QStringLiteral("North\u2028South"), "cannot be used as a company name"},
+                 {QStringLiteral("North\u2029"), "cannot be used as a company name"},
+                 {QString(256, QLatin1Char('N')), "is too long for a company name"},
+                 {QString(128, QChar(0x00E9)), "is too long for a company name"}}; // 256 bytes
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.left(20).toStdString());
+        const QStringList shown = addCompany(chooser, c.name);
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_TRUE(shown[0].contains(QString::fromLatin1(c.refusal))) << shown[0].toStdString();
+        EXPECT_FALSE(shown[0].contains(QStringLiteral("Path not found")));
+    }
+    EXPECT_EQ(storedList(), QString());
+    EXPECT_EQ(QDir(home()).entryList({QStringLiteral("companies")}, QDir::Dirs), QStringList());
+    // The longest name a folder takes is a company like any other.
+    addCompany(chooser, QString(255, QLatin1Char('N')));
+    EXPECT_TRUE(QFileInfo::exists(
+        QDir(home()).filePath(QStringLiteral("companies/") + QString(255, QLatin1Char('N')))));
+}
+
 TEST_F(CompanyChooserTest, AnEmptyNameDoesNothingAndCancelAddsNothing) {
     FrmSReg chooser;
     ui::PushModalHandler([](QDialog& d) {

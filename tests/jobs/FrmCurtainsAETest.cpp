@@ -616,3 +616,21 @@ TEST_F(FrmCurtainsAETest, AtItsLeastSizeNoControlOfAPageCoversAnotherOrCutsItsCa
         }
     }
 }
+
+namespace {
+
+// The editor, placed past the bottom corner of the screen's free area, opens inside that
+// area: as large as it fits, never below its own minimum size, its top-left corner first.
+TEST_F(FrmCurtainsAETest, TheEditorOpensInsideTheScreensAvailableArea) {
+    auto e = editor(0);
+    const QRect area = e->screen()->availableGeometry();
+    e->move(area.right() - 100, area.bottom() - 100);
+    e->show();
+    const QRect frame = e->frameGeometry();
+    EXPECT_TRUE(area.contains(frame.topLeft()));
+    EXPECT_LE(frame.bottom(), area.bottom());
+    EXPECT_TRUE(frame.right() <= area.right() || e->width() == e->minimumWidth());
+    e->hide();
+}
+
+} // namespace

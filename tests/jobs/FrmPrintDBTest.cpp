@@ -6,6 +6,7 @@
 #include "tests/jobs/LettersFixture.h"
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <QUrl>
@@ -124,6 +125,13 @@ TEST_F(FrmPrintDBTest, WordProcessorGetsThePlainTextEachTime) {
     print.Command2->click();
     EXPECT_EQ(readFile(file), QByteArray("Second\r\n"));
     EXPECT_EQ(openedFiles(), QStringList({file, file}));
+    // It holds a customer's name and address: only its owner reads it, even where an older
+    // copy was readable by all.
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
+    ASSERT_TRUE(QFile::setPermissions(file, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    print.Command2->click();
+    EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
 }
 
 // A program folder that cannot take the file sends it to the user's own folder; when

@@ -366,6 +366,33 @@ TEST_F(ProductEditorTest, TheDetailsPageIsWrittenViewedAndUnlinked) {
     EXPECT_TRUE(messages().first().startsWith("The details page could not be written"));
 }
 
+// A product's figure further from 0 than the largest the program shows to the penny, or one
+// spelled as endless, is refused by its box's caption and nothing is saved.
+TEST_F(ProductEditorTest, AFigurePastTheLimitIsRefusedByName) {
+    const struct {
+        int entry;
+        const char* caption;
+        const char* typed;
+    } cases[] = {
+        {3, "Width (cm)", "1e308"}, {4, "PRepeat (cm)", "inf"}, {8, "Selling Price", "1000000000000.01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto e = editor(0);
+        e->txtEntry[1]->setText("Rose 12");
+        e->txtEntry[size_t(c.entry)]->setText(QString::fromLatin1(c.typed));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        e->cmdSave_Click();
+        EXPECT_EQ(messages(),
+                  QStringList{QStringLiteral("The amount in \"%1\" must be a number from "
+                                             "-1,000,000,000,000.00 to 1,000,000,000,000.00: \"%2\" "
+                                             "cannot be used.")
+                                  .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))});
+        EXPECT_EQ(stored(7, "ProductNameCode"), "<no row>");
+        EXPECT_EQ(e->focusWidget(), e->txtEntry[size_t(c.entry)]);
+    }
+}
+
 TEST_F(ProductEditorTest, CopyingTheDescriptionAsksBeforeReplacing) {
     auto e = editor(0);
     prompts().answerMsg(vb::vbOK);

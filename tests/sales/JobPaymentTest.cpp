@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -119,6 +120,47 @@ TEST_F(JobPaymentTest, TheJobIsStoredWithThePaymentAndSavedAfterIt) {
     EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
     EXPECT_EQ(job.result(), QDialog::Accepted);
     EXPECT_EQ(stored(), QStringList{"150.00/250.00"});
+}
+
+// Enter on the amount saves through the default button without leaving the box: the amount is
+// still saved to the penny, and the job's paid-to-date and balance add up to its total. A figure
+// past the largest the program shows to the penny is refused by the box's name.
+TEST_F(JobPaymentTest, EnterSavesTheAmountToThePennyAndRefusesOnePastTheLimit) {
+    CN.Execute(QStringLiteral(
+        "UPDATE tbl_AR_Curtains SET TotalPrice = '450.00', Memo2 = '450.00|Curtains|||||' WHERE PK = 12"));
+    const std::unique_ptr<FrmCurtainsAE> opened = openJob();
+    FrmCurtainsAE& job = *opened;
+    const auto enter = [this](const char* amount, const QStringList& messages) {
+        withModal<frmPaymentsDB>([this, amount, messages](frmPaymentsDB& entry) {
+            entry.show();
+            entry.activateWindow();
+            entry.TxtDescriptionInfo->setText(QStringLiteral("Deposit"));
+            entry.TxtAmtPaid->setFocus();
+            QTest::keyClicks(entry.TxtAmtPaid, QString::fromLatin1(amount));
+            for (int i = 0; i < messages.size(); ++i)
+                prompts().answerMsg(vb::vbOK);
+            QTest::keyClick(entry.TxtAmtPaid, Qt::Key_Return);
+            EXPECT_EQ(prompts().messages(), messages);
+            if (entry.result() != QDialog::Accepted)
+                entry.cmdCancel->click();
+        });
+    };
+    prompts().clear();
+    enter("1e308",
+          {QStringLiteral("The amount in \"Amount Paid\" must be a number from -1,000,000,000,000.00 "
+                          "to 1,000,000,000,000.00: \"1e308\" cannot be used.")});
+    job.CmdPaymentHis[0]->click();
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts"), QStringList{"0"});
+
+    prompts().clear();
+    enter("50.005", {QStringLiteral("Record has been successfully saved.")});
+    job.CmdPaymentHis[0]->click();
+    EXPECT_EQ(column("SELECT AmtPaid FROM tbl_AR_PaymentAccounts"), QStringList{"50.01"});
+    EXPECT_EQ(column("SELECT Payments || '/' || Balance FROM tbl_AR_Curtains WHERE PK = 12"),
+              QStringList{"50.01/399.99"});
+    job.Form_Activate();
+    EXPECT_EQ(job.TxtPaidToDate->text(), "50.01");
+    EXPECT_EQ(job.TxtBalanceOS->text(), "399.99");
 }
 
 // With no key to give, the window says so and cannot save; the job stays as it was.

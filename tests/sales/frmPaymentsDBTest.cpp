@@ -264,7 +264,7 @@ TEST_F(PaymentsDBTest, FailedWriteIsReportedAndKeepsTheDialogOpen) {
         prompts().answerMsg(vb::vbOK);
         f->cmdSave_Click();
         ASSERT_EQ(prompts().shown().size(), 1u);
-        EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Application Error"));
+        EXPECT_EQ(prompts().messages(), QStringList{msg::kDatabaseBusy});
     }
     EXPECT_EQ(f->result(), 0);
     EXPECT_EQ(stored(pk, "PK"), QStringLiteral("<no row>"));

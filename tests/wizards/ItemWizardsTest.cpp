@@ -226,6 +226,77 @@ TEST_F(ItemWizardsTest, AnAmountBelowZeroOrTooLargeIsRefusedByName) {
     }
 }
 
+// Every quantity, metres and price box of every item wizard refuses, by its caption, a figure
+// below 0, a quantity that is no number and any figure past the largest the program shows to
+// the penny: when the box is left and again when the item is saved, so nothing reaches the job.
+TEST_F(ItemWizardsTest, EveryWizardRefusesEveryBadFigureByName) {
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot "
+                       "be used.");
+    const QString tooLarge = QStringLiteral("The amount in \"%1\" must be a number from 0 to "
+                                            "1,000,000,000,000.00: \"%2\" cannot be used.");
+    using Make = std::function<std::unique_ptr<ItemWizardBase>()>;
+    const Make blind = [this] { return open<WizardForBlinds>(); };
+    const Make advanced = [this] { return open<WizardNewBlinds>(); };
+    const Make cushion = [this] { return open<WizardCushions>(); };
+    const Make pelmet = [this] { return open<WizardPelmet>(); };
+    const Make tieBacks = [this] { return open<FrmTieBacksWizard>(); };
+    const Make temp = [this] { return open<WizardTemp>(); };
+    const struct {
+        const Make* make;
+        const char* box;
+        int index; // of a box in an array, or -1
+        const char* caption;
+        const char* typed;
+        const QString* refusal;
+    } cases[] = {{&blind, "Text17", -1, "Metres Needed", "1e308", &tooLarge},
+                 {&blind, "Combo1", -1, "Price Per Metre Inc Vat/Tax", "-3", &belowZero},
+                 {&blind, "TxtNoOfTieBacks", -1, "Qty", "inf", &belowZero},
+                 {&blind, "TxtDeliveryCosting", -1, "Blind Price Inc Vat/Tax", "2000000000000", &tooLarge},
+                 {&advanced, "TxtSubTotalForItem", 1, "Line 2 Sub Total", "-10", &belowZero},
+                 {&advanced, "TxtItemQty", 0, "Line 1 Qty", "-2", &belowZero},
+                 {&advanced, "TxtItemQty", 2, "Line 3 Qty", "1e308", &tooLarge},
+                 {&advanced, "TxtSubTotalForItem", 9, "Line 10 Sub Total", "1e400", &belowZero},
+                 {&cushion, "TxtNoOfTieBacks", -1, "Qty", "1e13", &tooLarge},
+                 {&cushion, "Text17", -1, "Metres Needed", "-1", &belowZero},
+                 {&pelmet, "Combo1", -1, "Price Per Metre Inc Vat/Tax", "1e308", &tooLarge},
+                 {&pelmet, "Text1", -1, "Fitting Costing", "-20", &belowZero},
+                 {&tieBacks, "TxtNoOfTieBacks", -1, "Qty", "-2", &belowZero},
+                 {&tieBacks, "TxtLabour", -1, "Add Labour Costing", "1e308", &tooLarge},
+                 {&temp, "TxtNoOfTieBacks", -1, "Qty", "inf", &belowZero},
+                 {&temp, "Text18", -1, "Cost", "-5", &belowZero}};
+    for (const auto& c : cases) {
+        auto w = (*c.make)();
+        SCOPED_TRACE(w->objectName().toStdString() + " " + c.box + " " + c.typed);
+        QWidget* found = nullptr;
+        for (QWidget* b : w->findChildren<QWidget*>(QString::fromLatin1(c.box)))
+            if (c.index < 0 || b->property("Index").toInt() == c.index)
+                found = b;
+        ASSERT_NE(found, nullptr);
+        auto* list = qobject_cast<QComboBox*>(found);
+        QLineEdit* box = list ? list->lineEdit() : qobject_cast<QLineEdit*>(found);
+        const QString refusal = c.refusal->arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        type(box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(prompts().messages(), QStringList{refusal});
+
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        w->CmdFinishTwo->click();
+        EXPECT_EQ(prompts().messages(), QStringList{refusal});
+        EXPECT_EQ(rows(), 0);
+
+        prompts().clear();
+        type(box, QStringLiteral("2"));
+        w->CmdFinishTwo->click();
+        EXPECT_TRUE(prompts().shown().empty());
+        EXPECT_EQ(rows(), 1);
+        job->TxtList2->clear();
+        job->LoadTxtList2();
+    }
+}
+
 // Another copy of the program holding the write lock: no item number ending in "-0" is
 // shown or handed to the job; the user is told, and the next try numbers the item.
 TEST_F(ItemWizardsTest, NoItemNumberIsTakenWhileTheDatabaseIsBusy) {
@@ -646,6 +717,36 @@ TEST_F(ItemWizardsTest, TheLabourCalculator) {
     EXPECT_EQ(w.Text2[2]->text(), "25.00");
     w.Command2->click();
     EXPECT_EQ(w.result(), 0);
+}
+
+// The labour calculator refuses a figure below 0 or past the limit by the caption beside it,
+// and works out no cost from it.
+TEST_F(ItemWizardsTest, TheLabourCalculatorRefusesBadFiguresByName) {
+    const struct {
+        int box; // into the calculator's figure boxes below
+        const char* caption;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {{0, "Estimated Hours", "-2", "must be a number of 0 or more"},
+                 {1, "Wage Rate P/H", "1e308", "must be a number from 0 to 1,000,000,000,000.00"},
+                 {2, "MarkUp %", "-5", "must be a number of 0 or more"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        WizardLabour w;
+        QLineEdit* const boxes[] = {w.Combo1->lineEdit(), w.Text2[1], w.Text3[1]};
+        w.Text2[1]->setText("10.00");
+        w.Combo1->setEditText("4");
+        ASSERT_EQ(w.Text2[2]->text(), "40.00");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        boxes[c.box]->setText(QString::fromLatin1(c.typed));
+        leave(boxes[c.box]);
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{QStringLiteral("The amount in \"%1\" %2: \"%3\" cannot be used.")
+                                  .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.refusal),
+                                       QString::fromLatin1(c.typed))});
+        EXPECT_EQ(w.Text2[2]->text(), "40.00");
+    }
 }
 
 // The job editor opens each wizard by its name, and a job with one item of each keeps them

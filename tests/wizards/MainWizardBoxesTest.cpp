@@ -587,6 +587,68 @@ TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
     EXPECT_TRUE(w->HelpLabel->text().startsWith("Welcome"));
 }
 
+// The worked results of the fabric step are the program's to write: keys typed into them
+// change nothing, so no typed fabric cost ("-500") can price the item.
+TEST_F(MainWizardBoxesTest, WorkedResultsAreNotTypedOver) {
+    auto w = wizard();
+    w->show();
+    walkTo(*w, 1);
+    for (QLineEdit* result : {w->Text7, w->Text6, w->Text40, w->Text8, w->TxtAutoTrack, w->Text18}) {
+        SCOPED_TRACE(result->objectName().toStdString());
+        const QString before = result->text();
+        result->setFocus();
+        QTest::keyClick(result, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(result, "-500");
+        QTest::keyClick(result, Qt::Key_Backspace);
+        EXPECT_EQ(result->text(), before);
+        EXPECT_TRUE(result->isReadOnly());
+    }
+    // The metres stay the user's to type, and the fabric cost follows them.
+    w->Combo1->setEditText("10.00");
+    type(w->Text10, "3");
+    EXPECT_EQ(w->Text18->text(), "30.00");
+}
+
+// Every figure box of the wizard, the labour widths among them, refuses by its name a figure
+// below 0 and one past the largest the program shows to the penny; the step is not left.
+TEST_F(MainWizardBoxesTest, EveryFigureBoxRefusesBelowZeroAndPastTheLimit) {
+    const QString belowZero = QStringLiteral("The box \"%1\" must hold a number of 0 or more.");
+    const QString tooLarge =
+        QStringLiteral("The box \"%1\" must hold a number from 0 to 1,000,000,000,000.00.");
+    struct Case {
+        int step;
+        const char* box;
+        const char* text;
+        const char* named;
+        const QString* refusal;
+    };
+    for (const Case& c :
+         {Case{5, "Text34", "-4", "Widths", &belowZero}, Case{5, "Text34", "1e308", "Widths", &tooLarge},
+          Case{5, "Combo3", "1000000000000.01", "Price per Width", &tooLarge},
+          Case{0, "Combo1", "1e13", "Price per Metre", &tooLarge},
+          Case{1, "Text11", "2e12", "Track Width (Cms)", &tooLarge},
+          Case{1, "Text10", "1e308", "Metres", &tooLarge},
+          Case{2, "TxtTieBacksUnitPrice", "1e308", "Tie Backs Unit Price", &tooLarge},
+          Case{2, "TxtNoOfTieBacks", "inf", "Tie Backs Quantity", &belowZero},
+          Case{3, "Text22", "1e300", "Lining Amount", &tooLarge},
+          Case{4, "Combo7", "-1", "Trim Price per Metre", &belowZero}}) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text);
+        auto w = wizard();
+        walkTo(*w, c.step);
+        auto* found = w->findChild<QWidget*>(QString::fromLatin1(c.box));
+        ASSERT_NE(found, nullptr);
+        if (auto* list = qobject_cast<QComboBox*>(found))
+            list->setEditText(QString::fromLatin1(c.text));
+        else
+            static_cast<QLineEdit*>(found)->setText(QString::fromLatin1(c.text));
+        const QString help = w->HelpLabel->text();
+        prompts().answerMsg(vb::vbOK);
+        w->NextStep_Click();
+        EXPECT_EQ(w->HelpLabel->text(), help);
+        EXPECT_EQ(prompts().messages().last(), c.refusal->arg(QString::fromLatin1(c.named)));
+    }
+}
+
 TEST_F(MainWizardBoxesTest, BuiltInListsAndTheStoredTextWins) {
     auto w = wizard();
     EXPECT_EQ(w->CboCurtainStyle->count(), 12);

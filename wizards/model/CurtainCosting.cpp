@@ -66,14 +66,6 @@ QString Money(double value) {
     return rt::Format(value, QStringLiteral("0.00"));
 }
 
-QString AmountRefusal(const QString& caption, const QString& text) {
-    const double value = BoxNumber(text);
-    if (std::isfinite(value) && value >= 0)
-        return QString();
-    return QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.")
-        .arg(caption, text);
-}
-
 QString RoundUpValue(const QString& text, RoundUpForm form) {
     const QString source = form == RoundUpForm::Metres && text.isEmpty() ? QStringLiteral("0") : text;
     const double x = BoxNumber(source);

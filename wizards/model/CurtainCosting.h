@@ -18,11 +18,6 @@ std::optional<double> StrictNumber(const QString& text); // the whole text must 
 QString Plain(double value);                             // up to 15 significant digits
 QString Fixed1(double value);                            // "0.0"
 QString Money(double value);                             // "0.00"
-// The message refusing an amount box whose text reads as a number below 0 or as one too
-// large to hold ("1e400"), naming the box by its caption; empty for any other text (an empty
-// or non-numeric box counts 0).
-QString AmountRefusal(const QString& caption, const QString& text);
-
 // The rule for rounding a count or a length up to whole units. Both forms look at the value
 // written with three decimals: the counts form leaves a value whose decimals are "000" as it
 // was (so 2.0004 stays 2.0004), the metres form makes it the next whole number (4.0 gives 5,

@@ -1,5 +1,6 @@
 #include "wizards/model/ItemCosting.h"
 
+#include "core/model/Values.h"
 #include "platform/runtime/VbFormat.h"
 #include "wizards/model/CurtainCosting.h"
 
@@ -25,7 +26,7 @@ ItemPrice PriceItem(const QStringList& amounts, const QString& quantity) {
         sum += BoxNumber(amount);
     std::optional<double> qty = StrictNumber(quantity);
     // A quantity the wizard refuses counts nothing meanwhile, as a refused amount does.
-    if (!AmountRefusal(QString(), quantity).isEmpty())
+    if (CheckFigure(quantity) != FigureFault::None)
         qty = 0;
     return {Money(sum), Money(qty ? sum * *qty : sum)};
 }
@@ -33,6 +34,11 @@ ItemPrice PriceItem(const QStringList& amounts, const QString& quantity) {
 QString PriceBlindLines(BlindLines& lines) {
     double grand = 0;
     for (BlindLine& line : lines) {
+        // A refused figure stays as typed for the user to mend and its line counts nothing.
+        if (CheckFigure(line.qty) != FigureFault::None || CheckFigure(line.price) != FigureFault::None) {
+            line.total = Money(0);
+            continue;
+        }
         const double qty = std::round(BoxNumber(line.qty));
         const double total = qty * BoxNumber(line.price);
         if (StrictNumber(line.qty))

@@ -33,7 +33,8 @@ struct BlindLine {
 inline constexpr int kBlindLines = 10;
 using BlindLines = std::array<BlindLine, kBlindLines>;
 // Rounds each quantity to a whole number, prices the lines with the rounded quantities (so
-// the shown quantity and total always agree) and returns the item price "0.00".
+// the shown quantity and total always agree) and returns the item price "0.00". A line whose
+// quantity or price is refused (CheckFigure) keeps its texts and counts 0.
 QString PriceBlindLines(BlindLines& lines);
 
 // The single blind's line in the job; the update form drops the " - " separators.

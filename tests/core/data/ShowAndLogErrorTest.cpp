@@ -63,6 +63,27 @@ TEST_F(ShowAndLogErrorTest, ShowsTheBoxAndAppendsOneLine) {
         << first[1].toStdString();
 }
 
+// The log may hold what was being worked on: whether it is new or was left readable by all,
+// only its owner can read it once a report is written.
+TEST_F(ShowAndLogErrorTest, TheLogIsReadableByItsOwnerAlone) {
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "an older log readable by all" : "a new log");
+        const QString file = path(QStringLiteral("Error.log"));
+        QFile::remove(file);
+        if (existing) {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.close();
+            ASSERT_TRUE(
+                QFile::setPermissions(file, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        }
+        LogError({5, QStringLiteral("Mrs Smith, 7 Heather Lane"), QString()}, QStringLiteral("Main"),
+                 QStringLiteral("Command1_Click"));
+        EXPECT_EQ(QFile::permissions(file) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), ownerOnly);
+    }
+}
+
 TEST_F(ShowAndLogErrorTest, LineBreaksInTheDescriptionStayOnOneLine) {
     prompts().answerMsg(vb::vbOK);
     ShowAndLogError({-2147467259, QStringLiteral("Cannot delete:\r\nrelated records\nexist"), QString()},

@@ -67,3 +67,48 @@ TEST(Values, FiltersKeysAndCountsDays) {
     for (const auto& [date, count] : days)
         EXPECT_EQ(DaysInMonth(date), count) << date.toString().toStdString();
 }
+
+// Every figure box is checked alike: below 0 (where it must not be), endless (typed or
+// spelled), or past the one limit the money formats show to the penny, the box is named.
+TEST(Values, RefusesFiguresByTheBoxName) {
+    const QString belowZero =
+        QStringLiteral("The amount in \"Qty\" must be a number of 0 or more: \"%1\" cannot "
+                       "be used.");
+    const QString tooLarge = QStringLiteral("The amount in \"Qty\" must be a number from 0 to "
+                                            "1,000,000,000,000.00: \"%1\" cannot be used.");
+    const QString outOfRange =
+        QStringLiteral("The amount in \"Qty\" must be a number from -1,000,000,000,000.00 "
+                       "to 1,000,000,000,000.00: \"%1\" cannot be used.");
+    const struct {
+        const char* text;
+        FigureKind kind;
+        const QString* refusal; // none: the figure is used
+    } cases[] = {{"12.50", FigureKind::Amount, nullptr},
+                 {"", FigureKind::Amount, nullptr},
+                 {"n/a", FigureKind::Amount, nullptr},
+                 {"1,000,000,000,000.00", FigureKind::Amount, nullptr},
+                 {"999999999999.99", FigureKind::Amount, nullptr},
+                 {"-0.01", FigureKind::Amount, &belowZero},
+                 {"1e400", FigureKind::Amount, &belowZero},
+                 {"1000000000000.01", FigureKind::Amount, &tooLarge},
+                 {"1e308", FigureKind::Amount, &tooLarge},
+                 {"1e308", FigureKind::Amount, &tooLarge},
+                 {"inf", FigureKind::Amount, &belowZero},
+                 {"-inf", FigureKind::Amount, &belowZero},
+                 {"nan", FigureKind::Amount, &belowZero},
+                 {"three", FigureKind::Amount, nullptr}, // a word, which counts 0
+                 {"nan", FigureKind::SignedAmount, &outOfRange},
+                 {"-2", FigureKind::Amount, &belowZero},
+                 {"", FigureKind::Amount, nullptr},
+                 {"-250.00", FigureKind::SignedAmount, nullptr},
+                 {"-1e308", FigureKind::SignedAmount, &outOfRange},
+                 {"1e400", FigureKind::SignedAmount, &outOfRange},
+                 {"-1,000,000,000,000.01", FigureKind::SignedAmount, &outOfRange}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(FigureRefusal(QStringLiteral("Qty"), text, c.kind),
+                  c.refusal ? c.refusal->arg(text) : QString());
+        EXPECT_EQ(CheckFigure(text, c.kind) == FigureFault::None, c.refusal == nullptr);
+    }
+}

@@ -2,6 +2,7 @@
 #include "tests/support/ProgramFolderBaseTest.h"
 
 #include <QLocale>
+#include <cmath>
 #include <optional>
 
 using VbFormatTest = test::ProgramFolderBaseTest;
@@ -35,6 +36,31 @@ TEST_F(VbFormatTest, FormatsNumbersRoundingHalfAwayFromZero) {
         SCOPED_TRACE(std::to_string(c.value) + " " + c.format);
         EXPECT_EQ(rt::Format(c.value, QString::fromLatin1(c.format)).toStdString(), c.expected);
     }
+}
+
+// A figure too large to scale to its decimals is written whole, digit for digit, with its
+// sign; no number is ever written as "inf." (which reads back as 0), and what is no finite
+// number is written as nothing.
+TEST_F(VbFormatTest, WritesEveryFiniteNumberInFullAndNeverInfinity) {
+    const struct {
+        double value;
+        const char* format;
+        const char* starts;
+        const char* ends;
+    } large[] = {{1.8e306, "0.00", "18000000000000001", "344.00"},
+                 {-1e308, "0.00", "-1000000000000000", ".00"},
+                 {1e308, "#,##0.00", "100,000,000,000,000,0", ".00"},
+                 {-1.7e308, "#,##0", "-169,999,999,999,999,99", ",589,632"},
+                 {999999999999.99, "#,##0.00", "999,999,999,999.99", "999,999,999,999.99"}};
+    for (const auto& c : large) {
+        SCOPED_TRACE(std::to_string(c.value) + " " + c.format);
+        const QString text = rt::Format(c.value, QString::fromLatin1(c.format));
+        EXPECT_TRUE(text.startsWith(QString::fromLatin1(c.starts))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(QString::fromLatin1(c.ends))) << text.toStdString();
+    }
+    for (double endless : {HUGE_VAL, -HUGE_VAL, std::nan("")})
+        for (const char* format : {"0.00", "#,##0.00", "0"})
+            EXPECT_EQ(rt::Format(endless, QString::fromLatin1(format)), QString()) << endless << format;
 }
 
 TEST_F(VbFormatTest, RoundToRemovesBinaryErrorBeforeRounding) {
