@@ -52,6 +52,7 @@ TEST(JobDocumentTest, TheTotalsAddVatAtTheJobsRateToThePennyAndTakeOffWhatWasPai
          "6.00",
          "6.00"},
         {"paid more than owed", {"100.00"}, {}, "0", 150, "0.00", "100.00", "-50.00"},
+        {"a rate below 0 is none", {"100.00"}, {}, "-5", 0, "0.00", "100.00", "100.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
