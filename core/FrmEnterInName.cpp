@@ -30,7 +30,7 @@ void FrmEnterInName::cmdLogin_Click() {
         return;
     }
     CurrentUser.Name = Text1->text();
-    SetLevelPanel(QStringLiteral("Opertor"));
+    SetUserLevel(QStringLiteral("Opertor"));
     SetUserPanel(Text1->text());
     accept();
 }

@@ -11,8 +11,8 @@ class RichTextBox;
 } // namespace ui
 
 // "Print": a document shown in a rich-text box, previewed and printed, or handed to the
-// desktop's word processor as plain text. The opener sets the mode box TxtTab
-// ("curtainwizard", "1" to "4", "s1", "s2") and, for the curtain wizard, the box's text,
+// desktop's word processor as plain text. The opener hands it the mode (OpenFor: TxtTab
+// "curtainwizard", "1" to "4", "s1", "s2") and, for the curtain wizard, the box's text,
 // then shows the window modally. The window loads nothing of its own for any mode, so
 // the text it was handed stays as it is.
 class FrmPrintDB : public QDialog {
@@ -26,6 +26,9 @@ public:
     QPushButton* Command2;
     QPushButton* Command1;
     ui::KeyedToolBar* tbToolBar;
+
+    // The mode and the text to show, as plain text (markup-like characters stay as typed).
+    void OpenFor(const QString& mode, const QString& text = QString());
 
     // Kept for the openers that call it; it has nothing to do.
     void FillForm() {}

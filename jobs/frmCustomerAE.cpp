@@ -10,6 +10,7 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
+#include "jobs/FrmPrintDB.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/ModificationHistory.h"
 #include "jobs/frmCustomer.h"
@@ -17,7 +18,6 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
-#include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
@@ -471,9 +471,9 @@ void frmCustomerAE::cmdDelSame_Click() {
 
 void frmCustomerAE::cmdAccountHistory_Click() {
     showModalForm(QStringLiteral("frmInvoiceViewer"), [this](QWidget& viewer) {
-        ui::SetFormValue(viewer, "CUS_PK", PK);
         // The viewer reads the customer from this window and hands its totals back to it.
-        viewer.setProperty("srcEditor", QVariant::fromValue(static_cast<QObject*>(this)));
+        if (auto* history = dynamic_cast<ICustomerAccountWindow*>(&viewer))
+            history->OpenForCustomer(PK, this);
         viewer.setWindowTitle(QStringLiteral("Payments History "));
     });
 }
@@ -511,8 +511,10 @@ void frmCustomerAE::cmdBrowse_Click() {
 }
 
 void frmCustomerAE::cmdLetter_Click(int index) {
-    showModalForm(QStringLiteral("FrmPrintDB"),
-                  [index](QWidget& print) { ui::SetFormValue(print, "TxtTab", QString::number(index + 1)); });
+    showModalForm(QStringLiteral("FrmPrintDB"), [index](QWidget& print) {
+        if (auto* letter = qobject_cast<FrmPrintDB*>(&print))
+            letter->OpenFor(QString::number(index + 1));
+    });
 }
 
 void frmCustomerAE::Command4_Click() {}

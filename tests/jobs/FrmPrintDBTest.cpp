@@ -32,7 +32,7 @@ protected:
             return print.result();
         });
         main->ShowModalForm(QStringLiteral("FrmPrintDB"), [](QWidget& w) {
-            ui::SetFormValue(w, "TxtTab", QStringLiteral("curtainwizard"));
+            qobject_cast<FrmPrintDB*>(&w)->OpenFor(QStringLiteral("curtainwizard"));
             w.findChild<ui::RichTextBox*>(QStringLiteral("RichTextBox1"))->SetText(kSummary);
         });
     }
@@ -43,6 +43,16 @@ protected:
         return out;
     }
 };
+
+TEST_F(FrmPrintDBTest, TheOpenerHandsTheModeAndPlainText) {
+    FrmPrintDB print;
+    print.OpenFor(QStringLiteral("curtainwizard"),
+                  QStringLiteral("Customers Name: <b>A & B</b>\r\n\r\nOffice Use"));
+    EXPECT_EQ(print.TxtTab->text(), "curtainwizard");
+    // Markup-like characters stay as typed.
+    EXPECT_EQ(print.RichTextBox1->toPlainText(),
+              QStringLiteral("Customers Name: <b>A & B</b>\n\nOffice Use"));
+}
 
 TEST_F(FrmPrintDBTest, TheHandedTextStaysAndPrintsThroughThePreview) {
     const QString pdf = tmp(QStringLiteral("summary.pdf"));

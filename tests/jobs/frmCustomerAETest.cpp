@@ -3,6 +3,7 @@
 #include "jobs/CustomerLists.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FormFactory.h"
 #include "platform/ui/RichTextBox.h"
 #include "tests/support/CustomerTest.h"
 #include "tests/support/HeldWriteLock.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -472,7 +474,18 @@ TEST_F(CustomerEditorTest, EnterSavesExceptInTheContactPersonBox) {
     EXPECT_EQ(stored(7, "ContactPerson"), "Bob");
 }
 
+// The account history lives above the jobs windows: a stand-in keeps what it is opened with.
+class AccountHistoryStandIn : public QDialog, public ICustomerAccountWindow {
+public:
+    void OpenForCustomer(int customerKey, ICustomerAccount* editor) override {
+        setProperty("CUS_PK", customerKey);
+        setProperty("srcEditor", QVariant::fromValue(dynamic_cast<QObject*>(editor)));
+    }
+};
+
 TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
+    ui::SetFormFactory("frmInvoiceViewer", [] { return new AccountHistoryStandIn; });
+    const auto unregister = qScopeGuard([] { ui::SetFormFactory("frmInvoiceViewer", {}); });
     build();
     addCustomer(5, "Jones");
     frmCustomerAE editor;
