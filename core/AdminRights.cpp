@@ -17,11 +17,12 @@ void SetUserPanel(const QString& name) {
     setPanel(3, name);
 }
 
-void SetLevelPanel(const QString& level) {
+void SetUserLevel(const QString& level) {
+    CurrentUser.Level = level;
     setPanel(4, level);
 }
 
 void GrantAdminRights() {
     CurrentUser.IsAdmin = true;
-    SetLevelPanel(QStringLiteral("Admin"));
+    SetUserLevel(QStringLiteral("Admin"));
 }

@@ -109,6 +109,13 @@ QString FormPic::ImagesFolder() {
     return withSeparator(rt::ResolvePath(QStringLiteral("store\\images")));
 }
 
+void FormPic::OpenAsViewer() {
+    Text3->setText(QStringLiteral("1"));
+    Command2->setVisible(false);
+    CMDDELETE->setVisible(false);
+    setWindowState(Qt::WindowMaximized);
+}
+
 void FormPic::Form_Activate() {
     Drive1->setEnabled(true);
     Dir1->setEnabled(true);

@@ -40,6 +40,8 @@ public:
 
     // The online store's picture folder below the program folder, ending in a separator.
     static QString ImagesFolder();
+    // Opens as the viewer rather than the picker; called before the window is shown.
+    void OpenAsViewer();
 
     void Form_Activate();
     void File1_Click();

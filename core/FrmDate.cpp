@@ -86,6 +86,11 @@ void FrmDate::MonthView1_DateClick(const QDate& DateClicked) {
     accept();
 }
 
+void FrmDate::OpenFor(IDateTarget* target, const QString& mode) {
+    srcTarget = target;
+    Text1->setText(mode);
+}
+
 void FrmDate::Command1_Click() {
     reject();
 }

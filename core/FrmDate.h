@@ -18,6 +18,9 @@ public:
     explicit FrmDate(QWidget* parent = nullptr);
 
     IDateTarget* srcTarget = nullptr;
+    // The caller's boxes and the mode ("0" completion, "1" fitting, "2" document date),
+    // before the window is shown.
+    void OpenFor(IDateTarget* target, const QString& mode);
 
     QCalendarWidget* MonthView1;
     QPushButton* Command1; // "Cancel"

@@ -31,7 +31,7 @@ void FrmEnterInName::cmdLogin_Click() {
         return;
     }
     CurrentUser.Name = Text1->text();
-    SetLevelPanel(QStringLiteral("Opertor"));
+    SetUserLevel(QStringLiteral("Opertor"));
     SetUserPanel(Text1->text());
     accept();
 }

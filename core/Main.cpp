@@ -1,5 +1,6 @@
 #include "core/Main.h"
 
+#include "core/AdminRights.h"
 #include "core/AdvisoryPage.h"
 #include "core/FormPic.h"
 #include "core/FrmDate.h"
@@ -9,6 +10,7 @@
 #include "core/UserForms.h"
 #include "core/data/FormCatalog.h"
 #include "core/frmAbout.h"
+#include "core/frmBusinessInfo.h"
 #include "core/frmDateChecker.h"
 #include "core/frmHelpFiles.h"
 #include "core/frmShortcuts.h"
@@ -489,7 +491,7 @@ void Main::Form_Load() {
     if (name.isEmpty())
         name = QStringLiteral("Admin");
     StatusBar1->SetPanelText(3, name);
-    StatusBar1->SetPanelText(4, QStringLiteral("Admin"));
+    SetUserLevel(QStringLiteral("Admin"));
 
     auto* first = new QTreeWidgetItem(lvWin);
     first->setText(0, QStringLiteral("@Shortcuts"));
@@ -535,8 +537,8 @@ void Main::FirstRun() {
     MsgBox(QStringLiteral(
         "Thank you for installing Veltora Orvil, first time run please setup your company details"));
     if (QWidget* info = LoadForm(QStringLiteral("frmBusinessInfo"))) {
-        if (auto* cancel = info->findChild<QPushButton*>(QStringLiteral("Command2")))
-            cancel->setEnabled(false);
+        if (auto* details = qobject_cast<frmBusinessInfo*>(info))
+            details->Command2->setEnabled(false);
         ShowModeless(QStringLiteral("frmBusinessInfo"));
     }
 }
@@ -577,7 +579,7 @@ void Main::ShowCompanyName(bool rewritePage) {
 }
 
 void Main::AfterLogIn() {
-    StatusBar1->SetPanelText(4, CurrentUser.IsAdmin ? QStringLiteral("Admin") : QStringLiteral("Operator"));
+    SetUserLevel(CurrentUser.IsAdmin ? QStringLiteral("Admin") : QStringLiteral("Operator"));
     StatusBar1->SetPanelText(3, CurrentUser.Name);
     loadBusinessInfo();
 }
@@ -587,7 +589,7 @@ void Main::LogOutAndLogIn() {
     if (frmShortcuts* s = shortcuts())
         s->Form_Deactivate();
     StatusBar1->SetPanelText(3, QString());
-    StatusBar1->SetPanelText(4, QString());
+    SetUserLevel(QString());
     CurrentUser.Clear();
     ShowModalForm(QStringLiteral("frmLogin"));
 }

@@ -8,6 +8,7 @@
 #include "core/SetupForms.h"
 #include "core/UserForms.h"
 #include "core/data/FormCatalog.h"
+#include "core/data/WindowOpenings.h"
 #include "core/frmAbout.h"
 #include "core/frmDateChecker.h"
 #include "core/frmHelpFiles.h"
@@ -21,7 +22,6 @@
 #include "platform/runtime/EndProgram.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IListWindow.h"
 #include "platform/ui/IMdiChild.h"
@@ -62,9 +62,9 @@ namespace {
 
 const QString kInternetNote = QStringLiteral("You need a connection to the Internet to use this service. ");
 
-void hideChild(QWidget& form, const char* name) {
-    if (auto* w = form.findChild<QWidget*>(QString::fromLatin1(name)))
-        w->setVisible(false);
+void openToManage(QWidget& list) {
+    if (auto* managed = dynamic_cast<IManagedList*>(&list))
+        managed->OpenToManage();
 }
 
 } // namespace
@@ -233,13 +233,11 @@ void Main::mnuStatusList_Click() {
 }
 
 void Main::mnuPostCodes_Click() {
-    ShowModalForm(QStringLiteral("frmSelectZipCode"),
-                  [](QWidget& f) { ui::SetFormValue(f, "OPEN_COMMAND", 1); });
+    ShowModalForm(QStringLiteral("frmSelectZipCode"), openToManage);
 }
 
 void Main::mnuBankRecords_Click() {
-    ShowModalForm(QStringLiteral("frmSelectBank"),
-                  [](QWidget& f) { ui::SetFormValue(f, "OPEN_COMMAND", 1); });
+    ShowModalForm(QStringLiteral("frmSelectBank"), openToManage);
 }
 
 void Main::mnuManageUsers_Click() {
@@ -269,7 +267,7 @@ void Main::mnuProductDatabase_Click() {
 }
 
 void Main::mnuMassProductUpdate_Click() {
-    if (!ui::IsAdminLevel())
+    if (!CurrentUser.IsAdminLevel())
         MsgBox(QStringLiteral("You will need admin rights to use this option"), vb::vbInformation);
     else
         ShowModeless(QStringLiteral("FrmProductChange"));
@@ -312,8 +310,10 @@ void Main::mnuToggleAdvisory_Click() {
 }
 
 void Main::mnuCurtainWizard_Click() {
-    ShowModalForm(QStringLiteral("MainWizard"),
-                  [](QWidget& f) { ui::SetFormValue(f, "Text26", QStringLiteral("1")); });
+    ShowModalForm(QStringLiteral("MainWizard"), [](QWidget& f) {
+        if (auto* wizard = dynamic_cast<IWizardWithoutJob*>(&f))
+            wizard->OpenWithoutJob();
+    });
 }
 
 void Main::mnuWizardListPrefs_Click() {
@@ -325,10 +325,8 @@ void Main::mnuBackupData_Click() {
 
 void Main::mnuShowPictures_Click() {
     ShowModalForm(QStringLiteral("FormPic"), [](QWidget& f) {
-        ui::SetFormValue(f, "Text3", QStringLiteral("1"));
-        hideChild(f, "Command2");
-        hideChild(f, "CMDDELETE");
-        f.setWindowState(Qt::WindowMaximized);
+        if (auto* pictures = qobject_cast<FormPic*>(&f))
+            pictures->OpenAsViewer();
     });
 }
 

@@ -210,7 +210,7 @@ void frmLogin::logIn(int pk, const QString& name, bool admin) {
     CurrentUser.PK = pk;
     CurrentUser.IsAdmin = admin;
     SetUserPanel(name);
-    SetLevelPanel(QStringLiteral("Admin"));
+    SetUserLevel(QStringLiteral("Admin"));
     if (name == UserStore::kAdminName)
         administratorPath();
     accept();

@@ -1,6 +1,7 @@
 #include "jobs/EstimatePages.h"
 
 #include "core/data/modFunction.h"
+#include "core/model/Vat.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -124,7 +125,7 @@ Totals Calculate(QList<Line>& lines, int current, const QString& vatRate, const 
         for (int c = kRequiredQty; c <= 16; ++c)
             line.cell[c] = formatted(line.cell[c]);
     }
-    const double rate = MoneyVal(vatRate);
+    const double rate = vat::Rate(vatRate);
     for (Line& line : lines) {
         const QString& qtyText = line.cell[kRequiredQty];
         if (qtyText.isEmpty())
@@ -136,7 +137,7 @@ Totals Calculate(QList<Line>& lines, int current, const QString& vatRate, const 
         }
         const double net = MoneyVal(line.cell[kTotalQty]) * MoneyVal(line.cell[kUnitPrice]);
         line.cell[kNetAmount] = QString::number(net, 'g', 15);
-        line.cell[kVat] = FormatMoney(net * rate / kPercent);
+        line.cell[kVat] = FormatMoney(vat::On(net, rate));
         const double total = net + MoneyVal(line.cell[kVat]);
         line.cell[kTotalPrice] = QString::number(total, 'g', 15);
         line.cell[kProfit] = QString::number(total * MoneyVal(line.cell[kMarkUp]) / kPercent, 'g', 15);
@@ -168,9 +169,7 @@ std::optional<int> FillFromProduct(Line& line, const Product& product, const QSt
     line.cell[kInfo] = product.shown;
 
     const double price = MoneyVal(product.sellingPrice);
-    const double rate = MoneyVal(vatRate);
-    const QString net = FormatMoney(kPercent + rate != 0 ? price * kPercent / (kPercent + rate) : price);
-    line.cell[kVat] = FormatMoney(vatRate == QLatin1String("0") ? 0 : price - MoneyVal(net));
+    line.cell[kVat] = FormatMoney(price - vat::NetOf(price, vatRate));
     line.cell[kUnitPrice] = FormatMoney(price - MoneyVal(line.cell[kVat]));
     line.cell[kNetAmount] = line.cell[kUnitPrice];
     return HeightForLength(line.cell[kDescription].size());

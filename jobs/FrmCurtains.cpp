@@ -3,9 +3,9 @@
 #include "core/data/EditorSave.h"
 #include "core/data/ListFillers.h"
 #include "core/data/modFunction.h"
+#include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/model/JobStore.h"
-#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
@@ -124,7 +124,7 @@ void FrmCurtains::CommandPass(const QString& srcPerformWhat) {
         ListWindow::CommandPass(srcPerformWhat);
         return;
     }
-    if (srcPerformWhat == QLatin1String("Delete") && !ui::IsAdminLevel()) {
+    if (srcPerformWhat == QLatin1String("Delete") && !CurrentUser.IsAdminLevel()) {
         MsgBox(QStringLiteral("Admin rights are needed to use this option."), vb::vbCritical,
                QStringLiteral("Access Denied"));
         return;

@@ -2,6 +2,7 @@
 #include "jobs/CustomerLists.h"
 #include "jobs/FrmCurtainsAE.h"
 
+#include "core/FormPic.h"
 #include "core/FrmDate.h"
 #include "core/PickerTargets.h"
 #include "core/data/EditorControls.h"
@@ -13,7 +14,6 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/DataCombo.h"
-#include "platform/ui/FormFactory.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
@@ -157,9 +157,8 @@ int FrmCurtainsAE::showModalForm(const QString& name, const std::function<void(Q
 void FrmCurtainsAE::openDatePicker(const QString& mode) {
     DateBoxes target(TxtCompletionDate, TxtFittingDate, txtDate, cmdCancel);
     showModalForm(QStringLiteral("FrmDate"), [&target, mode](QWidget& picker) {
-        ui::SetFormValue(picker, "Text1", mode);
         if (auto* date = qobject_cast<FrmDate*>(&picker))
-            date->srcTarget = &target;
+            date->OpenFor(&target, mode);
     });
 }
 
@@ -210,11 +209,8 @@ void FrmCurtainsAE::cmdUsrHistory_Click() {
 
 void FrmCurtainsAE::Command17_Click() {
     showModalForm(QStringLiteral("FormPic"), [](QWidget& viewer) {
-        ui::SetFormValue(viewer, "Text3", QStringLiteral("1"));
-        for (const char* name : {"Command2", "CMDDELETE"})
-            if (QWidget* w = viewer.findChild<QWidget*>(QString::fromLatin1(name)))
-                w->setVisible(false);
-        viewer.setWindowState(Qt::WindowMaximized);
+        if (auto* pictures = qobject_cast<FormPic*>(&viewer))
+            pictures->OpenAsViewer();
     });
 }
 

@@ -61,6 +61,12 @@ FrmPrintDB::FrmPrintDB(QWidget* parent) : QDialog(parent) {
     connect(tbToolBar, &ui::KeyedToolBar::ButtonClick, this, &FrmPrintDB::tbToolBar_ButtonClick);
 }
 
+void FrmPrintDB::OpenFor(const QString& mode, const QString& text, const QString& documentName) {
+    TxtTab->setText(mode);
+    RichTextBox1->setPlainText(text);
+    DocumentName = documentName;
+}
+
 void FrmPrintDB::CmdPreviewPrint_Click() {
     PreviewLetter(*RichTextBox1, QStringLiteral("Print Letter"), DocumentName);
 }

@@ -11,14 +11,12 @@ class RichTextBox;
 } // namespace ui
 
 // "Print": a document shown in a rich-text box, previewed and printed, or handed to the
-// desktop's word processor as plain text. The opener sets the mode box TxtTab
-// ("curtainwizard", "1" to "4", "s1", "s2") and, for the curtain wizard, the box's text
-// and the name the printed document goes by (`documentName`, the PDF file offered), then
-// shows the window modally. The window loads nothing of its own for any mode, so the text
-// it was handed stays as it is.
+// desktop's word processor as plain text. The opener hands it the mode (OpenFor: TxtTab
+// "curtainwizard", "1" to "4", "s1", "s2"), for the curtain wizard the box's text, and the
+// name the printed document goes by (the PDF file offered), then shows the window modally. The window loads
+// nothing of its own for any mode, so the text it was handed stays as it is.
 class FrmPrintDB : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(QString documentName MEMBER DocumentName)
 public:
     explicit FrmPrintDB(QWidget* parent = nullptr);
 
@@ -30,6 +28,11 @@ public:
     ui::KeyedToolBar* tbToolBar;
     // The printed document's name; empty: the program's title.
     QString DocumentName;
+
+    // The mode, the text to show as plain text (markup-like characters stay as typed) and
+    // the printed document's name.
+    void OpenFor(const QString& mode, const QString& text = QString(),
+                 const QString& documentName = QString());
 
     // Kept for the openers that call it; it has nothing to do.
     void FillForm() {}

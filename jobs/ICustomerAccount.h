@@ -23,3 +23,11 @@ public:
     // so that the new summary is saved.
     virtual void SetAccountSummary(const QString& balance, const QString& credits, const QString& debts) = 0;
 };
+
+// The account history as the customer editor opens it by name, without linking to it: the
+// customer's key and the editor whose account it lists, before it is shown.
+class ICustomerAccountWindow {
+public:
+    virtual ~ICustomerAccountWindow() = default;
+    virtual void OpenForCustomer(int customerKey, ICustomerAccount* editor) = 0;
+};

@@ -1,6 +1,7 @@
 #include "jobs/JobPrintouts.h"
 
 #include "core/data/modFunction.h"
+#include "core/model/Vat.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/VbFormat.h"
 #include "reports/PrintColumns.h"
@@ -162,13 +163,8 @@ int PageCount(const JobPrintout& job) {
 }
 
 QString ContainedTax(const QString& grandTotal, const QString& rate) {
-    double r = rate == QStringLiteral("0") ? 0 : rt::Val(rate);
-    // At -100 % the net would divide by zero; such a rate is no rate.
-    if (r <= -100)
-        r = 0;
     const double gross = MoneyVal(grandTotal);
-    const QString net = rt::Format(gross * 100 / (100 + r), QStringLiteral("0.00"));
-    return rt::Format(gross - MoneyVal(net), QStringLiteral("#,##0.00"));
+    return FormatMoney(gross - vat::NetOf(gross, rate));
 }
 
 QImage ProgramPicture(const QString& fileName) {

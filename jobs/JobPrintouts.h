@@ -54,8 +54,8 @@ constexpr int kRowsPerPage = 27;
 int PageCount(const JobPrintout& job);
 
 // The tax the grand total holds at the business rate: total x 100 / (100 + rate) is the
-// net, to the penny, and the tax is the rest, "#,##0.00". A rate of "0", none, or one of
-// -100 or below gives 0.00.
+// net, to the penny, and the tax is the rest, "#,##0.00". A rate of 0 or less, or none,
+// gives 0.00.
 QString ContainedTax(const QString& grandTotal, const QString& rate);
 
 // A picture shipped in the program folder; a null image when it is missing or unreadable.

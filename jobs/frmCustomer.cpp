@@ -1,9 +1,9 @@
 #include "jobs/frmCustomer.h"
 
 #include "core/data/EditorSave.h"
+#include "core/model/CurrentUser.h"
 #include "jobs/CustomerLists.h"
 #include "jobs/model/CustomerStore.h"
-#include "platform/ui/IMdiHost.h"
 
 namespace {
 
@@ -39,5 +39,5 @@ void frmCustomer::OpenEditor(int state, int pk) {
 
 bool frmCustomer::DeleteAllowed(int pk) {
     rt::ErrorInfo error;
-    return ReportDeleteVerdict(CustomerStore::CheckDelete(pk, ui::IsAdminLevel(), &error), error);
+    return ReportDeleteVerdict(CustomerStore::CheckDelete(pk, CurrentUser.IsAdminLevel(), &error), error);
 }

@@ -10,6 +10,7 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
+#include "jobs/FrmPrintDB.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/ModificationHistory.h"
 #include "jobs/frmCustomer.h"
@@ -17,7 +18,6 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
-#include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
@@ -471,9 +471,9 @@ void frmCustomerAE::cmdDelSame_Click() {
 
 void frmCustomerAE::cmdAccountHistory_Click() {
     showModalForm(QStringLiteral("frmInvoiceViewer"), [this](QWidget& viewer) {
-        ui::SetFormValue(viewer, "CUS_PK", PK);
         // The viewer reads the customer from this window and hands its totals back to it.
-        viewer.setProperty("srcEditor", QVariant::fromValue(static_cast<QObject*>(this)));
+        if (auto* history = dynamic_cast<ICustomerAccountWindow*>(&viewer))
+            history->OpenForCustomer(PK, this);
         viewer.setWindowTitle(QStringLiteral("Payments History "));
     });
 }
@@ -515,8 +515,8 @@ void frmCustomerAE::cmdLetter_Click(int index) {
     const QString name =
         cmdLetter[size_t(index)]->text().remove(QLatin1Char('&')) + QLatin1Char(' ') + txtEntry[0]->text();
     showModalForm(QStringLiteral("FrmPrintDB"), [index, &name](QWidget& print) {
-        ui::SetFormValue(print, "TxtTab", QString::number(index + 1));
-        ui::SetFormValue(print, "documentName", name);
+        if (auto* letter = qobject_cast<FrmPrintDB*>(&print))
+            letter->OpenFor(QString::number(index + 1), QString(), name);
     });
 }
 

@@ -1,9 +1,9 @@
 #include "jobs/frmStatus.h"
 
 #include "core/data/EditorSave.h"
+#include "core/model/CurrentUser.h"
 #include "jobs/frmStatusAE.h"
 #include "jobs/model/StatusStore.h"
-#include "platform/ui/IMdiHost.h"
 
 namespace {
 
@@ -37,5 +37,5 @@ void frmStatus::OpenEditor(int state, int pk) {
 }
 
 bool frmStatus::DeleteAllowed(int pk) {
-    return ReportDeleteVerdict(StatusStore::CheckDelete(pk, ui::IsAdminLevel()));
+    return ReportDeleteVerdict(StatusStore::CheckDelete(pk, CurrentUser.IsAdminLevel()));
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/ListExport.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/Session.h"
 #include "platform/runtime/VbFormat.h"
@@ -226,7 +227,7 @@ void frmProduct::SelectionShown(const ui::ListItem* item) {
 // Only an administrator deletes products, and is asked before anything else (an empty
 // list included).
 void frmProduct::VerbDelete() {
-    if (!ui::IsAdminLevel()) {
+    if (!CurrentUser.IsAdminLevel()) {
         MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
         return;
     }

@@ -3,10 +3,10 @@
 #include "core/data/ListFillers.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
-#include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
@@ -47,7 +47,7 @@ ListConfig paymentsList() {
 }
 
 bool adminOrRefuse() {
-    if (ui::IsAdminLevel())
+    if (CurrentUser.IsAdminLevel())
         return true;
     MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/WindowOpenings.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/ErrorInfo.h"
 
@@ -22,11 +23,12 @@ class ListView;
 // Opened to manage (OPEN_COMMAND 1) it hides Select and Cancel and a double click does
 // nothing. A row is always known by its own key (a post code, a bank's PK), never by its
 // position, so a header sort cannot make a verb act on another row.
-class ReferenceListDialog : public QDialog {
+class ReferenceListDialog : public QDialog, public IManagedList {
     Q_OBJECT
     Q_PROPERTY(int OPEN_COMMAND MEMBER OPEN_COMMAND)
 public:
     int OPEN_COMMAND = 0; // 1 manages the list; 0 picks from it
+    void OpenToManage() override { OPEN_COMMAND = 1; }
 
     QLabel* lblTitle;
     ui::ListView* lvList;

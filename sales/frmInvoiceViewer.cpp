@@ -64,12 +64,9 @@ frmInvoiceViewer::frmInvoiceViewer(QWidget* parent)
 
 frmInvoiceViewer::~frmInvoiceViewer() = default;
 
-QObject* frmInvoiceViewer::srcEditorObject() const {
-    return dynamic_cast<QObject*>(m_editor);
-}
-
-void frmInvoiceViewer::setSrcEditorObject(QObject* editor) {
-    SetEditor(dynamic_cast<ICustomerAccount*>(editor));
+void frmInvoiceViewer::OpenForCustomer(int customerKey, ICustomerAccount* editor) {
+    CUS_PK = customerKey;
+    SetEditor(editor);
 }
 
 QString frmInvoiceViewer::AccountID() const {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/data/AccountHistory.h"
+#include "jobs/ICustomerAccount.h"
 
-class ICustomerAccount;
 class QPushButton;
 
 // The customer's account history ("Payments History "), opened modally by the customer
@@ -11,11 +11,8 @@ class QPushButton;
 // (matched by equality on the customer code), and the totals cover every one of its
 // transactions, not only the page on screen. "Add Payment or Credit Note" enters a
 // payment for the customer; "Close" hands the totals to the editor, the close box does not.
-class frmInvoiceViewer : public AccountHistoryDialog {
+class frmInvoiceViewer : public AccountHistoryDialog, public ICustomerAccountWindow {
     Q_OBJECT
-    Q_PROPERTY(int CUS_PK MEMBER CUS_PK)
-    // How an opener that knows the window only by name hands it the customer editor.
-    Q_PROPERTY(QObject* srcEditor READ srcEditorObject WRITE setSrcEditorObject)
 public:
     explicit frmInvoiceViewer(QWidget* parent = nullptr);
     ~frmInvoiceViewer() override;
@@ -25,6 +22,7 @@ public:
     // The editor whose customer is shown and whose summary "Close" writes; opens the list
     // on that customer and computes the totals.
     void SetEditor(ICustomerAccount* editor);
+    void OpenForCustomer(int customerKey, ICustomerAccount* editor) override;
 
     // --- Controls -----------------------------------------------------------------------
     QPushButton* Command1; // "Add Payment or Credit Note"
@@ -44,9 +42,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QObject* srcEditorObject() const;
-    void setSrcEditorObject(QObject* editor);
-
     ICustomerAccount* m_editor = nullptr;
     bool m_searched = false;
 };

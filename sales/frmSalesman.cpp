@@ -1,7 +1,7 @@
 #include "sales/frmSalesman.h"
 
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
-#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "sales/frmSalesmanAE.h"
@@ -36,7 +36,7 @@ frmSalesman::frmSalesman(QWidget* parent) : ListWindow(salesmanList(), parent) {
 
 void frmSalesman::CommandPass(const QString& srcPerformWhat) {
     // The rights come first here, before the list is looked at.
-    if (srcPerformWhat == QLatin1String("Delete") && !ui::IsAdminLevel()) {
+    if (srcPerformWhat == QLatin1String("Delete") && !CurrentUser.IsAdminLevel()) {
         MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "core/data/PickerSources.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/IMdiHost.h"
@@ -151,7 +152,7 @@ void frmStockOnOrder::cmdReset_Click() {
 }
 
 void frmStockOnOrder::VerbDelete() {
-    if (!ui::IsAdminLevel()) {
+    if (!CurrentUser.IsAdminLevel()) {
         MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
         return;
     }

@@ -9,7 +9,6 @@
 #include "core/model/modADO.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"
-#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/UnsavedWorkGuard.h"
@@ -131,7 +130,7 @@ bool frmStockOnOrderAE::Form_Load() {
     if (m_loaded)
         return m_numbered;
     m_loaded = true;
-    const bool admin = ui::IsAdminLevel();
+    const bool admin = CurrentUser.IsAdminLevel();
     txtEntry[Qty]->setEnabled(admin);
     lblAdmin->setVisible(!admin);
     SSTab1->setCurrentIndex(0);

@@ -3,6 +3,7 @@
 #include "core/data/EditorSave.h"
 #include "core/data/ListExport.h"
 #include "core/data/frmSearch.h"
+#include "core/model/CurrentUser.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
@@ -142,5 +143,5 @@ void frmSupplier::OpenEditor(int state, int pk) {
 
 bool frmSupplier::DeleteAllowed(int pk) {
     rt::ErrorInfo error;
-    return ReportDeleteVerdict(SupplierStore::CheckDelete(pk, ui::IsAdminLevel(), &error), error);
+    return ReportDeleteVerdict(SupplierStore::CheckDelete(pk, CurrentUser.IsAdminLevel(), &error), error);
 }

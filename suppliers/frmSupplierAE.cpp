@@ -7,11 +7,11 @@
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
+#include "jobs/FrmPrintDB.h"
 #include "jobs/ModificationHistory.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/BoxWidth.h"
 #include "platform/ui/ControlTag.h"
-#include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ModalRunner.h"
@@ -469,7 +469,8 @@ void frmSupplierAE::cmdBrowser_Click() {
 void frmSupplierAE::Command10_Click(int index) {
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("FrmPrintDB"), [index](QWidget& print) {
-            ui::SetFormValue(print, "TxtTab", QStringLiteral("s%1").arg(index + 1));
+            if (auto* letter = qobject_cast<FrmPrintDB*>(&print))
+                letter->OpenFor(QStringLiteral("s%1").arg(index + 1));
         });
 }
 

@@ -339,6 +339,10 @@ void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
     }
 }
 
+void MainWizard::OpenWithoutJob() {
+    Text26->setText(QStringLiteral("1"));
+}
+
 void MainWizard::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Once per opening: coming back from the converter must keep what was typed.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ICurtainPreferences.h"
+#include "core/data/WindowOpenings.h"
 #include "jobs/model/IJobItemSink.h"
 #include "wizards/CurtainSteps.h"
 #include "wizards/ICurtainPleats.h"
@@ -40,7 +41,11 @@ class NSDataCombo;
 // the job's IJobItemSink, so the wizard never knows the job editor's class. Each step is a
 // class of its own (CurtainSteps.h) that makes its boxes, handles them and does its entry work;
 // the window keeps the boxes under their names and runs the wizard-wide flow.
-class MainWizard : public QDialog, public IJobItemWizard, public ICurtainPleats, public ICurtainPreferences {
+class MainWizard : public QDialog,
+                   public IJobItemWizard,
+                   public IWizardWithoutJob,
+                   public ICurtainPleats,
+                   public ICurtainPreferences {
     Q_OBJECT
     // Each step makes its boxes into the members below and reads the window's state.
     friend class RoomStep;
@@ -61,6 +66,7 @@ public:
     QLineEdit* TxtViewOnly;
     QLineEdit* Text26; // "1": opened without a job
     void OpenForJob(const ItemWizardOpening& opening) override;
+    void OpenWithoutJob() override;
     // The preferences dialog's new defaults, in the boxes at once.
     void ApplyCurtainPreferences(const CurtainPreferences& preferences) override;
 

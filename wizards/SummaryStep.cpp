@@ -1,8 +1,8 @@
 #include "wizards/CurtainSteps.h"
 
 #include "core/model/Session.h"
+#include "jobs/FrmPrintDB.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormFactory.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
@@ -202,9 +202,8 @@ void SummaryStep::printCosting(bool withPrices) {
     const QString sheet = CostingSheet(withPrices);
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("FrmPrintDB"), [&sheet, this, withPrices](QWidget& print) {
-            ui::SetFormValue(print, "TxtTab", QStringLiteral("curtainwizard"));
-            ui::SetFormValue(print, "RichTextBox1", sheet);
-            ui::SetFormValue(print, "documentName", CostingSheetName(withPrices));
+            if (auto* sheetWindow = qobject_cast<FrmPrintDB*>(&print))
+                sheetWindow->OpenFor(QStringLiteral("curtainwizard"), sheet, CostingSheetName(withPrices));
         });
 }
 

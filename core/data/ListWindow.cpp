@@ -7,6 +7,7 @@
 #include "core/data/frmSearch.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -532,7 +533,7 @@ void ListWindow::VerbDelete() {
     }
     if (!DeleteAllowed(key))
         return;
-    if (m_config.deleteNeedsAdmin && !ui::IsAdminLevel()) {
+    if (m_config.deleteNeedsAdmin && !CurrentUser.IsAdminLevel()) {
         MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
         return;
     }

@@ -55,7 +55,7 @@ struct ListConfig {
     QList<ListColumn> columns;
     int fillColumns = 0;               // columns the page fill writes; 0 = every column
     QString table;                     // the table whose PK each row carries (Edit, Delete)
-    bool deleteNeedsAdmin = true;      // "Delete" asks for panel 4 "Admin"
+    bool deleteNeedsAdmin = true;      // "Delete" asks for the "Admin" level
     bool refreshAfterEditor = true;    // "New" and "Edit" refresh once the editor closes
     bool updateInfoAfterDelete = true; // a done "Delete" updates the main window's message line
                                        // (a row found gone always does)

@@ -15,7 +15,13 @@ struct CurrentUserRecord {
     int PK = 0;
     QString Name;
     bool IsAdmin = false;
+    // The level the session runs at, as the main window's status bar shows it ("Admin",
+    // "Operator"; empty after a log-out). The session before any log-in runs at "Admin"
+    // although IsAdmin stays false; a log-in sets it from IsAdmin.
+    QString Level;
 
+    // The administrator check of the list windows and menus.
+    bool IsAdminLevel() const { return Level == QLatin1String("Admin"); }
     void Clear() { *this = CurrentUserRecord(); }
 };
 

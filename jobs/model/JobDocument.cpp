@@ -1,6 +1,7 @@
 #include "jobs/model/JobDocument.h"
 
 #include "core/model/Values.h"
+#include "core/model/Vat.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -31,14 +32,6 @@ namespace jobmoney {
 // shown even when an amount was stored with a fraction of a penny.
 double Balance(double grandTotal, double paidToDate) {
     return rt::RoundTo(rt::RoundTo(grandTotal, 2) - rt::RoundTo(paidToDate, 2), 2);
-}
-
-double Rate(const QString& rate) {
-    return rt::Val(rate);
-}
-
-double Vat(double net, const QString& rate) {
-    return rt::RoundTo(net * Rate(rate) / 100, 2);
 }
 
 QString RateText(const QString& rate) {
@@ -173,18 +166,16 @@ bool JobDocument::MarkOrdered(int row) {
 }
 
 QList<QStringList> JobDocument::ProductEstimatingLines(const QString& businessRate, int fields) const {
-    const double rate = jobmoney::Rate(businessRate);
     QList<QStringList> lines;
     for (qsizetype i = 0; i < m_products.size(); ++i) {
         const QStringList& p = m_products[i];
-        const double price = MoneyVal(p[2]);
         QStringList line = {i % 20 == 0 ? QStringLiteral("NP") : QString(),
                             QStringLiteral("1"),
                             p[0],
                             p[1],
                             kTwoDecimals,
                             p[1],
-                            FormatMoney(rate > 0 ? price * 100 / (100 + rate) : price),
+                            FormatMoney(vat::NetOf(MoneyVal(p[2]), businessRate)),
                             p[3]};
         while (line.size() < fields - 2)
             line << kTwoDecimals;
@@ -208,7 +199,7 @@ JobTotals JobDocument::Totals() const {
     JobTotals t;
     t.items = joblines::Total(m_items, kPriceField);
     t.products = joblines::Total(m_products, kAmountField);
-    t.vat = jobmoney::Vat(t.items + t.products, m_vatRate);
+    t.vat = vat::On(t.items + t.products, m_vatRate);
     t.grandTotal = t.items + t.products + t.vat;
     t.paidToDate = m_paid;
     t.balance = jobmoney::Balance(t.grandTotal, t.paidToDate);

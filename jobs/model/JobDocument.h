@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Vat.h"
 #include "jobs/model/IJobItemSink.h"
 #include "jobs/model/JobRecord.h"
 
@@ -24,11 +25,8 @@ namespace jobmoney {
 
 // What is still owed: the grand total less what has been paid.
 double Balance(double grandTotal, double paidToDate);
-// VAT at `rate` (a rate text read up to its first character that is no number; none is
-// 0 %) on a net amount, rounded to the penny.
-double Vat(double net, const QString& rate);
 // A rate text as its number; the company's rate is kept as text.
-double Rate(const QString& rate);
+using vat::Rate;
 // A rate as the job records the company's rate when it is made: "0.0".
 QString RateText(const QString& rate);
 // A product line's amount, quantity × unit price, "0.00"; each text counts as its

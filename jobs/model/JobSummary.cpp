@@ -1,6 +1,7 @@
 #include "jobs/model/JobSummary.h"
 
 #include "core/model/Values.h"
+#include "core/model/Vat.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -44,7 +45,7 @@ QString NetPrice(const QString& price, double rate) {
     const std::optional<double> value = priceValue(price);
     if (!value)
         return price;
-    return rt::Format(rate > 0 ? *value * 100 / (100 + rate) : *value, QStringLiteral("#,##0.00"));
+    return FormatMoney(vat::NetOf(*value, rate));
 }
 
 QString PlainPrice(const QString& price) {

@@ -1,9 +1,6 @@
 #include "platform/ui/FormFactory.h"
 
 #include <QHash>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTextEdit>
 
 namespace ui {
 
@@ -33,18 +30,6 @@ void SetDefaultFormFactory(const QString& name, FormMaker make) {
 QWidget* CreateForm(const QString& name) {
     const auto it = makers().constFind(name.toLower());
     return it == makers().constEnd() ? nullptr : (*it)();
-}
-
-void SetFormValue(QWidget& form, const char* name, const QVariant& value) {
-    const QString boxName = QString::fromLatin1(name);
-    if (auto* box = form.findChild<QLineEdit*>(boxName))
-        box->setText(value.toString());
-    else if (auto* text = form.findChild<QTextEdit*>(boxName))
-        text->setPlainText(value.toString());
-    else if (auto* plain = form.findChild<QPlainTextEdit*>(boxName))
-        plain->setPlainText(value.toString());
-    else
-        form.setProperty(name, value);
 }
 
 } // namespace ui

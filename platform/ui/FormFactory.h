@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariant>
 #include <functional>
 
 class QWidget;
@@ -23,9 +22,5 @@ void SetDefaultFormFactory(const QString& name, FormMaker make);
 
 // A new window from the registered maker, or nullptr when there is none.
 QWidget* CreateForm(const QString& name);
-
-// A value a caller hands a window before showing it: the text of its box (a line box, or
-// plain text in a text box) of that name, or else a property of that name.
-void SetFormValue(QWidget& form, const char* name, const QVariant& value);
 
 } // namespace ui

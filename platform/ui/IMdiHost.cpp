@@ -17,9 +17,4 @@ void SetMdiHost(IMdiHost* host) {
     hostStore() = host;
 }
 
-bool IsAdminLevel() {
-    const IMdiHost* host = MdiHost();
-    return host && host->PanelText(4) == QLatin1String("Admin");
-}
-
 } // namespace ui

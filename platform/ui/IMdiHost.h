@@ -12,7 +12,7 @@ namespace ui {
 class KeyedToolBar;
 
 // The main window as its child windows see it: the verb toolbar, the "Opened Forms"
-// list, the advisory page and the status-bar level. The main window installs itself
+// list, the advisory page and the status-bar panels. The main window installs itself
 // here, so windows in any layer can reach it; with no main window (a window tested on
 // its own) MdiHost() is nullptr.
 class IMdiHost {
@@ -51,9 +51,5 @@ public:
 
 IMdiHost* MdiHost();
 void SetMdiHost(IMdiHost* host);
-
-// The administrator check of the list windows and menus: status-bar panel 4 reads
-// "Admin". Every such check goes through here.
-bool IsAdminLevel();
 
 } // namespace ui

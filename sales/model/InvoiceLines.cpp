@@ -1,6 +1,7 @@
 #include "sales/model/InvoiceLines.h"
 
 #include "core/model/Values.h"
+#include "core/model/Vat.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 #include "sales/model/PaymentStore.h"
@@ -104,10 +105,7 @@ Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate) {
 
 VatSplit SplitVat(const QString& total, const QString& rate) {
     const double t = MoneyVal(total);
-    double r = MoneyVal(rate);
-    if (r <= -100)
-        r = 0;
-    const double net = rt::RoundTo(t * 100 / (100 + r), 2);
+    const double net = vat::NetOf(t, rate);
     return {FormatMoney(net), FormatMoney(t - net)};
 }
 

@@ -62,9 +62,9 @@ struct Totals {
 // what remains.
 Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate);
 
-// The VAT contained in a total that includes it, at `rate` percent (text read as an
-// amount; a rate of -100 or below counts as 0): net = total × 100 / (100 + rate) rounded
-// to cents, VAT = total − net, both "#,##0.00".
+// The VAT contained in a total that includes it, at `rate` percent (vat::NetOf: a rate of
+// 0 or less is none): net = total × 100 / (100 + rate) rounded to cents, VAT = total − net,
+// both "#,##0.00".
 struct VatSplit {
     QString net;
     QString vat;

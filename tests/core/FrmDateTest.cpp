@@ -137,8 +137,7 @@ TEST_F(FrmDateTest, TheJobEditorOpensItByNameAndEnterOnTheCalendarPicksTheDay) {
         return d.exec();
     });
     const int result = main->ShowModalForm(QStringLiteral("FrmDate"), [this](QWidget& f) {
-        ui::SetFormValue(f, "Text1", QStringLiteral("1"));
-        qobject_cast<FrmDate*>(&f)->srcTarget = &boxes;
+        qobject_cast<FrmDate*>(&f)->OpenFor(&boxes, QStringLiteral("1"));
     });
     EXPECT_EQ(result, QDialog::Accepted);
     EXPECT_EQ(fitting.text(), QStringLiteral("14-Mar-2026"));

@@ -1,4 +1,5 @@
 // The key-code challenge and the two administrator locks.
+#include "core/AdminRights.h"
 #include "core/FrmAdminSession.h"
 #include "core/FrmSecurityCheck.h"
 #include "core/model/KeyCodeChallenge.h"
@@ -27,7 +28,7 @@ protected:
         UsersFixture::SetUp();
         start();
         prompts().clear();
-        main->StatusBar1->SetPanelText(4, QStringLiteral("Operator"));
+        SetUserLevel(QStringLiteral("Operator"));
     }
     QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
     static void type(KeyCodeLockForm& f, const QString& answer) {
@@ -60,7 +61,7 @@ TEST_F(LockTest, SecurityCheckMissingLockFileGrantsNothing) {
     EXPECT_TRUE(lastPrompt().startsWith(QStringLiteral("Databse Password Error.")));
     EXPECT_EQ(prompts().shown().back().style, vb::vbCritical);
     EXPECT_FALSE(CurrentUser.IsAdmin);
-    EXPECT_FALSE(ui::IsAdminLevel());
+    EXPECT_FALSE(CurrentUser.IsAdminLevel());
 }
 
 TEST_F(LockTest, SecurityCheckWrongThenRightThenGrant) {
@@ -90,7 +91,7 @@ TEST_F(LockTest, SecurityCheckWrongThenRightThenGrant) {
     EXPECT_EQ(lastPrompt(), QStringLiteral("You now have Admin Rights"));
     EXPECT_TRUE(CurrentUser.IsAdmin);
     EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
-    EXPECT_TRUE(ui::IsAdminLevel());
+    EXPECT_TRUE(CurrentUser.IsAdminLevel());
     EXPECT_FALSE(main->munAdmin2->isEnabled());
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
 }

@@ -1,9 +1,12 @@
 // The main window's menus, function keys, and the windows and pages they open.
 #include "tests/support/MainFixture.h"
 
+#include "core/AdminRights.h"
+#include "core/data/WindowOpenings.h"
 #include "core/frmShortcuts.h"
 
 #include "platform/runtime/AppInfo.h"
+#include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -18,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTreeWidget>
 #include <functional>
 #include <map>
@@ -288,8 +292,8 @@ TEST_F(MainFixture, TheReadmeNamesEveryWindowThatOnlyHiddenCommandsOpen) {
         QStringList before;
         for (QWidget* w : ui::LoadedForms())
             before << w->objectName();
-        main->StatusBar1->SetPanelText(4, QStringLiteral("Admin")); // asked for by some
-        prompts().answerMsg(vb::vbYes);                             // "Are you sure you want to log out?"
+        SetUserLevel(QStringLiteral("Admin")); // asked for by some
+        prompts().answerMsg(vb::vbYes);        // "Are you sure you want to log out?"
         choose();
         QStringList opened = ui::TakeUnexpectedModals();
         for (QWidget* w : ui::LoadedForms())
@@ -409,7 +413,29 @@ TEST_F(MainFixture, MenusOpenTheirWindows) {
     }
 }
 
+// Stand-ins for windows of the folders above core that the menu opens with an opening:
+// each keeps what it was told where the real window keeps it.
+class ManagedListStandIn : public QDialog, public IManagedList {
+public:
+    void OpenToManage() override { setProperty("OPEN_COMMAND", 1); }
+};
+class WizardStandIn : public QDialog, public IWizardWithoutJob {
+public:
+    void OpenWithoutJob() override { setProperty("Text26", QStringLiteral("1")); }
+};
+
 TEST_F(MainFixture, WindowsOpenedWithValuesSetFirst) {
+    const QStringList standIns = {"frmSelectZipCode", "frmSelectBank", "MainWizard"};
+    for (const QString& name : standIns)
+        ui::SetFormFactory(name, [name]() -> QWidget* {
+            if (name == QLatin1String("MainWizard"))
+                return new WizardStandIn;
+            return new ManagedListStandIn;
+        });
+    const auto unregister = qScopeGuard([&] {
+        for (const QString& name : standIns)
+            ui::SetFormFactory(name, {});
+    });
     start();
     closeModal(QStringLiteral("MainWizard"),
                [](QDialog& d) { EXPECT_EQ(d.property("Text26").toString(), QStringLiteral("1")); });
@@ -471,18 +497,34 @@ TEST_F(MainFixture, AdministratorChecks) {
     press(QKeySequence(QStringLiteral("Ctrl+S")));
     EXPECT_NE(ui::FindForm(QStringLiteral("frmSalesman")), nullptr);
 
-    // The mass product changer reads status-bar panel 4, whatever CurrentUser says.
-    EXPECT_TRUE(ui::IsAdminLevel());
+    // The mass product changer reads the session's level, whatever IsAdmin says.
+    EXPECT_TRUE(CurrentUser.IsAdminLevel());
     choose(main->MenuItem(QStringLiteral("mnuMassProductUpdate")));
     EXPECT_NE(ui::FindForm(QStringLiteral("FrmProductChange")), nullptr);
-    main->StatusBar1->SetPanelText(4, QStringLiteral("Operator"));
-    EXPECT_FALSE(ui::IsAdminLevel());
+    SetUserLevel(QStringLiteral("Operator"));
+    EXPECT_FALSE(CurrentUser.IsAdminLevel());
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     main->mnuMassProductUpdate_Click();
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].prompt, QStringLiteral("You will need admin rights to use this option"));
     EXPECT_EQ(prompts().shown()[0].style, vb::vbInformation);
+}
+
+// The level is the session's: the status bar shows it, and its text grants nothing.
+TEST_F(MainFixture, TheAdministratorLevelIsTheSessionsNotTheStatusBarText) {
+    start();
+    // Before any log-in the session runs at the "Admin" level, with no administrator user.
+    EXPECT_TRUE(CurrentUser.IsAdminLevel());
+    EXPECT_FALSE(CurrentUser.IsAdmin);
+    EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+
+    SetUserLevel(QStringLiteral("Operator"));
+    main->StatusBar1->SetPanelText(4, QStringLiteral("Admin"));
+    prompts().answerMsg(vb::vbOK);
+    choose(main->MenuItem(QStringLiteral("mnuMassProductUpdate")));
+    EXPECT_EQ(prompts().messages().last(), QStringLiteral("You will need admin rights to use this option"));
+    EXPECT_EQ(ui::FindForm(QStringLiteral("FrmProductChange")), nullptr);
 }
 
 TEST_F(MainFixture, WithoutAWebAddressHelpOpensTheHelpWindow) {

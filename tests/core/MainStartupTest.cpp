@@ -1,6 +1,7 @@
 // The main window's load sequence, window settings, first run, exit and log-out.
 #include "tests/support/MainFixture.h"
 
+#include "core/frmBusinessInfo.h"
 #include "core/frmShortcuts.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/TextFile.h"
@@ -235,16 +236,6 @@ TEST_F(MainFixture, SettingsThatCannotBeSavedAtExitAreReported) {
 namespace {
 
 // A business-details window with the cancel button the first run disables.
-class BusinessDetails : public QDialog {
-public:
-    BusinessDetails() {
-        setObjectName(QStringLiteral("frmBusinessInfo"));
-        Command2 = new QPushButton(QStringLiteral("Cancel"), this);
-        Command2->setObjectName(QStringLiteral("Command2"));
-    }
-    QPushButton* Command2;
-};
-
 struct FactoryScope {
     explicit FactoryScope(const QString& formName, ui::FormMaker make) : name(formName) {
         ui::SetFormFactory(formName, std::move(make));
@@ -259,7 +250,7 @@ const QString kThanks = QStringLiteral(
 } // namespace
 
 TEST_F(MainFixture, FirstRunMarksTheProgramFolderAndOpensTheBusinessDetails) {
-    FactoryScope scope(QStringLiteral("frmBusinessInfo"), [] { return new BusinessDetails; });
+    FactoryScope scope(QStringLiteral("frmBusinessInfo"), [] { return new frmBusinessInfo; });
     prompts().answerMsg(vb::vbOK);
     start(QStringLiteral("Tester"), true);
 
@@ -273,7 +264,7 @@ TEST_F(MainFixture, FirstRunMarksTheProgramFolderAndOpensTheBusinessDetails) {
     ASSERT_TRUE(rt::ReadTextLines(path(QStringLiteral("Dat/first.txt")), lines));
     EXPECT_EQ(lines, QStringList{QStringLiteral("Tarn Oak Software - Veltora Orvil")});
 
-    auto* details = dynamic_cast<BusinessDetails*>(ui::FindForm(QStringLiteral("frmBusinessInfo")));
+    auto* details = qobject_cast<frmBusinessInfo*>(ui::FindForm(QStringLiteral("frmBusinessInfo")));
     ASSERT_NE(details, nullptr);
     EXPECT_TRUE(details->isVisible());
     EXPECT_FALSE(details->isModal());
@@ -319,7 +310,7 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
         EXPECT_EQ(main->PanelText(3), QString());
         EXPECT_EQ(main->PanelText(4), QString());
         EXPECT_EQ(main->lvWin->topLevelItemCount(), 1);
-        CurrentUser = {7, QStringLiteral("ann"), false};
+        CurrentUser = {7, QStringLiteral("ann"), false, QString()};
     });
     main->MenuItem(QStringLiteral("mnuLogOut"))->setVisible(true);
     main->MenuItem(QStringLiteral("mnuLogOut"))->trigger();
@@ -332,7 +323,9 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
 
     // An administrator gets "Admin".
     prompts().answerMsg(vb::vbYes);
-    closeModal(QStringLiteral("frmLogin"), [](QDialog&) { CurrentUser = {1, QStringLiteral("boss"), true}; });
+    closeModal(QStringLiteral("frmLogin"), [](QDialog&) {
+        CurrentUser = {1, QStringLiteral("boss"), true, QString()};
+    });
     main->mnuLogOut_Click();
     EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
 }

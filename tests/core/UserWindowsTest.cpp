@@ -224,7 +224,7 @@ TEST_F(LoginTest, SuccessSetsTheUserAndPanels) {
         EXPECT_EQ(CurrentUser.IsAdmin, c.admin);
         EXPECT_EQ(main->PanelText(3), name);
         EXPECT_EQ(main->PanelText(4), QString::fromLatin1(c.level));
-        EXPECT_EQ(ui::IsAdminLevel(), c.admin);
+        EXPECT_EQ(CurrentUser.IsAdminLevel(), c.admin);
     }
     // "Admin" with a capital logged in as an ordinary account: no administrator path.
     EXPECT_EQ(prompts().messages(), QStringList({kLogOutQuestion, kLogOutQuestion}));
@@ -329,7 +329,7 @@ protected:
         me = addUser(QStringLiteral("ann"), QStringLiteral("pw"), true);
         for (const char* name : {"admin", "user", "Veltora", "TarnOakAdmin", "kept"})
             keys[QString::fromLatin1(name)] = addUser(QString::fromLatin1(name), QStringLiteral("x"));
-        CurrentUser = {me, QStringLiteral("ann"), true};
+        CurrentUser = {me, QStringLiteral("ann"), true, QString()};
         list = std::make_unique<frmUserRec>();
         list->Form_Load();
     }

@@ -1,4 +1,5 @@
 // The three customer lists on the main database, opened from the main window.
+#include "core/AdminRights.h"
 #include "core/data/frmSearch.h"
 #include "core/frmShortcuts.h"
 #include "jobs/frmCustomer.h"
@@ -272,7 +273,7 @@ TEST_F(CustomerListsTest, ACustomerWhoOwesMoneyCannotBeDeletedAndTheBalanceIsChe
         CN.Execute("DELETE FROM tbl_AR_Customer");
         addCustomer(5, "Smith", c.balance);
         list.CommandPass("Refresh");
-        main->StatusBar1->SetPanelText(4, c.level);
+        SetUserLevel(c.level);
         prompts().clear();
         if (*c.refusal) {
             prompts().answerMsg(vb::vbOK);

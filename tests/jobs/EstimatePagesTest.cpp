@@ -205,7 +205,10 @@ TEST(EstimatePagesProduct, ThePriceSplitsIntoNetAndVatAtTheRate) {
         const char* unit;
         const char* vat;
     };
-    const Case cases[] = {{"20", "100.00", "20.00"}, {"5", "114.29", "5.71"}, {"0", "120.00", "0.00"}};
+    const Case cases[] = {{"20", "100.00", "20.00"},
+                          {"5", "114.29", "5.71"},
+                          {"0", "120.00", "0.00"},
+                          {"-5", "120.00", "0.00"}};
     for (const Case& c : cases) {
         Line line;
         const auto height =

@@ -1,5 +1,6 @@
 // The job list on the main database, opened from the main window.
 #include "jobs/FrmCurtains.h"
+#include "core/AdminRights.h"
 #include "core/data/AutoSearch.h"
 #include "core/data/frmSearch.h"
 #include "core/frmShortcuts.h"
@@ -253,7 +254,7 @@ TEST_F(FrmCurtainsTest, DeletingAJobAsksForAnAdministratorAJobNotPostedAndAYes) 
         CN.Execute("DELETE FROM tbl_AR_Curtains");
         if (c.rows)
             addJob(1, "Able", "10.00", QString::fromLatin1(c.posted));
-        main->StatusBar1->SetPanelText(4, QString::fromLatin1(c.level));
+        SetUserLevel(QString::fromLatin1(c.level));
         FrmCurtains& list = open();
         list.CommandPass("Refresh");
         if (c.rows)

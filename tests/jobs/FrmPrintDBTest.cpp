@@ -33,7 +33,7 @@ protected:
             return print.result();
         });
         main->ShowModalForm(QStringLiteral("FrmPrintDB"), [](QWidget& w) {
-            ui::SetFormValue(w, "TxtTab", QStringLiteral("curtainwizard"));
+            qobject_cast<FrmPrintDB*>(&w)->OpenFor(QStringLiteral("curtainwizard"));
             w.findChild<ui::RichTextBox*>(QStringLiteral("RichTextBox1"))->SetText(kSummary);
         });
     }
@@ -44,6 +44,16 @@ protected:
         return out;
     }
 };
+
+TEST_F(FrmPrintDBTest, TheOpenerHandsTheModeAndPlainText) {
+    FrmPrintDB print;
+    print.OpenFor(QStringLiteral("curtainwizard"),
+                  QStringLiteral("Customers Name: <b>A & B</b>\r\n\r\nOffice Use"));
+    EXPECT_EQ(print.TxtTab->text(), "curtainwizard");
+    // Markup-like characters stay as typed.
+    EXPECT_EQ(print.RichTextBox1->toPlainText(),
+              QStringLiteral("Customers Name: <b>A & B</b>\n\nOffice Use"));
+}
 
 TEST_F(FrmPrintDBTest, TheHandedTextStaysAndPrintsThroughThePreview) {
     const QString pdf = tmp(QStringLiteral("summary.pdf"));
@@ -84,9 +94,8 @@ TEST_F(FrmPrintDBTest, TheHandedNameNamesThePrintedDocument) {
         return print.result();
     });
     main->ShowModalForm(QStringLiteral("FrmPrintDB"), [](QWidget& w) {
-        ui::SetFormValue(w, "TxtTab", QStringLiteral("curtainwizard"));
-        ui::SetFormValue(w, "RichTextBox1", kSummary);
-        ui::SetFormValue(w, "documentName", QStringLiteral("Costing Sheet C20240315-57"));
+        qobject_cast<FrmPrintDB*>(&w)->OpenFor(QStringLiteral("curtainwizard"), kSummary,
+                                               QStringLiteral("Costing Sheet C20240315-57"));
     });
     EXPECT_EQ(prompts().savedFileNames(), QStringList{"Costing Sheet C20240315-57.pdf"});
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Lined curtains, 2 widths")));

@@ -419,7 +419,8 @@ TEST_F(JobPrintoutsTest, TheTaxHeldInTheTotalIsAtTheBusinessRate) {
         const char* tax;
     };
     for (const Case& c : {Case{"20", "200.00"}, Case{"5", "57.14"}, Case{"0", "0.00"}, Case{"", "0.00"},
-                          Case{"17.5", "178.72"}, Case{"-100", "0.00"}, Case{"-250", "0.00"}}) {
+                          Case{"17.5", "178.72"}, Case{"-100", "0.00"}, Case{"-250", "0.00"},
+                          Case{"-5", "0.00"}, Case{"17.5%", "178.72"}}) {
         SCOPED_TRACE(c.rate);
         EXPECT_EQ(jobprint::ContainedTax("1,200.00", c.rate), c.tax);
     }

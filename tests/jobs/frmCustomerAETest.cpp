@@ -1,8 +1,10 @@
 #include "jobs/frmCustomerAE.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/CustomerLists.h"
+#include "jobs/FrmPrintDB.h"
 #include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
+#include "platform/ui/FormFactory.h"
 #include "platform/ui/RichTextBox.h"
 #include "tests/support/CustomerTest.h"
 #include "tests/support/HeldWriteLock.h"
@@ -15,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -472,7 +475,18 @@ TEST_F(CustomerEditorTest, EnterSavesExceptInTheContactPersonBox) {
     EXPECT_EQ(stored(7, "ContactPerson"), "Bob");
 }
 
+// The account history lives above the jobs windows: a stand-in keeps what it is opened with.
+class AccountHistoryStandIn : public QDialog, public ICustomerAccountWindow {
+public:
+    void OpenForCustomer(int customerKey, ICustomerAccount* editor) override {
+        setProperty("CUS_PK", customerKey);
+        setProperty("srcEditor", QVariant::fromValue(dynamic_cast<QObject*>(editor)));
+    }
+};
+
 TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
+    ui::SetFormFactory("frmInvoiceViewer", [] { return new AccountHistoryStandIn; });
+    const auto unregister = qScopeGuard([] { ui::SetFormFactory("frmInvoiceViewer", {}); });
     build();
     addCustomer(5, "Jones");
     frmCustomerAE editor;
@@ -532,7 +546,7 @@ TEST_F(CustomerEditorTest, EachLetterIsNamedAfterItsKindAndTheCustomer) {
     const char* kinds[] = {"Write Letter", "Estimate Letter", "Statement Letter", "Print Receipt"};
     for (const char* kind : kinds)
         closeModal("FrmPrintDB", [kind, &id](QDialog& print) {
-            EXPECT_EQ(print.property("documentName").toString(), QString::fromLatin1(kind) + " " + id);
+            EXPECT_EQ(dynamic_cast<FrmPrintDB&>(print).DocumentName, QString::fromLatin1(kind) + " " + id);
         });
     for (QPushButton* letter : editor.cmdLetter)
         letter->click();

@@ -1,6 +1,7 @@
 // The job-status list and its editor on the main database, opened from the main window.
 #include "tests/support/JobsFixture.h"
 
+#include "core/AdminRights.h"
 #include "core/data/frmSearch.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/EditorMessages.h"
@@ -220,7 +221,7 @@ TEST_F(StatusTest, DeleteNeedsNoAdministrator) {
     addStatus(3, QStringLiteral("ALPHA"));
     list.CommandPass(QStringLiteral("Refresh"));
     EXPECT_EQ(rows(list), (QStringList{"alpha|", "ALPHA|", "Beta|"})); // by name, whatever the case
-    main->StatusBar1->SetPanelText(4, QStringLiteral("Operator"));
+    SetUserLevel(QStringLiteral("Operator"));
     list.lvList->SetSelectedItem(list.lvList->ListItems().Item(3));
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);

@@ -1,6 +1,7 @@
 // The product-category list and its editor on the main database, opened from the main
 // window. The editor's save protocol is the status editor's; what differs is tested here.
 #include "products/frmCategories.h"
+#include "core/AdminRights.h"
 #include "core/Main.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
@@ -97,7 +98,7 @@ TEST_F(CategoriesTest, OnlyTheCategoryNamedNEWIsKept) {
     CN.Execute(
         QStringLiteral("INSERT INTO tbl_IC_Category (PK, CategoryName, Description) VALUES (7, 'New', '')"));
     frmCategories& list = open();
-    main->StatusBar1->SetPanelText(4, QStringLiteral("Operator")); // no administrator needed
+    SetUserLevel(QStringLiteral("Operator")); // no administrator needed
     ASSERT_EQ(rows(list), (QStringList{"NEW", "New"}));
 
     list.lvList->SetSelectedItem(list.lvList->ListItems().Item(1));

@@ -80,6 +80,16 @@ const Rule kRules[] = {
     // out, so no number is read out of their boxes.
     {"^jobs/FrmCurtainsAE", QStringLiteral(R"(\b(MoneyVal|rt::Val|rt::RoundTo)\()"),
      "jobs/FrmCurtainsAELayout.cpp: const double paid = MoneyVal(TxtPaidToDate->text());"},
+    // A window is told what it is opened for through its own class or an opening interface
+    // (core/data/WindowOpenings.h); no window writes or finds another's boxes by name.
+    {"^(?!platform/)", QStringLiteral(R"(\bSetFormValue\b)"),
+     "core/MainCommands.cpp: [](QWidget& f) { ui::SetFormValue(f, \"Text3\", QStringLiteral(\"1\")); });"},
+    // A window finds only its own controls. The shared editor plumbing of core/data works on
+    // the window that hands itself over; the curtain wizard still reads its costing sheet's
+    // customer from the job editor's boxes until the job hands it over when it opens it.
+    {"^(?!platform/|core/data/|wizards/MainWizard\\.cpp$)",
+     QStringLiteral(R"((?<!\bthis)(\.|->)findChild(ren)?\s*<)"),
+     "jobs/A.cpp: if (QWidget* w = viewer.findChild<QWidget*>(QString::fromLatin1(name)))"},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
      "jobs/A.cpp: QMessageBox::warning(this, title, text);"},

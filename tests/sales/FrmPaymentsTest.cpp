@@ -1,6 +1,7 @@
 // The transaction list from the main window: verbs for administrators and others, the
 // on-screen total, paging, voiding, and editing through the transaction dialog.
 #include "sales/FrmPayments.h"
+#include "core/AdminRights.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtains.h"
 #include "platform/ui/FormFactory.h"
@@ -32,7 +33,7 @@ protected:
     }
 
     FrmPayments& open(const char* level = "Admin") {
-        main->StatusBar1->SetPanelText(4, QString::fromLatin1(level));
+        SetUserLevel(QString::fromLatin1(level));
         main->MenuItem(QStringLiteral("mnuCustomerAccounts"))->trigger();
         auto* list = qobject_cast<FrmPayments*>(main->ActiveChild());
         EXPECT_NE(list, nullptr);

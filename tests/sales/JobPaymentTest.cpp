@@ -1,5 +1,6 @@
 // A payment taken on a job through the real transaction window: it shows in the job, in
 // the transaction list and in the customer's account history.
+#include "core/AdminRights.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/ICustomerAccount.h"
@@ -83,7 +84,7 @@ TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAcco
         QStringList{QStringLiteral("TRA%1-31|Smith|150|Sam Seller")
                         .arg(QDate::currentDate().toString(QStringLiteral("yyyyMMdd")))});
 
-    main->StatusBar1->SetPanelText(4, QStringLiteral("Admin"));
+    SetUserLevel(QStringLiteral("Admin"));
     main->MenuItem(QStringLiteral("mnuCustomerAccounts"))->trigger();
     auto* list = qobject_cast<FrmPayments*>(main->ActiveChild());
     ASSERT_NE(list, nullptr);

@@ -110,7 +110,7 @@ TEST_F(ReferenceListsTest, AManagedListHidesSelectAndIgnoresADoubleClickAndSaysW
             }
         });
         main->ShowModalForm(QString::fromLatin1(name),
-                            [](QWidget& f) { ui::SetFormValue(f, "OPEN_COMMAND", 1); });
+                            [](QWidget& f) { dynamic_cast<IManagedList&>(f).OpenToManage(); });
     }
     const QStringList each = {"No record to search.", "There is no record to edit.", "No record to delete."};
     EXPECT_EQ(prompts().messages(), each + each);

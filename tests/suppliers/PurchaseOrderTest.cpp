@@ -1,5 +1,6 @@
 // Purchase orders: raised from a job line through the editor opened by name, the dated
 // "Ordered"/"Received" stamps, the administrator's quantity and editing a stored order.
+#include "core/AdminRights.h"
 #include "core/Main.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
@@ -44,7 +45,7 @@ protected:
         CurrentUser.PK = 3;
         setNextNumber("tbl_AR_StockOnOrder", 40);
     }
-    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
+    void setLevel(const QString& level) { SetUserLevel(level); }
     static QString order(int pk, const QString& column) {
         const QStringList v = SuppliersFixture::column(
             QStringLiteral("SELECT %1 FROM tbl_AR_StockOnOrder WHERE PK = ?").arg(column), {pk});

@@ -1,4 +1,5 @@
 // The supplier list and the list of suppliers with a balance, opened from the main window.
+#include "core/AdminRights.h"
 #include "core/data/ListExport.h"
 #include "core/data/frmSearch.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -56,7 +57,7 @@ protected:
             shown += main->tbMenu->Button(b)->isVisible() ? QLatin1Char('t') : QLatin1Char('f');
         return shown;
     }
-    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
+    void setLevel(const QString& level) { SetUserLevel(level); }
 };
 
 TEST_F(SupplierListsTest, EachListOpensFromItsMenuItemWithItsStatementColumnsAndVerbs) {

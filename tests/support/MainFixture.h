@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AdminRights.h"
 #include "core/Main.h"
 #include "core/MainData.h"
 #include "core/model/BusinessInfo.h"
@@ -176,7 +177,7 @@ protected:
 
     // The caption set by the program, without the " - [child]" Qt adds while a child is maximised.
     // The user level the status bar shows.
-    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
+    void setLevel(const QString& level) { SetUserLevel(level); }
 
     QString caption() const { return main->windowTitle().section(QStringLiteral(" - ["), 0, 0); }
 

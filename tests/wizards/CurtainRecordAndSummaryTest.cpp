@@ -135,8 +135,8 @@ TEST(CurtainSummary, VatOnTheSubTotalAndOnTheHiddenRateBox) {
         const char* vat;
         const char* total;
     };
-    for (const Case& c :
-         {Case{"20", "20.00", "120.00"}, Case{"17.5", "17.50", "117.50"}, Case{"", "0.00", "100.00"}}) {
+    for (const Case& c : {Case{"20", "20.00", "120.00"}, Case{"17.5", "17.50", "117.50"},
+                          Case{"", "0.00", "100.00"}, Case{"-5", "0.00", "100.00"}}) {
         curtainsummary::Inputs in = designDefaults();
         in.Text18 = QStringLiteral("100");
         in.Text30.clear();

@@ -46,15 +46,9 @@ protected:
         ASSERT_GE(picker.DropDown(), 1) << text.toStdString();
         picker.ChooseRow(0);
     }
-    // A stand-in for the print window: its mode box and its text box.
+    // The print window, which takes the sheet as it is opened.
     static void registerPrintWindow() {
-        ui::SetFormFactory(QStringLiteral("FrmPrintDB"), [] {
-            auto* d = new QDialog;
-            d->setObjectName(QStringLiteral("FrmPrintDB"));
-            (new QLineEdit(d))->setObjectName(QStringLiteral("TxtTab"));
-            (new QTextEdit(d))->setObjectName(QStringLiteral("RichTextBox1"));
-            return d;
-        });
+        ui::SetFormFactory(QStringLiteral("FrmPrintDB"), [] { return new FrmPrintDB; });
     }
     static QStringList fileLines(const QString& name) {
         QStringList lines;

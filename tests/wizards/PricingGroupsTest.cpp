@@ -1,5 +1,6 @@
 // The pricing-group list and its editor: the required reference, the price formats, adding
 // one group after another, a refused save, paging, sorting and the delete rule.
+#include "core/AdminRights.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
@@ -68,7 +69,7 @@ protected:
             out << list.ListItems().Item(i)->Text();
         return out;
     }
-    void setLevel(const QString& level) { main->StatusBar1->SetPanelText(4, level); }
+    void setLevel(const QString& level) { SetUserLevel(level); }
 };
 
 TEST_F(PricingGroupsTest, NewGroupsNeedAReferenceAreFormattedAndFollowOneAnother) {

@@ -1,6 +1,7 @@
 #include "wizards/model/CurtainCosting.h"
 
 #include "core/model/Values.h"
+#include "core/model/Vat.h"
 #include "platform/db/Variant.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -299,8 +300,7 @@ QString PriceExVat(const QString& price, const QString& rate, bool editingExisti
     const std::optional<double> p = StrictNumber(price);
     if (editingExistingItem || !p)
         return price;
-    const double r = BoxNumber(rate);
-    return Money(r <= 0 ? *p : *p * 100 / (100 + r));
+    return Money(vat::NetOf(*p, rate));
 }
 
 QString CurtainDescription(const DescriptionBoxes& b) {

@@ -1,5 +1,6 @@
 #include "wizards/model/CurtainSummary.h"
 
+#include "core/model/Vat.h"
 #include "wizards/model/CurtainCosting.h"
 
 namespace curtainsummary {
@@ -102,7 +103,7 @@ Summary Build(const Inputs& in) {
     s.totalCostingWiz = costing::Plain(b.total());
     const double sub = b.total();
     s.GrandTotal = costing::Money(sub);
-    s.TotalCostingVat = costing::Money(sub * costing::BoxNumber(in.TxtVat) / 100);
+    s.TotalCostingVat = costing::Money(vat::On(sub, in.TxtVat));
     s.TxtTotal = costing::Money(sub + costing::BoxNumber(s.TotalCostingVat));
     return s;
 }
@@ -110,7 +111,7 @@ Summary Build(const Inputs& in) {
 Vat ApplyVatRate(const QString& totalCostingWiz, const QString& rate) {
     const double total = costing::BoxNumber(totalCostingWiz);
     Vat v;
-    v.TotalCostingVat = costing::Money(total * costing::BoxNumber(rate) / 100);
+    v.TotalCostingVat = costing::Money(vat::On(total, rate));
     v.GrandTotal = costing::Money(total + costing::BoxNumber(v.TotalCostingVat));
     return v;
 }

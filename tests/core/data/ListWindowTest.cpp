@@ -5,6 +5,7 @@
 
 #include "core/data/ListWindow.h"
 #include "core/data/frmSearch.h"
+#include "core/model/CurrentUser.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
@@ -42,14 +43,13 @@ public:
     void ShowChild(QWidget*) override {}
     int ShowModalForm(const QString&, const std::function<void(QWidget&)>&) override { return 0; }
     void UpdateInfoMsg() override { log << QStringLiteral("UpdateInfoMsg"); }
-    QString PanelText(int panel) const override { return panel == 4 ? level : QString(); }
+    QString PanelText(int) const override { return QString(); }
     ui::KeyedToolBar* ToolBar() override { return nullptr; }
     QMenu* ActionMenu() override { return &menu; }
 
     static QString flag(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
 
     QStringList log;
-    QString level = QStringLiteral("Admin");
     QMenu menu;
 };
 
@@ -83,6 +83,7 @@ struct ListWindowTest : MainDatabaseTest {
     void SetUp() override {
         MainDatabaseTest::SetUp();
         ui::SetMdiHost(&host);
+        CurrentUser.Level = QStringLiteral("Admin"); // the session before any log-in
     }
     void TearDown() override {
         ui::SetMdiHost(nullptr);
@@ -422,14 +423,14 @@ TEST_F(ListWindowTest, DeleteAsksForAdminRightsAndConfirmation) {
     StatusList list(StatusList::config());
     select(list, 2);
 
-    host.level = QStringLiteral("Operator");
+    CurrentUser.Level = QStringLiteral("Operator");
     prompts().answerMsg(vb::vbOK);
     list.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(prompts().shown().back().prompt, QStringLiteral("Admin rights are needed to use this option."));
     EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Access Denied"));
     EXPECT_EQ(prompts().shown().back().style, vb::vbCritical);
 
-    host.level = QStringLiteral("Admin");
+    CurrentUser.Level = QStringLiteral("Admin");
     prompts().answerMsg(vb::vbNo);
     list.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(prompts().shown().back().prompt, kConfirm);

@@ -54,6 +54,7 @@ TEST(JobDocumentTest, TheTotalsAddVatAtTheJobsRateToThePennyAndTakeOffWhatWasPai
         {"paid more than owed", {"100.00"}, {}, "0", 150, "0.00", "100.00", "-50.00"},
         // Shown as 50.01 paid: the balance is what is left of the total after that.
         {"half a penny paid", {"450.00"}, {}, "0", 50.005, "0.00", "450.00", "399.99"},
+        {"a rate below 0 is none", {"100.00"}, {}, "-5", 0, "0.00", "100.00", "100.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -187,6 +187,7 @@ TEST(InvoiceLinesTest, TheVatIsWorkedOutBackwardsFromATotalThatIncludesIt) {
         {"1,234.00", "20", "1,028.33", "205.67"}, {"1,203.15", "20", "1,002.63", "200.52"},
         {"0.00", "20", "0.00", "0.00"},           {"-120.00", "20", "-100.00", "-20.00"},
         {"100.00", "-100", "100.00", "0.00"},     {"100.00", "-250", "100.00", "0.00"},
+        {"100.00", "-5", "100.00", "0.00"},
     };
     for (const auto& c : cases) {
         const invoice::VatSplit split = invoice::SplitVat(c.total, c.rate);
