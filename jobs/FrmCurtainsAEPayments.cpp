@@ -152,10 +152,11 @@ void FrmCurtainsAE::CmdPaymentHis_Click(int index) {
         if (auto* entry = dynamic_cast<IPaymentEntry*>(&window))
             entry->TakeJobPayment(payment);
     });
-    // The payment rewrote the job's stored paid-to-date and balance: read the row again, or
-    // this editor's save would take the job for one changed by someone else.
+    // The payment rewrote the job's stored paid-to-date and balance: those two are taken as
+    // stored, so that this editor's save meets no conflict over them; whatever else someone
+    // changed meanwhile still does.
     if (State == 1)
-        m_store.Open(PK);
+        m_store.RefreshPayments();
     Payments->Command30_Click();
     cmdCancel->setEnabled(false);
     m_changed = true;
