@@ -511,8 +511,11 @@ bool FrmCurtainsAE::Form_Load() {
                 QStringLiteral("Infomation"), QStringLiteral("Dialogbox"), QStringLiteral("Item No"),
                 QStringLiteral("EstPageInfo")},
                {500, 900, 6700, 100, 1200, 1500, 100});
-    LoadSingles();
-    LoadTxtList2();
+    // The lines are the document's, read with the record; the hidden texts only show them.
+    RebuildTxtList();
+    showProducts();
+    RebuildTxtList2();
+    showItems();
     layOutGrid(*MSFlexGrid3,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Item/Line No"),
                 QStringLiteral("Qty"), QStringLiteral("Sub Total")},

@@ -20,6 +20,16 @@ struct RecordsetTest : DbTest {
         rs.Open(sql, conn);
         return rs;
     }
+    // Ann's row read afresh, then changed behind the reader's back by another user's `sql`.
+    db::Recordset readAnnThen(const char* otherUser) {
+        conn.Execute(QStringLiteral("DELETE FROM people WHERE PK = 1"));
+        addPerson(1, QStringLiteral("Ann"), 10.0, QDate(2009, 3, 1));
+        db::Recordset mine = open(QStringLiteral("SELECT * FROM people WHERE PK = 1"));
+        db::Connection other;
+        other.Open(file());
+        other.Execute(QString::fromLatin1(otherUser));
+        return mine;
+    }
     QString nameOf(int pk) {
         db::Recordset rs = open(QStringLiteral("SELECT Name FROM people WHERE PK = %1").arg(pk));
         return rs.IsEOF() ? QStringLiteral("<none>") : rs.Fields(0).Value().Text();
@@ -182,12 +192,7 @@ TEST_F(RecordsetTest, UpdateConflictWhenAnotherUserChangedTheRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.otherUser);
-        conn.Execute(QStringLiteral("DELETE FROM people WHERE PK = 1"));
-        addPerson(1, QStringLiteral("Ann"), 10.0, QDate(2009, 3, 1));
-        db::Recordset mine = open(QStringLiteral("SELECT * FROM people WHERE PK = 1"));
-        db::Connection other;
-        other.Open(file());
-        other.Execute(QString::fromLatin1(c.otherUser));
+        db::Recordset mine = readAnnThen(c.otherUser);
         mine.Fields(QStringLiteral("Notes")) = QStringLiteral("mine");
         EXPECT_EQ(errorOf([&] { mine.Update(); }), db::kUpdateConflict);
         EXPECT_TRUE(mine.EditMode()); // the edit stays until cancelled
@@ -211,12 +216,7 @@ TEST_F(RecordsetTest, ResyncTakesOnlyTheNamedColumnsAsRead) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.otherUser);
-        conn.Execute(QStringLiteral("DELETE FROM people WHERE PK = 1"));
-        addPerson(1, QStringLiteral("Ann"), 10.0, QDate(2009, 3, 1));
-        db::Recordset mine = open(QStringLiteral("SELECT * FROM people WHERE PK = 1"));
-        db::Connection other;
-        other.Open(file());
-        other.Execute(QString::fromLatin1(c.otherUser));
+        db::Recordset mine = readAnnThen(c.otherUser);
         EXPECT_EQ(mine.Resync({QStringLiteral("balance")}), c.resynced);
         EXPECT_EQ(mine.Fields(QStringLiteral("Balance")).Value().ToDouble(), c.balance);
         mine.Fields(QStringLiteral("Notes")) = QStringLiteral("mine");
