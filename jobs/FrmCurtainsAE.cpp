@@ -278,7 +278,8 @@ QHash<QString, QString> FrmCurtainsAE::shownJob() const {
 }
 
 bool FrmCurtainsAE::HasUnsavedChanges() const {
-    return m_changed || (m_shown && shownJob() != *m_shown);
+    // A product line typed but not added is work the save would ask about too.
+    return m_changed || ProductEntry->HasTypedLine() || (m_shown && shownJob() != *m_shown);
 }
 
 FrmCurtainsAE::CloseAnswer FrmCurtainsAE::askToSave() {

@@ -319,8 +319,8 @@ public:
     void txtEntry_LostFocus(int index);
 
     void done(int result) override;
-    // True when closing now would lose something: an item, product or payment line, or
-    // a box or tick of the job changed since it was first shown.
+    // True when closing now would lose something: an item, product or payment line (also
+    // one typed but not added), or a box or tick of the job changed since it was first shown.
     bool HasUnsavedChanges() const;
     // The box that shows a text column of the job; nothing when no box does.
     QWidget* BoxFor(JobRecord::Text JobRecord::*member) const;

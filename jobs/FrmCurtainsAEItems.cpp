@@ -115,6 +115,7 @@ void FrmCurtainsAE::itemsChanged() {
 
 void FrmCurtainsAE::openWizard(const QString& name, ItemWizardOpening opening) {
     opening.sink = &m_document;
+    opening.job = {txtEntry[1]->text(), CusID->text(), txtCusAdd->text(), txtEntry[0]->text()};
     showModalForm(name, [&opening](QWidget& wizard) {
         if (auto* w = dynamic_cast<IJobItemWizard*>(&wizard))
             w->OpenForJob(opening);

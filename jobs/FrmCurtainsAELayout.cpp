@@ -19,6 +19,7 @@
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/BusinessInfo.h"
+#include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"
@@ -215,7 +216,7 @@ void FrmCurtainsAE::buildControls() {
     buildOtherPages();
 
     // The totals column, a view of the document's money.
-    Totals = new JobTotalsView(this);
+    Totals = new JobTotalsView(this, m_document, [this] { CalGrandTotals(); });
     TxtTotal2 = Totals->TxtTotal2;
     TxtSubTotal = Totals->TxtSubTotal;
     TxtFixedVatRate = Totals->TxtFixedVatRate;
@@ -510,8 +511,11 @@ bool FrmCurtainsAE::Form_Load() {
                 QStringLiteral("Infomation"), QStringLiteral("Dialogbox"), QStringLiteral("Item No"),
                 QStringLiteral("EstPageInfo")},
                {500, 900, 6700, 100, 1200, 1500, 100});
-    LoadSingles();
-    LoadTxtList2();
+    // The lines are the document's, read with the record; the hidden texts only show them.
+    RebuildTxtList();
+    showProducts();
+    RebuildTxtList2();
+    showItems();
     layOutGrid(*MSFlexGrid3,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Item/Line No"),
                 QStringLiteral("Qty"), QStringLiteral("Sub Total")},
@@ -578,8 +582,8 @@ void FrmCurtainsAE::loadINI() {
                                                    QStringLiteral("checklist.ini")));
 }
 
-// The rate box is where the job's rate is typed; the document works the money out.
+// The document's money as it stands, with the deposit asked for on it.
 void FrmCurtainsAE::CalGrandTotals() {
-    m_document.SetVatRate(TxtFixedVatRate->text());
     Totals->Show(m_document.Totals());
+    TxtDeposit->setText(FormatMoney(m_document.Deposit(cbDisc->currentText())));
 }

@@ -46,9 +46,9 @@ QPushButton* newButton(QWidget* parent, const char* name, const char* caption) {
 }
 
 // The item lines of the item text up to the first empty one.
-QStringList itemRows(const QPlainTextEdit& items) {
+QStringList itemRows(const QString& items) {
     QStringList rows;
-    for (const QString& line : items.toPlainText().split(QLatin1Char('\n'))) {
+    for (const QString& line : items.split(QStringLiteral("\r\n"))) {
         if (line.isEmpty())
             break;
         rows << line;
@@ -152,10 +152,11 @@ void FrmCurtainsAE::CmdPaymentHis_Click(int index) {
         if (auto* entry = dynamic_cast<IPaymentEntry*>(&window))
             entry->TakeJobPayment(payment);
     });
-    // The payment rewrote the job's stored paid-to-date and balance: read the row again, or
-    // this editor's save would take the job for one changed by someone else.
+    // The payment rewrote the job's stored paid-to-date and balance: those two are taken as
+    // stored, so that this editor's save meets no conflict over them; whatever else someone
+    // changed meanwhile still does.
     if (State == 1)
-        m_store.Open(PK);
+        m_store.RefreshPayments();
     Payments->Command30_Click();
     cmdCancel->setEnabled(false);
     m_changed = true;
@@ -249,7 +250,7 @@ void FrmCurtainsAE::CmdExport_Click() {
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".vel");
     const JobExchange job{txtEntry[0]->text(), txtEntry[1]->text(),    txtCusCP->text(),
-                          TxtCusTN->text(),    TxtFittingDate->text(), itemRows(*TxtList2)};
+                          TxtCusTN->text(),    TxtFittingDate->text(), itemRows(m_document.ItemText())};
     rt::ErrorInfo error;
     bool written = false;
     {
@@ -279,13 +280,13 @@ void FrmCurtainsAE::CmdImport_Click() {
         MsgBox(QStringLiteral("Error:  ") + read.error.description);
         return;
     }
-    QString text = TxtList2->toPlainText();
-    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
-        text += QLatin1Char('\n');
+    QString text = m_document.ItemText();
     for (const QString& row : read.rows)
-        text += row + QLatin1Char('\n');
-    TxtList2->setPlainText(text);
-    LoadTxtList2();
+        text += row + QStringLiteral("\r\n");
+    // Rows of earlier releases gain their sixth field as they are read.
+    m_document.SetItemText(text);
+    RebuildTxtList2();
+    showItems();
     Text7->setText(file);
     if (!read.rows.isEmpty()) {
         cmdCancel->setEnabled(false);
@@ -298,5 +299,5 @@ void FrmCurtainsAE::CmdImport_Click() {
 }
 
 void FrmCurtainsAE::Command10_Click() {
-    List1->addItems(itemRows(*TxtList2));
+    List1->addItems(itemRows(m_document.ItemText()));
 }

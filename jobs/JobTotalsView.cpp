@@ -19,7 +19,8 @@ QLineEdit* amountBox(QWidget* parent, const char* name) {
 
 } // namespace
 
-JobTotalsView::JobTotalsView(QWidget* parent) : QWidget(parent) {
+JobTotalsView::JobTotalsView(QWidget* parent, JobDocument& document, std::function<void()> rateChanged)
+    : QWidget(parent), m_document(document), m_rateChanged(std::move(rateChanged)) {
     setObjectName(QStringLiteral("TotalsColumn"));
     TxtTotal2 = amountBox(this, "TxtTotal2");
     TxtSubTotal = amountBox(this, "TxtSubTotal");
@@ -56,6 +57,13 @@ JobTotalsView::JobTotalsView(QWidget* parent) : QWidget(parent) {
     column->addWidget(TxtBalanceOS);
     column->addStretch(1);
     column->addWidget(cmdSave);
+    connect(TxtFixedVatRate, &QLineEdit::textChanged, this, &JobTotalsView::TxtFixedVatRate_Change);
+}
+
+void JobTotalsView::TxtFixedVatRate_Change() {
+    m_document.SetVatRate(TxtFixedVatRate->text());
+    if (m_rateChanged)
+        m_rateChanged();
 }
 
 void JobTotalsView::Show(const JobTotals& totals) {

@@ -3,19 +3,22 @@
 #include "jobs/model/JobDocument.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QPushButton;
 
 // The column beside the job editor's tabs: the job document's sub-totals, the VAT at the
 // job's rate (typed here), the grand total, the amount paid and the balance, and the
-// editor's save button. It shows money; the document works it out.
+// editor's save button. It shows money; the document works it out. A rate typed in the
+// rate box is the document's at once, and whoever shows the money is told.
 class JobTotalsView : public QWidget {
 public:
-    explicit JobTotalsView(QWidget* parent);
+    JobTotalsView(QWidget* parent, JobDocument& document, std::function<void()> rateChanged);
 
     // Each amount "#,##0.00".
     void Show(const JobTotals& totals);
+    void TxtFixedVatRate_Change();
 
     QLineEdit* TxtTotal2;
     QLineEdit* TxtSubTotal;
@@ -25,4 +28,8 @@ public:
     QLineEdit* TxtPaidToDate;
     QLineEdit* TxtBalanceOS;
     QPushButton* cmdSave;
+
+private:
+    JobDocument& m_document;
+    std::function<void()> m_rateChanged;
 };

@@ -326,17 +326,8 @@ void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
     TxtRow->setText(opening.TxtRow);
     TxtViewOnly->setText(opening.viewOnly ? QStringLiteral("1") : QStringLiteral("0"));
     CmdFinishTwo->setVisible(m_sink != nullptr);
-    m_job = {};
-    // The job editor's customer boxes, for the costing sheet.
-    if (const auto* job = dynamic_cast<const QObject*>(m_sink)) {
-        auto jobBox = [job](const char* name, int index) {
-            for (const QLineEdit* b : job->findChildren<QLineEdit*>(QString::fromLatin1(name)))
-                if (index < 0 || b->property("Index") == index)
-                    return b->text();
-            return QString();
-        };
-        m_job = {jobBox("txtEntry", 1), jobBox("CusID", -1), jobBox("txtCusAdd", -1), jobBox("txtEntry", 0)};
-    }
+    m_job = {opening.job.customerName, opening.job.customerCode, opening.job.address,
+             opening.job.orderNumber};
 }
 
 void MainWizard::OpenWithoutJob() {

@@ -263,7 +263,7 @@ private:
     costing::MetricUnit m_unit = costing::MetricUnit::Centimetres; // the unit the boxes hold
     bool m_listChanged = false;
     IJobItemSink* m_sink = nullptr;
-    costingsheet::Job m_job; // the job's customer, read when the job opens the wizard
+    costingsheet::Job m_job; // the job's customer, handed over when the job opens the wizard
     QString m_curtainFile;   // the curtain file last opened or saved
     RoomStep m_roomStep{*this};
     MeasureStep m_measureStep{*this};

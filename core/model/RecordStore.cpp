@@ -25,6 +25,16 @@ bool RecordStore::hasRow() const {
     return m_rs.State() == db::adStateOpen && !m_rs.IsEOF() && !m_rs.IsBOF();
 }
 
+bool RecordStore::resync(const QStringList& columns) {
+    if (!hasRow())
+        return false;
+    try {
+        return m_rs.Resync(columns);
+    } catch (const db::DbError&) {
+        return false;
+    }
+}
+
 db::Variant RecordStore::value(const char* column) const {
     try {
         return m_rs.Fields(QString::fromLatin1(column)).Value();

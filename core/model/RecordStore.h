@@ -60,6 +60,10 @@ protected:
     // and updates the row. A failed save leaves no pending change behind, so the same
     // save can be tried again.
     SaveResult saveRow(bool isNew, int pk, int userPK, const std::function<void(db::Recordset&)>& write);
+    // The named columns of the open row read again and taken as read (db::Recordset::Resync):
+    // what was changed elsewhere in them meets no conflict, a change to any other column
+    // still does. False when there is no row, the others changed too or the database fails.
+    bool resync(const QStringList& columns);
     // A column of the open row; Null when there is no row or no such column.
     db::Variant value(const char* column) const;
     // A text column of the open row; empty for Null.

@@ -19,9 +19,19 @@ public:
     virtual bool ReplaceItemLine(int row, const QStringList& fields) = 0;
 };
 
+// The job's header as a wizard prints it: its customer's name, code and one-line address
+// and the job's order number.
+struct JobHeader {
+    QString customerName;
+    QString customerCode;
+    QString address;
+    QString orderNumber;
+};
+
 // How the job opens a wizard: for a new item (State 0) or for its row `TxtRow` holding the
 // record `Txtinfo` (State 1), view only for a posted job. Without a sink the wizard cannot
-// hand anything over and shows no save button.
+// hand anything over and shows no save button. The wizard knows the job only through this:
+// its lines through the sink, its customer through the header.
 struct ItemWizardOpening {
     IJobItemSink* sink = nullptr;
     int State = 0;
@@ -31,6 +41,7 @@ struct ItemWizardOpening {
     // Opened from the estimating pages, whose row numbers are not the job's: an update finds
     // the job's row by the item number instead.
     bool byItemNumber = false;
+    JobHeader job{};
 };
 
 // A wizard window that writes item lines takes its opening from the job before it is shown.

@@ -66,7 +66,28 @@ void JobDocument::Load(const JobRecord& record) {
     SetPaidToDate(MoneyVal(record.paidToDate.value_or(QString())));
 }
 
+namespace {
+
+// The lines as the document writes them, or the stored text itself while it still reads as
+// exactly those lines: an unchanged job is written back as it was read.
+QString linesText(const JobRecord::Text& stored, const QList<QStringList>& lines, int fields,
+                  int recordField) {
+    const QString written = joblines::Write(lines, fields, recordField);
+    if (!stored)
+        return written;
+    QString upgraded = *stored;
+    if (fields == joblines::kItemFields && joblines::UpgradeOldItems(upgraded))
+        return written;
+    return joblines::Write(joblines::Read(*stored, fields), fields, recordField) == written ? *stored
+                                                                                            : written;
+}
+
+} // namespace
+
 JobRecord JobDocument::Saved(JobRecord record) const {
+    record.itemLines =
+        linesText(m_record.itemLines, m_items, joblines::kItemFields, joblines::kItemRecordField);
+    record.productLines = linesText(m_record.productLines, m_products, joblines::kProductFields, -1);
     const JobTotals t = Totals();
     record.totalPrice = FormatMoney(t.grandTotal);
     record.paidToDate = FormatMoney(t.paidToDate);

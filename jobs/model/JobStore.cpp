@@ -59,6 +59,10 @@ SaveResult JobStore::MarkOrderedLine(int index, const QString& description, int 
                    [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo1")) = lines; });
 }
 
+bool JobStore::RefreshPayments() {
+    return resync({QStringLiteral("Payments"), QStringLiteral("Balance")});
+}
+
 SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         if (isNew) {

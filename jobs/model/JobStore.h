@@ -29,6 +29,11 @@ public:
     // mark is kept with the order even when the job is not saved. Nothing for a job that
     // has no row yet or does not hold the line.
     SaveResult MarkOrderedLine(int index, const QString& description, int userPK);
+    // The open row's paid-to-date (Payments) and balance (Balance) taken as they are stored
+    // now, after a payment brought them up to date (RecomputePayments); a change made
+    // elsewhere to any other column is still a conflict for the next save. False when they
+    // could not be taken (no row, or the row changed in other columns too).
+    bool RefreshPayments();
     // "OR-" and the key padded to five digits.
     static QString OrderID(int pk);
     // The one writer of a job's Posted mark: "Y" while a saved sales document holds a line

@@ -542,9 +542,10 @@ void Recordset::Update() {
 
 // A subquery selecting the rowid of one table row that still holds every value of
 // `row` (as read), so that a changed or deleted row matches nothing.
-QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& params) const {
+QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& params,
+                               const QStringList& except) const {
     QStringList terms;
-    QStringList seen;
+    QStringList seen = except;
     for (int i = 0; i < m_columnCount; ++i) {
         const Column& c = m_columns[size_t(i)];
         if (seen.contains(c.origin, Qt::CaseInsensitive))
@@ -599,6 +600,32 @@ void Recordset::insertRow() {
     st.Bind(params);
     st.Step();
     readRow(sqlite3_last_insert_rowid(db), m_pos);
+}
+
+bool Recordset::Resync(const QStringList& columns) {
+    requireCurrent();
+    requireUpdatable();
+    if (m_edit != EditNone)
+        return false;
+    std::vector<int> read;
+    QStringList names;
+    for (int i = 0; i < m_columnCount; ++i)
+        if (columns.contains(m_columns[size_t(i)].origin, Qt::CaseInsensitive)) {
+            read.push_back(i);
+            names.append(QuoteName(m_columns[size_t(i)].origin));
+        }
+    if (read.empty())
+        return true;
+    QList<Variant> params;
+    const QString match = matchRowSql(rowValues(m_pos), params, columns);
+    detail::Statement st(m_conn->handle(), QStringLiteral("SELECT %1 FROM %2 WHERE rowid = %3")
+                                               .arg(names.join(QLatin1Char(',')), QuoteName(m_table), match));
+    st.Bind(params);
+    if (!st.Step())
+        return false;
+    for (size_t k = 0; k < read.size(); ++k)
+        cell(m_pos, read[k]) = st.Value(int(k), m_columns[size_t(read[k])].type);
+    return true;
 }
 
 void Recordset::readRow(long long rowid, long long row) {

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <forward_list>
 #include <memory>
 #include <vector>
@@ -68,6 +69,12 @@ public:
     // kWrongArguments.
     void Find(const QString& criteria);
 
+    // Reads the named columns of the current row again and takes them as read, so that a
+    // change made to them elsewhere is no conflict for a later update; every other column
+    // keeps the value read and is still checked. False, with nothing changed, while an edit
+    // is pending or when the row no longer holds the other values read (or is gone).
+    bool Resync(const QStringList& columns);
+
     void AddNew();
     void Update();
     void CancelUpdate();
@@ -98,7 +105,9 @@ private:
     const Variant& value(int column) const;
     void setValue(int column, const Variant& value);
     void leaveRow(); // updates a pending edit before a move
-    QString matchRowSql(const std::vector<Variant>& row, QList<Variant>& params) const;
+    // The rowid of the table row holding `row`'s values, columns in `except` left out.
+    QString matchRowSql(const std::vector<Variant>& row, QList<Variant>& params,
+                        const QStringList& except = {}) const;
     void insertRow();
     void updateRow();
     void readRow(long long rowid, long long row);

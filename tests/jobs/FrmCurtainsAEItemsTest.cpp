@@ -6,6 +6,7 @@
 #include "tests/support/JobTest.h"
 
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -309,6 +310,33 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     EXPECT_EQ(again.MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(again.TxtSubTotal->text(), "60.00");
     EXPECT_EQ(again.TxtGrandTotal->text(), "1,932.00");
+}
+
+// The lines are the job's own: whatever the hidden line texts hold is never read back, so
+// the line list and the save carry the lines the grids show.
+TEST_F(FrmCurtainsAEItemsTest, TheSaveAndTheLineListTakeTheJobsLinesNotAHiddenText) {
+    test::FormScope scope({"MainWizard"}, [](const QString& n) { return new test::FakeWizard(n); });
+    e->Form_Activate();
+    ui::PushModalHandler([](QDialog& d) {
+        static_cast<test::FakeWizard&>(d).sink->AddItemLine(
+            {"120.00", "Curtains", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
+        return int(QDialog::Accepted);
+    });
+    e->CmdAddItem_Click(0);
+    e->TxtProDes->setText("Rail");
+    e->txtTQty->setText("1");
+    e->txtSP->setText("30");
+    e->Cal();
+    e->btnSold_Click();
+    for (const char* name : {"TxtList2", "TxtList"})
+        e->findChild<QPlainTextEdit*>(name)->setPlainText("stale|||||\n");
+    e->Command10_Click();
+    ASSERT_EQ(e->List1->count(), 1);
+    EXPECT_EQ(e->List1->item(0)->text(), "120.00|Curtains|Lounge~Pencil~|CurtainWizard|C1||");
+    e->cmdSave_Click();
+    ASSERT_EQ(e->result(), QDialog::Accepted);
+    EXPECT_EQ(job(41, "Memo2"), "120.00|Curtains|Lounge~Pencil~|CurtainWizard|C1||\r\n");
+    EXPECT_EQ(job(41, "Memo1"), "Rail|1|30.00|30.00||\r\n");
 }
 
 } // namespace

@@ -2,10 +2,12 @@
 // settings dialogs it opens.
 #include "core/data/ListWindow.h"
 #include "core/data/PaymentEntry.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmUpdateCheckList.h"
 #include "jobs/JobPaymentsView.h"
+#include "jobs/model/JobStore.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
@@ -190,6 +192,48 @@ TEST_F(JobPaymentsTest, AddPaymentHandsTheJobToThePaymentWindowAndShowsWhatItSav
     EXPECT_EQ(e->TxtPaidToDate->text(), "120.00");
     EXPECT_EQ(e->TxtBalanceOS->text(), "180.00");
     EXPECT_FALSE(e->cmdCancel->isEnabled());
+}
+
+// A payment taken from the editor refreshes only what it changed: the job's paid-to-date
+// and balance. A change another copy made meanwhile still meets the update conflict, and
+// without one the save goes through with the new balance.
+TEST_F(JobPaymentsTest, APaymentInTheEditorNeverWritesOverAnotherCopysChange) {
+    ui::SetFormFactory(QStringLiteral("frmPaymentsDB"), [] { return new FakePaymentWindow; });
+    struct Case {
+        const char* name;
+        const char* renamedTo; // by another copy while the editor is open; none when empty
+        bool saved;
+        const char* stored; // Name|Payments|Balance
+    };
+    for (const Case& c : {Case{"renamed elsewhere", "Smith-Jones", false, "Smith-Jones|120.00|180.00"},
+                          Case{"changed nowhere else", "", true, "Smith|120.00|180.00"}}) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        CN.Execute("DELETE FROM tbl_AR_PaymentAccounts");
+        addPricedJob(12, "300.00");
+        auto e = editor(1, 12);
+        if (*c.renamedTo) {
+            db::Connection other;
+            other.Open(DbPath);
+            other.Execute("UPDATE tbl_AR_Curtains SET Name = ? WHERE PK = 12",
+                          {QString::fromLatin1(c.renamedTo)});
+        }
+        // The payment window saves the payment and brings the job's balance up to date.
+        ui::PushModalHandler([](QDialog&) {
+            addPayment(5, "OR-00012", "120.00");
+            EXPECT_TRUE(JobStore::RecomputePayments("OR-00012"));
+            return int(QDialog::Accepted);
+        });
+        e->CmdPaymentHis[0]->click();
+        EXPECT_EQ(e->TxtBalanceOS->text(), "180.00");
+        prompts().clear();
+        if (!c.saved)
+            prompts().answerMsg(vb::vbOK);
+        e->cmdSave_Click();
+        EXPECT_EQ(e->result() == QDialog::Accepted, c.saved);
+        EXPECT_EQ(prompts().messages(), c.saved ? QStringList() : QStringList{msg::kSaveConflict});
+        EXPECT_EQ(job(12, "Name || '|' || Payments || '|' || Balance"), c.stored);
+    }
 }
 
 TEST_F(JobPaymentsTest, AQuickPaymentDateIsTodayAndAFilledOneChangesOnlyWhenAsked) {

@@ -431,3 +431,53 @@ TEST_F(FrmCurtainsAEProductsTest, SavingAsksAboutALineTypedButNotAdded) {
     e->cmdSave_Click();
     EXPECT_TRUE(prompts().shown().empty());
 }
+
+// Esc on a job whose only change is a product line typed but not added asks before the
+// line is lost, as any other change does.
+TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
+    const QString question = QStringLiteral("Information has changed. Do you want to save this estimate?");
+    const QString addIt =
+        QStringLiteral("The product line \"Track\" has not been added to this job.\nAdd it before saving?");
+    struct Case {
+        const char* name;
+        QList<int> answers;
+        bool open;
+        const char* lines; // stored
+    };
+    int pk = 50; // the fixture's own job is 41
+    for (const Case& c :
+         {Case{"No", {vb::vbNo}, false, "<no row>"}, Case{"Cancel", {vb::vbCancel}, true, "<no row>"},
+          Case{"Yes, and add it", {vb::vbYes, vb::vbYes}, false, "Track|2|12.50|25.00||\r\n"}}) {
+        SCOPED_TRACE(c.name);
+        setNextJobNumber(pk);
+        auto editor = std::make_unique<FrmCurtainsAE>();
+        ASSERT_TRUE(editor->Form_Load());
+        editor->Form_Activate();
+        editor->show();
+        QApplication::setActiveWindow(editor.get());
+        editor->SSTab1->setCurrentWidget(editor->Frame10);
+        QApplication::processEvents();
+        // The quantity last: the amount follows it as it is typed.
+        for (const auto& [box, text] :
+             {std::pair{editor->TxtProDes, "Track"}, {editor->txtSP, "12.5"}, {editor->txtTQty, "2"}}) {
+            box->setFocus();
+            box->clear();
+            QTest::keyClicks(box, text);
+        }
+        prompts().clear();
+        for (int answer : c.answers)
+            prompts().answerMsg(answer);
+        QTest::keyClick(editor->txtTQty, Qt::Key_Escape);
+        ASSERT_FALSE(prompts().messages().isEmpty());
+        EXPECT_EQ(prompts().messages()[0], question);
+        if (c.answers.size() > 1) {
+            EXPECT_EQ(prompts().messages().value(1), addIt);
+        }
+        EXPECT_EQ(editor->isVisible(), c.open);
+        EXPECT_EQ(job(pk, "Memo1"), c.lines);
+        if (c.open) {
+            EXPECT_EQ(editor->TxtProDes->text(), "Track") << "the typed line stays";
+        }
+        ++pk;
+    }
+}

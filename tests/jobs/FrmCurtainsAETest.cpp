@@ -503,6 +503,53 @@ TEST_F(FrmCurtainsAETest, EnterInTheItemNumberBoxDoesNotSaveButEnterElsewhereDoe
     EXPECT_EQ(listNames(l), QStringList{"Ann"});
 }
 
+// A rate typed in the totals column counts at once: the boxes, the deposit, the stored row
+// and the Orders list all take it, whether the user leaves the box with Tab and clicks
+// "Save and Close" or saves with Enter in the box itself.
+TEST_F(FrmCurtainsAETest, ATypedVatRateCountsAtOnceInWhatIsShownStoredAndListed) {
+    struct Case {
+        const char* name;
+        bool enterInTheBox;
+    };
+    for (const Case c : {Case{"Tab, then Save and Close", false}, Case{"Enter in the rate box", true}}) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addJob(12, "Smith", "156.00");
+        setJob(12, "Memo2", "100.00|Curtains|||||\r\n");
+        setJob(12, "Memo1", "Rail|1|30.00|30.00||\r\n");
+        setJob(12, "Ext20", "20");
+        setJob(12, "Balance", "156.00");
+        FrmCurtains& l = list();
+        l.RefreshRecords();
+        l.lvList->SetSelectedItem(l.lvList->ListItems().Item(1));
+        ui::PushModalHandler([&c](QDialog& d) {
+            auto& e = dynamic_cast<FrmCurtainsAE&>(d);
+            test::WhenModal([&e, &c](QWidget&) {
+                EXPECT_EQ(e.TxtGrandTotal->text(), "156.00");
+                e.TxtFixedVatRate->setFocus();
+                e.TxtFixedVatRate->selectAll();
+                QTest::keyClicks(e.TxtFixedVatRate, "5");
+                if (c.enterInTheBox) {
+                    QTest::keyClick(e.TxtFixedVatRate, Qt::Key_Return);
+                    return;
+                }
+                QTest::keyClick(e.TxtFixedVatRate, Qt::Key_Tab);
+                EXPECT_EQ(e.TxtVatAmount->text(), "6.50");
+                EXPECT_EQ(e.TxtGrandTotal->text(), "136.50");
+                EXPECT_EQ(e.TxtBalanceOS->text(), "136.50");
+                EXPECT_EQ(e.TxtDeposit->text(), "68.25");
+                QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+            });
+            return d.exec();
+        });
+        l.CommandPass("Edit");
+        EXPECT_EQ(job(12, "Ext20 || '|' || TotalPrice || '|' || Balance"), "5|136.50|136.50");
+        ASSERT_EQ(l.lvList->ListItems().Count(), 1);
+        EXPECT_EQ(l.lvList->ListItems().Item(1)->SubItems(5), "136.50");
+        EXPECT_EQ(editor(1, 12)->TxtGrandTotal->text(), "136.50");
+    }
+}
+
 // The close box and Esc on the shown editor: a changed job asks once whether to save it,
 // an unchanged one closes at once, and Esc does nothing while Cancel is disabled.
 TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {

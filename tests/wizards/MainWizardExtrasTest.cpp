@@ -9,6 +9,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/MainWizard.h"
+#include "wizards/WizardsForms.h"
 #include "wizards/model/CurtainFile.h"
 
 #include <QCheckBox>
@@ -128,12 +129,9 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
     registerPrintWindow();
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
-    job.txtEntry[1]->setText("Ann Smith");
-    job.txtEntry[0]->setText("E-12");
-    job.CusID->setText("AC-7");
-    job.txtCusAdd->setText("1 High St");
     ItemWizardOpening opening;
     opening.sink = &job;
+    opening.job = {"Ann Smith", "AC-7", "1 High St", "E-12"};
     auto w = wizard(opening);
     EXPECT_FALSE(w->CmdPrint->isEnabled());
     for (int i = 0; i < 6; ++i)
@@ -189,6 +187,39 @@ TEST_F(MainWizardExtrasTest, EachCostingSheetIsNamedAfterItsItem) {
         });
         (withPrices ? w->CmdPrint : w->Cmdprintwithoutprices)->click();
     }
+}
+
+// The curtain wizard opened by the job editor's own button names the job's customer on
+// its costing sheet: the job hands its header over when it opens the wizard.
+TEST_F(MainWizardExtrasTest, TheCostingSheetOfAWizardOpenedFromAJobNamesItsCustomer) {
+    RegisterWizardsForms();
+    registerPrintWindow();
+    setNextJobNumber(12);
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    job.Form_Activate();
+    job.txtEntry[1]->setText("Heather Brown");
+    job.CusID->setText("C00042");
+    job.txtCusAdd->setText("3, Mill Lane, Wold, XY9 1AB");
+    ASSERT_EQ(job.txtEntry[0]->text(), "OR-00012");
+    QString sheet;
+    ui::PushModalHandler([this, &sheet](QDialog& d) {
+        auto& w = dynamic_cast<MainWizard&>(d);
+        w.PrepareWizardMode();
+        walkTo(w, 6);
+        w.CmdGetInfo->click();
+        closeModal(QStringLiteral("FrmPrintDB"), [&sheet](QDialog& print) {
+            sheet = print.findChild<QTextEdit*>("RichTextBox1")->toPlainText();
+        });
+        w.CmdPrint->click();
+        return int(QDialog::Rejected);
+    });
+    job.CmdAddItem[0]->click();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    EXPECT_TRUE(sheet.startsWith("Customers Name: Heather Brown\n\nCustomers Ref Number: C00042\n\n"
+                                 "Customers Address: 3, Mill Lane, Wold, XY9 1AB\n\nDate: "))
+        << sheet.toStdString();
+    EXPECT_TRUE(sheet.contains("\nEstimate Ref Number: OR-00012\n")) << sheet.toStdString();
 }
 
 TEST_F(MainWizardExtrasTest, PickListsLoadEditAndSave) {

@@ -20,6 +20,16 @@ struct RecordsetTest : DbTest {
         rs.Open(sql, conn);
         return rs;
     }
+    // Ann's row read afresh, then changed behind the reader's back by another user's `sql`.
+    db::Recordset readAnnThen(const char* otherUser) {
+        conn.Execute(QStringLiteral("DELETE FROM people WHERE PK = 1"));
+        addPerson(1, QStringLiteral("Ann"), 10.0, QDate(2009, 3, 1));
+        db::Recordset mine = open(QStringLiteral("SELECT * FROM people WHERE PK = 1"));
+        db::Connection other;
+        other.Open(file());
+        other.Execute(QString::fromLatin1(otherUser));
+        return mine;
+    }
     QString nameOf(int pk) {
         db::Recordset rs = open(QStringLiteral("SELECT Name FROM people WHERE PK = %1").arg(pk));
         return rs.IsEOF() ? QStringLiteral("<none>") : rs.Fields(0).Value().Text();
@@ -182,18 +192,42 @@ TEST_F(RecordsetTest, UpdateConflictWhenAnotherUserChangedTheRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.otherUser);
-        conn.Execute(QStringLiteral("DELETE FROM people WHERE PK = 1"));
-        addPerson(1, QStringLiteral("Ann"), 10.0, QDate(2009, 3, 1));
-        db::Recordset mine = open(QStringLiteral("SELECT * FROM people WHERE PK = 1"));
-        db::Connection other;
-        other.Open(file());
-        other.Execute(QString::fromLatin1(c.otherUser));
+        db::Recordset mine = readAnnThen(c.otherUser);
         mine.Fields(QStringLiteral("Notes")) = QStringLiteral("mine");
         EXPECT_EQ(errorOf([&] { mine.Update(); }), db::kUpdateConflict);
         EXPECT_TRUE(mine.EditMode()); // the edit stays until cancelled
         mine.CancelUpdate();
         EXPECT_EQ(errorOf([&] { mine.Delete(); }), db::kUpdateConflict);
     }
+}
+
+// Reading some columns again takes another user's change to them as read; a change to any
+// other column is still a conflict, and then nothing is taken.
+TEST_F(RecordsetTest, ResyncTakesOnlyTheNamedColumnsAsRead) {
+    struct Case {
+        const char* otherUser;
+        bool resynced;
+        double balance; // as the recordset holds it afterwards
+    };
+    const Case cases[] = {
+        {"UPDATE people SET Balance = 11 WHERE PK = 1", true, 11},
+        {"UPDATE people SET Balance = 11, Name = 'Anne' WHERE PK = 1", false, 10},
+        {"DELETE FROM people WHERE PK = 1", false, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.otherUser);
+        db::Recordset mine = readAnnThen(c.otherUser);
+        EXPECT_EQ(mine.Resync({QStringLiteral("balance")}), c.resynced);
+        EXPECT_EQ(mine.Fields(QStringLiteral("Balance")).Value().ToDouble(), c.balance);
+        mine.Fields(QStringLiteral("Notes")) = QStringLiteral("mine");
+        EXPECT_EQ(errorOf([&] { mine.Update(); }), c.resynced ? 0 : db::kUpdateConflict);
+        if (mine.EditMode())
+            mine.CancelUpdate();
+    }
+    // A pending edit is never read over.
+    db::Recordset mine = open(QStringLiteral("SELECT * FROM people WHERE PK = 2"));
+    mine.Fields(QStringLiteral("Notes")) = QStringLiteral("mine");
+    EXPECT_FALSE(mine.Resync({QStringLiteral("Balance")}));
 }
 
 TEST_F(RecordsetTest, DeletesTheCurrentRow) {
