@@ -85,10 +85,8 @@ const Rule kRules[] = {
     {"^(?!platform/)", QStringLiteral(R"(\bSetFormValue\b)"),
      "core/MainCommands.cpp: [](QWidget& f) { ui::SetFormValue(f, \"Text3\", QStringLiteral(\"1\")); });"},
     // A window finds only its own controls. The shared editor plumbing of core/data works on
-    // the window that hands itself over; the curtain wizard still reads its costing sheet's
-    // customer from the job editor's boxes until the job hands it over when it opens it.
-    {"^(?!platform/|core/data/|wizards/MainWizard\\.cpp$)",
-     QStringLiteral(R"((?<!\bthis)(\.|->)findChild(ren)?\s*<)"),
+    // the window that hands itself over.
+    {"^(?!platform/|core/data/)", QStringLiteral(R"((?<!\bthis)(\.|->)findChild(ren)?\s*<)"),
      "jobs/A.cpp: if (QWidget* w = viewer.findChild<QWidget*>(QString::fromLatin1(name)))"},
     // Every message box, input box and file dialog goes through platform/ui Prompts.
     {"^(?!platform/)", QStringLiteral(R"(\bQMessageBox\b|\bQInputDialog\b|QFileDialog::get)"),
