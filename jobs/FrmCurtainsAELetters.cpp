@@ -3,6 +3,7 @@
 #include "jobs/FrmCurtainsAE.h"
 
 #include "core/model/BusinessInfo.h"
+#include "core/model/Values.h"
 #include "jobs/model/LetterTags.h"
 #include "platform/files/Ini.h"
 #include "platform/rtf/TagFiller.h"
@@ -90,8 +91,8 @@ void FrmCurtainsAE::fillLetter(ui::RichTextBox& box) {
     job.delAddress3 = DelAddress3->text();
     job.delPostCode = DelPostCode->text();
     job.staffName = host ? host->PanelText(3) : QString();
-    job.deposit = TxtDeposit->text();
-    job.total = TxtGrandTotal->text();
+    job.deposit = FormatMoney(m_document.Deposit(cbDisc->currentText()));
+    job.total = FormatMoney(m_document.Totals().grandTotal);
     job.orderID = txtEntry[0]->text();
     rtf::FillTags(*box.document(), JobLetterTags(QDate::currentDate(), job, BusinessInfo));
 }

@@ -57,6 +57,13 @@ QString crLf(QString text) {
     return text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
+// The summary rows of the job's lines, of the lists `compile` ticks (wizard items, product
+// lines); the grid and the printouts both take them from the job itself.
+QList<jobsummary::SummaryRow> summaryRows(const JobDocument& job, const std::array<QCheckBox*, 2>& compile) {
+    return jobsummary::CompileRows(compile[0]->isChecked() ? job.ItemText() : QString(),
+                                   compile[1]->isChecked() ? job.ProductText() : QString());
+}
+
 const QString kDocumentPicture = QStringLiteral("veru.bmp");
 const QString kSummaryPicture = QStringLiteral("summary.bmp");
 
@@ -100,16 +107,14 @@ void FrmCurtainsAE::buildSummaryControls() {
 }
 
 void FrmCurtainsAE::CompileSummary() {
-    Text14->setText(TxtGrandTotal->text());
+    Text14->setText(FormatMoney(m_document.Totals().grandTotal));
     for (QCheckBox* box : Check7)
         box->setChecked(true);
     CmdCompile_Click();
 }
 
 void FrmCurtainsAE::CmdCompile_Click() {
-    const QList<jobsummary::SummaryRow> rows =
-        jobsummary::CompileRows(Check7[0]->isChecked() ? TxtList2->toPlainText() : QString(),
-                                Check7[1]->isChecked() ? TxtList->toPlainText() : QString());
+    const QList<jobsummary::SummaryRow> rows = summaryRows(m_document, Check7);
     MSFlexGrid3->SetRows(1);
     MSFlexGrid3->SetRows(int(rows.size()) + 1);
     for (int r = 1; r <= rows.size(); ++r) {
@@ -146,7 +151,8 @@ void FrmCurtainsAE::CmdCompileWizards_Click() {
 
 namespace {
 
-// The boxes the printouts read, as they stand.
+// The job as the printouts show it: its lines and money from its document, the rest from
+// the editor's boxes as they stand.
 jobprint::JobPrintout printout(const FrmCurtainsAE& e) {
     jobprint::JobPrintout job;
     job.business = BusinessInfo;
@@ -163,16 +169,15 @@ jobprint::JobPrintout printout(const FrmCurtainsAE& e) {
     job.address3 = e.Address3->text();
     job.postCode = e.PostCode->text();
     job.customerAddress = e.txtCusAdd->text();
-    for (int r = 1; r < e.MSFlexGrid3->Rows(); ++r)
-        job.rows.append({e.MSFlexGrid3->TextMatrix(r, 1), e.MSFlexGrid3->TextMatrix(r, 2),
-                         e.MSFlexGrid3->TextMatrix(r, 3), e.MSFlexGrid3->TextMatrix(r, 4)});
-    job.grandTotal = e.TxtGrandTotal->text();
-    job.paidToDate = e.TxtPaidToDate->text();
-    job.balance = e.TxtBalanceOS->text();
-    job.vatAmount = e.TxtVatAmount->text();
-    job.vatRate = e.TxtFixedVatRate->text();
+    job.rows = summaryRows(e.Document(), e.Check7);
+    const JobTotals totals = e.Document().Totals();
+    job.grandTotal = FormatMoney(totals.grandTotal);
+    job.paidToDate = FormatMoney(totals.paidToDate);
+    job.balance = FormatMoney(totals.balance);
+    job.vatAmount = FormatMoney(totals.vat);
+    job.vatRate = e.Document().VatRate();
     job.vatCaption = e.Label15->text();
-    job.summaryTotal = e.Text14->text();
+    job.summaryTotal = job.grandTotal;
     job.deposit = e.cbDisc->currentText();
     job.footNote = e.Check3->isChecked();
     job.footNoteText = crLf(e.TxtFootNote->toPlainText());

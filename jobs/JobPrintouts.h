@@ -12,7 +12,7 @@ class clsMultiPgPreview;
 
 // What the job editor prints on paper: the priced document (invoice, estimate, quote,
 // ...) and the work summaries, landscape with or without prices and portrait. Each
-// draws one pass on the report engine from a snapshot of the editor's boxes; positions
+// draws one pass on the report engine from a snapshot of the job; positions
 // are inches from the left of the printable area.
 namespace jobprint {
 

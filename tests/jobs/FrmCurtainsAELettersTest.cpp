@@ -90,6 +90,16 @@ TEST_F(FrmCurtainsAELettersTest, EveryDepositChangeFillsTheLetterAgain) {
     EXPECT_TRUE(letterQuotes("350.00")) << e->RichTextBox1->Text().toStdString();
 }
 
+// The totals column only shows the job: the letter quotes the job's own total.
+TEST_F(FrmCurtainsAELettersTest, TheLetterQuotesTheJobsTotalNotTheTotalsBox) {
+    auto e = editor();
+    priceJob(*e, QStringLiteral("1,000.00"));
+    e->TxtGrandTotal->setText(QStringLiteral("9.99"));
+    e->SSTab1->setCurrentIndex(5);
+    EXPECT_TRUE(e->RichTextBox1->Text().contains(QStringLiteral("1,000.00 and 1,000.00, deposit 500.00")))
+        << e->RichTextBox1->Text().toStdString();
+}
+
 // The estimate tab's print button and the deposit button both show, side by side.
 TEST_F(FrmCurtainsAELettersTest, EstimateTabShowsItsPrintAndDepositButtonsApart) {
     auto e = editor();
@@ -115,7 +125,7 @@ TEST_F(FrmCurtainsAELettersTest, TermsAndSummaryTabs) {
     e->SSTab1->setCurrentIndex(6);
     EXPECT_EQ(e->RichTextBox2->Text(), QStringLiteral("Kept for Smith {Jr} \\ Co"));
 
-    e->TxtGrandTotal->setText(QStringLiteral("1,234.50"));
+    priceJob(*e, QStringLiteral("1,234.50"));
     e->SSTab1->setCurrentIndex(4);
     EXPECT_EQ(e->Text14->text(), QStringLiteral("1,234.50"));
 }

@@ -49,22 +49,29 @@ protected:
         e->TxtList2->setPlainText(
             "60.00|Lounge curtains|r~|CurtainWizard|C1||\n30.00|Bed blind|s~|BlindsWizard|B1||\n");
         e->TxtList->setPlainText("Rail|2|5.00|10.00|Acme|\n");
-        e->CompileSummary();
         e->Combo2->setEditText(type);
         e->TxtFixedVatRate->setText("20");
         // The lines count in the job's money once read; an unpriced job leaves them unread.
         if (grandTotal != "0.00") {
             e->LoadTxtList2();
             e->LoadSingles();
+            pay(*e, "20.00");
         }
-        e->TxtGrandTotal->setText(grandTotal);
-        e->TxtVatAmount->setText("20.00");
-        e->TxtPaidToDate->setText("20.00");
-        e->TxtBalanceOS->setText("100.00");
+        e->CompileSummary();
+        EXPECT_EQ(e->TxtGrandTotal->text(), grandTotal);
         editors.push_back(std::move(e));
         return *editors.back();
     }
     test::FakePreviewHost& preview() { return reports.preview(); }
+    // The one payment on the editor's job, counted as the editor counts its payments.
+    void pay(FrmCurtainsAE& e, const QString& amount) {
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts"));
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
+                           "Date, AmtPaid) VALUES (1, 'C00001', ?, 'Cash', '2026-03-15 00:00:00', ?)"),
+            {e.txtEntry[0]->text(), amount});
+        e.CalPayments();
+    }
 
     test::ReportRecorder reports;
     std::vector<std::unique_ptr<FrmCurtainsAE>> editors;
@@ -110,7 +117,8 @@ TEST_F(FrmCurtainsAEPrintTest, TheFirstPricedDocumentLocksCancelAndLaterOnesDoNo
         EXPECT_FALSE(e.picPrinting->isVisible());
 
         e.Combo2->setEditText("INVOICE");
-        e.TxtGrandTotal->setText("500.00");
+        e.TxtList2->setPlainText("500.00|Pelmet|p~|PelmetWizard|P1||\n");
+        e.LoadTxtList2();
         preview().answers = {false};
         e.Command25_Click();
         EXPECT_EQ(e.cmdCancel->isEnabled(), c.cancelAfter);
@@ -183,6 +191,45 @@ TEST_F(FrmCurtainsAEPrintTest, AFailureWhileDrawingIsReportedAndEndsTheReport) {
     QFile errors(path("Error.log"));
     ASSERT_TRUE(errors.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromLatin1(errors.readAll()).count("Disk full"), 3);
+}
+
+// The hidden line texts and the totals column only show the job: what the summary grid
+// and the printouts list and add up is the job's own.
+TEST_F(FrmCurtainsAEPrintTest, TheSummaryAndThePrintoutsTakeTheJobsLinesAndMoneyNotItsBoxes) {
+    FrmCurtainsAE& e = editor();
+    e.TxtList2->setPlainText("999.00|Stale item|x~|CurtainWizard|C9||\n");
+    e.TxtList->setPlainText("Stale rail|9|9.00|81.00|Old|\n");
+    for (QLineEdit* box : {e.TxtGrandTotal, e.TxtVatAmount, e.TxtPaidToDate, e.TxtBalanceOS})
+        box->setText("999.99");
+    e.SSTab1->setCurrentIndex(4); // the "Invoice/Work" tab compiles
+    ASSERT_EQ(e.MSFlexGrid3->Rows(), 4);
+    EXPECT_EQ(e.MSFlexGrid3->TextMatrix(1, 1), "Lounge curtains");
+    EXPECT_EQ(e.MSFlexGrid3->TextMatrix(3, 1), "[Acme] - Rail");
+    EXPECT_EQ(e.Text14->text(), "120.00");
+
+    struct Printout {
+        QPushButton* button;
+        std::vector<const char*> shows;
+    };
+    for (const Printout& p :
+         {Printout{e.Command25,
+                   {"Lounge curtains", "[Acme] - Rail", "Total: =     120.00", "Paid To date: =     20.00",
+                    "Total Vat/Tax: @ 20 % is 20.00", "Balance: =     100.00"}},
+          Printout{e.CmdPrintSummaryLandscape, {"Lounge curtains", "Bed blind", "[Acme] - Rail", "120.00"}},
+          Printout{e.CmdPrint, {"Lounge curtains", "[Acme] - Rail", "Total inc VAT: 120.00"}}}) {
+        SCOPED_TRACE(p.button->objectName().toStdString());
+        preview().answers = {false};
+        p.button->click();
+        QStringList texts;
+        for (const print::Page& page : reports.docs().back().record->pages)
+            for (const print::TextOp& op : page.all<print::TextOp>())
+                texts << op.text;
+        const QString all = texts.join('\n');
+        for (const char* shown : p.shows)
+            EXPECT_TRUE(all.contains(QString::fromLatin1(shown))) << shown << " in\n" << all.toStdString();
+        for (const char* stale : {"Stale", "999"})
+            EXPECT_FALSE(all.contains(QString::fromLatin1(stale))) << stale << " in\n" << all.toStdString();
+    }
 }
 
 TEST_F(FrmCurtainsAEPrintTest, AnInvoicePrintsToPdfWithItsDetailsInOrder) {

@@ -33,7 +33,9 @@ protected:
 TEST_F(JobSummaryTest, TheCompileListsWizardItemsThenProductLinesAndStartsAfreshEachTime) {
     e->TxtList2->setPlainText("800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
     e->TxtList->setPlainText("*Rail|2|5.00|10.00|Acme|\nHooks|1|3.00|3.00||\n");
-    e->TxtGrandTotal->setText("1,815.60");
+    e->TxtFixedVatRate->setText("20");
+    e->LoadTxtList2();
+    e->LoadSingles();
     EXPECT_FALSE(e->CmdPrintSummaryLandscape->isEnabled());
     EXPECT_FALSE(e->CmdPrint->isEnabled());
     for (int twice = 0; twice < 2; ++twice) {
@@ -54,6 +56,8 @@ TEST_F(JobSummaryTest, TheCompileListsWizardItemsThenProductLinesAndStartsAfresh
 
     e->TxtList2->clear();
     e->TxtList->clear();
+    e->LoadTxtList2();
+    e->LoadSingles();
     e->CompileSummary();
     EXPECT_EQ(e->MSFlexGrid3->Rows(), 1) << "empty texts leave the heading row";
 }
