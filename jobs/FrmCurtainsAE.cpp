@@ -232,13 +232,13 @@ void FrmCurtainsAE::cmdSave_Click() {
     // A product line typed but not added yet is the user's to keep or drop.
     if (ProductEntry->HasTypedLine()) {
         const int answer =
-            MsgBox(QStringLiteral("The product line \"") + TxtProDes->text() +
+            MsgBox(QStringLiteral("The product line \"") + ProductEntry->TxtProDes->text() +
                        QStringLiteral("\" has not been added to this job.\nAdd it before saving?"),
                    vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("Save Information..."));
         if (answer == vb::vbCancel)
             return;
         if (answer == vb::vbYes)
-            btnSold_Click();
+            ProductEntry->btnSold_Click();
     }
     WrightChecklist();
     SaveCheckList();

@@ -108,8 +108,6 @@ public:
     void RebuildTxtList();
     // The selected item's leading wizard fields in the boxes above the grid.
     void ReadInformation();
-    // Line amount: quantity x unit price.
-    void Cal();
     // The product line `row` (1..last) from five fields; false for a row outside.
     bool SetProductLine(int row, const QStringList& fields);
     // A product line at the end of the product text (the grid follows at the next read).
@@ -193,27 +191,7 @@ public:
     QLineEdit* txtDate;
     QLineEdit* TxtDeposit;
     QLineEdit* Text14;
-    // The product entry.
-    QLineEdit* TxtProDes;
-    QLineEdit* txtTQty;
-    QLineEdit* txtSP;
-    QLineEdit* txtAmount;
-    QLabel* LabelAmount;
-    QLineEdit* TxtSuppliersName;
-    QCheckBox* ckFree;
-    QPushButton* btnSold;
-    QPushButton* Command5; // "Reset Selection"
-    QPushButton* CmdAddToStockOrderList;
     QLineEdit* StockOnOrderCancel;
-    // Hidden: the fire-retardant surcharge, "Create New" and the estimating pages.
-    QCheckBox* Check15;
-    QLineEdit* Text10;
-    QLineEdit* Text11;
-    QLineEdit* Text12;
-    QLineEdit* TxtMoreInfo;
-    QPushButton* Command29;
-    QPushButton* Command4;
-    QPushButton* Command19;
     std::array<QLineEdit*, 5> TxtPaymentDate{};
     std::array<QLineEdit*, 5> TxtPaymentsAmount{};
     std::array<QLineEdit*, 5> TxtQuickPay{};
@@ -299,17 +277,9 @@ public:
     void Command8_Click();
     void Command6_Click();
     void nsdProduct_Click();
-    void txtTQty_Change();
-    void ckFree_Click();
-    void btnSold_Click();
-    // Enter in the product entry: the typed line added as "Add" adds it, when "Add" is usable.
-    void AddTypedProductLine();
-    void Command5_Click();
     void MSFlexGrid1_Click();
     void CmdRooms_Click(int index);
     void CmdAddToStockOrderList_Click();
-    void Check15_Click();
-    void Command29_Click();
     void Command4_Click();
     void Command19_Click();
     void TxtListEstPages_Change();
@@ -351,7 +321,6 @@ private:
     // A make-up wizard for a new item (the curtain wizard with its "save as new order"
     // button) or, with `prepare`, for the item it reopens; it gets the item sink.
     void openWizard(const QString& name, ItemWizardOpening opening = {});
-    void clearProductEntry();
     // Asks about the grid's selected data row, naming its first filled cell: true on Yes,
     // and at once for a row with no text at all.
     static bool askToRemove(const ui::FlexGrid& grid);

@@ -4,6 +4,7 @@
 
 #include "core/data/modFunction.h"
 #include "jobs/JobItemsView.h"
+#include "jobs/JobProductEntryView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormFactory.h"
@@ -73,7 +74,7 @@ void FrmCurtainsAE::LoadSingles() {
 void FrmCurtainsAE::showProducts() {
     JobItemsView::ShowLines(*MSFlexGrid1, m_document.Products());
     if (m_document.Products().isEmpty())
-        for (QPushButton* b : {CmdRooms[1], CmdRooms[2], CmdAddToStockOrderList})
+        for (QPushButton* b : {CmdRooms[1], CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
             b->setEnabled(false);
     CalGrandTotals();
 }

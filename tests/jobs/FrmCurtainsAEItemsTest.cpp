@@ -1,5 +1,6 @@
 // The job editor's item and product grids and its totals.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobProductEntryView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/jobs/JobLinesFakes.h"
@@ -286,11 +287,11 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     });
     e->Command8_Click();
     for (const char* d : {"Track,Rails", "Hooks", "Pole"}) {
-        e->TxtProDes->setText(d);
-        e->txtTQty->setText("2");
-        e->txtSP->setText("10");
-        e->Cal();
-        e->btnSold_Click();
+        e->ProductEntry->TxtProDes->setText(d);
+        e->ProductEntry->txtTQty->setText("2");
+        e->ProductEntry->txtSP->setText("10");
+        e->ProductEntry->Cal();
+        e->ProductEntry->btnSold_Click();
     }
     const QString items = e->TxtList2->toPlainText();
     const QString products = e->TxtList->toPlainText();
@@ -323,11 +324,11 @@ TEST_F(FrmCurtainsAEItemsTest, TheSaveAndTheLineListTakeTheJobsLinesNotAHiddenTe
         return int(QDialog::Accepted);
     });
     e->CmdAddItem_Click(0);
-    e->TxtProDes->setText("Rail");
-    e->txtTQty->setText("1");
-    e->txtSP->setText("30");
-    e->Cal();
-    e->btnSold_Click();
+    e->ProductEntry->TxtProDes->setText("Rail");
+    e->ProductEntry->txtTQty->setText("1");
+    e->ProductEntry->txtSP->setText("30");
+    e->ProductEntry->Cal();
+    e->ProductEntry->btnSold_Click();
     for (const char* name : {"TxtList2", "TxtList"})
         e->findChild<QPlainTextEdit*>(name)->setPlainText("stale|||||\n");
     e->Command10_Click();

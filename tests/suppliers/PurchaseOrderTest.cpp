@@ -5,6 +5,7 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobProductEntryView.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"
 #include "platform/runtime/VbFormat.h"
@@ -148,10 +149,10 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
     ASSERT_TRUE(job.Form_Load());
     job.txtEntry[1]->setText("Ann Lee");
     job.CusID->setText("CUS-00002");
-    job.TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
-    job.txtTQty->setText("2");
-    job.txtSP->setText("10");
-    job.btnSold_Click();
+    job.ProductEntry->TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
+    job.ProductEntry->txtTQty->setText("2");
+    job.ProductEntry->txtSP->setText("10");
+    job.ProductEntry->btnSold_Click();
     job.MSFlexGrid1->setCurrentCell(1, 0);
     job.MSFlexGrid1_Click();
     prompts().clear();
