@@ -5,6 +5,7 @@
 #include "core/data/EditorSave.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/JobPaymentsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
@@ -78,20 +79,20 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::balance, TxtBalanceOS},
         {&JobRecord::marketing, TxtSource},
         {&JobRecord::footNote, TxtFootNote},
-        {&JobRecord::quickPayment4, TxtQuickPay[3]},
-        {&JobRecord::quickPayment5, TxtQuickPay[4]},
-        {&JobRecord::paymentDate4, TxtPaymentDate[3]},
-        {&JobRecord::paymentDate5, TxtPaymentDate[4]},
-        {&JobRecord::paymentAmount4, TxtPaymentsAmount[3]},
-        {&JobRecord::paymentAmount5, TxtPaymentsAmount[4]},
+        {&JobRecord::quickPayment4, Payments->TxtQuickPay[3]},
+        {&JobRecord::quickPayment5, Payments->TxtQuickPay[4]},
+        {&JobRecord::paymentDate4, Payments->TxtPaymentDate[3]},
+        {&JobRecord::paymentDate5, Payments->TxtPaymentDate[4]},
+        {&JobRecord::paymentAmount4, Payments->TxtPaymentsAmount[3]},
+        {&JobRecord::paymentAmount5, Payments->TxtPaymentsAmount[4]},
         {&JobRecord::checkList, TextCheckList},
         {&JobRecord::email, Text15},
-        {&JobRecord::paymentDate1, TxtPaymentDate[0]},
-        {&JobRecord::paymentDate2, TxtPaymentDate[1]},
-        {&JobRecord::paymentDate3, TxtPaymentDate[2]},
-        {&JobRecord::paymentAmount1, TxtPaymentsAmount[0]},
-        {&JobRecord::paymentAmount2, TxtPaymentsAmount[1]},
-        {&JobRecord::paymentAmount3, TxtPaymentsAmount[2]},
+        {&JobRecord::paymentDate1, Payments->TxtPaymentDate[0]},
+        {&JobRecord::paymentDate2, Payments->TxtPaymentDate[1]},
+        {&JobRecord::paymentDate3, Payments->TxtPaymentDate[2]},
+        {&JobRecord::paymentAmount1, Payments->TxtPaymentsAmount[0]},
+        {&JobRecord::paymentAmount2, Payments->TxtPaymentsAmount[1]},
+        {&JobRecord::paymentAmount3, Payments->TxtPaymentsAmount[2]},
         {&JobRecord::moreNotes, txtEntry10},
         {&JobRecord::customerKey, txtNCus},
         {&JobRecord::name, txtEntry[1]},

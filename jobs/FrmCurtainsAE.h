@@ -131,8 +131,7 @@ public:
     JobProductsView* Products;
     // The product entry on "S/Product Items"; its boxes are also reachable by their names.
     JobProductEntryView* ProductEntry;
-    // The page "Payments" (Frame20) and the quick-payment slots; its controls are also
-    // reachable by their names.
+    // The page "Payments" (Frame20) and the quick-payment slots.
     JobPaymentsView* Payments;
     // The page "Notes" (Frame3); its box is also reachable as txtEntry7.
     JobNotesView* Notes;
@@ -192,9 +191,6 @@ public:
     QLineEdit* TxtDeposit;
     QLineEdit* Text14;
     QLineEdit* StockOnOrderCancel;
-    std::array<QLineEdit*, 5> TxtPaymentDate{};
-    std::array<QLineEdit*, 5> TxtPaymentsAmount{};
-    std::array<QLineEdit*, 5> TxtQuickPay{};
     std::array<QLineEdit*, 15> Texts1{};
 
     std::array<QRadioButton*, 4> Option1{};
@@ -216,7 +212,6 @@ public:
     QWidget* Frame3;
     QWidget* Frame5;    // track size and drop
     QGroupBox* Frame12; // "Add Item Using Wizard"
-    QGroupBox* Frame21; // quick-payment slots, never shown
     QWidget* picPurchase;
 
     QComboBox* Combo1; // wizard chooser, hidden
@@ -230,7 +225,6 @@ public:
     ui::FlexGrid* MSFlexGrid1;
     ui::FlexGrid* MSFlexGrid2;
     ui::FlexGrid* MSFlexGrid3;
-    ui::ListView* lvList; // payments of the job
 
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
@@ -416,19 +410,6 @@ private:
 
     // --- Payments, deposit, check list and the exchange file --------------------------------
 public:
-    // The payments list with its paging bar, on the job's order id; made by the load (a new
-    // job's list too, on its new order id). lvList is its list view.
-    ListWindow* PaymentsList = nullptr;
-    QLabel* lblBalance;
-    QLabel* lblTotalCredits;
-    std::array<QPushButton*, 1> CmdPaymentHis{}; // "Add Payment..."
-    QPushButton* Command30;                      // "Search": the job's payments again; hidden
-    // The date buttons of the quick-payment slots 1 to 5.
-    QPushButton* Command11;
-    QPushButton* Command21;
-    QPushButton* Command22;
-    QPushButton* Command23;
-    QPushButton* Command24;
     QPushButton* Command14; // "Change Default % Amount"
     QPushButton* CmdUpdateCheckList;
     // The exchange file frame, never shown.
@@ -443,8 +424,6 @@ public:
     void ReadDeposit();
     // The ticks into TxtBookAccessData.
     void SaveCheckList();
-    void CmdPaymentHis_Click(int index);
-    void TxtPaymentsAmount_LostFocus(int slot);
     void TickFromBookAccessData();
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
@@ -460,4 +439,7 @@ public:
 
 private:
     void buildPaymentControls(QWidget* hidden);
+    // "Add Payment...": the payment window for this job, then the job's paid-to-date and
+    // balance as that window stored them.
+    void TakePayment();
 };

@@ -492,8 +492,6 @@ bool FrmCurtainsAE::Form_Load() {
         },
         OnOpenFailure::GoOn);
     Payments->SetUpList(objectName(), txtEntry[0]->text().trimmed());
-    PaymentsList = Payments->PaymentsList;
-    lvList = Payments->lvList;
     if (!txtEntry[1]->text().isEmpty() || !TxtCusTN->text().isEmpty() || !CusID->text().isEmpty()) {
         hideCustomerPicker();
         cmdReset->setVisible(false);
