@@ -2,6 +2,8 @@
 // posted (view-only) mode, the save and the closing.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobProductsView.h"
+
 #include "core/data/EditorSave.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtains.h"
@@ -174,8 +176,8 @@ void FrmCurtainsAE::showViewOnly() {
     MsgBox(kPostedMessage, vb::vbExclamation);
     TxtStatus->setText(QStringLiteral("VIEW ONLY"));
     for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame12, Command6, CmdRooms[1], CmdRooms[2], picPurchase, Command1,
-                                         cmdReset, Combo1, CmdGo, Labels6})
+         std::initializer_list<QWidget*>{Frame12, Command6, Products->CmdRooms[1], Products->CmdRooms[2],
+                                         Products->picPurchase, Command1, cmdReset, Combo1, CmdGo, Labels6})
         w->setVisible(false);
     TxtDes->setEnabled(false);
     DataCombo2->setEnabled(false);

@@ -127,7 +127,7 @@ public:
     JobTotalsView* Totals;
     // The page "Main W/Orders " (Frame2); its controls are also reachable by their names.
     JobItemsView* Items;
-    // The page "S/Product Items" (Frame10), its controls also reachable by their names.
+    // The page "S/Product Items" (Frame10): the product picker, grid and entry.
     JobProductsView* Products;
     // The product entry on "S/Product Items"; its boxes are also reachable by their names.
     JobProductEntryView* ProductEntry;
@@ -212,7 +212,6 @@ public:
     QWidget* Frame3;
     QWidget* Frame5;    // track size and drop
     QGroupBox* Frame12; // "Add Item Using Wizard"
-    QWidget* picPurchase;
 
     QComboBox* Combo1; // wizard chooser, hidden
     QComboBox* Combo2; // "Document Type"
@@ -221,8 +220,6 @@ public:
     ui::DataCombo* DataCombo1;
     ui::DataCombo* DataCombo2;
     ui::NSDataCombo* nsdCustomer;
-    ui::NSDataCombo* nsdProduct;
-    ui::FlexGrid* MSFlexGrid1;
     ui::FlexGrid* MSFlexGrid2;
     ui::FlexGrid* MSFlexGrid3;
 
@@ -244,7 +241,6 @@ public:
     QPushButton* CmdFittingDate;
     QPushButton* CmdGo;
     std::array<QPushButton*, 7> CmdAddItem{};
-    std::array<QPushButton*, 3> CmdRooms{};
 
     // --- Handlers -------------------------------------------------------------------------
     void Option1_Click(int index);

@@ -2,6 +2,8 @@
 // MSFlexGrid1): the grids are the working copies, the texts what the job stores.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobProductsView.h"
+
 #include "core/data/modFunction.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobProductEntryView.h"
@@ -72,9 +74,10 @@ void FrmCurtainsAE::LoadSingles() {
 }
 
 void FrmCurtainsAE::showProducts() {
-    JobItemsView::ShowLines(*MSFlexGrid1, m_document.Products());
+    JobItemsView::ShowLines(*Products->MSFlexGrid1, m_document.Products());
     if (m_document.Products().isEmpty())
-        for (QPushButton* b : {CmdRooms[1], CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
+        for (QPushButton* b :
+             {Products->CmdRooms[1], Products->CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
             b->setEnabled(false);
     CalGrandTotals();
 }

@@ -272,12 +272,8 @@ void FrmCurtainsAE::buildItemsPage() {
 
 // "S/Product Items": the product page's controls under the editor's names, and their handlers.
 void FrmCurtainsAE::buildProductsPage(QWidget* hidden) {
-    MSFlexGrid1 = Products->MSFlexGrid1;
-    picPurchase = Products->picPurchase;
-    nsdProduct = Products->nsdProduct;
-    CmdRooms = Products->CmdRooms;
     for (int i = 0; i < 3; ++i)
-        connect(CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
+        connect(Products->CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
     buildProductEntry(hidden);
     buildEstimating(hidden);
 }
@@ -500,7 +496,7 @@ bool FrmCurtainsAE::Form_Load() {
     for (int p = 10; p <= 80; p += 5)
         cbDisc->addItem(QString::number(p));
     cbDisc->setEditText(QStringLiteral("50"));
-    layOutGrid(*MSFlexGrid1,
+    layOutGrid(*Products->MSFlexGrid1,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
                 QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")},
                {800, 4500, 1000, 1800, 1800, 1800});
@@ -528,7 +524,7 @@ bool FrmCurtainsAE::Form_Load() {
 
 void FrmCurtainsAE::setUpPickers() {
     nsdCustomer->SetUp(CN, pick::CustomersWithKey());
-    nsdProduct->SetUp(CN, pick::Products());
+    Products->nsdProduct->SetUp(CN, pick::Products());
 }
 
 void FrmCurtainsAE::Form_Activate() {

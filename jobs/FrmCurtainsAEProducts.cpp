@@ -41,7 +41,7 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     StockOnOrderCancel = new QLineEdit(QStringLiteral("0"), hidden);
     StockOnOrderCancel->setObjectName(QStringLiteral("StockOnOrderCancel"));
 
-    connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdProduct_Click);
+    connect(Products->nsdProduct, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdProduct_Click);
     ProductEntry->LineAdded = [this](const QStringList& line) {
         m_document.AddProduct(line);
         RebuildTxtList();
@@ -50,12 +50,12 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     };
     ProductEntry->PickerCleared = [this](bool keepChoice) {
         if (keepChoice)
-            nsdProduct->SetText(QString());
+            Products->nsdProduct->SetText(QString());
         else
-            nsdProduct->Clear();
+            Products->nsdProduct->Clear();
     };
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { CmdRooms_Click(1); });
+    connect(Products->MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid1_Click);
+    connect(Products->MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { CmdRooms_Click(1); });
     connect(ProductEntry->CmdAddToStockOrderList, &QPushButton::clicked, this,
             &FrmCurtainsAE::CmdAddToStockOrderList_Click);
     connect(ProductEntry->Command4, &QPushButton::clicked, this, &FrmCurtainsAE::Command4_Click);
@@ -65,19 +65,20 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
 
 // A picked product fills the entry; the deposit percentage stays as the user set it.
 void FrmCurtainsAE::nsdProduct_Click() {
-    if (!nsdProduct->IsChosen())
+    if (!Products->nsdProduct->IsChosen())
         return;
-    const QString name = nsdProduct->Column(2);
-    const QString category = nsdProduct->Column(3);
+    const QString name = Products->nsdProduct->Column(2);
+    const QString category = Products->nsdProduct->Column(3);
     ProductEntry->ShowProduct(name.isEmpty() || category.isEmpty() ? name
                                                                    : name + QLatin1Char(',') + category,
-                              nsdProduct->Column(4), nsdProduct->Column(1));
+                              Products->nsdProduct->Column(4), Products->nsdProduct->Column(1));
 }
 
 // Edit, delete and ordering act on a data row only.
 void FrmCurtainsAE::MSFlexGrid1_Click() {
-    const bool onData = dataRow(*MSFlexGrid1) != 0;
-    for (QPushButton* b : {CmdRooms[1], CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
+    const bool onData = dataRow(*Products->MSFlexGrid1) != 0;
+    for (QPushButton* b :
+         {Products->CmdRooms[1], Products->CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
         b->setEnabled(onData);
 }
 
@@ -97,7 +98,7 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
         ui::ShowModal(add);
         return;
     }
-    const int r = dataRow(*MSFlexGrid1);
+    const int r = dataRow(*Products->MSFlexGrid1);
     if (r == 0)
         return;
     const QStringList line = m_document.Products().value(r - 1);
@@ -119,9 +120,9 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
         edit.CmdProcess->setText(QStringLiteral("&Update"));
         ui::ShowModal(edit);
     } else {
-        if (askToRemove(*MSFlexGrid1))
+        if (askToRemove(*Products->MSFlexGrid1))
             m_document.RemoveProduct(r);
-        CmdRooms[2]->setEnabled(false);
+        Products->CmdRooms[2]->setEnabled(false);
     }
     RebuildTxtList();
     showProducts();
@@ -131,7 +132,7 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
 // reports a save, so a line closed unsaved can be ordered again.
 void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     StockOnOrderCancel->setText(QStringLiteral("0"));
-    const int r = dataRow(*MSFlexGrid1);
+    const int r = dataRow(*Products->MSFlexGrid1);
     if (r == 0)
         return;
     const QStringList line = m_document.Products().value(r - 1);

@@ -1,6 +1,7 @@
 // The job editor's item and product grids and its totals.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobProductEntryView.h"
+#include "jobs/JobProductsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/jobs/JobLinesFakes.h"
@@ -85,7 +86,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
 
     e->TxtList->setPlainText("Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||");
     e->LoadSingles();
-    EXPECT_EQ(e->MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(e->TxtSubTotal->text(), "1,012.50");
     EXPECT_EQ(e->TxtGrandTotal->text(), "3,015.00");
 
@@ -308,7 +309,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     EXPECT_EQ(again.TxtList->toPlainText(), products);
     EXPECT_EQ(again.MSFlexGrid2->TextMatrix(2, 1), "750.00");
     EXPECT_EQ(again.MSFlexGrid2->TextMatrix(1, 2), "Curtains/lined");
-    EXPECT_EQ(again.MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(again.Products->MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(again.TxtSubTotal->text(), "60.00");
     EXPECT_EQ(again.TxtGrandTotal->text(), "1,932.00");
 }

@@ -5,6 +5,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "jobs/JobProductEntryView.h"
+#include "jobs/JobProductsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
@@ -54,10 +55,10 @@ protected:
         e->ProductEntry->btnSold_Click();
     }
     void select(int row) {
-        e->MSFlexGrid1->setCurrentCell(row, 0);
+        e->Products->MSFlexGrid1->setCurrentCell(row, 0);
         e->MSFlexGrid1_Click();
     }
-    QString description(int row) const { return e->MSFlexGrid1->TextMatrix(row, 1); }
+    QString description(int row) const { return e->Products->MSFlexGrid1->TextMatrix(row, 1); }
     std::unique_ptr<FrmCurtainsAE> e;
 };
 
@@ -100,9 +101,9 @@ TEST_F(FrmCurtainsAEProductsTest, APickedProductFillsTheEntryAndLeavesTheDeposit
     for (const Case& c : {Case{0, "Velvet V12,Fabric", "Acme", "24.99"}, Case{1, "Hooks H1", "Bolt", "0.50"},
                           Case{2, "Pole P1,Rails", "Cole", "1250.00"}}) {
         SCOPED_TRACE(c.description);
-        e->nsdProduct->Clear();
-        ASSERT_EQ(e->nsdProduct->DropDown(), 3);
-        e->nsdProduct->ChooseRow(c.row);
+        e->Products->nsdProduct->Clear();
+        ASSERT_EQ(e->Products->nsdProduct->DropDown(), 3);
+        e->Products->nsdProduct->ChooseRow(c.row);
         EXPECT_EQ(e->ProductEntry->TxtProDes->text(), c.description);
         EXPECT_EQ(e->ProductEntry->TxtSuppliersName->text(), c.supplier);
         EXPECT_EQ(e->ProductEntry->txtTQty->text(), "1");
@@ -116,7 +117,7 @@ TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotal
     e->ProductEntry->btnSold_Click();
     EXPECT_EQ(prompts().messages(), QStringList{"Nothing to Add!! Need Description."});
     EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
-    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 1);
 
     add("Velvet V12,Fabric", "1", "24.99", "Acme");
     EXPECT_EQ(e->TxtList->toPlainText(), "Velvet V12,Fabric|1|24.99|24.99|Acme|\n");
@@ -158,13 +159,13 @@ TEST_F(FrmCurtainsAEProductsTest, AFreeLineHasNoAmountAndCanBeAddedAtOnce) {
 TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     // Nothing to act on while the grid is empty.
     select(0);
-    EXPECT_FALSE(e->CmdRooms[1]->isEnabled());
+    EXPECT_FALSE(e->Products->CmdRooms[1]->isEnabled());
     EXPECT_FALSE(e->ProductEntry->CmdAddToStockOrderList->isEnabled());
 
     add("Track", "1", "10");
     add("*Hooks", "5", "0.5");
     select(2);
-    EXPECT_TRUE(e->CmdRooms[1]->isEnabled());
+    EXPECT_TRUE(e->Products->CmdRooms[1]->isEnabled());
     prompts().answerMsg(vb::vbOK);
     ui::PushModalHandler([](QDialog& d) {
         auto& edit = static_cast<FrmCurtainsAEUpdate&>(d);
@@ -190,7 +191,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     prompts().answerMsg(vb::vbOK);
     edit.CmdProcess_Click();
     EXPECT_EQ(prompts().messages(), QStringList{"There is no product line 0 to update."});
-    EXPECT_EQ(e->MSFlexGrid1->TextMatrix(0, 1), "Description");
+    EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(0, 1), "Description");
 
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
@@ -202,10 +203,10 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     EXPECT_EQ(prompts().messages()[1],
               "Delete item 2.  Are You Sure? \nThis will delete this item and update the costing.");
     EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n");
-    EXPECT_EQ(e->MSFlexGrid1->currentRow(), 1);
+    EXPECT_EQ(e->Products->MSFlexGrid1->currentRow(), 1);
     prompts().answerMsg(vb::vbYes);
     e->CmdRooms_Click(2);
-    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 1);
     EXPECT_EQ(e->TxtList->toPlainText(), "");
     EXPECT_EQ(e->TxtSubTotal->text(), "0.00");
     EXPECT_FALSE(e->ProductEntry->CmdAddToStockOrderList->isEnabled());
@@ -387,9 +388,9 @@ TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
         ASSERT_TRUE(e->isVisible());
-        ASSERT_EQ(e->MSFlexGrid1->Rows(), ++lines + 1);
-        EXPECT_EQ(e->MSFlexGrid1->TextMatrix(lines, 1), name);
-        EXPECT_EQ(e->MSFlexGrid1->TextMatrix(lines, 4), "25.00");
+        ASSERT_EQ(e->Products->MSFlexGrid1->Rows(), ++lines + 1);
+        EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(lines, 1), name);
+        EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(lines, 4), "25.00");
         EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "");
     }
     EXPECT_EQ(e->TxtSubTotal->text(), "100.00");
