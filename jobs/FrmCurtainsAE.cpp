@@ -2,6 +2,8 @@
 // posted (view-only) mode, the save and the closing.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobItemsView.h"
+
 #include "jobs/JobProductsView.h"
 
 #include "core/data/EditorSave.h"
@@ -175,13 +177,13 @@ void FrmCurtainsAE::ShowRecord() {
 void FrmCurtainsAE::showViewOnly() {
     MsgBox(kPostedMessage, vb::vbExclamation);
     TxtStatus->setText(QStringLiteral("VIEW ONLY"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame12, Command6, Products->CmdRooms[1], Products->CmdRooms[2],
-                                         Products->picPurchase, Command1, cmdReset, Combo1, CmdGo, Labels6})
+    for (QWidget* w : std::initializer_list<QWidget*>{Items->Frame12, Items->Command6, Products->CmdRooms[1],
+                                                      Products->CmdRooms[2], Products->picPurchase, Command1,
+                                                      cmdReset, Combo1, CmdGo, Labels6})
         w->setVisible(false);
     TxtDes->setEnabled(false);
     DataCombo2->setEnabled(false);
-    Command8->setText(QStringLiteral("View Only"));
+    Items->Command8->setText(QStringLiteral("View Only"));
     setWindowTitle(QStringLiteral("Viewing Only"));
 }
 

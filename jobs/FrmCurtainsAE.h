@@ -125,7 +125,7 @@ public:
     // --- Controls -------------------------------------------------------------------------
     // The totals column; its boxes are also reachable by their own names below.
     JobTotalsView* Totals;
-    // The page "Main W/Orders " (Frame2); its controls are also reachable by their names.
+    // The page "Main W/Orders " (Frame2): the item grid, the wizard buttons and the item boxes.
     JobItemsView* Items;
     // The page "S/Product Items" (Frame10): the product picker, grid and entry.
     JobProductsView* Products;
@@ -198,7 +198,6 @@ public:
     QCheckBox* Check3; // "Add Foot Note"
     QLabel* Label28;
     QLabel* Labels6; // "Customers database"
-    QLabel* LabelRefNo;
 
     QTabWidget* SSTab1;
     QTabWidget* SSTab3;
@@ -210,8 +209,6 @@ public:
     QWidget* Frame7;
     QWidget* Frame8;
     QWidget* Frame3;
-    QWidget* Frame5;    // track size and drop
-    QGroupBox* Frame12; // "Add Item Using Wizard"
 
     QComboBox* Combo1; // wizard chooser, hidden
     QComboBox* Combo2; // "Document Type"
@@ -229,8 +226,6 @@ public:
     QPushButton* cmdReset;
     QPushButton* cmdUsrHistory;
     QPushButton* Command1;
-    QPushButton* Command6;
-    QPushButton* Command8;
     QPushButton* Command9;
     QPushButton* Command16;
     QPushButton* Command17;
@@ -240,7 +235,6 @@ public:
     QPushButton* Command32;
     QPushButton* CmdFittingDate;
     QPushButton* CmdGo;
-    std::array<QPushButton*, 7> CmdAddItem{};
 
     // --- Handlers -------------------------------------------------------------------------
     void Option1_Click(int index);

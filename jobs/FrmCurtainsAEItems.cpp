@@ -128,8 +128,8 @@ void FrmCurtainsAE::openWizard(const QString& name, ItemWizardOpening opening) {
 
 void FrmCurtainsAE::MSFlexGrid2_Click() {
     const bool onData = dataRow(*MSFlexGrid2) != 0;
-    Command8->setEnabled(onData);
-    Command6->setEnabled(onData);
+    Items->Command8->setEnabled(onData);
+    Items->Command6->setEnabled(onData);
 }
 
 void FrmCurtainsAE::Command8_Click() {
@@ -143,7 +143,7 @@ void FrmCurtainsAE::Command8_Click() {
             opening.State = t.hasState ? 1 : 0;
             opening.Txtinfo = line.value(joblines::kItemRecordField).trimmed();
             opening.TxtRow = QString::number(r);
-            opening.viewOnly = Command8->text() == QLatin1String("View Only");
+            opening.viewOnly = Items->Command8->text() == QLatin1String("View Only");
             openWizard(QString::fromLatin1(t.window), opening);
             break;
         }
@@ -156,7 +156,7 @@ void FrmCurtainsAE::Command6_Click() {
         m_document.RemoveItem(dataRow(*MSFlexGrid2));
     RebuildTxtList2();
     showItems();
-    Command6->setEnabled(false);
+    Items->Command6->setEnabled(false);
     ReadInformation();
 }
 

@@ -243,7 +243,8 @@ void FrmCurtainsAE::buildControls() {
     connect(Command9, &QPushButton::clicked, this, &FrmCurtainsAE::Command9_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmCurtainsAE::NewOrderID);
     for (int i = 0; i < 7; ++i)
-        connect(CmdAddItem[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAddItem_Click(i); });
+        connect(Items->CmdAddItem[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { CmdAddItem_Click(i); });
     connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
     buildPaymentControls(hidden);
     for (QLineEdit* e : txtEntry)
@@ -256,18 +257,12 @@ void FrmCurtainsAE::buildControls() {
 // "Main W/Orders ": the item page's controls under the editor's names, and their handlers.
 void FrmCurtainsAE::buildItemsPage() {
     MSFlexGrid2 = Items->MSFlexGrid2;
-    Frame12 = Items->Frame12;
-    CmdAddItem = Items->CmdAddItem;
-    Command8 = Items->Command8;
-    Command6 = Items->Command6;
-    Frame5 = Items->Frame5;
-    LabelRefNo = Items->LabelRefNo;
     for (size_t i : {2, 3, 4, 5, 6, 8, 9})
         txtEntry[i] = Items->txtEntry[i];
     connect(MSFlexGrid2, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid2_Click);
     connect(MSFlexGrid2, &QTableWidget::cellDoubleClicked, this, &FrmCurtainsAE::Command8_Click);
-    connect(Command8, &QPushButton::clicked, this, &FrmCurtainsAE::Command8_Click);
-    connect(Command6, &QPushButton::clicked, this, &FrmCurtainsAE::Command6_Click);
+    connect(Items->Command8, &QPushButton::clicked, this, &FrmCurtainsAE::Command8_Click);
+    connect(Items->Command6, &QPushButton::clicked, this, &FrmCurtainsAE::Command6_Click);
 }
 
 // "S/Product Items": the product page's controls under the editor's names, and their handlers.

@@ -1,5 +1,6 @@
 // The job editor's item and product grids and its totals.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobItemsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
 #include "platform/ui/FlexGrid.h"
@@ -115,7 +116,7 @@ TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextI
     EXPECT_EQ(prompts().shown()[0].title, "Delete Item...");
     EXPECT_EQ(prompts().shown()[0].style, vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation);
     EXPECT_EQ(e->MSFlexGrid2->Rows(), 4);
-    EXPECT_FALSE(e->Command6->isEnabled());
+    EXPECT_FALSE(e->Items->Command6->isEnabled());
 
     prompts().answerMsg(vb::vbYes);
     e->Command6_Click();
@@ -133,7 +134,7 @@ TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextI
     EXPECT_EQ(e->MSFlexGrid2->Rows(), 1);
     EXPECT_EQ(e->TxtList2->toPlainText(), "");
     EXPECT_EQ(e->TxtTotal2->text(), "0.00");
-    EXPECT_FALSE(e->Command8->isEnabled());
+    EXPECT_FALSE(e->Items->Command8->isEnabled());
 }
 
 TEST_F(FrmCurtainsAEItemsTest, ARowWithNoTextGoesWithoutAQuestionAndTheHeaderRowNeverGoes) {
@@ -159,12 +160,12 @@ TEST_F(FrmCurtainsAEItemsTest, TheSelectedItemFillsTheBoxesAboveTheGrid) {
                                e->txtEntry[5]->text(), e->txtEntry[6]->text(), e->txtEntry[8]->text(),
                                e->txtEntry[9]->text()};
     EXPECT_EQ(shown, (QStringList{"Lounge", "Pencil Pleat", "Heading", "60", "90", "C-7", "60"}));
-    EXPECT_FALSE(e->Frame5->isHidden());
+    EXPECT_FALSE(e->Items->Frame5->isHidden());
     EXPECT_TRUE(e->txtEntry[9]->isHidden());
 
     e->MSFlexGrid2->setCurrentCell(2, 0);
     e->ReadInformation();
-    EXPECT_TRUE(e->Frame5->isHidden());
+    EXPECT_TRUE(e->Items->Frame5->isHidden());
     EXPECT_FALSE(e->txtEntry[9]->isHidden());
     EXPECT_EQ(e->txtEntry[9]->text(), "R12");
     EXPECT_EQ(e->txtEntry[6]->text(), "");
@@ -250,7 +251,7 @@ TEST_F(FrmCurtainsAEItemsTest, APostedJobReopensItsItemsForViewingOnly) {
     e->TxtList2->setPlainText("1.00|A|x~|CurtainWizard|C1||\n");
     e->LoadTxtList2();
     e->MSFlexGrid2->setCurrentCell(1, 0);
-    e->Command8->setText("View Only");
+    e->Items->Command8->setText("View Only");
     QString viewOnly;
     ui::PushModalHandler([&](QDialog& d) {
         viewOnly = static_cast<test::FakeWizard&>(d).value("TxtViewOnly")->text();

@@ -3,6 +3,7 @@
 #include "core/FrmDate.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/JobItemsView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/files/Ini.h"
@@ -222,10 +223,10 @@ TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
         }
         EXPECT_EQ(e->windowTitle(), c.viewOnly ? "Viewing Only" : "Edit Entry");
         EXPECT_EQ(e->TxtStatus->text(), c.viewOnly ? "VIEW ONLY" : "EDIT");
-        EXPECT_EQ(e->Command8->text(), c.viewOnly ? "View Only" : "E&dit Item");
-        for (QWidget* w : std::initializer_list<QWidget*>{e->Frame12, e->Command6, e->Products->CmdRooms[1],
-                                                          e->Products->CmdRooms[2], e->Products->picPurchase,
-                                                          e->Combo1, e->CmdGo})
+        EXPECT_EQ(e->Items->Command8->text(), c.viewOnly ? "View Only" : "E&dit Item");
+        for (QWidget* w : std::initializer_list<QWidget*>{e->Items->Frame12, e->Items->Command6,
+                                                          e->Products->CmdRooms[1], e->Products->CmdRooms[2],
+                                                          e->Products->picPurchase, e->Combo1, e->CmdGo})
             EXPECT_EQ(w->isHidden(), c.viewOnly || w == e->Combo1 || w == e->CmdGo)
                 << w->objectName().toStdString();
         EXPECT_EQ(e->TxtDes->isEnabled(), !c.viewOnly);

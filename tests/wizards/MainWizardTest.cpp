@@ -4,6 +4,7 @@
 #include "core/FrmPreferences.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobItemsView.h"
 #include "platform/files/ListFile.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FlexGrid.h"
@@ -327,7 +328,7 @@ TEST_F(MainWizardTest, TheJobsCurtainWizardButtonOpensItForANewItemOfThatJob) {
         w.SaveWizardItem();
         return int(QDialog::Accepted);
     });
-    job.CmdAddItem[0]->click();
+    job.Items->CmdAddItem[0]->click();
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
     ASSERT_EQ(job.MSFlexGrid2->Rows(), 2);
     EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 4), "CurtainWizard");
