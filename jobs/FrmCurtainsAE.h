@@ -123,7 +123,7 @@ public:
     void TakeNewCustomer(const CustomerRecord& customer) override;
 
     // --- Controls -------------------------------------------------------------------------
-    // The totals column; its boxes are also reachable by their own names below.
+    // The totals column and the save button.
     JobTotalsView* Totals;
     // The page "Main W/Orders " (Frame2): the item grid, the wizard buttons and the item boxes.
     JobItemsView* Items;
@@ -179,8 +179,6 @@ public:
     QPlainTextEdit* TxtList;
     QPlainTextEdit* TxtList2;
     QPlainTextEdit* TxtListEstPages;
-    QLineEdit* TxtTotal2;
-    QLineEdit* TxtSubTotal;
     QLineEdit* TxtVatAmount;
     QLineEdit* TxtGrandTotal;
     QLineEdit* TxtPaidToDate;
@@ -220,7 +218,6 @@ public:
     ui::FlexGrid* MSFlexGrid2;
     ui::FlexGrid* MSFlexGrid3;
 
-    QPushButton* cmdSave;
     QPushButton* cmdCancel;
     QPushButton* cmdNew;
     QPushButton* cmdReset;

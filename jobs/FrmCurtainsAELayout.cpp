@@ -217,14 +217,11 @@ void FrmCurtainsAE::buildControls() {
 
     // The totals column, a view of the document's money.
     Totals = new JobTotalsView(this, m_document, [this] { CalGrandTotals(); });
-    TxtTotal2 = Totals->TxtTotal2;
-    TxtSubTotal = Totals->TxtSubTotal;
     TxtFixedVatRate = Totals->TxtFixedVatRate;
     TxtVatAmount = Totals->TxtVatAmount;
     TxtGrandTotal = Totals->TxtGrandTotal;
     TxtPaidToDate = Totals->TxtPaidToDate;
     TxtBalanceOS = Totals->TxtBalanceOS;
-    cmdSave = Totals->cmdSave;
 
     setMinimumSize(kLeastSize);
     resize(ui::TwipsToPixels(QSize(15000, 10500)));
@@ -232,7 +229,7 @@ void FrmCurtainsAE::buildControls() {
     top->addWidget(SSTab1, 1);
     top->addWidget(Totals);
 
-    connect(cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
+    connect(Totals->cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
     connect(Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
     connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);

@@ -3,6 +3,7 @@
 #include "jobs/JobItemsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/jobs/JobLinesFakes.h"
@@ -80,7 +81,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
     ASSERT_EQ(e->MSFlexGrid2->Rows(), 3);
     EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 0), "2");
     EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 2), "Bed");
-    EXPECT_EQ(e->TxtTotal2->text(), "1,500.00");
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "1,500.00");
     // The five-field text of an earlier release now has an empty sixth field.
     EXPECT_EQ(e->TxtList2->toPlainText(),
               "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
@@ -88,7 +89,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
     e->TxtList->setPlainText("Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||");
     e->LoadSingles();
     EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 4);
-    EXPECT_EQ(e->TxtSubTotal->text(), "1,012.50");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "1,012.50");
     EXPECT_EQ(e->TxtGrandTotal->text(), "3,015.00");
 
     e->RebuildTxtList();
@@ -122,7 +123,7 @@ TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextI
     e->Command6_Click();
     EXPECT_EQ(e->TxtList2->toPlainText(), "1.00|A|a~|CurtainWizard|C1||\n4.00|C|c~|CurtainWizard|C3||\n");
     EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 0), "2");
-    EXPECT_EQ(e->TxtTotal2->text(), "5.00");
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "5.00");
 
     // The last row gone, the row above it is selected; the only row gone, nothing is left.
     prompts().answerMsg(vb::vbYes);
@@ -133,7 +134,7 @@ TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextI
     e->Command6_Click();
     EXPECT_EQ(e->MSFlexGrid2->Rows(), 1);
     EXPECT_EQ(e->TxtList2->toPlainText(), "");
-    EXPECT_EQ(e->TxtTotal2->text(), "0.00");
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "0.00");
     EXPECT_FALSE(e->Items->Command8->isEnabled());
 }
 
@@ -311,7 +312,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     EXPECT_EQ(again.MSFlexGrid2->TextMatrix(2, 1), "750.00");
     EXPECT_EQ(again.MSFlexGrid2->TextMatrix(1, 2), "Curtains/lined");
     EXPECT_EQ(again.Products->MSFlexGrid1->Rows(), 4);
-    EXPECT_EQ(again.TxtSubTotal->text(), "60.00");
+    EXPECT_EQ(again.Totals->TxtSubTotal->text(), "60.00");
     EXPECT_EQ(again.TxtGrandTotal->text(), "1,932.00");
 }
 

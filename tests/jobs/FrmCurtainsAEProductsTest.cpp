@@ -6,6 +6,7 @@
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
@@ -131,7 +132,7 @@ TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotal
     add("Track", "1", "10");
     add("Hooks|brass", "5", "0.5");
     add("Pole", "1", "1000");
-    EXPECT_EQ(e->TxtSubTotal->text(), "1,012.50");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "1,012.50");
     EXPECT_EQ(e->TxtGrandTotal->text(), "1,215.00");
     // A bar typed into a description cannot split the line.
     EXPECT_EQ(e->TxtList->toPlainText(),
@@ -149,7 +150,7 @@ TEST_F(FrmCurtainsAEProductsTest, AFreeLineHasNoAmountAndCanBeAddedAtOnce) {
     e->ProductEntry->TxtProDes->setText("Fitting advice");
     e->ProductEntry->btnSold_Click();
     EXPECT_EQ(e->TxtList->toPlainText(), "Fitting advice|0|0.00|0.00||\n");
-    EXPECT_EQ(e->TxtSubTotal->text(), "0.00");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "0.00");
     e->ProductEntry->ckFree->setChecked(false);
     e->ProductEntry->ckFree_Click();
     EXPECT_FALSE(e->ProductEntry->btnSold->isEnabled());
@@ -180,7 +181,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     EXPECT_EQ(prompts().messages(), QStringList{"Row: 2 Info: *Hooks\n\n This item has been added to your "
                                                 "'Purchase Orders List'.\nYou must amend this list also."});
     EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n*Hooks|10|0.50|5.00||\n");
-    EXPECT_EQ(e->TxtSubTotal->text(), "15.00");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "15.00");
 
     // The edit window refuses a row that is not a product line.
     FrmCurtainsAEUpdate edit(e.get());
@@ -208,7 +209,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     e->CmdRooms_Click(2);
     EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 1);
     EXPECT_EQ(e->TxtList->toPlainText(), "");
-    EXPECT_EQ(e->TxtSubTotal->text(), "0.00");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "0.00");
     EXPECT_FALSE(e->ProductEntry->CmdAddToStockOrderList->isEnabled());
 }
 
@@ -393,7 +394,7 @@ TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
         EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(lines, 4), "25.00");
         EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "");
     }
-    EXPECT_EQ(e->TxtSubTotal->text(), "100.00");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "100.00");
     EXPECT_EQ(job(41, "PK"), "<no row>");
     EXPECT_TRUE(prompts().shown().empty());
 }

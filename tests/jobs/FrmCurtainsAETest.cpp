@@ -5,6 +5,7 @@
 #include "jobs/FrmCurtains.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobProductsView.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/VbFormat.h"
@@ -230,7 +231,7 @@ TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
             EXPECT_EQ(w->isHidden(), c.viewOnly || w == e->Combo1 || w == e->CmdGo)
                 << w->objectName().toStdString();
         EXPECT_EQ(e->TxtDes->isEnabled(), !c.viewOnly);
-        EXPECT_TRUE(e->cmdSave->isEnabled());
+        EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
         e->txtEntry7->setPlainText("a remark");
         e->cmdSave_Click();
         EXPECT_EQ(job(8, "Posted || '|' || Memo"), QString::fromLatin1(c.stored) + "|a remark");
@@ -267,7 +268,7 @@ TEST_F(FrmCurtainsAETest, AClosedStatusLocksTheFramesAndTheRate) {
         EXPECT_EQ(e->TxtFixedVatRate->isEnabled(), !closed);
         EXPECT_EQ(e->Label28->isHidden(), !closed);
         EXPECT_TRUE(e->Frame3->isEnabled());
-        EXPECT_TRUE(e->cmdSave->isEnabled());
+        EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
     }
 }
 
@@ -540,7 +541,7 @@ TEST_F(FrmCurtainsAETest, ATypedVatRateCountsAtOnceInWhatIsShownStoredAndListed)
                 EXPECT_EQ(e.TxtGrandTotal->text(), "136.50");
                 EXPECT_EQ(e.TxtBalanceOS->text(), "136.50");
                 EXPECT_EQ(e.TxtDeposit->text(), "68.25");
-                QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+                QTest::mouseClick(e.Totals->cmdSave, Qt::LeftButton);
             });
             return d.exec();
         });
