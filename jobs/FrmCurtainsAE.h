@@ -228,7 +228,6 @@ public:
     QPushButton* Command17;
     QPushButton* Command20;
     QPushButton* Command27;
-    QPushButton* Command31;
     QPushButton* Command32;
     QPushButton* CmdFittingDate;
     QPushButton* CmdGo;

@@ -187,7 +187,6 @@ void FrmCurtainsAE::buildControls() {
     Frame6 = Invoice;
     Combo2 = Invoice->Combo2;
     txtDate = Invoice->txtDate;
-    Command31 = Invoice->Command31;
     MSFlexGrid3 = Invoice->MSFlexGrid3;
     Check3 = Invoice->Check3;
     TxtFootNote = Invoice->TxtFootNote;
@@ -231,7 +230,7 @@ void FrmCurtainsAE::buildControls() {
 
     connect(Totals->cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
-    connect(Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
+    connect(Invoice->Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
     connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
     connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
     connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);

@@ -3,6 +3,7 @@
 #include "core/FrmDate.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/JobInvoiceView.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
@@ -463,7 +464,7 @@ TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateA
     };
     for (const Case& c :
          {Case{e->Command20, "0", e->TxtCompletionDate}, Case{e->CmdFittingDate, "1", e->TxtFittingDate},
-          Case{e->Command31, "2", e->txtDate}}) {
+          Case{e->Invoice->Command31, "2", e->txtDate}}) {
         SCOPED_TRACE(c.mode);
         JobStore::WriteMarker("OR-00012", "0");
         // The picker writes the picked day into the editor's box for its mode.
