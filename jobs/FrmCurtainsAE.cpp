@@ -2,9 +2,14 @@
 // posted (view-only) mode, the save and the closing.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobItemsView.h"
+
+#include "jobs/JobProductsView.h"
+
 #include "core/data/EditorSave.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/JobPaymentsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
@@ -78,20 +83,20 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::balance, TxtBalanceOS},
         {&JobRecord::marketing, TxtSource},
         {&JobRecord::footNote, TxtFootNote},
-        {&JobRecord::quickPayment4, TxtQuickPay[3]},
-        {&JobRecord::quickPayment5, TxtQuickPay[4]},
-        {&JobRecord::paymentDate4, TxtPaymentDate[3]},
-        {&JobRecord::paymentDate5, TxtPaymentDate[4]},
-        {&JobRecord::paymentAmount4, TxtPaymentsAmount[3]},
-        {&JobRecord::paymentAmount5, TxtPaymentsAmount[4]},
+        {&JobRecord::quickPayment4, Payments->TxtQuickPay[3]},
+        {&JobRecord::quickPayment5, Payments->TxtQuickPay[4]},
+        {&JobRecord::paymentDate4, Payments->TxtPaymentDate[3]},
+        {&JobRecord::paymentDate5, Payments->TxtPaymentDate[4]},
+        {&JobRecord::paymentAmount4, Payments->TxtPaymentsAmount[3]},
+        {&JobRecord::paymentAmount5, Payments->TxtPaymentsAmount[4]},
         {&JobRecord::checkList, TextCheckList},
         {&JobRecord::email, Text15},
-        {&JobRecord::paymentDate1, TxtPaymentDate[0]},
-        {&JobRecord::paymentDate2, TxtPaymentDate[1]},
-        {&JobRecord::paymentDate3, TxtPaymentDate[2]},
-        {&JobRecord::paymentAmount1, TxtPaymentsAmount[0]},
-        {&JobRecord::paymentAmount2, TxtPaymentsAmount[1]},
-        {&JobRecord::paymentAmount3, TxtPaymentsAmount[2]},
+        {&JobRecord::paymentDate1, Payments->TxtPaymentDate[0]},
+        {&JobRecord::paymentDate2, Payments->TxtPaymentDate[1]},
+        {&JobRecord::paymentDate3, Payments->TxtPaymentDate[2]},
+        {&JobRecord::paymentAmount1, Payments->TxtPaymentsAmount[0]},
+        {&JobRecord::paymentAmount2, Payments->TxtPaymentsAmount[1]},
+        {&JobRecord::paymentAmount3, Payments->TxtPaymentsAmount[2]},
         {&JobRecord::moreNotes, txtEntry10},
         {&JobRecord::customerKey, txtNCus},
         {&JobRecord::name, txtEntry[1]},
@@ -172,13 +177,13 @@ void FrmCurtainsAE::ShowRecord() {
 void FrmCurtainsAE::showViewOnly() {
     MsgBox(kPostedMessage, vb::vbExclamation);
     TxtStatus->setText(QStringLiteral("VIEW ONLY"));
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Frame12, Command6, CmdRooms[1], CmdRooms[2], picPurchase, Command1,
-                                         cmdReset, Combo1, CmdGo, Labels6})
+    for (QWidget* w : std::initializer_list<QWidget*>{Items->Frame12, Items->Command6, Products->CmdRooms[1],
+                                                      Products->CmdRooms[2], Products->picPurchase, Command1,
+                                                      cmdReset, Combo1, CmdGo, Labels6})
         w->setVisible(false);
     TxtDes->setEnabled(false);
     DataCombo2->setEnabled(false);
-    Command8->setText(QStringLiteral("View Only"));
+    Items->Command8->setText(QStringLiteral("View Only"));
     setWindowTitle(QStringLiteral("Viewing Only"));
 }
 
@@ -232,13 +237,13 @@ void FrmCurtainsAE::cmdSave_Click() {
     // A product line typed but not added yet is the user's to keep or drop.
     if (ProductEntry->HasTypedLine()) {
         const int answer =
-            MsgBox(QStringLiteral("The product line \"") + TxtProDes->text() +
+            MsgBox(QStringLiteral("The product line \"") + ProductEntry->TxtProDes->text() +
                        QStringLiteral("\" has not been added to this job.\nAdd it before saving?"),
                    vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("Save Information..."));
         if (answer == vb::vbCancel)
             return;
         if (answer == vb::vbYes)
-            btnSold_Click();
+            ProductEntry->btnSold_Click();
     }
     WrightChecklist();
     SaveCheckList();

@@ -108,8 +108,6 @@ public:
     void RebuildTxtList();
     // The selected item's leading wizard fields in the boxes above the grid.
     void ReadInformation();
-    // Line amount: quantity x unit price.
-    void Cal();
     // The product line `row` (1..last) from five fields; false for a row outside.
     bool SetProductLine(int row, const QStringList& fields);
     // A product line at the end of the product text (the grid follows at the next read).
@@ -125,16 +123,15 @@ public:
     void TakeNewCustomer(const CustomerRecord& customer) override;
 
     // --- Controls -------------------------------------------------------------------------
-    // The totals column; its boxes are also reachable by their own names below.
+    // The totals column and the save button.
     JobTotalsView* Totals;
-    // The page "Main W/Orders " (Frame2); its controls are also reachable by their names.
+    // The page "Main W/Orders " (Frame2): the item grid, the wizard buttons and the item boxes.
     JobItemsView* Items;
-    // The page "S/Product Items" (Frame10), its controls also reachable by their names.
+    // The page "S/Product Items" (Frame10): the product picker, grid and entry.
     JobProductsView* Products;
     // The product entry on "S/Product Items"; its boxes are also reachable by their names.
     JobProductEntryView* ProductEntry;
-    // The page "Payments" (Frame20) and the quick-payment slots; its controls are also
-    // reachable by their names.
+    // The page "Payments" (Frame20) and the quick-payment slots.
     JobPaymentsView* Payments;
     // The page "Notes" (Frame3); its box is also reachable as txtEntry7.
     JobNotesView* Notes;
@@ -182,8 +179,6 @@ public:
     QPlainTextEdit* TxtList;
     QPlainTextEdit* TxtList2;
     QPlainTextEdit* TxtListEstPages;
-    QLineEdit* TxtTotal2;
-    QLineEdit* TxtSubTotal;
     QLineEdit* TxtVatAmount;
     QLineEdit* TxtGrandTotal;
     QLineEdit* TxtPaidToDate;
@@ -193,30 +188,7 @@ public:
     QLineEdit* txtDate;
     QLineEdit* TxtDeposit;
     QLineEdit* Text14;
-    // The product entry.
-    QLineEdit* TxtProDes;
-    QLineEdit* txtTQty;
-    QLineEdit* txtSP;
-    QLineEdit* txtAmount;
-    QLabel* LabelAmount;
-    QLineEdit* TxtSuppliersName;
-    QCheckBox* ckFree;
-    QPushButton* btnSold;
-    QPushButton* Command5; // "Reset Selection"
-    QPushButton* CmdAddToStockOrderList;
     QLineEdit* StockOnOrderCancel;
-    // Hidden: the fire-retardant surcharge, "Create New" and the estimating pages.
-    QCheckBox* Check15;
-    QLineEdit* Text10;
-    QLineEdit* Text11;
-    QLineEdit* Text12;
-    QLineEdit* TxtMoreInfo;
-    QPushButton* Command29;
-    QPushButton* Command4;
-    QPushButton* Command19;
-    std::array<QLineEdit*, 5> TxtPaymentDate{};
-    std::array<QLineEdit*, 5> TxtPaymentsAmount{};
-    std::array<QLineEdit*, 5> TxtQuickPay{};
     std::array<QLineEdit*, 15> Texts1{};
 
     std::array<QRadioButton*, 4> Option1{};
@@ -224,7 +196,6 @@ public:
     QCheckBox* Check3; // "Add Foot Note"
     QLabel* Label28;
     QLabel* Labels6; // "Customers database"
-    QLabel* LabelRefNo;
 
     QTabWidget* SSTab1;
     QTabWidget* SSTab3;
@@ -236,10 +207,6 @@ public:
     QWidget* Frame7;
     QWidget* Frame8;
     QWidget* Frame3;
-    QWidget* Frame5;    // track size and drop
-    QGroupBox* Frame12; // "Add Item Using Wizard"
-    QGroupBox* Frame21; // quick-payment slots, never shown
-    QWidget* picPurchase;
 
     QComboBox* Combo1; // wizard chooser, hidden
     QComboBox* Combo2; // "Document Type"
@@ -248,31 +215,22 @@ public:
     ui::DataCombo* DataCombo1;
     ui::DataCombo* DataCombo2;
     ui::NSDataCombo* nsdCustomer;
-    ui::NSDataCombo* nsdProduct;
-    ui::FlexGrid* MSFlexGrid1;
     ui::FlexGrid* MSFlexGrid2;
     ui::FlexGrid* MSFlexGrid3;
-    ui::ListView* lvList; // payments of the job
 
-    QPushButton* cmdSave;
     QPushButton* cmdCancel;
     QPushButton* cmdNew;
     QPushButton* cmdReset;
     QPushButton* cmdUsrHistory;
     QPushButton* Command1;
-    QPushButton* Command6;
-    QPushButton* Command8;
     QPushButton* Command9;
     QPushButton* Command16;
     QPushButton* Command17;
     QPushButton* Command20;
     QPushButton* Command27;
-    QPushButton* Command31;
     QPushButton* Command32;
     QPushButton* CmdFittingDate;
     QPushButton* CmdGo;
-    std::array<QPushButton*, 7> CmdAddItem{};
-    std::array<QPushButton*, 3> CmdRooms{};
 
     // --- Handlers -------------------------------------------------------------------------
     void Option1_Click(int index);
@@ -299,17 +257,9 @@ public:
     void Command8_Click();
     void Command6_Click();
     void nsdProduct_Click();
-    void txtTQty_Change();
-    void ckFree_Click();
-    void btnSold_Click();
-    // Enter in the product entry: the typed line added as "Add" adds it, when "Add" is usable.
-    void AddTypedProductLine();
-    void Command5_Click();
     void MSFlexGrid1_Click();
     void CmdRooms_Click(int index);
     void CmdAddToStockOrderList_Click();
-    void Check15_Click();
-    void Command29_Click();
     void Command4_Click();
     void Command19_Click();
     void TxtListEstPages_Change();
@@ -351,7 +301,6 @@ private:
     // A make-up wizard for a new item (the curtain wizard with its "save as new order"
     // button) or, with `prepare`, for the item it reopens; it gets the item sink.
     void openWizard(const QString& name, ItemWizardOpening opening = {});
-    void clearProductEntry();
     // Asks about the grid's selected data row, naming its first filled cell: true on Yes,
     // and at once for a row with no text at all.
     static bool askToRemove(const ui::FlexGrid& grid);
@@ -447,19 +396,6 @@ private:
 
     // --- Payments, deposit, check list and the exchange file --------------------------------
 public:
-    // The payments list with its paging bar, on the job's order id; made by the load (a new
-    // job's list too, on its new order id). lvList is its list view.
-    ListWindow* PaymentsList = nullptr;
-    QLabel* lblBalance;
-    QLabel* lblTotalCredits;
-    std::array<QPushButton*, 1> CmdPaymentHis{}; // "Add Payment..."
-    QPushButton* Command30;                      // "Search": the job's payments again; hidden
-    // The date buttons of the quick-payment slots 1 to 5.
-    QPushButton* Command11;
-    QPushButton* Command21;
-    QPushButton* Command22;
-    QPushButton* Command23;
-    QPushButton* Command24;
     QPushButton* Command14; // "Change Default % Amount"
     QPushButton* CmdUpdateCheckList;
     // The exchange file frame, never shown.
@@ -474,8 +410,6 @@ public:
     void ReadDeposit();
     // The ticks into TxtBookAccessData.
     void SaveCheckList();
-    void CmdPaymentHis_Click(int index);
-    void TxtPaymentsAmount_LostFocus(int slot);
     void TickFromBookAccessData();
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
@@ -491,4 +425,7 @@ public:
 
 private:
     void buildPaymentControls(QWidget* hidden);
+    // "Add Payment...": the payment window for this job, then the job's paid-to-date and
+    // balance as that window stored them.
+    void TakePayment();
 };

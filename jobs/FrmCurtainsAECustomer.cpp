@@ -2,6 +2,8 @@
 #include "jobs/CustomerLists.h"
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobTotalsView.h"
+
 #include "core/FormPic.h"
 #include "core/FrmDate.h"
 #include "core/PickerTargets.h"
@@ -249,12 +251,12 @@ void FrmCurtainsAE::txtEntry_GotFocus(int index) {
     SelectAllText(txtEntry[size_t(index)]);
     // Enter in the item number box must not save the job.
     if (index == 8)
-        cmdSave->setDefault(false);
+        Totals->cmdSave->setDefault(false);
 }
 
 void FrmCurtainsAE::txtEntry_LostFocus(int index) {
     if (index == 8)
-        cmdSave->setDefault(true);
+        Totals->cmdSave->setDefault(true);
 }
 
 bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {

@@ -2,8 +2,11 @@
 // MSFlexGrid1): the grids are the working copies, the texts what the job stores.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobProductsView.h"
+
 #include "core/data/modFunction.h"
 #include "jobs/JobItemsView.h"
+#include "jobs/JobProductEntryView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormFactory.h"
@@ -71,9 +74,10 @@ void FrmCurtainsAE::LoadSingles() {
 }
 
 void FrmCurtainsAE::showProducts() {
-    JobItemsView::ShowLines(*MSFlexGrid1, m_document.Products());
+    JobItemsView::ShowLines(*Products->MSFlexGrid1, m_document.Products());
     if (m_document.Products().isEmpty())
-        for (QPushButton* b : {CmdRooms[1], CmdRooms[2], CmdAddToStockOrderList})
+        for (QPushButton* b :
+             {Products->CmdRooms[1], Products->CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
             b->setEnabled(false);
     CalGrandTotals();
 }
@@ -124,8 +128,8 @@ void FrmCurtainsAE::openWizard(const QString& name, ItemWizardOpening opening) {
 
 void FrmCurtainsAE::MSFlexGrid2_Click() {
     const bool onData = dataRow(*MSFlexGrid2) != 0;
-    Command8->setEnabled(onData);
-    Command6->setEnabled(onData);
+    Items->Command8->setEnabled(onData);
+    Items->Command6->setEnabled(onData);
 }
 
 void FrmCurtainsAE::Command8_Click() {
@@ -139,7 +143,7 @@ void FrmCurtainsAE::Command8_Click() {
             opening.State = t.hasState ? 1 : 0;
             opening.Txtinfo = line.value(joblines::kItemRecordField).trimmed();
             opening.TxtRow = QString::number(r);
-            opening.viewOnly = Command8->text() == QLatin1String("View Only");
+            opening.viewOnly = Items->Command8->text() == QLatin1String("View Only");
             openWizard(QString::fromLatin1(t.window), opening);
             break;
         }
@@ -152,7 +156,7 @@ void FrmCurtainsAE::Command6_Click() {
         m_document.RemoveItem(dataRow(*MSFlexGrid2));
     RebuildTxtList2();
     showItems();
-    Command6->setEnabled(false);
+    Items->Command6->setEnabled(false);
     ReadInformation();
 }
 

@@ -187,7 +187,6 @@ void FrmCurtainsAE::buildControls() {
     Frame6 = Invoice;
     Combo2 = Invoice->Combo2;
     txtDate = Invoice->txtDate;
-    Command31 = Invoice->Command31;
     MSFlexGrid3 = Invoice->MSFlexGrid3;
     Check3 = Invoice->Check3;
     TxtFootNote = Invoice->TxtFootNote;
@@ -217,14 +216,11 @@ void FrmCurtainsAE::buildControls() {
 
     // The totals column, a view of the document's money.
     Totals = new JobTotalsView(this, m_document, [this] { CalGrandTotals(); });
-    TxtTotal2 = Totals->TxtTotal2;
-    TxtSubTotal = Totals->TxtSubTotal;
     TxtFixedVatRate = Totals->TxtFixedVatRate;
     TxtVatAmount = Totals->TxtVatAmount;
     TxtGrandTotal = Totals->TxtGrandTotal;
     TxtPaidToDate = Totals->TxtPaidToDate;
     TxtBalanceOS = Totals->TxtBalanceOS;
-    cmdSave = Totals->cmdSave;
 
     setMinimumSize(kLeastSize);
     resize(ui::TwipsToPixels(QSize(15000, 10500)));
@@ -232,9 +228,9 @@ void FrmCurtainsAE::buildControls() {
     top->addWidget(SSTab1, 1);
     top->addWidget(Totals);
 
-    connect(cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
+    connect(Totals->cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
-    connect(Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
+    connect(Invoice->Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
     connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
     connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
     connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);
@@ -243,7 +239,8 @@ void FrmCurtainsAE::buildControls() {
     connect(Command9, &QPushButton::clicked, this, &FrmCurtainsAE::Command9_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmCurtainsAE::NewOrderID);
     for (int i = 0; i < 7; ++i)
-        connect(CmdAddItem[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAddItem_Click(i); });
+        connect(Items->CmdAddItem[size_t(i)], &QPushButton::clicked, this,
+                [this, i] { CmdAddItem_Click(i); });
     connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
     buildPaymentControls(hidden);
     for (QLineEdit* e : txtEntry)
@@ -256,28 +253,18 @@ void FrmCurtainsAE::buildControls() {
 // "Main W/Orders ": the item page's controls under the editor's names, and their handlers.
 void FrmCurtainsAE::buildItemsPage() {
     MSFlexGrid2 = Items->MSFlexGrid2;
-    Frame12 = Items->Frame12;
-    CmdAddItem = Items->CmdAddItem;
-    Command8 = Items->Command8;
-    Command6 = Items->Command6;
-    Frame5 = Items->Frame5;
-    LabelRefNo = Items->LabelRefNo;
     for (size_t i : {2, 3, 4, 5, 6, 8, 9})
         txtEntry[i] = Items->txtEntry[i];
     connect(MSFlexGrid2, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid2_Click);
     connect(MSFlexGrid2, &QTableWidget::cellDoubleClicked, this, &FrmCurtainsAE::Command8_Click);
-    connect(Command8, &QPushButton::clicked, this, &FrmCurtainsAE::Command8_Click);
-    connect(Command6, &QPushButton::clicked, this, &FrmCurtainsAE::Command6_Click);
+    connect(Items->Command8, &QPushButton::clicked, this, &FrmCurtainsAE::Command8_Click);
+    connect(Items->Command6, &QPushButton::clicked, this, &FrmCurtainsAE::Command6_Click);
 }
 
 // "S/Product Items": the product page's controls under the editor's names, and their handlers.
 void FrmCurtainsAE::buildProductsPage(QWidget* hidden) {
-    MSFlexGrid1 = Products->MSFlexGrid1;
-    picPurchase = Products->picPurchase;
-    nsdProduct = Products->nsdProduct;
-    CmdRooms = Products->CmdRooms;
     for (int i = 0; i < 3; ++i)
-        connect(CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
+        connect(Products->CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
     buildProductEntry(hidden);
     buildEstimating(hidden);
 }
@@ -492,8 +479,6 @@ bool FrmCurtainsAE::Form_Load() {
         },
         OnOpenFailure::GoOn);
     Payments->SetUpList(objectName(), txtEntry[0]->text().trimmed());
-    PaymentsList = Payments->PaymentsList;
-    lvList = Payments->lvList;
     if (!txtEntry[1]->text().isEmpty() || !TxtCusTN->text().isEmpty() || !CusID->text().isEmpty()) {
         hideCustomerPicker();
         cmdReset->setVisible(false);
@@ -502,7 +487,7 @@ bool FrmCurtainsAE::Form_Load() {
     for (int p = 10; p <= 80; p += 5)
         cbDisc->addItem(QString::number(p));
     cbDisc->setEditText(QStringLiteral("50"));
-    layOutGrid(*MSFlexGrid1,
+    layOutGrid(*Products->MSFlexGrid1,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
                 QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")},
                {800, 4500, 1000, 1800, 1800, 1800});
@@ -530,7 +515,7 @@ bool FrmCurtainsAE::Form_Load() {
 
 void FrmCurtainsAE::setUpPickers() {
     nsdCustomer->SetUp(CN, pick::CustomersWithKey());
-    nsdProduct->SetUp(CN, pick::Products());
+    Products->nsdProduct->SetUp(CN, pick::Products());
 }
 
 void FrmCurtainsAE::Form_Activate() {

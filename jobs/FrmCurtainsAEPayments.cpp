@@ -70,23 +70,8 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
     Payments = new JobPaymentsView(SSTab1, hidden);
     SSTab1->insertTab(SSTab1->indexOf(Frame10) + 1, Payments, QStringLiteral("Payments"));
     Frame20 = Payments;
-    lblBalance = Payments->lblBalance;
-    lblTotalCredits = Payments->lblTotalCredits;
-    CmdPaymentHis = Payments->CmdPaymentHis;
-    Command30 = Payments->Command30;
-    Frame21 = Payments->Frame21;
-    TxtPaymentDate = Payments->TxtPaymentDate;
-    TxtPaymentsAmount = Payments->TxtPaymentsAmount;
-    TxtQuickPay = Payments->TxtQuickPay;
-    Command11 = Payments->Command11;
-    Command21 = Payments->Command21;
-    Command22 = Payments->Command22;
-    Command23 = Payments->Command23;
-    Command24 = Payments->Command24;
-    connect(CmdPaymentHis[0], &QPushButton::clicked, this, [this] { CmdPaymentHis_Click(0); });
-    for (int i = 0; i < 5; ++i)
-        connect(TxtPaymentsAmount[size_t(i)], &QLineEdit::editingFinished, this,
-                [this, i] { TxtPaymentsAmount_LostFocus(i); });
+    Payments->TakePayment = [this] { TakePayment(); };
+    Payments->AmountsChanged = [this] { CalPayments(); };
 
     connect(DataCombo1, &ui::DataCombo::Click, this, &FrmCurtainsAE::DataCombo1_Click);
 
@@ -144,9 +129,7 @@ void FrmCurtainsAE::CalPayments() {
     CalGrandTotals();
 }
 
-void FrmCurtainsAE::CmdPaymentHis_Click(int index) {
-    if (index != 0)
-        return;
+void FrmCurtainsAE::TakePayment() {
     const JobPayment payment{CusID->text(), txtEntry[1]->text(), txtEntry[0]->text()};
     showModalForm(QStringLiteral("frmPaymentsDB"), [&payment](QWidget& window) {
         if (auto* entry = dynamic_cast<IPaymentEntry*>(&window))
@@ -157,13 +140,8 @@ void FrmCurtainsAE::CmdPaymentHis_Click(int index) {
     // changed meanwhile still does.
     if (State == 1)
         m_store.RefreshPayments();
-    Payments->Command30_Click();
     cmdCancel->setEnabled(false);
     m_changed = true;
-}
-
-void FrmCurtainsAE::TxtPaymentsAmount_LostFocus(int) {
-    CalPayments();
 }
 
 // --- Status list ------------------------------------------------------------------------

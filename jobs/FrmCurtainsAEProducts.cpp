@@ -38,103 +38,47 @@ QString rowNote(int row, const QString& description, const QString& note) {
 
 void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     ProductEntry = Products->Entry;
-    TxtProDes = ProductEntry->TxtProDes;
-    txtTQty = ProductEntry->txtTQty;
-    txtSP = ProductEntry->txtSP;
-    txtAmount = ProductEntry->txtAmount;
-    LabelAmount = ProductEntry->LabelAmount;
-    TxtSuppliersName = ProductEntry->TxtSuppliersName;
-    ckFree = ProductEntry->ckFree;
-    btnSold = ProductEntry->btnSold;
-    Command5 = ProductEntry->Command5;
-    CmdAddToStockOrderList = ProductEntry->CmdAddToStockOrderList;
-
-    Check15 = ProductEntry->Check15;
-    Text10 = ProductEntry->Text10;
-    Text11 = ProductEntry->Text11;
-    Text12 = ProductEntry->Text12;
-    TxtMoreInfo = ProductEntry->TxtMoreInfo;
-    Command29 = ProductEntry->Command29;
-    Command4 = ProductEntry->Command4;
-    Command19 = ProductEntry->Command19;
     StockOnOrderCancel = new QLineEdit(QStringLiteral("0"), hidden);
     StockOnOrderCancel->setObjectName(QStringLiteral("StockOnOrderCancel"));
 
-    connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdProduct_Click);
-    connect(btnSold, &QPushButton::clicked, this, &FrmCurtainsAE::btnSold_Click);
-    connect(Command5, &QPushButton::clicked, this, &FrmCurtainsAE::Command5_Click);
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { CmdRooms_Click(1); });
-    connect(CmdAddToStockOrderList, &QPushButton::clicked, this,
+    connect(Products->nsdProduct, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdProduct_Click);
+    ProductEntry->LineAdded = [this](const QStringList& line) {
+        m_document.AddProduct(line);
+        RebuildTxtList();
+        m_changed = true;
+        showProducts();
+    };
+    ProductEntry->PickerCleared = [this](bool keepChoice) {
+        if (keepChoice)
+            Products->nsdProduct->SetText(QString());
+        else
+            Products->nsdProduct->Clear();
+    };
+    connect(Products->MSFlexGrid1, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid1_Click);
+    connect(Products->MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { CmdRooms_Click(1); });
+    connect(ProductEntry->CmdAddToStockOrderList, &QPushButton::clicked, this,
             &FrmCurtainsAE::CmdAddToStockOrderList_Click);
-    connect(Check15, &QCheckBox::clicked, this, &FrmCurtainsAE::Check15_Click);
-    connect(Command29, &QPushButton::clicked, this, &FrmCurtainsAE::Command29_Click);
-    connect(Command4, &QPushButton::clicked, this, &FrmCurtainsAE::Command4_Click);
-    connect(Command19, &QPushButton::clicked, this, &FrmCurtainsAE::Command19_Click);
+    connect(ProductEntry->Command4, &QPushButton::clicked, this, &FrmCurtainsAE::Command4_Click);
+    connect(ProductEntry->Command19, &QPushButton::clicked, this, &FrmCurtainsAE::Command19_Click);
     connect(TxtListEstPages, &QPlainTextEdit::textChanged, this, &FrmCurtainsAE::TxtListEstPages_Change);
-}
-
-void FrmCurtainsAE::Cal() {
-    ProductEntry->Cal();
-}
-
-void FrmCurtainsAE::txtTQty_Change() {
-    ProductEntry->QuantityChanged();
 }
 
 // A picked product fills the entry; the deposit percentage stays as the user set it.
 void FrmCurtainsAE::nsdProduct_Click() {
-    if (!nsdProduct->IsChosen())
+    if (!Products->nsdProduct->IsChosen())
         return;
-    txtSP->setText(nsdProduct->Column(4));
-    TxtSuppliersName->setText(nsdProduct->Column(1));
-    if (const QString name = nsdProduct->Column(2); !name.isEmpty()) {
-        const QString category = nsdProduct->Column(3);
-        TxtProDes->setText(category.isEmpty() ? name : name + QLatin1Char(',') + category);
-    }
-    txtTQty->setText(QStringLiteral("1"));
-    txtTQty->setFocus();
-    Cal();
-}
-
-void FrmCurtainsAE::ckFree_Click() {
-    ProductEntry->FreeChanged();
-}
-
-void FrmCurtainsAE::btnSold_Click() {
-    if (TxtProDes->text().isEmpty()) {
-        MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
-        return;
-    }
-    if (!FiguresUsable({{txtTQty, QStringLiteral("Qty")}, {txtSP, QStringLiteral("Unit Price")}}))
-        return;
-    m_document.AddProduct(ProductEntry->Line());
-    RebuildTxtList();
-    clearProductEntry();
-    Check15->setChecked(false);
-    Text11->setText(QStringLiteral("0"));
-    Text12->setText(QStringLiteral("0.00"));
-    m_changed = true;
-    showProducts();
-}
-
-void FrmCurtainsAE::AddTypedProductLine() {
-    ProductEntry->AddTyped();
-}
-
-void FrmCurtainsAE::clearProductEntry() {
-    ProductEntry->Clear();
-}
-
-void FrmCurtainsAE::Command5_Click() {
-    nsdProduct->Clear();
-    ProductEntry->Reset();
+    const QString name = Products->nsdProduct->Column(2);
+    const QString category = Products->nsdProduct->Column(3);
+    ProductEntry->ShowProduct(name.isEmpty() || category.isEmpty() ? name
+                                                                   : name + QLatin1Char(',') + category,
+                              Products->nsdProduct->Column(4), Products->nsdProduct->Column(1));
 }
 
 // Edit, delete and ordering act on a data row only.
 void FrmCurtainsAE::MSFlexGrid1_Click() {
-    const bool onData = dataRow(*MSFlexGrid1) != 0;
-    for (QPushButton* b : {CmdRooms[1], CmdRooms[2], CmdAddToStockOrderList})
+    const bool onData = dataRow(*Products->MSFlexGrid1) != 0;
+    for (QPushButton* b :
+         {Products->CmdRooms[1], Products->CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
         b->setEnabled(onData);
 }
 
@@ -154,7 +98,7 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
         ui::ShowModal(add);
         return;
     }
-    const int r = dataRow(*MSFlexGrid1);
+    const int r = dataRow(*Products->MSFlexGrid1);
     if (r == 0)
         return;
     const QStringList line = m_document.Products().value(r - 1);
@@ -176,9 +120,9 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
         edit.CmdProcess->setText(QStringLiteral("&Update"));
         ui::ShowModal(edit);
     } else {
-        if (askToRemove(*MSFlexGrid1))
+        if (askToRemove(*Products->MSFlexGrid1))
             m_document.RemoveProduct(r);
-        CmdRooms[2]->setEnabled(false);
+        Products->CmdRooms[2]->setEnabled(false);
     }
     RebuildTxtList();
     showProducts();
@@ -188,7 +132,7 @@ void FrmCurtainsAE::CmdRooms_Click(int index) {
 // reports a save, so a line closed unsaved can be ordered again.
 void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     StockOnOrderCancel->setText(QStringLiteral("0"));
-    const int r = dataRow(*MSFlexGrid1);
+    const int r = dataRow(*Products->MSFlexGrid1);
     if (r == 0)
         return;
     const QStringList line = m_document.Products().value(r - 1);
@@ -221,39 +165,6 @@ void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     m_changed = true;
 }
 
-// Fire-retardant treatment: 5% more quantity and a surcharge on the unit price.
-void FrmCurtainsAE::Check15_Click() {
-    if (!Check15->isChecked())
-        return;
-    if (TxtProDes->text().isEmpty()) {
-        MsgBox(QStringLiteral("Enter in the item description first!"), vb::vbInformation);
-        Check15->setChecked(false);
-        return;
-    }
-    const jobmoney::FireTreatment treated =
-        jobmoney::TreatAgainstFire(txtTQty->text(), txtSP->text(), Text10->text());
-    Text11->setText(treated.extraQuantity);
-    Text12->setText(treated.added);
-    txtSP->setText(treated.unitPrice);
-    txtTQty->setText(treated.quantity);
-    TxtProDes->setText(TxtProDes->text() + QStringLiteral(" - ") + TxtMoreInfo->text());
-    Check15->setEnabled(false);
-    TxtMoreInfo->setEnabled(false);
-    Command29->setEnabled(true);
-    Cal();
-}
-
-void FrmCurtainsAE::Command29_Click() {
-    Text11->setText(QStringLiteral("0"));
-    Text12->setText(QStringLiteral("0.00"));
-    clearProductEntry();
-    nsdProduct->SetText(QString());
-    Check15->setEnabled(true);
-    TxtMoreInfo->setEnabled(true);
-    Check15->setChecked(false);
-    Command29->setEnabled(false);
-}
-
 // The product editor creates a product for this job; it gets only the product entry,
 // never the job's customer boxes.
 void FrmCurtainsAE::Command4_Click() {
@@ -265,9 +176,7 @@ void FrmCurtainsAE::Command4_Click() {
 
 void FrmCurtainsAE::TakeProductLine(const QString& description, const QString& price,
                                     const QString& quantity) {
-    TxtProDes->setText(description);
-    txtSP->setText(price);
-    txtTQty->setText(quantity);
+    ProductEntry->TakeLine(description, price, quantity);
 }
 
 // Each product line as an estimating-page line, its unit price without VAT at the

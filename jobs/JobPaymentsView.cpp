@@ -51,6 +51,7 @@ JobPaymentsView::JobPaymentsView(QWidget* parent, QWidget* hidden) : QWidget(par
     row->addWidget(lblBalance);
     payments->addLayout(row);
     connect(Command30, &QPushButton::clicked, this, &JobPaymentsView::Command30_Click);
+    connect(CmdPaymentHis[0], &QPushButton::clicked, this, [this] { CmdPaymentHis_Click(0); });
 
     // Quick-payment slots: a date button beside each.
     Frame21 = new QGroupBox(hidden);
@@ -71,6 +72,8 @@ JobPaymentsView::JobPaymentsView(QWidget* parent, QWidget* hidden) : QWidget(par
         slots->addWidget(TxtPaymentsAmount[at], i, 2);
         slots->addWidget(*dates[i], i, 3);
         connect(*dates[i], &QPushButton::clicked, this, [this, i] { PaymentDate_Click(i); });
+        connect(TxtPaymentsAmount[at], &QLineEdit::editingFinished, this,
+                [this, i] { TxtPaymentsAmount_LostFocus(i); });
     }
 }
 
@@ -113,6 +116,19 @@ void JobPaymentsView::ReloadRecords(const QString& srcSQL) {
 void JobPaymentsView::Command30_Click() {
     if (PaymentsList)
         PaymentsList->RefreshRecords();
+}
+
+void JobPaymentsView::CmdPaymentHis_Click(int index) {
+    if (index != 0)
+        return;
+    if (TakePayment)
+        TakePayment();
+    Command30_Click();
+}
+
+void JobPaymentsView::TxtPaymentsAmount_LostFocus(int) {
+    if (AmountsChanged)
+        AmountsChanged();
 }
 
 void JobPaymentsView::PaymentDate_Click(int slot) {

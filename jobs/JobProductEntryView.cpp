@@ -1,5 +1,6 @@
 #include "jobs/JobProductEntryView.h"
 
+#include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "jobs/model/JobDocument.h"
 
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include "platform/ui/Prompts.h"
 
 namespace {
 
@@ -76,8 +79,12 @@ JobProductEntryView::JobProductEntryView(QWidget* parent) : QWidget(parent) {
                                                            Command29, Command4, Command19})
         unseen->setVisible(false);
 
-    connect(txtTQty, &QLineEdit::textChanged, this, &JobProductEntryView::QuantityChanged);
-    connect(ckFree, &QCheckBox::clicked, this, &JobProductEntryView::FreeChanged);
+    connect(txtTQty, &QLineEdit::textChanged, this, &JobProductEntryView::txtTQty_Change);
+    connect(ckFree, &QCheckBox::clicked, this, &JobProductEntryView::ckFree_Click);
+    connect(btnSold, &QPushButton::clicked, this, &JobProductEntryView::btnSold_Click);
+    connect(Command5, &QPushButton::clicked, this, &JobProductEntryView::Command5_Click);
+    connect(Check15, &QCheckBox::clicked, this, &JobProductEntryView::Check15_Click);
+    connect(Command29, &QPushButton::clicked, this, &JobProductEntryView::Command29_Click);
     for (QLineEdit* e : {TxtProDes, txtTQty, txtSP, txtAmount, TxtSuppliersName})
         e->installEventFilter(this);
 }
@@ -95,12 +102,30 @@ void JobProductEntryView::Cal() {
     txtAmount->setText(jobmoney::LineAmount(txtTQty->text(), txtSP->text()));
 }
 
-void JobProductEntryView::QuantityChanged() {
+void JobProductEntryView::ShowProduct(const QString& description, const QString& price,
+                                      const QString& supplier) {
+    txtSP->setText(price);
+    TxtSuppliersName->setText(supplier);
+    if (!description.isEmpty())
+        TxtProDes->setText(description);
+    txtTQty->setText(QStringLiteral("1"));
+    txtTQty->setFocus();
+    Cal();
+}
+
+void JobProductEntryView::TakeLine(const QString& description, const QString& price,
+                                   const QString& quantity) {
+    TxtProDes->setText(description);
+    txtSP->setText(price);
+    txtTQty->setText(quantity);
+}
+
+void JobProductEntryView::txtTQty_Change() {
     btnSold->setEnabled(true);
     Cal();
 }
 
-void JobProductEntryView::FreeChanged() {
+void JobProductEntryView::ckFree_Click() {
     const bool free = ckFree->isChecked();
     btnSold->setEnabled(free);
     if (free)
@@ -117,12 +142,62 @@ void JobProductEntryView::Clear() {
     TxtSuppliersName->clear();
 }
 
-void JobProductEntryView::Reset() {
+void JobProductEntryView::btnSold_Click() {
+    if (TxtProDes->text().isEmpty()) {
+        MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
+        return;
+    }
+    if (!FiguresUsable({{txtTQty, QStringLiteral("Qty")}, {txtSP, QStringLiteral("Unit Price")}}))
+        return;
+    if (LineAdded)
+        LineAdded(Line());
+    Clear();
+    Check15->setChecked(false);
+    Text11->setText(QStringLiteral("0"));
+    Text12->setText(QStringLiteral("0.00"));
+}
+
+void JobProductEntryView::Command5_Click() {
+    if (PickerCleared)
+        PickerCleared(false);
     Clear();
     btnSold->setEnabled(false);
 }
 
-void JobProductEntryView::AddTyped() {
+void JobProductEntryView::Check15_Click() {
+    if (!Check15->isChecked())
+        return;
+    if (TxtProDes->text().isEmpty()) {
+        MsgBox(QStringLiteral("Enter in the item description first!"), vb::vbInformation);
+        Check15->setChecked(false);
+        return;
+    }
+    const jobmoney::FireTreatment treated =
+        jobmoney::TreatAgainstFire(txtTQty->text(), txtSP->text(), Text10->text());
+    Text11->setText(treated.extraQuantity);
+    Text12->setText(treated.added);
+    txtSP->setText(treated.unitPrice);
+    txtTQty->setText(treated.quantity);
+    TxtProDes->setText(TxtProDes->text() + QStringLiteral(" - ") + TxtMoreInfo->text());
+    Check15->setEnabled(false);
+    TxtMoreInfo->setEnabled(false);
+    Command29->setEnabled(true);
+    Cal();
+}
+
+void JobProductEntryView::Command29_Click() {
+    Text11->setText(QStringLiteral("0"));
+    Text12->setText(QStringLiteral("0.00"));
+    Clear();
+    if (PickerCleared)
+        PickerCleared(true);
+    Check15->setEnabled(true);
+    TxtMoreInfo->setEnabled(true);
+    Check15->setChecked(false);
+    Command29->setEnabled(false);
+}
+
+void JobProductEntryView::AddTypedProductLine() {
     // The price is worked into the amount when its box is left; Enter leaves it in place.
     if (txtSP->hasFocus())
         Cal();
@@ -136,7 +211,7 @@ bool JobProductEntryView::eventFilter(QObject* watched, QEvent* event) {
         // Enter adds the line here instead of pressing the window's default button.
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            AddTyped();
+            AddTypedProductLine();
             return true;
         }
         break;

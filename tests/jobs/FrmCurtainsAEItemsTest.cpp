@@ -1,5 +1,9 @@
 // The job editor's item and product grids and its totals.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobItemsView.h"
+#include "jobs/JobProductEntryView.h"
+#include "jobs/JobProductsView.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "tests/jobs/JobLinesFakes.h"
@@ -77,15 +81,15 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
     ASSERT_EQ(e->MSFlexGrid2->Rows(), 3);
     EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 0), "2");
     EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 2), "Bed");
-    EXPECT_EQ(e->TxtTotal2->text(), "1,500.00");
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "1,500.00");
     // The five-field text of an earlier release now has an empty sixth field.
     EXPECT_EQ(e->TxtList2->toPlainText(),
               "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
 
     e->TxtList->setPlainText("Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||");
     e->LoadSingles();
-    EXPECT_EQ(e->MSFlexGrid1->Rows(), 4);
-    EXPECT_EQ(e->TxtSubTotal->text(), "1,012.50");
+    EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "1,012.50");
     EXPECT_EQ(e->TxtGrandTotal->text(), "3,015.00");
 
     e->RebuildTxtList();
@@ -113,13 +117,13 @@ TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextI
     EXPECT_EQ(prompts().shown()[0].title, "Delete Item...");
     EXPECT_EQ(prompts().shown()[0].style, vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation);
     EXPECT_EQ(e->MSFlexGrid2->Rows(), 4);
-    EXPECT_FALSE(e->Command6->isEnabled());
+    EXPECT_FALSE(e->Items->Command6->isEnabled());
 
     prompts().answerMsg(vb::vbYes);
     e->Command6_Click();
     EXPECT_EQ(e->TxtList2->toPlainText(), "1.00|A|a~|CurtainWizard|C1||\n4.00|C|c~|CurtainWizard|C3||\n");
     EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 0), "2");
-    EXPECT_EQ(e->TxtTotal2->text(), "5.00");
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "5.00");
 
     // The last row gone, the row above it is selected; the only row gone, nothing is left.
     prompts().answerMsg(vb::vbYes);
@@ -130,8 +134,8 @@ TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextI
     e->Command6_Click();
     EXPECT_EQ(e->MSFlexGrid2->Rows(), 1);
     EXPECT_EQ(e->TxtList2->toPlainText(), "");
-    EXPECT_EQ(e->TxtTotal2->text(), "0.00");
-    EXPECT_FALSE(e->Command8->isEnabled());
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "0.00");
+    EXPECT_FALSE(e->Items->Command8->isEnabled());
 }
 
 TEST_F(FrmCurtainsAEItemsTest, ARowWithNoTextGoesWithoutAQuestionAndTheHeaderRowNeverGoes) {
@@ -157,12 +161,12 @@ TEST_F(FrmCurtainsAEItemsTest, TheSelectedItemFillsTheBoxesAboveTheGrid) {
                                e->txtEntry[5]->text(), e->txtEntry[6]->text(), e->txtEntry[8]->text(),
                                e->txtEntry[9]->text()};
     EXPECT_EQ(shown, (QStringList{"Lounge", "Pencil Pleat", "Heading", "60", "90", "C-7", "60"}));
-    EXPECT_FALSE(e->Frame5->isHidden());
+    EXPECT_FALSE(e->Items->Frame5->isHidden());
     EXPECT_TRUE(e->txtEntry[9]->isHidden());
 
     e->MSFlexGrid2->setCurrentCell(2, 0);
     e->ReadInformation();
-    EXPECT_TRUE(e->Frame5->isHidden());
+    EXPECT_TRUE(e->Items->Frame5->isHidden());
     EXPECT_FALSE(e->txtEntry[9]->isHidden());
     EXPECT_EQ(e->txtEntry[9]->text(), "R12");
     EXPECT_EQ(e->txtEntry[6]->text(), "");
@@ -248,7 +252,7 @@ TEST_F(FrmCurtainsAEItemsTest, APostedJobReopensItsItemsForViewingOnly) {
     e->TxtList2->setPlainText("1.00|A|x~|CurtainWizard|C1||\n");
     e->LoadTxtList2();
     e->MSFlexGrid2->setCurrentCell(1, 0);
-    e->Command8->setText("View Only");
+    e->Items->Command8->setText("View Only");
     QString viewOnly;
     ui::PushModalHandler([&](QDialog& d) {
         viewOnly = static_cast<test::FakeWizard&>(d).value("TxtViewOnly")->text();
@@ -286,11 +290,11 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     });
     e->Command8_Click();
     for (const char* d : {"Track,Rails", "Hooks", "Pole"}) {
-        e->TxtProDes->setText(d);
-        e->txtTQty->setText("2");
-        e->txtSP->setText("10");
-        e->Cal();
-        e->btnSold_Click();
+        e->ProductEntry->TxtProDes->setText(d);
+        e->ProductEntry->txtTQty->setText("2");
+        e->ProductEntry->txtSP->setText("10");
+        e->ProductEntry->Cal();
+        e->ProductEntry->btnSold_Click();
     }
     const QString items = e->TxtList2->toPlainText();
     const QString products = e->TxtList->toPlainText();
@@ -307,8 +311,8 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     EXPECT_EQ(again.TxtList->toPlainText(), products);
     EXPECT_EQ(again.MSFlexGrid2->TextMatrix(2, 1), "750.00");
     EXPECT_EQ(again.MSFlexGrid2->TextMatrix(1, 2), "Curtains/lined");
-    EXPECT_EQ(again.MSFlexGrid1->Rows(), 4);
-    EXPECT_EQ(again.TxtSubTotal->text(), "60.00");
+    EXPECT_EQ(again.Products->MSFlexGrid1->Rows(), 4);
+    EXPECT_EQ(again.Totals->TxtSubTotal->text(), "60.00");
     EXPECT_EQ(again.TxtGrandTotal->text(), "1,932.00");
 }
 
@@ -323,11 +327,11 @@ TEST_F(FrmCurtainsAEItemsTest, TheSaveAndTheLineListTakeTheJobsLinesNotAHiddenTe
         return int(QDialog::Accepted);
     });
     e->CmdAddItem_Click(0);
-    e->TxtProDes->setText("Rail");
-    e->txtTQty->setText("1");
-    e->txtSP->setText("30");
-    e->Cal();
-    e->btnSold_Click();
+    e->ProductEntry->TxtProDes->setText("Rail");
+    e->ProductEntry->txtTQty->setText("1");
+    e->ProductEntry->txtSP->setText("30");
+    e->ProductEntry->Cal();
+    e->ProductEntry->btnSold_Click();
     for (const char* name : {"TxtList2", "TxtList"})
         e->findChild<QPlainTextEdit*>(name)->setPlainText("stale|||||\n");
     e->Command10_Click();

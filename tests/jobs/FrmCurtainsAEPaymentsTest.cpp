@@ -109,14 +109,14 @@ TEST_F(JobPaymentsTest, PaidToDateCountsEveryPaymentOfTheJobAndNoOther) {
         EXPECT_EQ(e->TxtGrandTotal->text(), "2,000.00");
         EXPECT_EQ(e->TxtPaidToDate->text(), c.paid);
         EXPECT_EQ(e->TxtBalanceOS->text(), c.balance);
-        EXPECT_EQ(e->lvList->ListItems().Count(), c.shown);
-        EXPECT_FALSE(column(*e->lvList, 2).contains("OR-00013"));
+        EXPECT_EQ(e->Payments->lvList->ListItems().Count(), c.shown);
+        EXPECT_FALSE(column(*e->Payments->lvList, 2).contains("OR-00013"));
         QCoreApplication::processEvents(); // the count that follows a full first page
-        EXPECT_EQ(e->PaymentsList->lblPageInfo->text(), QStringLiteral("Record %1")
-                                                            .arg(c.shown == 75 ? "1 - 75 of 80"
-                                                                 : c.shown     ? "1 - 2 of 2"
-                                                                               : "0 - 0 of 0"));
-        EXPECT_EQ(e->PaymentsList->btnNext->isEnabled(), c.shown == 75);
+        EXPECT_EQ(e->Payments->PaymentsList->lblPageInfo->text(), QStringLiteral("Record %1")
+                                                                      .arg(c.shown == 75 ? "1 - 75 of 80"
+                                                                           : c.shown     ? "1 - 2 of 2"
+                                                                                         : "0 - 0 of 0"));
+        EXPECT_EQ(e->Payments->PaymentsList->btnNext->isEnabled(), c.shown == 75);
     }
 }
 
@@ -125,9 +125,9 @@ TEST_F(JobPaymentsTest, TheListShowsTheLatestPaymentFirstWithItsAmountAndDate) {
     addPayment(1, "OR-00012", "1,250.00");
     addPayment(2, "OR-00012", "5.00");
     auto e = editor(1, 12);
-    EXPECT_EQ(column(*e->lvList, 0), (QStringList{"2", "1"}));
-    EXPECT_EQ(column(*e->lvList, 5), (QStringList{"5.00", "1,250.00"}));
-    EXPECT_EQ(column(*e->lvList, 4), (QStringList{"15-Mar-2026", "15-Mar-2026"}));
+    EXPECT_EQ(column(*e->Payments->lvList, 0), (QStringList{"2", "1"}));
+    EXPECT_EQ(column(*e->Payments->lvList, 5), (QStringList{"5.00", "1,250.00"}));
+    EXPECT_EQ(column(*e->Payments->lvList, 4), (QStringList{"15-Mar-2026", "15-Mar-2026"}));
 }
 
 // A payment of an order id that merely contains this one is another job's.
@@ -138,7 +138,7 @@ TEST_F(JobPaymentsTest, TheJobsFilterTakesTheOrderIdAsItIs) {
     addPayment(3, "or-00012' OR '1'='1", "30.00");
     auto e = editor(1, 12);
     e->Payments->Command30_Click();
-    EXPECT_EQ(column(*e->lvList, 0), QStringList{"1"});
+    EXPECT_EQ(column(*e->Payments->lvList, 0), QStringList{"1"});
     EXPECT_EQ(e->TxtPaidToDate->text(), "10.00");
 }
 
@@ -150,19 +150,19 @@ TEST_F(JobPaymentsTest, AStatementThatCannotBeReadFallsBackToTheJobsPaymentsOnce
     prompts().answerMsg(vb::vbOK);
     e->Payments->FilterRecord("OrderID = 'OR-00013' AND AND");
     EXPECT_EQ(prompts().messages(), QStringList{"Invalid search operation."});
-    EXPECT_EQ(column(*e->lvList, 0), QStringList{"1"});
+    EXPECT_EQ(column(*e->Payments->lvList, 0), QStringList{"1"});
 }
 
 TEST_F(JobPaymentsTest, ANewJobsListIsOnItsNewOrderId) {
     addPayment(1, "OR-00011", "10.00");
     auto e = editor(0);
-    ASSERT_NE(e->PaymentsList, nullptr);
+    ASSERT_NE(e->Payments->PaymentsList, nullptr);
     EXPECT_EQ(e->txtEntry[0]->text(), "OR-00012");
-    EXPECT_EQ(e->lvList->ListItems().Count(), 0);
+    EXPECT_EQ(e->Payments->lvList->ListItems().Count(), 0);
     EXPECT_EQ(e->TxtPaidToDate->text(), "0.00");
     addPayment(2, "OR-00012", "15.00");
     e->Payments->Command30_Click();
-    EXPECT_EQ(column(*e->lvList, 0), QStringList{"2"});
+    EXPECT_EQ(column(*e->Payments->lvList, 0), QStringList{"2"});
 }
 
 // The main window's verbs act on the job list behind the editor, not on its payments.
@@ -170,7 +170,7 @@ TEST_F(JobPaymentsTest, ARightClickOnThePaymentsOffersNoListVerbs) {
     addPricedJob(12, "100.00");
     addPayment(1, "OR-00012", "10.00");
     auto e = editor(1, 12);
-    Q_EMIT e->lvList->MouseUp(vb::vbRightButton, 0, 0, 0);
+    Q_EMIT e->Payments->lvList->MouseUp(vb::vbRightButton, 0, 0, 0);
     EXPECT_FALSE(main->ActionMenu()->isVisible());
 }
 
@@ -184,11 +184,11 @@ TEST_F(JobPaymentsTest, AddPaymentHandsTheJobToThePaymentWindowAndShowsWhatItSav
         addPayment(5, "OR-00012", "120.00");
         return int(QDialog::Accepted);
     });
-    e->CmdPaymentHis[0]->click();
+    e->Payments->CmdPaymentHis[0]->click();
     EXPECT_EQ(FakePaymentWindow::handed.customerID, "C00007");
     EXPECT_EQ(FakePaymentWindow::handed.customerName, "Smith");
     EXPECT_EQ(FakePaymentWindow::handed.orderID, "OR-00012");
-    EXPECT_EQ(column(*e->lvList, 0), QStringList{"5"});
+    EXPECT_EQ(column(*e->Payments->lvList, 0), QStringList{"5"});
     EXPECT_EQ(e->TxtPaidToDate->text(), "120.00");
     EXPECT_EQ(e->TxtBalanceOS->text(), "180.00");
     EXPECT_FALSE(e->cmdCancel->isEnabled());
@@ -224,7 +224,7 @@ TEST_F(JobPaymentsTest, APaymentInTheEditorNeverWritesOverAnotherCopysChange) {
             EXPECT_TRUE(JobStore::RecomputePayments("OR-00012"));
             return int(QDialog::Accepted);
         });
-        e->CmdPaymentHis[0]->click();
+        e->Payments->CmdPaymentHis[0]->click();
         EXPECT_EQ(e->TxtBalanceOS->text(), "180.00");
         prompts().clear();
         if (!c.saved)
@@ -239,7 +239,8 @@ TEST_F(JobPaymentsTest, APaymentInTheEditorNeverWritesOverAnotherCopysChange) {
 TEST_F(JobPaymentsTest, AQuickPaymentDateIsTodayAndAFilledOneChangesOnlyWhenAsked) {
     const QString today = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
     auto e = editor(0);
-    QPushButton* buttons[] = {e->Command11, e->Command21, e->Command22, e->Command23, e->Command24};
+    QPushButton* buttons[] = {e->Payments->Command11, e->Payments->Command21, e->Payments->Command22,
+                              e->Payments->Command23, e->Payments->Command24};
     struct Case {
         const char* before;
         int answer; // 0: not asked
@@ -249,11 +250,11 @@ TEST_F(JobPaymentsTest, AQuickPaymentDateIsTodayAndAFilledOneChangesOnlyWhenAske
                           Case{"01-Jan-2026", vb::vbYes, today}})
         for (int slot = 0; slot < 5; ++slot) {
             SCOPED_TRACE(testing::Message() << c.before << " " << c.answer << " slot " << slot);
-            e->TxtPaymentDate[size_t(slot)]->setText(c.before);
+            e->Payments->TxtPaymentDate[size_t(slot)]->setText(c.before);
             if (c.answer)
                 prompts().answerMsg(c.answer);
             buttons[slot]->click();
-            EXPECT_EQ(e->TxtPaymentDate[size_t(slot)]->text(), c.after);
+            EXPECT_EQ(e->Payments->TxtPaymentDate[size_t(slot)]->text(), c.after);
             EXPECT_EQ(prompts().shown().size(), c.answer ? 1u : 0u);
             if (c.answer) {
                 EXPECT_EQ(prompts().shown().back().title, "Get a Date");

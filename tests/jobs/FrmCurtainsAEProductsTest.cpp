@@ -4,6 +4,9 @@
 #include "core/model/BusinessInfo.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
+#include "jobs/JobProductEntryView.h"
+#include "jobs/JobProductsView.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
@@ -45,18 +48,18 @@ protected:
         prompts().clear(); // the log-in's
     }
     void add(const char* description, const char* qty, const char* price, const char* supplier = "") {
-        e->TxtProDes->setText(description);
-        e->txtTQty->setText(qty);
-        e->txtSP->setText(price);
-        e->TxtSuppliersName->setText(supplier);
-        e->Cal();
-        e->btnSold_Click();
+        e->ProductEntry->TxtProDes->setText(description);
+        e->ProductEntry->txtTQty->setText(qty);
+        e->ProductEntry->txtSP->setText(price);
+        e->ProductEntry->TxtSuppliersName->setText(supplier);
+        e->ProductEntry->Cal();
+        e->ProductEntry->btnSold_Click();
     }
     void select(int row) {
-        e->MSFlexGrid1->setCurrentCell(row, 0);
+        e->Products->MSFlexGrid1->setCurrentCell(row, 0);
         e->MSFlexGrid1_Click();
     }
-    QString description(int row) const { return e->MSFlexGrid1->TextMatrix(row, 1); }
+    QString description(int row) const { return e->Products->MSFlexGrid1->TextMatrix(row, 1); }
     std::unique_ptr<FrmCurtainsAE> e;
 };
 
@@ -71,10 +74,10 @@ TEST_F(FrmCurtainsAEProductsTest, TheAmountIsQuantityTimesUnitPrice) {
                           Case{"x", "3", "3.00", "0.00"}, Case{"3.2", "15", "15.00", "48.00"},
                           Case{"1", "1,250", "1250.00", "1250.00"}}) {
         SCOPED_TRACE(c.qty);
-        e->txtSP->setText(c.price);
-        e->txtTQty->setText(c.qty); // a changed quantity works the amount out
-        EXPECT_EQ(e->txtSP->text(), c.shownPrice);
-        EXPECT_EQ(e->txtAmount->text(), c.amount);
+        e->ProductEntry->txtSP->setText(c.price);
+        e->ProductEntry->txtTQty->setText(c.qty); // a changed quantity works the amount out
+        EXPECT_EQ(e->ProductEntry->txtSP->text(), c.shownPrice);
+        EXPECT_EQ(e->ProductEntry->txtAmount->text(), c.amount);
 
         FrmCurtainsAEUpdate edit(e.get());
         edit.Text3->setText(c.price);
@@ -99,28 +102,29 @@ TEST_F(FrmCurtainsAEProductsTest, APickedProductFillsTheEntryAndLeavesTheDeposit
     for (const Case& c : {Case{0, "Velvet V12,Fabric", "Acme", "24.99"}, Case{1, "Hooks H1", "Bolt", "0.50"},
                           Case{2, "Pole P1,Rails", "Cole", "1250.00"}}) {
         SCOPED_TRACE(c.description);
-        e->nsdProduct->Clear();
-        ASSERT_EQ(e->nsdProduct->DropDown(), 3);
-        e->nsdProduct->ChooseRow(c.row);
-        EXPECT_EQ(e->TxtProDes->text(), c.description);
-        EXPECT_EQ(e->TxtSuppliersName->text(), c.supplier);
-        EXPECT_EQ(e->txtTQty->text(), "1");
-        EXPECT_EQ(e->txtAmount->text(), c.amount);
+        e->Products->nsdProduct->Clear();
+        ASSERT_EQ(e->Products->nsdProduct->DropDown(), 3);
+        e->Products->nsdProduct->ChooseRow(c.row);
+        EXPECT_EQ(e->ProductEntry->TxtProDes->text(), c.description);
+        EXPECT_EQ(e->ProductEntry->TxtSuppliersName->text(), c.supplier);
+        EXPECT_EQ(e->ProductEntry->txtTQty->text(), "1");
+        EXPECT_EQ(e->ProductEntry->txtAmount->text(), c.amount);
         EXPECT_EQ(e->cbDisc->currentText(), "30");
     }
 }
 
 TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotalsTheJob) {
     prompts().answerMsg(vb::vbOK);
-    e->btnSold_Click();
+    e->ProductEntry->btnSold_Click();
     EXPECT_EQ(prompts().messages(), QStringList{"Nothing to Add!! Need Description."});
     EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
-    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 1);
 
     add("Velvet V12,Fabric", "1", "24.99", "Acme");
     EXPECT_EQ(e->TxtList->toPlainText(), "Velvet V12,Fabric|1|24.99|24.99|Acme|\n");
-    const QStringList entry = {e->TxtProDes->text(), e->txtTQty->text(), e->txtSP->text(),
-                               e->txtAmount->text(), e->TxtSuppliersName->text()};
+    const QStringList entry = {e->ProductEntry->TxtProDes->text(), e->ProductEntry->txtTQty->text(),
+                               e->ProductEntry->txtSP->text(), e->ProductEntry->txtAmount->text(),
+                               e->ProductEntry->TxtSuppliersName->text()};
     EXPECT_EQ(entry, (QStringList{"", "0", "0.00", "0.00", ""}));
 
     e->TxtList->clear();
@@ -128,7 +132,7 @@ TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotal
     add("Track", "1", "10");
     add("Hooks|brass", "5", "0.5");
     add("Pole", "1", "1000");
-    EXPECT_EQ(e->TxtSubTotal->text(), "1,012.50");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "1,012.50");
     EXPECT_EQ(e->TxtGrandTotal->text(), "1,215.00");
     // A bar typed into a description cannot split the line.
     EXPECT_EQ(e->TxtList->toPlainText(),
@@ -136,33 +140,33 @@ TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotal
 }
 
 TEST_F(FrmCurtainsAEProductsTest, AFreeLineHasNoAmountAndCanBeAddedAtOnce) {
-    e->Command5_Click();
-    EXPECT_FALSE(e->btnSold->isEnabled());
-    e->ckFree->setChecked(true);
-    e->ckFree_Click();
-    EXPECT_TRUE(e->btnSold->isEnabled());
-    EXPECT_TRUE(e->txtAmount->isHidden());
-    EXPECT_EQ(e->txtAmount->text(), "0.00");
-    e->TxtProDes->setText("Fitting advice");
-    e->btnSold_Click();
+    e->ProductEntry->Command5_Click();
+    EXPECT_FALSE(e->ProductEntry->btnSold->isEnabled());
+    e->ProductEntry->ckFree->setChecked(true);
+    e->ProductEntry->ckFree_Click();
+    EXPECT_TRUE(e->ProductEntry->btnSold->isEnabled());
+    EXPECT_TRUE(e->ProductEntry->txtAmount->isHidden());
+    EXPECT_EQ(e->ProductEntry->txtAmount->text(), "0.00");
+    e->ProductEntry->TxtProDes->setText("Fitting advice");
+    e->ProductEntry->btnSold_Click();
     EXPECT_EQ(e->TxtList->toPlainText(), "Fitting advice|0|0.00|0.00||\n");
-    EXPECT_EQ(e->TxtSubTotal->text(), "0.00");
-    e->ckFree->setChecked(false);
-    e->ckFree_Click();
-    EXPECT_FALSE(e->btnSold->isEnabled());
-    EXPECT_FALSE(e->txtAmount->isHidden());
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "0.00");
+    e->ProductEntry->ckFree->setChecked(false);
+    e->ProductEntry->ckFree_Click();
+    EXPECT_FALSE(e->ProductEntry->btnSold->isEnabled());
+    EXPECT_FALSE(e->ProductEntry->txtAmount->isHidden());
 }
 
 TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     // Nothing to act on while the grid is empty.
     select(0);
-    EXPECT_FALSE(e->CmdRooms[1]->isEnabled());
-    EXPECT_FALSE(e->CmdAddToStockOrderList->isEnabled());
+    EXPECT_FALSE(e->Products->CmdRooms[1]->isEnabled());
+    EXPECT_FALSE(e->ProductEntry->CmdAddToStockOrderList->isEnabled());
 
     add("Track", "1", "10");
     add("*Hooks", "5", "0.5");
     select(2);
-    EXPECT_TRUE(e->CmdRooms[1]->isEnabled());
+    EXPECT_TRUE(e->Products->CmdRooms[1]->isEnabled());
     prompts().answerMsg(vb::vbOK);
     ui::PushModalHandler([](QDialog& d) {
         auto& edit = static_cast<FrmCurtainsAEUpdate&>(d);
@@ -177,7 +181,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     EXPECT_EQ(prompts().messages(), QStringList{"Row: 2 Info: *Hooks\n\n This item has been added to your "
                                                 "'Purchase Orders List'.\nYou must amend this list also."});
     EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n*Hooks|10|0.50|5.00||\n");
-    EXPECT_EQ(e->TxtSubTotal->text(), "15.00");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "15.00");
 
     // The edit window refuses a row that is not a product line.
     FrmCurtainsAEUpdate edit(e.get());
@@ -188,7 +192,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     prompts().answerMsg(vb::vbOK);
     edit.CmdProcess_Click();
     EXPECT_EQ(prompts().messages(), QStringList{"There is no product line 0 to update."});
-    EXPECT_EQ(e->MSFlexGrid1->TextMatrix(0, 1), "Description");
+    EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(0, 1), "Description");
 
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
@@ -200,13 +204,13 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     EXPECT_EQ(prompts().messages()[1],
               "Delete item 2.  Are You Sure? \nThis will delete this item and update the costing.");
     EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n");
-    EXPECT_EQ(e->MSFlexGrid1->currentRow(), 1);
+    EXPECT_EQ(e->Products->MSFlexGrid1->currentRow(), 1);
     prompts().answerMsg(vb::vbYes);
     e->CmdRooms_Click(2);
-    EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+    EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 1);
     EXPECT_EQ(e->TxtList->toPlainText(), "");
-    EXPECT_EQ(e->TxtSubTotal->text(), "0.00");
-    EXPECT_FALSE(e->CmdAddToStockOrderList->isEnabled());
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "0.00");
+    EXPECT_FALSE(e->ProductEntry->CmdAddToStockOrderList->isEnabled());
 }
 
 TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
@@ -269,26 +273,26 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
 
 TEST_F(FrmCurtainsAEProductsTest, TheFireRetardantSurchargeAddsQuantityAndPrice) {
     prompts().answerMsg(vb::vbOK);
-    e->Check15->setChecked(true);
-    e->Check15_Click();
+    e->ProductEntry->Check15->setChecked(true);
+    e->ProductEntry->Check15_Click();
     EXPECT_EQ(prompts().messages(), QStringList{"Enter in the item description first!"});
-    EXPECT_FALSE(e->Check15->isChecked());
+    EXPECT_FALSE(e->ProductEntry->Check15->isChecked());
 
-    e->TxtProDes->setText("Velvet");
-    e->txtTQty->setText("3");
-    e->txtSP->setText("10.00");
-    e->Check15->setChecked(true);
-    e->Check15_Click();
-    EXPECT_EQ(e->Text11->text(), "0.2");
-    EXPECT_EQ(e->txtTQty->text(), "3.2");
-    EXPECT_EQ(e->txtSP->text(), "15.00");
-    EXPECT_EQ(e->TxtProDes->text(), "Velvet - Item to be FR Treated");
-    EXPECT_EQ(e->txtAmount->text(), "48.00");
-    EXPECT_FALSE(e->Check15->isEnabled());
-    e->Command29_Click();
-    EXPECT_TRUE(e->Check15->isEnabled());
-    EXPECT_FALSE(e->Check15->isChecked());
-    EXPECT_EQ(e->TxtProDes->text(), "");
+    e->ProductEntry->TxtProDes->setText("Velvet");
+    e->ProductEntry->txtTQty->setText("3");
+    e->ProductEntry->txtSP->setText("10.00");
+    e->ProductEntry->Check15->setChecked(true);
+    e->ProductEntry->Check15_Click();
+    EXPECT_EQ(e->ProductEntry->Text11->text(), "0.2");
+    EXPECT_EQ(e->ProductEntry->txtTQty->text(), "3.2");
+    EXPECT_EQ(e->ProductEntry->txtSP->text(), "15.00");
+    EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "Velvet - Item to be FR Treated");
+    EXPECT_EQ(e->ProductEntry->txtAmount->text(), "48.00");
+    EXPECT_FALSE(e->ProductEntry->Check15->isEnabled());
+    e->ProductEntry->Command29_Click();
+    EXPECT_TRUE(e->ProductEntry->Check15->isEnabled());
+    EXPECT_FALSE(e->ProductEntry->Check15->isChecked());
+    EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "");
 }
 
 TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesGetEachLineWithoutVat) {
@@ -337,8 +341,8 @@ TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
     e->txtCusCP->setText("Bob");
     ui::PushModalHandler([](QDialog&) { return int(QDialog::Accepted); });
     e->Command4_Click();
-    EXPECT_EQ(e->TxtProDes->text(), "Acme,Velvet V12,Fabric");
-    EXPECT_EQ(e->txtAmount->text(), "24.99");
+    EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "Acme,Velvet V12,Fabric");
+    EXPECT_EQ(e->ProductEntry->txtAmount->text(), "24.99");
     EXPECT_EQ(e->txtNCus->text(), "9");
     EXPECT_EQ(e->txtCusCP->text(), "Bob");
 }
@@ -367,8 +371,10 @@ TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
     QApplication::setActiveWindow(e.get());
     e->SSTab1->setCurrentWidget(e->Frame10);
     QApplication::processEvents();
-    const std::pair<QLineEdit*, const char*> boxes[] = {
-        {e->txtAmount, "Track"}, {e->TxtProDes, "Hooks"}, {e->txtTQty, "Pole"}, {e->txtSP, "Rings"}};
+    const std::pair<QLineEdit*, const char*> boxes[] = {{e->ProductEntry->txtAmount, "Track"},
+                                                        {e->ProductEntry->TxtProDes, "Hooks"},
+                                                        {e->ProductEntry->txtTQty, "Pole"},
+                                                        {e->ProductEntry->txtSP, "Rings"}};
     const auto type = [](QLineEdit* box, const char* text) {
         box->setFocus();
         box->clear();
@@ -377,18 +383,18 @@ TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
     int lines = 0;
     for (const auto& [box, name] : boxes) {
         SCOPED_TRACE(name);
-        type(e->TxtProDes, name);
-        type(e->txtTQty, "2");
-        type(e->txtSP, "12.5");
+        type(e->ProductEntry->TxtProDes, name);
+        type(e->ProductEntry->txtTQty, "2");
+        type(e->ProductEntry->txtSP, "12.5");
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
         ASSERT_TRUE(e->isVisible());
-        ASSERT_EQ(e->MSFlexGrid1->Rows(), ++lines + 1);
-        EXPECT_EQ(e->MSFlexGrid1->TextMatrix(lines, 1), name);
-        EXPECT_EQ(e->MSFlexGrid1->TextMatrix(lines, 4), "25.00");
-        EXPECT_EQ(e->TxtProDes->text(), "");
+        ASSERT_EQ(e->Products->MSFlexGrid1->Rows(), ++lines + 1);
+        EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(lines, 1), name);
+        EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(lines, 4), "25.00");
+        EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "");
     }
-    EXPECT_EQ(e->TxtSubTotal->text(), "100.00");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "100.00");
     EXPECT_EQ(job(41, "PK"), "<no row>");
     EXPECT_TRUE(prompts().shown().empty());
 }
@@ -410,10 +416,10 @@ TEST_F(FrmCurtainsAEProductsTest, SavingAsksAboutALineTypedButNotAdded) {
         auto editor = std::make_unique<FrmCurtainsAE>();
         ASSERT_TRUE(editor->Form_Load());
         editor->Form_Activate();
-        editor->TxtProDes->setText("Track");
-        editor->txtTQty->setText("2");
-        editor->txtSP->setText("12.5");
-        editor->Cal();
+        editor->ProductEntry->TxtProDes->setText("Track");
+        editor->ProductEntry->txtTQty->setText("2");
+        editor->ProductEntry->txtSP->setText("12.5");
+        editor->ProductEntry->Cal();
         prompts().clear();
         prompts().answerMsg(c.answer);
         editor->cmdSave_Click();
@@ -423,7 +429,7 @@ TEST_F(FrmCurtainsAEProductsTest, SavingAsksAboutALineTypedButNotAdded) {
         if (c.saved)
             EXPECT_EQ(job(pk, "Memo1"), c.lines);
         else
-            EXPECT_EQ(editor->TxtProDes->text(), "Track") << "the typed line stays";
+            EXPECT_EQ(editor->ProductEntry->TxtProDes->text(), "Track") << "the typed line stays";
         ++pk;
     }
     // With nothing typed the save asks nothing.
@@ -458,8 +464,9 @@ TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
         editor->SSTab1->setCurrentWidget(editor->Frame10);
         QApplication::processEvents();
         // The quantity last: the amount follows it as it is typed.
-        for (const auto& [box, text] :
-             {std::pair{editor->TxtProDes, "Track"}, {editor->txtSP, "12.5"}, {editor->txtTQty, "2"}}) {
+        for (const auto& [box, text] : {std::pair{editor->ProductEntry->TxtProDes, "Track"},
+                                        {editor->ProductEntry->txtSP, "12.5"},
+                                        {editor->ProductEntry->txtTQty, "2"}}) {
             box->setFocus();
             box->clear();
             QTest::keyClicks(box, text);
@@ -467,7 +474,7 @@ TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
         prompts().clear();
         for (int answer : c.answers)
             prompts().answerMsg(answer);
-        QTest::keyClick(editor->txtTQty, Qt::Key_Escape);
+        QTest::keyClick(editor->ProductEntry->txtTQty, Qt::Key_Escape);
         ASSERT_FALSE(prompts().messages().isEmpty());
         EXPECT_EQ(prompts().messages()[0], question);
         if (c.answers.size() > 1) {
@@ -476,7 +483,7 @@ TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
         EXPECT_EQ(editor->isVisible(), c.open);
         EXPECT_EQ(job(pk, "Memo1"), c.lines);
         if (c.open) {
-            EXPECT_EQ(editor->TxtProDes->text(), "Track") << "the typed line stays";
+            EXPECT_EQ(editor->ProductEntry->TxtProDes->text(), "Track") << "the typed line stays";
         }
         ++pk;
     }

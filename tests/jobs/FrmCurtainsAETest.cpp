@@ -3,6 +3,10 @@
 #include "core/FrmDate.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/JobInvoiceView.h"
+#include "jobs/JobItemsView.h"
+#include "jobs/JobProductsView.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/VbFormat.h"
@@ -221,14 +225,14 @@ TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
         }
         EXPECT_EQ(e->windowTitle(), c.viewOnly ? "Viewing Only" : "Edit Entry");
         EXPECT_EQ(e->TxtStatus->text(), c.viewOnly ? "VIEW ONLY" : "EDIT");
-        EXPECT_EQ(e->Command8->text(), c.viewOnly ? "View Only" : "E&dit Item");
-        for (QWidget* w :
-             std::initializer_list<QWidget*>{e->Frame12, e->Command6, e->CmdRooms[1], e->CmdRooms[2],
-                                             e->picPurchase, e->Combo1, e->CmdGo})
+        EXPECT_EQ(e->Items->Command8->text(), c.viewOnly ? "View Only" : "E&dit Item");
+        for (QWidget* w : std::initializer_list<QWidget*>{e->Items->Frame12, e->Items->Command6,
+                                                          e->Products->CmdRooms[1], e->Products->CmdRooms[2],
+                                                          e->Products->picPurchase, e->Combo1, e->CmdGo})
             EXPECT_EQ(w->isHidden(), c.viewOnly || w == e->Combo1 || w == e->CmdGo)
                 << w->objectName().toStdString();
         EXPECT_EQ(e->TxtDes->isEnabled(), !c.viewOnly);
-        EXPECT_TRUE(e->cmdSave->isEnabled());
+        EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
         e->txtEntry7->setPlainText("a remark");
         e->cmdSave_Click();
         EXPECT_EQ(job(8, "Posted || '|' || Memo"), QString::fromLatin1(c.stored) + "|a remark");
@@ -265,7 +269,7 @@ TEST_F(FrmCurtainsAETest, AClosedStatusLocksTheFramesAndTheRate) {
         EXPECT_EQ(e->TxtFixedVatRate->isEnabled(), !closed);
         EXPECT_EQ(e->Label28->isHidden(), !closed);
         EXPECT_TRUE(e->Frame3->isEnabled());
-        EXPECT_TRUE(e->cmdSave->isEnabled());
+        EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
     }
 }
 
@@ -460,7 +464,7 @@ TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateA
     };
     for (const Case& c :
          {Case{e->Command20, "0", e->TxtCompletionDate}, Case{e->CmdFittingDate, "1", e->TxtFittingDate},
-          Case{e->Command31, "2", e->txtDate}}) {
+          Case{e->Invoice->Command31, "2", e->txtDate}}) {
         SCOPED_TRACE(c.mode);
         JobStore::WriteMarker("OR-00012", "0");
         // The picker writes the picked day into the editor's box for its mode.
@@ -538,7 +542,7 @@ TEST_F(FrmCurtainsAETest, ATypedVatRateCountsAtOnceInWhatIsShownStoredAndListed)
                 EXPECT_EQ(e.TxtGrandTotal->text(), "136.50");
                 EXPECT_EQ(e.TxtBalanceOS->text(), "136.50");
                 EXPECT_EQ(e.TxtDeposit->text(), "68.25");
-                QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+                QTest::mouseClick(e.Totals->cmdSave, Qt::LeftButton);
             });
             return d.exec();
         });

@@ -1,5 +1,6 @@
 // The job editor's export and import through the job exchange file (.vel).
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/Cp1252.h"
@@ -55,7 +56,7 @@ TEST_F(JobExchangeTest, AnExportedJobImportsIntoAnEmptyJobAsItWas) {
     EXPECT_EQ(prompts().shown().back().prompt, "Import A Veltora .vel File..");
     EXPECT_EQ(target->TxtList2->toPlainText(), QString(items).remove(QLatin1Char('\r')));
     EXPECT_EQ(target->MSFlexGrid2->Rows(), 4);
-    EXPECT_EQ(target->TxtTotal2->text(), "175.50");
+    EXPECT_EQ(target->Totals->TxtTotal2->text(), "175.50");
     EXPECT_EQ(target->txtEntry[1]->text(), ""); // the file's details do not change the customer
     EXPECT_EQ(target->Text7->text(), file("OR-00007.vel"));
     target->Command10_Click();
@@ -72,7 +73,7 @@ TEST_F(JobExchangeTest, ImportAddsAfterTheJobsOwnItemsAndLeavesOutIncompleteLine
     prompts().answerMsg(vb::vbOK);
     e->CmdImport_Click();
     EXPECT_EQ(e->TxtList2->toPlainText(), "5.00|Own|||||\n1.00|Old one|||||\n3.00|Old three|||||\n");
-    EXPECT_EQ(e->TxtTotal2->text(), "9.00");
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "9.00");
     EXPECT_EQ(prompts().messages(),
               QStringList{"1 line(s) of the file were incomplete and have not been added."});
 }
@@ -97,7 +98,7 @@ TEST_F(JobExchangeTest, AFileWithoutRowsOrWithABadCountAddsNothing) {
             prompts().answerMsg(vb::vbOK);
         e->CmdImport_Click();
         EXPECT_EQ(e->TxtList2->toPlainText(), "5.00|Own|||||\n");
-        EXPECT_EQ(e->TxtTotal2->text(), "5.00");
+        EXPECT_EQ(e->Totals->TxtTotal2->text(), "5.00");
         EXPECT_EQ(prompts().messages().size(), c.error ? 1 : 0);
         if (c.error) {
             EXPECT_TRUE(prompts().messages().value(0).startsWith("Error:  "));

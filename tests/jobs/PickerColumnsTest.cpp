@@ -2,6 +2,7 @@
 #include "jobs/Form1.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmEstimatingForm1.h"
+#include "jobs/JobProductsView.h"
 #include "platform/ui/NSDataCombo.h"
 #include "tests/jobs/LettersFixture.h"
 #include "tests/support/PickerSetUp.h"
@@ -51,7 +52,7 @@ TEST_F(JobPickersTest, EachWindowsPickersListWhatTheyAlwaysListed) {
         {"job nsdCustomer",
          job->nsdCustomer,
          {kCustomerHeader, kCustomerFields, kCustomerColumns + ", PK 1300"}},
-        {"job nsdProduct", job->nsdProduct, kProducts},
+        {"job nsdProduct", job->Products->nsdProduct, kProducts},
         {"estimate nsdCustomer",
          estimate->nsdCustomer,
          {"(SELECT CustomerID, Name, PostCode, ContactPerson, ContactNo, Discount, Status, PK, "

@@ -4,6 +4,7 @@
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/ICustomerAccount.h"
+#include "jobs/JobPaymentsView.h"
 #include "sales/FrmPayments.h"
 #include "sales/frmInvoiceViewer.h"
 #include "sales/frmPaymentsDB.h"
@@ -71,12 +72,12 @@ TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAcco
         entry.cmdSave_Click();
         EXPECT_EQ(entry.result(), QDialog::Accepted);
     });
-    job.CmdPaymentHis[0]->click();
+    job.Payments->CmdPaymentHis[0]->click();
     EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
     EXPECT_EQ(job.TxtPaidToDate->text(), "150.00");
     EXPECT_EQ(job.TxtBalanceOS->text(), "250.00");
-    ASSERT_EQ(job.lvList->ListItems().Count(), 1);
-    EXPECT_EQ(job.lvList->ListItems().Item(1)->SubItems(3), "Deposit by card");
+    ASSERT_EQ(job.Payments->lvList->ListItems().Count(), 1);
+    EXPECT_EQ(job.Payments->lvList->ListItems().Item(1)->SubItems(3), "Deposit by card");
     EXPECT_FALSE(job.cmdCancel->isEnabled());
     EXPECT_EQ(
         column("SELECT TransactionNo || '|' || CustomersName || '|' || CreditAmount || '|' || SalesPerson "
@@ -111,7 +112,7 @@ TEST_F(JobPaymentTest, TheJobIsStoredWithThePaymentAndSavedAfterIt) {
         prompts().answerMsg(vb::vbOK);
         entry.cmdSave_Click();
     });
-    job.CmdPaymentHis[0]->click();
+    job.Payments->CmdPaymentHis[0]->click();
     const auto stored = [] {
         return column("SELECT Payments || '/' || Balance FROM tbl_AR_Curtains WHERE PK = 12");
     };
@@ -150,12 +151,12 @@ TEST_F(JobPaymentTest, EnterSavesTheAmountToThePennyAndRefusesOnePastTheLimit) {
     enter("1e308",
           {QStringLiteral("The amount in \"Amount Paid\" must be a number from -1,000,000,000,000.00 "
                           "to 1,000,000,000,000.00: \"1e308\" cannot be used.")});
-    job.CmdPaymentHis[0]->click();
+    job.Payments->CmdPaymentHis[0]->click();
     EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts"), QStringList{"0"});
 
     prompts().clear();
     enter("50.005", {QStringLiteral("Record has been successfully saved.")});
-    job.CmdPaymentHis[0]->click();
+    job.Payments->CmdPaymentHis[0]->click();
     EXPECT_EQ(column("SELECT AmtPaid FROM tbl_AR_PaymentAccounts"), QStringList{"50.01"});
     EXPECT_EQ(column("SELECT Payments || '/' || Balance FROM tbl_AR_Curtains WHERE PK = 12"),
               QStringList{"50.01/399.99"});
@@ -172,7 +173,7 @@ TEST_F(JobPaymentTest, AWindowThatCouldNotTakeAKeyCannotSave) {
     prompts().answerMsg(vb::vbOK);
     {
         const test::HeldWriteLock lock(DbPath);
-        job.CmdPaymentHis[0]->click();
+        job.Payments->CmdPaymentHis[0]->click();
     }
     EXPECT_EQ(prompts().messages(), QStringList{msg::kDatabaseBusy});
     EXPECT_EQ(job.TxtPaidToDate->text(), "0.00");

@@ -2,6 +2,7 @@
 // line, the invoice that posts the job to the customer's account, a payment on the job, and
 // what the account history and the job then show.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobProductEntryView.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/ui/NSDataCombo.h"
 #include "sales/frmInvoiceDB.h"
@@ -46,11 +47,11 @@ void JobToPaymentTest::invoicePostAndPay(const Amounts& a) {
         job.Form_Activate();
         choose(*job.nsdCustomer, "Ann");
         job.AddItemLine({"300.00", "Lounge curtains", "a~", "CurtainWizard", "C1", ""});
-        job.TxtProDes->setText("Acme,Pole,Track");
-        job.txtTQty->setText("1");
-        job.txtSP->setText(QString::fromUtf8(a.productPrice));
-        job.Cal();
-        job.btnSold_Click();
+        job.ProductEntry->TxtProDes->setText("Acme,Pole,Track");
+        job.ProductEntry->txtTQty->setText("1");
+        job.ProductEntry->txtSP->setText(QString::fromUtf8(a.productPrice));
+        job.ProductEntry->Cal();
+        job.ProductEntry->btnSold_Click();
         job.cmdSave_Click();
     }
     ASSERT_EQ(job(12, "CusID || '|' || TotalPrice || '|' || Posted"),

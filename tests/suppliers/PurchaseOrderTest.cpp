@@ -5,6 +5,8 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobProductEntryView.h"
+#include "jobs/JobProductsView.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"
 #include "platform/runtime/VbFormat.h"
@@ -148,11 +150,11 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
     ASSERT_TRUE(job.Form_Load());
     job.txtEntry[1]->setText("Ann Lee");
     job.CusID->setText("CUS-00002");
-    job.TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
-    job.txtTQty->setText("2");
-    job.txtSP->setText("10");
-    job.btnSold_Click();
-    job.MSFlexGrid1->setCurrentCell(1, 0);
+    job.ProductEntry->TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
+    job.ProductEntry->txtTQty->setText("2");
+    job.ProductEntry->txtSP->setText("10");
+    job.ProductEntry->btnSold_Click();
+    job.Products->MSFlexGrid1->setCurrentCell(1, 0);
     job.MSFlexGrid1_Click();
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
@@ -174,7 +176,7 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
     EXPECT_EQ(order(40, "CustomerIDName"), "Ann Lee,CUS-00002");
     EXPECT_EQ(order(40, "Status"), "New Order");
     EXPECT_EQ(order(40, "DateCreated"), today());
-    EXPECT_EQ(job.MSFlexGrid1->TextMatrix(1, 1), "*Acme Fabrics,AB-12,FABRIC");
+    EXPECT_EQ(job.Products->MSFlexGrid1->TextMatrix(1, 1), "*Acme Fabrics,AB-12,FABRIC");
 }
 
 // The mark of an ordered line is stored with the order, so a job closed without saving
@@ -192,7 +194,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
         job->PK = 7;
         EXPECT_TRUE(job->Form_Load());
         job->Form_Activate();
-        job->MSFlexGrid1->setCurrentCell(2, 0);
+        job->Products->MSFlexGrid1->setCurrentCell(2, 0);
         job->MSFlexGrid1_Click();
         return job;
     };
@@ -215,7 +217,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     EXPECT_EQ(messages().value(1), msg::kSaveConflict);
     EXPECT_EQ(orders(), 0);
     EXPECT_EQ(stored(), lines);
-    EXPECT_EQ(job->MSFlexGrid1->TextMatrix(2, 1), "Acme Fabrics,AB-12,FABRIC");
+    EXPECT_EQ(job->Products->MSFlexGrid1->TextMatrix(2, 1), "Acme Fabrics,AB-12,FABRIC");
     job.reset();
 
     // Ordered, then the editor is closed without saving the job.
@@ -238,7 +240,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     EXPECT_EQ(orders(), 1);
 
     // The job saved after an order keeps the mark, without a conflict with its own write.
-    job->MSFlexGrid1->setCurrentCell(1, 0);
+    job->Products->MSFlexGrid1->setCurrentCell(1, 0);
     job->MSFlexGrid1_Click();
     prompts().clear();
     prompts().answerMsg(vb::vbOK);

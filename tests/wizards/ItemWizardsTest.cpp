@@ -2,6 +2,7 @@
 // records read back, and items saved into a job, updated and reopened from it.
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/files/ListFile.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
@@ -810,7 +811,7 @@ TEST_F(ItemWizardsTest, AJobWithAnItemOfEachWizardSavesAndReopens) {
     again.Form_Activate();
     EXPECT_EQ(again.TxtList2->toPlainText(), items);
     EXPECT_EQ(again.MSFlexGrid2->Rows(), 6);
-    EXPECT_EQ(again.TxtTotal2->text(), "126.25");
+    EXPECT_EQ(again.Totals->TxtTotal2->text(), "126.25");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // files.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmPrintDB.h"
+#include "jobs/JobItemsView.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormFactory.h"
@@ -214,7 +215,7 @@ TEST_F(MainWizardExtrasTest, TheCostingSheetOfAWizardOpenedFromAJobNamesItsCusto
         w.CmdPrint->click();
         return int(QDialog::Rejected);
     });
-    job.CmdAddItem[0]->click();
+    job.Items->CmdAddItem[0]->click();
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
     EXPECT_TRUE(sheet.startsWith("Customers Name: Heather Brown\n\nCustomers Ref Number: C00042\n\n"
                                  "Customers Address: 3, Mill Lane, Wold, XY9 1AB\n\nDate: "))

@@ -4,6 +4,8 @@
 #include "core/FrmPreferences.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobItemsView.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/files/ListFile.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/FlexGrid.h"
@@ -288,7 +290,7 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 1), price);
     EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 4), "CurtainWizard");
     EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
-    EXPECT_NE(job.TxtTotal2->text(), "50.00");
+    EXPECT_NE(job.Totals->TxtTotal2->text(), "50.00");
     EXPECT_FALSE(job.cmdCancel->isEnabled());
 
     ASSERT_EQ(job.MSFlexGrid2->TextMatrix(2, 3), record);
@@ -327,7 +329,7 @@ TEST_F(MainWizardTest, TheJobsCurtainWizardButtonOpensItForANewItemOfThatJob) {
         w.SaveWizardItem();
         return int(QDialog::Accepted);
     });
-    job.CmdAddItem[0]->click();
+    job.Items->CmdAddItem[0]->click();
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
     ASSERT_EQ(job.MSFlexGrid2->Rows(), 2);
     EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 4), "CurtainWizard");
