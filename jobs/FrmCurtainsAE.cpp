@@ -2,6 +2,8 @@
 // posted (view-only) mode, the save and the closing.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobInvoiceView.h"
+
 #include "jobs/JobItemsView.h"
 
 #include "jobs/JobProductsView.h"
@@ -82,7 +84,7 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::paidToDate, TxtPaidToDate},
         {&JobRecord::balance, TxtBalanceOS},
         {&JobRecord::marketing, TxtSource},
-        {&JobRecord::footNote, TxtFootNote},
+        {&JobRecord::footNote, Invoice->TxtFootNote},
         {&JobRecord::quickPayment4, Payments->TxtQuickPay[3]},
         {&JobRecord::quickPayment5, Payments->TxtQuickPay[4]},
         {&JobRecord::paymentDate4, Payments->TxtPaymentDate[3]},

@@ -135,7 +135,7 @@ public:
     JobPaymentsView* Payments;
     // The page "Notes" (Frame3); its box is also reachable as txtEntry7.
     JobNotesView* Notes;
-    // The page "Invoice/Work" (Frame6); its controls are also reachable by their names.
+    // The page "Invoice/Work" (Frame6) with the summary and the printouts.
     JobInvoiceView* Invoice;
     // The pages "Estimate Letter" (Frame7) and " Print T/C Letter" (Frame8); their controls
     // are also reachable by their names.
@@ -175,7 +175,6 @@ public:
     QLineEdit* TxtMoreInfoMemo8;
     QLineEdit* TextCheckList;
     QLineEdit* TxtBookAccessData;
-    QPlainTextEdit* TxtFootNote;
     QPlainTextEdit* TxtList;
     QPlainTextEdit* TxtList2;
     QPlainTextEdit* TxtListEstPages;
@@ -185,15 +184,12 @@ public:
     QLineEdit* TxtBalanceOS;
     QLineEdit* TxtPosted;
     QLineEdit* TxtStatus; // "NEW", "EDIT" or "VIEW ONLY"; other windows read it
-    QLineEdit* txtDate;
     QLineEdit* TxtDeposit;
-    QLineEdit* Text14;
     QLineEdit* StockOnOrderCancel;
     std::array<QLineEdit*, 15> Texts1{};
 
     std::array<QRadioButton*, 4> Option1{};
     std::array<QCheckBox*, 12> CheckList1{};
-    QCheckBox* Check3; // "Add Foot Note"
     QLabel* Label28;
     QLabel* Labels6; // "Customers database"
 
@@ -209,14 +205,12 @@ public:
     QWidget* Frame3;
 
     QComboBox* Combo1; // wizard chooser, hidden
-    QComboBox* Combo2; // "Document Type"
     QComboBox* Combo5; // "Marketing (Source)"
     QComboBox* cbDisc; // "Deposit  % Setting"
     ui::DataCombo* DataCombo1;
     ui::DataCombo* DataCombo2;
     ui::NSDataCombo* nsdCustomer;
     ui::FlexGrid* MSFlexGrid2;
-    ui::FlexGrid* MSFlexGrid3;
 
     QPushButton* cmdCancel;
     QPushButton* cmdNew;
@@ -246,7 +240,6 @@ public:
     void cbDisc_Click();
     void Command20_Click();
     void CmdFittingDate_Click();
-    void Command31_Click();
     void Command32_Click();
     void cmdUsrHistory_Click();
     void Command17_Click();
@@ -345,33 +338,12 @@ private:
 
     // --- Summary compile and the printed documents ------------------------------------------
 public:
-    // What choosing the "Invoice/Work" tab runs: the total for the summaries and the
-    // summary grid rebuilt from both item texts.
-    void CompileSummary();
-    void CmdCompile_Click();
     // The wizard items as estimating-page lines at the insertion point of TxtListEstPages.
     void CmdCompileWizards_Click();
-    void Command25_Click();
-    void CmdPrintSummaryLandscape_Click();
-    void CmdPrintSummaryWithoutPrices_Click();
-    void CmdPrint_Click();
-
-    QLineEdit* Text1;                   // "N" until the first document of this opening is printed
-    QLabel* Label15;                    // the tax caption of the document's totals
-    std::array<QCheckBox*, 2> Check7{}; // compile the wizard list, the product list
-    QCheckBox* Check5;                  // "Add Remarks to printout"
-    QPushButton* CmdCompile;
-    QPushButton* CmdCompileWizards;
-    QPushButton* Command25; // "Print Document"
-    QPushButton* CmdPrintSummaryLandscape;
-    QPushButton* CmdPrintSummaryWithoutPrices;
-    QPushButton* CmdPrint; // the portrait summary
-    QWidget* picPrinting;  // "Printing... Please wait"
-    QProgressBar* ProgressBar1;
 
 private:
+    // The invoice page's summary controls and what they ask of the editor.
     void buildSummaryControls();
-    void printLandscapeSummary(bool withPrices);
 
     // --- Letters: the estimate and terms letters and the tab dispatch ----------------------
 public:

@@ -2,6 +2,8 @@
 #include "jobs/CustomerLists.h"
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobInvoiceView.h"
+
 #include "jobs/JobTotalsView.h"
 
 #include "core/FormPic.h"
@@ -157,7 +159,7 @@ int FrmCurtainsAE::showModalForm(const QString& name, const std::function<void(Q
 // The date picker writes into the editor's box for its mode: "0" completion date,
 // "1" fitting date, "2" document date.
 void FrmCurtainsAE::openDatePicker(const QString& mode) {
-    DateBoxes target(TxtCompletionDate, TxtFittingDate, txtDate, cmdCancel);
+    DateBoxes target(TxtCompletionDate, TxtFittingDate, Invoice->txtDate, cmdCancel);
     showModalForm(QStringLiteral("FrmDate"), [&target, mode](QWidget& picker) {
         if (auto* date = qobject_cast<FrmDate*>(&picker))
             date->OpenFor(&target, mode);
@@ -170,10 +172,6 @@ void FrmCurtainsAE::Command20_Click() {
 
 void FrmCurtainsAE::CmdFittingDate_Click() {
     openDatePicker(QStringLiteral("1"));
-}
-
-void FrmCurtainsAE::Command31_Click() {
-    openDatePicker(QStringLiteral("2"));
 }
 
 void FrmCurtainsAE::Command32_Click() {
@@ -270,9 +268,6 @@ bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
         const bool in = event->type() == QEvent::FocusIn;
         if (watched == txtBudget) {
             in ? txtBudget_GotFocus() : txtBudget_LostFocus();
-        } else if (watched == Check7[1]) {
-            if (!in)
-                Check7_LostFocus(1);
         } else if (const QVariant index = watched->property("Index"); index.isValid()) {
             in ? txtEntry_GotFocus(index.toInt()) : txtEntry_LostFocus(index.toInt());
         }

@@ -182,15 +182,9 @@ void FrmCurtainsAE::buildControls() {
     Products = new JobProductsView(SSTab1);
     SSTab1->addTab(Products, QStringLiteral("S/Product Items"));
     Frame10 = Products;
-    Invoice = new JobInvoiceView(SSTab1);
+    Invoice = new JobInvoiceView(SSTab1, m_document);
     SSTab1->addTab(Invoice, QStringLiteral("Invoice/Work"));
     Frame6 = Invoice;
-    Combo2 = Invoice->Combo2;
-    txtDate = Invoice->txtDate;
-    MSFlexGrid3 = Invoice->MSFlexGrid3;
-    Check3 = Invoice->Check3;
-    TxtFootNote = Invoice->TxtFootNote;
-    Text14 = Invoice->Text14;
     EstimateLetter = new JobEstimateLetterView(SSTab1);
     SSTab1->addTab(EstimateLetter, QStringLiteral("Estimate Letter"));
     Frame7 = EstimateLetter;
@@ -230,7 +224,6 @@ void FrmCurtainsAE::buildControls() {
 
     connect(Totals->cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
-    connect(Invoice->Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
     connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
     connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
     connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);
@@ -449,9 +442,10 @@ bool FrmCurtainsAE::Form_Load() {
     m_loaded = true;
     // The fixed lists; a list that cannot be read leaves its box empty.
     TxtVatRate->setText(BusinessInfo.VatTaxRate);
-    Combo2->addItems({QStringLiteral("INVOICE"), QStringLiteral("ESTIMATE"), QStringLiteral("QUOTE"),
-                      QStringLiteral("PRO-FORMA"), QStringLiteral("STATEMENT"), QStringLiteral("OPEN")});
-    Combo2->setEditText(QStringLiteral("SELECT"));
+    Invoice->Combo2->addItems({QStringLiteral("INVOICE"), QStringLiteral("ESTIMATE"), QStringLiteral("QUOTE"),
+                               QStringLiteral("PRO-FORMA"), QStringLiteral("STATEMENT"),
+                               QStringLiteral("OPEN")});
+    Invoice->Combo2->setEditText(QStringLiteral("SELECT"));
     Combo5->addItems(JobStore::MarketingSources());
     Combo5->setEditText(QStringLiteral("Select Source"));
     TxtMoreInfoMemo8->setText(jobmoney::RateText(BusinessInfo.VatTaxRate));
@@ -483,7 +477,7 @@ bool FrmCurtainsAE::Form_Load() {
         hideCustomerPicker();
         cmdReset->setVisible(false);
     }
-    txtDate->setText(rt::FormatDate(QDate::currentDate(), kDateFormat));
+    Invoice->txtDate->setText(rt::FormatDate(QDate::currentDate(), kDateFormat));
     for (int p = 10; p <= 80; p += 5)
         cbDisc->addItem(QString::number(p));
     cbDisc->setEditText(QStringLiteral("50"));
@@ -501,7 +495,7 @@ bool FrmCurtainsAE::Form_Load() {
     showProducts();
     RebuildTxtList2();
     showItems();
-    layOutGrid(*MSFlexGrid3,
+    layOutGrid(*Invoice->MSFlexGrid3,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Item/Line No"),
                 QStringLiteral("Qty"), QStringLiteral("Sub Total")},
                {800, 6000, 1900, 700, 1200});

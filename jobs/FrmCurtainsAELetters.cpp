@@ -2,6 +2,8 @@
 // their templates, and their printing.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobInvoiceView.h"
+
 #include "core/model/BusinessInfo.h"
 #include "core/model/Values.h"
 #include "jobs/model/LetterTags.h"
@@ -53,7 +55,7 @@ void FrmCurtainsAE::buildLetters() {
 void FrmCurtainsAE::SSTab1_Click(int tab) {
     switch (tab) {
     case kCompileTab:
-        CompileSummary();
+        Invoice->CompileSummary();
         break;
     case kEstimateTab:
         ReadDeposit(); // which fills the letter again

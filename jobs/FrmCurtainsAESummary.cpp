@@ -1,5 +1,6 @@
-// The job editor's summary grid (MSFlexGrid3), the estimating-page lines of its wizard
-// items, and its printouts: the priced document and the three work summaries.
+// The "Invoice/Work" page's summary grid (MSFlexGrid3) and its printouts: the priced
+// document and the three work summaries; and the editor's side of them: what the page
+// asks of the editor, and the estimating-page lines of the job's wizard items.
 #include "jobs/FrmCurtainsAE.h"
 
 #include "core/data/ShowAndLogError.h"
@@ -28,13 +29,6 @@
 #include <QTextCursor>
 
 namespace {
-
-QPushButton* summaryButton(QWidget* parent, const QString& name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // Shown while a pass draws, with the hourglass; the preview opens after it is gone.
 class BusyWhileDrawing {
@@ -70,62 +64,24 @@ const QString kSummaryPicture = QStringLiteral("summary.bmp");
 } // namespace
 
 void FrmCurtainsAE::buildSummaryControls() {
-    QWidget* hidden = findChild<QWidget*>(QStringLiteral("HiddenBoxes"));
-    Text1 = new QLineEdit(QStringLiteral("N"), hidden);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Label15 = new QLabel(QStringLiteral("Total Vat/Tax: @"), hidden);
-    Label15->setObjectName(QStringLiteral("Label15"));
-    const char* const lists[] = {"Compile Wizard List", "Compile Product list. "};
-    for (int i = 0; i < 2; ++i) {
-        Check7[size_t(i)] = new QCheckBox(QString::fromLatin1(lists[i]), hidden);
-        Check7[size_t(i)]->setObjectName(QStringLiteral("Check7"));
-        Check7[size_t(i)]->setProperty("Index", i);
-        Check7[size_t(i)]->setChecked(true);
-    }
-    Check7[1]->installEventFilter(this);
-    CmdCompile = summaryButton(hidden, QStringLiteral("CmdCompile"), QStringLiteral("Compi&le Summary"));
-    CmdCompileWizards =
-        summaryButton(hidden, QStringLiteral("CmdCompileWizards"), QStringLiteral("Complie Wizards"));
-
-    Invoice->AddPrintControls();
-    Command25 = Invoice->Command25;
-    CmdPrint = Invoice->CmdPrint;
-    CmdPrintSummaryLandscape = Invoice->CmdPrintSummaryLandscape;
-    CmdPrintSummaryWithoutPrices = Invoice->CmdPrintSummaryWithoutPrices;
-    Check5 = Invoice->Check5;
-    picPrinting = Invoice->picPrinting;
-    ProgressBar1 = Invoice->ProgressBar1;
-
-    connect(CmdCompile, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompile_Click);
-    connect(CmdCompileWizards, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompileWizards_Click);
-    connect(Command25, &QPushButton::clicked, this, &FrmCurtainsAE::Command25_Click);
-    connect(CmdPrintSummaryLandscape, &QPushButton::clicked, this,
-            &FrmCurtainsAE::CmdPrintSummaryLandscape_Click);
-    connect(CmdPrintSummaryWithoutPrices, &QPushButton::clicked, this,
-            &FrmCurtainsAE::CmdPrintSummaryWithoutPrices_Click);
-    connect(CmdPrint, &QPushButton::clicked, this, &FrmCurtainsAE::CmdPrint_Click);
-}
-
-void FrmCurtainsAE::CompileSummary() {
-    Text14->setText(FormatMoney(m_document.Totals().grandTotal));
-    for (QCheckBox* box : Check7)
-        box->setChecked(true);
-    CmdCompile_Click();
-}
-
-void FrmCurtainsAE::CmdCompile_Click() {
-    const QList<jobsummary::SummaryRow> rows = summaryRows(m_document, Check7);
-    MSFlexGrid3->SetRows(1);
-    MSFlexGrid3->SetRows(int(rows.size()) + 1);
-    for (int r = 1; r <= rows.size(); ++r) {
-        const jobsummary::SummaryRow& row = rows[r - 1];
-        const QString cells[] = {QString::number(r), row.description, row.reference, row.quantity,
-                                 row.amount};
-        for (int c = 0; c < 5; ++c)
-            MSFlexGrid3->SetTextMatrix(r, c, cells[c]);
-    }
-    CmdPrintSummaryLandscape->setEnabled(true);
-    CmdPrint->setEnabled(true);
+    Invoice->AddPrintControls(findChild<QWidget*>(QStringLiteral("HiddenBoxes")));
+    Invoice->PickDate = [this] { openDatePicker(QStringLiteral("2")); };
+    Invoice->FillPrintout = [this](jobprint::JobPrintout& job) {
+        job.orderID = txtEntry[0]->text();
+        job.account = CusID->text();
+        job.customerName = txtEntry[1]->text();
+        job.houseNo = HouseNo->text();
+        job.address1 = Address1->text();
+        job.address2 = Address2->text();
+        job.address3 = Address3->text();
+        job.postCode = PostCode->text();
+        job.customerAddress = txtCusAdd->text();
+        job.deposit = cbDisc->currentText();
+        job.notes = crLf(txtEntry7->toPlainText());
+    };
+    Invoice->LockCancel = [this] { cmdCancel->setEnabled(false); };
+    Invoice->ProductListLeft = [this] { Check7_LostFocus(1); };
+    connect(Invoice->CmdCompileWizards, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompileWizards_Click);
 }
 
 void FrmCurtainsAE::CmdCompileWizards_Click() {
@@ -149,46 +105,59 @@ void FrmCurtainsAE::CmdCompileWizards_Click() {
     TxtListEstPages->setTextCursor(at);
 }
 
-namespace {
+void JobInvoiceView::CompileSummary() {
+    Text14->setText(FormatMoney(m_document.Totals().grandTotal));
+    for (QCheckBox* box : Check7)
+        box->setChecked(true);
+    CmdCompile_Click();
+}
 
-// The job as the printouts show it: its lines and money from its document, the rest from
-// the editor's boxes as they stand.
-jobprint::JobPrintout printout(const FrmCurtainsAE& e) {
+void JobInvoiceView::CmdCompile_Click() {
+    const QList<jobsummary::SummaryRow> rows = summaryRows(m_document, Check7);
+    MSFlexGrid3->SetRows(1);
+    MSFlexGrid3->SetRows(int(rows.size()) + 1);
+    for (int r = 1; r <= rows.size(); ++r) {
+        const jobsummary::SummaryRow& row = rows[r - 1];
+        const QString cells[] = {QString::number(r), row.description, row.reference, row.quantity,
+                                 row.amount};
+        for (int c = 0; c < 5; ++c)
+            MSFlexGrid3->SetTextMatrix(r, c, cells[c]);
+    }
+    CmdPrintSummaryLandscape->setEnabled(true);
+    CmdPrint->setEnabled(true);
+}
+
+// The job's lines and money from its document, the document's type, date and foot note
+// from this page, the rest from the editor's boxes as they stand.
+jobprint::JobPrintout JobInvoiceView::printout() const {
     jobprint::JobPrintout job;
     job.business = BusinessInfo;
-    job.documentType = e.Combo2->currentText();
-    job.documentDate = e.txtDate->text();
+    job.documentType = Combo2->currentText();
+    job.documentDate = txtDate->text();
     job.printedDate = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd/mm/yyyy"));
     job.user = CurrentUser.Name;
-    job.orderID = e.txtEntry[0]->text();
-    job.account = e.CusID->text();
-    job.customerName = e.txtEntry[1]->text();
-    job.houseNo = e.HouseNo->text();
-    job.address1 = e.Address1->text();
-    job.address2 = e.Address2->text();
-    job.address3 = e.Address3->text();
-    job.postCode = e.PostCode->text();
-    job.customerAddress = e.txtCusAdd->text();
-    job.rows = summaryRows(e.Document(), e.Check7);
-    const JobTotals totals = e.Document().Totals();
+    if (FillPrintout)
+        FillPrintout(job);
+    job.rows = summaryRows(m_document, Check7);
+    const JobTotals totals = m_document.Totals();
     job.grandTotal = FormatMoney(totals.grandTotal);
     job.paidToDate = FormatMoney(totals.paidToDate);
     job.balance = FormatMoney(totals.balance);
     job.vatAmount = FormatMoney(totals.vat);
-    job.vatRate = e.Document().VatRate();
-    job.vatCaption = e.Label15->text();
+    job.vatRate = m_document.VatRate();
+    job.vatCaption = Label15->text();
     job.summaryTotal = job.grandTotal;
-    job.deposit = e.cbDisc->currentText();
-    job.footNote = e.Check3->isChecked();
-    job.footNoteText = crLf(e.TxtFootNote->toPlainText());
-    job.remarks = e.Check5->isChecked();
-    job.notes = crLf(e.txtEntry7->toPlainText());
+    job.footNote = Check3->isChecked();
+    job.footNoteText = crLf(TxtFootNote->toPlainText());
+    job.remarks = Check5->isChecked();
     return job;
 }
 
-} // namespace
+QString JobInvoiceView::owner() const {
+    return window()->objectName();
+}
 
-void FrmCurtainsAE::Command25_Click() {
+void JobInvoiceView::Command25_Click() {
     if (txtDate->text().isEmpty()) {
         MsgBox(QStringLiteral("Select a Date"), vb::vbInformation);
         return;
@@ -201,10 +170,11 @@ void FrmCurtainsAE::Command25_Click() {
     // cancel, so that what went out on paper is kept.
     if (Text1->text() == QStringLiteral("N")) {
         Text1->setText(QStringLiteral("Y"));
-        if (m_document.Totals().grandTotal > 0 && Combo2->currentText() != QStringLiteral("OPEN"))
-            cmdCancel->setEnabled(false);
+        if (m_document.Totals().grandTotal > 0 && Combo2->currentText() != QStringLiteral("OPEN") &&
+            LockCancel)
+            LockCancel();
     }
-    const jobprint::JobPrintout job = printout(*this);
+    const jobprint::JobPrintout job = printout();
     const QImage background = jobprint::ProgramPicture(kDocumentPicture);
     reports::ReportOptions options;
     options.documentName = job.documentType + QLatin1Char(' ') + job.orderID;
@@ -217,11 +187,11 @@ void FrmCurtainsAE::Command25_Click() {
             },
             &error) &&
         !error.description.isEmpty())
-        ShowAndLogError(error, objectName(), QStringLiteral("Command25_Click"));
+        ShowAndLogError(error, owner(), QStringLiteral("Command25_Click"));
 }
 
-void FrmCurtainsAE::printLandscapeSummary(bool withPrices) {
-    const jobprint::JobPrintout job = printout(*this);
+void JobInvoiceView::printLandscapeSummary(bool withPrices) {
+    const jobprint::JobPrintout job = printout();
     ProgressBar1->setMinimum(0);
     ProgressBar1->setMaximum(int(job.rows.size()) + 1);
     ProgressBar1->setValue(0);
@@ -238,21 +208,21 @@ void FrmCurtainsAE::printLandscapeSummary(bool withPrices) {
             },
             &error) &&
         !error.description.isEmpty())
-        ShowAndLogError(error, objectName(),
+        ShowAndLogError(error, owner(),
                         withPrices ? QStringLiteral("CmdPrintSummaryLandscape_Click")
                                    : QStringLiteral("CmdPrintSummaryWithoutPrices_Click"));
 }
 
-void FrmCurtainsAE::CmdPrintSummaryLandscape_Click() {
+void JobInvoiceView::CmdPrintSummaryLandscape_Click() {
     printLandscapeSummary(true);
 }
 
-void FrmCurtainsAE::CmdPrintSummaryWithoutPrices_Click() {
+void JobInvoiceView::CmdPrintSummaryWithoutPrices_Click() {
     printLandscapeSummary(false);
 }
 
-void FrmCurtainsAE::CmdPrint_Click() {
-    const jobprint::JobPrintout job = printout(*this);
+void JobInvoiceView::CmdPrint_Click() {
+    const jobprint::JobPrintout job = printout();
     const QImage background = jobprint::ProgramPicture(kSummaryPicture);
     reports::ReportOptions options;
     options.documentName = QStringLiteral("SUMMARY ") + job.orderID;
@@ -265,11 +235,12 @@ void FrmCurtainsAE::CmdPrint_Click() {
             },
             &error)) {
         if (!error.description.isEmpty())
-            ShowAndLogError(error, objectName(), QStringLiteral("CmdPrint_Click"));
+            ShowAndLogError(error, owner(), QStringLiteral("CmdPrint_Click"));
         return;
     }
     if (Text1->text() == QStringLiteral("N")) {
         Text1->setText(QStringLiteral("Y"));
-        cmdCancel->setEnabled(false);
+        if (LockCancel)
+            LockCancel();
     }
 }

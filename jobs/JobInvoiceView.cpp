@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,7 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-JobInvoiceView::JobInvoiceView(QWidget* parent) : QWidget(parent) {
+JobInvoiceView::JobInvoiceView(QWidget* parent, JobDocument& document)
+    : QWidget(parent), m_document(document) {
     setObjectName(QStringLiteral("Frame6"));
     Combo2 = new QComboBox(this);
     Combo2->setObjectName(QStringLiteral("Combo2"));
@@ -44,10 +46,27 @@ JobInvoiceView::JobInvoiceView(QWidget* parent) : QWidget(parent) {
     invoicing->addWidget(TxtFootNote, 2, 1, 1, 2);
     invoicing->addWidget(new QLabel(QStringLiteral("Total Including Vat/Tax"), this), 2, 3);
     invoicing->addWidget(Text14, 2, 4);
+    connect(Command31, &QPushButton::clicked, this, &JobInvoiceView::Command31_Click);
     connect(Check3, &QCheckBox::clicked, this, &JobInvoiceView::Check3_Click);
 }
 
-void JobInvoiceView::AddPrintControls() {
+void JobInvoiceView::AddPrintControls(QWidget* hidden) {
+    Text1 = new QLineEdit(QStringLiteral("N"), hidden);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Label15 = new QLabel(QStringLiteral("Total Vat/Tax: @"), hidden);
+    Label15->setObjectName(QStringLiteral("Label15"));
+    const char* const lists[] = {"Compile Wizard List", "Compile Product list. "};
+    for (int i = 0; i < 2; ++i) {
+        Check7[size_t(i)] = new QCheckBox(QString::fromLatin1(lists[i]), hidden);
+        Check7[size_t(i)]->setObjectName(QStringLiteral("Check7"));
+        Check7[size_t(i)]->setProperty("Index", i);
+        Check7[size_t(i)]->setChecked(true);
+    }
+    Check7[1]->installEventFilter(this);
+    CmdCompile = NewButton(hidden, QStringLiteral("CmdCompile"), QStringLiteral("Compi&le Summary"));
+    CmdCompileWizards =
+        NewButton(hidden, QStringLiteral("CmdCompileWizards"), QStringLiteral("Complie Wizards"));
+
     auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
     options->setObjectName(QStringLiteral("PrintOptions"));
     Command25 = NewButton(options, QStringLiteral("Command25"), QStringLiteral("Print Document"));
@@ -86,8 +105,27 @@ void JobInvoiceView::AddPrintControls() {
     grid->addWidget(sheets, row + 1, 0, 1, 5);
     grid->addWidget(picPrinting, row + 2, 0, 1, 2);
     grid->addWidget(ProgressBar1, row + 2, 2, 1, 3);
+
+    connect(CmdCompile, &QPushButton::clicked, this, &JobInvoiceView::CmdCompile_Click);
+    connect(Command25, &QPushButton::clicked, this, &JobInvoiceView::Command25_Click);
+    connect(CmdPrintSummaryLandscape, &QPushButton::clicked, this,
+            &JobInvoiceView::CmdPrintSummaryLandscape_Click);
+    connect(CmdPrintSummaryWithoutPrices, &QPushButton::clicked, this,
+            &JobInvoiceView::CmdPrintSummaryWithoutPrices_Click);
+    connect(CmdPrint, &QPushButton::clicked, this, &JobInvoiceView::CmdPrint_Click);
+}
+
+void JobInvoiceView::Command31_Click() {
+    if (PickDate)
+        PickDate();
 }
 
 void JobInvoiceView::Check3_Click() {
     TxtFootNote->setEnabled(Check3->isChecked());
+}
+
+bool JobInvoiceView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Check7[1] && event->type() == QEvent::FocusOut && ProductListLeft)
+        ProductListLeft();
+    return QWidget::eventFilter(watched, event);
 }

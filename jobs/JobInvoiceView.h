@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
 
+class JobDocument;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -10,24 +13,48 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
+namespace jobprint {
+struct JobPrintout;
+}
+
 namespace ui {
 class FlexGrid;
 }
 
 // The job editor's page "Invoice/Work": the document type and date, the summary grid,
 // the foot note, the total including tax, and the buttons that print the document and
-// the work summaries. What the date button, the compile and the print buttons do is the
-// editor's.
+// the work summaries. The summary and the printouts take the job's lines and money from
+// its document; the rest of the job (its customer, the date picker, the editor's cancel)
+// is the editor's, asked for through the callbacks.
 class JobInvoiceView : public QWidget {
 public:
-    explicit JobInvoiceView(QWidget* parent);
+    JobInvoiceView(QWidget* parent, JobDocument& document);
 
-    // The print buttons and the printing indicator below the page. They are made after the
-    // editor's totals column, which they follow in the focus order.
-    void AddPrintControls();
+    // The summary's unseen controls (into `hidden`), then the print buttons and the
+    // printing indicator below the page. They are made after the editor's totals column,
+    // which they follow in the focus order.
+    void AddPrintControls(QWidget* hidden);
 
+    // The document date's button: the editor's date picker writes into txtDate.
+    std::function<void()> PickDate;
+    // A printout's customer, address, deposit and notes, as the editor's boxes hold them.
+    std::function<void(jobprint::JobPrintout&)> FillPrintout;
+    // What went out on paper is kept: the editor's cancel is locked.
+    std::function<void()> LockCancel;
+    // "Compile Product list. " lost the focus.
+    std::function<void()> ProductListLeft;
+
+    void Command31_Click();
     // "Add Foot Note": the foot note is typed only while it is ticked.
     void Check3_Click();
+    // What choosing the tab runs: the total for the summaries and the summary grid rebuilt
+    // from both of the job's lists.
+    void CompileSummary();
+    void CmdCompile_Click();
+    void Command25_Click();
+    void CmdPrintSummaryLandscape_Click();
+    void CmdPrintSummaryWithoutPrices_Click();
+    void CmdPrint_Click();
 
     QComboBox* Combo2; // "Document Type"
     QLineEdit* txtDate;
@@ -35,12 +62,29 @@ public:
     ui::FlexGrid* MSFlexGrid3;
     QCheckBox* Check3; // "Add Foot Note"
     QPlainTextEdit* TxtFootNote;
-    QLineEdit* Text14;      // the total including tax
-    QPushButton* Command25; // "Print Document"
-    QPushButton* CmdPrint;  // the portrait summary
+    QLineEdit* Text14;                  // the total including tax
+    QLineEdit* Text1;                   // "N" until the first document of this opening is printed
+    QLabel* Label15;                    // the tax caption of the document's totals
+    std::array<QCheckBox*, 2> Check7{}; // compile the wizard list, the product list
+    QPushButton* CmdCompile;
+    QPushButton* CmdCompileWizards; // the estimating pages' lines; the editor's to handle
+    QPushButton* Command25;         // "Print Document"
+    QPushButton* CmdPrint;          // the portrait summary
     QPushButton* CmdPrintSummaryLandscape;
     QPushButton* CmdPrintSummaryWithoutPrices;
     QCheckBox* Check5;    // "Add Remarks to printout"
     QWidget* picPrinting; // "Printing... Please wait"
     QProgressBar* ProgressBar1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The job as the printouts show it.
+    jobprint::JobPrintout printout() const;
+    void printLandscapeSummary(bool withPrices);
+    // Errors while printing are reported as the editor's own.
+    QString owner() const;
+
+    JobDocument& m_document;
 };

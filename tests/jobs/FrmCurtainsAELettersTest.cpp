@@ -1,6 +1,7 @@
 // The job editor's letters: the tabs that fill them from their templates, and printing.
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobInvoiceView.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
@@ -127,7 +128,7 @@ TEST_F(FrmCurtainsAELettersTest, TermsAndSummaryTabs) {
 
     priceJob(*e, QStringLiteral("1,234.50"));
     e->SSTab1->setCurrentIndex(4);
-    EXPECT_EQ(e->Text14->text(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(e->Invoice->Text14->text(), QStringLiteral("1,234.50"));
 }
 
 TEST_F(FrmCurtainsAELettersTest, PrintButtonsPreviewTheirLetter) {

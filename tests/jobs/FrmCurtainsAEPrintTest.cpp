@@ -1,6 +1,7 @@
 // The job editor's printouts from its buttons: the checks, the printed flag and what it
 // locks, the progress bar, errors while drawing, and a real invoice on the PDF printer.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobInvoiceView.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/ReportTest.h"
@@ -49,7 +50,7 @@ protected:
         e->TxtList2->setPlainText(
             "60.00|Lounge curtains|r~|CurtainWizard|C1||\n30.00|Bed blind|s~|BlindsWizard|B1||\n");
         e->TxtList->setPlainText("Rail|2|5.00|10.00|Acme|\n");
-        e->Combo2->setEditText(type);
+        e->Invoice->Combo2->setEditText(type);
         e->TxtFixedVatRate->setText("20");
         // The lines count in the job's money once read; an unpriced job leaves them unread.
         if (grandTotal != "0.00") {
@@ -57,7 +58,7 @@ protected:
             e->LoadSingles();
             pay(*e, "20.00");
         }
-        e->CompileSummary();
+        e->Invoice->CompileSummary();
         EXPECT_EQ(e->TxtGrandTotal->text(), grandTotal);
         editors.push_back(std::move(e));
         return *editors.back();
@@ -87,13 +88,13 @@ TEST_F(FrmCurtainsAEPrintTest, ADocumentNeedsADateAndAType) {
                           Case{"05-Mar-2024", "SELECT", "Select a document type to print"}}) {
         SCOPED_TRACE(c.message);
         FrmCurtainsAE& e = editor(c.type);
-        e.txtDate->setText(c.date);
+        e.Invoice->txtDate->setText(c.date);
         prompts().answerMsg(vb::vbOK);
-        e.Command25_Click();
+        e.Invoice->Command25_Click();
         EXPECT_EQ(lastPrompt(), c.message);
         EXPECT_EQ(prompts().shown().back().style & vb::vbInformation, vb::vbInformation);
         EXPECT_TRUE(reports.docs().empty()) << "nothing drawn";
-        EXPECT_EQ(e.Text1->text(), "N");
+        EXPECT_EQ(e.Invoice->Text1->text(), "N");
         EXPECT_TRUE(e.cmdCancel->isEnabled());
     }
 }
@@ -109,34 +110,34 @@ TEST_F(FrmCurtainsAEPrintTest, TheFirstPricedDocumentLocksCancelAndLaterOnesDoNo
          {Case{"INVOICE", "120.00", false}, Case{"QUOTE", "0.00", true}, Case{"OPEN", "120.00", true}}) {
         SCOPED_TRACE(c.type + std::string(" ") + c.total);
         FrmCurtainsAE& e = editor(c.type, c.total);
-        EXPECT_EQ(e.Text1->text(), "N");
+        EXPECT_EQ(e.Invoice->Text1->text(), "N");
         preview().answers = {false};
-        e.Command25_Click();
-        EXPECT_EQ(e.Text1->text(), "Y");
+        e.Invoice->Command25_Click();
+        EXPECT_EQ(e.Invoice->Text1->text(), "Y");
         EXPECT_EQ(e.cmdCancel->isEnabled(), c.cancelAfter);
-        EXPECT_FALSE(e.picPrinting->isVisible());
+        EXPECT_FALSE(e.Invoice->picPrinting->isVisible());
 
-        e.Combo2->setEditText("INVOICE");
+        e.Invoice->Combo2->setEditText("INVOICE");
         e.TxtList2->setPlainText("500.00|Pelmet|p~|PelmetWizard|P1||\n");
         e.LoadTxtList2();
         preview().answers = {false};
-        e.Command25_Click();
+        e.Invoice->Command25_Click();
         EXPECT_EQ(e.cmdCancel->isEnabled(), c.cancelAfter);
-        EXPECT_EQ(e.Text1->text(), "Y");
+        EXPECT_EQ(e.Invoice->Text1->text(), "Y");
     }
 }
 
 TEST_F(FrmCurtainsAEPrintTest, ACancelledSetUpDrawsNothing) {
     reports.setup().cancel = true;
     FrmCurtainsAE& document = editor();
-    document.Command25_Click();
-    EXPECT_EQ(document.Text1->text(), "Y") << "set before the set-up opens";
+    document.Invoice->Command25_Click();
+    EXPECT_EQ(document.Invoice->Text1->text(), "Y") << "set before the set-up opens";
     EXPECT_FALSE(document.cmdCancel->isEnabled());
 
     FrmCurtainsAE& summary = editor();
-    summary.CmdPrint_Click();
-    summary.CmdPrintSummaryLandscape_Click();
-    EXPECT_EQ(summary.Text1->text(), "N");
+    summary.Invoice->CmdPrint_Click();
+    summary.Invoice->CmdPrintSummaryLandscape_Click();
+    EXPECT_EQ(summary.Invoice->Text1->text(), "N");
     EXPECT_TRUE(summary.cmdCancel->isEnabled());
     EXPECT_TRUE(reports.docs().empty());
     EXPECT_EQ(reports.setup().shown, 3);
@@ -145,29 +146,29 @@ TEST_F(FrmCurtainsAEPrintTest, ACancelledSetUpDrawsNothing) {
 TEST_F(FrmCurtainsAEPrintTest, ThePortraitSummaryMarksTheJobPrintedWhateverItsTotal) {
     FrmCurtainsAE& e = editor("OPEN", "0.00");
     preview().answers = {false};
-    e.CmdPrint_Click();
+    e.Invoice->CmdPrint_Click();
     ASSERT_EQ(reports.docs().size(), 1u);
     const print::Page& page = reports.docs()[0].record->pages.at(0);
     EXPECT_LT(page.size.width(), page.size.height());
-    EXPECT_EQ(e.Text1->text(), "Y");
+    EXPECT_EQ(e.Invoice->Text1->text(), "Y");
     EXPECT_FALSE(e.cmdCancel->isEnabled());
 }
 
 TEST_F(FrmCurtainsAEPrintTest, TheLandscapeSummariesShowTheirProgressRowByRow) {
-    for (QPushButton* FrmCurtainsAE::*button :
-         {&FrmCurtainsAE::CmdPrintSummaryLandscape, &FrmCurtainsAE::CmdPrintSummaryWithoutPrices}) {
+    for (QPushButton* JobInvoiceView::*button :
+         {&JobInvoiceView::CmdPrintSummaryLandscape, &JobInvoiceView::CmdPrintSummaryWithoutPrices}) {
         FrmCurtainsAE& e = editor();
         e.show();
         int shownAt = -1;
         preview().answers = {false};
-        preview().whileShown = [&](clsMultiPgPreview&, int) { shownAt = e.ProgressBar1->value(); };
-        (e.*button)->click();
+        preview().whileShown = [&](clsMultiPgPreview&, int) { shownAt = e.Invoice->ProgressBar1->value(); };
+        (e.Invoice->*button)->click();
         const print::Page& page = reports.docs().back().record->pages.at(0);
         EXPECT_GT(page.size.width(), page.size.height());
-        EXPECT_EQ(e.ProgressBar1->maximum(), 4);
+        EXPECT_EQ(e.Invoice->ProgressBar1->maximum(), 4);
         EXPECT_EQ(shownAt, 3) << "the last row's number";
-        EXPECT_FALSE(e.ProgressBar1->isVisible()) << "hidden before the preview";
-        EXPECT_EQ(e.Text1->text(), "N");
+        EXPECT_FALSE(e.Invoice->ProgressBar1->isVisible()) << "hidden before the preview";
+        EXPECT_EQ(e.Invoice->Text1->text(), "N");
         e.hide();
     }
 }
@@ -180,7 +181,8 @@ TEST_F(FrmCurtainsAEPrintTest, AFailureWhileDrawingIsReportedAndEndsTheReport) {
     };
     reports::SetPageSinkFactory([](bool, const QString&) { return std::make_unique<FailingSink>(); });
     FrmCurtainsAE& e = editor();
-    for (QPushButton* button : {e.Command25, e.CmdPrintSummaryLandscape, e.CmdPrint}) {
+    for (QPushButton* button :
+         {e.Invoice->Command25, e.Invoice->CmdPrintSummaryLandscape, e.Invoice->CmdPrint}) {
         SCOPED_TRACE(button->objectName().toStdString());
         prompts().answerMsg(vb::vbOK);
         button->click();
@@ -202,21 +204,22 @@ TEST_F(FrmCurtainsAEPrintTest, TheSummaryAndThePrintoutsTakeTheJobsLinesAndMoney
     for (QLineEdit* box : {e.TxtGrandTotal, e.TxtVatAmount, e.TxtPaidToDate, e.TxtBalanceOS})
         box->setText("999.99");
     e.SSTab1->setCurrentIndex(4); // the "Invoice/Work" tab compiles
-    ASSERT_EQ(e.MSFlexGrid3->Rows(), 4);
-    EXPECT_EQ(e.MSFlexGrid3->TextMatrix(1, 1), "Lounge curtains");
-    EXPECT_EQ(e.MSFlexGrid3->TextMatrix(3, 1), "[Acme] - Rail");
-    EXPECT_EQ(e.Text14->text(), "120.00");
+    ASSERT_EQ(e.Invoice->MSFlexGrid3->Rows(), 4);
+    EXPECT_EQ(e.Invoice->MSFlexGrid3->TextMatrix(1, 1), "Lounge curtains");
+    EXPECT_EQ(e.Invoice->MSFlexGrid3->TextMatrix(3, 1), "[Acme] - Rail");
+    EXPECT_EQ(e.Invoice->Text14->text(), "120.00");
 
     struct Printout {
         QPushButton* button;
         std::vector<const char*> shows;
     };
     for (const Printout& p :
-         {Printout{e.Command25,
+         {Printout{e.Invoice->Command25,
                    {"Lounge curtains", "[Acme] - Rail", "Total: =     120.00", "Paid To date: =     20.00",
                     "Total Vat/Tax: @ 20 % is 20.00", "Balance: =     100.00"}},
-          Printout{e.CmdPrintSummaryLandscape, {"Lounge curtains", "Bed blind", "[Acme] - Rail", "120.00"}},
-          Printout{e.CmdPrint, {"Lounge curtains", "[Acme] - Rail", "Total inc VAT: 120.00"}}}) {
+          Printout{e.Invoice->CmdPrintSummaryLandscape,
+                   {"Lounge curtains", "Bed blind", "[Acme] - Rail", "120.00"}},
+          Printout{e.Invoice->CmdPrint, {"Lounge curtains", "[Acme] - Rail", "Total inc VAT: 120.00"}}}) {
         SCOPED_TRACE(p.button->objectName().toStdString());
         preview().answers = {false};
         p.button->click();
@@ -240,7 +243,7 @@ TEST_F(FrmCurtainsAEPrintTest, AnInvoicePrintsToPdfWithItsDetailsInOrder) {
     preview().answers = {true};
     const QString file = QDir(home()).filePath("invoice.pdf");
     prompts().answerFile(file);
-    e.Command25_Click();
+    e.Invoice->Command25_Click();
     ASSERT_EQ(reports.docs().size(), 2u);
     ASSERT_EQ(prompts().shown().size(), 1u);
     // The folder the file box opens in is the printer's choice.

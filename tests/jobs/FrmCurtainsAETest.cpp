@@ -341,18 +341,18 @@ TEST_F(FrmCurtainsAETest, TheLoadFillsTheFixedListsAndActivationTheRate) {
         sources << e->Combo5->itemText(i);
     EXPECT_EQ(sources, (QStringList{"Newspaper", "Web"}));
     EXPECT_EQ(e->Combo5->currentText(), "Select Source");
-    EXPECT_EQ(e->Combo2->count(), 6);
-    EXPECT_EQ(e->Combo2->currentText(), "SELECT");
+    EXPECT_EQ(e->Invoice->Combo2->count(), 6);
+    EXPECT_EQ(e->Invoice->Combo2->currentText(), "SELECT");
     EXPECT_EQ(e->cbDisc->count(), 15);
     EXPECT_EQ(e->cbDisc->currentText(), "50");
-    EXPECT_EQ(e->txtDate->text(), today());
+    EXPECT_EQ(e->Invoice->txtDate->text(), today());
     EXPECT_EQ(e->CheckList1[1]->text(), "Measured");
     EXPECT_EQ(e->TxtFixedVatRate->text(), "20");
     EXPECT_EQ(e->TxtMoreInfoMemo8->text(), "20.0");
     EXPECT_FALSE(e->nsdCustomer->isHidden());
     EXPECT_EQ(e->nsdCustomer->ColumnCount(), 17);
     EXPECT_EQ(e->nsdCustomer->Title(), "Customer Records");
-    EXPECT_EQ(e->MSFlexGrid3->TextMatrix(0, 2), "Item/Line No");
+    EXPECT_EQ(e->Invoice->MSFlexGrid3->TextMatrix(0, 2), "Item/Line No");
 
     e->Combo5->setCurrentIndex(1);
     e->Combo5_Click();
@@ -451,8 +451,8 @@ TEST_F(FrmCurtainsAETest, DeliveryAddressEmailAndBudget) {
     e->txtBudget->setText("1250");
     e->txtBudget_LostFocus();
     EXPECT_EQ(e->txtBudget->text(), "1,250.00");
-    e->Check3->click();
-    EXPECT_TRUE(e->TxtFootNote->isEnabled());
+    e->Invoice->Check3->click();
+    EXPECT_TRUE(e->Invoice->TxtFootNote->isEnabled());
 }
 
 TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateAgain) {
@@ -464,7 +464,7 @@ TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateA
     };
     for (const Case& c :
          {Case{e->Command20, "0", e->TxtCompletionDate}, Case{e->CmdFittingDate, "1", e->TxtFittingDate},
-          Case{e->Invoice->Command31, "2", e->txtDate}}) {
+          Case{e->Invoice->Command31, "2", e->Invoice->txtDate}}) {
         SCOPED_TRACE(c.mode);
         JobStore::WriteMarker("OR-00012", "0");
         // The picker writes the picked day into the editor's box for its mode.

@@ -1,6 +1,7 @@
 // The job editor's summary grid and the estimating-page lines of its wizard items.
 #include "jobs/model/JobSummary.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobInvoiceView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
@@ -36,30 +37,31 @@ TEST_F(JobSummaryTest, TheCompileListsWizardItemsThenProductLinesAndStartsAfresh
     e->TxtFixedVatRate->setText("20");
     e->LoadTxtList2();
     e->LoadSingles();
-    EXPECT_FALSE(e->CmdPrintSummaryLandscape->isEnabled());
-    EXPECT_FALSE(e->CmdPrint->isEnabled());
+    EXPECT_FALSE(e->Invoice->CmdPrintSummaryLandscape->isEnabled());
+    EXPECT_FALSE(e->Invoice->CmdPrint->isEnabled());
     for (int twice = 0; twice < 2; ++twice) {
-        e->Check7[1]->setChecked(false); // ticked again by every compile
-        e->CompileSummary();
-        ASSERT_EQ(e->MSFlexGrid3->Rows(), 5);
-        EXPECT_EQ(gridRow(*e->MSFlexGrid3, 0),
+        e->Invoice->Check7[1]->setChecked(false); // ticked again by every compile
+        e->Invoice->CompileSummary();
+        ASSERT_EQ(e->Invoice->MSFlexGrid3->Rows(), 5);
+        EXPECT_EQ(gridRow(*e->Invoice->MSFlexGrid3, 0),
                   (QStringList{"Line No", "Description", "Item/Line No", "Qty", "Sub Total"}));
-        EXPECT_EQ(gridRow(*e->MSFlexGrid3, 1), (QStringList{"1", "Lounge", "C1", "1", "800.00"}));
-        EXPECT_EQ(gridRow(*e->MSFlexGrid3, 2), (QStringList{"2", "Bed", "C2", "1", "700.00"}));
-        EXPECT_EQ(gridRow(*e->MSFlexGrid3, 3),
+        EXPECT_EQ(gridRow(*e->Invoice->MSFlexGrid3, 1), (QStringList{"1", "Lounge", "C1", "1", "800.00"}));
+        EXPECT_EQ(gridRow(*e->Invoice->MSFlexGrid3, 2), (QStringList{"2", "Bed", "C2", "1", "700.00"}));
+        EXPECT_EQ(gridRow(*e->Invoice->MSFlexGrid3, 3),
                   (QStringList{"3", "[Acme] - *Rail", "Product 1", "2", "10.00"}));
-        EXPECT_EQ(gridRow(*e->MSFlexGrid3, 4), (QStringList{"4", "[] - Hooks", "Product 2", "1", "3.00"}));
+        EXPECT_EQ(gridRow(*e->Invoice->MSFlexGrid3, 4),
+                  (QStringList{"4", "[] - Hooks", "Product 2", "1", "3.00"}));
     }
-    EXPECT_EQ(e->Text14->text(), "1,815.60");
-    EXPECT_TRUE(e->CmdPrintSummaryLandscape->isEnabled());
-    EXPECT_TRUE(e->CmdPrint->isEnabled());
+    EXPECT_EQ(e->Invoice->Text14->text(), "1,815.60");
+    EXPECT_TRUE(e->Invoice->CmdPrintSummaryLandscape->isEnabled());
+    EXPECT_TRUE(e->Invoice->CmdPrint->isEnabled());
 
     e->TxtList2->clear();
     e->TxtList->clear();
     e->LoadTxtList2();
     e->LoadSingles();
-    e->CompileSummary();
-    EXPECT_EQ(e->MSFlexGrid3->Rows(), 1) << "empty texts leave the heading row";
+    e->Invoice->CompileSummary();
+    EXPECT_EQ(e->Invoice->MSFlexGrid3->Rows(), 1) << "empty texts leave the heading row";
 }
 
 TEST_F(JobSummaryTest, TheNetPriceTakesTheBusinessRateOff) {
