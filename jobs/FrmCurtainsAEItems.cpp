@@ -1,18 +1,13 @@
-// The job editor's item lines (TxtList2, MSFlexGrid2) and product lines (TxtList,
-// MSFlexGrid1): the grids are the working copies, the texts what the job stores.
+// The job editor's item and product lines: the document holds them; the grids and the
+// hidden texts (TxtList2, TxtList) show them and are never read back.
 #include "jobs/FrmCurtainsAE.h"
 
 #include "jobs/JobProductsView.h"
 
-#include "core/data/modFunction.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobProductEntryView.h"
-#include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/FormFactory.h"
-#include "platform/ui/Prompts.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
