@@ -63,8 +63,9 @@ void setBoxText(QWidget* box, const QString& text) {
 
 } // namespace
 
-// Every text column of the job (kJobColumns) and the box that shows it: the one place
-// the editor maps its boxes to the record.
+// The text columns of the job (kJobColumns) typed or shown in a box of their own, and that
+// box: the one place the editor maps its boxes to the record. The document's columns are
+// in documentBoxes.
 QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
     return {
         {&JobRecord::title, TxtTitle},
@@ -81,8 +82,6 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::contactPerson, txtCusCP},
         {&JobRecord::telephone, TxtCusTN},
         {&JobRecord::mobile, Text9},
-        {&JobRecord::paidToDate, TxtPaidToDate},
-        {&JobRecord::balance, TxtBalanceOS},
         {&JobRecord::marketing, TxtSource},
         {&JobRecord::footNote, Invoice->TxtFootNote},
         {&JobRecord::quickPayment4, Payments->TxtQuickPay[3]},
@@ -102,16 +101,13 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::moreNotes, txtEntry10},
         {&JobRecord::customerKey, txtNCus},
         {&JobRecord::name, txtEntry[1]},
-        {&JobRecord::room, txtEntry[2]},
-        {&JobRecord::style, txtEntry[3]},
-        {&JobRecord::heading, txtEntry[4]},
-        {&JobRecord::trackSize, txtEntry[5]},
-        {&JobRecord::drop, txtEntry[6]},
+        {&JobRecord::room, Items->txtEntry[2]},
+        {&JobRecord::style, Items->txtEntry[3]},
+        {&JobRecord::heading, Items->txtEntry[4]},
+        {&JobRecord::trackSize, Items->txtEntry[5]},
+        {&JobRecord::drop, Items->txtEntry[6]},
         {&JobRecord::notes, txtEntry7},
-        {&JobRecord::productLines, TxtList},
-        {&JobRecord::itemLines, TxtList2},
         {&JobRecord::estimatePages, TxtListEstPages},
-        {&JobRecord::totalPrice, TxtGrandTotal},
         {&JobRecord::fullAddress, txtCusAdd},
         {&JobRecord::customerCode, CusID},
         {&JobRecord::description, TxtDes},
@@ -125,10 +121,21 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
     };
 }
 
+// The columns the document keeps, its lines and money, and the box that shows each: the
+// document writes them when saving and they are shown from it, never read from a box.
+QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::documentBoxes() const {
+    return {
+        {&JobRecord::productLines, TxtList},     {&JobRecord::itemLines, TxtList2},
+        {&JobRecord::totalPrice, TxtGrandTotal}, {&JobRecord::paidToDate, TxtPaidToDate},
+        {&JobRecord::balance, TxtBalanceOS},
+    };
+}
+
 QWidget* FrmCurtainsAE::BoxFor(JobRecord::Text JobRecord::*member) const {
-    for (const ColumnBox& b : columnBoxes())
-        if (b.member == member)
-            return b.box;
+    for (const QList<ColumnBox>& boxes : {columnBoxes(), documentBoxes()})
+        for (const ColumnBox& b : boxes)
+            if (b.member == member)
+                return b.box;
     return nullptr;
 }
 
@@ -148,11 +155,11 @@ void FrmCurtainsAE::ShowRecord() {
     m_document.Load(*r);
     txtEntry[0]->setText(r->orderID);
     // A Null column leaves its box as it was; the status text follows the options so
-    // that it replaces what their clicks wrote.
-    for (const JobColumn& c : kJobColumns) {
-        const JobRecord::Text& text = (*r).*c.member;
-        if (c.member != &JobRecord::status && text)
-            setBoxText(BoxFor(c.member), *text);
+    // that it replaces what their clicks wrote. The document shows its own columns.
+    for (const ColumnBox& b : columnBoxes()) {
+        const JobRecord::Text& text = (*r).*b.member;
+        if (b.member != &JobRecord::status && text)
+            setBoxText(b.box, *text);
     }
     const std::pair<const std::optional<bool>*, int> flags[] = {
         {&r->completed, 0}, {&r->lost, 1}, {&r->live, 2}};
@@ -227,7 +234,6 @@ JobRecord FrmCurtainsAE::typedRecord() const {
     r.created = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
     for (const ColumnBox& b : columnBoxes())
         r.*b.member = boxText(b.box);
-    // The money columns are the document's, whatever a box shows.
     r = m_document.Saved(r);
     r.completed = Option1[0]->isChecked();
     r.lost = Option1[1]->isChecked();

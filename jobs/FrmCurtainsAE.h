@@ -68,7 +68,6 @@ class RichTextBox;
 // and the notes page (JobNotesView) are views of their own.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
-                      public IJobItemSink,
                       public IProductLineTarget,
                       public IJobSettings {
     Q_OBJECT
@@ -78,6 +77,11 @@ public:
 
     // The job's lines and money; the grids and total boxes show it.
     const JobDocument& Document() const { return m_document; }
+    // The document as the wizards get it, to hand their items to.
+    IJobItemSink& ItemSink() { return m_document; }
+    // Changes the document as reading a job does (not as a change of the user's) and shows
+    // it again: its lines, their texts and the totals.
+    void ChangeDocument(const std::function<void(JobDocument&)>& change);
     int State = 0; // 0 new job, 1 existing job
     int PK = 0;
     // The job list: its "Last order worked on" box and its refresh after a save.
@@ -100,23 +104,13 @@ public:
     void Check7_LostFocus(int index);
     void loadINI();
     void CalGrandTotals();
-    // Re-read the item (product) text into its grid, total it and work out the totals.
-    void LoadTxtList2();
-    void LoadSingles();
     // Write the item (product) text again from its grid.
     void RebuildTxtList2();
     void RebuildTxtList();
-    // The selected item's leading wizard fields in the boxes above the grid.
-    void ReadInformation();
     // The product line `row` (1..last) from five fields; false for a row outside.
     bool SetProductLine(int row, const QStringList& fields);
     // A product line at the end of the product text (the grid follows at the next read).
     void AppendProductText(const QStringList& fields);
-    // IJobItemSink
-    int ItemCount() const override;
-    QStringList ItemLine(int row) const override;
-    void AddItemLine(const QStringList& fields) override;
-    bool ReplaceItemLine(int row, const QStringList& fields) override;
     // IProductLineTarget
     void TakeProductLine(const QString& description, const QString& price, const QString& quantity) override;
     void CalPayments();
@@ -141,8 +135,8 @@ public:
     // are also reachable by their names.
     JobEstimateLetterView* EstimateLetter;
     JobTermsLetterView* TermsLetter;
-    // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,
-    // (8) item no, (9) ref no; (7) notes and (10) the second notes are several lines.
+    // txtEntry(0) order id, (1) name; (7) notes and (10) the second notes are several
+    // lines. The item page's boxes (2)..(6), (8) and (9) are Items->txtEntry.
     std::array<QLineEdit*, 11> txtEntry{};
     QPlainTextEdit* txtEntry7;
     QPlainTextEdit* txtEntry10;
@@ -210,7 +204,6 @@ public:
     ui::DataCombo* DataCombo1;
     ui::DataCombo* DataCombo2;
     ui::NSDataCombo* nsdCustomer;
-    ui::FlexGrid* MSFlexGrid2;
 
     QPushButton* cmdCancel;
     QPushButton* cmdNew;
@@ -244,11 +237,7 @@ public:
     void cmdUsrHistory_Click();
     void Command17_Click();
     void Command9_Click();
-    void CmdAddItem_Click(int index);
     void CmdGo_Click();
-    void MSFlexGrid2_Click();
-    void Command8_Click();
-    void Command6_Click();
     void nsdProduct_Click();
     void MSFlexGrid1_Click();
     void CmdRooms_Click(int index);
@@ -259,7 +248,6 @@ public:
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
     void txtEntry_GotFocus(int index);
-    void txtEntry_LostFocus(int index);
 
     void done(int result) override;
     // True when closing now would lose something: an item, product or payment line (also
@@ -285,6 +273,7 @@ private:
     QVBoxLayout* buildStatusAndCheckList(QWidget* details);
     void setUpPickers();
     QList<ColumnBox> columnBoxes() const;
+    QList<ColumnBox> documentBoxes() const;
     JobRecord typedRecord() const;
     void applyStatusLock(bool includingVatRate);
     void showViewOnly();
@@ -298,6 +287,7 @@ private:
     // and at once for a row with no text at all.
     static bool askToRemove(const ui::FlexGrid& grid);
     // The document's lines and totals into the grids and boxes.
+    void showDocument();
     void showItems();
     void showProducts();
     // The grid's selected row when it is a data row, else 0.

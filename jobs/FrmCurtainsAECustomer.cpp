@@ -218,14 +218,6 @@ void FrmCurtainsAE::Command9_Click() {
     showModalForm(QStringLiteral("frmInvoiceDB"), [](QWidget& invoice) { invoice.setProperty("State", 0); });
 }
 
-// The wizards open for a new item; those not built yet are placeholders.
-void FrmCurtainsAE::CmdAddItem_Click(int index) {
-    static const char* const wizards[] = {"MainWizard",     "WizardForBlinds", "FrmTieBacksWizard",
-                                          "WizardPelmet",   "WizardCushions",  "WizardLabour",
-                                          "WizardNewBlinds"};
-    openWizard(QString::fromLatin1(wizards[index]));
-}
-
 void FrmCurtainsAE::CmdGo_Click() {
     static const std::pair<const char*, const char*> byChoice[] = {{"CURTAIN/VALANCE WIZARD", "MainWizard"},
                                                                    {"PELMET WIZARD", "WizardPelmet"},
@@ -247,14 +239,6 @@ void FrmCurtainsAE::txtBudget_LostFocus() {
 
 void FrmCurtainsAE::txtEntry_GotFocus(int index) {
     SelectAllText(txtEntry[size_t(index)]);
-    // Enter in the item number box must not save the job.
-    if (index == 8)
-        Totals->cmdSave->setDefault(false);
-}
-
-void FrmCurtainsAE::txtEntry_LostFocus(int index) {
-    if (index == 8)
-        Totals->cmdSave->setDefault(true);
 }
 
 bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
@@ -269,7 +253,8 @@ bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
         if (watched == txtBudget) {
             in ? txtBudget_GotFocus() : txtBudget_LostFocus();
         } else if (const QVariant index = watched->property("Index"); index.isValid()) {
-            in ? txtEntry_GotFocus(index.toInt()) : txtEntry_LostFocus(index.toInt());
+            if (in)
+                txtEntry_GotFocus(index.toInt());
         }
     }
     return QDialog::eventFilter(watched, event);

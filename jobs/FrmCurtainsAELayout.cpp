@@ -176,7 +176,7 @@ void FrmCurtainsAE::buildControls() {
     SSTab1->addTab(detailsScroll, QStringLiteral("Details"));
     Frame4 = new QWidget(details);
     Frame4->setObjectName(QStringLiteral("Frame4"));
-    Items = new JobItemsView(SSTab1);
+    Items = new JobItemsView(SSTab1, m_document);
     SSTab1->addTab(Items, QStringLiteral("Main W/Orders "));
     Frame2 = Items;
     Products = new JobProductsView(SSTab1);
@@ -231,9 +231,6 @@ void FrmCurtainsAE::buildControls() {
     connect(Command17, &QPushButton::clicked, this, &FrmCurtainsAE::Command17_Click);
     connect(Command9, &QPushButton::clicked, this, &FrmCurtainsAE::Command9_Click);
     connect(Command1, &QPushButton::clicked, this, &FrmCurtainsAE::NewOrderID);
-    for (int i = 0; i < 7; ++i)
-        connect(Items->CmdAddItem[size_t(i)], &QPushButton::clicked, this,
-                [this, i] { CmdAddItem_Click(i); });
     connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
     buildPaymentControls(hidden);
     for (QLineEdit* e : txtEntry)
@@ -243,15 +240,16 @@ void FrmCurtainsAE::buildControls() {
     buildSummaryControls();
 }
 
-// "Main W/Orders ": the item page's controls under the editor's names, and their handlers.
+// "Main W/Orders ": what the item page needs of the editor.
 void FrmCurtainsAE::buildItemsPage() {
-    MSFlexGrid2 = Items->MSFlexGrid2;
-    for (size_t i : {2, 3, 4, 5, 6, 8, 9})
-        txtEntry[i] = Items->txtEntry[i];
-    connect(MSFlexGrid2, &QTableWidget::cellClicked, this, &FrmCurtainsAE::MSFlexGrid2_Click);
-    connect(MSFlexGrid2, &QTableWidget::cellDoubleClicked, this, &FrmCurtainsAE::Command8_Click);
-    connect(Items->Command8, &QPushButton::clicked, this, &FrmCurtainsAE::Command8_Click);
-    connect(Items->Command6, &QPushButton::clicked, this, &FrmCurtainsAE::Command6_Click);
+    Items->OpenWizard = [this](const QString& window, const ItemWizardOpening& opening) {
+        openWizard(window, opening);
+    };
+    Items->ItemRemoved = [this] {
+        RebuildTxtList2();
+        showItems();
+    };
+    Items->ItemNumberFocused = [this](bool focused) { Totals->cmdSave->setDefault(!focused); };
 }
 
 // "S/Product Items": the product page's controls under the editor's names, and their handlers.
@@ -485,16 +483,13 @@ bool FrmCurtainsAE::Form_Load() {
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
                 QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")},
                {800, 4500, 1000, 1800, 1800, 1800});
-    layOutGrid(*MSFlexGrid2,
+    layOutGrid(*Items->MSFlexGrid2,
                {QStringLiteral("Line"), QStringLiteral("Price"), QStringLiteral("Description"),
                 QStringLiteral("Infomation"), QStringLiteral("Dialogbox"), QStringLiteral("Item No"),
                 QStringLiteral("EstPageInfo")},
                {500, 900, 6700, 100, 1200, 1500, 100});
     // The lines are the document's, read with the record; the hidden texts only show them.
-    RebuildTxtList();
-    showProducts();
-    RebuildTxtList2();
-    showItems();
+    showDocument();
     layOutGrid(*Invoice->MSFlexGrid3,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Item/Line No"),
                 QStringLiteral("Qty"), QStringLiteral("Sub Total")},
@@ -541,10 +536,10 @@ void FrmCurtainsAE::Form_Activate() {
     applyStatusLock(false);
     // The item boxes follow the grid's item (the first until another is picked), so a save
     // writes that item's room, style and heading; a job without items keeps its own.
-    if (MSFlexGrid2->Rows() > 1) {
-        if (!dataRow(*MSFlexGrid2))
-            MSFlexGrid2->setCurrentCell(1, 0);
-        ReadInformation();
+    if (Items->MSFlexGrid2->Rows() > 1) {
+        if (!dataRow(*Items->MSFlexGrid2))
+            Items->MSFlexGrid2->setCurrentCell(1, 0);
+        Items->ReadInformation();
     }
     CalPayments();
     loadINI();

@@ -262,9 +262,7 @@ void FrmCurtainsAE::CmdImport_Click() {
     for (const QString& row : read.rows)
         text += row + QStringLiteral("\r\n");
     // Rows of earlier releases gain their sixth field as they are read.
-    m_document.SetItemText(text);
-    RebuildTxtList2();
-    showItems();
+    ChangeDocument([&text](JobDocument& document) { document.SetItemText(text); });
     Text7->setText(file);
     if (!read.rows.isEmpty()) {
         cmdCancel->setEnabled(false);

@@ -1,8 +1,12 @@
 #include "jobs/JobItemsView.h"
 
+#include "core/data/modProcedure.h"
+#include "jobs/model/JobDocument.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/Prompts.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,9 +31,22 @@ QLineEdit* itemBox(QWidget* parent, int index) {
     return e;
 }
 
+// The wizard that reopens an item, by the tag in its line.
+struct WizardTag {
+    const char* tag;
+    const char* window;
+    bool hasState;
+};
+constexpr WizardTag kWizardTags[] = {
+    {"CurtainWizard", "MainWizard", true},         {"MainWizard", "MainWizard", true},
+    {"TieBacksWizard", "FrmTieBacksWizard", true}, {"PelmetWizard", "WizardPelmet", true},
+    {"wizardtemp", "WizardTemp", false},           {"CushionWizard", "WizardCushions", true},
+    {"BlindsWizard", "WizardForBlinds", true},     {"A-BlindsWizard", "WizardNewBlinds", true},
+};
+
 } // namespace
 
-JobItemsView::JobItemsView(QWidget* parent) : QWidget(parent) {
+JobItemsView::JobItemsView(QWidget* parent, JobDocument& document) : QWidget(parent), m_document(document) {
     setObjectName(QStringLiteral("Frame2"));
     MSFlexGrid2 = new ui::FlexGrid(this);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
@@ -82,6 +99,16 @@ JobItemsView::JobItemsView(QWidget* parent) : QWidget(parent) {
     items->addWidget(txtEntry[9], 6, 3);
     LabelRefNo->setVisible(false);
     txtEntry[9]->setVisible(false);
+    for (QLineEdit* e : txtEntry)
+        if (e)
+            e->installEventFilter(this);
+
+    connect(MSFlexGrid2, &QTableWidget::cellClicked, this, &JobItemsView::MSFlexGrid2_Click);
+    connect(MSFlexGrid2, &QTableWidget::cellDoubleClicked, this, &JobItemsView::Command8_Click);
+    connect(Command8, &QPushButton::clicked, this, &JobItemsView::Command8_Click);
+    connect(Command6, &QPushButton::clicked, this, &JobItemsView::Command6_Click);
+    for (int i = 0; i < 7; ++i)
+        connect(CmdAddItem[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdAddItem_Click(i); });
 }
 
 void JobItemsView::ShowLines(ui::FlexGrid& grid, const QList<QStringList>& lines) {
@@ -100,6 +127,20 @@ void JobItemsView::ShowLines(ui::FlexGrid& grid, const QList<QStringList>& lines
 int JobItemsView::DataRow(const ui::FlexGrid& grid) {
     const int r = grid.currentRow();
     return r >= 1 && r < grid.Rows() ? r : 0;
+}
+
+bool JobItemsView::AskToRemove(const ui::FlexGrid& grid) {
+    const int r = DataRow(grid);
+    if (r == 0)
+        return false;
+    QString first;
+    for (int c = 0; c < grid.Cols() && first.isEmpty(); ++c)
+        first = grid.TextMatrix(r, c);
+    return first.isEmpty() ||
+           MsgBox(QStringLiteral("Delete item ") + first +
+                      QStringLiteral(".  Are You Sure? \nThis will delete this item and update the costing."),
+                  vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation,
+                  QStringLiteral("Delete Item...")) == vb::vbYes;
 }
 
 void JobItemsView::ShowItems(const QList<QStringList>& items) {
@@ -122,4 +163,63 @@ void JobItemsView::ShowItem(const QStringList& line) {
         txtEntry[size_t(i)]->setText(fields.value(i - 2));
     txtEntry[8]->setText(field(4));
     txtEntry[9]->setText(fields.value(3));
+}
+
+void JobItemsView::ReadInformation() {
+    ShowItem(m_document.ItemLine(DataRow(*MSFlexGrid2)));
+}
+
+void JobItemsView::MSFlexGrid2_Click() {
+    const bool onData = DataRow(*MSFlexGrid2) != 0;
+    Command8->setEnabled(onData);
+    Command6->setEnabled(onData);
+}
+
+void JobItemsView::Command8_Click() {
+    if (const int r = DataRow(*MSFlexGrid2)) {
+        const QStringList line = m_document.ItemLine(r);
+        const QString tag = line.value(3).trimmed();
+        for (const WizardTag& t : kWizardTags) {
+            if (tag != QLatin1String(t.tag))
+                continue;
+            ItemWizardOpening opening;
+            opening.State = t.hasState ? 1 : 0;
+            opening.Txtinfo = line.value(joblines::kItemRecordField).trimmed();
+            opening.TxtRow = QString::number(r);
+            opening.viewOnly = Command8->text() == QLatin1String("View Only");
+            if (OpenWizard)
+                OpenWizard(QString::fromLatin1(t.window), opening);
+            break;
+        }
+    }
+    ReadInformation();
+}
+
+void JobItemsView::Command6_Click() {
+    if (AskToRemove(*MSFlexGrid2))
+        m_document.RemoveItem(DataRow(*MSFlexGrid2));
+    if (ItemRemoved)
+        ItemRemoved();
+    Command6->setEnabled(false);
+    ReadInformation();
+}
+
+// The wizards open for a new item; those not built yet are placeholders.
+void JobItemsView::CmdAddItem_Click(int index) {
+    static const char* const wizards[] = {"MainWizard",     "WizardForBlinds", "FrmTieBacksWizard",
+                                          "WizardPelmet",   "WizardCushions",  "WizardLabour",
+                                          "WizardNewBlinds"};
+    if (OpenWizard)
+        OpenWizard(QString::fromLatin1(wizards[index]), {});
+}
+
+bool JobItemsView::eventFilter(QObject* watched, QEvent* event) {
+    const bool in = event->type() == QEvent::FocusIn;
+    if (in || event->type() == QEvent::FocusOut) {
+        if (in)
+            SelectAllText(static_cast<QWidget*>(watched));
+        if (watched == txtEntry[8] && ItemNumberFocused)
+            ItemNumberFocused(in);
+    }
+    return QWidget::eventFilter(watched, event);
 }

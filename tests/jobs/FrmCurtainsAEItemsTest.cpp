@@ -27,10 +27,9 @@ protected:
 
     // Three items, row `row` selected.
     void threeItems(int row) {
-        e->TxtList2->setPlainText("1.00|A|a~|CurtainWizard|C1||\n2.00|B|b~|CurtainWizard|C2||\n"
-                                  "4.00|C|c~|CurtainWizard|C3||\n");
-        e->LoadTxtList2();
-        e->MSFlexGrid2->setCurrentCell(row, 0);
+        setItems(*e, "1.00|A|a~|CurtainWizard|C1||\n2.00|B|b~|CurtainWizard|C2||\n"
+                     "4.00|C|c~|CurtainWizard|C3||\n");
+        e->Items->MSFlexGrid2->setCurrentCell(row, 0);
     }
     static QString deleteQuestion(int line) {
         return QStringLiteral("Delete item %1.  Are You Sure? \nThis will delete this item and update the "
@@ -55,16 +54,14 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
                           Case{"100.00", "0.00", "17.5abc", "0", "17.50", "117.50", "117.50"},
                           Case{"10.05", "0.00", "17.5", "0.00", "1.76", "11.81", "11.81"}}) {
         SCOPED_TRACE(c.items + std::string("/") + c.rate);
-        e->TxtList2->setPlainText(c.items + QStringLiteral("|Curtains|||||\n"));
-        e->TxtList->setPlainText(QStringLiteral("Rail|1|%1|%1||\n").arg(c.products));
         e->TxtFixedVatRate->setText(c.rate);
         CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts"));
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
                            "Date, AmtPaid) VALUES (1, 'C00001', ?, 'Cash', '2026-03-15 00:00:00', ?)"),
             {e->txtEntry[0]->text(), QString::fromLatin1(c.paid)});
-        e->LoadTxtList2();
-        e->LoadSingles();
+        setItems(*e, c.items + QStringLiteral("|Curtains|||||\n"));
+        setProducts(*e, QStringLiteral("Rail|1|%1|%1||\n").arg(c.products));
         for (int twice = 0; twice < 2; ++twice) {
             e->CalPayments();
             EXPECT_EQ(e->TxtVatAmount->text(), c.vat);
@@ -76,18 +73,16 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
 
 TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead) {
     e->TxtFixedVatRate->setText("20");
-    e->TxtList2->setPlainText("800.00|Lounge|r~|CurtainWizard|C1|\n700.00|Bed|s~|CurtainWizard|C2|\n");
-    e->LoadTxtList2();
-    ASSERT_EQ(e->MSFlexGrid2->Rows(), 3);
-    EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 0), "2");
-    EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 2), "Bed");
+    setItems(*e, "800.00|Lounge|r~|CurtainWizard|C1|\n700.00|Bed|s~|CurtainWizard|C2|\n");
+    ASSERT_EQ(e->Items->MSFlexGrid2->Rows(), 3);
+    EXPECT_EQ(e->Items->MSFlexGrid2->TextMatrix(2, 0), "2");
+    EXPECT_EQ(e->Items->MSFlexGrid2->TextMatrix(2, 2), "Bed");
     EXPECT_EQ(e->Totals->TxtTotal2->text(), "1,500.00");
     // The five-field text of an earlier release now has an empty sixth field.
     EXPECT_EQ(e->TxtList2->toPlainText(),
               "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
 
-    e->TxtList->setPlainText("Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||");
-    e->LoadSingles();
+    setProducts(*e, "Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||");
     EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(e->Totals->TxtSubTotal->text(), "1,012.50");
     EXPECT_EQ(e->TxtGrandTotal->text(), "3,015.00");
@@ -111,28 +106,28 @@ TEST_F(FrmCurtainsAEItemsTest, ANewJobTakesTheNextNumber) {
 TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextInStep) {
     threeItems(2);
     prompts().answerMsg(vb::vbNo);
-    e->Command6_Click();
+    e->Items->Command6_Click();
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].prompt, deleteQuestion(2));
     EXPECT_EQ(prompts().shown()[0].title, "Delete Item...");
     EXPECT_EQ(prompts().shown()[0].style, vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation);
-    EXPECT_EQ(e->MSFlexGrid2->Rows(), 4);
+    EXPECT_EQ(e->Items->MSFlexGrid2->Rows(), 4);
     EXPECT_FALSE(e->Items->Command6->isEnabled());
 
     prompts().answerMsg(vb::vbYes);
-    e->Command6_Click();
+    e->Items->Command6_Click();
     EXPECT_EQ(e->TxtList2->toPlainText(), "1.00|A|a~|CurtainWizard|C1||\n4.00|C|c~|CurtainWizard|C3||\n");
-    EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 0), "2");
+    EXPECT_EQ(e->Items->MSFlexGrid2->TextMatrix(2, 0), "2");
     EXPECT_EQ(e->Totals->TxtTotal2->text(), "5.00");
 
     // The last row gone, the row above it is selected; the only row gone, nothing is left.
     prompts().answerMsg(vb::vbYes);
-    e->Command6_Click();
-    EXPECT_EQ(e->MSFlexGrid2->currentRow(), 1);
-    EXPECT_EQ(e->txtEntry[2]->text(), "a");
+    e->Items->Command6_Click();
+    EXPECT_EQ(e->Items->MSFlexGrid2->currentRow(), 1);
+    EXPECT_EQ(e->Items->txtEntry[2]->text(), "a");
     prompts().answerMsg(vb::vbYes);
-    e->Command6_Click();
-    EXPECT_EQ(e->MSFlexGrid2->Rows(), 1);
+    e->Items->Command6_Click();
+    EXPECT_EQ(e->Items->MSFlexGrid2->Rows(), 1);
     EXPECT_EQ(e->TxtList2->toPlainText(), "");
     EXPECT_EQ(e->Totals->TxtTotal2->text(), "0.00");
     EXPECT_FALSE(e->Items->Command8->isEnabled());
@@ -140,36 +135,36 @@ TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextI
 
 TEST_F(FrmCurtainsAEItemsTest, ARowWithNoTextGoesWithoutAQuestionAndTheHeaderRowNeverGoes) {
     threeItems(1);
-    e->MSFlexGrid2->SetRows(5);
-    e->MSFlexGrid2->setCurrentCell(4, 0);
-    e->Command6_Click();
-    EXPECT_EQ(e->MSFlexGrid2->Rows(), 4);
-    e->MSFlexGrid2->setCurrentCell(0, 0);
-    e->Command6_Click();
-    EXPECT_EQ(e->MSFlexGrid2->Rows(), 4);
-    EXPECT_EQ(e->MSFlexGrid2->TextMatrix(0, 1), "Price");
+    e->Items->MSFlexGrid2->SetRows(5);
+    e->Items->MSFlexGrid2->setCurrentCell(4, 0);
+    e->Items->Command6_Click();
+    EXPECT_EQ(e->Items->MSFlexGrid2->Rows(), 4);
+    e->Items->MSFlexGrid2->setCurrentCell(0, 0);
+    e->Items->Command6_Click();
+    EXPECT_EQ(e->Items->MSFlexGrid2->Rows(), 4);
+    EXPECT_EQ(e->Items->MSFlexGrid2->TextMatrix(0, 1), "Price");
     EXPECT_TRUE(prompts().shown().empty());
 }
 
 TEST_F(FrmCurtainsAEItemsTest, TheSelectedItemFillsTheBoxesAboveTheGrid) {
-    e->TxtList2->setPlainText("1.00|A|Lounge~Pencil Pleat~Heading~60~90~x~y~z~|CurtainWizard| C-7 ||\n"
-                              "2.00|B|Hall~Rope~~R12~~|TieBacksWizard|T-1||\n");
-    e->LoadTxtList2();
-    e->MSFlexGrid2->setCurrentCell(1, 0);
-    e->ReadInformation();
-    const QStringList shown = {e->txtEntry[2]->text(), e->txtEntry[3]->text(), e->txtEntry[4]->text(),
-                               e->txtEntry[5]->text(), e->txtEntry[6]->text(), e->txtEntry[8]->text(),
-                               e->txtEntry[9]->text()};
+    setItems(*e, "1.00|A|Lounge~Pencil Pleat~Heading~60~90~x~y~z~|CurtainWizard| C-7 ||\n"
+                 "2.00|B|Hall~Rope~~R12~~|TieBacksWizard|T-1||\n");
+    e->Items->MSFlexGrid2->setCurrentCell(1, 0);
+    e->Items->ReadInformation();
+    const QStringList shown = {e->Items->txtEntry[2]->text(), e->Items->txtEntry[3]->text(),
+                               e->Items->txtEntry[4]->text(), e->Items->txtEntry[5]->text(),
+                               e->Items->txtEntry[6]->text(), e->Items->txtEntry[8]->text(),
+                               e->Items->txtEntry[9]->text()};
     EXPECT_EQ(shown, (QStringList{"Lounge", "Pencil Pleat", "Heading", "60", "90", "C-7", "60"}));
     EXPECT_FALSE(e->Items->Frame5->isHidden());
-    EXPECT_TRUE(e->txtEntry[9]->isHidden());
+    EXPECT_TRUE(e->Items->txtEntry[9]->isHidden());
 
-    e->MSFlexGrid2->setCurrentCell(2, 0);
-    e->ReadInformation();
+    e->Items->MSFlexGrid2->setCurrentCell(2, 0);
+    e->Items->ReadInformation();
     EXPECT_TRUE(e->Items->Frame5->isHidden());
-    EXPECT_FALSE(e->txtEntry[9]->isHidden());
-    EXPECT_EQ(e->txtEntry[9]->text(), "R12");
-    EXPECT_EQ(e->txtEntry[6]->text(), "");
+    EXPECT_FALSE(e->Items->txtEntry[9]->isHidden());
+    EXPECT_EQ(e->Items->txtEntry[9]->text(), "R12");
+    EXPECT_EQ(e->Items->txtEntry[6]->text(), "");
 }
 
 TEST_F(FrmCurtainsAEItemsTest, ActivationShowsTheSelectedItemAndTheSaveWritesItsRoomStyleAndHeading) {
@@ -185,13 +180,13 @@ TEST_F(FrmCurtainsAEItemsTest, ActivationShowsTheSelectedItemAndTheSaveWritesIts
     editor.PK = 7;
     ASSERT_TRUE(editor.Form_Load());
     const auto boxes = [&editor] {
-        return QStringList{editor.txtEntry[2]->text(), editor.txtEntry[3]->text(),
-                           editor.txtEntry[4]->text()};
+        return QStringList{editor.Items->txtEntry[2]->text(), editor.Items->txtEntry[3]->text(),
+                           editor.Items->txtEntry[4]->text()};
     };
     editor.Form_Activate();
     EXPECT_EQ(boxes(), (QStringList{"Lounge", "Pencil Pleat", "Tape"})); // the first item until one is picked
     // Another item picked, then a modal window closes over the editor.
-    editor.MSFlexGrid2->setCurrentCell(2, 0);
+    editor.Items->MSFlexGrid2->setCurrentCell(2, 0);
     editor.Form_Activate();
     EXPECT_EQ(boxes(), (QStringList{"Bed", "Eyelet", "Rings"}));
     editor.cmdSave_Click();
@@ -205,7 +200,7 @@ TEST_F(FrmCurtainsAEItemsTest, ActivationShowsTheSelectedItemAndTheSaveWritesIts
     plain.PK = 8;
     ASSERT_TRUE(plain.Form_Load());
     plain.Form_Activate();
-    EXPECT_EQ(plain.txtEntry[2]->text(), "Study");
+    EXPECT_EQ(plain.Items->txtEntry[2]->text(), "Study");
 }
 
 TEST_F(FrmCurtainsAEItemsTest, EditItemReopensTheWizardOfTheItemsTag) {
@@ -224,10 +219,9 @@ TEST_F(FrmCurtainsAEItemsTest, EditItemReopensTheWizardOfTheItemsTag) {
           Case{"BlindsWizard", "WizardForBlinds", 1}, Case{"A-BlindsWizard", "WizardNewBlinds", 1},
           Case{"curtainwizard", "", 0}, Case{"Foo", "", 0}}) {
         SCOPED_TRACE(c.tag);
-        e->TxtList2->setPlainText(QStringLiteral("1.00|A|x~|Other|C1||\n2.00|B| Room~Style~ |%1|C2||\n")
-                                      .arg(QString::fromLatin1(c.tag)));
-        e->LoadTxtList2();
-        e->MSFlexGrid2->setCurrentCell(2, 0);
+        setItems(*e, QStringLiteral("1.00|A|x~|Other|C1||\n2.00|B| Room~Style~ |%1|C2||\n")
+                         .arg(QString::fromLatin1(c.tag)));
+        e->Items->MSFlexGrid2->setCurrentCell(2, 0);
         QString opened;
         QStringList values;
         if (*c.window)
@@ -238,27 +232,26 @@ TEST_F(FrmCurtainsAEItemsTest, EditItemReopensTheWizardOfTheItemsTag) {
                           w.property("State").toString(), w.value("TxtViewOnly")->text()};
                 return int(QDialog::Rejected);
             });
-        e->Command8_Click();
+        e->Items->Command8_Click();
         EXPECT_EQ(opened, c.window);
         if (*c.window) {
             EXPECT_EQ(values, (QStringList{"Room~Style~", "2", QString::number(c.state), "0"}));
         }
-        EXPECT_EQ(e->txtEntry[2]->text(), "Room");
+        EXPECT_EQ(e->Items->txtEntry[2]->text(), "Room");
     }
 }
 
 TEST_F(FrmCurtainsAEItemsTest, APostedJobReopensItsItemsForViewingOnly) {
     test::FormScope scope({"MainWizard"}, [](const QString& n) { return new test::FakeWizard(n); });
-    e->TxtList2->setPlainText("1.00|A|x~|CurtainWizard|C1||\n");
-    e->LoadTxtList2();
-    e->MSFlexGrid2->setCurrentCell(1, 0);
+    setItems(*e, "1.00|A|x~|CurtainWizard|C1||\n");
+    e->Items->MSFlexGrid2->setCurrentCell(1, 0);
     e->Items->Command8->setText("View Only");
     QString viewOnly;
     ui::PushModalHandler([&](QDialog& d) {
         viewOnly = static_cast<test::FakeWizard&>(d).value("TxtViewOnly")->text();
         return int(QDialog::Rejected);
     });
-    e->Command8_Click();
+    e->Items->Command8_Click();
     EXPECT_EQ(viewOnly, "1");
 }
 
@@ -275,11 +268,11 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
             w.sink->AddItemLine({price, "Curtains|lined", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
             return int(QDialog::Accepted);
         });
-    e->CmdAddItem_Click(0);
-    e->CmdAddItem_Click(0);
+    e->Items->CmdAddItem_Click(0);
+    e->Items->CmdAddItem_Click(0);
     EXPECT_FALSE(e->cmdCancel->isEnabled());
-    EXPECT_FALSE(static_cast<IJobItemSink&>(*e).ReplaceItemLine(3, {"1.00"}));
-    e->MSFlexGrid2->setCurrentCell(2, 0);
+    EXPECT_FALSE(e->ItemSink().ReplaceItemLine(3, {"1.00"}));
+    e->Items->MSFlexGrid2->setCurrentCell(2, 0);
     ui::PushModalHandler([](QDialog& d) {
         auto& w = static_cast<test::FakeWizard&>(d);
         const int row = w.value("TxtRow")->text().toInt();
@@ -288,7 +281,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
         EXPECT_TRUE(w.sink->ReplaceItemLine(row, line));
         return int(QDialog::Accepted);
     });
-    e->Command8_Click();
+    e->Items->Command8_Click();
     for (const char* d : {"Track,Rails", "Hooks", "Pole"}) {
         e->ProductEntry->TxtProDes->setText(d);
         e->ProductEntry->txtTQty->setText("2");
@@ -309,8 +302,8 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     again.Form_Activate();
     EXPECT_EQ(again.TxtList2->toPlainText(), items);
     EXPECT_EQ(again.TxtList->toPlainText(), products);
-    EXPECT_EQ(again.MSFlexGrid2->TextMatrix(2, 1), "750.00");
-    EXPECT_EQ(again.MSFlexGrid2->TextMatrix(1, 2), "Curtains/lined");
+    EXPECT_EQ(again.Items->MSFlexGrid2->TextMatrix(2, 1), "750.00");
+    EXPECT_EQ(again.Items->MSFlexGrid2->TextMatrix(1, 2), "Curtains/lined");
     EXPECT_EQ(again.Products->MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(again.Totals->TxtSubTotal->text(), "60.00");
     EXPECT_EQ(again.TxtGrandTotal->text(), "1,932.00");
@@ -326,7 +319,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheSaveAndTheLineListTakeTheJobsLinesNotAHiddenTe
             {"120.00", "Curtains", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
         return int(QDialog::Accepted);
     });
-    e->CmdAddItem_Click(0);
+    e->Items->CmdAddItem_Click(0);
     e->ProductEntry->TxtProDes->setText("Rail");
     e->ProductEntry->txtTQty->setText("1");
     e->ProductEntry->txtSP->setText("30");

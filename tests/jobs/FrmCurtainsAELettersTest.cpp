@@ -165,9 +165,9 @@ TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheT
     writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=50\r\n");
     addJob(12, QStringLiteral("Mrs Ann Smith"));
     auto e = editor(1, 12);
-    e->AddItemLine({QStringLiteral("1,600.00"), QStringLiteral("Curtains|lined"),
-                    QStringLiteral("Lounge~Pencil~"), QStringLiteral("CurtainWizard"), QStringLiteral("C1"),
-                    QString()});
+    e->ItemSink().AddItemLine({QStringLiteral("1,600.00"), QStringLiteral("Curtains|lined"),
+                               QStringLiteral("Lounge~Pencil~"), QStringLiteral("CurtainWizard"),
+                               QStringLiteral("C1"), QString()});
     ASSERT_EQ(e->TxtGrandTotal->text(), QStringLiteral("1,920.00"));
     e->SSTab1->setCurrentIndex(5);
     const QString pdf = tmp(QStringLiteral("estimate.pdf"));

@@ -47,15 +47,13 @@ protected:
         e->txtEntry[1]->setText("Ann Lee");
         e->HouseNo->setText("2");
         e->Address1->setText("Elm Road");
-        e->TxtList2->setPlainText(
-            "60.00|Lounge curtains|r~|CurtainWizard|C1||\n30.00|Bed blind|s~|BlindsWizard|B1||\n");
-        e->TxtList->setPlainText("Rail|2|5.00|10.00|Acme|\n");
         e->Invoice->Combo2->setEditText(type);
         e->TxtFixedVatRate->setText("20");
         // The lines count in the job's money once read; an unpriced job leaves them unread.
         if (grandTotal != "0.00") {
-            e->LoadTxtList2();
-            e->LoadSingles();
+            setItems(*e,
+                     "60.00|Lounge curtains|r~|CurtainWizard|C1||\n30.00|Bed blind|s~|BlindsWizard|B1||\n");
+            setProducts(*e, "Rail|2|5.00|10.00|Acme|\n");
             pay(*e, "20.00");
         }
         e->Invoice->CompileSummary();
@@ -118,8 +116,7 @@ TEST_F(FrmCurtainsAEPrintTest, TheFirstPricedDocumentLocksCancelAndLaterOnesDoNo
         EXPECT_FALSE(e.Invoice->picPrinting->isVisible());
 
         e.Invoice->Combo2->setEditText("INVOICE");
-        e.TxtList2->setPlainText("500.00|Pelmet|p~|PelmetWizard|P1||\n");
-        e.LoadTxtList2();
+        setItems(e, "500.00|Pelmet|p~|PelmetWizard|P1||\n");
         preview().answers = {false};
         e.Invoice->Command25_Click();
         EXPECT_EQ(e.cmdCancel->isEnabled(), c.cancelAfter);

@@ -127,8 +127,7 @@ TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotal
                                e->ProductEntry->TxtSuppliersName->text()};
     EXPECT_EQ(entry, (QStringList{"", "0", "0.00", "0.00", ""}));
 
-    e->TxtList->clear();
-    e->LoadSingles();
+    setProducts(*e, QString());
     add("Track", "1", "10");
     add("Hooks|brass", "5", "0.5");
     add("Pole", "1", "1000");

@@ -173,7 +173,7 @@ TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
     EXPECT_EQ(e->windowTitle(), "Edit Entry");
     EXPECT_EQ(e->TxtStatus->text(), "EDIT");
     EXPECT_EQ(e->txtEntry[1]->text(), "Ann");
-    EXPECT_EQ(e->txtEntry[5]->text(), "120"); // the job's item shows its room and sizes
+    EXPECT_EQ(e->Items->txtEntry[5]->text(), "120"); // the job's item shows its room and sizes
     EXPECT_EQ(e->txtEntry7->toPlainText(), "line 1\nline 2");
     EXPECT_EQ(e->TxtFixedVatRate->text(), "17.5"); // the job's own rate, not the company's 20
     EXPECT_TRUE(e->Option1[2]->isChecked());
@@ -491,8 +491,8 @@ TEST_F(FrmCurtainsAETest, EnterInTheItemNumberBoxDoesNotSaveButEnterElsewhereDoe
         auto& e = dynamic_cast<FrmCurtainsAE&>(d);
         test::WhenModal([&e](QWidget&) {
             e.SSTab1->setCurrentWidget(e.Frame2);
-            e.txtEntry[8]->setFocus();
-            QTest::keyClick(e.txtEntry[8], Qt::Key_Return);
+            e.Items->txtEntry[8]->setFocus();
+            QTest::keyClick(e.Items->txtEntry[8], Qt::Key_Return);
             EXPECT_TRUE(e.isVisible());
             EXPECT_EQ(job(12, "PK"), "<no row>");
             e.SSTab1->setCurrentWidget(e.Frame4);
@@ -560,10 +560,10 @@ TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
     const QString question = QStringLiteral("Information has changed. Do you want to save this estimate?");
     using Change = std::function<void(FrmCurtainsAE&)>;
     const Change none = [](FrmCurtainsAE&) {};
-    const Change room = [](FrmCurtainsAE& e) { e.txtEntry[2]->setText("Lounge"); };
+    const Change room = [](FrmCurtainsAE& e) { e.Items->txtEntry[2]->setText("Lounge"); };
     const Change tick = [](FrmCurtainsAE& e) { e.CheckList1[1]->setChecked(true); };
     const Change item = [](FrmCurtainsAE& e) {
-        e.AddItemLine({"120.00", "Curtains", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
+        e.ItemSink().AddItemLine({"120.00", "Curtains", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
     };
     struct Case {
         const char* name;

@@ -706,7 +706,6 @@ TEST_F(FrmEstimatingForm1Test, CompilingThePagesStartsThemAgainFromTheProductLin
     EXPECT_TRUE(job.TxtListEstPages->toPlainText().contains("Old page"));
 
     job.AppendProductText({"Track", "2", "120.00", "240.00", ""});
-    job.LoadSingles();
     job.txtEntry[1]->setText("Ann Smith");
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);

@@ -1,5 +1,6 @@
 // The job editor's export and import through the job exchange file (.vel).
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobItemsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/files/Ini.h"
@@ -40,7 +41,7 @@ TEST_F(JobExchangeTest, AnExportedJobImportsIntoAnEmptyJobAsItWas) {
     setJob(7, "Memo2", items);
     setJob(7, "Ext5", QStringLiteral("0123 456"));
     auto source = editor(1, 7);
-    ASSERT_EQ(source->MSFlexGrid2->Rows(), 4);
+    ASSERT_EQ(source->Items->MSFlexGrid2->Rows(), 4);
     prompts().answerFile(file("OR-00007.vel"));
     source->CmdExport_Click();
     EXPECT_EQ(prompts().shown().back().prompt, "Export File...");
@@ -55,7 +56,7 @@ TEST_F(JobExchangeTest, AnExportedJobImportsIntoAnEmptyJobAsItWas) {
     target->CmdImport_Click();
     EXPECT_EQ(prompts().shown().back().prompt, "Import A Veltora .vel File..");
     EXPECT_EQ(target->TxtList2->toPlainText(), QString(items).remove(QLatin1Char('\r')));
-    EXPECT_EQ(target->MSFlexGrid2->Rows(), 4);
+    EXPECT_EQ(target->Items->MSFlexGrid2->Rows(), 4);
     EXPECT_EQ(target->Totals->TxtTotal2->text(), "175.50");
     EXPECT_EQ(target->txtEntry[1]->text(), ""); // the file's details do not change the customer
     EXPECT_EQ(target->Text7->text(), file("OR-00007.vel"));

@@ -2,6 +2,7 @@
 #include "jobs/model/JobSummary.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobInvoiceView.h"
+#include "jobs/JobItemsView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
@@ -32,11 +33,9 @@ protected:
 };
 
 TEST_F(JobSummaryTest, TheCompileListsWizardItemsThenProductLinesAndStartsAfreshEachTime) {
-    e->TxtList2->setPlainText("800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
-    e->TxtList->setPlainText("*Rail|2|5.00|10.00|Acme|\nHooks|1|3.00|3.00||\n");
     e->TxtFixedVatRate->setText("20");
-    e->LoadTxtList2();
-    e->LoadSingles();
+    setItems(*e, "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
+    setProducts(*e, "*Rail|2|5.00|10.00|Acme|\nHooks|1|3.00|3.00||\n");
     EXPECT_FALSE(e->Invoice->CmdPrintSummaryLandscape->isEnabled());
     EXPECT_FALSE(e->Invoice->CmdPrint->isEnabled());
     for (int twice = 0; twice < 2; ++twice) {
@@ -56,10 +55,8 @@ TEST_F(JobSummaryTest, TheCompileListsWizardItemsThenProductLinesAndStartsAfresh
     EXPECT_TRUE(e->Invoice->CmdPrintSummaryLandscape->isEnabled());
     EXPECT_TRUE(e->Invoice->CmdPrint->isEnabled());
 
-    e->TxtList2->clear();
-    e->TxtList->clear();
-    e->LoadTxtList2();
-    e->LoadSingles();
+    setItems(*e, QString());
+    setProducts(*e, QString());
     e->Invoice->CompileSummary();
     EXPECT_EQ(e->Invoice->MSFlexGrid3->Rows(), 1) << "empty texts leave the heading row";
 }
@@ -109,8 +106,7 @@ TEST_F(JobSummaryTest, EveryThirdEstimatingLineStartsANewPageAndCurtainsCarryThe
 
 TEST_F(JobSummaryTest, CompileWizardsInsertsAtTheCursorAndRewritesThePrices) {
     BusinessInfo.VatTaxRate = "20";
-    e->TxtList2->setPlainText("1,200.00|Lounge|r~|CurtainWizard|C1|Lined|\n60|Tie|t~|TieBacksWizard|T1||\n");
-    e->LoadTxtList2();
+    setItems(*e, "1,200.00|Lounge|r~|CurtainWizard|C1|Lined|\n60|Tie|t~|TieBacksWizard|T1||\n");
     e->TxtListEstPages->setPlainText("first|\nlast|\n");
     QTextCursor at = e->TxtListEstPages->textCursor();
     at.setPosition(7);
@@ -127,8 +123,8 @@ TEST_F(JobSummaryTest, CompileWizardsInsertsAtTheCursorAndRewritesThePrices) {
     EXPECT_EQ(lines[3], "last|");
     EXPECT_EQ(e->TxtListEstPages->textCursor().position(), e->TxtListEstPages->toPlainText().indexOf("last|"))
         << "the cursor moves past what went in";
-    EXPECT_EQ(e->MSFlexGrid2->TextMatrix(1, 1), "1200.00");
-    EXPECT_EQ(e->MSFlexGrid2->TextMatrix(2, 1), "60.00");
+    EXPECT_EQ(e->Items->MSFlexGrid2->TextMatrix(1, 1), "1200.00");
+    EXPECT_EQ(e->Items->MSFlexGrid2->TextMatrix(2, 1), "60.00");
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void JobToPaymentTest::invoicePostAndPay(const Amounts& a) {
         ASSERT_TRUE(job.Form_Load());
         job.Form_Activate();
         choose(*job.nsdCustomer, "Ann");
-        job.AddItemLine({"300.00", "Lounge curtains", "a~", "CurtainWizard", "C1", ""});
+        job.ItemSink().AddItemLine({"300.00", "Lounge curtains", "a~", "CurtainWizard", "C1", ""});
         job.ProductEntry->TxtProDes->setText("Acme,Pole,Track");
         job.ProductEntry->txtTQty->setText("1");
         job.ProductEntry->txtSP->setText(QString::fromUtf8(a.productPrice));

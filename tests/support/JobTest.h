@@ -35,8 +35,15 @@ protected:
     // grand total is `total`.
     static void priceJob(FrmCurtainsAE& e, const QString& total) {
         e.TxtFixedVatRate->setText(QStringLiteral("0"));
-        e.TxtList2->setPlainText(total + QStringLiteral("|Curtains|||||\n"));
-        e.LoadTxtList2();
+        setItems(e, total + QStringLiteral("|Curtains|||||\n"));
+    }
+    // The job's item (product) lines, in their stored text form, as the editor reads them
+    // with a stored job.
+    static void setItems(FrmCurtainsAE& e, const QString& text) {
+        e.ChangeDocument([&text](JobDocument& d) { d.SetItemText(text); });
+    }
+    static void setProducts(FrmCurtainsAE& e, const QString& text) {
+        e.ChangeDocument([&text](JobDocument& d) { d.SetProductText(text); });
     }
     // The main window started and a job editor for a new job numbered `nextNumber`,
     // loaded but not shown; the log-in's prompts are cleared.

@@ -2,6 +2,7 @@
 // records read back, and items saved into a job, updated and reopened from it.
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobItemsView.h"
 #include "jobs/JobTotalsView.h"
 #include "platform/files/ListFile.h"
 #include "platform/ui/FlexGrid.h"
@@ -61,10 +62,10 @@ protected:
         auto w = std::make_unique<W>();
         w->m_today = [] { return kToday; };
         ItemWizardOpening opening;
-        opening.sink = job.get();
+        opening.sink = &job->ItemSink();
         if (row > 0) {
             opening.State = 1;
-            opening.Txtinfo = job->MSFlexGrid2->TextMatrix(row, 3);
+            opening.Txtinfo = job->Items->MSFlexGrid2->TextMatrix(row, 3);
             opening.TxtRow = QString::number(row);
         }
         opening.viewOnly = viewOnly;
@@ -78,8 +79,8 @@ protected:
         box->setText(text);
         leave(box);
     }
-    QString cell(int row, int column) const { return job->MSFlexGrid2->TextMatrix(row, column); }
-    int rows() const { return job->MSFlexGrid2->Rows() - 1; }
+    QString cell(int row, int column) const { return job->Items->MSFlexGrid2->TextMatrix(row, column); }
+    int rows() const { return job->Items->MSFlexGrid2->Rows() - 1; }
     static void addProduct(const QString& name, const QString& code, const QString& category,
                            const QString& price) {
         CN.Execute(
@@ -222,8 +223,7 @@ TEST_F(ItemWizardsTest, AnAmountBelowZeroOrTooLargeIsRefusedByName) {
         EXPECT_TRUE(prompts().shown().empty());
         ASSERT_EQ(rows(), 1);
         EXPECT_EQ(cell(1, 1), c.saved);
-        job->TxtList2->clear();
-        job->LoadTxtList2();
+        setItems(*job, QString());
     }
 }
 
@@ -293,8 +293,7 @@ TEST_F(ItemWizardsTest, EveryWizardRefusesEveryBadFigureByName) {
         w->CmdFinishTwo->click();
         EXPECT_TRUE(prompts().shown().empty());
         EXPECT_EQ(rows(), 1);
-        job->TxtList2->clear();
-        job->LoadTxtList2();
+        setItems(*job, QString());
     }
 }
 
@@ -382,8 +381,7 @@ TEST_F(ItemWizardsTest, ARecordReadsBackFieldForField) {
     for (int i = 1; i <= 20; ++i)
         fields << QStringLiteral("f%1").arg(i);
     fields[15] = "99.00";
-    job->TxtList2->setPlainText("99.00|Blind|" + fields.join('~') + "~|BlindsWizard|SB1||\n");
-    job->LoadTxtList2();
+    setItems(*job, "99.00|Blind|" + fields.join('~') + "~|BlindsWizard|SB1||\n");
     auto w = open<WizardForBlinds>(1);
     EXPECT_EQ(w->windowTitle(), "Edit Entry");
     EXPECT_EQ(w->CmdFinishTwo->text(), "Save As New Order and Close");
@@ -490,8 +488,7 @@ TEST_F(ItemWizardsTest, EachWizardSavesUpdatesAndReopensItsItem) {
     };
     for (const WizardCase& c : cases) {
         SCOPED_TRACE(c.window);
-        job->TxtList2->setPlainText("50.00|Curtains|r~|CurtainWizard|C1|summary|\n");
-        job->LoadTxtList2();
+        setItems(*job, "50.00|Curtains|r~|CurtainWizard|C1|summary|\n");
         CN.Execute(
             QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 57 WHERE TableName = 'tbl_AR_PaymentHistory'"));
         const QString number = QString::fromLatin1(wizarditems::KindOf(c.window)->prefix) + "20240315-57";
@@ -512,9 +509,9 @@ TEST_F(ItemWizardsTest, EachWizardSavesUpdatesAndReopensItsItem) {
         EXPECT_FALSE(job->cmdCancel->isEnabled());
 
         // Reopened, it shows the item as saved; an update rewrites columns 1 to 5 only.
-        QStringList kept = job->ItemLine(2);
+        QStringList kept = job->ItemSink().ItemLine(2);
         kept[5] = "kept";
-        ASSERT_TRUE(job->ReplaceItemLine(2, kept));
+        ASSERT_TRUE(job->ItemSink().ReplaceItemLine(2, kept));
         auto again = c.open(2);
         EXPECT_EQ(again->Record(), record);
         EXPECT_EQ(again->TxtGrandTotal->text(), c.price);
@@ -558,10 +555,8 @@ TEST_F(ItemWizardsTest, CushionsRecalculateOnLeavingABoxAndOnOpening) {
     EXPECT_EQ(w->TxtGrandTotal->text(), "14.00");
 
     // A stored total that no longer matches its boxes is worked out again on opening.
-    job->TxtList2->setPlainText(
-        "99.00|Cushion|Den~~~~~SCU1~Cushions~~1~~1~0.00~0.00~2.50~5.00~99.00~20x20~~1.25~"
-        "4.00~|CushionWizard|SCU1||\n");
-    job->LoadTxtList2();
+    setItems(*job, "99.00|Cushion|Den~~~~~SCU1~Cushions~~1~~1~0.00~0.00~2.50~5.00~99.00~20x20~~1.25~"
+                   "4.00~|CushionWizard|SCU1||\n");
     auto again = open<WizardCushions>(1, true);
     EXPECT_EQ(again->windowTitle(), "View Only");
     EXPECT_FALSE(again->Frame1->isEnabled());
@@ -585,9 +580,8 @@ TEST_F(ItemWizardsTest, PelmetsArePricedWholeAndKeepTheirFittingCost) {
     EXPECT_EQ(w->TxtGrandTotal->text(), "15.00");
 
     // A record from before the fitting cost was kept reads as no fitting.
-    job->TxtList2->setPlainText("70.00|Pelmet|Den~~~~~HPL1~Pelmet~~1~~1~30.00~0~5.00~20.00~70.00~a~b~c~d~"
-                                "|PelmetWizard|HPL1||\n");
-    job->LoadTxtList2();
+    setItems(*job, "70.00|Pelmet|Den~~~~~HPL1~Pelmet~~1~~1~30.00~0~5.00~20.00~70.00~a~b~c~d~"
+                   "|PelmetWizard|HPL1||\n");
     auto old = open<WizardPelmet>(1);
     EXPECT_EQ(old->TxtGrandTotal->text(), "70.00");
     EXPECT_EQ(old->Text1->text(), "0.00");
@@ -675,7 +669,7 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
     EXPECT_EQ(fields[4], "Large");
 
     // Rows of the template's own tag come back view only with their stored price.
-    job->MSFlexGrid2->SetTextMatrix(1, 4, "wizardtemp");
+    job->Items->MSFlexGrid2->SetTextMatrix(1, 4, "wizardtemp");
     auto view = open<WizardTemp>(1, true);
     EXPECT_EQ(view->windowTitle(), "View Only");
     EXPECT_EQ(view->TxtGrandTotal->text(), "12.00");
@@ -683,7 +677,7 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
     EXPECT_EQ(view->Text18->text(), "24.00");
     // The job hands these rows over without a mode.
     WizardTemp edit;
-    edit.OpenForJob({job.get(), 0, cell(1, 3), "1", false});
+    edit.OpenForJob({&job->ItemSink(), 0, cell(1, 3), "1", false});
     edit.PrepareWizardMode();
     EXPECT_EQ(edit.windowTitle(), "Edit Entry");
     EXPECT_EQ(edit.HPtxtFields[1]->text(), "TBS20240315-57");
@@ -771,7 +765,7 @@ TEST_F(ItemWizardsTest, AJobWithAnItemOfEachWizardSavesAndReopens) {
             w.SaveWizardItem();
             return d.result();
         });
-        job->CmdAddItem_Click(index);
+        job->Items->CmdAddItem_Click(index);
     }
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
     ASSERT_EQ(rows(), 5);
@@ -787,9 +781,9 @@ TEST_F(ItemWizardsTest, AJobWithAnItemOfEachWizardSavesAndReopens) {
         EXPECT_EQ(d.objectName(), "WizardLabour");
         return int(QDialog::Rejected);
     });
-    job->CmdAddItem_Click(5);
+    job->Items->CmdAddItem_Click(5);
     // "E&dit Item" reopens a row in its own wizard.
-    job->MSFlexGrid2->setCurrentCell(3, 0);
+    job->Items->MSFlexGrid2->setCurrentCell(3, 0);
     ui::PushModalHandler([](QDialog& d) {
         auto& w = dynamic_cast<WizardPelmet&>(d);
         w.PrepareWizardMode();
@@ -798,7 +792,7 @@ TEST_F(ItemWizardsTest, AJobWithAnItemOfEachWizardSavesAndReopens) {
         w.UpdateWizardItem();
         return d.result();
     });
-    job->Command8_Click();
+    job->Items->Command8_Click();
     EXPECT_EQ(cell(3, 1), "75.00");
 
     const QString items = job->TxtList2->toPlainText();
@@ -810,7 +804,7 @@ TEST_F(ItemWizardsTest, AJobWithAnItemOfEachWizardSavesAndReopens) {
     ASSERT_TRUE(again.Form_Load());
     again.Form_Activate();
     EXPECT_EQ(again.TxtList2->toPlainText(), items);
-    EXPECT_EQ(again.MSFlexGrid2->Rows(), 6);
+    EXPECT_EQ(again.Items->MSFlexGrid2->Rows(), 6);
     EXPECT_EQ(again.Totals->TxtTotal2->text(), "126.25");
 }
 

@@ -2,6 +2,7 @@
 // each box's own handler, the measurement units, and a lined curtain priced into a job and
 // reopened with its figures untouched.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobItemsView.h"
 #include "platform/files/ListFile.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/wizards/CurtainWizardTest.h"
@@ -137,7 +138,7 @@ TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensU
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
     ItemWizardOpening opening;
-    opening.sink = &job;
+    opening.sink = &job.ItemSink();
     auto w = wizard(opening);
     w->TxtRoom->setText("1");
     w->Combo1->setEditText("12.00");
@@ -156,10 +157,10 @@ TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensU
     EXPECT_TRUE(w->Text24->toPlainText().contains("Lining:  Lining Needed 10.0 Metres -  55.00"));
     const QString record = w->Record();
     w->SaveWizardItem();
-    ASSERT_EQ(job.MSFlexGrid2->Rows(), 2);
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 1), "237.75");
+    ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(1, 1), "237.75");
 
-    auto again = wizard({&job, 1, job.MSFlexGrid2->TextMatrix(1, 3), "1", false});
+    auto again = wizard({&job.ItemSink(), 1, job.Items->MSFlexGrid2->TextMatrix(1, 3), "1", false});
     EXPECT_EQ(again->Record(), record);
     walkTo(*again, 6);
     again->summaryStep().BuildCostingSummary();

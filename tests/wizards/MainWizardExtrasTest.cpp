@@ -131,7 +131,7 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
     ItemWizardOpening opening;
-    opening.sink = &job;
+    opening.sink = &job.ItemSink();
     opening.job = {"Ann Smith", "AC-7", "1 High St", "E-12"};
     auto w = wizard(opening);
     EXPECT_FALSE(w->CmdPrint->isEnabled());
@@ -173,7 +173,7 @@ TEST_F(MainWizardExtrasTest, EachCostingSheetIsNamedAfterItsItem) {
     ASSERT_TRUE(job.Form_Load());
     job.txtEntry[1]->setText("Ann Smith");
     ItemWizardOpening opening;
-    opening.sink = &job;
+    opening.sink = &job.ItemSink();
     auto w = wizard(opening);
     for (int i = 0; i < 6; ++i)
         w->NextStep_Click();

@@ -189,8 +189,8 @@ TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
 TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
-    job.AddItemLine({"10.00", "d", "1~Pleat~", "CurtainWizard", "C20240101-3", ""});
-    auto view = wizard({&job, 1, "1~Pleat~", "1", true});
+    job.ItemSink().AddItemLine({"10.00", "d", "1~Pleat~", "CurtainWizard", "C20240101-3", ""});
+    auto view = wizard({&job.ItemSink(), 1, "1~Pleat~", "1", true});
     EXPECT_EQ(view->windowTitle(), "View and Printing Only");
     for (int i = 0; i < 6; ++i)
         EXPECT_FALSE(view->Frame[size_t(i)]->isEnabled()) << i;
@@ -199,11 +199,11 @@ TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
     EXPECT_TRUE(view->CmdUpdateAndClose->isHidden());
     EXPECT_EQ(view->HPtxtFields[1]->text(), "C20240101-3");
 
-    auto edit = wizard({&job, 1, "1~Pleat~", "1", false});
+    auto edit = wizard({&job.ItemSink(), 1, "1~Pleat~", "1", false});
     EXPECT_EQ(edit->windowTitle(), "Edit Entry");
     EXPECT_EQ(edit->CmdFinishTwo->text(), "Save As New Order and Close");
     EXPECT_FALSE(edit->CmdUpdateAndClose->isHidden());
-    auto fresh = wizard(newItem(job));
+    auto fresh = wizard(newItem(job.ItemSink()));
     EXPECT_EQ(fresh->windowTitle(), "Veltora Curtain Wizard");
     EXPECT_TRUE(fresh->CmdUpdateAndClose->isHidden());
     EXPECT_FALSE(fresh->CmdFinishTwo->isHidden());
@@ -264,9 +264,8 @@ TEST_F(MainWizardTest, TheRecordReaderSetsTheBoxesInItsOrder) {
 TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
-    job.TxtList2->setPlainText("50.00|Blind|b~|BlindsWizard|SB1||\n");
-    job.LoadTxtList2();
-    auto w = wizard(newItem(job));
+    setItems(job, "50.00|Blind|b~|BlindsWizard|SB1||\n");
+    auto w = wizard(newItem(job.ItemSink()));
     w->TxtRoom->setText("1");
     w->TxtDescription->setText("Lounge");
     w->Text16->setText("Velvet");
@@ -286,33 +285,33 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     const QString price = w->GrandTotal->text();
     const QString record = w->Record();
     w->SaveWizardItem();
-    ASSERT_EQ(job.MSFlexGrid2->Rows(), 3);
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 1), price);
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 4), "CurtainWizard");
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
+    ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 3);
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 1), price);
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 4), "CurtainWizard");
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
     EXPECT_NE(job.Totals->TxtTotal2->text(), "50.00");
     EXPECT_FALSE(job.cmdCancel->isEnabled());
 
-    ASSERT_EQ(job.MSFlexGrid2->TextMatrix(2, 3), record);
-    auto again = wizard({&job, 1, job.MSFlexGrid2->TextMatrix(2, 3), "2", false});
+    ASSERT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 3), record);
+    auto again = wizard({&job.ItemSink(), 1, job.Items->MSFlexGrid2->TextMatrix(2, 3), "2", false});
     EXPECT_EQ(again->Record(), record);
     EXPECT_EQ(again->HPtxtFields[1]->text(), "C20240315-57");
     walkTo(*again, 6);
     again->summaryStep().BuildCostingSummary();
     again->Combo1->setEditText("12");
     again->UpdateWizardItem();
-    EXPECT_EQ(job.MSFlexGrid2->Rows(), 3);
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 2), "Blind");
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
+    EXPECT_EQ(job.Items->MSFlexGrid2->Rows(), 3);
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(1, 2), "Blind");
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
 
     // "Save As New" keeps the reopened row and adds a copy with its own number.
-    auto copy = wizard({&job, 1, job.MSFlexGrid2->TextMatrix(2, 3), "2", false});
+    auto copy = wizard({&job.ItemSink(), 1, job.Items->MSFlexGrid2->TextMatrix(2, 3), "2", false});
     walkTo(*copy, 6);
     copy->summaryStep().BuildCostingSummary();
     copy->SaveWizardItem();
-    ASSERT_EQ(job.MSFlexGrid2->Rows(), 4);
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(3, 5), "C20240315-58");
+    ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 4);
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(3, 5), "C20240315-58");
 }
 
 TEST_F(MainWizardTest, TheJobsCurtainWizardButtonOpensItForANewItemOfThatJob) {
@@ -331,8 +330,8 @@ TEST_F(MainWizardTest, TheJobsCurtainWizardButtonOpensItForANewItemOfThatJob) {
     });
     job.Items->CmdAddItem[0]->click();
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
-    ASSERT_EQ(job.MSFlexGrid2->Rows(), 2);
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 4), "CurtainWizard");
+    ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(1, 4), "CurtainWizard");
 }
 
 } // namespace
@@ -346,7 +345,7 @@ TEST_F(MainWizardTest, NoCurtainIsNumberedOrSavedWhileTheDatabaseIsBusy) {
     {
         const test::HeldWriteLock lock(DbPath);
         prompts().answerMsg(vb::vbOK);
-        w = wizard(newItem(job));
+        w = wizard(newItem(job.ItemSink()));
         EXPECT_EQ(w->HPtxtFields[1]->text(), "");
         prompts().answerMsg(vb::vbOK);
         w->cmdGenerate->click();
@@ -355,12 +354,12 @@ TEST_F(MainWizardTest, NoCurtainIsNumberedOrSavedWhileTheDatabaseIsBusy) {
         w->summaryStep().BuildCostingSummary();
         prompts().answerMsg(vb::vbOK);
         w->SaveWizardItem();
-        EXPECT_EQ(job.MSFlexGrid2->Rows(), 1);
+        EXPECT_EQ(job.Items->MSFlexGrid2->Rows(), 1);
         EXPECT_NE(w->result(), QDialog::Accepted);
         EXPECT_EQ(prompts().messages(), QStringList(3, msg::kDatabaseBusy));
     }
     prompts().clear();
     w->SaveWizardItem();
-    ASSERT_EQ(job.MSFlexGrid2->Rows(), 2);
-    EXPECT_EQ(job.MSFlexGrid2->TextMatrix(1, 5), "C20240315-57");
+    ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(1, 5), "C20240315-57");
 }

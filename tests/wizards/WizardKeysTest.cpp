@@ -45,7 +45,7 @@ protected:
             auto* w = new W;
             w->m_today = [] { return QDate(2024, 3, 15); };
             ItemWizardOpening opening;
-            opening.sink = job.get();
+            opening.sink = &job->ItemSink();
             w->OpenForJob(opening);
             w->PrepareWizardMode();
             return w;
