@@ -256,12 +256,6 @@ public:
     void MSFlexGrid2_Click();
     void Command8_Click();
     void Command6_Click();
-    void nsdProduct_Click();
-    void MSFlexGrid1_Click();
-    void CmdRooms_Click(int index);
-    void CmdAddToStockOrderList_Click();
-    void Command4_Click();
-    void Command19_Click();
     void TxtListEstPages_Change();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
