@@ -225,6 +225,10 @@ TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
     });
     e->Products->CmdRooms_Click(0);
     EXPECT_EQ(e->TxtList->toPlainText(), "Tie back|2|4|8.00||\n");
+    // The grid and the totals show the new line at once.
+    ASSERT_EQ(e->Products->MSFlexGrid1->Rows(), 2);
+    EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(1, 4), "8.00");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "8.00");
 }
 
 TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWhenTheOrderIsSaved) {
