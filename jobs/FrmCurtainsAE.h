@@ -14,7 +14,6 @@
 #include <functional>
 
 class FrmCurtains;
-class JobProductEntryView;
 class JobInvoiceView;
 class JobItemsView;
 class JobEstimateLetterView;
@@ -129,8 +128,6 @@ public:
     JobItemsView* Items;
     // The page "S/Product Items" (Frame10): the product picker, grid and entry.
     JobProductsView* Products;
-    // The product entry on "S/Product Items"; its boxes are also reachable by their names.
-    JobProductEntryView* ProductEntry;
     // The page "Payments" (Frame20) and the quick-payment slots.
     JobPaymentsView* Payments;
     // The page "Notes" (Frame3); its box is also reachable as txtEntry7.

@@ -74,11 +74,7 @@ void FrmCurtainsAE::LoadSingles() {
 }
 
 void FrmCurtainsAE::showProducts() {
-    JobItemsView::ShowLines(*Products->MSFlexGrid1, m_document.Products());
-    if (m_document.Products().isEmpty())
-        for (QPushButton* b :
-             {Products->CmdRooms[1], Products->CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
-            b->setEnabled(false);
+    Products->ShowProducts();
     CalGrandTotals();
 }
 

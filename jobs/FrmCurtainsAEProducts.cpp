@@ -17,7 +17,6 @@
 #include <QPushButton>
 
 void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
-    ProductEntry = Products->Entry;
     StockOnOrderCancel = new QLineEdit(QStringLiteral("0"), hidden);
     StockOnOrderCancel->setObjectName(QStringLiteral("StockOnOrderCancel"));
 
@@ -82,7 +81,7 @@ void FrmCurtainsAE::AppendProductText(const QStringList& fields) {
 
 void FrmCurtainsAE::TakeProductLine(const QString& description, const QString& price,
                                     const QString& quantity) {
-    ProductEntry->TakeLine(description, price, quantity);
+    Products->Entry->TakeLine(description, price, quantity);
 }
 
 // The estimating pages go to the job's row at once; a failure is logged and the editor

@@ -80,6 +80,13 @@ void JobProductsView::linesChanged() {
         LinesChanged();
 }
 
+void JobProductsView::ShowProducts() {
+    JobItemsView::ShowLines(*MSFlexGrid1, m_document.Products());
+    if (m_document.Products().isEmpty())
+        for (QPushButton* b : {CmdRooms[1], CmdRooms[2], Entry->CmdAddToStockOrderList})
+            b->setEnabled(false);
+}
+
 // The deposit percentage stays as the user set it.
 void JobProductsView::nsdProduct_Click() {
     if (!nsdProduct->IsChosen())

@@ -36,6 +36,9 @@ public:
     // "Add To Estimating Pages": the lines as estimating-page text, to go after what is there.
     std::function<void(const QString& lines)> AddToEstimatingPages;
 
+    // The document's product lines in the grid; without lines, editing, deleting and
+    // ordering are off.
+    void ShowProducts();
     // A picked product fills the entry.
     void nsdProduct_Click();
     // Edit, delete and ordering act on a data row only.

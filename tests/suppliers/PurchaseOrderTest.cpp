@@ -150,10 +150,10 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
     ASSERT_TRUE(job.Form_Load());
     job.txtEntry[1]->setText("Ann Lee");
     job.CusID->setText("CUS-00002");
-    job.ProductEntry->TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
-    job.ProductEntry->txtTQty->setText("2");
-    job.ProductEntry->txtSP->setText("10");
-    job.ProductEntry->btnSold_Click();
+    job.Products->Entry->TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
+    job.Products->Entry->txtTQty->setText("2");
+    job.Products->Entry->txtSP->setText("10");
+    job.Products->Entry->btnSold_Click();
     job.Products->MSFlexGrid1->setCurrentCell(1, 0);
     job.Products->MSFlexGrid1_Click();
     prompts().clear();
