@@ -301,7 +301,6 @@ private:
     // The grid's selected row when it is a data row, else 0.
     static int dataRow(const ui::FlexGrid& grid);
     void itemsChanged();
-    void productsChanged();
     void openDatePicker(const QString& mode);
     void Form_Unload();
     // The job as it would be saved, for telling whether anything changed.

@@ -177,7 +177,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
         edit.CmdProcess_Click();
         return edit.result();
     });
-    e->Products->CmdRooms_Click(1);
+    e->Products->CmdRooms[1]->click();
     EXPECT_EQ(prompts().messages(), QStringList{"Row: 2 Info: *Hooks\n\n This item has been added to your "
                                                 "'Purchase Orders List'.\nYou must amend this list also."});
     EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n*Hooks|10|0.50|5.00||\n");
@@ -198,7 +198,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     prompts().answerMsg(vb::vbOK);
     prompts().answerMsg(vb::vbYes);
     select(2);
-    e->Products->CmdRooms_Click(2);
+    e->Products->CmdRooms[2]->click();
     ASSERT_EQ(prompts().messages().size(), 2);
     EXPECT_TRUE(prompts().messages()[0].endsWith("You must delete it from this list also."));
     EXPECT_EQ(prompts().messages()[1],
@@ -223,7 +223,7 @@ TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
         edit.CmdProcess_Click();
         return edit.result();
     });
-    e->Products->CmdRooms_Click(0);
+    e->Products->CmdRooms[0]->click();
     EXPECT_EQ(e->TxtList->toPlainText(), "Tie back|2|4|8.00||\n");
     // The grid and the totals show the new line at once.
     ASSERT_EQ(e->Products->MSFlexGrid1->Rows(), 2);
@@ -241,7 +241,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     select(2);
 
     prompts().answerMsg(vb::vbCancel);
-    e->Products->CmdAddToStockOrderList_Click();
+    e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(prompts().shown().back().prompt,
               "Row: 2 - This Product will be added to\nthe 'Purchase Orders List' ");
     EXPECT_EQ(prompts().shown().back().style, vb::vbOKCancel | vb::vbDefaultButton2 | vb::vbQuestion);
@@ -249,7 +249,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     // Closed without saving: the line stays unmarked.
     prompts().answerMsg(vb::vbOK);
     ui::PushModalHandler([](QDialog&) { return int(QDialog::Rejected); });
-    e->Products->CmdAddToStockOrderList_Click();
+    e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(description(2), "Velvet V12,Fabric");
     EXPECT_TRUE(e->cmdCancel->isEnabled());
 
@@ -259,7 +259,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
         handed = static_cast<FakeOrder&>(d).handed;
         return int(QDialog::Accepted);
     });
-    e->Products->CmdAddToStockOrderList_Click();
+    e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(handed, (QStringList{"OR-00041", "Smith,C00009", "Velvet V12,Fabric", "3"}));
     EXPECT_EQ(description(1), "Track");
     EXPECT_EQ(description(2), "*Velvet V12,Fabric");
@@ -269,7 +269,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     select(2);
-    e->Products->CmdAddToStockOrderList_Click();
+    e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(prompts().messages(),
               QStringList{"Row: 2 Info: *Velvet V12,Fabric\n\n This item has already been "
                           "added to your 'Purchase Orders List'."});
@@ -303,7 +303,7 @@ TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesGetEachLineWithoutVat) {
     add("Track", "2", "120");
     for (int i = 0; i < 20; ++i)
         add("Hook", "1", "1");
-    e->Products->Command19_Click();
+    e->Products->Entry->Command19->click();
     const QStringList lines = e->TxtListEstPages->toPlainText().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[0], "NP|1|Track|2|0.00|2|100.00|240.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
@@ -344,7 +344,7 @@ TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
     e->txtNCus->setText("9");
     e->txtCusCP->setText("Bob");
     ui::PushModalHandler([](QDialog&) { return int(QDialog::Accepted); });
-    e->Products->Command4_Click();
+    e->Products->Entry->Command4->click();
     EXPECT_EQ(e->Products->Entry->TxtProDes->text(), "Acme,Velvet V12,Fabric");
     EXPECT_EQ(e->Products->Entry->txtAmount->text(), "24.99");
     EXPECT_EQ(e->txtNCus->text(), "9");

@@ -170,7 +170,7 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
         e.cmdSave_Click();
         return e.result();
     });
-    job.Products->CmdAddToStockOrderList_Click();
+    job.Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(messages().value(1), msg::kNewSaved);
     EXPECT_EQ(order(40, "Product"), "Acme Fabrics,AB-12,FABRIC");
     EXPECT_EQ(order(40, "CustomerIDName"), "Ann Lee,CUS-00002");
@@ -213,7 +213,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     saveOrder();
-    job->Products->CmdAddToStockOrderList_Click();
+    job->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(messages().value(1), msg::kSaveConflict);
     EXPECT_EQ(orders(), 0);
     EXPECT_EQ(stored(), lines);
@@ -225,7 +225,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     saveOrder();
-    job->Products->CmdAddToStockOrderList_Click();
+    job->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(orders(), 1);
     job.reset();
     EXPECT_EQ(stored(), "Track|1|10.00|10.00||\r\n*Acme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n");
@@ -233,7 +233,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     job = openJob();
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
-    job->Products->CmdAddToStockOrderList_Click();
+    job->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(messages(),
               QStringList{"Row: 2 Info: *Acme Fabrics,AB-12,FABRIC\n\n This item has already been "
                           "added to your 'Purchase Orders List'."});
@@ -245,7 +245,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     saveOrder();
-    job->Products->CmdAddToStockOrderList_Click();
+    job->Products->Entry->CmdAddToStockOrderList->click();
     job->cmdSave_Click();
     EXPECT_EQ(messages(), QStringList({"Row: 1 - This Product will be added to\nthe 'Purchase Orders List' ",
                                        msg::kNewSaved}));
