@@ -116,7 +116,7 @@ void JobProductsView::CmdRooms_Click(int index) {
                                        : QStringLiteral("You must delete it from this list also."))),
                vb::vbInformation, QStringLiteral("Veltora Info"));
     if (index == 2) {
-        if (!AskToRemove || AskToRemove())
+        if (AskToRemove && AskToRemove())
             m_document.RemoveProduct(r);
         CmdRooms[2]->setEnabled(false);
     } else if (OpenLine) {

@@ -27,7 +27,7 @@ public:
     std::function<void()> LinesChanged;
     // The line window for product line `row` with its fields, or for a new line (row 0).
     std::function<void(int row, const QStringList& line)> OpenLine;
-    // Asked before the selected line goes: true to remove it.
+    // Asked before the selected line goes: true to remove it (nothing goes unasked).
     std::function<bool()> AskToRemove;
     // The line handed to a new purchase order; true when that order was saved.
     std::function<bool(int row, const QString& description, const QString& quantity)> OrderLine;
