@@ -243,15 +243,15 @@ JobRecord FrmCurtainsAE::typedRecord() const {
 
 void FrmCurtainsAE::cmdSave_Click() {
     // A product line typed but not added yet is the user's to keep or drop.
-    if (ProductEntry->HasTypedLine()) {
+    if (Products->Entry->HasTypedLine()) {
         const int answer =
-            MsgBox(QStringLiteral("The product line \"") + ProductEntry->TxtProDes->text() +
+            MsgBox(QStringLiteral("The product line \"") + Products->Entry->TxtProDes->text() +
                        QStringLiteral("\" has not been added to this job.\nAdd it before saving?"),
                    vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("Save Information..."));
         if (answer == vb::vbCancel)
             return;
         if (answer == vb::vbYes)
-            ProductEntry->btnSold_Click();
+            Products->Entry->btnSold_Click();
     }
     WrightChecklist();
     SaveCheckList();
@@ -292,7 +292,7 @@ QHash<QString, QString> FrmCurtainsAE::shownJob() const {
 
 bool FrmCurtainsAE::HasUnsavedChanges() const {
     // A product line typed but not added is work the save would ask about too.
-    return m_changed || ProductEntry->HasTypedLine() || (m_shown && shownJob() != *m_shown);
+    return m_changed || Products->Entry->HasTypedLine() || (m_shown && shownJob() != *m_shown);
 }
 
 FrmCurtainsAE::CloseAnswer FrmCurtainsAE::askToSave() {

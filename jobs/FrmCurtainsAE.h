@@ -14,7 +14,6 @@
 #include <functional>
 
 class FrmCurtains;
-class JobProductEntryView;
 class JobInvoiceView;
 class JobItemsView;
 class JobEstimateLetterView;
@@ -123,8 +122,6 @@ public:
     JobItemsView* Items;
     // The page "S/Product Items" (Frame10): the product picker, grid and entry.
     JobProductsView* Products;
-    // The product entry on "S/Product Items"; its boxes are also reachable by their names.
-    JobProductEntryView* ProductEntry;
     // The page "Payments" (Frame20) and the quick-payment slots.
     JobPaymentsView* Payments;
     // The page "Notes" (Frame3); its box is also reachable as txtEntry7.
@@ -293,7 +290,6 @@ private:
     // The grid's selected row when it is a data row, else 0.
     static int dataRow(const ui::FlexGrid& grid);
     void itemsChanged();
-    void productsChanged();
     void openDatePicker(const QString& mode);
     void Form_Unload();
     // The job as it would be saved, for telling whether anything changed.

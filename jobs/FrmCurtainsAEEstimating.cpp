@@ -1,6 +1,7 @@
 // The job editor's way to its estimating pages.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmEstimatingForm1.h"
+#include "jobs/JobProductsView.h"
 #include "platform/ui/Prompts.h"
 
 #include <QLineEdit>
@@ -32,7 +33,7 @@ void FrmCurtainsAE::Command15_Click() {
     }
     TxtListEstPages->clear();
     CmdCompileWizards_Click();
-    Command19_Click();
+    Products->Command19_Click();
     MsgBox(QStringLiteral("Estimating Pages have been compiled. Please enter page breakes where needed."));
     Command18_Click();
 }

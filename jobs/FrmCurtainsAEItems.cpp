@@ -46,11 +46,7 @@ void FrmCurtainsAE::showItems() {
 }
 
 void FrmCurtainsAE::showProducts() {
-    JobItemsView::ShowLines(*Products->MSFlexGrid1, m_document.Products());
-    if (m_document.Products().isEmpty())
-        for (QPushButton* b :
-             {Products->CmdRooms[1], Products->CmdRooms[2], ProductEntry->CmdAddToStockOrderList})
-            b->setEnabled(false);
+    Products->ShowProducts();
     CalGrandTotals();
 }
 

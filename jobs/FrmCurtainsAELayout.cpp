@@ -179,7 +179,7 @@ void FrmCurtainsAE::buildControls() {
     Items = new JobItemsView(SSTab1, m_document);
     SSTab1->addTab(Items, QStringLiteral("Main W/Orders "));
     Frame2 = Items;
-    Products = new JobProductsView(SSTab1);
+    Products = new JobProductsView(SSTab1, m_document);
     SSTab1->addTab(Products, QStringLiteral("S/Product Items"));
     Frame10 = Products;
     Invoice = new JobInvoiceView(SSTab1, m_document);
@@ -252,10 +252,8 @@ void FrmCurtainsAE::buildItemsPage() {
     Items->ItemNumberFocused = [this](bool focused) { Totals->cmdSave->setDefault(!focused); };
 }
 
-// "S/Product Items": the product page's controls under the editor's names, and their handlers.
+// "S/Product Items": what the product page asks of the editor, and the estimating buttons.
 void FrmCurtainsAE::buildProductsPage(QWidget* hidden) {
-    for (int i = 0; i < 3; ++i)
-        connect(Products->CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
     buildProductEntry(hidden);
     buildEstimating(hidden);
 }

@@ -283,11 +283,11 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     });
     e->Items->Command8_Click();
     for (const char* d : {"Track,Rails", "Hooks", "Pole"}) {
-        e->ProductEntry->TxtProDes->setText(d);
-        e->ProductEntry->txtTQty->setText("2");
-        e->ProductEntry->txtSP->setText("10");
-        e->ProductEntry->Cal();
-        e->ProductEntry->btnSold_Click();
+        e->Products->Entry->TxtProDes->setText(d);
+        e->Products->Entry->txtTQty->setText("2");
+        e->Products->Entry->txtSP->setText("10");
+        e->Products->Entry->Cal();
+        e->Products->Entry->btnSold_Click();
     }
     const QString items = e->TxtList2->toPlainText();
     const QString products = e->TxtList->toPlainText();
@@ -320,11 +320,11 @@ TEST_F(FrmCurtainsAEItemsTest, TheSaveAndTheLineListTakeTheJobsLinesNotAHiddenTe
         return int(QDialog::Accepted);
     });
     e->Items->CmdAddItem_Click(0);
-    e->ProductEntry->TxtProDes->setText("Rail");
-    e->ProductEntry->txtTQty->setText("1");
-    e->ProductEntry->txtSP->setText("30");
-    e->ProductEntry->Cal();
-    e->ProductEntry->btnSold_Click();
+    e->Products->Entry->TxtProDes->setText("Rail");
+    e->Products->Entry->txtTQty->setText("1");
+    e->Products->Entry->txtSP->setText("30");
+    e->Products->Entry->Cal();
+    e->Products->Entry->btnSold_Click();
     for (const char* name : {"TxtList2", "TxtList"})
         e->findChild<QPlainTextEdit*>(name)->setPlainText("stale|||||\n");
     e->Command10_Click();

@@ -48,16 +48,16 @@ protected:
         prompts().clear(); // the log-in's
     }
     void add(const char* description, const char* qty, const char* price, const char* supplier = "") {
-        e->ProductEntry->TxtProDes->setText(description);
-        e->ProductEntry->txtTQty->setText(qty);
-        e->ProductEntry->txtSP->setText(price);
-        e->ProductEntry->TxtSuppliersName->setText(supplier);
-        e->ProductEntry->Cal();
-        e->ProductEntry->btnSold_Click();
+        e->Products->Entry->TxtProDes->setText(description);
+        e->Products->Entry->txtTQty->setText(qty);
+        e->Products->Entry->txtSP->setText(price);
+        e->Products->Entry->TxtSuppliersName->setText(supplier);
+        e->Products->Entry->Cal();
+        e->Products->Entry->btnSold_Click();
     }
     void select(int row) {
         e->Products->MSFlexGrid1->setCurrentCell(row, 0);
-        e->MSFlexGrid1_Click();
+        e->Products->MSFlexGrid1_Click();
     }
     QString description(int row) const { return e->Products->MSFlexGrid1->TextMatrix(row, 1); }
     std::unique_ptr<FrmCurtainsAE> e;
@@ -74,10 +74,10 @@ TEST_F(FrmCurtainsAEProductsTest, TheAmountIsQuantityTimesUnitPrice) {
                           Case{"x", "3", "3.00", "0.00"}, Case{"3.2", "15", "15.00", "48.00"},
                           Case{"1", "1,250", "1250.00", "1250.00"}}) {
         SCOPED_TRACE(c.qty);
-        e->ProductEntry->txtSP->setText(c.price);
-        e->ProductEntry->txtTQty->setText(c.qty); // a changed quantity works the amount out
-        EXPECT_EQ(e->ProductEntry->txtSP->text(), c.shownPrice);
-        EXPECT_EQ(e->ProductEntry->txtAmount->text(), c.amount);
+        e->Products->Entry->txtSP->setText(c.price);
+        e->Products->Entry->txtTQty->setText(c.qty); // a changed quantity works the amount out
+        EXPECT_EQ(e->Products->Entry->txtSP->text(), c.shownPrice);
+        EXPECT_EQ(e->Products->Entry->txtAmount->text(), c.amount);
 
         FrmCurtainsAEUpdate edit(e.get());
         edit.Text3->setText(c.price);
@@ -105,26 +105,26 @@ TEST_F(FrmCurtainsAEProductsTest, APickedProductFillsTheEntryAndLeavesTheDeposit
         e->Products->nsdProduct->Clear();
         ASSERT_EQ(e->Products->nsdProduct->DropDown(), 3);
         e->Products->nsdProduct->ChooseRow(c.row);
-        EXPECT_EQ(e->ProductEntry->TxtProDes->text(), c.description);
-        EXPECT_EQ(e->ProductEntry->TxtSuppliersName->text(), c.supplier);
-        EXPECT_EQ(e->ProductEntry->txtTQty->text(), "1");
-        EXPECT_EQ(e->ProductEntry->txtAmount->text(), c.amount);
+        EXPECT_EQ(e->Products->Entry->TxtProDes->text(), c.description);
+        EXPECT_EQ(e->Products->Entry->TxtSuppliersName->text(), c.supplier);
+        EXPECT_EQ(e->Products->Entry->txtTQty->text(), "1");
+        EXPECT_EQ(e->Products->Entry->txtAmount->text(), c.amount);
         EXPECT_EQ(e->cbDisc->currentText(), "30");
     }
 }
 
 TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotalsTheJob) {
     prompts().answerMsg(vb::vbOK);
-    e->ProductEntry->btnSold_Click();
+    e->Products->Entry->btnSold_Click();
     EXPECT_EQ(prompts().messages(), QStringList{"Nothing to Add!! Need Description."});
     EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
     EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 1);
 
     add("Velvet V12,Fabric", "1", "24.99", "Acme");
     EXPECT_EQ(e->TxtList->toPlainText(), "Velvet V12,Fabric|1|24.99|24.99|Acme|\n");
-    const QStringList entry = {e->ProductEntry->TxtProDes->text(), e->ProductEntry->txtTQty->text(),
-                               e->ProductEntry->txtSP->text(), e->ProductEntry->txtAmount->text(),
-                               e->ProductEntry->TxtSuppliersName->text()};
+    const QStringList entry = {e->Products->Entry->TxtProDes->text(), e->Products->Entry->txtTQty->text(),
+                               e->Products->Entry->txtSP->text(), e->Products->Entry->txtAmount->text(),
+                               e->Products->Entry->TxtSuppliersName->text()};
     EXPECT_EQ(entry, (QStringList{"", "0", "0.00", "0.00", ""}));
 
     setProducts(*e, QString());
@@ -139,28 +139,28 @@ TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotal
 }
 
 TEST_F(FrmCurtainsAEProductsTest, AFreeLineHasNoAmountAndCanBeAddedAtOnce) {
-    e->ProductEntry->Command5_Click();
-    EXPECT_FALSE(e->ProductEntry->btnSold->isEnabled());
-    e->ProductEntry->ckFree->setChecked(true);
-    e->ProductEntry->ckFree_Click();
-    EXPECT_TRUE(e->ProductEntry->btnSold->isEnabled());
-    EXPECT_TRUE(e->ProductEntry->txtAmount->isHidden());
-    EXPECT_EQ(e->ProductEntry->txtAmount->text(), "0.00");
-    e->ProductEntry->TxtProDes->setText("Fitting advice");
-    e->ProductEntry->btnSold_Click();
+    e->Products->Entry->Command5_Click();
+    EXPECT_FALSE(e->Products->Entry->btnSold->isEnabled());
+    e->Products->Entry->ckFree->setChecked(true);
+    e->Products->Entry->ckFree_Click();
+    EXPECT_TRUE(e->Products->Entry->btnSold->isEnabled());
+    EXPECT_TRUE(e->Products->Entry->txtAmount->isHidden());
+    EXPECT_EQ(e->Products->Entry->txtAmount->text(), "0.00");
+    e->Products->Entry->TxtProDes->setText("Fitting advice");
+    e->Products->Entry->btnSold_Click();
     EXPECT_EQ(e->TxtList->toPlainText(), "Fitting advice|0|0.00|0.00||\n");
     EXPECT_EQ(e->Totals->TxtSubTotal->text(), "0.00");
-    e->ProductEntry->ckFree->setChecked(false);
-    e->ProductEntry->ckFree_Click();
-    EXPECT_FALSE(e->ProductEntry->btnSold->isEnabled());
-    EXPECT_FALSE(e->ProductEntry->txtAmount->isHidden());
+    e->Products->Entry->ckFree->setChecked(false);
+    e->Products->Entry->ckFree_Click();
+    EXPECT_FALSE(e->Products->Entry->btnSold->isEnabled());
+    EXPECT_FALSE(e->Products->Entry->txtAmount->isHidden());
 }
 
 TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     // Nothing to act on while the grid is empty.
     select(0);
     EXPECT_FALSE(e->Products->CmdRooms[1]->isEnabled());
-    EXPECT_FALSE(e->ProductEntry->CmdAddToStockOrderList->isEnabled());
+    EXPECT_FALSE(e->Products->Entry->CmdAddToStockOrderList->isEnabled());
 
     add("Track", "1", "10");
     add("*Hooks", "5", "0.5");
@@ -176,7 +176,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
         edit.CmdProcess_Click();
         return edit.result();
     });
-    e->CmdRooms_Click(1);
+    e->Products->CmdRooms[1]->click();
     EXPECT_EQ(prompts().messages(), QStringList{"Row: 2 Info: *Hooks\n\n This item has been added to your "
                                                 "'Purchase Orders List'.\nYou must amend this list also."});
     EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n*Hooks|10|0.50|5.00||\n");
@@ -197,7 +197,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     prompts().answerMsg(vb::vbOK);
     prompts().answerMsg(vb::vbYes);
     select(2);
-    e->CmdRooms_Click(2);
+    e->Products->CmdRooms[2]->click();
     ASSERT_EQ(prompts().messages().size(), 2);
     EXPECT_TRUE(prompts().messages()[0].endsWith("You must delete it from this list also."));
     EXPECT_EQ(prompts().messages()[1],
@@ -205,11 +205,11 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     EXPECT_EQ(e->TxtList->toPlainText(), "Track|1|10.00|10.00||\n");
     EXPECT_EQ(e->Products->MSFlexGrid1->currentRow(), 1);
     prompts().answerMsg(vb::vbYes);
-    e->CmdRooms_Click(2);
+    e->Products->CmdRooms_Click(2);
     EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 1);
     EXPECT_EQ(e->TxtList->toPlainText(), "");
     EXPECT_EQ(e->Totals->TxtSubTotal->text(), "0.00");
-    EXPECT_FALSE(e->ProductEntry->CmdAddToStockOrderList->isEnabled());
+    EXPECT_FALSE(e->Products->Entry->CmdAddToStockOrderList->isEnabled());
 }
 
 TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
@@ -222,8 +222,12 @@ TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
         edit.CmdProcess_Click();
         return edit.result();
     });
-    e->CmdRooms_Click(0);
+    e->Products->CmdRooms[0]->click();
     EXPECT_EQ(e->TxtList->toPlainText(), "Tie back|2|4|8.00||\n");
+    // The grid and the totals show the new line at once.
+    ASSERT_EQ(e->Products->MSFlexGrid1->Rows(), 2);
+    EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(1, 4), "8.00");
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "8.00");
 }
 
 TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWhenTheOrderIsSaved) {
@@ -236,7 +240,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     select(2);
 
     prompts().answerMsg(vb::vbCancel);
-    e->CmdAddToStockOrderList_Click();
+    e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(prompts().shown().back().prompt,
               "Row: 2 - This Product will be added to\nthe 'Purchase Orders List' ");
     EXPECT_EQ(prompts().shown().back().style, vb::vbOKCancel | vb::vbDefaultButton2 | vb::vbQuestion);
@@ -244,7 +248,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     // Closed without saving: the line stays unmarked.
     prompts().answerMsg(vb::vbOK);
     ui::PushModalHandler([](QDialog&) { return int(QDialog::Rejected); });
-    e->CmdAddToStockOrderList_Click();
+    e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(description(2), "Velvet V12,Fabric");
     EXPECT_TRUE(e->cmdCancel->isEnabled());
 
@@ -254,7 +258,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
         handed = static_cast<FakeOrder&>(d).handed;
         return int(QDialog::Accepted);
     });
-    e->CmdAddToStockOrderList_Click();
+    e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(handed, (QStringList{"OR-00041", "Smith,C00009", "Velvet V12,Fabric", "3"}));
     EXPECT_EQ(description(1), "Track");
     EXPECT_EQ(description(2), "*Velvet V12,Fabric");
@@ -264,7 +268,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     select(2);
-    e->CmdAddToStockOrderList_Click();
+    e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(prompts().messages(),
               QStringList{"Row: 2 Info: *Velvet V12,Fabric\n\n This item has already been "
                           "added to your 'Purchase Orders List'."});
@@ -272,33 +276,33 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
 
 TEST_F(FrmCurtainsAEProductsTest, TheFireRetardantSurchargeAddsQuantityAndPrice) {
     prompts().answerMsg(vb::vbOK);
-    e->ProductEntry->Check15->setChecked(true);
-    e->ProductEntry->Check15_Click();
+    e->Products->Entry->Check15->setChecked(true);
+    e->Products->Entry->Check15_Click();
     EXPECT_EQ(prompts().messages(), QStringList{"Enter in the item description first!"});
-    EXPECT_FALSE(e->ProductEntry->Check15->isChecked());
+    EXPECT_FALSE(e->Products->Entry->Check15->isChecked());
 
-    e->ProductEntry->TxtProDes->setText("Velvet");
-    e->ProductEntry->txtTQty->setText("3");
-    e->ProductEntry->txtSP->setText("10.00");
-    e->ProductEntry->Check15->setChecked(true);
-    e->ProductEntry->Check15_Click();
-    EXPECT_EQ(e->ProductEntry->Text11->text(), "0.2");
-    EXPECT_EQ(e->ProductEntry->txtTQty->text(), "3.2");
-    EXPECT_EQ(e->ProductEntry->txtSP->text(), "15.00");
-    EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "Velvet - Item to be FR Treated");
-    EXPECT_EQ(e->ProductEntry->txtAmount->text(), "48.00");
-    EXPECT_FALSE(e->ProductEntry->Check15->isEnabled());
-    e->ProductEntry->Command29_Click();
-    EXPECT_TRUE(e->ProductEntry->Check15->isEnabled());
-    EXPECT_FALSE(e->ProductEntry->Check15->isChecked());
-    EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "");
+    e->Products->Entry->TxtProDes->setText("Velvet");
+    e->Products->Entry->txtTQty->setText("3");
+    e->Products->Entry->txtSP->setText("10.00");
+    e->Products->Entry->Check15->setChecked(true);
+    e->Products->Entry->Check15_Click();
+    EXPECT_EQ(e->Products->Entry->Text11->text(), "0.2");
+    EXPECT_EQ(e->Products->Entry->txtTQty->text(), "3.2");
+    EXPECT_EQ(e->Products->Entry->txtSP->text(), "15.00");
+    EXPECT_EQ(e->Products->Entry->TxtProDes->text(), "Velvet - Item to be FR Treated");
+    EXPECT_EQ(e->Products->Entry->txtAmount->text(), "48.00");
+    EXPECT_FALSE(e->Products->Entry->Check15->isEnabled());
+    e->Products->Entry->Command29_Click();
+    EXPECT_TRUE(e->Products->Entry->Check15->isEnabled());
+    EXPECT_FALSE(e->Products->Entry->Check15->isChecked());
+    EXPECT_EQ(e->Products->Entry->TxtProDes->text(), "");
 }
 
 TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesGetEachLineWithoutVat) {
     add("Track", "2", "120");
     for (int i = 0; i < 20; ++i)
         add("Hook", "1", "1");
-    e->Command19_Click();
+    e->Products->Entry->Command19->click();
     const QStringList lines = e->TxtListEstPages->toPlainText().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[0], "NP|1|Track|2|0.00|2|100.00|240.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|0.00|"
@@ -339,9 +343,9 @@ TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
     e->txtNCus->setText("9");
     e->txtCusCP->setText("Bob");
     ui::PushModalHandler([](QDialog&) { return int(QDialog::Accepted); });
-    e->Command4_Click();
-    EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "Acme,Velvet V12,Fabric");
-    EXPECT_EQ(e->ProductEntry->txtAmount->text(), "24.99");
+    e->Products->Entry->Command4->click();
+    EXPECT_EQ(e->Products->Entry->TxtProDes->text(), "Acme,Velvet V12,Fabric");
+    EXPECT_EQ(e->Products->Entry->txtAmount->text(), "24.99");
     EXPECT_EQ(e->txtNCus->text(), "9");
     EXPECT_EQ(e->txtCusCP->text(), "Bob");
 }
@@ -370,10 +374,10 @@ TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
     QApplication::setActiveWindow(e.get());
     e->SSTab1->setCurrentWidget(e->Frame10);
     QApplication::processEvents();
-    const std::pair<QLineEdit*, const char*> boxes[] = {{e->ProductEntry->txtAmount, "Track"},
-                                                        {e->ProductEntry->TxtProDes, "Hooks"},
-                                                        {e->ProductEntry->txtTQty, "Pole"},
-                                                        {e->ProductEntry->txtSP, "Rings"}};
+    const std::pair<QLineEdit*, const char*> boxes[] = {{e->Products->Entry->txtAmount, "Track"},
+                                                        {e->Products->Entry->TxtProDes, "Hooks"},
+                                                        {e->Products->Entry->txtTQty, "Pole"},
+                                                        {e->Products->Entry->txtSP, "Rings"}};
     const auto type = [](QLineEdit* box, const char* text) {
         box->setFocus();
         box->clear();
@@ -382,16 +386,16 @@ TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
     int lines = 0;
     for (const auto& [box, name] : boxes) {
         SCOPED_TRACE(name);
-        type(e->ProductEntry->TxtProDes, name);
-        type(e->ProductEntry->txtTQty, "2");
-        type(e->ProductEntry->txtSP, "12.5");
+        type(e->Products->Entry->TxtProDes, name);
+        type(e->Products->Entry->txtTQty, "2");
+        type(e->Products->Entry->txtSP, "12.5");
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Return);
         ASSERT_TRUE(e->isVisible());
         ASSERT_EQ(e->Products->MSFlexGrid1->Rows(), ++lines + 1);
         EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(lines, 1), name);
         EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(lines, 4), "25.00");
-        EXPECT_EQ(e->ProductEntry->TxtProDes->text(), "");
+        EXPECT_EQ(e->Products->Entry->TxtProDes->text(), "");
     }
     EXPECT_EQ(e->Totals->TxtSubTotal->text(), "100.00");
     EXPECT_EQ(job(41, "PK"), "<no row>");
@@ -415,10 +419,10 @@ TEST_F(FrmCurtainsAEProductsTest, SavingAsksAboutALineTypedButNotAdded) {
         auto editor = std::make_unique<FrmCurtainsAE>();
         ASSERT_TRUE(editor->Form_Load());
         editor->Form_Activate();
-        editor->ProductEntry->TxtProDes->setText("Track");
-        editor->ProductEntry->txtTQty->setText("2");
-        editor->ProductEntry->txtSP->setText("12.5");
-        editor->ProductEntry->Cal();
+        editor->Products->Entry->TxtProDes->setText("Track");
+        editor->Products->Entry->txtTQty->setText("2");
+        editor->Products->Entry->txtSP->setText("12.5");
+        editor->Products->Entry->Cal();
         prompts().clear();
         prompts().answerMsg(c.answer);
         editor->cmdSave_Click();
@@ -428,7 +432,7 @@ TEST_F(FrmCurtainsAEProductsTest, SavingAsksAboutALineTypedButNotAdded) {
         if (c.saved)
             EXPECT_EQ(job(pk, "Memo1"), c.lines);
         else
-            EXPECT_EQ(editor->ProductEntry->TxtProDes->text(), "Track") << "the typed line stays";
+            EXPECT_EQ(editor->Products->Entry->TxtProDes->text(), "Track") << "the typed line stays";
         ++pk;
     }
     // With nothing typed the save asks nothing.
@@ -463,9 +467,9 @@ TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
         editor->SSTab1->setCurrentWidget(editor->Frame10);
         QApplication::processEvents();
         // The quantity last: the amount follows it as it is typed.
-        for (const auto& [box, text] : {std::pair{editor->ProductEntry->TxtProDes, "Track"},
-                                        {editor->ProductEntry->txtSP, "12.5"},
-                                        {editor->ProductEntry->txtTQty, "2"}}) {
+        for (const auto& [box, text] : {std::pair{editor->Products->Entry->TxtProDes, "Track"},
+                                        {editor->Products->Entry->txtSP, "12.5"},
+                                        {editor->Products->Entry->txtTQty, "2"}}) {
             box->setFocus();
             box->clear();
             QTest::keyClicks(box, text);
@@ -473,7 +477,7 @@ TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
         prompts().clear();
         for (int answer : c.answers)
             prompts().answerMsg(answer);
-        QTest::keyClick(editor->ProductEntry->txtTQty, Qt::Key_Escape);
+        QTest::keyClick(editor->Products->Entry->txtTQty, Qt::Key_Escape);
         ASSERT_FALSE(prompts().messages().isEmpty());
         EXPECT_EQ(prompts().messages()[0], question);
         if (c.answers.size() > 1) {
@@ -482,7 +486,7 @@ TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
         EXPECT_EQ(editor->isVisible(), c.open);
         EXPECT_EQ(job(pk, "Memo1"), c.lines);
         if (c.open) {
-            EXPECT_EQ(editor->ProductEntry->TxtProDes->text(), "Track") << "the typed line stays";
+            EXPECT_EQ(editor->Products->Entry->TxtProDes->text(), "Track") << "the typed line stays";
         }
         ++pk;
     }

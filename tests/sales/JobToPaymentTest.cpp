@@ -3,6 +3,7 @@
 // what the account history and the job then show.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobProductEntryView.h"
+#include "jobs/JobProductsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/ui/NSDataCombo.h"
 #include "sales/frmInvoiceDB.h"
@@ -47,11 +48,11 @@ void JobToPaymentTest::invoicePostAndPay(const Amounts& a) {
         job.Form_Activate();
         choose(*job.nsdCustomer, "Ann");
         job.ItemSink().AddItemLine({"300.00", "Lounge curtains", "a~", "CurtainWizard", "C1", ""});
-        job.ProductEntry->TxtProDes->setText("Acme,Pole,Track");
-        job.ProductEntry->txtTQty->setText("1");
-        job.ProductEntry->txtSP->setText(QString::fromUtf8(a.productPrice));
-        job.ProductEntry->Cal();
-        job.ProductEntry->btnSold_Click();
+        job.Products->Entry->TxtProDes->setText("Acme,Pole,Track");
+        job.Products->Entry->txtTQty->setText("1");
+        job.Products->Entry->txtSP->setText(QString::fromUtf8(a.productPrice));
+        job.Products->Entry->Cal();
+        job.Products->Entry->btnSold_Click();
         job.cmdSave_Click();
     }
     ASSERT_EQ(job(12, "CusID || '|' || TotalPrice || '|' || Posted"),

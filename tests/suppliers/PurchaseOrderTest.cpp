@@ -150,12 +150,12 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
     ASSERT_TRUE(job.Form_Load());
     job.txtEntry[1]->setText("Ann Lee");
     job.CusID->setText("CUS-00002");
-    job.ProductEntry->TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
-    job.ProductEntry->txtTQty->setText("2");
-    job.ProductEntry->txtSP->setText("10");
-    job.ProductEntry->btnSold_Click();
+    job.Products->Entry->TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
+    job.Products->Entry->txtTQty->setText("2");
+    job.Products->Entry->txtSP->setText("10");
+    job.Products->Entry->btnSold_Click();
     job.Products->MSFlexGrid1->setCurrentCell(1, 0);
-    job.MSFlexGrid1_Click();
+    job.Products->MSFlexGrid1_Click();
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     ui::PushModalHandler([this](QDialog& d) {
@@ -170,7 +170,7 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
         e.cmdSave_Click();
         return e.result();
     });
-    job.CmdAddToStockOrderList_Click();
+    job.Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(messages().value(1), msg::kNewSaved);
     EXPECT_EQ(order(40, "Product"), "Acme Fabrics,AB-12,FABRIC");
     EXPECT_EQ(order(40, "CustomerIDName"), "Ann Lee,CUS-00002");
@@ -195,7 +195,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
         EXPECT_TRUE(job->Form_Load());
         job->Form_Activate();
         job->Products->MSFlexGrid1->setCurrentCell(2, 0);
-        job->MSFlexGrid1_Click();
+        job->Products->MSFlexGrid1_Click();
         return job;
     };
     const auto saveOrder = [this] {
@@ -213,7 +213,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     saveOrder();
-    job->CmdAddToStockOrderList_Click();
+    job->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(messages().value(1), msg::kSaveConflict);
     EXPECT_EQ(orders(), 0);
     EXPECT_EQ(stored(), lines);
@@ -225,7 +225,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     saveOrder();
-    job->CmdAddToStockOrderList_Click();
+    job->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(orders(), 1);
     job.reset();
     EXPECT_EQ(stored(), "Track|1|10.00|10.00||\r\n*Acme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n");
@@ -233,7 +233,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     job = openJob();
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
-    job->CmdAddToStockOrderList_Click();
+    job->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(messages(),
               QStringList{"Row: 2 Info: *Acme Fabrics,AB-12,FABRIC\n\n This item has already been "
                           "added to your 'Purchase Orders List'."});
@@ -241,11 +241,11 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
 
     // The job saved after an order keeps the mark, without a conflict with its own write.
     job->Products->MSFlexGrid1->setCurrentCell(1, 0);
-    job->MSFlexGrid1_Click();
+    job->Products->MSFlexGrid1_Click();
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     saveOrder();
-    job->CmdAddToStockOrderList_Click();
+    job->Products->Entry->CmdAddToStockOrderList->click();
     job->cmdSave_Click();
     EXPECT_EQ(messages(), QStringList({"Row: 1 - This Product will be added to\nthe 'Purchase Orders List' ",
                                        msg::kNewSaved}));
