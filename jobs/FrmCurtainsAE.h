@@ -235,12 +235,6 @@ public:
     void Command17_Click();
     void Command9_Click();
     void CmdGo_Click();
-    void nsdProduct_Click();
-    void MSFlexGrid1_Click();
-    void CmdRooms_Click(int index);
-    void CmdAddToStockOrderList_Click();
-    void Command4_Click();
-    void Command19_Click();
     void TxtListEstPages_Change();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
