@@ -6,6 +6,9 @@
 
 #include "jobs/JobProductsView.h"
 
+#include "jobs/JobNotesView.h"
+#include "jobs/JobTotalsView.h"
+
 #include "core/data/EditorSave.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtains.h"
@@ -79,8 +82,8 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::contactPerson, txtCusCP},
         {&JobRecord::telephone, TxtCusTN},
         {&JobRecord::mobile, Text9},
-        {&JobRecord::paidToDate, TxtPaidToDate},
-        {&JobRecord::balance, TxtBalanceOS},
+        {&JobRecord::paidToDate, Totals->TxtPaidToDate},
+        {&JobRecord::balance, Totals->TxtBalanceOS},
         {&JobRecord::marketing, TxtSource},
         {&JobRecord::footNote, TxtFootNote},
         {&JobRecord::quickPayment4, Payments->TxtQuickPay[3]},
@@ -105,17 +108,17 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::heading, txtEntry[4]},
         {&JobRecord::trackSize, txtEntry[5]},
         {&JobRecord::drop, txtEntry[6]},
-        {&JobRecord::notes, txtEntry7},
+        {&JobRecord::notes, Notes->txtEntry7},
         {&JobRecord::productLines, TxtList},
         {&JobRecord::itemLines, TxtList2},
         {&JobRecord::estimatePages, TxtListEstPages},
-        {&JobRecord::totalPrice, TxtGrandTotal},
+        {&JobRecord::totalPrice, Totals->TxtGrandTotal},
         {&JobRecord::fullAddress, txtCusAdd},
         {&JobRecord::customerCode, CusID},
         {&JobRecord::description, TxtDes},
         {&JobRecord::fittingDate, TxtFittingDate},
         {&JobRecord::completionDate, TxtCompletionDate},
-        {&JobRecord::vatRate, TxtFixedVatRate},
+        {&JobRecord::vatRate, Totals->TxtFixedVatRate},
         {&JobRecord::status, TextStatus},
         {&JobRecord::posted, TxtPosted},
         {&JobRecord::budget, txtBudget},
@@ -213,7 +216,7 @@ void FrmCurtainsAE::applyStatusLock(bool includingVatRate) {
     for (QWidget* frame : {Frame4, Frame2, Frame10, Frame20, Frame6, Frame7, Frame8})
         frame->setEnabled(!closed);
     if (includingVatRate)
-        TxtFixedVatRate->setEnabled(!closed);
+        Totals->TxtFixedVatRate->setEnabled(!closed);
     Label28->setVisible(closed);
 }
 

@@ -133,16 +133,16 @@ public:
     JobProductEntryView* ProductEntry;
     // The page "Payments" (Frame20) and the quick-payment slots.
     JobPaymentsView* Payments;
-    // The page "Notes" (Frame3); its box is also reachable as txtEntry7.
+    // The page "Notes" (Frame3).
     JobNotesView* Notes;
     // The page "Invoice/Work" (Frame6); its controls are also reachable by their names.
     JobInvoiceView* Invoice;
-    // The pages "Estimate Letter" (Frame7) and " Print T/C Letter" (Frame8); their controls
-    // are also reachable by their names.
+    // The pages "Estimate Letter" (Frame7), with the deposit, and " Print T/C Letter" (Frame8).
     JobEstimateLetterView* EstimateLetter;
     JobTermsLetterView* TermsLetter;
     // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,
-    // (8) item no, (9) ref no; (7) notes and (10) the second notes are several lines.
+    // (8) item no, (9) ref no; (7) notes (Notes->txtEntry7) and (10) the second notes are
+    // several lines.
     std::array<QLineEdit*, 11> txtEntry{};
     QPlainTextEdit* txtEntry7;
     QPlainTextEdit* txtEntry10;
@@ -186,7 +186,6 @@ public:
     QLineEdit* TxtPosted;
     QLineEdit* TxtStatus; // "NEW", "EDIT" or "VIEW ONLY"; other windows read it
     QLineEdit* txtDate;
-    QLineEdit* TxtDeposit;
     QLineEdit* Text14;
     QLineEdit* StockOnOrderCancel;
     std::array<QLineEdit*, 15> Texts1{};
@@ -211,7 +210,6 @@ public:
     QComboBox* Combo1; // wizard chooser, hidden
     QComboBox* Combo2; // "Document Type"
     QComboBox* Combo5; // "Marketing (Source)"
-    QComboBox* cbDisc; // "Deposit  % Setting"
     ui::DataCombo* DataCombo1;
     ui::DataCombo* DataCombo2;
     ui::NSDataCombo* nsdCustomer;
@@ -243,7 +241,6 @@ public:
     void Command16_Click();
     void Combo5_Click();
     void DataCombo2_Click();
-    void cbDisc_Click();
     void Command20_Click();
     void CmdFittingDate_Click();
     void Command31_Click();
@@ -375,28 +372,17 @@ private:
 
     // --- Letters: the estimate and terms letters and the tab dispatch ----------------------
 public:
-    ui::RichTextBox* RichTextBox1; // the estimate letter
-    ui::RichTextBox* RichTextBox2; // the terms letter
-    std::array<QPushButton*, 2> Command13{};
     QTabBar* TabStrip1; // in a frame that is never shown
     // Tab 4 compiles the summary, tab 5 reads the deposit and the estimate letter, tab 6
     // the terms letter; the letters are read again from their templates every time.
     void SSTab1_Click(int tab);
-    void fillestimate();
-    void fillTAC();
-    // The estimate-letter template read again (a missing one leaves the box) and filled.
-    void ReloadEstimateLetter();
-    void Command13_Click(int index);
     void TabStrip1_Click(int tab);
 
 private:
     void buildLetters();
-    void fillLetter(ui::RichTextBox& box);
-    QString letterName(const QString& templateFile) const;
 
     // --- Payments, deposit, check list and the exchange file --------------------------------
 public:
-    QPushButton* Command14; // "Change Default % Amount"
     QPushButton* CmdUpdateCheckList;
     // The exchange file frame, never shown.
     QGroupBox* Frame14;
@@ -406,19 +392,16 @@ public:
     QLineEdit* Text7; // the last file written or read
     QListWidget* List1;
 
-    // The default deposit percentage from deposit.ini; without one the percentage stays.
-    void ReadDeposit();
     // The ticks into TxtBookAccessData.
     void SaveCheckList();
     void TickFromBookAccessData();
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
-    void Command14_Click();
     void CmdUpdateCheckList_Click();
     void CmdExport_Click();
     void CmdImport_Click();
     void Command10_Click();
-    // IJobSettings
+    // IJobSettings; the deposit percentage is the estimate letter page's.
     QString DepositPercent() const override;
     void SetDepositPercent(const QString& percent) override;
     void SetCheckListCaptions(const QStringList& captions) override;

@@ -191,18 +191,12 @@ void FrmCurtainsAE::buildControls() {
     Check3 = Invoice->Check3;
     TxtFootNote = Invoice->TxtFootNote;
     Text14 = Invoice->Text14;
-    EstimateLetter = new JobEstimateLetterView(SSTab1);
+    EstimateLetter = new JobEstimateLetterView(SSTab1, m_document);
     SSTab1->addTab(EstimateLetter, QStringLiteral("Estimate Letter"));
     Frame7 = EstimateLetter;
-    cbDisc = EstimateLetter->cbDisc;
-    TxtDeposit = EstimateLetter->TxtDeposit;
-    RichTextBox1 = EstimateLetter->RichTextBox1;
-    Command13[0] = EstimateLetter->Command13;
-    TermsLetter = new JobTermsLetterView(SSTab1);
+    TermsLetter = new JobTermsLetterView(SSTab1, m_document, *EstimateLetter);
     SSTab1->addTab(TermsLetter, QStringLiteral(" Print T/C Letter"));
     Frame8 = TermsLetter;
-    RichTextBox2 = TermsLetter->RichTextBox2;
-    Command13[1] = TermsLetter->Command13;
     Notes = new JobNotesView(SSTab1);
     SSTab1->addTab(Notes, QStringLiteral("Notes"));
     Frame3 = Notes;
@@ -231,7 +225,6 @@ void FrmCurtainsAE::buildControls() {
     connect(Totals->cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
     connect(Invoice->Command31, &QPushButton::clicked, this, &FrmCurtainsAE::Command31_Click);
-    connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
     connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
     connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);
     connect(cmdUsrHistory, &QPushButton::clicked, this, &FrmCurtainsAE::cmdUsrHistory_Click);
@@ -485,8 +478,8 @@ bool FrmCurtainsAE::Form_Load() {
     }
     txtDate->setText(rt::FormatDate(QDate::currentDate(), kDateFormat));
     for (int p = 10; p <= 80; p += 5)
-        cbDisc->addItem(QString::number(p));
-    cbDisc->setEditText(QStringLiteral("50"));
+        EstimateLetter->cbDisc->addItem(QString::number(p));
+    EstimateLetter->cbDisc->setEditText(QStringLiteral("50"));
     layOutGrid(*Products->MSFlexGrid1,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
                 QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")},
@@ -541,8 +534,8 @@ void FrmCurtainsAE::Form_Activate() {
         for (size_t i = 0; i < Texts1.size(); ++i)
             Texts1[i]->setText(*values[i]);
     }
-    if (TxtFixedVatRate->text().isEmpty())
-        TxtFixedVatRate->setText(TxtVatRate->text());
+    if (Totals->TxtFixedVatRate->text().isEmpty())
+        Totals->TxtFixedVatRate->setText(TxtVatRate->text());
     JobStore::WriteMarker(txtEntry[0]->text(), QStringLiteral("1"));
     applyStatusLock(false);
     // The item boxes follow the grid's item (the first until another is picked), so a save
@@ -570,5 +563,5 @@ void FrmCurtainsAE::loadINI() {
 // The document's money as it stands, with the deposit asked for on it.
 void FrmCurtainsAE::CalGrandTotals() {
     Totals->Show(m_document.Totals());
-    TxtDeposit->setText(FormatMoney(m_document.Deposit(cbDisc->currentText())));
+    EstimateLetter->ShowDeposit();
 }

@@ -2,6 +2,8 @@
 // items, and its printouts: the priced document and the three work summaries.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobNotesView.h"
+
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/model/BusinessInfo.h"
@@ -178,11 +180,11 @@ jobprint::JobPrintout printout(const FrmCurtainsAE& e) {
     job.vatRate = e.Document().VatRate();
     job.vatCaption = e.Label15->text();
     job.summaryTotal = job.grandTotal;
-    job.deposit = e.cbDisc->currentText();
+    job.deposit = e.DepositPercent();
     job.footNote = e.Check3->isChecked();
     job.footNoteText = crLf(e.TxtFootNote->toPlainText());
     job.remarks = e.Check5->isChecked();
-    job.notes = crLf(e.txtEntry7->toPlainText());
+    job.notes = crLf(e.Notes->txtEntry7->toPlainText());
     return job;
 }
 

@@ -57,7 +57,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
         SCOPED_TRACE(c.items + std::string("/") + c.rate);
         e->TxtList2->setPlainText(c.items + QStringLiteral("|Curtains|||||\n"));
         e->TxtList->setPlainText(QStringLiteral("Rail|1|%1|%1||\n").arg(c.products));
-        e->TxtFixedVatRate->setText(c.rate);
+        e->Totals->TxtFixedVatRate->setText(c.rate);
         CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts"));
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
@@ -67,15 +67,15 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
         e->LoadSingles();
         for (int twice = 0; twice < 2; ++twice) {
             e->CalPayments();
-            EXPECT_EQ(e->TxtVatAmount->text(), c.vat);
-            EXPECT_EQ(e->TxtGrandTotal->text(), c.grand);
-            EXPECT_EQ(e->TxtBalanceOS->text(), c.balance);
+            EXPECT_EQ(e->Totals->TxtVatAmount->text(), c.vat);
+            EXPECT_EQ(e->Totals->TxtGrandTotal->text(), c.grand);
+            EXPECT_EQ(e->Totals->TxtBalanceOS->text(), c.balance);
         }
     }
 }
 
 TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead) {
-    e->TxtFixedVatRate->setText("20");
+    e->Totals->TxtFixedVatRate->setText("20");
     e->TxtList2->setPlainText("800.00|Lounge|r~|CurtainWizard|C1|\n700.00|Bed|s~|CurtainWizard|C2|\n");
     e->LoadTxtList2();
     ASSERT_EQ(e->MSFlexGrid2->Rows(), 3);
@@ -90,7 +90,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
     e->LoadSingles();
     EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(e->Totals->TxtSubTotal->text(), "1,012.50");
-    EXPECT_EQ(e->TxtGrandTotal->text(), "3,015.00");
+    EXPECT_EQ(e->Totals->TxtGrandTotal->text(), "3,015.00");
 
     e->RebuildTxtList();
     EXPECT_EQ(e->TxtList->toPlainText(),
@@ -266,7 +266,7 @@ TEST_F(FrmCurtainsAEItemsTest, APostedJobReopensItsItemsForViewingOnly) {
 TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     test::FormScope scope({"MainWizard"}, [](const QString& n) { return new test::FakeWizard(n); });
     e->Form_Activate();
-    e->TxtFixedVatRate->setText("20");
+    e->Totals->TxtFixedVatRate->setText("20");
     // A new item, then the same wizard reopened on it writes it again with a new price.
     for (const char* price : {"800.00", "700.00"})
         ui::PushModalHandler([price](QDialog& d) {
@@ -298,7 +298,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     }
     const QString items = e->TxtList2->toPlainText();
     const QString products = e->TxtList->toPlainText();
-    EXPECT_EQ(e->TxtGrandTotal->text(), "1,932.00");
+    EXPECT_EQ(e->Totals->TxtGrandTotal->text(), "1,932.00");
     e->cmdSave_Click();
     ASSERT_EQ(e->result(), QDialog::Accepted);
 
@@ -313,7 +313,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     EXPECT_EQ(again.MSFlexGrid2->TextMatrix(1, 2), "Curtains/lined");
     EXPECT_EQ(again.Products->MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(again.Totals->TxtSubTotal->text(), "60.00");
-    EXPECT_EQ(again.TxtGrandTotal->text(), "1,932.00");
+    EXPECT_EQ(again.Totals->TxtGrandTotal->text(), "1,932.00");
 }
 
 // The lines are the job's own: whatever the hidden line texts hold is never read back, so

@@ -1,6 +1,7 @@
 // The job editor's summary grid and the estimating-page lines of its wizard items.
 #include "jobs/model/JobSummary.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
@@ -33,7 +34,7 @@ protected:
 TEST_F(JobSummaryTest, TheCompileListsWizardItemsThenProductLinesAndStartsAfreshEachTime) {
     e->TxtList2->setPlainText("800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
     e->TxtList->setPlainText("*Rail|2|5.00|10.00|Acme|\nHooks|1|3.00|3.00||\n");
-    e->TxtFixedVatRate->setText("20");
+    e->Totals->TxtFixedVatRate->setText("20");
     e->LoadTxtList2();
     e->LoadSingles();
     EXPECT_FALSE(e->CmdPrintSummaryLandscape->isEnabled());
