@@ -144,7 +144,6 @@ public:
     // (8) item no, (9) ref no; (7) notes (Notes->txtEntry7) and (10) the second notes are
     // several lines.
     std::array<QLineEdit*, 11> txtEntry{};
-    QPlainTextEdit* txtEntry7;
     QPlainTextEdit* txtEntry10;
     QLineEdit* CusID;
     QLineEdit* TxtTitle;
@@ -170,7 +169,6 @@ public:
     QLineEdit* TxtCompletionDate;
     QLineEdit* TxtFittingDate;
     QLineEdit* txtBudget;
-    QLineEdit* TxtFixedVatRate;
     QLineEdit* TxtVatRate;
     QLineEdit* TxtMoreInfoMemo8;
     QLineEdit* TextCheckList;
@@ -179,10 +177,6 @@ public:
     QPlainTextEdit* TxtList;
     QPlainTextEdit* TxtList2;
     QPlainTextEdit* TxtListEstPages;
-    QLineEdit* TxtVatAmount;
-    QLineEdit* TxtGrandTotal;
-    QLineEdit* TxtPaidToDate;
-    QLineEdit* TxtBalanceOS;
     QLineEdit* TxtPosted;
     QLineEdit* TxtStatus; // "NEW", "EDIT" or "VIEW ONLY"; other windows read it
     QLineEdit* txtDate;

@@ -200,7 +200,6 @@ void FrmCurtainsAE::buildControls() {
     Notes = new JobNotesView(SSTab1);
     SSTab1->addTab(Notes, QStringLiteral("Notes"));
     Frame3 = Notes;
-    txtEntry7 = Notes->txtEntry7;
 
     buildDetails();
 
@@ -210,11 +209,6 @@ void FrmCurtainsAE::buildControls() {
 
     // The totals column, a view of the document's money.
     Totals = new JobTotalsView(this, m_document, [this] { CalGrandTotals(); });
-    TxtFixedVatRate = Totals->TxtFixedVatRate;
-    TxtVatAmount = Totals->TxtVatAmount;
-    TxtGrandTotal = Totals->TxtGrandTotal;
-    TxtPaidToDate = Totals->TxtPaidToDate;
-    TxtBalanceOS = Totals->TxtBalanceOS;
 
     setMinimumSize(kLeastSize);
     resize(ui::TwipsToPixels(QSize(15000, 10500)));
