@@ -44,7 +44,6 @@ class DataCombo;
 class FlexGrid;
 class ListView;
 class NSDataCombo;
-class RichTextBox;
 } // namespace ui
 
 // The job editor: creates a job (State 0) or changes one (State 1, PK). The job list
