@@ -8,6 +8,9 @@
 
 #include "jobs/JobProductsView.h"
 
+#include "jobs/JobNotesView.h"
+#include "jobs/JobTotalsView.h"
+
 #include "core/data/EditorSave.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtains.h"
@@ -106,14 +109,14 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::heading, Items->txtEntry[4]},
         {&JobRecord::trackSize, Items->txtEntry[5]},
         {&JobRecord::drop, Items->txtEntry[6]},
-        {&JobRecord::notes, txtEntry7},
+        {&JobRecord::notes, Notes->txtEntry7},
         {&JobRecord::estimatePages, TxtListEstPages},
         {&JobRecord::fullAddress, txtCusAdd},
         {&JobRecord::customerCode, CusID},
         {&JobRecord::description, TxtDes},
         {&JobRecord::fittingDate, TxtFittingDate},
         {&JobRecord::completionDate, TxtCompletionDate},
-        {&JobRecord::vatRate, TxtFixedVatRate},
+        {&JobRecord::vatRate, Totals->TxtFixedVatRate},
         {&JobRecord::status, TextStatus},
         {&JobRecord::posted, TxtPosted},
         {&JobRecord::budget, txtBudget},
@@ -126,8 +129,8 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
 QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::documentBoxes() const {
     return {
         {&JobRecord::productLines, TxtList},     {&JobRecord::itemLines, TxtList2},
-        {&JobRecord::totalPrice, TxtGrandTotal}, {&JobRecord::paidToDate, TxtPaidToDate},
-        {&JobRecord::balance, TxtBalanceOS},
+        {&JobRecord::totalPrice, Totals->TxtGrandTotal}, {&JobRecord::paidToDate, Totals->TxtPaidToDate},
+        {&JobRecord::balance, Totals->TxtBalanceOS},
     };
 }
 
@@ -222,7 +225,7 @@ void FrmCurtainsAE::applyStatusLock(bool includingVatRate) {
     for (QWidget* frame : {Frame4, Frame2, Frame10, Frame20, Frame6, Frame7, Frame8})
         frame->setEnabled(!closed);
     if (includingVatRate)
-        TxtFixedVatRate->setEnabled(!closed);
+        Totals->TxtFixedVatRate->setEnabled(!closed);
     Label28->setVisible(closed);
 }
 

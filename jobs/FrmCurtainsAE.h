@@ -43,7 +43,6 @@ class DataCombo;
 class FlexGrid;
 class ListView;
 class NSDataCombo;
-class RichTextBox;
 } // namespace ui
 
 // The job editor: creates a job (State 0) or changes one (State 1, PK). The job list
@@ -124,18 +123,17 @@ public:
     JobProductsView* Products;
     // The page "Payments" (Frame20) and the quick-payment slots.
     JobPaymentsView* Payments;
-    // The page "Notes" (Frame3); its box is also reachable as txtEntry7.
+    // The page "Notes" (Frame3).
     JobNotesView* Notes;
     // The page "Invoice/Work" (Frame6) with the summary and the printouts.
     JobInvoiceView* Invoice;
-    // The pages "Estimate Letter" (Frame7) and " Print T/C Letter" (Frame8); their controls
-    // are also reachable by their names.
+    // The pages "Estimate Letter" (Frame7), with the deposit, and " Print T/C Letter" (Frame8).
     JobEstimateLetterView* EstimateLetter;
     JobTermsLetterView* TermsLetter;
-    // txtEntry(0) order id, (1) name; (7) notes and (10) the second notes are several
-    // lines. The item page's boxes (2)..(6), (8) and (9) are Items->txtEntry.
+    // txtEntry(0) order id, (1) name; (7) notes (Notes->txtEntry7) and (10) the second
+    // notes are several lines. The item page's boxes (2)..(6), (8) and (9) are
+    // Items->txtEntry.
     std::array<QLineEdit*, 11> txtEntry{};
-    QPlainTextEdit* txtEntry7;
     QPlainTextEdit* txtEntry10;
     QLineEdit* CusID;
     QLineEdit* TxtTitle;
@@ -161,7 +159,6 @@ public:
     QLineEdit* TxtCompletionDate;
     QLineEdit* TxtFittingDate;
     QLineEdit* txtBudget;
-    QLineEdit* TxtFixedVatRate;
     QLineEdit* TxtVatRate;
     QLineEdit* TxtMoreInfoMemo8;
     QLineEdit* TextCheckList;
@@ -169,13 +166,8 @@ public:
     QPlainTextEdit* TxtList;
     QPlainTextEdit* TxtList2;
     QPlainTextEdit* TxtListEstPages;
-    QLineEdit* TxtVatAmount;
-    QLineEdit* TxtGrandTotal;
-    QLineEdit* TxtPaidToDate;
-    QLineEdit* TxtBalanceOS;
     QLineEdit* TxtPosted;
     QLineEdit* TxtStatus; // "NEW", "EDIT" or "VIEW ONLY"; other windows read it
-    QLineEdit* TxtDeposit;
     QLineEdit* StockOnOrderCancel;
     std::array<QLineEdit*, 15> Texts1{};
 
@@ -197,7 +189,6 @@ public:
 
     QComboBox* Combo1; // wizard chooser, hidden
     QComboBox* Combo5; // "Marketing (Source)"
-    QComboBox* cbDisc; // "Deposit  % Setting"
     ui::DataCombo* DataCombo1;
     ui::DataCombo* DataCombo2;
     ui::NSDataCombo* nsdCustomer;
@@ -227,7 +218,6 @@ public:
     void Command16_Click();
     void Combo5_Click();
     void DataCombo2_Click();
-    void cbDisc_Click();
     void Command20_Click();
     void CmdFittingDate_Click();
     void Command32_Click();
@@ -327,28 +317,17 @@ private:
 
     // --- Letters: the estimate and terms letters and the tab dispatch ----------------------
 public:
-    ui::RichTextBox* RichTextBox1; // the estimate letter
-    ui::RichTextBox* RichTextBox2; // the terms letter
-    std::array<QPushButton*, 2> Command13{};
     QTabBar* TabStrip1; // in a frame that is never shown
     // Tab 4 compiles the summary, tab 5 reads the deposit and the estimate letter, tab 6
     // the terms letter; the letters are read again from their templates every time.
     void SSTab1_Click(int tab);
-    void fillestimate();
-    void fillTAC();
-    // The estimate-letter template read again (a missing one leaves the box) and filled.
-    void ReloadEstimateLetter();
-    void Command13_Click(int index);
     void TabStrip1_Click(int tab);
 
 private:
     void buildLetters();
-    void fillLetter(ui::RichTextBox& box);
-    QString letterName(const QString& templateFile) const;
 
     // --- Payments, deposit, check list and the exchange file --------------------------------
 public:
-    QPushButton* Command14; // "Change Default % Amount"
     QPushButton* CmdUpdateCheckList;
     // The exchange file frame, never shown.
     QGroupBox* Frame14;
@@ -358,19 +337,16 @@ public:
     QLineEdit* Text7; // the last file written or read
     QListWidget* List1;
 
-    // The default deposit percentage from deposit.ini; without one the percentage stays.
-    void ReadDeposit();
     // The ticks into TxtBookAccessData.
     void SaveCheckList();
     void TickFromBookAccessData();
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
-    void Command14_Click();
     void CmdUpdateCheckList_Click();
     void CmdExport_Click();
     void CmdImport_Click();
     void Command10_Click();
-    // IJobSettings
+    // IJobSettings; the deposit percentage is the estimate letter page's.
     QString DepositPercent() const override;
     void SetDepositPercent(const QString& percent) override;
     void SetCheckListCaptions(const QStringList& captions) override;

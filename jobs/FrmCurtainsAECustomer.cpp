@@ -6,6 +6,8 @@
 
 #include "jobs/JobTotalsView.h"
 
+#include "jobs/JobLetterViews.h"
+
 #include "core/FormPic.h"
 #include "core/FrmDate.h"
 #include "core/PickerTargets.h"
@@ -66,7 +68,7 @@ void FrmCurtainsAE::nsdCustomer_Click() {
     txtCusAdd->setText(fullAddress(
         {HouseNo->text(), Address1->text(), Address2->text(), Address3->text(), PostCode->text()}));
     hideCustomerPicker();
-    cbDisc_Click();
+    EstimateLetter->cbDisc_Click();
 }
 
 void FrmCurtainsAE::TakeNewCustomer(const CustomerRecord& customer) {
@@ -137,13 +139,6 @@ void FrmCurtainsAE::Combo5_Click() {
 
 void FrmCurtainsAE::DataCombo2_Click() {
     TxtDes->setText(DataCombo2->Text());
-}
-
-// The deposit: the chosen share of the grand total. The letter quotes it, so it is filled
-// again from its template at once.
-void FrmCurtainsAE::cbDisc_Click() {
-    TxtDeposit->setText(FormatMoney(m_document.Deposit(cbDisc->currentText())));
-    ReloadEstimateLetter();
 }
 
 // Shows another window modally through the main window (a placeholder until it is

@@ -185,22 +185,15 @@ void FrmCurtainsAE::buildControls() {
     Invoice = new JobInvoiceView(SSTab1, m_document);
     SSTab1->addTab(Invoice, QStringLiteral("Invoice/Work"));
     Frame6 = Invoice;
-    EstimateLetter = new JobEstimateLetterView(SSTab1);
+    EstimateLetter = new JobEstimateLetterView(SSTab1, m_document);
     SSTab1->addTab(EstimateLetter, QStringLiteral("Estimate Letter"));
     Frame7 = EstimateLetter;
-    cbDisc = EstimateLetter->cbDisc;
-    TxtDeposit = EstimateLetter->TxtDeposit;
-    RichTextBox1 = EstimateLetter->RichTextBox1;
-    Command13[0] = EstimateLetter->Command13;
-    TermsLetter = new JobTermsLetterView(SSTab1);
+    TermsLetter = new JobTermsLetterView(SSTab1, m_document, *EstimateLetter);
     SSTab1->addTab(TermsLetter, QStringLiteral(" Print T/C Letter"));
     Frame8 = TermsLetter;
-    RichTextBox2 = TermsLetter->RichTextBox2;
-    Command13[1] = TermsLetter->Command13;
     Notes = new JobNotesView(SSTab1);
     SSTab1->addTab(Notes, QStringLiteral("Notes"));
     Frame3 = Notes;
-    txtEntry7 = Notes->txtEntry7;
 
     buildDetails();
 
@@ -210,11 +203,6 @@ void FrmCurtainsAE::buildControls() {
 
     // The totals column, a view of the document's money.
     Totals = new JobTotalsView(this, m_document, [this] { CalGrandTotals(); });
-    TxtFixedVatRate = Totals->TxtFixedVatRate;
-    TxtVatAmount = Totals->TxtVatAmount;
-    TxtGrandTotal = Totals->TxtGrandTotal;
-    TxtPaidToDate = Totals->TxtPaidToDate;
-    TxtBalanceOS = Totals->TxtBalanceOS;
 
     setMinimumSize(kLeastSize);
     resize(ui::TwipsToPixels(QSize(15000, 10500)));
@@ -224,7 +212,6 @@ void FrmCurtainsAE::buildControls() {
 
     connect(Totals->cmdSave, &QPushButton::clicked, this, &FrmCurtainsAE::cmdSave_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &FrmCurtainsAE::cmdCancel_Click);
-    connect(cbDisc, &QComboBox::activated, this, &FrmCurtainsAE::cbDisc_Click);
     connect(cmdReset, &QPushButton::clicked, this, &FrmCurtainsAE::cmdReset_Click);
     connect(Command32, &QPushButton::clicked, this, &FrmCurtainsAE::Command32_Click);
     connect(cmdUsrHistory, &QPushButton::clicked, this, &FrmCurtainsAE::cmdUsrHistory_Click);
@@ -475,8 +462,8 @@ bool FrmCurtainsAE::Form_Load() {
     }
     Invoice->txtDate->setText(rt::FormatDate(QDate::currentDate(), kDateFormat));
     for (int p = 10; p <= 80; p += 5)
-        cbDisc->addItem(QString::number(p));
-    cbDisc->setEditText(QStringLiteral("50"));
+        EstimateLetter->cbDisc->addItem(QString::number(p));
+    EstimateLetter->cbDisc->setEditText(QStringLiteral("50"));
     layOutGrid(*Products->MSFlexGrid1,
                {QStringLiteral("Line No"), QStringLiteral("Description"), QStringLiteral("Qty"),
                 QStringLiteral("Unit Price"), QStringLiteral("Sub Total"), QStringLiteral("Supplier")},
@@ -528,8 +515,8 @@ void FrmCurtainsAE::Form_Activate() {
         for (size_t i = 0; i < Texts1.size(); ++i)
             Texts1[i]->setText(*values[i]);
     }
-    if (TxtFixedVatRate->text().isEmpty())
-        TxtFixedVatRate->setText(TxtVatRate->text());
+    if (Totals->TxtFixedVatRate->text().isEmpty())
+        Totals->TxtFixedVatRate->setText(TxtVatRate->text());
     JobStore::WriteMarker(txtEntry[0]->text(), QStringLiteral("1"));
     applyStatusLock(false);
     // The item boxes follow the grid's item (the first until another is picked), so a save
@@ -557,5 +544,5 @@ void FrmCurtainsAE::loadINI() {
 // The document's money as it stands, with the deposit asked for on it.
 void FrmCurtainsAE::CalGrandTotals() {
     Totals->Show(m_document.Totals());
-    TxtDeposit->setText(FormatMoney(m_document.Deposit(cbDisc->currentText())));
+    EstimateLetter->ShowDeposit();
 }

@@ -76,11 +76,16 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
     connect(DataCombo1, &ui::DataCombo::Click, this, &FrmCurtainsAE::DataCombo1_Click);
 
     // Deposit: the default percentage, read when the estimate letter's tab opens (the tab
-    // dispatch).
+    // dispatch); its dialog hands a new default back through SetDepositPercent.
     EstimateLetter->AddDepositButton();
-    Command14 = EstimateLetter->Command14;
-    connect(Command14, &QPushButton::clicked, this, &FrmCurtainsAE::Command14_Click);
-    connect(cbDisc, &QComboBox::editTextChanged, this, &FrmCurtainsAE::cbDisc_Click);
+    EstimateLetter->ChangeDefaultDeposit = [this] {
+        showModalForm(QStringLiteral("FrmAdjustDeposit"), [this](QWidget& window) {
+            if (auto* dialog = qobject_cast<FrmAdjustDeposit*>(&window)) {
+                dialog->srcEditor = this;
+                dialog->Form_Load();
+            }
+        });
+    };
 
     // Check list.
     TxtBookAccessData->setText(QStringLiteral("000000000000"));
@@ -154,30 +159,12 @@ void FrmCurtainsAE::DataCombo1_Click() {
 
 // --- Deposit ----------------------------------------------------------------------------
 
-// Without a default the percentage stays as it is: an empty one would print no deposit.
-// The deposit is worked out again either way, on the grand total as it is now.
-void FrmCurtainsAE::ReadDeposit() {
-    const QString percent =
-        ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), QStringLiteral("deposit.ini"));
-    SetDepositPercent(percent.isEmpty() ? cbDisc->currentText() : percent);
-}
-
 QString FrmCurtainsAE::DepositPercent() const {
-    return cbDisc->currentText();
+    return EstimateLetter->DepositPercent();
 }
 
 void FrmCurtainsAE::SetDepositPercent(const QString& percent) {
-    cbDisc->setEditText(percent);
-    cbDisc_Click();
-}
-
-void FrmCurtainsAE::Command14_Click() {
-    showModalForm(QStringLiteral("FrmAdjustDeposit"), [this](QWidget& window) {
-        if (auto* dialog = qobject_cast<FrmAdjustDeposit*>(&window)) {
-            dialog->srcEditor = this;
-            dialog->Form_Load();
-        }
-    });
+    EstimateLetter->SetDepositPercent(percent);
 }
 
 // --- Check list -------------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // asks of the editor, and the estimating-page lines of the job's wizard items.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobNotesView.h"
+
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/model/BusinessInfo.h"
@@ -76,8 +78,8 @@ void FrmCurtainsAE::buildSummaryControls() {
         job.address3 = Address3->text();
         job.postCode = PostCode->text();
         job.customerAddress = txtCusAdd->text();
-        job.deposit = cbDisc->currentText();
-        job.notes = crLf(txtEntry7->toPlainText());
+        job.deposit = DepositPercent();
+        job.notes = crLf(Notes->txtEntry7->toPlainText());
     };
     Invoice->LockCancel = [this] { cmdCancel->setEnabled(false); };
     Invoice->ProductListLeft = [this] { Check7_LostFocus(1); };

@@ -1,9 +1,19 @@
 #include "jobs/JobLetterViews.h"
 
 #include "core/data/EditorControls.h"
+#include "core/model/BusinessInfo.h"
+#include "core/model/Values.h"
+#include "jobs/model/JobDocument.h"
+#include "platform/files/Ini.h"
+#include "platform/rtf/TagFiller.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/IMdiHost.h"
 #include "platform/ui/RichTextBox.h"
+#include "reports/modPrinting.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +21,10 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The letters' templates in the program folder.
+const QString kEstimateLetter = QStringLiteral("DefaultEstimateLetter.RTF");
+const QString kTermsLetter = QStringLiteral("DefaultTAC.RTF");
 
 ui::RichTextBox* letterBox(QWidget* parent, const char* name) {
     auto* box = new ui::RichTextBox(parent);
@@ -26,7 +40,37 @@ QPushButton* printButton(QWidget* parent, int index, const QString& caption) {
 
 } // namespace
 
-JobEstimateLetterView::JobEstimateLetterView(QWidget* parent) : QWidget(parent) {
+// --- Both letters -------------------------------------------------------------------------
+
+JobLetterView::JobLetterView(QWidget* parent, JobDocument& document, QString templateFile)
+    : QWidget(parent), m_document(document), m_templateFile(std::move(templateFile)) {}
+
+JobLetterValues JobLetterView::jobValues() const {
+    return JobValues ? JobValues() : JobLetterValues{};
+}
+
+void JobLetterView::loadTemplate(ui::RichTextBox& box) {
+    box.LoadFile(rt::ResolvePath(m_templateFile));
+}
+
+void JobLetterView::fill(ui::RichTextBox& box, const QString& depositPercent) {
+    const ui::IMdiHost* host = ui::MdiHost();
+    JobLetterValues job = jobValues();
+    job.staffName = host ? host->PanelText(3) : QString();
+    job.deposit = FormatMoney(m_document.Deposit(depositPercent));
+    job.total = FormatMoney(m_document.Totals().grandTotal);
+    rtf::FillTags(*box.document(), JobLetterTags(QDate::currentDate(), job, BusinessInfo));
+}
+
+void JobLetterView::preview(ui::RichTextBox& box, const QString& caption) {
+    PreviewLetter(box, caption,
+                  QFileInfo(m_templateFile).completeBaseName() + QLatin1Char(' ') + jobValues().orderID);
+}
+
+// --- The estimate letter and the deposit --------------------------------------------------
+
+JobEstimateLetterView::JobEstimateLetterView(QWidget* parent, JobDocument& document)
+    : JobLetterView(parent, document, kEstimateLetter) {
     setObjectName(QStringLiteral("Frame7"));
     cbDisc = new QComboBox(this);
     cbDisc->setObjectName(QStringLiteral("cbDisc"));
@@ -44,18 +88,87 @@ JobEstimateLetterView::JobEstimateLetterView(QWidget* parent) : QWidget(parent) 
     letter->addWidget(Command13, 0, 4);
     letter->addWidget(RichTextBox1, 1, 0, 1, 5);
     letter->setRowStretch(1, 1);
+    // A percentage chosen or typed counts at once.
+    connect(cbDisc, &QComboBox::activated, this, &JobEstimateLetterView::cbDisc_Click);
+    connect(cbDisc, &QComboBox::editTextChanged, this, &JobEstimateLetterView::cbDisc_Click);
+    connect(Command13, &QPushButton::clicked, this, &JobEstimateLetterView::Command13_Click);
 }
 
 void JobEstimateLetterView::AddDepositButton() {
     Command14 = NewButton(this, QStringLiteral("Command14"), QStringLiteral("Change Default % Amount"));
     static_cast<QGridLayout*>(layout())->addWidget(Command14, 0, 3);
+    connect(Command14, &QPushButton::clicked, this, &JobEstimateLetterView::Command14_Click);
 }
 
-JobTermsLetterView::JobTermsLetterView(QWidget* parent) : QWidget(parent) {
+QString JobEstimateLetterView::DepositPercent() const {
+    return cbDisc->currentText();
+}
+
+void JobEstimateLetterView::SetDepositPercent(const QString& percent) {
+    cbDisc->setEditText(percent);
+    cbDisc_Click();
+}
+
+// Without a default the percentage stays as it is: an empty one would print no deposit.
+// The deposit is worked out again either way, on the grand total as it is now.
+void JobEstimateLetterView::ReadDeposit() {
+    const QString percent =
+        ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), QStringLiteral("deposit.ini"));
+    SetDepositPercent(percent.isEmpty() ? DepositPercent() : percent);
+}
+
+void JobEstimateLetterView::ShowDeposit() {
+    TxtDeposit->setText(FormatMoney(m_document.Deposit(DepositPercent())));
+}
+
+void JobEstimateLetterView::ReloadEstimateLetter() {
+    loadTemplate(*RichTextBox1);
+    fillestimate();
+}
+
+void JobEstimateLetterView::fillestimate() {
+    fill(*RichTextBox1, DepositPercent());
+}
+
+// The deposit: the chosen share of the grand total. The letter quotes it, so it is filled
+// again from its template at once.
+void JobEstimateLetterView::cbDisc_Click() {
+    ShowDeposit();
+    ReloadEstimateLetter();
+}
+
+void JobEstimateLetterView::Command13_Click() {
+    preview(*RichTextBox1, QStringLiteral("Print Est"));
+}
+
+void JobEstimateLetterView::Command14_Click() {
+    if (ChangeDefaultDeposit)
+        ChangeDefaultDeposit();
+}
+
+// --- The terms letter ---------------------------------------------------------------------
+
+JobTermsLetterView::JobTermsLetterView(QWidget* parent, JobDocument& document,
+                                       const JobEstimateLetterView& estimate)
+    : JobLetterView(parent, document, kTermsLetter), m_estimate(estimate) {
     setObjectName(QStringLiteral("Frame8"));
     RichTextBox2 = letterBox(this, "RichTextBox2");
     Command13 = printButton(this, 1, QStringLiteral("Print Terms Letter"));
     auto* column = new QVBoxLayout(this);
     column->addWidget(Command13, 0, Qt::AlignLeft);
     column->addWidget(RichTextBox2, 1);
+    connect(Command13, &QPushButton::clicked, this, &JobTermsLetterView::Command13_Click);
+}
+
+void JobTermsLetterView::ReloadTermsLetter() {
+    loadTemplate(*RichTextBox2);
+    fillTAC();
+}
+
+void JobTermsLetterView::fillTAC() {
+    fill(*RichTextBox2, m_estimate.DepositPercent());
+}
+
+void JobTermsLetterView::Command13_Click() {
+    preview(*RichTextBox2, QStringLiteral("Print Terms"));
 }

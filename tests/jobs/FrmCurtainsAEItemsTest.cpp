@@ -54,7 +54,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
                           Case{"100.00", "0.00", "17.5abc", "0", "17.50", "117.50", "117.50"},
                           Case{"10.05", "0.00", "17.5", "0.00", "1.76", "11.81", "11.81"}}) {
         SCOPED_TRACE(c.items + std::string("/") + c.rate);
-        e->TxtFixedVatRate->setText(c.rate);
+        e->Totals->TxtFixedVatRate->setText(c.rate);
         CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts"));
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
@@ -64,15 +64,15 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
         setProducts(*e, QStringLiteral("Rail|1|%1|%1||\n").arg(c.products));
         for (int twice = 0; twice < 2; ++twice) {
             e->CalPayments();
-            EXPECT_EQ(e->TxtVatAmount->text(), c.vat);
-            EXPECT_EQ(e->TxtGrandTotal->text(), c.grand);
-            EXPECT_EQ(e->TxtBalanceOS->text(), c.balance);
+            EXPECT_EQ(e->Totals->TxtVatAmount->text(), c.vat);
+            EXPECT_EQ(e->Totals->TxtGrandTotal->text(), c.grand);
+            EXPECT_EQ(e->Totals->TxtBalanceOS->text(), c.balance);
         }
     }
 }
 
 TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead) {
-    e->TxtFixedVatRate->setText("20");
+    e->Totals->TxtFixedVatRate->setText("20");
     setItems(*e, "800.00|Lounge|r~|CurtainWizard|C1|\n700.00|Bed|s~|CurtainWizard|C2|\n");
     ASSERT_EQ(e->Items->MSFlexGrid2->Rows(), 3);
     EXPECT_EQ(e->Items->MSFlexGrid2->TextMatrix(2, 0), "2");
@@ -85,7 +85,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
     setProducts(*e, "Track|1|10.00|10.00|Acme|\nHooks|5|0.50|2.50||\nPole|1|1,000.00|1,000.00||");
     EXPECT_EQ(e->Products->MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(e->Totals->TxtSubTotal->text(), "1,012.50");
-    EXPECT_EQ(e->TxtGrandTotal->text(), "3,015.00");
+    EXPECT_EQ(e->Totals->TxtGrandTotal->text(), "3,015.00");
 
     e->RebuildTxtList();
     EXPECT_EQ(e->TxtList->toPlainText(),
@@ -259,7 +259,7 @@ TEST_F(FrmCurtainsAEItemsTest, APostedJobReopensItsItemsForViewingOnly) {
 TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     test::FormScope scope({"MainWizard"}, [](const QString& n) { return new test::FakeWizard(n); });
     e->Form_Activate();
-    e->TxtFixedVatRate->setText("20");
+    e->Totals->TxtFixedVatRate->setText("20");
     // A new item, then the same wizard reopened on it writes it again with a new price.
     for (const char* price : {"800.00", "700.00"})
         ui::PushModalHandler([price](QDialog& d) {
@@ -291,7 +291,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     }
     const QString items = e->TxtList2->toPlainText();
     const QString products = e->TxtList->toPlainText();
-    EXPECT_EQ(e->TxtGrandTotal->text(), "1,932.00");
+    EXPECT_EQ(e->Totals->TxtGrandTotal->text(), "1,932.00");
     e->cmdSave_Click();
     ASSERT_EQ(e->result(), QDialog::Accepted);
 
@@ -306,7 +306,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     EXPECT_EQ(again.Items->MSFlexGrid2->TextMatrix(1, 2), "Curtains/lined");
     EXPECT_EQ(again.Products->MSFlexGrid1->Rows(), 4);
     EXPECT_EQ(again.Totals->TxtSubTotal->text(), "60.00");
-    EXPECT_EQ(again.TxtGrandTotal->text(), "1,932.00");
+    EXPECT_EQ(again.Totals->TxtGrandTotal->text(), "1,932.00");
 }
 
 // The lines are the job's own: whatever the hidden line texts hold is never read back, so

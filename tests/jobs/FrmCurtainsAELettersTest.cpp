@@ -2,6 +2,8 @@
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobInvoiceView.h"
+#include "jobs/JobLetterViews.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
@@ -39,6 +41,10 @@ protected:
         e->Form_Activate();
         return e;
     }
+    // The letter pages' print buttons, once the editor's Command13(0) and Command13(1).
+    static QPushButton* printButton(const FrmCurtainsAE& e, int index) {
+        return index == 0 ? e.EstimateLetter->Command13 : e.TermsLetter->Command13;
+    }
 };
 
 // Each opening of the estimate tab reads the default deposit and the template again.
@@ -48,18 +54,18 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTim
     e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
     priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
-    EXPECT_EQ(e->cbDisc->currentText(), QStringLiteral("30"));
-    EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("300.00"));
+    EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), QStringLiteral("30"));
+    EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(), QStringLiteral("300.00"));
     const QString letter = QStringLiteral(
         "Dear Ann Smith, 1,000.00 and 1,000.00, deposit 300.00, ref OR-00012, to [ ] from Tester");
-    EXPECT_EQ(e->RichTextBox1->Text(), letter);
+    EXPECT_EQ(e->EstimateLetter->RichTextBox1->Text(), letter);
 
-    e->RichTextBox1->SetText(QStringLiteral("edited"));
+    e->EstimateLetter->RichTextBox1->SetText(QStringLiteral("edited"));
     writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=50\r\n");
     e->SSTab1->setCurrentIndex(0);
     e->SSTab1->setCurrentIndex(5);
-    EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("500.00"));
-    EXPECT_TRUE(e->RichTextBox1->Text().contains(QStringLiteral("deposit 500.00")));
+    EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(), QStringLiteral("500.00"));
+    EXPECT_TRUE(e->EstimateLetter->RichTextBox1->Text().contains(QStringLiteral("deposit 500.00")));
 }
 
 // The letter quotes the deposit as it is now, however the percentage changed.
@@ -69,14 +75,15 @@ TEST_F(FrmCurtainsAELettersTest, EveryDepositChangeFillsTheLetterAgain) {
     priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
     const auto letterQuotes = [&e](const char* deposit) {
-        return e->RichTextBox1->Text().contains(QStringLiteral("deposit ") + QString::fromLatin1(deposit));
+        return e->EstimateLetter->RichTextBox1->Text().contains(QStringLiteral("deposit ") +
+                                                                QString::fromLatin1(deposit));
     };
     ASSERT_TRUE(letterQuotes("500.00"));
 
-    e->cbDisc->setEditText(QStringLiteral("40")); // typed
+    e->EstimateLetter->cbDisc->setEditText(QStringLiteral("40")); // typed
     EXPECT_TRUE(letterQuotes("400.00"));
-    e->cbDisc->setCurrentIndex(e->cbDisc->findText(QStringLiteral("20")));
-    e->cbDisc_Click(); // chosen from the list
+    e->EstimateLetter->cbDisc->setCurrentIndex(e->EstimateLetter->cbDisc->findText(QStringLiteral("20")));
+    e->EstimateLetter->cbDisc_Click(); // chosen from the list
     EXPECT_TRUE(letterQuotes("200.00"));
 
     ui::PushModalHandler([this](QDialog& d) {
@@ -86,19 +93,20 @@ TEST_F(FrmCurtainsAELettersTest, EveryDepositChangeFillsTheLetterAgain) {
         deposit.Command2->click();
         return deposit.result();
     });
-    e->Command14->click();
-    EXPECT_EQ(e->TxtDeposit->text(), QStringLiteral("350.00"));
-    EXPECT_TRUE(letterQuotes("350.00")) << e->RichTextBox1->Text().toStdString();
+    e->EstimateLetter->Command14->click();
+    EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(), QStringLiteral("350.00"));
+    EXPECT_TRUE(letterQuotes("350.00")) << e->EstimateLetter->RichTextBox1->Text().toStdString();
 }
 
 // The totals column only shows the job: the letter quotes the job's own total.
 TEST_F(FrmCurtainsAELettersTest, TheLetterQuotesTheJobsTotalNotTheTotalsBox) {
     auto e = editor();
     priceJob(*e, QStringLiteral("1,000.00"));
-    e->TxtGrandTotal->setText(QStringLiteral("9.99"));
+    e->Totals->TxtGrandTotal->setText(QStringLiteral("9.99"));
     e->SSTab1->setCurrentIndex(5);
-    EXPECT_TRUE(e->RichTextBox1->Text().contains(QStringLiteral("1,000.00 and 1,000.00, deposit 500.00")))
-        << e->RichTextBox1->Text().toStdString();
+    EXPECT_TRUE(e->EstimateLetter->RichTextBox1->Text().contains(
+        QStringLiteral("1,000.00 and 1,000.00, deposit 500.00")))
+        << e->EstimateLetter->RichTextBox1->Text().toStdString();
 }
 
 // The estimate tab's print button and the deposit button both show, side by side.
@@ -108,42 +116,58 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabShowsItsPrintAndDepositButtonsApart)
     e->show();
     e->SSTab1->setCurrentIndex(5);
     QApplication::processEvents();
-    ASSERT_TRUE(e->Command13[0]->isVisible());
-    ASSERT_TRUE(e->Command14->isVisible());
-    EXPECT_FALSE(e->Command13[0]->geometry().intersects(e->Command14->geometry()));
+    ASSERT_TRUE(e->EstimateLetter->Command13->isVisible());
+    ASSERT_TRUE(e->EstimateLetter->Command14->isVisible());
+    EXPECT_FALSE(
+        e->EstimateLetter->Command13->geometry().intersects(e->EstimateLetter->Command14->geometry()));
 }
 
 TEST_F(FrmCurtainsAELettersTest, TermsAndSummaryTabs) {
     auto e = editor();
     e->txtEntry[1]->setText(QStringLiteral("Smith {Jr} \\ Co"));
     e->SSTab1->setCurrentIndex(6);
-    EXPECT_EQ(e->RichTextBox2->Text(), QStringLiteral("Terms for Smith {Jr} \\ Co of Drapes Ltd"));
+    EXPECT_EQ(e->TermsLetter->RichTextBox2->Text(),
+              QStringLiteral("Terms for Smith {Jr} \\ Co of Drapes Ltd"));
 
     // A template that is gone leaves the box as it was; the fill runs on what it holds.
     QFile::remove(path(QStringLiteral("DefaultTAC.RTF")));
-    e->RichTextBox2->SetText(QStringLiteral("Kept for #FullName#"));
+    e->TermsLetter->RichTextBox2->SetText(QStringLiteral("Kept for #FullName#"));
     e->SSTab1->setCurrentIndex(0);
     e->SSTab1->setCurrentIndex(6);
-    EXPECT_EQ(e->RichTextBox2->Text(), QStringLiteral("Kept for Smith {Jr} \\ Co"));
+    EXPECT_EQ(e->TermsLetter->RichTextBox2->Text(), QStringLiteral("Kept for Smith {Jr} \\ Co"));
 
     priceJob(*e, QStringLiteral("1,234.50"));
     e->SSTab1->setCurrentIndex(4);
     EXPECT_EQ(e->Invoice->Text14->text(), QStringLiteral("1,234.50"));
 }
 
+// The terms letter quotes the deposit at the percentage chosen on the estimate tab.
+TEST_F(FrmCurtainsAELettersTest, TheTermsLetterQuotesTheDepositChosenForTheEstimate) {
+    writeFile(QStringLiteral("DefaultTAC.RTF"),
+              "{\\rtf1\\ansi Terms for #FullName#, deposit #Deposit# of #Total#, ref #EstRef#}");
+    auto e = editor();
+    e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    priceJob(*e, QStringLiteral("1,000.00"));
+    e->SSTab1->setCurrentIndex(5);
+    e->EstimateLetter->cbDisc->setEditText(QStringLiteral("30"));
+    e->SSTab1->setCurrentIndex(6);
+    EXPECT_EQ(e->TermsLetter->RichTextBox2->Text(),
+              QStringLiteral("Terms for Ann Smith, deposit 300.00 of 1,000.00, ref OR-00012"));
+}
+
 TEST_F(FrmCurtainsAELettersTest, PrintButtonsPreviewTheirLetter) {
     auto e = editor();
-    e->RichTextBox1->SetText(QStringLiteral("Estimate letter"));
-    e->RichTextBox2->SetText(QStringLiteral("Terms letter"));
+    e->EstimateLetter->RichTextBox1->SetText(QStringLiteral("Estimate letter"));
+    e->TermsLetter->RichTextBox2->SetText(QStringLiteral("Terms letter"));
     for (const auto& [index, caption] : {std::pair{0, "Print Est"}, {1, "Print Terms"}}) {
         expectPreview([caption](frmPreview& p) {
             EXPECT_EQ(p.btnPreview[0]->text(), QString::fromLatin1(caption));
             EXPECT_NEAR(InkOrigin(p.PageImage(0)).x(), 1400, 25);
         });
-        e->Command13[size_t(index)]->click();
+        printButton(*e, index)->click();
     }
-    EXPECT_EQ(e->Command13[0]->text(), QStringLiteral("Print Estimate Letter"));
-    EXPECT_EQ(e->Command13[1]->text(), QStringLiteral("Print Terms Letter"));
+    EXPECT_EQ(e->EstimateLetter->Command13->text(), QStringLiteral("Print Estimate Letter"));
+    EXPECT_EQ(e->TermsLetter->Command13->text(), QStringLiteral("Print Terms Letter"));
 }
 
 // Each letter's PDF is offered under its template's name and the job's number.
@@ -152,7 +176,7 @@ TEST_F(FrmCurtainsAELettersTest, ALettersPdfIsNamedAfterItsTemplateAndTheJob) {
     auto e = editor(1, 12);
     for (const int index : {0, 1}) {
         expectPreview([&](frmPreview& p) { printFrom(p, tmp(QStringLiteral("letter.pdf"))); });
-        e->Command13[size_t(index)]->click();
+        printButton(*e, index)->click();
     }
     EXPECT_EQ(prompts().savedFileNames(),
               QStringList({"DefaultEstimateLetter OR-00012.pdf", "DefaultTAC OR-00012.pdf"}));
@@ -168,11 +192,11 @@ TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheT
     e->ItemSink().AddItemLine({QStringLiteral("1,600.00"), QStringLiteral("Curtains|lined"),
                                QStringLiteral("Lounge~Pencil~"), QStringLiteral("CurtainWizard"),
                                QStringLiteral("C1"), QString()});
-    ASSERT_EQ(e->TxtGrandTotal->text(), QStringLiteral("1,920.00"));
+    ASSERT_EQ(e->Totals->TxtGrandTotal->text(), QStringLiteral("1,920.00"));
     e->SSTab1->setCurrentIndex(5);
     const QString pdf = tmp(QStringLiteral("estimate.pdf"));
     expectPreview([&](frmPreview& p) { printFrom(p, pdf); });
-    e->Command13[0]->click();
+    e->EstimateLetter->Command13->click();
     const QString text = PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("Dear Mrs Ann Smith"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("1,920.00"))) << text.toStdString();

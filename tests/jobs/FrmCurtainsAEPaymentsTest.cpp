@@ -6,7 +6,9 @@
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmUpdateCheckList.h"
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobPaymentsView.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/model/JobStore.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/VbFormat.h"
@@ -106,9 +108,9 @@ TEST_F(JobPaymentsTest, PaidToDateCountsEveryPaymentOfTheJobAndNoOther) {
         addPayment(pk++, "OR-00013", "99.00");
         addPayment(pk++, "", "77.00");
         auto e = editor(1, 12);
-        EXPECT_EQ(e->TxtGrandTotal->text(), "2,000.00");
-        EXPECT_EQ(e->TxtPaidToDate->text(), c.paid);
-        EXPECT_EQ(e->TxtBalanceOS->text(), c.balance);
+        EXPECT_EQ(e->Totals->TxtGrandTotal->text(), "2,000.00");
+        EXPECT_EQ(e->Totals->TxtPaidToDate->text(), c.paid);
+        EXPECT_EQ(e->Totals->TxtBalanceOS->text(), c.balance);
         EXPECT_EQ(e->Payments->lvList->ListItems().Count(), c.shown);
         EXPECT_FALSE(column(*e->Payments->lvList, 2).contains("OR-00013"));
         QCoreApplication::processEvents(); // the count that follows a full first page
@@ -139,7 +141,7 @@ TEST_F(JobPaymentsTest, TheJobsFilterTakesTheOrderIdAsItIs) {
     auto e = editor(1, 12);
     e->Payments->Command30_Click();
     EXPECT_EQ(column(*e->Payments->lvList, 0), QStringList{"1"});
-    EXPECT_EQ(e->TxtPaidToDate->text(), "10.00");
+    EXPECT_EQ(e->Totals->TxtPaidToDate->text(), "10.00");
 }
 
 TEST_F(JobPaymentsTest, AStatementThatCannotBeReadFallsBackToTheJobsPaymentsOnce) {
@@ -159,7 +161,7 @@ TEST_F(JobPaymentsTest, ANewJobsListIsOnItsNewOrderId) {
     ASSERT_NE(e->Payments->PaymentsList, nullptr);
     EXPECT_EQ(e->txtEntry[0]->text(), "OR-00012");
     EXPECT_EQ(e->Payments->lvList->ListItems().Count(), 0);
-    EXPECT_EQ(e->TxtPaidToDate->text(), "0.00");
+    EXPECT_EQ(e->Totals->TxtPaidToDate->text(), "0.00");
     addPayment(2, "OR-00012", "15.00");
     e->Payments->Command30_Click();
     EXPECT_EQ(column(*e->Payments->lvList, 0), QStringList{"2"});
@@ -189,8 +191,8 @@ TEST_F(JobPaymentsTest, AddPaymentHandsTheJobToThePaymentWindowAndShowsWhatItSav
     EXPECT_EQ(FakePaymentWindow::handed.customerName, "Smith");
     EXPECT_EQ(FakePaymentWindow::handed.orderID, "OR-00012");
     EXPECT_EQ(column(*e->Payments->lvList, 0), QStringList{"5"});
-    EXPECT_EQ(e->TxtPaidToDate->text(), "120.00");
-    EXPECT_EQ(e->TxtBalanceOS->text(), "180.00");
+    EXPECT_EQ(e->Totals->TxtPaidToDate->text(), "120.00");
+    EXPECT_EQ(e->Totals->TxtBalanceOS->text(), "180.00");
     EXPECT_FALSE(e->cmdCancel->isEnabled());
 }
 
@@ -225,7 +227,7 @@ TEST_F(JobPaymentsTest, APaymentInTheEditorNeverWritesOverAnotherCopysChange) {
             return int(QDialog::Accepted);
         });
         e->Payments->CmdPaymentHis[0]->click();
-        EXPECT_EQ(e->TxtBalanceOS->text(), "180.00");
+        EXPECT_EQ(e->Totals->TxtBalanceOS->text(), "180.00");
         prompts().clear();
         if (!c.saved)
             prompts().answerMsg(vb::vbOK);
@@ -271,7 +273,7 @@ TEST_F(JobPaymentsTest, AStatusFromTheStatusListMakesTheJobLiveAgain) {
     e->DataCombo1->SetText("NEW ORDER");
     e->DataCombo1_Click();
     EXPECT_TRUE(e->Option1[2]->isChecked());
-    EXPECT_TRUE(e->Frame20->isEnabled() && e->TxtFixedVatRate->isEnabled());
+    EXPECT_TRUE(e->Frame20->isEnabled() && e->Totals->TxtFixedVatRate->isEnabled());
     EXPECT_TRUE(e->Label28->isHidden());
     EXPECT_EQ(e->TextStatus->text(), "NEW ORDER");
 }
@@ -279,13 +281,13 @@ TEST_F(JobPaymentsTest, AStatusFromTheStatusListMakesTheJobLiveAgain) {
 TEST_F(JobPaymentsTest, TheDepositIsItsPercentageOfTheGrandTotal) {
     addPricedJob(12, "1920.00");
     auto e = editor(1, 12);
-    EXPECT_EQ(e->cbDisc->currentText(), "50");
-    EXPECT_EQ(e->cbDisc->count(), 15);
+    EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), "50");
+    EXPECT_EQ(e->EstimateLetter->cbDisc->count(), 15);
     for (const auto& [percent, deposit] :
          {std::pair{"50", "960.00"}, {"12.5", "240.00"}, {"", "0.00"}, {"abc", "0.00"}, {"80", "1,536.00"}}) {
         SCOPED_TRACE(percent);
-        e->cbDisc->setEditText(percent);
-        EXPECT_EQ(e->TxtDeposit->text(), deposit);
+        e->EstimateLetter->cbDisc->setEditText(percent);
+        EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(), deposit);
     }
 }
 
@@ -301,8 +303,9 @@ TEST_F(JobPaymentsTest, TheEstimateLetterTabReadsTheDefaultPercentageOnlyWhenThe
             write("deposit.ini", file);
         auto e = editor(1, 12);
         e->SSTab1->setCurrentWidget(e->Frame7);
-        EXPECT_EQ(e->cbDisc->currentText(), percent);
-        EXPECT_EQ(e->TxtDeposit->text(), QString::fromLatin1(percent) == "30" ? "300.00" : "500.00");
+        EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), percent);
+        EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(),
+                  QString::fromLatin1(percent) == "30" ? "300.00" : "500.00");
     }
 }
 
@@ -320,9 +323,9 @@ TEST_F(JobPaymentsTest, ChangeDefaultPercentSavesItAndHandsItToTheJob) {
         deposit.Command1->click();
         return deposit.result();
     });
-    e->Command14->click();
+    e->EstimateLetter->Command14->click();
     EXPECT_FALSE(QFile::exists(path("deposit.ini")));
-    EXPECT_EQ(e->cbDisc->currentText(), "50");
+    EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), "50");
 
     ui::PushModalHandler([this](QDialog& d) {
         auto& deposit = dynamic_cast<FrmAdjustDeposit&>(d);
@@ -331,10 +334,10 @@ TEST_F(JobPaymentsTest, ChangeDefaultPercentSavesItAndHandsItToTheJob) {
         deposit.Command2->click();
         return deposit.result();
     });
-    e->Command14->click();
+    e->EstimateLetter->Command14->click();
     EXPECT_EQ(ReadINI("deposit", "cbDisc", "deposit.ini"), "35");
-    EXPECT_EQ(e->cbDisc->currentText(), "35");
-    EXPECT_EQ(e->TxtDeposit->text(), "350.00");
+    EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), "35");
+    EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(), "350.00");
     EXPECT_EQ(prompts().messages(), QStringList{"Update Completed."});
 }
 

@@ -2,6 +2,7 @@
 // locks, the progress bar, errors while drawing, and a real invoice on the PDF printer.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobInvoiceView.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/ReportTest.h"
@@ -48,7 +49,7 @@ protected:
         e->HouseNo->setText("2");
         e->Address1->setText("Elm Road");
         e->Invoice->Combo2->setEditText(type);
-        e->TxtFixedVatRate->setText("20");
+        e->Totals->TxtFixedVatRate->setText("20");
         // The lines count in the job's money once read; an unpriced job leaves them unread.
         if (grandTotal != "0.00") {
             setItems(*e,
@@ -57,7 +58,7 @@ protected:
             pay(*e, "20.00");
         }
         e->Invoice->CompileSummary();
-        EXPECT_EQ(e->TxtGrandTotal->text(), grandTotal);
+        EXPECT_EQ(e->Totals->TxtGrandTotal->text(), grandTotal);
         editors.push_back(std::move(e));
         return *editors.back();
     }
@@ -198,7 +199,8 @@ TEST_F(FrmCurtainsAEPrintTest, TheSummaryAndThePrintoutsTakeTheJobsLinesAndMoney
     FrmCurtainsAE& e = editor();
     e.TxtList2->setPlainText("999.00|Stale item|x~|CurtainWizard|C9||\n");
     e.TxtList->setPlainText("Stale rail|9|9.00|81.00|Old|\n");
-    for (QLineEdit* box : {e.TxtGrandTotal, e.TxtVatAmount, e.TxtPaidToDate, e.TxtBalanceOS})
+    for (QLineEdit* box :
+         {e.Totals->TxtGrandTotal, e.Totals->TxtVatAmount, e.Totals->TxtPaidToDate, e.Totals->TxtBalanceOS})
         box->setText("999.99");
     e.SSTab1->setCurrentIndex(4); // the "Invoice/Work" tab compiles
     ASSERT_EQ(e.Invoice->MSFlexGrid3->Rows(), 4);

@@ -4,6 +4,7 @@
 #include "core/model/BusinessInfo.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
@@ -92,7 +93,7 @@ TEST_F(FrmCurtainsAEProductsTest, APickedProductFillsTheEntryAndLeavesTheDeposit
     CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
                "(1, 'Acme', 'Velvet V12', 'Fabric', '24.99'), (2, 'Bolt', 'Hooks H1', '', '0.5'), "
                "(3, 'Cole', 'Pole P1', 'Rails', '1,250.00')");
-    e->cbDisc->setEditText("30");
+    e->EstimateLetter->cbDisc->setEditText("30");
     struct Case {
         int row;
         const char* description;
@@ -109,7 +110,7 @@ TEST_F(FrmCurtainsAEProductsTest, APickedProductFillsTheEntryAndLeavesTheDeposit
         EXPECT_EQ(e->Products->Entry->TxtSuppliersName->text(), c.supplier);
         EXPECT_EQ(e->Products->Entry->txtTQty->text(), "1");
         EXPECT_EQ(e->Products->Entry->txtAmount->text(), c.amount);
-        EXPECT_EQ(e->cbDisc->currentText(), "30");
+        EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), "30");
     }
 }
 
@@ -132,7 +133,7 @@ TEST_F(FrmCurtainsAEProductsTest, AddingALineWritesTheTextClearsTheEntryAndTotal
     add("Hooks|brass", "5", "0.5");
     add("Pole", "1", "1000");
     EXPECT_EQ(e->Totals->TxtSubTotal->text(), "1,012.50");
-    EXPECT_EQ(e->TxtGrandTotal->text(), "1,215.00");
+    EXPECT_EQ(e->Totals->TxtGrandTotal->text(), "1,215.00");
     // A bar typed into a description cannot split the line.
     EXPECT_EQ(e->TxtList->toPlainText(),
               "Track|1|10.00|10.00||\nHooks/brass|5|0.50|2.50||\nPole|1|1000.00|1000.00||\n");

@@ -5,6 +5,8 @@
 #include "jobs/FrmCurtains.h"
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobItemsView.h"
+#include "jobs/JobLetterViews.h"
+#include "jobs/JobNotesView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
@@ -174,8 +176,8 @@ TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
     EXPECT_EQ(e->TxtStatus->text(), "EDIT");
     EXPECT_EQ(e->txtEntry[1]->text(), "Ann");
     EXPECT_EQ(e->Items->txtEntry[5]->text(), "120"); // the job's item shows its room and sizes
-    EXPECT_EQ(e->txtEntry7->toPlainText(), "line 1\nline 2");
-    EXPECT_EQ(e->TxtFixedVatRate->text(), "17.5"); // the job's own rate, not the company's 20
+    EXPECT_EQ(e->Notes->txtEntry7->toPlainText(), "line 1\nline 2");
+    EXPECT_EQ(e->Totals->TxtFixedVatRate->text(), "17.5"); // the job's own rate, not the company's 20
     EXPECT_TRUE(e->Option1[2]->isChecked());
     EXPECT_TRUE(e->CheckList1[0]->isChecked());
     EXPECT_TRUE(e->CheckList1[11]->isChecked());
@@ -233,7 +235,7 @@ TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
                 << w->objectName().toStdString();
         EXPECT_EQ(e->TxtDes->isEnabled(), !c.viewOnly);
         EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
-        e->txtEntry7->setPlainText("a remark");
+        e->Notes->txtEntry7->setPlainText("a remark");
         e->cmdSave_Click();
         EXPECT_EQ(job(8, "Posted || '|' || Memo"), QString::fromLatin1(c.stored) + "|a remark");
     }
@@ -266,7 +268,7 @@ TEST_F(FrmCurtainsAETest, AClosedStatusLocksTheFramesAndTheRate) {
         const bool closed = i != 2;
         EXPECT_EQ(e->TextStatus->text(), texts[i]);
         EXPECT_EQ(frames(*e), std::vector<bool>(7, !closed));
-        EXPECT_EQ(e->TxtFixedVatRate->isEnabled(), !closed);
+        EXPECT_EQ(e->Totals->TxtFixedVatRate->isEnabled(), !closed);
         EXPECT_EQ(e->Label28->isHidden(), !closed);
         EXPECT_TRUE(e->Frame3->isEnabled());
         EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
@@ -343,11 +345,11 @@ TEST_F(FrmCurtainsAETest, TheLoadFillsTheFixedListsAndActivationTheRate) {
     EXPECT_EQ(e->Combo5->currentText(), "Select Source");
     EXPECT_EQ(e->Invoice->Combo2->count(), 6);
     EXPECT_EQ(e->Invoice->Combo2->currentText(), "SELECT");
-    EXPECT_EQ(e->cbDisc->count(), 15);
-    EXPECT_EQ(e->cbDisc->currentText(), "50");
+    EXPECT_EQ(e->EstimateLetter->cbDisc->count(), 15);
+    EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), "50");
     EXPECT_EQ(e->Invoice->txtDate->text(), today());
     EXPECT_EQ(e->CheckList1[1]->text(), "Measured");
-    EXPECT_EQ(e->TxtFixedVatRate->text(), "20");
+    EXPECT_EQ(e->Totals->TxtFixedVatRate->text(), "20");
     EXPECT_EQ(e->TxtMoreInfoMemo8->text(), "20.0");
     EXPECT_FALSE(e->nsdCustomer->isHidden());
     EXPECT_EQ(e->nsdCustomer->ColumnCount(), 17);
@@ -399,7 +401,7 @@ TEST_F(FrmCurtainsAETest, APickedCustomerFillsTheJobsCustomerBoxes) {
                                                            {e->txtNCus, "9"},
                                                            {e->Text15, "typed@example.com"},
                                                            {e->txtCusAdd, "12, High St, Town, AB1 2CD"},
-                                                           {e->TxtDeposit, "500.00"}};
+                                                           {e->EstimateLetter->TxtDeposit, "500.00"}};
     for (const auto& [box, value] : expected)
         EXPECT_EQ(box->text(), value) << box->objectName().toStdString();
     EXPECT_TRUE(e->nsdCustomer->isHidden());
@@ -529,19 +531,19 @@ TEST_F(FrmCurtainsAETest, ATypedVatRateCountsAtOnceInWhatIsShownStoredAndListed)
         ui::PushModalHandler([&c](QDialog& d) {
             auto& e = dynamic_cast<FrmCurtainsAE&>(d);
             test::WhenModal([&e, &c](QWidget&) {
-                EXPECT_EQ(e.TxtGrandTotal->text(), "156.00");
-                e.TxtFixedVatRate->setFocus();
-                e.TxtFixedVatRate->selectAll();
-                QTest::keyClicks(e.TxtFixedVatRate, "5");
+                EXPECT_EQ(e.Totals->TxtGrandTotal->text(), "156.00");
+                e.Totals->TxtFixedVatRate->setFocus();
+                e.Totals->TxtFixedVatRate->selectAll();
+                QTest::keyClicks(e.Totals->TxtFixedVatRate, "5");
                 if (c.enterInTheBox) {
-                    QTest::keyClick(e.TxtFixedVatRate, Qt::Key_Return);
+                    QTest::keyClick(e.Totals->TxtFixedVatRate, Qt::Key_Return);
                     return;
                 }
-                QTest::keyClick(e.TxtFixedVatRate, Qt::Key_Tab);
-                EXPECT_EQ(e.TxtVatAmount->text(), "6.50");
-                EXPECT_EQ(e.TxtGrandTotal->text(), "136.50");
-                EXPECT_EQ(e.TxtBalanceOS->text(), "136.50");
-                EXPECT_EQ(e.TxtDeposit->text(), "68.25");
+                QTest::keyClick(e.Totals->TxtFixedVatRate, Qt::Key_Tab);
+                EXPECT_EQ(e.Totals->TxtVatAmount->text(), "6.50");
+                EXPECT_EQ(e.Totals->TxtGrandTotal->text(), "136.50");
+                EXPECT_EQ(e.Totals->TxtBalanceOS->text(), "136.50");
+                EXPECT_EQ(e.EstimateLetter->TxtDeposit->text(), "68.25");
                 QTest::mouseClick(e.Totals->cmdSave, Qt::LeftButton);
             });
             return d.exec();
@@ -550,7 +552,7 @@ TEST_F(FrmCurtainsAETest, ATypedVatRateCountsAtOnceInWhatIsShownStoredAndListed)
         EXPECT_EQ(job(12, "Ext20 || '|' || TotalPrice || '|' || Balance"), "5|136.50|136.50");
         ASSERT_EQ(l.lvList->ListItems().Count(), 1);
         EXPECT_EQ(l.lvList->ListItems().Item(1)->SubItems(5), "136.50");
-        EXPECT_EQ(editor(1, 12)->TxtGrandTotal->text(), "136.50");
+        EXPECT_EQ(editor(1, 12)->Totals->TxtGrandTotal->text(), "136.50");
     }
 }
 

@@ -5,6 +5,8 @@
 #include "core/data/frmSearch.h"
 #include "core/frmShortcuts.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobNotesView.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
@@ -320,7 +322,7 @@ TEST_F(FrmCurtainsTest, AJobForANewCustomerIsSavedFoundAndReopenedWithEveryValue
         e.TxtSource->setText("Web");
         e.TxtCompletionDate->setText("01-Mar-2026");
         e.TxtFittingDate->setText("02-Mar-2026");
-        e.txtEntry7->setPlainText("Measure twice\nCut once");
+        e.Notes->txtEntry7->setPlainText("Measure twice\nCut once");
         e.CheckList1[2]->setChecked(true);
         e.Option1[2]->click();
         e.txtBudget->setText("1250");
@@ -358,11 +360,11 @@ TEST_F(FrmCurtainsTest, AJobForANewCustomerIsSavedFoundAndReopenedWithEveryValue
                                                                {e.TxtFittingDate, "02-Mar-2026"},
                                                                {e.txtBudget, "1,250.00"},
                                                                {e.TextStatus, "JOB LIVE"},
-                                                               {e.TxtFixedVatRate, "20"},
+                                                               {e.Totals->TxtFixedVatRate, "20"},
                                                                {e.TxtPosted, "N"}};
         for (const auto& [box, value] : expected)
             EXPECT_EQ(box->text(), value) << box->objectName().toStdString();
-        EXPECT_EQ(e.txtEntry7->toPlainText(), "Measure twice\nCut once");
+        EXPECT_EQ(e.Notes->txtEntry7->toPlainText(), "Measure twice\nCut once");
         EXPECT_TRUE(e.CheckList1[2]->isChecked());
         EXPECT_TRUE(e.Option1[2]->isChecked());
         EXPECT_TRUE(e.nsdCustomer->isHidden());

@@ -3,6 +3,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobItemsView.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
@@ -33,7 +34,7 @@ protected:
 };
 
 TEST_F(JobSummaryTest, TheCompileListsWizardItemsThenProductLinesAndStartsAfreshEachTime) {
-    e->TxtFixedVatRate->setText("20");
+    e->Totals->TxtFixedVatRate->setText("20");
     setItems(*e, "800.00|Lounge|r~|CurtainWizard|C1||\n700.00|Bed|s~|CurtainWizard|C2||\n");
     setProducts(*e, "*Rail|2|5.00|10.00|Acme|\nHooks|1|3.00|3.00||\n");
     EXPECT_FALSE(e->Invoice->CmdPrintSummaryLandscape->isEnabled());

@@ -5,6 +5,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/ICustomerAccount.h"
 #include "jobs/JobPaymentsView.h"
+#include "jobs/JobTotalsView.h"
 #include "sales/FrmPayments.h"
 #include "sales/frmInvoiceViewer.h"
 #include "sales/frmPaymentsDB.h"
@@ -74,8 +75,8 @@ TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAcco
     });
     job.Payments->CmdPaymentHis[0]->click();
     EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
-    EXPECT_EQ(job.TxtPaidToDate->text(), "150.00");
-    EXPECT_EQ(job.TxtBalanceOS->text(), "250.00");
+    EXPECT_EQ(job.Totals->TxtPaidToDate->text(), "150.00");
+    EXPECT_EQ(job.Totals->TxtBalanceOS->text(), "250.00");
     ASSERT_EQ(job.Payments->lvList->ListItems().Count(), 1);
     EXPECT_EQ(job.Payments->lvList->ListItems().Item(1)->SubItems(3), "Deposit by card");
     EXPECT_FALSE(job.cmdCancel->isEnabled());
@@ -161,8 +162,8 @@ TEST_F(JobPaymentTest, EnterSavesTheAmountToThePennyAndRefusesOnePastTheLimit) {
     EXPECT_EQ(column("SELECT Payments || '/' || Balance FROM tbl_AR_Curtains WHERE PK = 12"),
               QStringList{"50.01/399.99"});
     job.Form_Activate();
-    EXPECT_EQ(job.TxtPaidToDate->text(), "50.01");
-    EXPECT_EQ(job.TxtBalanceOS->text(), "399.99");
+    EXPECT_EQ(job.Totals->TxtPaidToDate->text(), "50.01");
+    EXPECT_EQ(job.Totals->TxtBalanceOS->text(), "399.99");
 }
 
 // With no key to give, the window says so and cannot save; the job stays as it was.
@@ -176,7 +177,7 @@ TEST_F(JobPaymentTest, AWindowThatCouldNotTakeAKeyCannotSave) {
         job.Payments->CmdPaymentHis[0]->click();
     }
     EXPECT_EQ(prompts().messages(), QStringList{msg::kDatabaseBusy});
-    EXPECT_EQ(job.TxtPaidToDate->text(), "0.00");
+    EXPECT_EQ(job.Totals->TxtPaidToDate->text(), "0.00");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/ui/NSDataCombo.h"
 #include "sales/frmInvoiceDB.h"
@@ -112,8 +113,8 @@ void JobToPaymentTest::invoicePostAndPay(const Amounts& a) {
     prompts().answerMsg(vb::vbOK); // the job is on a posted invoice: view only
     ASSERT_TRUE(job.Form_Load());
     job.Form_Activate();
-    EXPECT_EQ(job.TxtPaidToDate->text(), a.history[0]);
-    EXPECT_EQ(job.TxtBalanceOS->text(), a.history[2]);
+    EXPECT_EQ(job.Totals->TxtPaidToDate->text(), a.history[0]);
+    EXPECT_EQ(job.Totals->TxtBalanceOS->text(), a.history[2]);
 }
 
 TEST_F(JobToPaymentTest, AJobIsInvoicedPostedAndPaid) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "tests/support/CustomerTest.h"
 
@@ -34,7 +35,7 @@ protected:
     // The editor's job priced at `total`: one item at that price and no VAT, so that its
     // grand total is `total`.
     static void priceJob(FrmCurtainsAE& e, const QString& total) {
-        e.TxtFixedVatRate->setText(QStringLiteral("0"));
+        e.Totals->TxtFixedVatRate->setText(QStringLiteral("0"));
         setItems(e, total + QStringLiteral("|Curtains|||||\n"));
     }
     // The job's item (product) lines, in their stored text form, as the editor reads them
