@@ -15,6 +15,7 @@
 
 class FrmCurtains;
 class JobProductEntryView;
+class JobDetailsView;
 class JobInvoiceView;
 class JobItemsView;
 class JobEstimateLetterView;
@@ -123,6 +124,8 @@ public:
     void TakeNewCustomer(const CustomerRecord& customer) override;
 
     // --- Controls -------------------------------------------------------------------------
+    // The page "Details" (Frame4) with the status options and the check list beside it.
+    JobDetailsView* Details;
     // The totals column and the save button.
     JobTotalsView* Totals;
     // The page "Main W/Orders " (Frame2): the item grid, the wizard buttons and the item boxes.
@@ -141,34 +144,15 @@ public:
     // are also reachable by their names.
     JobEstimateLetterView* EstimateLetter;
     JobTermsLetterView* TermsLetter;
-    // txtEntry(0) order id, (1) name, (2)..(6) room, style, heading, track size, drop,
-    // (8) item no, (9) ref no; (7) notes and (10) the second notes are several lines.
+    // txtEntry(2)..(6) room, style, heading, track size, drop, (8) item no, (9) ref no; the
+    // order id and name are the details view's (0) and (1); (7) notes and (10) the second
+    // notes are several lines.
     std::array<QLineEdit*, 11> txtEntry{};
     QPlainTextEdit* txtEntry7;
     QPlainTextEdit* txtEntry10;
-    QLineEdit* CusID;
-    QLineEdit* TxtTitle;
     QLineEdit* txtNCus;
     QLineEdit* txtCusAdd;
-    QLineEdit* HouseNo;
-    QLineEdit* Address1;
-    QLineEdit* Address2;
-    QLineEdit* Address3;
-    QLineEdit* PostCode;
-    QLineEdit* DelHouseNo;
-    QLineEdit* DelAddress1;
-    QLineEdit* DelAddress2;
-    QLineEdit* DelAddress3;
-    QLineEdit* DelPostCode;
     QLineEdit* txtCusCP;
-    QLineEdit* TxtCusTN;
-    QLineEdit* Text9;
-    QLineEdit* Text15;
-    QLineEdit* TxtDes;
-    QLineEdit* TextStatus;
-    QLineEdit* TxtSource;
-    QLineEdit* TxtCompletionDate;
-    QLineEdit* TxtFittingDate;
     QLineEdit* txtBudget;
     QLineEdit* TxtFixedVatRate;
     QLineEdit* TxtVatRate;
@@ -191,15 +175,9 @@ public:
     QLineEdit* StockOnOrderCancel;
     std::array<QLineEdit*, 15> Texts1{};
 
-    std::array<QRadioButton*, 4> Option1{};
-    std::array<QCheckBox*, 12> CheckList1{};
     QCheckBox* Check3; // "Add Foot Note"
-    QLabel* Label28;
-    QLabel* Labels6; // "Customers database"
 
     QTabWidget* SSTab1;
-    QTabWidget* SSTab3;
-    QWidget* Frame4;
     QWidget* Frame2;
     QWidget* Frame10;
     QWidget* Frame20;
@@ -210,42 +188,25 @@ public:
 
     QComboBox* Combo1; // wizard chooser, hidden
     QComboBox* Combo2; // "Document Type"
-    QComboBox* Combo5; // "Marketing (Source)"
     QComboBox* cbDisc; // "Deposit  % Setting"
     ui::DataCombo* DataCombo1;
-    ui::DataCombo* DataCombo2;
-    ui::NSDataCombo* nsdCustomer;
     ui::FlexGrid* MSFlexGrid2;
     ui::FlexGrid* MSFlexGrid3;
 
     QPushButton* cmdCancel;
-    QPushButton* cmdNew;
     QPushButton* cmdReset;
     QPushButton* cmdUsrHistory;
     QPushButton* Command1;
     QPushButton* Command9;
-    QPushButton* Command16;
     QPushButton* Command17;
-    QPushButton* Command20;
-    QPushButton* Command27;
     QPushButton* Command32;
-    QPushButton* CmdFittingDate;
     QPushButton* CmdGo;
 
     // --- Handlers -------------------------------------------------------------------------
-    void Option1_Click(int index);
     void cmdSave_Click();
     void cmdCancel_Click();
-    void nsdCustomer_Click();
-    void cmdNew_Click();
     void cmdReset_Click();
-    void Command27_Click();
-    void Command16_Click();
-    void Combo5_Click();
-    void DataCombo2_Click();
     void cbDisc_Click();
-    void Command20_Click();
-    void CmdFittingDate_Click();
     void Command31_Click();
     void Command32_Click();
     void cmdUsrHistory_Click();
@@ -285,17 +246,17 @@ private:
         QWidget* box;
     };
     void buildControls();
-    void buildDetails();
+    void buildDetails(QWidget* page);
+    // "+" on the details page: the customer editor makes a customer for this job.
+    void newCustomer();
     void buildItemsPage();
     void buildProductsPage(QWidget* hidden);
     void buildOtherPages();
-    QVBoxLayout* buildStatusAndCheckList(QWidget* details);
     void setUpPickers();
     QList<ColumnBox> columnBoxes() const;
     JobRecord typedRecord() const;
     void applyStatusLock(bool includingVatRate);
     void showViewOnly();
-    void hideCustomerPicker();
     int showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {});
     void buildProductEntry(QWidget* hidden);
     // A make-up wizard for a new item (the curtain wizard with its "save as new order"

@@ -1,6 +1,7 @@
 // The job editor's letters: the tab dispatch, the estimate and terms letters filled from
 // their templates, and their printing.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 
 #include "core/model/BusinessInfo.h"
 #include "core/model/Values.h"
@@ -83,23 +84,23 @@ void FrmCurtainsAE::fillTAC() {
 void FrmCurtainsAE::fillLetter(ui::RichTextBox& box) {
     const ui::IMdiHost* host = ui::MdiHost();
     JobLetterValues job;
-    job.customerID = CusID->text();
-    job.name = txtEntry[1]->text();
-    job.delHouseNo = DelHouseNo->text();
-    job.delAddress1 = DelAddress1->text();
-    job.delAddress2 = DelAddress2->text();
-    job.delAddress3 = DelAddress3->text();
-    job.delPostCode = DelPostCode->text();
+    job.customerID = Details->CusID->text();
+    job.name = Details->txtEntry[1]->text();
+    job.delHouseNo = Details->DelHouseNo->text();
+    job.delAddress1 = Details->DelAddress1->text();
+    job.delAddress2 = Details->DelAddress2->text();
+    job.delAddress3 = Details->DelAddress3->text();
+    job.delPostCode = Details->DelPostCode->text();
     job.staffName = host ? host->PanelText(3) : QString();
     job.deposit = FormatMoney(m_document.Deposit(cbDisc->currentText()));
     job.total = FormatMoney(m_document.Totals().grandTotal);
-    job.orderID = txtEntry[0]->text();
+    job.orderID = Details->txtEntry[0]->text();
     rtf::FillTags(*box.document(), JobLetterTags(QDate::currentDate(), job, BusinessInfo));
 }
 
 // A letter is printed under its template's name and the job's number.
 QString FrmCurtainsAE::letterName(const QString& templateFile) const {
-    return QFileInfo(templateFile).completeBaseName() + QLatin1Char(' ') + txtEntry[0]->text();
+    return QFileInfo(templateFile).completeBaseName() + QLatin1Char(' ') + Details->txtEntry[0]->text();
 }
 
 void FrmCurtainsAE::Command13_Click(int index) {

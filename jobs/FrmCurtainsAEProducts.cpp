@@ -2,6 +2,7 @@
 // changing and deleting lines, passing a line to a purchase order, the fire-retardant
 // surcharge, a new product made from the job and the lines copied to the estimating pages.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 
 #include "core/data/PurchaseOrderEntry.h"
 #include "core/data/ShowAndLogError.h"
@@ -151,7 +152,8 @@ void FrmCurtainsAE::CmdAddToStockOrderList_Click() {
     // The editor loads itself as a new order (its number, date and statuses) from the line.
     const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
         if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
-            entry->RaiseFromJob({txtEntry[0]->text(), txtEntry[1]->text() + QLatin1Char(',') + CusID->text(),
+            entry->RaiseFromJob({Details->txtEntry[0]->text(),
+                                 Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(),
                                  description, quantity, [this, r, description] {
                                      return m_store.MarkOrderedLine(r - 1, description, CurrentUser.PK);
                                  }});

@@ -1,6 +1,7 @@
 // The job editor's summary grid (MSFlexGrid3), the estimating-page lines of its wizard
 // items, and its printouts: the priced document and the three work summaries.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
@@ -160,14 +161,14 @@ jobprint::JobPrintout printout(const FrmCurtainsAE& e) {
     job.documentDate = e.txtDate->text();
     job.printedDate = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd/mm/yyyy"));
     job.user = CurrentUser.Name;
-    job.orderID = e.txtEntry[0]->text();
-    job.account = e.CusID->text();
-    job.customerName = e.txtEntry[1]->text();
-    job.houseNo = e.HouseNo->text();
-    job.address1 = e.Address1->text();
-    job.address2 = e.Address2->text();
-    job.address3 = e.Address3->text();
-    job.postCode = e.PostCode->text();
+    job.orderID = e.Details->txtEntry[0]->text();
+    job.account = e.Details->CusID->text();
+    job.customerName = e.Details->txtEntry[1]->text();
+    job.houseNo = e.Details->HouseNo->text();
+    job.address1 = e.Details->Address1->text();
+    job.address2 = e.Details->Address2->text();
+    job.address3 = e.Details->Address3->text();
+    job.postCode = e.Details->PostCode->text();
     job.customerAddress = e.txtCusAdd->text();
     job.rows = summaryRows(e.Document(), e.Check7);
     const JobTotals totals = e.Document().Totals();

@@ -1,6 +1,7 @@
 // The job editor's letters: the tabs that fill them from their templates, and printing.
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
@@ -44,7 +45,7 @@ protected:
 TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTime) {
     writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=30\r\n");
     auto e = editor();
-    e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    e->Details->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
     priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
     EXPECT_EQ(e->cbDisc->currentText(), QStringLiteral("30"));
@@ -64,7 +65,7 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTim
 // The letter quotes the deposit as it is now, however the percentage changed.
 TEST_F(FrmCurtainsAELettersTest, EveryDepositChangeFillsTheLetterAgain) {
     auto e = editor();
-    e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    e->Details->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
     priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
     const auto letterQuotes = [&e](const char* deposit) {
@@ -114,7 +115,7 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabShowsItsPrintAndDepositButtonsApart)
 
 TEST_F(FrmCurtainsAELettersTest, TermsAndSummaryTabs) {
     auto e = editor();
-    e->txtEntry[1]->setText(QStringLiteral("Smith {Jr} \\ Co"));
+    e->Details->txtEntry[1]->setText(QStringLiteral("Smith {Jr} \\ Co"));
     e->SSTab1->setCurrentIndex(6);
     EXPECT_EQ(e->RichTextBox2->Text(), QStringLiteral("Terms for Smith {Jr} \\ Co of Drapes Ltd"));
 

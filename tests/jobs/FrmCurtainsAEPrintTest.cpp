@@ -1,6 +1,7 @@
 // The job editor's printouts from its buttons: the checks, the printed flag and what it
 // locks, the progress bar, errors while drawing, and a real invoice on the PDF printer.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/ReportTest.h"
@@ -43,9 +44,9 @@ protected:
         BusinessInfo.CompanyName = "Drapes Ltd";
         BusinessInfo.VatTaxRate = "20";
         BusinessInfo.Ext1 = "VAT";
-        e->txtEntry[1]->setText("Ann Lee");
-        e->HouseNo->setText("2");
-        e->Address1->setText("Elm Road");
+        e->Details->txtEntry[1]->setText("Ann Lee");
+        e->Details->HouseNo->setText("2");
+        e->Details->Address1->setText("Elm Road");
         e->TxtList2->setPlainText(
             "60.00|Lounge curtains|r~|CurtainWizard|C1||\n30.00|Bed blind|s~|BlindsWizard|B1||\n");
         e->TxtList->setPlainText("Rail|2|5.00|10.00|Acme|\n");
@@ -69,7 +70,7 @@ protected:
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
                            "Date, AmtPaid) VALUES (1, 'C00001', ?, 'Cash', '2026-03-15 00:00:00', ?)"),
-            {e.txtEntry[0]->text(), amount});
+            {e.Details->txtEntry[0]->text(), amount});
         e.CalPayments();
     }
 
@@ -236,7 +237,7 @@ TEST_F(FrmCurtainsAEPrintTest, AnInvoicePrintsToPdfWithItsDetailsInOrder) {
     seedResources();
     reports.useRealSinks();
     FrmCurtainsAE& e = editor();
-    e.txtEntry[0]->setText("OR-00042");
+    e.Details->txtEntry[0]->setText("OR-00042");
     preview().answers = {true};
     const QString file = QDir(home()).filePath("invoice.pdf");
     prompts().answerFile(file);
