@@ -61,12 +61,13 @@ class RichTextBox;
 //
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
-// (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
+// (customer, date picker, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
 // the wizards), FrmCurtainsAEProducts.cpp (the product lines and their hand-offs),
-// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The totals
-// column (JobTotalsView), the product entry (JobProductEntryView), the payments page
-// (JobPaymentsView), the invoice page (JobInvoiceView), the letter pages (JobLetterViews.h)
-// and the notes page (JobNotesView) are views of their own.
+// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The details
+// page (JobDetailsView), the totals column (JobTotalsView), the product entry
+// (JobProductEntryView), the payments page (JobPaymentsView), the invoice page
+// (JobInvoiceView), the letter pages (JobLetterViews.h) and the notes page (JobNotesView)
+// are views of their own.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IJobItemSink,

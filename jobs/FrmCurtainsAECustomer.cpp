@@ -1,4 +1,4 @@
-// The job editor's customer, dates, e-mail and focus rules.
+// The job editor's customer, date picker and focus rules.
 #include "jobs/CustomerLists.h"
 #include "jobs/FrmCurtainsAE.h"
 

@@ -131,9 +131,9 @@ JobDetailsView::JobDetailsView(QWidget* page) : QWidget(page) {
     add(QStringLiteral("Marketing (Source)"), TxtSource, Combo5);
     add(QStringLiteral("Completion Date"), TxtCompletionDate, Command20);
     add(QStringLiteral("Fitting Date"), TxtFittingDate, CmdFittingDate);
-    auto* note =
-        label(this, QStringLiteral("NOTE: Once a customer has been added to this job, it cannot be changed via "
-                                   "the customer database, only manually within this job."));
+    auto* note = label(
+        this, QStringLiteral("NOTE: Once a customer has been added to this job, it cannot be changed via "
+                             "the customer database, only manually within this job."));
     note->setWordWrap(true);
     g->addWidget(note, row++, 0, 1, 3);
     g->setColumnStretch(1, 1);
@@ -171,8 +171,9 @@ QLayout* JobDetailsView::buildStatusAndCheckList(QWidget* page) {
     TextStatus->setText(QStringLiteral("JOB LIVE"));
     TextStatus->setReadOnly(true);
     statusLayout->addWidget(TextStatus);
-    Label28 = label(status, QStringLiteral("This record is in Completion/Lost mode to change information change "
-                                           "to LIVE/EDIT Mode"));
+    Label28 =
+        label(status, QStringLiteral("This record is in Completion/Lost mode to change information change "
+                                     "to LIVE/EDIT Mode"));
     Label28->setObjectName(QStringLiteral("Label28"));
     Label28->setWordWrap(true);
     Label28->setVisible(false);
