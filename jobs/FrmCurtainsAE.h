@@ -35,7 +35,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QTabBar;
 class QTabWidget;
 class QVBoxLayout;
@@ -44,7 +43,6 @@ namespace ui {
 class DataCombo;
 class FlexGrid;
 class ListView;
-class NSDataCombo;
 class RichTextBox;
 } // namespace ui
 

@@ -8,7 +8,6 @@
 #include "core/FormPic.h"
 #include "core/FrmDate.h"
 #include "core/PickerTargets.h"
-#include "core/data/EditorControls.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -16,9 +15,7 @@
 #include "jobs/frmCustomerAE.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/DataCombo.h"
 #include "platform/ui/IMdiHost.h"
-#include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
 
 #include <QApplication>
@@ -30,7 +27,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 
 void FrmCurtainsAE::TakeNewCustomer(const CustomerRecord& customer) {
     txtNCus->setText(QString::number(customer.pk));
