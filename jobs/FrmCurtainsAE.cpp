@@ -4,6 +4,7 @@
 
 #include "jobs/JobInvoiceView.h"
 
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobItemsView.h"
 
 #include "jobs/JobProductsView.h"
@@ -46,8 +47,6 @@ const QString kPostedMessage =
                    "the invoice it is in as not been posted to the customers account, \r\n"
                    "just delete it from the invioce to gain full access.");
 
-const char* const kStatusTexts[] = {"JOB COMPLETED", "JOB LOST", "JOB LIVE", "JOB COMPLETED AND PAID"};
-
 QString boxText(const QWidget* box) {
     if (const auto* e = qobject_cast<const QLineEdit*>(box))
         return e->text();
@@ -71,21 +70,21 @@ void setBoxText(QWidget* box, const QString& text) {
 // in documentBoxes.
 QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
     return {
-        {&JobRecord::title, TxtTitle},
-        {&JobRecord::houseNo, HouseNo},
-        {&JobRecord::address1, Address1},
-        {&JobRecord::address2, Address2},
-        {&JobRecord::address3, Address3},
-        {&JobRecord::postCode, PostCode},
-        {&JobRecord::delHouseNo, DelHouseNo},
-        {&JobRecord::delAddress1, DelAddress1},
-        {&JobRecord::delAddress2, DelAddress2},
-        {&JobRecord::delAddress3, DelAddress3},
-        {&JobRecord::delPostCode, DelPostCode},
+        {&JobRecord::title, Details->TxtTitle},
+        {&JobRecord::houseNo, Details->HouseNo},
+        {&JobRecord::address1, Details->Address1},
+        {&JobRecord::address2, Details->Address2},
+        {&JobRecord::address3, Details->Address3},
+        {&JobRecord::postCode, Details->PostCode},
+        {&JobRecord::delHouseNo, Details->DelHouseNo},
+        {&JobRecord::delAddress1, Details->DelAddress1},
+        {&JobRecord::delAddress2, Details->DelAddress2},
+        {&JobRecord::delAddress3, Details->DelAddress3},
+        {&JobRecord::delPostCode, Details->DelPostCode},
         {&JobRecord::contactPerson, txtCusCP},
-        {&JobRecord::telephone, TxtCusTN},
-        {&JobRecord::mobile, Text9},
-        {&JobRecord::marketing, TxtSource},
+        {&JobRecord::telephone, Details->TxtCusTN},
+        {&JobRecord::mobile, Details->Text9},
+        {&JobRecord::marketing, Details->TxtSource},
         {&JobRecord::footNote, Invoice->TxtFootNote},
         {&JobRecord::quickPayment4, Payments->TxtQuickPay[3]},
         {&JobRecord::quickPayment5, Payments->TxtQuickPay[4]},
@@ -94,7 +93,7 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::paymentAmount4, Payments->TxtPaymentsAmount[3]},
         {&JobRecord::paymentAmount5, Payments->TxtPaymentsAmount[4]},
         {&JobRecord::checkList, TextCheckList},
-        {&JobRecord::email, Text15},
+        {&JobRecord::email, Details->Text15},
         {&JobRecord::paymentDate1, Payments->TxtPaymentDate[0]},
         {&JobRecord::paymentDate2, Payments->TxtPaymentDate[1]},
         {&JobRecord::paymentDate3, Payments->TxtPaymentDate[2]},
@@ -103,7 +102,7 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::paymentAmount3, Payments->TxtPaymentsAmount[2]},
         {&JobRecord::moreNotes, txtEntry10},
         {&JobRecord::customerKey, txtNCus},
-        {&JobRecord::name, txtEntry[1]},
+        {&JobRecord::name, Details->txtEntry[1]},
         {&JobRecord::room, Items->txtEntry[2]},
         {&JobRecord::style, Items->txtEntry[3]},
         {&JobRecord::heading, Items->txtEntry[4]},
@@ -112,12 +111,12 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::notes, Notes->txtEntry7},
         {&JobRecord::estimatePages, TxtListEstPages},
         {&JobRecord::fullAddress, txtCusAdd},
-        {&JobRecord::customerCode, CusID},
-        {&JobRecord::description, TxtDes},
-        {&JobRecord::fittingDate, TxtFittingDate},
-        {&JobRecord::completionDate, TxtCompletionDate},
+        {&JobRecord::customerCode, Details->CusID},
+        {&JobRecord::description, Details->TxtDes},
+        {&JobRecord::fittingDate, Details->TxtFittingDate},
+        {&JobRecord::completionDate, Details->TxtCompletionDate},
         {&JobRecord::vatRate, Totals->TxtFixedVatRate},
-        {&JobRecord::status, TextStatus},
+        {&JobRecord::status, Details->TextStatus},
         {&JobRecord::posted, TxtPosted},
         {&JobRecord::budget, txtBudget},
         {&JobRecord::createdVatRate, TxtMoreInfoMemo8},
@@ -147,7 +146,7 @@ bool FrmCurtainsAE::NewOrderID() {
     if (!number)
         return false;
     PK = *number;
-    txtEntry[0]->setText(JobStore::OrderID(PK));
+    Details->txtEntry[0]->setText(JobStore::OrderID(PK));
     return true;
 }
 
@@ -156,7 +155,7 @@ void FrmCurtainsAE::ShowRecord() {
     if (!r)
         return;
     m_document.Load(*r);
-    txtEntry[0]->setText(r->orderID);
+    Details->txtEntry[0]->setText(r->orderID);
     // A Null column leaves its box as it was; the status text follows the options so
     // that it replaces what their clicks wrote. The document shows its own columns.
     for (const ColumnBox& b : columnBoxes()) {
@@ -164,23 +163,9 @@ void FrmCurtainsAE::ShowRecord() {
         if (b.member != &JobRecord::status && text)
             setBoxText(b.box, *text);
     }
-    const std::pair<const std::optional<bool>*, int> flags[] = {
-        {&r->completed, 0}, {&r->lost, 1}, {&r->live, 2}};
-    for (const auto& [flag, option] : flags)
-        if (flag->value_or(false)) {
-            Option1[size_t(option)]->setChecked(true);
-            Option1_Click(option);
-        }
-    if (r->status)
-        TextStatus->setText(*r->status);
-    // The fourth option has no flag of its own: its status text is its only trace.
-    const bool noFlag = !r->completed.value_or(false) && !r->lost.value_or(false) && !r->live.value_or(false);
-    if (noFlag && TextStatus->text() == QLatin1String(kStatusTexts[3])) {
-        Option1[3]->setChecked(true);
-        Option1_Click(3);
-    }
+    Details->ShowStatus(*r);
     if (r->description)
-        DataCombo2->SetText(*r->description);
+        Details->DataCombo2->SetText(*r->description);
     ReadCheckList();
     if (TxtPosted->text() == QLatin1String("Y"))
         showViewOnly();
@@ -191,56 +176,46 @@ void FrmCurtainsAE::showViewOnly() {
     TxtStatus->setText(QStringLiteral("VIEW ONLY"));
     for (QWidget* w : std::initializer_list<QWidget*>{Items->Frame12, Items->Command6, Products->CmdRooms[1],
                                                       Products->CmdRooms[2], Products->picPurchase, Command1,
-                                                      cmdReset, Combo1, CmdGo, Labels6})
+                                                      cmdReset, Combo1, CmdGo, Details->Labels6})
         w->setVisible(false);
-    TxtDes->setEnabled(false);
-    DataCombo2->setEnabled(false);
+    Details->TxtDes->setEnabled(false);
+    Details->DataCombo2->setEnabled(false);
     Items->Command8->setText(QStringLiteral("View Only"));
     setWindowTitle(QStringLiteral("Viewing Only"));
 }
 
 // A short check list, or one with other characters, leaves the odd boxes unticked.
 void FrmCurtainsAE::ReadCheckList() {
-    const QString list = TextCheckList->text();
-    for (int i = 0; i < 12; ++i)
-        CheckList1[size_t(i)]->setChecked(i < list.size() && list.at(i) == QLatin1Char('1'));
+    Details->ShowTicks(TextCheckList->text());
 }
 
 void FrmCurtainsAE::WrightChecklist() {
-    QString list;
-    for (QCheckBox* box : CheckList1)
-        list += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-    TextCheckList->setText(list);
-}
-
-void FrmCurtainsAE::Option1_Click(int index) {
-    applyStatusLock(true);
-    TextStatus->setText(QString::fromLatin1(kStatusTexts[index]));
+    TextCheckList->setText(Details->Ticks());
 }
 
 // The seven frames (and, from an option click, the VAT rate) are usable only while the
 // job is not closed: completed, completed and paid, or lost.
 void FrmCurtainsAE::applyStatusLock(bool includingVatRate) {
-    const bool closed = Option1[0]->isChecked() || Option1[1]->isChecked() || Option1[3]->isChecked();
-    for (QWidget* frame : {Frame4, Frame2, Frame10, Frame20, Frame6, Frame7, Frame8})
+    const bool closed = Details->JobClosed();
+    Details->ShowLock(closed);
+    for (QWidget* frame : {Frame2, Frame10, Frame20, Frame6, Frame7, Frame8})
         frame->setEnabled(!closed);
     if (includingVatRate)
         Totals->TxtFixedVatRate->setEnabled(!closed);
-    Label28->setVisible(closed);
 }
 
 // The job as the boxes hold it.
 JobRecord FrmCurtainsAE::typedRecord() const {
     JobRecord r;
     r.pk = PK;
-    r.orderID = txtEntry[0]->text();
+    r.orderID = Details->txtEntry[0]->text();
     r.created = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
     for (const ColumnBox& b : columnBoxes())
         r.*b.member = boxText(b.box);
     r = m_document.Saved(r);
-    r.completed = Option1[0]->isChecked();
-    r.lost = Option1[1]->isChecked();
-    r.live = Option1[2]->isChecked();
+    r.completed = Details->Option1[0]->isChecked();
+    r.lost = Details->Option1[1]->isChecked();
+    r.live = Details->Option1[2]->isChecked();
     return r;
 }
 
@@ -267,11 +242,11 @@ void FrmCurtainsAE::cmdSave_Click() {
     }
     m_saved = true;
     if (srcList)
-        srcList->Text4->setText(txtEntry[0]->text());
-    if (Option1[0]->isChecked())
-        JobStore::RemoveMarker(txtEntry[0]->text());
+        srcList->Text4->setText(Details->txtEntry[0]->text());
+    if (Details->Option1[0]->isChecked())
+        JobStore::RemoveMarker(Details->txtEntry[0]->text());
     else
-        JobStore::WriteMarker(txtEntry[0]->text(), QStringLiteral("0"));
+        JobStore::WriteMarker(Details->txtEntry[0]->text(), QStringLiteral("0"));
     accept();
 }
 
@@ -283,13 +258,10 @@ QHash<QString, QString> FrmCurtainsAE::shownJob() const {
     for (const JobColumn& c : kJobColumns)
         if (c.member != &JobRecord::estimatePages)
             job.insert(QString::fromLatin1(c.name), (r.*c.member).value_or(QString()));
-    QString ticks;
-    for (const QCheckBox* box : CheckList1)
-        ticks += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-    job.insert(QStringLiteral("Ext7"), ticks);
+    job.insert(QStringLiteral("Ext7"), Details->Ticks());
     for (int i = 0; i < 4; ++i)
         job.insert(QStringLiteral("Option%1").arg(i),
-                   Option1[size_t(i)]->isChecked() ? QStringLiteral("1") : QString());
+                   Details->Option1[size_t(i)]->isChecked() ? QStringLiteral("1") : QString());
     return job;
 }
 
@@ -322,7 +294,7 @@ void FrmCurtainsAE::cmdCancel_Click() {
 
 void FrmCurtainsAE::leave() {
     if (srcList)
-        srcList->Text4->setText(txtEntry[0]->text());
+        srcList->Text4->setText(Details->txtEntry[0]->text());
     reject();
 }
 

@@ -14,6 +14,7 @@
 #include <functional>
 
 class FrmCurtains;
+class JobDetailsView;
 class JobInvoiceView;
 class JobItemsView;
 class JobEstimateLetterView;
@@ -33,7 +34,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
-class QRadioButton;
 class QTabBar;
 class QTabWidget;
 class QVBoxLayout;
@@ -42,7 +42,6 @@ namespace ui {
 class DataCombo;
 class FlexGrid;
 class ListView;
-class NSDataCombo;
 } // namespace ui
 
 // The job editor: creates a job (State 0) or changes one (State 1, PK). The job list
@@ -58,12 +57,13 @@ class NSDataCombo;
 //
 // The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
 // FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
-// (customer, dates, e-mail, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
+// (customer, date picker, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
 // the wizards), FrmCurtainsAEProducts.cpp (the product lines and their hand-offs),
-// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The totals
-// column (JobTotalsView), the product entry (JobProductEntryView), the payments page
-// (JobPaymentsView), the invoice page (JobInvoiceView), the letter pages (JobLetterViews.h)
-// and the notes page (JobNotesView) are views of their own.
+// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The details
+// page (JobDetailsView), the totals column (JobTotalsView), the product entry
+// (JobProductEntryView), the payments page (JobPaymentsView), the invoice page
+// (JobInvoiceView), the letter pages (JobLetterViews.h) and the notes page (JobNotesView)
+// are views of their own.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IProductLineTarget,
@@ -115,6 +115,8 @@ public:
     void TakeNewCustomer(const CustomerRecord& customer) override;
 
     // --- Controls -------------------------------------------------------------------------
+    // The page "Details" (Frame4) with the status options and the check list beside it.
+    JobDetailsView* Details;
     // The totals column and the save button.
     JobTotalsView* Totals;
     // The page "Main W/Orders " (Frame2): the item grid, the wizard buttons and the item boxes.
@@ -130,34 +132,12 @@ public:
     // The pages "Estimate Letter" (Frame7), with the deposit, and " Print T/C Letter" (Frame8).
     JobEstimateLetterView* EstimateLetter;
     JobTermsLetterView* TermsLetter;
-    // txtEntry(0) order id, (1) name; (7) notes (Notes->txtEntry7) and (10) the second
-    // notes are several lines. The item page's boxes (2)..(6), (8) and (9) are
-    // Items->txtEntry.
-    std::array<QLineEdit*, 11> txtEntry{};
+    // txtEntry(10), the second notes, never shown. The other txtEntry boxes are the views':
+    // Details (0) and (1), Items (2)..(6), (8) and (9), Notes (7).
     QPlainTextEdit* txtEntry10;
-    QLineEdit* CusID;
-    QLineEdit* TxtTitle;
     QLineEdit* txtNCus;
     QLineEdit* txtCusAdd;
-    QLineEdit* HouseNo;
-    QLineEdit* Address1;
-    QLineEdit* Address2;
-    QLineEdit* Address3;
-    QLineEdit* PostCode;
-    QLineEdit* DelHouseNo;
-    QLineEdit* DelAddress1;
-    QLineEdit* DelAddress2;
-    QLineEdit* DelAddress3;
-    QLineEdit* DelPostCode;
     QLineEdit* txtCusCP;
-    QLineEdit* TxtCusTN;
-    QLineEdit* Text9;
-    QLineEdit* Text15;
-    QLineEdit* TxtDes;
-    QLineEdit* TextStatus;
-    QLineEdit* TxtSource;
-    QLineEdit* TxtCompletionDate;
-    QLineEdit* TxtFittingDate;
     QLineEdit* txtBudget;
     QLineEdit* TxtVatRate;
     QLineEdit* TxtMoreInfoMemo8;
@@ -171,14 +151,8 @@ public:
     QLineEdit* StockOnOrderCancel;
     std::array<QLineEdit*, 15> Texts1{};
 
-    std::array<QRadioButton*, 4> Option1{};
-    std::array<QCheckBox*, 12> CheckList1{};
-    QLabel* Label28;
-    QLabel* Labels6; // "Customers database"
 
     QTabWidget* SSTab1;
-    QTabWidget* SSTab3;
-    QWidget* Frame4;
     QWidget* Frame2;
     QWidget* Frame10;
     QWidget* Frame20;
@@ -188,38 +162,21 @@ public:
     QWidget* Frame3;
 
     QComboBox* Combo1; // wizard chooser, hidden
-    QComboBox* Combo5; // "Marketing (Source)"
     ui::DataCombo* DataCombo1;
-    ui::DataCombo* DataCombo2;
-    ui::NSDataCombo* nsdCustomer;
 
     QPushButton* cmdCancel;
-    QPushButton* cmdNew;
     QPushButton* cmdReset;
     QPushButton* cmdUsrHistory;
     QPushButton* Command1;
     QPushButton* Command9;
-    QPushButton* Command16;
     QPushButton* Command17;
-    QPushButton* Command20;
-    QPushButton* Command27;
     QPushButton* Command32;
-    QPushButton* CmdFittingDate;
     QPushButton* CmdGo;
 
     // --- Handlers -------------------------------------------------------------------------
-    void Option1_Click(int index);
     void cmdSave_Click();
     void cmdCancel_Click();
-    void nsdCustomer_Click();
-    void cmdNew_Click();
     void cmdReset_Click();
-    void Command27_Click();
-    void Command16_Click();
-    void Combo5_Click();
-    void DataCombo2_Click();
-    void Command20_Click();
-    void CmdFittingDate_Click();
     void Command32_Click();
     void cmdUsrHistory_Click();
     void Command17_Click();
@@ -228,7 +185,6 @@ public:
     void TxtListEstPages_Change();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
-    void txtEntry_GotFocus(int index);
 
     void done(int result) override;
     // True when closing now would lose something: an item, product or payment line (also
@@ -247,18 +203,18 @@ private:
         QWidget* box;
     };
     void buildControls();
-    void buildDetails();
+    void buildDetails(QWidget* page);
+    // "+" on the details page: the customer editor makes a customer for this job.
+    void newCustomer();
     void buildItemsPage();
     void buildProductsPage(QWidget* hidden);
     void buildOtherPages();
-    QVBoxLayout* buildStatusAndCheckList(QWidget* details);
     void setUpPickers();
     QList<ColumnBox> columnBoxes() const;
     QList<ColumnBox> documentBoxes() const;
     JobRecord typedRecord() const;
     void applyStatusLock(bool includingVatRate);
     void showViewOnly();
-    void hideCustomerPicker();
     int showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {});
     void buildProductEntry(QWidget* hidden);
     // A make-up wizard for a new item (the curtain wizard with its "save as new order"

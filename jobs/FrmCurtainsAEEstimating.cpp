@@ -2,6 +2,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmEstimatingForm1.h"
 #include "jobs/JobProductsView.h"
+#include "jobs/JobDetailsView.h"
 #include "platform/ui/Prompts.h"
 
 #include <QLineEdit>
@@ -26,7 +27,7 @@ void FrmCurtainsAE::Command15_Click() {
                vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
                QStringLiteral("Delete Item...")) != vb::vbYes)
         return;
-    if (txtEntry[1]->text().isEmpty()) {
+    if (Details->txtEntry[1]->text().isEmpty()) {
         MsgBox(QStringLiteral("Please enter in customers details to continue."));
         SSTab1->setCurrentIndex(0);
         return;
@@ -39,7 +40,7 @@ void FrmCurtainsAE::Command15_Click() {
 }
 
 void FrmCurtainsAE::Command18_Click() {
-    if (txtEntry[1]->text().isEmpty()) {
+    if (Details->txtEntry[1]->text().isEmpty()) {
         MsgBox(QStringLiteral("Please enter in customers details to continue."));
         return;
     }
@@ -49,10 +50,10 @@ void FrmCurtainsAE::Command18_Click() {
     }
     FrmEstimatingForm1 pages(this);
     pages.SetJob(TxtListEstPages, TxtStatus->text(), &m_document);
-    pages.txtEntry[0]->setText(txtEntry[0]->text() + QStringLiteral("-Est/P"));
-    pages.txtEntry[1]->setText(txtEntry[1]->text());
+    pages.txtEntry[0]->setText(Details->txtEntry[0]->text() + QStringLiteral("-Est/P"));
+    pages.txtEntry[1]->setText(Details->txtEntry[1]->text());
     pages.txtCusAdd->setText(txtCusAdd->text());
-    pages.CusID->setText(CusID->text());
+    pages.CusID->setText(Details->CusID->text());
     pages.ShowModal();
     Form_Activate();
 }

@@ -1,6 +1,7 @@
 // The job editor's item and product lines: the document holds them; the grids and the
 // hidden texts (TxtList2, TxtList) show them and are never read back.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 
 #include "jobs/JobProductsView.h"
 
@@ -68,7 +69,8 @@ void FrmCurtainsAE::itemsChanged() {
 
 void FrmCurtainsAE::openWizard(const QString& name, ItemWizardOpening opening) {
     opening.sink = &m_document;
-    opening.job = {txtEntry[1]->text(), CusID->text(), txtCusAdd->text(), txtEntry[0]->text()};
+    opening.job = {Details->txtEntry[1]->text(), Details->CusID->text(), txtCusAdd->text(),
+                   Details->txtEntry[0]->text()};
     showModalForm(name, [&opening](QWidget& wizard) {
         if (auto* w = dynamic_cast<IJobItemWizard*>(&wizard))
             w->OpenForJob(opening);

@@ -1,6 +1,7 @@
 // The job editor's controls, its load (once per opening) and its activation.
 #include "jobs/FrmCurtainsAE.h"
 
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobLetterViews.h"
@@ -37,14 +38,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -81,15 +80,6 @@ QPushButton* button(QWidget* parent, const QString& name, const QString& caption
     if (index >= 0)
         b->setProperty("Index", index);
     return b;
-}
-
-QLabel* label(QWidget* parent, const QString& text) {
-    return new QLabel(text, parent);
-}
-
-void setReadOnly(std::initializer_list<QLineEdit*> boxes) {
-    for (QLineEdit* b : boxes)
-        b->setReadOnly(true);
 }
 
 // A grid's header row: captions and widths in twips.
@@ -174,8 +164,6 @@ void FrmCurtainsAE::buildControls() {
     details->setObjectName(QStringLiteral("DetailsPage"));
     detailsScroll->setWidget(details);
     SSTab1->addTab(detailsScroll, QStringLiteral("Details"));
-    Frame4 = new QWidget(details);
-    Frame4->setObjectName(QStringLiteral("Frame4"));
     Items = new JobItemsView(SSTab1, m_document);
     SSTab1->addTab(Items, QStringLiteral("Main W/Orders "));
     Frame2 = Items;
@@ -195,7 +183,7 @@ void FrmCurtainsAE::buildControls() {
     SSTab1->addTab(Notes, QStringLiteral("Notes"));
     Frame3 = Notes;
 
-    buildDetails();
+    buildDetails(details);
 
     buildItemsPage();
     buildProductsPage(hidden);
@@ -220,9 +208,6 @@ void FrmCurtainsAE::buildControls() {
     connect(Command1, &QPushButton::clicked, this, &FrmCurtainsAE::NewOrderID);
     connect(CmdGo, &QPushButton::clicked, this, &FrmCurtainsAE::CmdGo_Click);
     buildPaymentControls(hidden);
-    for (QLineEdit* e : txtEntry)
-        if (e)
-            e->installEventFilter(this);
     txtBudget->installEventFilter(this);
     buildSummaryControls();
 }
@@ -251,165 +236,17 @@ void FrmCurtainsAE::buildOtherPages() {
 }
 
 // The "Details" tab: customer, addresses, description, source, dates, status, check list.
-void FrmCurtainsAE::buildDetails() {
-    QWidget* f = Frame4;
-    Labels6 = label(f, QStringLiteral("Customers database"));
-    Labels6->setObjectName(QStringLiteral("Labels"));
-    Labels6->setProperty("Index", 6);
-    nsdCustomer = new ui::NSDataCombo(f);
-    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
-    cmdNew = button(f, QStringLiteral("cmdNew"), QStringLiteral("+"));
-    cmdNew->setToolTip(QStringLiteral("New Customer"));
-    txtEntry[0] = lineEdit(f, QStringLiteral("txtEntry"), QString(), 0);
-    txtEntry[1] = lineEdit(f, QStringLiteral("txtEntry"), QString(), 1);
-    txtEntry[1]->setMaxLength(100);
-    CusID = lineEdit(f, QStringLiteral("CusID"));
-    TxtTitle = lineEdit(f, QStringLiteral("TxtTitle"));
-    setReadOnly({txtEntry[0], CusID});
-
-    SSTab3 = new QTabWidget(f);
-    SSTab3->setObjectName(QStringLiteral("SSTab3"));
-    auto* main = new QWidget(SSTab3);
-    auto* delivery = new QWidget(SSTab3);
-    SSTab3->addTab(main, QStringLiteral("Address"));
-    SSTab3->addTab(delivery, QStringLiteral("Delivery Address"));
-    HouseNo = lineEdit(main, QStringLiteral("HouseNo"));
-    Address1 = lineEdit(main, QStringLiteral("Address1"));
-    Address2 = lineEdit(main, QStringLiteral("Address2"));
-    Address3 = lineEdit(main, QStringLiteral("Address3"));
-    PostCode = lineEdit(main, QStringLiteral("PostCode"));
-    Command27 = button(main, QStringLiteral("Command27"), QStringLiteral("Del Same as Address"));
-    DelHouseNo = lineEdit(delivery, QStringLiteral("DelHouseNo"));
-    DelAddress1 = lineEdit(delivery, QStringLiteral("DelAddress1"));
-    DelAddress2 = lineEdit(delivery, QStringLiteral("DelAddress2"));
-    DelAddress3 = lineEdit(delivery, QStringLiteral("DelAddress3"));
-    DelPostCode = lineEdit(delivery, QStringLiteral("DelPostCode"));
-    auto address = [](QWidget* tab, std::array<QLineEdit*, 5> boxes, QPushButton* extra) {
-        auto* g = new QGridLayout(tab);
-        g->addWidget(label(tab, QStringLiteral("House No")), 0, 0);
-        g->addWidget(boxes[0], 0, 1);
-        g->addWidget(label(tab, QStringLiteral("Address")), 1, 0);
-        for (int i = 1; i <= 3; ++i)
-            g->addWidget(boxes[size_t(i)], i, 1);
-        g->addWidget(label(tab, QStringLiteral("Post Code")), 4, 0);
-        g->addWidget(boxes[4], 4, 1);
-        if (extra)
-            g->addWidget(extra, 5, 1);
+void FrmCurtainsAE::buildDetails(QWidget* page) {
+    Details = new JobDetailsView(page);
+    Details->CustomerChosen = [this](const QString& contactPerson, const QString& key) {
+        txtCusCP->setText(contactPerson);
+        txtNCus->setText(key);
+        txtCusAdd->setText(Details->FullAddress());
+        EstimateLetter->cbDisc_Click();
     };
-    address(main, {HouseNo, Address1, Address2, Address3, PostCode}, Command27);
-    address(delivery, {DelHouseNo, DelAddress1, DelAddress2, DelAddress3, DelPostCode}, nullptr);
-
-    TxtCusTN = lineEdit(f, QStringLiteral("TxtCusTN"));
-    Text9 = lineEdit(f, QStringLiteral("Text9"));
-    Text15 = lineEdit(f, QStringLiteral("Text15"));
-    Command16 = button(f, QStringLiteral("Command16"), QStringLiteral("@"));
-    Command16->setToolTip(QStringLiteral("Email"));
-    DataCombo2 = new ui::DataCombo(f);
-    DataCombo2->setObjectName(QStringLiteral("DataCombo2"));
-    TxtDes = lineEdit(f, QStringLiteral("TxtDes"));
-    TxtDes->setToolTip(QStringLiteral("Short Description - Add full description to notes."));
-    Combo5 = new QComboBox(f);
-    Combo5->setObjectName(QStringLiteral("Combo5"));
-    Combo5->setEditable(true);
-    Combo5->setInsertPolicy(QComboBox::NoInsert);
-    TxtSource = lineEdit(f, QStringLiteral("TxtSource"));
-    TxtCompletionDate = lineEdit(f, QStringLiteral("TxtCompletionDate"));
-    TxtFittingDate = lineEdit(f, QStringLiteral("TxtFittingDate"));
-    Command20 = button(f, QStringLiteral("Command20"), QStringLiteral("..."));
-    Command20->setToolTip(QStringLiteral("Get a Date"));
-    CmdFittingDate = button(f, QStringLiteral("CmdFittingDate"), QStringLiteral("..."));
-    CmdFittingDate->setToolTip(QStringLiteral("Get a Date"));
-
-    QWidget* details = f->parentWidget();
-    QVBoxLayout* side = buildStatusAndCheckList(details);
-
-    auto* g = new QGridLayout(f);
-    int row = 0;
-    auto* picker = new QHBoxLayout;
-    picker->addWidget(Labels6);
-    picker->addWidget(nsdCustomer, 1);
-    picker->addWidget(cmdNew);
-    g->addLayout(picker, row++, 0, 1, 4);
-    auto add = [&](const QString& caption, QWidget* box, QWidget* extra = nullptr) {
-        g->addWidget(label(f, caption), row, 0);
-        g->addWidget(box, row, 1, 1, extra ? 1 : 2);
-        if (extra)
-            g->addWidget(extra, row, 2);
-        ++row;
-    };
-    add(QStringLiteral("Order ID"), txtEntry[0], CusID);
-    add(QStringLiteral("Title"), TxtTitle);
-    add(QStringLiteral("Name"), txtEntry[1]);
-    g->addWidget(SSTab3, row++, 0, 1, 3);
-    add(QStringLiteral("Main Tel No"), TxtCusTN);
-    add(QStringLiteral("Mobile No"), Text9);
-    add(QStringLiteral("Email"), Text15, Command16);
-    add(QStringLiteral("Description"), TxtDes, DataCombo2);
-    add(QStringLiteral("Marketing (Source)"), TxtSource, Combo5);
-    add(QStringLiteral("Completion Date"), TxtCompletionDate, Command20);
-    add(QStringLiteral("Fitting Date"), TxtFittingDate, CmdFittingDate);
-    auto* note =
-        label(f, QStringLiteral("NOTE: Once a customer has been added to this job, it cannot be changed via "
-                                "the customer database, only manually within this job."));
-    note->setWordWrap(true);
-    g->addWidget(note, row++, 0, 1, 3);
-    g->setColumnStretch(1, 1);
-    g->setRowStretch(row, 1);
-    auto* page = new QHBoxLayout(details);
-    page->addWidget(f, 1);
-    page->addLayout(side);
-
-    connect(nsdCustomer, &ui::NSDataCombo::Chosen, this, &FrmCurtainsAE::nsdCustomer_Click);
-    connect(cmdNew, &QPushButton::clicked, this, &FrmCurtainsAE::cmdNew_Click);
-    connect(Command27, &QPushButton::clicked, this, &FrmCurtainsAE::Command27_Click);
-    connect(Command16, &QPushButton::clicked, this, &FrmCurtainsAE::Command16_Click);
-    connect(Combo5, &QComboBox::activated, this, &FrmCurtainsAE::Combo5_Click);
-    connect(DataCombo2, &ui::DataCombo::Click, this, &FrmCurtainsAE::DataCombo2_Click);
-    connect(Command20, &QPushButton::clicked, this, &FrmCurtainsAE::Command20_Click);
-    connect(CmdFittingDate, &QPushButton::clicked, this, &FrmCurtainsAE::CmdFittingDate_Click);
-}
-
-// The status options and the check list, beside the details frame so that they stay
-// usable when a closed status locks it.
-QVBoxLayout* FrmCurtainsAE::buildStatusAndCheckList(QWidget* details) {
-    auto* status = new QGroupBox(QStringLiteral("Status"), details);
-    status->setObjectName(QStringLiteral("FrameStatus"));
-    auto* statusLayout = new QVBoxLayout(status);
-    const char* const options[] = {"Job Completed", "Job Lost", "Job Live / Edit Mode",
-                                   "Job Completed and Paid"};
-    for (int i = 0; i < 4; ++i) {
-        Option1[size_t(i)] = new QRadioButton(QString::fromLatin1(options[i]), status);
-        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1"));
-        Option1[size_t(i)]->setProperty("Index", i);
-        statusLayout->addWidget(Option1[size_t(i)]);
-        connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { Option1_Click(i); });
-    }
-    TextStatus = lineEdit(status, QStringLiteral("TextStatus"), QStringLiteral("JOB LIVE"));
-    TextStatus->setReadOnly(true);
-    statusLayout->addWidget(TextStatus);
-    Label28 =
-        label(this, QStringLiteral("This record is in Completion/Lost mode to change information change to "
-                                   "LIVE/EDIT Mode"));
-    Label28->setObjectName(QStringLiteral("Label28"));
-    Label28->setWordWrap(true);
-    Label28->setVisible(false);
-    statusLayout->addWidget(Label28);
-
-    auto* checks = new QGroupBox(QStringLiteral("Check List"), Frame4);
-    checks->setObjectName(QStringLiteral("FrameCheckList"));
-    auto* checkLayout = new QGridLayout(checks);
-    for (int i = 0; i < 12; ++i) {
-        CheckList1[size_t(i)] = new QCheckBox(checks);
-        CheckList1[size_t(i)]->setObjectName(QStringLiteral("CheckList1"));
-        CheckList1[size_t(i)]->setProperty("Index", i);
-        checkLayout->addWidget(CheckList1[size_t(i)], i % 6, i / 6);
-    }
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(status);
-    side->addWidget(checks);
-    side->addStretch(1);
-    return side;
+    Details->NewCustomer = [this] { newCustomer(); };
+    Details->DateAsked = [this](const QString& mode) { openDatePicker(mode); };
+    Details->StatusChosen = [this] { applyStatusLock(true); };
 }
 
 int FrmCurtainsAE::ShowModal() {
@@ -429,8 +266,8 @@ bool FrmCurtainsAE::Form_Load() {
                                QStringLiteral("PRO-FORMA"), QStringLiteral("STATEMENT"),
                                QStringLiteral("OPEN")});
     Invoice->Combo2->setEditText(QStringLiteral("SELECT"));
-    Combo5->addItems(JobStore::MarketingSources());
-    Combo5->setEditText(QStringLiteral("Select Source"));
+    Details->Combo5->addItems(JobStore::MarketingSources());
+    Details->Combo5->setEditText(QStringLiteral("Select Source"));
     TxtMoreInfoMemo8->setText(jobmoney::RateText(BusinessInfo.VatTaxRate));
     loadINI();
     try {
@@ -438,8 +275,8 @@ bool FrmCurtainsAE::Form_Load() {
                       *DataCombo1, QStringLiteral("PK"), -1);
         DataCombo1->SetText(QStringLiteral("NEW ORDER"));
         FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Category"), QStringLiteral("CategoryName"),
-                      *DataCombo2, QStringLiteral("PK"), -1);
-        DataCombo2->SetText(QString());
+                      *Details->DataCombo2, QStringLiteral("PK"), -1);
+        Details->DataCombo2->SetText(QString());
     } catch (const db::DbError& e) {
         ShowAndLogError(e, objectName(), QStringLiteral("Form_Load"));
     }
@@ -455,9 +292,10 @@ bool FrmCurtainsAE::Form_Load() {
             ShowRecord();
         },
         OnOpenFailure::GoOn);
-    Payments->SetUpList(objectName(), txtEntry[0]->text().trimmed());
-    if (!txtEntry[1]->text().isEmpty() || !TxtCusTN->text().isEmpty() || !CusID->text().isEmpty()) {
-        hideCustomerPicker();
+    Payments->SetUpList(objectName(), Details->txtEntry[0]->text().trimmed());
+    if (!Details->txtEntry[1]->text().isEmpty() || !Details->TxtCusTN->text().isEmpty() ||
+        !Details->CusID->text().isEmpty()) {
+        Details->HideCustomerPicker();
         cmdReset->setVisible(false);
     }
     Invoice->txtDate->setText(rt::FormatDate(QDate::currentDate(), kDateFormat));
@@ -488,7 +326,7 @@ bool FrmCurtainsAE::Form_Load() {
 }
 
 void FrmCurtainsAE::setUpPickers() {
-    nsdCustomer->SetUp(CN, pick::CustomersWithKey());
+    Details->nsdCustomer->SetUp(CN, pick::CustomersWithKey());
     Products->nsdProduct->SetUp(CN, pick::Products());
 }
 
@@ -517,7 +355,7 @@ void FrmCurtainsAE::Form_Activate() {
     }
     if (Totals->TxtFixedVatRate->text().isEmpty())
         Totals->TxtFixedVatRate->setText(TxtVatRate->text());
-    JobStore::WriteMarker(txtEntry[0]->text(), QStringLiteral("1"));
+    JobStore::WriteMarker(Details->txtEntry[0]->text(), QStringLiteral("1"));
     applyStatusLock(false);
     // The item boxes follow the grid's item (the first until another is picked), so a save
     // writes that item's room, style and heading; a job without items keeps its own.
@@ -535,10 +373,11 @@ void FrmCurtainsAE::Form_Activate() {
 }
 
 void FrmCurtainsAE::loadINI() {
+    QStringList captions;
     for (int i = 1; i <= 12; ++i)
-        CheckList1[size_t(i - 1)]->setText(ReadINI(QStringLiteral("CheckList"),
-                                                   QStringLiteral("CheckList%1").arg(i),
-                                                   QStringLiteral("checklist.ini")));
+        captions << ReadINI(QStringLiteral("CheckList"), QStringLiteral("CheckList%1").arg(i),
+                            QStringLiteral("checklist.ini"));
+    Details->SetCheckListCaptions(captions);
 }
 
 // The document's money as it stands, with the deposit asked for on it.

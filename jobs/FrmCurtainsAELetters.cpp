@@ -1,6 +1,7 @@
 // The job editor's letters: the tab dispatch and what the letter pages take of the job.
 // The letters themselves are their pages' (JobLetterViews.h).
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobLetterViews.h"
@@ -25,14 +26,14 @@ void FrmCurtainsAE::buildLetters() {
     // The letters' tags: the customer and delivery address as the boxes hold them now.
     const auto jobValues = [this] {
         JobLetterValues job;
-        job.customerID = CusID->text();
-        job.name = txtEntry[1]->text();
-        job.delHouseNo = DelHouseNo->text();
-        job.delAddress1 = DelAddress1->text();
-        job.delAddress2 = DelAddress2->text();
-        job.delAddress3 = DelAddress3->text();
-        job.delPostCode = DelPostCode->text();
-        job.orderID = txtEntry[0]->text();
+        job.customerID = Details->CusID->text();
+        job.name = Details->txtEntry[1]->text();
+        job.delHouseNo = Details->DelHouseNo->text();
+        job.delAddress1 = Details->DelAddress1->text();
+        job.delAddress2 = Details->DelAddress2->text();
+        job.delAddress3 = Details->DelAddress3->text();
+        job.delPostCode = Details->DelPostCode->text();
+        job.orderID = Details->txtEntry[0]->text();
         return job;
     };
     EstimateLetter->JobValues = jobValues;

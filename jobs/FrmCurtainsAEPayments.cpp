@@ -1,6 +1,7 @@
 // The job editor's payments tab and quick-payment slots, the deposit, the check list and
 // its settings dialogs, and the hidden exchange-file frame.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 
 #include "core/data/ListWindow.h"
 #include "core/data/PaymentEntry.h"
@@ -120,7 +121,7 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
 // Every payment of the job counts, not only the page on screen.
 void FrmCurtainsAE::CalPayments() {
     double paid = 0;
-    const QString orderID = txtEntry[0]->text().trimmed();
+    const QString orderID = Details->txtEntry[0]->text().trimmed();
     // Payments taken outside a job have no order id: they are no job's.
     if (!orderID.isEmpty()) {
         rt::ErrorInfo error;
@@ -135,7 +136,8 @@ void FrmCurtainsAE::CalPayments() {
 }
 
 void FrmCurtainsAE::TakePayment() {
-    const JobPayment payment{CusID->text(), txtEntry[1]->text(), txtEntry[0]->text()};
+    const JobPayment payment{Details->CusID->text(), Details->txtEntry[1]->text(),
+                             Details->txtEntry[0]->text()};
     showModalForm(QStringLiteral("frmPaymentsDB"), [&payment](QWidget& window) {
         if (auto* entry = dynamic_cast<IPaymentEntry*>(&window))
             entry->TakeJobPayment(payment);
@@ -152,9 +154,7 @@ void FrmCurtainsAE::TakePayment() {
 // --- Status list ------------------------------------------------------------------------
 
 void FrmCurtainsAE::DataCombo1_Click() {
-    Option1[2]->setChecked(true);
-    applyStatusLock(true);
-    TextStatus->setText(DataCombo1->Text());
+    Details->ChooseStatus(2, DataCombo1->Text());
 }
 
 // --- Deposit ----------------------------------------------------------------------------
@@ -170,19 +170,13 @@ void FrmCurtainsAE::SetDepositPercent(const QString& percent) {
 // --- Check list -------------------------------------------------------------------------
 
 void FrmCurtainsAE::SaveCheckList() {
-    QString list;
-    for (QCheckBox* box : CheckList1)
-        list += box->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
-    TxtBookAccessData->setText(list);
+    TxtBookAccessData->setText(Details->Ticks());
 }
 
 // The ticks are kept as they stood at the last save: an activation ticks them again (it
 // never unticks, so what was ticked since stays).
 void FrmCurtainsAE::TickFromBookAccessData() {
-    const QString saved = TxtBookAccessData->text();
-    for (int i = 0; i < 12 && i < saved.size(); ++i)
-        if (saved.at(i) == QLatin1Char('1'))
-            CheckList1[size_t(i)]->setChecked(true);
+    Details->AddTicks(TxtBookAccessData->text());
 }
 
 void FrmCurtainsAE::Check7_LostFocus(int index) {
@@ -193,8 +187,7 @@ void FrmCurtainsAE::Check7_LostFocus(int index) {
 }
 
 void FrmCurtainsAE::SetCheckListCaptions(const QStringList& captions) {
-    for (size_t i = 0; i < CheckList1.size(); ++i)
-        CheckList1[i]->setText(captions.value(qsizetype(i)));
+    Details->SetCheckListCaptions(captions);
 }
 
 void FrmCurtainsAE::CmdUpdateCheckList_Click() {
@@ -208,14 +201,15 @@ void FrmCurtainsAE::CmdUpdateCheckList_Click() {
 
 void FrmCurtainsAE::CmdExport_Click() {
     QString file = GetSaveFileName(QStringLiteral("Export File..."),
-                                   QDir(exchangeFolder()).filePath(txtEntry[0]->text()),
+                                   QDir(exchangeFolder()).filePath(Details->txtEntry[0]->text()),
                                    QStringLiteral("Veltora File (*.vel)"));
     if (file.isEmpty())
         return;
     if (QFileInfo(file).suffix().isEmpty())
         file += QStringLiteral(".vel");
-    const JobExchange job{txtEntry[0]->text(), txtEntry[1]->text(),    txtCusCP->text(),
-                          TxtCusTN->text(),    TxtFittingDate->text(), itemRows(m_document.ItemText())};
+    const JobExchange job{
+        Details->txtEntry[0]->text(), Details->txtEntry[1]->text(),    txtCusCP->text(),
+        Details->TxtCusTN->text(),    Details->TxtFittingDate->text(), itemRows(m_document.ItemText())};
     rt::ErrorInfo error;
     bool written = false;
     {

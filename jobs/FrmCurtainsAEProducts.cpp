@@ -1,6 +1,7 @@
 // What the product page asks of the job editor: the line window, the question before a
 // line goes, a purchase order or a new product for the job, and the estimating pages.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 
 #include "core/data/ProductLineTarget.h"
 #include "core/data/PurchaseOrderEntry.h"
@@ -45,8 +46,8 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
         StockOnOrderCancel->setText(QStringLiteral("0"));
         const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
             if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
-                entry->RaiseFromJob({txtEntry[0]->text(),
-                                     txtEntry[1]->text() + QLatin1Char(',') + CusID->text(), description,
+                entry->RaiseFromJob({Details->txtEntry[0]->text(),
+                                     Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(), description,
                                      quantity, [this, row, description] {
                                          return m_store.MarkOrderedLine(row - 1, description, CurrentUser.PK);
                                      }});

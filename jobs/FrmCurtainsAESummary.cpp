@@ -2,6 +2,7 @@
 // document and the three work summaries; and the editor's side of them: what the page
 // asks of the editor, and the estimating-page lines of the job's wizard items.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 
 #include "jobs/JobNotesView.h"
 
@@ -69,14 +70,14 @@ void FrmCurtainsAE::buildSummaryControls() {
     Invoice->AddPrintControls(findChild<QWidget*>(QStringLiteral("HiddenBoxes")));
     Invoice->PickDate = [this] { openDatePicker(QStringLiteral("2")); };
     Invoice->FillPrintout = [this](jobprint::JobPrintout& job) {
-        job.orderID = txtEntry[0]->text();
-        job.account = CusID->text();
-        job.customerName = txtEntry[1]->text();
-        job.houseNo = HouseNo->text();
-        job.address1 = Address1->text();
-        job.address2 = Address2->text();
-        job.address3 = Address3->text();
-        job.postCode = PostCode->text();
+        job.orderID = Details->txtEntry[0]->text();
+        job.account = Details->CusID->text();
+        job.customerName = Details->txtEntry[1]->text();
+        job.houseNo = Details->HouseNo->text();
+        job.address1 = Details->Address1->text();
+        job.address2 = Details->Address2->text();
+        job.address3 = Details->Address3->text();
+        job.postCode = Details->PostCode->text();
         job.customerAddress = txtCusAdd->text();
         job.deposit = DepositPercent();
         job.notes = crLf(Notes->txtEntry7->toPlainText());

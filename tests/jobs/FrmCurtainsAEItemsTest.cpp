@@ -1,5 +1,6 @@
 // The job editor's item and product grids and its totals.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
@@ -59,7 +60,7 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
                            "Date, AmtPaid) VALUES (1, 'C00001', ?, 'Cash', '2026-03-15 00:00:00', ?)"),
-            {e->txtEntry[0]->text(), QString::fromLatin1(c.paid)});
+            {e->Details->txtEntry[0]->text(), QString::fromLatin1(c.paid)});
         setItems(*e, c.items + QStringLiteral("|Curtains|||||\n"));
         setProducts(*e, QStringLiteral("Rail|1|%1|%1||\n").arg(c.products));
         for (int twice = 0; twice < 2; ++twice) {
@@ -97,10 +98,10 @@ TEST_F(FrmCurtainsAEItemsTest, TheTextsFillTheGridsAndTheTotalsAndRebuildAsRead)
 
 TEST_F(FrmCurtainsAEItemsTest, ANewJobTakesTheNextNumber) {
     EXPECT_EQ(e->PK, 41);
-    EXPECT_EQ(e->txtEntry[0]->text(), "OR-00041");
+    EXPECT_EQ(e->Details->txtEntry[0]->text(), "OR-00041");
     FrmCurtainsAE next;
     ASSERT_TRUE(next.Form_Load());
-    EXPECT_EQ(next.txtEntry[0]->text(), "OR-00042");
+    EXPECT_EQ(next.Details->txtEntry[0]->text(), "OR-00042");
 }
 
 TEST_F(FrmCurtainsAEItemsTest, DeletingAnItemAsksByItsLineNumberAndKeepsTheTextInStep) {

@@ -4,6 +4,7 @@
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobLetterViews.h"
 #include "jobs/JobTotalsView.h"
+#include "jobs/JobDetailsView.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
@@ -51,7 +52,7 @@ protected:
 TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTime) {
     writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=30\r\n");
     auto e = editor();
-    e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    e->Details->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
     priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
     EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), QStringLiteral("30"));
@@ -71,7 +72,7 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabReadsTheDepositAndTheTemplateEachTim
 // The letter quotes the deposit as it is now, however the percentage changed.
 TEST_F(FrmCurtainsAELettersTest, EveryDepositChangeFillsTheLetterAgain) {
     auto e = editor();
-    e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    e->Details->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
     priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
     const auto letterQuotes = [&e](const char* deposit) {
@@ -124,7 +125,7 @@ TEST_F(FrmCurtainsAELettersTest, EstimateTabShowsItsPrintAndDepositButtonsApart)
 
 TEST_F(FrmCurtainsAELettersTest, TermsAndSummaryTabs) {
     auto e = editor();
-    e->txtEntry[1]->setText(QStringLiteral("Smith {Jr} \\ Co"));
+    e->Details->txtEntry[1]->setText(QStringLiteral("Smith {Jr} \\ Co"));
     e->SSTab1->setCurrentIndex(6);
     EXPECT_EQ(e->TermsLetter->RichTextBox2->Text(),
               QStringLiteral("Terms for Smith {Jr} \\ Co of Drapes Ltd"));
@@ -146,7 +147,7 @@ TEST_F(FrmCurtainsAELettersTest, TheTermsLetterQuotesTheDepositChosenForTheEstim
     writeFile(QStringLiteral("DefaultTAC.RTF"),
               "{\\rtf1\\ansi Terms for #FullName#, deposit #Deposit# of #Total#, ref #EstRef#}");
     auto e = editor();
-    e->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    e->Details->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
     priceJob(*e, QStringLiteral("1,000.00"));
     e->SSTab1->setCurrentIndex(5);
     e->EstimateLetter->cbDisc->setEditText(QStringLiteral("30"));

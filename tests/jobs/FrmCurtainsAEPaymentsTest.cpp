@@ -7,6 +7,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmUpdateCheckList.h"
 #include "jobs/JobLetterViews.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobPaymentsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/model/JobStore.h"
@@ -79,7 +80,7 @@ protected:
     }
     static QStringList ticks(const FrmCurtainsAE& e) {
         QStringList out;
-        for (QCheckBox* box : e.CheckList1)
+        for (QCheckBox* box : e.Details->CheckList1)
             out << (box->isChecked() ? "1" : "0");
         return out;
     }
@@ -159,7 +160,7 @@ TEST_F(JobPaymentsTest, ANewJobsListIsOnItsNewOrderId) {
     addPayment(1, "OR-00011", "10.00");
     auto e = editor(0);
     ASSERT_NE(e->Payments->PaymentsList, nullptr);
-    EXPECT_EQ(e->txtEntry[0]->text(), "OR-00012");
+    EXPECT_EQ(e->Details->txtEntry[0]->text(), "OR-00012");
     EXPECT_EQ(e->Payments->lvList->ListItems().Count(), 0);
     EXPECT_EQ(e->Totals->TxtPaidToDate->text(), "0.00");
     addPayment(2, "OR-00012", "15.00");
@@ -268,14 +269,14 @@ TEST_F(JobPaymentsTest, AQuickPaymentDateIsTodayAndAFilledOneChangesOnlyWhenAske
 TEST_F(JobPaymentsTest, AStatusFromTheStatusListMakesTheJobLiveAgain) {
     addPricedJob(12, "100.00");
     auto e = editor(1, 12);
-    e->Option1[1]->click();
+    e->Details->Option1[1]->click();
     ASSERT_FALSE(e->Frame20->isEnabled());
     e->DataCombo1->SetText("NEW ORDER");
     e->DataCombo1_Click();
-    EXPECT_TRUE(e->Option1[2]->isChecked());
+    EXPECT_TRUE(e->Details->Option1[2]->isChecked());
     EXPECT_TRUE(e->Frame20->isEnabled() && e->Totals->TxtFixedVatRate->isEnabled());
-    EXPECT_TRUE(e->Label28->isHidden());
-    EXPECT_EQ(e->TextStatus->text(), "NEW ORDER");
+    EXPECT_TRUE(e->Details->Label28->isHidden());
+    EXPECT_EQ(e->Details->TextStatus->text(), "NEW ORDER");
 }
 
 TEST_F(JobPaymentsTest, TheDepositIsItsPercentageOfTheGrandTotal) {
@@ -354,10 +355,10 @@ TEST_F(JobPaymentsTest, TheCheckListReadsWritesAndCopiesItsTicks) {
         e->ReadCheckList();
         EXPECT_EQ(ticks(*e).join(""), c.ticked);
     }
-    for (QCheckBox* box : e->CheckList1)
+    for (QCheckBox* box : e->Details->CheckList1)
         box->setChecked(false);
-    e->CheckList1[1]->setChecked(true);
-    e->CheckList1[2]->setChecked(true);
+    e->Details->CheckList1[1]->setChecked(true);
+    e->Details->CheckList1[2]->setChecked(true);
     EXPECT_EQ(e->TxtBookAccessData->text(), "000000000000");
     e->WrightChecklist();
     e->SaveCheckList();
@@ -368,7 +369,7 @@ TEST_F(JobPaymentsTest, TheCheckListReadsWritesAndCopiesItsTicks) {
 TEST_F(JobPaymentsTest, ActivationTicksTheSavedCopyAndTheHiddenCompileOptionRereadsTheTicks) {
     auto e = editor(0);
     e->TxtBookAccessData->setText("100000000010");
-    e->CheckList1[5]->setChecked(true);
+    e->Details->CheckList1[5]->setChecked(true);
     e->Form_Activate();
     EXPECT_EQ(ticks(*e).join(""), "100001000010"); // ticked, never unticked
 
@@ -389,10 +390,10 @@ TEST_F(JobPaymentsTest, CaptionsComeFromTheCheckListFileAndItsDialogChangesThemF
     write("checklist.ini", "[CheckList]\r\nCheckList1=Measured\r\nCheckList3=Fabric ordered\r\n"
                            "CheckList5=Fitted\r\n");
     auto e = editor(0);
-    EXPECT_EQ(e->CheckList1[0]->text(), "Measured");
-    EXPECT_EQ(e->CheckList1[1]->text(), "");
-    EXPECT_EQ(e->CheckList1[2]->text(), "Fabric ordered");
-    e->CheckList1[4]->setChecked(true);
+    EXPECT_EQ(e->Details->CheckList1[0]->text(), "Measured");
+    EXPECT_EQ(e->Details->CheckList1[1]->text(), "");
+    EXPECT_EQ(e->Details->CheckList1[2]->text(), "Fabric ordered");
+    e->Details->CheckList1[4]->setChecked(true);
 
     ui::PushModalHandler([this](QDialog& d) {
         auto& list = dynamic_cast<FrmUpdateCheckList&>(d);
@@ -408,9 +409,9 @@ TEST_F(JobPaymentsTest, CaptionsComeFromTheCheckListFileAndItsDialogChangesThemF
     e->CmdUpdateCheckList->click();
     EXPECT_EQ(ReadINI("CheckList", "CheckList5", "checklist.ini"), "");
     EXPECT_EQ(ReadINI("CheckList", "CheckList12", "checklist.ini"), "Paid in full");
-    EXPECT_EQ(e->CheckList1[4]->text(), "");
-    EXPECT_EQ(e->CheckList1[11]->text(), "Paid in full");
-    EXPECT_TRUE(e->CheckList1[4]->isChecked());
+    EXPECT_EQ(e->Details->CheckList1[4]->text(), "");
+    EXPECT_EQ(e->Details->CheckList1[11]->text(), "Paid in full");
+    EXPECT_TRUE(e->Details->CheckList1[4]->isChecked());
     EXPECT_EQ(prompts().messages(), QStringList{"Update Completed."});
 }
 

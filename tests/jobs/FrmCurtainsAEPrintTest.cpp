@@ -3,6 +3,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobTotalsView.h"
+#include "jobs/JobDetailsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/ReportTest.h"
@@ -45,9 +46,9 @@ protected:
         BusinessInfo.CompanyName = "Drapes Ltd";
         BusinessInfo.VatTaxRate = "20";
         BusinessInfo.Ext1 = "VAT";
-        e->txtEntry[1]->setText("Ann Lee");
-        e->HouseNo->setText("2");
-        e->Address1->setText("Elm Road");
+        e->Details->txtEntry[1]->setText("Ann Lee");
+        e->Details->HouseNo->setText("2");
+        e->Details->Address1->setText("Elm Road");
         e->Invoice->Combo2->setEditText(type);
         e->Totals->TxtFixedVatRate->setText("20");
         // The lines count in the job's money once read; an unpriced job leaves them unread.
@@ -69,7 +70,7 @@ protected:
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
                            "Date, AmtPaid) VALUES (1, 'C00001', ?, 'Cash', '2026-03-15 00:00:00', ?)"),
-            {e.txtEntry[0]->text(), amount});
+            {e.Details->txtEntry[0]->text(), amount});
         e.CalPayments();
     }
 
@@ -238,7 +239,7 @@ TEST_F(FrmCurtainsAEPrintTest, AnInvoicePrintsToPdfWithItsDetailsInOrder) {
     seedResources();
     reports.useRealSinks();
     FrmCurtainsAE& e = editor();
-    e.txtEntry[0]->setText("OR-00042");
+    e.Details->txtEntry[0]->setText("OR-00042");
     preview().answers = {true};
     const QString file = QDir(home()).filePath("invoice.pdf");
     prompts().answerFile(file);

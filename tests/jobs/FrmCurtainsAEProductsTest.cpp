@@ -5,6 +5,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "jobs/JobLetterViews.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
@@ -233,8 +234,8 @@ TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
 
 TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWhenTheOrderIsSaved) {
     test::FormScope scope({"frmStockOnOrderAE"}, [](const QString&) { return new FakeOrder; });
-    e->txtEntry[1]->setText("Smith");
-    e->CusID->setText("C00009");
+    e->Details->txtEntry[1]->setText("Smith");
+    e->Details->CusID->setText("C00009");
     add("Track", "1", "10");
     add("Velvet V12,Fabric", "3", "24.99");
     add("Pole", "1", "1000");

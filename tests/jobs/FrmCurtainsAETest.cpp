@@ -3,6 +3,7 @@
 #include "core/FrmDate.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtains.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobLetterViews.h"
@@ -86,7 +87,8 @@ protected:
     }
     static std::vector<bool> frames(const FrmCurtainsAE& e) {
         std::vector<bool> out;
-        for (QWidget* f : {e.Frame4, e.Frame2, e.Frame10, e.Frame20, e.Frame6, e.Frame7, e.Frame8})
+        for (QWidget* f : std::initializer_list<QWidget*>{e.Details, e.Frame2, e.Frame10, e.Frame20, e.Frame6,
+                                                          e.Frame7, e.Frame8})
             out.push_back(f->isEnabled());
         return out;
     }
@@ -97,7 +99,7 @@ TEST_F(FrmCurtainsAETest, ANewJobSavedAtOnceWritesItsWholeRowAndTheListShowsIt) 
     ui::PushModalHandler([](QDialog& d) {
         auto& e = dynamic_cast<FrmCurtainsAE&>(d);
         EXPECT_EQ(e.windowTitle(), "Create New Entry");
-        EXPECT_EQ(e.txtEntry[0]->text(), "OR-00012");
+        EXPECT_EQ(e.Details->txtEntry[0]->text(), "OR-00012");
         EXPECT_FALSE(e.cmdUsrHistory->isEnabled());
         e.cmdSave_Click();
         return e.result();
@@ -119,7 +121,7 @@ TEST_F(FrmCurtainsAETest, ANewJobSavedAtOnceWritesItsWholeRowAndTheListShowsIt) 
     // The close box writes nothing and leaves the list as it was; the number stays used.
     addJob(50, "Zed");
     ui::PushModalHandler([](QDialog& d) {
-        EXPECT_EQ(dynamic_cast<FrmCurtainsAE&>(d).txtEntry[0]->text(), "OR-00013");
+        EXPECT_EQ(dynamic_cast<FrmCurtainsAE&>(d).Details->txtEntry[0]->text(), "OR-00013");
         d.close();
         return d.result();
     });
@@ -128,7 +130,7 @@ TEST_F(FrmCurtainsAETest, ANewJobSavedAtOnceWritesItsWholeRowAndTheListShowsIt) 
     EXPECT_EQ(l.lvList->ListItems().Count(), 1);
     EXPECT_EQ(marker("OR-00013"), "1");
     ui::PushModalHandler([](QDialog& d) {
-        EXPECT_EQ(dynamic_cast<FrmCurtainsAE&>(d).txtEntry[0]->text(), "OR-00014");
+        EXPECT_EQ(dynamic_cast<FrmCurtainsAE&>(d).Details->txtEntry[0]->text(), "OR-00014");
         return int(QDialog::Rejected);
     });
     l.CommandPass("New");
@@ -174,23 +176,23 @@ TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
     auto e = editor(1, 5);
     EXPECT_EQ(e->windowTitle(), "Edit Entry");
     EXPECT_EQ(e->TxtStatus->text(), "EDIT");
-    EXPECT_EQ(e->txtEntry[1]->text(), "Ann");
+    EXPECT_EQ(e->Details->txtEntry[1]->text(), "Ann");
     EXPECT_EQ(e->Items->txtEntry[5]->text(), "120"); // the job's item shows its room and sizes
     EXPECT_EQ(e->Notes->txtEntry7->toPlainText(), "line 1\nline 2");
     EXPECT_EQ(e->Totals->TxtFixedVatRate->text(), "17.5"); // the job's own rate, not the company's 20
-    EXPECT_TRUE(e->Option1[2]->isChecked());
-    EXPECT_TRUE(e->CheckList1[0]->isChecked());
-    EXPECT_TRUE(e->CheckList1[11]->isChecked());
-    EXPECT_FALSE(e->CheckList1[1]->isChecked());
-    EXPECT_TRUE(e->nsdCustomer->isHidden());
-    EXPECT_TRUE(e->cmdNew->isHidden());
-    EXPECT_TRUE(e->Labels6->isHidden());
+    EXPECT_TRUE(e->Details->Option1[2]->isChecked());
+    EXPECT_TRUE(e->Details->CheckList1[0]->isChecked());
+    EXPECT_TRUE(e->Details->CheckList1[11]->isChecked());
+    EXPECT_FALSE(e->Details->CheckList1[1]->isChecked());
+    EXPECT_TRUE(e->Details->nsdCustomer->isHidden());
+    EXPECT_TRUE(e->Details->cmdNew->isHidden());
+    EXPECT_TRUE(e->Details->Labels6->isHidden());
     const QString before =
         job(5, "Title || Ext3 || FullAddress || HouseNo || PostCode || DelAddress1 || Ext4 || "
                "Ext5 || Ext6 || Ext8 || Description || Marketing || Ext15 || Ext16 || Lock || "
                "Memo8 || Room || Memo || Memo7 || FootNote || Ext7 || Memo1 || Memo2 || Memo3 || "
                "Ext9 || Ext12 || DesQuick4 || DateQuick5 || AmountQuick4");
-    e->txtEntry[1]->setText("Anne");
+    e->Details->txtEntry[1]->setText("Anne");
     e->cmdSave_Click();
     EXPECT_EQ(e->result(), QDialog::Accepted);
     EXPECT_EQ(
@@ -233,7 +235,7 @@ TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
                                                           e->Products->picPurchase, e->Combo1, e->CmdGo})
             EXPECT_EQ(w->isHidden(), c.viewOnly || w == e->Combo1 || w == e->CmdGo)
                 << w->objectName().toStdString();
-        EXPECT_EQ(e->TxtDes->isEnabled(), !c.viewOnly);
+        EXPECT_EQ(e->Details->TxtDes->isEnabled(), !c.viewOnly);
         EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
         e->Notes->txtEntry7->setPlainText("a remark");
         e->cmdSave_Click();
@@ -250,9 +252,9 @@ TEST_F(FrmCurtainsAETest, AnOddCheckListStillLeavesAPostedJobViewOnlyWithItsOwnR
     prompts().answerMsg(vb::vbOK);
     auto e = editor(1, 8);
     EXPECT_EQ(e->TxtStatus->text(), "VIEW ONLY");
-    EXPECT_FALSE(e->CheckList1[0]->isChecked());
-    EXPECT_TRUE(e->CheckList1[1]->isChecked());
-    EXPECT_FALSE(e->CheckList1[2]->isChecked());
+    EXPECT_FALSE(e->Details->CheckList1[0]->isChecked());
+    EXPECT_TRUE(e->Details->CheckList1[1]->isChecked());
+    EXPECT_FALSE(e->Details->CheckList1[2]->isChecked());
     e->cmdSave_Click();
     EXPECT_EQ(job(8, "Memo8 || '|' || Posted || '|' || Ext7"), "17.5|Y|010000000000");
 }
@@ -260,16 +262,16 @@ TEST_F(FrmCurtainsAETest, AnOddCheckListStillLeavesAPostedJobViewOnlyWithItsOwnR
 TEST_F(FrmCurtainsAETest, AClosedStatusLocksTheFramesAndTheRate) {
     const char* texts[] = {"JOB COMPLETED", "JOB LOST", "JOB LIVE", "JOB COMPLETED AND PAID"};
     auto e = editor(0);
-    EXPECT_FALSE(e->Option1[0]->isChecked() || e->Option1[1]->isChecked() || e->Option1[2]->isChecked() ||
-                 e->Option1[3]->isChecked());
+    EXPECT_FALSE(e->Details->Option1[0]->isChecked() || e->Details->Option1[1]->isChecked() ||
+                 e->Details->Option1[2]->isChecked() || e->Details->Option1[3]->isChecked());
     for (int i : {0, 1, 3, 2}) {
         SCOPED_TRACE(i);
-        e->Option1[size_t(i)]->click();
+        e->Details->Option1[size_t(i)]->click();
         const bool closed = i != 2;
-        EXPECT_EQ(e->TextStatus->text(), texts[i]);
+        EXPECT_EQ(e->Details->TextStatus->text(), texts[i]);
         EXPECT_EQ(frames(*e), std::vector<bool>(7, !closed));
         EXPECT_EQ(e->Totals->TxtFixedVatRate->isEnabled(), !closed);
-        EXPECT_EQ(e->Label28->isHidden(), !closed);
+        EXPECT_EQ(e->Details->Label28->isHidden(), !closed);
         EXPECT_TRUE(e->Frame3->isEnabled());
         EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
     }
@@ -292,10 +294,10 @@ TEST_F(FrmCurtainsAETest, AStoredStatusReopensWithItsOptionAndText) {
             setJob(9, c.flag, -1);
         setJob(9, "Status", QString::fromLatin1(c.status));
         auto e = editor(1, 9);
-        EXPECT_TRUE(e->Option1[size_t(c.option)]->isChecked());
-        EXPECT_EQ(e->TextStatus->text(), c.status);
+        EXPECT_TRUE(e->Details->Option1[size_t(c.option)]->isChecked());
+        EXPECT_EQ(e->Details->TextStatus->text(), c.status);
         EXPECT_EQ(frames(*e), std::vector<bool>(7, false));
-        EXPECT_FALSE(e->Label28->isHidden());
+        EXPECT_FALSE(e->Details->Label28->isHidden());
     }
 }
 
@@ -307,7 +309,7 @@ TEST_F(FrmCurtainsAETest, TheMarkerIsWrittenOnActivationAndRemovedWhenAJobIsSave
         auto e = editor(1, 12);
         EXPECT_EQ(marker("OR-00012"), "1");
         if (option >= 0)
-            e->Option1[size_t(option)]->click();
+            e->Details->Option1[size_t(option)]->click();
         e->cmdSave_Click();
         EXPECT_EQ(marker("OR-00012"), option == 0 ? "<none>" : "0");
     }
@@ -321,12 +323,12 @@ TEST_F(FrmCurtainsAETest, AConflictKeepsWhatWasTypedAndRefreshesTheList) {
     db::Connection other;
     other.Open(DbPath);
     other.Execute("UPDATE tbl_AR_Curtains SET Name = 'Jones' WHERE PK = 7");
-    e->txtEntry[1]->setText("Smyth");
+    e->Details->txtEntry[1]->setText("Smyth");
     prompts().answerMsg(vb::vbOK);
     e->cmdSave_Click();
     EXPECT_EQ(lastPrompt(), msg::kSaveConflict);
     EXPECT_NE(e->result(), QDialog::Accepted);
-    EXPECT_EQ(e->txtEntry[1]->text(), "Smyth");
+    EXPECT_EQ(e->Details->txtEntry[1]->text(), "Smyth");
     EXPECT_EQ(listNames(l), QStringList{"Jones"});
     EXPECT_EQ(l.Text4->text(), "OR-00001");
     EXPECT_EQ(job(7, "Name"), "Jones");
@@ -339,29 +341,29 @@ TEST_F(FrmCurtainsAETest, TheLoadFillsTheFixedListsAndActivationTheRate) {
     CN.Execute("INSERT INTO tbl_IC_Category (PK, CategoryName) VALUES (900, 'Voiles')");
     auto e = editor(0);
     QStringList sources;
-    for (int i = 0; i < e->Combo5->count(); ++i)
-        sources << e->Combo5->itemText(i);
+    for (int i = 0; i < e->Details->Combo5->count(); ++i)
+        sources << e->Details->Combo5->itemText(i);
     EXPECT_EQ(sources, (QStringList{"Newspaper", "Web"}));
-    EXPECT_EQ(e->Combo5->currentText(), "Select Source");
+    EXPECT_EQ(e->Details->Combo5->currentText(), "Select Source");
     EXPECT_EQ(e->Invoice->Combo2->count(), 6);
     EXPECT_EQ(e->Invoice->Combo2->currentText(), "SELECT");
     EXPECT_EQ(e->EstimateLetter->cbDisc->count(), 15);
     EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), "50");
     EXPECT_EQ(e->Invoice->txtDate->text(), today());
-    EXPECT_EQ(e->CheckList1[1]->text(), "Measured");
+    EXPECT_EQ(e->Details->CheckList1[1]->text(), "Measured");
     EXPECT_EQ(e->Totals->TxtFixedVatRate->text(), "20");
     EXPECT_EQ(e->TxtMoreInfoMemo8->text(), "20.0");
-    EXPECT_FALSE(e->nsdCustomer->isHidden());
-    EXPECT_EQ(e->nsdCustomer->ColumnCount(), 17);
-    EXPECT_EQ(e->nsdCustomer->Title(), "Customer Records");
+    EXPECT_FALSE(e->Details->nsdCustomer->isHidden());
+    EXPECT_EQ(e->Details->nsdCustomer->ColumnCount(), 17);
+    EXPECT_EQ(e->Details->nsdCustomer->Title(), "Customer Records");
     EXPECT_EQ(e->Invoice->MSFlexGrid3->TextMatrix(0, 2), "Item/Line No");
 
-    e->Combo5->setCurrentIndex(1);
-    e->Combo5_Click();
-    EXPECT_EQ(e->TxtSource->text(), "Web");
-    e->DataCombo2->SetText("Voiles");
-    e->DataCombo2_Click();
-    EXPECT_EQ(e->TxtDes->text(), "Voiles");
+    e->Details->Combo5->setCurrentIndex(1);
+    e->Details->Combo5_Click();
+    EXPECT_EQ(e->Details->TxtSource->text(), "Web");
+    e->Details->DataCombo2->SetText("Voiles");
+    e->Details->DataCombo2_Click();
+    EXPECT_EQ(e->Details->TxtDes->text(), "Voiles");
 
     // An empty business table leaves the company details as they were.
     CN.Execute("DELETE FROM TBL_BUSINESS_INFO");
@@ -377,51 +379,51 @@ TEST_F(FrmCurtainsAETest, APickedCustomerFillsTheJobsCustomerBoxes) {
         "MobileNumber, Email) VALUES (9, 'C00009', 'Mrs', 'Smith', '12', 'High St', '', 'Town', 'AB1 2CD', "
         "'Bob', '0123', '7', 'Mill Lane', 'Low', 'Wold', 'XY9', '0777', 'smith@example.com')");
     auto e = editor(0);
-    e->Text15->setText("typed@example.com");
+    e->Details->Text15->setText("typed@example.com");
     priceJob(*e, "1,000.00");
-    e->nsdCustomer->SetText("Smi");
-    ASSERT_EQ(e->nsdCustomer->DropDown(), 1);
-    e->nsdCustomer->ChooseRow(0);
-    const std::pair<QLineEdit*, const char*> expected[] = {{e->txtEntry[1], "Smith"},
-                                                           {e->CusID, "C00009"},
-                                                           {e->TxtTitle, "Mrs"},
-                                                           {e->HouseNo, "12"},
-                                                           {e->Address1, "High St"},
-                                                           {e->Address2, ""},
-                                                           {e->Address3, "Town"},
-                                                           {e->PostCode, "AB1 2CD"},
+    e->Details->nsdCustomer->SetText("Smi");
+    ASSERT_EQ(e->Details->nsdCustomer->DropDown(), 1);
+    e->Details->nsdCustomer->ChooseRow(0);
+    const std::pair<QLineEdit*, const char*> expected[] = {{e->Details->txtEntry[1], "Smith"},
+                                                           {e->Details->CusID, "C00009"},
+                                                           {e->Details->TxtTitle, "Mrs"},
+                                                           {e->Details->HouseNo, "12"},
+                                                           {e->Details->Address1, "High St"},
+                                                           {e->Details->Address2, ""},
+                                                           {e->Details->Address3, "Town"},
+                                                           {e->Details->PostCode, "AB1 2CD"},
                                                            {e->txtCusCP, "Bob"},
-                                                           {e->TxtCusTN, "0123"},
-                                                           {e->DelHouseNo, "7"},
-                                                           {e->DelAddress1, "Mill Lane"},
-                                                           {e->DelAddress2, "Low"},
-                                                           {e->DelAddress3, "Wold"},
-                                                           {e->DelPostCode, "XY9"},
-                                                           {e->Text9, "0777"},
+                                                           {e->Details->TxtCusTN, "0123"},
+                                                           {e->Details->DelHouseNo, "7"},
+                                                           {e->Details->DelAddress1, "Mill Lane"},
+                                                           {e->Details->DelAddress2, "Low"},
+                                                           {e->Details->DelAddress3, "Wold"},
+                                                           {e->Details->DelPostCode, "XY9"},
+                                                           {e->Details->Text9, "0777"},
                                                            {e->txtNCus, "9"},
-                                                           {e->Text15, "typed@example.com"},
+                                                           {e->Details->Text15, "typed@example.com"},
                                                            {e->txtCusAdd, "12, High St, Town, AB1 2CD"},
                                                            {e->EstimateLetter->TxtDeposit, "500.00"}};
     for (const auto& [box, value] : expected)
         EXPECT_EQ(box->text(), value) << box->objectName().toStdString();
-    EXPECT_TRUE(e->nsdCustomer->isHidden());
-    EXPECT_TRUE(e->Labels6->isHidden());
-    EXPECT_TRUE(e->cmdNew->isHidden());
+    EXPECT_TRUE(e->Details->nsdCustomer->isHidden());
+    EXPECT_TRUE(e->Details->Labels6->isHidden());
+    EXPECT_TRUE(e->Details->cmdNew->isHidden());
 }
 
 TEST_F(FrmCurtainsAETest, ANewCustomerMadeFromTheJobLandsInTheJobWithItsKey) {
     setNextCustomerNumber(31);
     auto e = editor(0);
     expectNewCustomerForJob();
-    e->cmdNew_Click();
+    e->Details->cmdNew_Click();
     EXPECT_EQ(e->txtNCus->text(), "31");
-    EXPECT_EQ(e->CusID->text(), "C00031");
-    EXPECT_EQ(e->txtEntry[1]->text(), "Zoe Brown");
-    EXPECT_EQ(e->Text15->text(), "zoe@example.com");
-    EXPECT_EQ(e->TxtCusTN->text(), "0456");
+    EXPECT_EQ(e->Details->CusID->text(), "C00031");
+    EXPECT_EQ(e->Details->txtEntry[1]->text(), "Zoe Brown");
+    EXPECT_EQ(e->Details->Text15->text(), "zoe@example.com");
+    EXPECT_EQ(e->Details->TxtCusTN->text(), "0456");
     EXPECT_EQ(e->txtCusAdd->text(), "4, Elm Road, ZZ1 1ZZ");
-    EXPECT_TRUE(e->nsdCustomer->isHidden());
-    EXPECT_TRUE(e->cmdNew->isHidden());
+    EXPECT_TRUE(e->Details->nsdCustomer->isHidden());
+    EXPECT_TRUE(e->Details->cmdNew->isHidden());
     e->cmdSave_Click();
     EXPECT_EQ(job(12, "Ext3 || '|' || CusID || '|' || FullAddress"), "31|C00031|4, Elm Road, ZZ1 1ZZ");
 }
@@ -429,25 +431,27 @@ TEST_F(FrmCurtainsAETest, ANewCustomerMadeFromTheJobLandsInTheJobWithItsKey) {
 TEST_F(FrmCurtainsAETest, DeliveryAddressEmailAndBudget) {
     auto e = editor(0);
     const char* address[] = {"12", "High St", "Town", "", "AB1 2CD"};
-    QLineEdit* home[] = {e->HouseNo, e->Address1, e->Address2, e->Address3, e->PostCode};
-    QLineEdit* delivery[] = {e->DelHouseNo, e->DelAddress1, e->DelAddress2, e->DelAddress3, e->DelPostCode};
+    QLineEdit* home[] = {e->Details->HouseNo, e->Details->Address1, e->Details->Address2,
+                         e->Details->Address3, e->Details->PostCode};
+    QLineEdit* delivery[] = {e->Details->DelHouseNo, e->Details->DelAddress1, e->Details->DelAddress2,
+                             e->Details->DelAddress3, e->Details->DelPostCode};
     for (int i = 0; i < 5; ++i)
         home[i]->setText(address[i]);
-    e->Command27->click();
+    e->Details->Command27->click();
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(delivery[i]->text(), address[i]);
-    EXPECT_EQ(e->SSTab3->tabText(e->SSTab3->currentIndex()), "Delivery Address");
+    EXPECT_EQ(e->Details->SSTab3->tabText(e->Details->SSTab3->currentIndex()), "Delivery Address");
 
     prompts().answerMsg(vb::vbOK);
-    e->Command16->click();
+    e->Details->Command16->click();
     EXPECT_EQ(lastPrompt(), "I Need an Email Address");
     EXPECT_TRUE(shellFake->urls.isEmpty());
-    e->Text15->setText("a.b@example.com");
-    e->Command16->click();
+    e->Details->Text15->setText("a.b@example.com");
+    e->Details->Command16->click();
     EXPECT_EQ(shellFake->urls, QStringList{"mailto:a.b@example.com"});
     shellFake->opens = false;
     prompts().answerMsg(vb::vbOK);
-    e->Command16->click();
+    e->Details->Command16->click();
     EXPECT_EQ(lastPrompt(), "Error in sending Email..");
 
     e->txtBudget->setText("1250");
@@ -465,7 +469,7 @@ TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateA
         QLineEdit* target;
     };
     for (const Case& c :
-         {Case{e->Command20, "0", e->TxtCompletionDate}, Case{e->CmdFittingDate, "1", e->TxtFittingDate},
+         {Case{e->Details->Command20, "0", e->Details->TxtCompletionDate}, Case{e->Details->CmdFittingDate, "1", e->Details->TxtFittingDate},
           Case{e->Invoice->Command31, "2", e->Invoice->txtDate}}) {
         SCOPED_TRACE(c.mode);
         JobStore::WriteMarker("OR-00012", "0");
@@ -497,10 +501,10 @@ TEST_F(FrmCurtainsAETest, EnterInTheItemNumberBoxDoesNotSaveButEnterElsewhereDoe
             QTest::keyClick(e.Items->txtEntry[8], Qt::Key_Return);
             EXPECT_TRUE(e.isVisible());
             EXPECT_EQ(job(12, "PK"), "<no row>");
-            e.SSTab1->setCurrentWidget(e.Frame4);
-            e.txtEntry[1]->setFocus();
-            QTest::keyClicks(e.txtEntry[1], "Ann");
-            QTest::keyClick(e.txtEntry[1], Qt::Key_Return);
+            e.SSTab1->setCurrentWidget(e.Details);
+            e.Details->txtEntry[1]->setFocus();
+            QTest::keyClicks(e.Details->txtEntry[1], "Ann");
+            QTest::keyClick(e.Details->txtEntry[1], Qt::Key_Return);
         });
         return d.exec();
     });
@@ -563,7 +567,7 @@ TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
     using Change = std::function<void(FrmCurtainsAE&)>;
     const Change none = [](FrmCurtainsAE&) {};
     const Change room = [](FrmCurtainsAE& e) { e.Items->txtEntry[2]->setText("Lounge"); };
-    const Change tick = [](FrmCurtainsAE& e) { e.CheckList1[1]->setChecked(true); };
+    const Change tick = [](FrmCurtainsAE& e) { e.Details->CheckList1[1]->setChecked(true); };
     const Change item = [](FrmCurtainsAE& e) {
         e.ItemSink().AddItemLine({"120.00", "Curtains", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
     };
@@ -635,7 +639,7 @@ TEST_F(FrmCurtainsAETest, AtItsLeastSizeNoControlOfAPageCoversAnotherOrCutsItsCa
                qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
                qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractItemView*>(w);
     };
-    for (QTabWidget* tabs : {e->SSTab1, e->SSTab3}) {
+    for (QTabWidget* tabs : {e->SSTab1, e->Details->SSTab3}) {
         for (int page = 0; page < tabs->count(); ++page) {
             tabs->setCurrentIndex(page);
             QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobNotesView.h"
 #include "jobs/JobTotalsView.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
@@ -316,15 +317,15 @@ TEST_F(FrmCurtainsTest, AJobForANewCustomerIsSavedFoundAndReopenedWithEveryValue
 
     ui::PushModalHandler([](QDialog& d) {
         auto& e = dynamic_cast<FrmCurtainsAE&>(d);
-        EXPECT_EQ(e.txtEntry[0]->text(), "OR-00040");
-        e.cmdNew_Click(); // the customer editor below
-        e.TxtDes->setText("Lounge curtains");
-        e.TxtSource->setText("Web");
-        e.TxtCompletionDate->setText("01-Mar-2026");
-        e.TxtFittingDate->setText("02-Mar-2026");
+        EXPECT_EQ(e.Details->txtEntry[0]->text(), "OR-00040");
+        e.Details->cmdNew_Click(); // the customer editor below
+        e.Details->TxtDes->setText("Lounge curtains");
+        e.Details->TxtSource->setText("Web");
+        e.Details->TxtCompletionDate->setText("01-Mar-2026");
+        e.Details->TxtFittingDate->setText("02-Mar-2026");
         e.Notes->txtEntry7->setPlainText("Measure twice\nCut once");
-        e.CheckList1[2]->setChecked(true);
-        e.Option1[2]->click();
+        e.Details->CheckList1[2]->setChecked(true);
+        e.Details->Option1[2]->click();
         e.txtBudget->setText("1250");
         e.txtBudget_LostFocus();
         e.cmdSave_Click();
@@ -343,31 +344,31 @@ TEST_F(FrmCurtainsTest, AJobForANewCustomerIsSavedFoundAndReopenedWithEveryValue
     ui::PushModalHandler([](QDialog& d) {
         auto& e = dynamic_cast<FrmCurtainsAE&>(d);
         EXPECT_EQ(e.PK, 40);
-        const std::pair<QLineEdit*, const char*> expected[] = {{e.txtEntry[0], "OR-00040"},
-                                                               {e.txtEntry[1], "Zoe Brown"},
-                                                               {e.TxtTitle, "Mrs"},
-                                                               {e.CusID, "C00008"},
+        const std::pair<QLineEdit*, const char*> expected[] = {{e.Details->txtEntry[0], "OR-00040"},
+                                                               {e.Details->txtEntry[1], "Zoe Brown"},
+                                                               {e.Details->TxtTitle, "Mrs"},
+                                                               {e.Details->CusID, "C00008"},
                                                                {e.txtNCus, "8"},
-                                                               {e.HouseNo, "4"},
-                                                               {e.Address1, "Elm Road"},
-                                                               {e.PostCode, "ZZ1 1ZZ"},
-                                                               {e.TxtCusTN, "0456"},
-                                                               {e.Text15, "zoe@example.com"},
+                                                               {e.Details->HouseNo, "4"},
+                                                               {e.Details->Address1, "Elm Road"},
+                                                               {e.Details->PostCode, "ZZ1 1ZZ"},
+                                                               {e.Details->TxtCusTN, "0456"},
+                                                               {e.Details->Text15, "zoe@example.com"},
                                                                {e.txtCusAdd, "4, Elm Road, ZZ1 1ZZ"},
-                                                               {e.TxtDes, "Lounge curtains"},
-                                                               {e.TxtSource, "Web"},
-                                                               {e.TxtCompletionDate, "01-Mar-2026"},
-                                                               {e.TxtFittingDate, "02-Mar-2026"},
+                                                               {e.Details->TxtDes, "Lounge curtains"},
+                                                               {e.Details->TxtSource, "Web"},
+                                                               {e.Details->TxtCompletionDate, "01-Mar-2026"},
+                                                               {e.Details->TxtFittingDate, "02-Mar-2026"},
                                                                {e.txtBudget, "1,250.00"},
-                                                               {e.TextStatus, "JOB LIVE"},
+                                                               {e.Details->TextStatus, "JOB LIVE"},
                                                                {e.Totals->TxtFixedVatRate, "20"},
                                                                {e.TxtPosted, "N"}};
         for (const auto& [box, value] : expected)
             EXPECT_EQ(box->text(), value) << box->objectName().toStdString();
         EXPECT_EQ(e.Notes->txtEntry7->toPlainText(), "Measure twice\nCut once");
-        EXPECT_TRUE(e.CheckList1[2]->isChecked());
-        EXPECT_TRUE(e.Option1[2]->isChecked());
-        EXPECT_TRUE(e.nsdCustomer->isHidden());
+        EXPECT_TRUE(e.Details->CheckList1[2]->isChecked());
+        EXPECT_TRUE(e.Details->Option1[2]->isChecked());
+        EXPECT_TRUE(e.Details->nsdCustomer->isHidden());
         return int(QDialog::Rejected);
     });
     main->tbMenu_ButtonClick("Edit");

@@ -3,6 +3,7 @@
 #include "jobs/FrmEstimatingForm1.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 #include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/DataCombo.h"
@@ -670,17 +671,17 @@ TEST_F(FrmEstimatingForm1Test, TheJobEditorOpensThePagesOnlyWithANameAndPages) {
     prompts().answerMsg(vb::vbOK);
     job.Command18_Click();
     EXPECT_EQ(lastPrompt(), "Please enter in customers details to continue.");
-    job.txtEntry[1]->setText("Ann Smith");
+    job.Details->txtEntry[1]->setText("Ann Smith");
     prompts().answerMsg(vb::vbOK);
     job.Command18_Click();
     EXPECT_EQ(lastPrompt(), "Please Compile Estimating Pages first then continue.");
 
     job.txtCusAdd->setText("1 High St,Town");
-    job.CusID->setText("C00007");
+    job.Details->CusID->setText("C00007");
     job.TxtListEstPages->setPlainText(pageLine({{2, "1"}, {3, "Track"}}));
     ui::PushModalHandler([&](QDialog& d) {
         auto& pagesWindow = dynamic_cast<FrmEstimatingForm1&>(d);
-        EXPECT_EQ(pagesWindow.txtEntry[0]->text(), job.txtEntry[0]->text() + "-Est/P");
+        EXPECT_EQ(pagesWindow.txtEntry[0]->text(), job.Details->txtEntry[0]->text() + "-Est/P");
         EXPECT_EQ(pagesWindow.txtEntry[1]->text(), "Ann Smith");
         EXPECT_EQ(pagesWindow.CusID->text(), "C00007");
         EXPECT_EQ(pagesWindow.Text3->text(), "Town");
@@ -706,7 +707,7 @@ TEST_F(FrmEstimatingForm1Test, CompilingThePagesStartsThemAgainFromTheProductLin
     EXPECT_TRUE(job.TxtListEstPages->toPlainText().contains("Old page"));
 
     job.AppendProductText({"Track", "2", "120.00", "240.00", ""});
-    job.txtEntry[1]->setText("Ann Smith");
+    job.Details->txtEntry[1]->setText("Ann Smith");
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);
     ui::PushModalHandler([](QDialog& d) {

@@ -1,6 +1,7 @@
 // The job editor's export and import through the job exchange file (.vel).
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobItemsView.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/files/Ini.h"
@@ -58,7 +59,7 @@ TEST_F(JobExchangeTest, AnExportedJobImportsIntoAnEmptyJobAsItWas) {
     EXPECT_EQ(target->TxtList2->toPlainText(), QString(items).remove(QLatin1Char('\r')));
     EXPECT_EQ(target->Items->MSFlexGrid2->Rows(), 4);
     EXPECT_EQ(target->Totals->TxtTotal2->text(), "175.50");
-    EXPECT_EQ(target->txtEntry[1]->text(), ""); // the file's details do not change the customer
+    EXPECT_EQ(target->Details->txtEntry[1]->text(), ""); // the file's details do not change the customer
     EXPECT_EQ(target->Text7->text(), file("OR-00007.vel"));
     target->Command10_Click();
     EXPECT_EQ(target->List1->count(), 3);

@@ -6,6 +6,7 @@
 #include "jobs/FrmUpdateCheckList.h"
 #include "jobs/FrmVeltoraLists.h"
 #include "jobs/IJobSettings.h"
+#include "jobs/JobDetailsView.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
 #include "tests/support/JobTest.h"
@@ -159,8 +160,8 @@ TEST_F(JobSettingsTest, ANewJobOffersTheMarketingSourcesSavedFromTheMenu) {
     FrmCurtainsAE e;
     ASSERT_TRUE(e.Form_Load());
     QStringList offered;
-    for (int i = 0; i < e.Combo5->count(); ++i)
-        offered << e.Combo5->itemText(i);
+    for (int i = 0; i < e.Details->Combo5->count(); ++i)
+        offered << e.Details->Combo5->itemText(i);
     EXPECT_EQ(offered, (QStringList{"Newspaper", "Web"}));
 }
 

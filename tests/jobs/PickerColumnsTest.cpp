@@ -2,6 +2,7 @@
 #include "jobs/Form1.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmEstimatingForm1.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobProductsView.h"
 #include "platform/ui/NSDataCombo.h"
 #include "tests/jobs/LettersFixture.h"
@@ -50,7 +51,7 @@ TEST_F(JobPickersTest, EachWindowsPickersListWhatTheyAlwaysListed) {
     test::ExpectPickers({
         {"letters nsdCustomer", letters->nsdCustomer, {kCustomerHeader, kCustomerFields, kCustomerColumns}},
         {"job nsdCustomer",
-         job->nsdCustomer,
+         job->Details->nsdCustomer,
          {kCustomerHeader, kCustomerFields, kCustomerColumns + ", PK 1300"}},
         {"job nsdProduct", job->Products->nsdProduct, kProducts},
         {"estimate nsdCustomer",

@@ -2,6 +2,7 @@
 // line, the invoice that posts the job to the customer's account, a payment on the job, and
 // what the account history and the job then show.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
@@ -47,7 +48,7 @@ void JobToPaymentTest::invoicePostAndPay(const Amounts& a) {
         FrmCurtainsAE job;
         ASSERT_TRUE(job.Form_Load());
         job.Form_Activate();
-        choose(*job.nsdCustomer, "Ann");
+        choose(*job.Details->nsdCustomer, "Ann");
         job.ItemSink().AddItemLine({"300.00", "Lounge curtains", "a~", "CurtainWizard", "C1", ""});
         job.Products->Entry->TxtProDes->setText("Acme,Pole,Track");
         job.Products->Entry->txtTQty->setText("1");

@@ -5,6 +5,7 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
 #include "platform/print/Fonts.h"
@@ -148,8 +149,8 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
     setLevel("Admin");
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
-    job.txtEntry[1]->setText("Ann Lee");
-    job.CusID->setText("CUS-00002");
+    job.Details->txtEntry[1]->setText("Ann Lee");
+    job.Details->CusID->setText("CUS-00002");
     job.Products->Entry->TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
     job.Products->Entry->txtTQty->setText("2");
     job.Products->Entry->txtSP->setText("10");

@@ -3,6 +3,7 @@
 // files.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmPrintDB.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobItemsView.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
@@ -171,7 +172,7 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
 TEST_F(MainWizardExtrasTest, EachCostingSheetIsNamedAfterItsItem) {
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
-    job.txtEntry[1]->setText("Ann Smith");
+    job.Details->txtEntry[1]->setText("Ann Smith");
     ItemWizardOpening opening;
     opening.sink = &job.ItemSink();
     auto w = wizard(opening);
@@ -199,10 +200,10 @@ TEST_F(MainWizardExtrasTest, TheCostingSheetOfAWizardOpenedFromAJobNamesItsCusto
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
     job.Form_Activate();
-    job.txtEntry[1]->setText("Heather Brown");
-    job.CusID->setText("C00042");
+    job.Details->txtEntry[1]->setText("Heather Brown");
+    job.Details->CusID->setText("C00042");
     job.txtCusAdd->setText("3, Mill Lane, Wold, XY9 1AB");
-    ASSERT_EQ(job.txtEntry[0]->text(), "OR-00012");
+    ASSERT_EQ(job.Details->txtEntry[0]->text(), "OR-00012");
     QString sheet;
     ui::PushModalHandler([this, &sheet](QDialog& d) {
         auto& w = dynamic_cast<MainWizard&>(d);
