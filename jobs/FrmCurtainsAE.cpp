@@ -2,14 +2,12 @@
 // posted (view-only) mode, the save and the closing.
 #include "jobs/FrmCurtainsAE.h"
 
-#include "jobs/JobInvoiceView.h"
-
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobInvoiceView.h"
 #include "jobs/JobItemsView.h"
-
-#include "jobs/JobProductsView.h"
-
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobNotesView.h"
+#include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
 
 #include "core/data/EditorSave.h"
@@ -127,8 +125,10 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
 // document writes them when saving and they are shown from it, never read from a box.
 QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::documentBoxes() const {
     return {
-        {&JobRecord::productLines, TxtList},     {&JobRecord::itemLines, TxtList2},
-        {&JobRecord::totalPrice, Totals->TxtGrandTotal}, {&JobRecord::paidToDate, Totals->TxtPaidToDate},
+        {&JobRecord::productLines, TxtList},
+        {&JobRecord::itemLines, TxtList2},
+        {&JobRecord::totalPrice, Totals->TxtGrandTotal},
+        {&JobRecord::paidToDate, Totals->TxtPaidToDate},
         {&JobRecord::balance, Totals->TxtBalanceOS},
     };
 }
@@ -198,7 +198,8 @@ void FrmCurtainsAE::WrightChecklist() {
 void FrmCurtainsAE::applyStatusLock(bool includingVatRate) {
     const bool closed = Details->JobClosed();
     Details->ShowLock(closed);
-    for (QWidget* frame : {Frame2, Frame10, Frame20, Frame6, Frame7, Frame8})
+    for (QWidget* frame :
+         std::initializer_list<QWidget*>{Items, Products, Payments, Invoice, EstimateLetter, TermsLetter})
         frame->setEnabled(!closed);
     if (includingVatRate)
         Totals->TxtFixedVatRate->setEnabled(!closed);

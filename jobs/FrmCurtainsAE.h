@@ -15,55 +15,46 @@
 
 class FrmCurtains;
 class JobDetailsView;
+class JobEstimateLetterView;
 class JobInvoiceView;
 class JobItemsView;
-class JobEstimateLetterView;
-class JobTermsLetterView;
 class JobNotesView;
 class JobPaymentsView;
 class JobProductsView;
+class JobTermsLetterView;
 class JobTotalsView;
-class ListWindow;
-class QListWidget;
-class QCheckBox;
 class QComboBox;
-class QFrame;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
+class QListWidget;
 class QPlainTextEdit;
-class QProgressBar;
 class QPushButton;
 class QTabBar;
 class QTabWidget;
-class QVBoxLayout;
 
 namespace ui {
 class DataCombo;
 class FlexGrid;
-class ListView;
 } // namespace ui
 
-// The job editor: creates a job (State 0) or changes one (State 1, PK). The job list
-// sets State, PK and srcList, then calls ShowModal. The job's lines and money live in a
-// JobDocument: the item and product grids, their texts and the totals column show it, and
-// the wizards hand their items to it. The other boxes hold the rest of the job; the data
-// side is a JobStore, and the save maps the boxes and the document to a JobRecord.
+// The job editor: creates a job (State 0) or changes one (State 1, PK). The job list sets
+// State, PK and srcList, then calls ShowModal. The job's lines and money live in a
+// JobDocument, which the wizards hand their items to; the pages are views of their own
+// (JobDetailsView, JobItemsView, JobProductsView, JobPaymentsView, JobInvoiceView, the
+// letter views, JobNotesView and the totals column JobTotalsView) that show the document
+// and the job's boxes. The editor keeps the hidden boxes, the store (JobStore) and the save,
+// which maps the views' boxes and the document to a JobRecord.
 // A job posted to an invoice opens for viewing (its status, notes and printouts stay
-// usable). "&Save and Close" writes the job and closes; a save that fails keeps the
-// editor open with what was typed. The close box asks, as Cancel does, whether to save a
-// changed job (Yes saves and closes, No closes without saving, Cancel keeps the editor
-// open); an unchanged job closes at once.
+// usable). "&Save and Close" writes the job and closes; a save that fails keeps the editor
+// open with what was typed. The close box asks, as Cancel does, whether to save a changed
+// job (Yes saves and closes, No closes without saving, Cancel keeps the editor open); an
+// unchanged job closes at once.
 //
-// The class is split by concern: FrmCurtainsAE.cpp (record, status, save, closing),
-// FrmCurtainsAELayout.cpp (controls, load and activation), FrmCurtainsAECustomer.cpp
-// (customer, date picker, focus rules), FrmCurtainsAEItems.cpp (item and product lines,
-// the wizards), FrmCurtainsAEProducts.cpp (the product lines and their hand-offs),
-// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file). The details
-// page (JobDetailsView), the totals column (JobTotalsView), the product entry
-// (JobProductEntryView), the payments page (JobPaymentsView), the invoice page
-// (JobInvoiceView), the letter pages (JobLetterViews.h) and the notes page (JobNotesView)
-// are views of their own.
+// Its files: FrmCurtainsAE.cpp (record, status, save, closing), FrmCurtainsAELayout.cpp
+// (controls, load, activation), FrmCurtainsAECustomer.cpp (customer, date picker, focus),
+// FrmCurtainsAEItems.cpp and FrmCurtainsAEProducts.cpp (the lines and the wizards),
+// FrmCurtainsAEPayments.cpp (payments, deposit, check list, exchange file),
+// FrmCurtainsAESummary.cpp, FrmCurtainsAELetters.cpp and FrmCurtainsAEEstimating.cpp.
 class FrmCurtainsAE : public QDialog,
                       public IJobCustomerBoxes,
                       public IProductLineTarget,
@@ -92,16 +83,26 @@ public:
     bool Form_Load();
     // Run before the user works and again after every modal window the editor opened.
     void Form_Activate();
+    void done(int result) override;
+    // True when closing now would lose something: an item, product or payment line (also
+    // one typed but not added), or a box or tick of the job changed since it was first shown.
+    bool HasUnsavedChanges() const;
+    // The box that shows a text column of the job; nothing when no box does.
+    QWidget* BoxFor(JobRecord::Text JobRecord::*member) const;
 
-    // --- Record, status and totals ------------------------------------------------------
+    // --- Record, status, lines and totals ----------------------------------------------
     bool NewOrderID();
     void ShowRecord();
     void ReadCheckList();
     void WrightChecklist();
+    // The ticks into TxtBookAccessData.
+    void SaveCheckList();
+    void TickFromBookAccessData();
     // "Compile Product list. " losing the focus: the ticks through TextCheckList and back.
     void Check7_LostFocus(int index);
     void loadINI();
     void CalGrandTotals();
+    void CalPayments();
     // Write the item (product) text again from its grid.
     void RebuildTxtList2();
     void RebuildTxtList();
@@ -109,32 +110,28 @@ public:
     bool SetProductLine(int row, const QStringList& fields);
     // A product line at the end of the product text (the grid follows at the next read).
     void AppendProductText(const QStringList& fields);
-    // IProductLineTarget
     void TakeProductLine(const QString& description, const QString& price, const QString& quantity) override;
-    void CalPayments();
     void TakeNewCustomer(const CustomerRecord& customer) override;
+    // The deposit percentage is the estimate letter page's.
+    QString DepositPercent() const override;
+    void SetDepositPercent(const QString& percent) override;
+    void SetCheckListCaptions(const QStringList& captions) override;
 
-    // --- Controls -------------------------------------------------------------------------
-    // The page "Details" (Frame4) with the status options and the check list beside it.
-    JobDetailsView* Details;
-    // The totals column and the save button.
-    JobTotalsView* Totals;
-    // The page "Main W/Orders " (Frame2): the item grid, the wizard buttons and the item boxes.
-    JobItemsView* Items;
-    // The page "S/Product Items" (Frame10): the product picker, grid and entry.
-    JobProductsView* Products;
-    // The page "Payments" (Frame20) and the quick-payment slots.
-    JobPaymentsView* Payments;
-    // The page "Notes" (Frame3).
-    JobNotesView* Notes;
-    // The page "Invoice/Work" (Frame6) with the summary and the printouts.
-    JobInvoiceView* Invoice;
-    // The pages "Estimate Letter" (Frame7), with the deposit, and " Print T/C Letter" (Frame8).
-    JobEstimateLetterView* EstimateLetter;
-    JobTermsLetterView* TermsLetter;
-    // txtEntry(10), the second notes, never shown. The other txtEntry boxes are the views':
-    // Details (0) and (1), Items (2)..(6), (8) and (9), Notes (7).
-    QPlainTextEdit* txtEntry10;
+    // --- Views --------------------------------------------------------------------------
+    JobDetailsView* Details;               // "Details" (Frame4), the status options and the check list
+    JobItemsView* Items;                   // "Main W/Orders " (Frame2)
+    JobProductsView* Products;             // "S/Product Items" (Frame10) and its product entry
+    JobPaymentsView* Payments;             // "Payments" (Frame20) and the quick-payment slots
+    JobInvoiceView* Invoice;               // "Invoice/Work" (Frame6), the summary and the printouts
+    JobEstimateLetterView* EstimateLetter; // "Estimate Letter" (Frame7) and the deposit
+    JobTermsLetterView* TermsLetter;       // " Print T/C Letter" (Frame8)
+    JobNotesView* Notes;                   // "Notes" (Frame3)
+    JobTotalsView* Totals;                 // the totals column and the save button
+
+    // --- The editor's own controls, most of them never shown ----------------------------
+    QTabWidget* SSTab1;
+    QTabBar* TabStrip1;         // in a frame that is never shown
+    QPlainTextEdit* txtEntry10; // the second notes
     QLineEdit* txtNCus;
     QLineEdit* txtCusAdd;
     QLineEdit* txtCusCP;
@@ -150,20 +147,8 @@ public:
     QLineEdit* TxtStatus; // "NEW", "EDIT" or "VIEW ONLY"; other windows read it
     QLineEdit* StockOnOrderCancel;
     std::array<QLineEdit*, 15> Texts1{};
-
-
-    QTabWidget* SSTab1;
-    QWidget* Frame2;
-    QWidget* Frame10;
-    QWidget* Frame20;
-    QWidget* Frame6;
-    QWidget* Frame7;
-    QWidget* Frame8;
-    QWidget* Frame3;
-
-    QComboBox* Combo1; // wizard chooser, hidden
+    QComboBox* Combo1; // wizard chooser
     ui::DataCombo* DataCombo1;
-
     QPushButton* cmdCancel;
     QPushButton* cmdReset;
     QPushButton* cmdUsrHistory;
@@ -172,8 +157,18 @@ public:
     QPushButton* Command17;
     QPushButton* Command32;
     QPushButton* CmdGo;
+    QPushButton* Command15;
+    QPushButton* Command18;
+    QPushButton* CmdUpdateCheckList;
+    // The exchange file frame, never shown.
+    QGroupBox* Frame14;
+    QPushButton* CmdExport;
+    QPushButton* CmdImport;
+    QPushButton* Command10;
+    QLineEdit* Text7; // the last file written or read
+    QListWidget* List1;
 
-    // --- Handlers -------------------------------------------------------------------------
+    // --- Handlers -----------------------------------------------------------------------
     void cmdSave_Click();
     void cmdCancel_Click();
     void cmdReset_Click();
@@ -185,13 +180,20 @@ public:
     void TxtListEstPages_Change();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
-
-    void done(int result) override;
-    // True when closing now would lose something: an item, product or payment line (also
-    // one typed but not added), or a box or tick of the job changed since it was first shown.
-    bool HasUnsavedChanges() const;
-    // The box that shows a text column of the job; nothing when no box does.
-    QWidget* BoxFor(JobRecord::Text JobRecord::*member) const;
+    void Command15_Click();
+    void Command18_Click();
+    // The wizard items as estimating-page lines at the insertion point of TxtListEstPages.
+    void CmdCompileWizards_Click();
+    // Tab 4 compiles the summary, tab 5 reads the deposit and the estimate letter, tab 6
+    // the terms letter; the letters are read again from their templates every time.
+    void SSTab1_Click(int tab);
+    void TabStrip1_Click(int tab);
+    // The hidden status list: its name as the status of a live job.
+    void DataCombo1_Click();
+    void CmdUpdateCheckList_Click();
+    void CmdExport_Click();
+    void CmdImport_Click();
+    void Command10_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -204,19 +206,23 @@ private:
     };
     void buildControls();
     void buildDetails(QWidget* page);
-    // "+" on the details page: the customer editor makes a customer for this job.
-    void newCustomer();
     void buildItemsPage();
     void buildProductsPage(QWidget* hidden);
+    void buildProductEntry(QWidget* hidden);
     void buildOtherPages();
+    void buildLetters();
+    void buildSummaryControls(); // the invoice page's and what it asks of the editor
+    void buildEstimating(QWidget* hidden);
+    void buildPaymentControls(QWidget* hidden);
     void setUpPickers();
+    // "+" on the details page: the customer editor makes a customer for this job.
+    void newCustomer();
     QList<ColumnBox> columnBoxes() const;
     QList<ColumnBox> documentBoxes() const;
     JobRecord typedRecord() const;
     void applyStatusLock(bool includingVatRate);
     void showViewOnly();
     int showModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {});
-    void buildProductEntry(QWidget* hidden);
     // A make-up wizard for a new item (the curtain wizard with its "save as new order"
     // button) or, with `prepare`, for the item it reopens; it gets the item sink.
     void openWizard(const QString& name, ItemWizardOpening opening = {});
@@ -231,6 +237,9 @@ private:
     static int dataRow(const ui::FlexGrid& grid);
     void itemsChanged();
     void openDatePicker(const QString& mode);
+    // "Add Payment...": the payment window for this job, then the job's paid-to-date and
+    // balance as that window stored them.
+    void TakePayment();
     void Form_Unload();
     // The job as it would be saved, for telling whether anything changed.
     QHash<QString, QString> shownJob() const;
@@ -251,65 +260,4 @@ private:
     bool m_changed = false;
     bool m_unloaded = false;
     std::optional<QHash<QString, QString>> m_shown; // the job as first shown
-
-    // Estimating pages.
-public:
-    QPushButton* Command15;
-    QPushButton* Command18;
-    void Command15_Click();
-    void Command18_Click();
-
-private:
-    void buildEstimating(QWidget* hidden);
-
-    // --- Summary compile and the printed documents ------------------------------------------
-public:
-    // The wizard items as estimating-page lines at the insertion point of TxtListEstPages.
-    void CmdCompileWizards_Click();
-
-private:
-    // The invoice page's summary controls and what they ask of the editor.
-    void buildSummaryControls();
-
-    // --- Letters: the estimate and terms letters and the tab dispatch ----------------------
-public:
-    QTabBar* TabStrip1; // in a frame that is never shown
-    // Tab 4 compiles the summary, tab 5 reads the deposit and the estimate letter, tab 6
-    // the terms letter; the letters are read again from their templates every time.
-    void SSTab1_Click(int tab);
-    void TabStrip1_Click(int tab);
-
-private:
-    void buildLetters();
-
-    // --- Payments, deposit, check list and the exchange file --------------------------------
-public:
-    QPushButton* CmdUpdateCheckList;
-    // The exchange file frame, never shown.
-    QGroupBox* Frame14;
-    QPushButton* CmdExport;
-    QPushButton* CmdImport;
-    QPushButton* Command10;
-    QLineEdit* Text7; // the last file written or read
-    QListWidget* List1;
-
-    // The ticks into TxtBookAccessData.
-    void SaveCheckList();
-    void TickFromBookAccessData();
-    // The hidden status list: its name as the status of a live job.
-    void DataCombo1_Click();
-    void CmdUpdateCheckList_Click();
-    void CmdExport_Click();
-    void CmdImport_Click();
-    void Command10_Click();
-    // IJobSettings; the deposit percentage is the estimate letter page's.
-    QString DepositPercent() const override;
-    void SetDepositPercent(const QString& percent) override;
-    void SetCheckListCaptions(const QStringList& captions) override;
-
-private:
-    void buildPaymentControls(QWidget* hidden);
-    // "Add Payment...": the payment window for this job, then the job's paid-to-date and
-    // balance as that window stored them.
-    void TakePayment();
 };

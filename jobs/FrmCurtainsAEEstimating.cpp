@@ -1,8 +1,8 @@
 // The job editor's way to its estimating pages.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmEstimatingForm1.h"
-#include "jobs/JobProductsView.h"
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobProductsView.h"
 #include "platform/ui/Prompts.h"
 
 #include <QLineEdit>

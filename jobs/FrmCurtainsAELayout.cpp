@@ -166,22 +166,16 @@ void FrmCurtainsAE::buildControls() {
     SSTab1->addTab(detailsScroll, QStringLiteral("Details"));
     Items = new JobItemsView(SSTab1, m_document);
     SSTab1->addTab(Items, QStringLiteral("Main W/Orders "));
-    Frame2 = Items;
     Products = new JobProductsView(SSTab1, m_document);
     SSTab1->addTab(Products, QStringLiteral("S/Product Items"));
-    Frame10 = Products;
     Invoice = new JobInvoiceView(SSTab1, m_document);
     SSTab1->addTab(Invoice, QStringLiteral("Invoice/Work"));
-    Frame6 = Invoice;
     EstimateLetter = new JobEstimateLetterView(SSTab1, m_document);
     SSTab1->addTab(EstimateLetter, QStringLiteral("Estimate Letter"));
-    Frame7 = EstimateLetter;
     TermsLetter = new JobTermsLetterView(SSTab1, m_document, *EstimateLetter);
     SSTab1->addTab(TermsLetter, QStringLiteral(" Print T/C Letter"));
-    Frame8 = TermsLetter;
     Notes = new JobNotesView(SSTab1);
     SSTab1->addTab(Notes, QStringLiteral("Notes"));
-    Frame3 = Notes;
 
     buildDetails(details);
 

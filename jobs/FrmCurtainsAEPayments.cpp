@@ -11,6 +11,7 @@
 #include "jobs/FrmUpdateCheckList.h"
 #include "jobs/JobLetterViews.h"
 #include "jobs/JobPaymentsView.h"
+#include "jobs/JobProductsView.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"
@@ -69,8 +70,7 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
     // The payments page goes in after the product page; it is made here so that its
     // button comes after the totals column in the focus order.
     Payments = new JobPaymentsView(SSTab1, hidden);
-    SSTab1->insertTab(SSTab1->indexOf(Frame10) + 1, Payments, QStringLiteral("Payments"));
-    Frame20 = Payments;
+    SSTab1->insertTab(SSTab1->indexOf(Products) + 1, Payments, QStringLiteral("Payments"));
     Payments->TakePayment = [this] { TakePayment(); };
     Payments->AmountsChanged = [this] { CalPayments(); };
 

@@ -47,8 +47,8 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
         const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
             if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
                 entry->RaiseFromJob({Details->txtEntry[0]->text(),
-                                     Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(), description,
-                                     quantity, [this, row, description] {
+                                     Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(),
+                                     description, quantity, [this, row, description] {
                                          return m_store.MarkOrderedLine(row - 1, description, CurrentUser.PK);
                                      }});
         });

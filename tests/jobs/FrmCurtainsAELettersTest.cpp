@@ -1,10 +1,10 @@
 // The job editor's letters: the tabs that fill them from their templates, and printing.
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobLetterViews.h"
 #include "jobs/JobTotalsView.h"
-#include "jobs/JobDetailsView.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"

@@ -6,8 +6,8 @@
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmUpdateCheckList.h"
-#include "jobs/JobLetterViews.h"
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobPaymentsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/model/JobStore.h"
@@ -270,11 +270,11 @@ TEST_F(JobPaymentsTest, AStatusFromTheStatusListMakesTheJobLiveAgain) {
     addPricedJob(12, "100.00");
     auto e = editor(1, 12);
     e->Details->Option1[1]->click();
-    ASSERT_FALSE(e->Frame20->isEnabled());
+    ASSERT_FALSE(e->Payments->isEnabled());
     e->DataCombo1->SetText("NEW ORDER");
     e->DataCombo1_Click();
     EXPECT_TRUE(e->Details->Option1[2]->isChecked());
-    EXPECT_TRUE(e->Frame20->isEnabled() && e->Totals->TxtFixedVatRate->isEnabled());
+    EXPECT_TRUE(e->Payments->isEnabled() && e->Totals->TxtFixedVatRate->isEnabled());
     EXPECT_TRUE(e->Details->Label28->isHidden());
     EXPECT_EQ(e->Details->TextStatus->text(), "NEW ORDER");
 }
@@ -303,7 +303,7 @@ TEST_F(JobPaymentsTest, TheEstimateLetterTabReadsTheDefaultPercentageOnlyWhenThe
         if (*file)
             write("deposit.ini", file);
         auto e = editor(1, 12);
-        e->SSTab1->setCurrentWidget(e->Frame7);
+        e->SSTab1->setCurrentWidget(e->EstimateLetter);
         EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), percent);
         EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(),
                   QString::fromLatin1(percent) == "30" ? "300.00" : "500.00");

@@ -1,9 +1,9 @@
 // The job editor's printouts from its buttons: the checks, the printed flag and what it
 // locks, the progress bar, errors while drawing, and a real invoice on the PDF printer.
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobInvoiceView.h"
 #include "jobs/JobTotalsView.h"
-#include "jobs/JobDetailsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/ReportTest.h"

@@ -4,8 +4,8 @@
 #include "core/model/BusinessInfo.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
-#include "jobs/JobLetterViews.h"
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
@@ -374,7 +374,7 @@ TEST_F(FrmCurtainsAEProductsTest, TheHiddenCancelAsksOnOneLineOnlyAfterAChange) 
 TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
     e->show();
     QApplication::setActiveWindow(e.get());
-    e->SSTab1->setCurrentWidget(e->Frame10);
+    e->SSTab1->setCurrentWidget(e->Products);
     QApplication::processEvents();
     const std::pair<QLineEdit*, const char*> boxes[] = {{e->Products->Entry->txtAmount, "Track"},
                                                         {e->Products->Entry->TxtProDes, "Hooks"},
@@ -466,7 +466,7 @@ TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
         editor->Form_Activate();
         editor->show();
         QApplication::setActiveWindow(editor.get());
-        editor->SSTab1->setCurrentWidget(editor->Frame10);
+        editor->SSTab1->setCurrentWidget(editor->Products);
         QApplication::processEvents();
         // The quantity last: the amount follows it as it is typed.
         for (const auto& [box, text] : {std::pair{editor->Products->Entry->TxtProDes, "Track"},

@@ -8,6 +8,7 @@
 #include "jobs/JobItemsView.h"
 #include "jobs/JobLetterViews.h"
 #include "jobs/JobNotesView.h"
+#include "jobs/JobPaymentsView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
@@ -87,8 +88,8 @@ protected:
     }
     static std::vector<bool> frames(const FrmCurtainsAE& e) {
         std::vector<bool> out;
-        for (QWidget* f : std::initializer_list<QWidget*>{e.Details, e.Frame2, e.Frame10, e.Frame20, e.Frame6,
-                                                          e.Frame7, e.Frame8})
+        for (QWidget* f : std::initializer_list<QWidget*>{e.Details, e.Items, e.Products, e.Payments,
+                                                          e.Invoice, e.EstimateLetter, e.TermsLetter})
             out.push_back(f->isEnabled());
         return out;
     }
@@ -272,7 +273,7 @@ TEST_F(FrmCurtainsAETest, AClosedStatusLocksTheFramesAndTheRate) {
         EXPECT_EQ(frames(*e), std::vector<bool>(7, !closed));
         EXPECT_EQ(e->Totals->TxtFixedVatRate->isEnabled(), !closed);
         EXPECT_EQ(e->Details->Label28->isHidden(), !closed);
-        EXPECT_TRUE(e->Frame3->isEnabled());
+        EXPECT_TRUE(e->Notes->isEnabled());
         EXPECT_TRUE(e->Totals->cmdSave->isEnabled());
     }
 }
@@ -468,9 +469,9 @@ TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateA
         const char* mode;
         QLineEdit* target;
     };
-    for (const Case& c :
-         {Case{e->Details->Command20, "0", e->Details->TxtCompletionDate}, Case{e->Details->CmdFittingDate, "1", e->Details->TxtFittingDate},
-          Case{e->Invoice->Command31, "2", e->Invoice->txtDate}}) {
+    for (const Case& c : {Case{e->Details->Command20, "0", e->Details->TxtCompletionDate},
+                          Case{e->Details->CmdFittingDate, "1", e->Details->TxtFittingDate},
+                          Case{e->Invoice->Command31, "2", e->Invoice->txtDate}}) {
         SCOPED_TRACE(c.mode);
         JobStore::WriteMarker("OR-00012", "0");
         // The picker writes the picked day into the editor's box for its mode.
@@ -496,7 +497,7 @@ TEST_F(FrmCurtainsAETest, EnterInTheItemNumberBoxDoesNotSaveButEnterElsewhereDoe
     ui::PushModalHandler([](QDialog& d) {
         auto& e = dynamic_cast<FrmCurtainsAE&>(d);
         test::WhenModal([&e](QWidget&) {
-            e.SSTab1->setCurrentWidget(e.Frame2);
+            e.SSTab1->setCurrentWidget(e.Items);
             e.Items->txtEntry[8]->setFocus();
             QTest::keyClick(e.Items->txtEntry[8], Qt::Key_Return);
             EXPECT_TRUE(e.isVisible());

@@ -1,7 +1,7 @@
 // The job editor's export and import through the job exchange file (.vel).
 #include "jobs/FrmCurtainsAE.h"
-#include "jobs/JobItemsView.h"
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobItemsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/files/Ini.h"
