@@ -15,6 +15,7 @@
 
 class FrmCurtains;
 class JobDetailsView;
+class JobExchangeView;
 class JobInvoiceView;
 class JobItemsView;
 class JobEstimateLetterView;
@@ -24,7 +25,6 @@ class JobPaymentsView;
 class JobProductsView;
 class JobTotalsView;
 class ListWindow;
-class QListWidget;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -286,12 +286,7 @@ private:
 public:
     QPushButton* CmdUpdateCheckList;
     // The exchange file frame, never shown.
-    QGroupBox* Frame14;
-    QPushButton* CmdExport;
-    QPushButton* CmdImport;
-    QPushButton* Command10;
-    QLineEdit* Text7; // the last file written or read
-    QListWidget* List1;
+    JobExchangeView* Exchange;
 
     // The ticks into TxtBookAccessData.
     void SaveCheckList();
@@ -299,9 +294,6 @@ public:
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
     void CmdUpdateCheckList_Click();
-    void CmdExport_Click();
-    void CmdImport_Click();
-    void Command10_Click();
     // IJobSettings; the deposit percentage is the estimate letter page's.
     QString DepositPercent() const override;
     void SetDepositPercent(const QString& percent) override;
