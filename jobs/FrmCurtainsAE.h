@@ -16,6 +16,7 @@
 class FrmCurtains;
 class JobDetailsView;
 class JobEstimateLetterView;
+class JobExchangeView;
 class JobInvoiceView;
 class JobItemsView;
 class JobNotesView;
@@ -24,9 +25,7 @@ class JobProductsView;
 class JobTermsLetterView;
 class JobTotalsView;
 class QComboBox;
-class QGroupBox;
 class QLineEdit;
-class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
@@ -127,6 +126,7 @@ public:
     JobTermsLetterView* TermsLetter;       // " Print T/C Letter" (Frame8)
     JobNotesView* Notes;                   // "Notes" (Frame3)
     JobTotalsView* Totals;                 // the totals column and the save button
+    JobExchangeView* Exchange;             // the exchange file frame (Frame14), never shown
 
     // --- The editor's own controls, most of them never shown ----------------------------
     QTabWidget* SSTab1;
@@ -160,13 +160,6 @@ public:
     QPushButton* Command15;
     QPushButton* Command18;
     QPushButton* CmdUpdateCheckList;
-    // The exchange file frame, never shown.
-    QGroupBox* Frame14;
-    QPushButton* CmdExport;
-    QPushButton* CmdImport;
-    QPushButton* Command10;
-    QLineEdit* Text7; // the last file written or read
-    QListWidget* List1;
 
     // --- Handlers -----------------------------------------------------------------------
     void cmdSave_Click();
@@ -191,9 +184,6 @@ public:
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
     void CmdUpdateCheckList_Click();
-    void CmdExport_Click();
-    void CmdImport_Click();
-    void Command10_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

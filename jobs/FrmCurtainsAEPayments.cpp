@@ -9,27 +9,21 @@
 #include "core/model/AccountTotals.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmUpdateCheckList.h"
+#include "jobs/JobExchangeView.h"
 #include "jobs/JobLetterViews.h"
 #include "jobs/JobPaymentsView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"
-#include "platform/runtime/AppPath.h"
-#include "platform/runtime/VbFormat.h"
 #include "platform/ui/DataCombo.h"
-#include "platform/ui/Prompts.h"
-#include "platform/ui/WaitCursor.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -38,30 +32,12 @@
 namespace {
 
 const QString kPayments = QStringLiteral("tbl_AR_PaymentAccounts");
-const QString kExchangeFolder = QStringLiteral("import-export");
 
 QPushButton* newButton(QWidget* parent, const char* name, const char* caption) {
     auto* b = new QPushButton(QString::fromLatin1(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setAutoDefault(false);
     return b;
-}
-
-// The item lines of the item text up to the first empty one.
-QStringList itemRows(const QString& items) {
-    QStringList rows;
-    for (const QString& line : items.split(QStringLiteral("\r\n"))) {
-        if (line.isEmpty())
-            break;
-        rows << line;
-    }
-    return rows;
-}
-
-QString exchangeFolder() {
-    const QString folder = rt::ResolvePath(kExchangeFolder);
-    QDir().mkpath(folder);
-    return folder;
 }
 
 } // namespace
@@ -96,24 +72,18 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
     connect(CmdUpdateCheckList, &QPushButton::clicked, this, &FrmCurtainsAE::CmdUpdateCheckList_Click);
 
     // The exchange file.
-    Frame14 = new QGroupBox(QStringLiteral("Import and Export options"), hidden);
-    Frame14->setObjectName(QStringLiteral("Frame14"));
-    CmdExport = newButton(Frame14, "CmdExport", "Export .vel File");
-    CmdImport = newButton(Frame14, "CmdImport", "Import .vel File");
-    Command10 = newButton(Frame14, "Command10", "List");
-    Text7 = new QLineEdit(Frame14);
-    Text7->setObjectName(QStringLiteral("Text7"));
-    List1 = new QListWidget(Frame14);
-    List1->setObjectName(QStringLiteral("List1"));
-    auto* exchange = new QGridLayout(Frame14);
-    exchange->addWidget(CmdExport, 0, 0);
-    exchange->addWidget(CmdImport, 0, 1);
-    exchange->addWidget(Command10, 0, 2);
-    exchange->addWidget(Text7, 1, 0, 1, 3);
-    exchange->addWidget(List1, 2, 0, 1, 3);
-    connect(CmdExport, &QPushButton::clicked, this, &FrmCurtainsAE::CmdExport_Click);
-    connect(CmdImport, &QPushButton::clicked, this, &FrmCurtainsAE::CmdImport_Click);
-    connect(Command10, &QPushButton::clicked, this, &FrmCurtainsAE::Command10_Click);
+    Exchange = new JobExchangeView(hidden, m_document);
+    Exchange->JobDetails = [this] {
+        return JobExchange{Details->txtEntry[0]->text(), Details->txtEntry[1]->text(),    txtCusCP->text(),
+                           Details->TxtCusTN->text(),    Details->TxtFittingDate->text(), {}};
+    };
+    Exchange->ChangeDocument = [this](const std::function<void(JobDocument&)>& change) {
+        ChangeDocument(change);
+    };
+    Exchange->LinesImported = [this] {
+        cmdCancel->setEnabled(false);
+        m_changed = true;
+    };
 }
 
 // --- Payments ---------------------------------------------------------------------------
@@ -195,66 +165,4 @@ void FrmCurtainsAE::CmdUpdateCheckList_Click() {
         if (auto* dialog = qobject_cast<FrmUpdateCheckList*>(&window))
             dialog->srcEditor = this;
     });
-}
-
-// --- The exchange file ------------------------------------------------------------------
-
-void FrmCurtainsAE::CmdExport_Click() {
-    QString file = GetSaveFileName(QStringLiteral("Export File..."),
-                                   QDir(exchangeFolder()).filePath(Details->txtEntry[0]->text()),
-                                   QStringLiteral("Veltora File (*.vel)"));
-    if (file.isEmpty())
-        return;
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QStringLiteral(".vel");
-    const JobExchange job{
-        Details->txtEntry[0]->text(), Details->txtEntry[1]->text(),    txtCusCP->text(),
-        Details->TxtCusTN->text(),    Details->TxtFittingDate->text(), itemRows(m_document.ItemText())};
-    rt::ErrorInfo error;
-    bool written = false;
-    {
-        ui::WaitCursor wait;
-        written = jobexchange::Write(file, job, &error);
-    }
-    if (!written) {
-        MsgBox(QStringLiteral("The file %1 could not be written.\r\n%2").arg(file, error.description),
-               vb::vbExclamation);
-        return;
-    }
-    Text7->setText(file);
-}
-
-// The lines are added after the job's own; the file's details never change the customer.
-void FrmCurtainsAE::CmdImport_Click() {
-    const QString file = GetOpenFileName(QStringLiteral("Import A Veltora .vel File.."), exchangeFolder(),
-                                         QStringLiteral("Import Veltora File (*.vel)"));
-    if (file.isEmpty())
-        return;
-    JobExchangeRows read;
-    {
-        ui::WaitCursor wait;
-        read = jobexchange::Read(file);
-    }
-    if (!read.error.description.isEmpty()) {
-        MsgBox(QStringLiteral("Error:  ") + read.error.description);
-        return;
-    }
-    QString text = m_document.ItemText();
-    for (const QString& row : read.rows)
-        text += row + QStringLiteral("\r\n");
-    // Rows of earlier releases gain their sixth field as they are read.
-    ChangeDocument([&text](JobDocument& document) { document.SetItemText(text); });
-    Text7->setText(file);
-    if (!read.rows.isEmpty()) {
-        cmdCancel->setEnabled(false);
-        m_changed = true;
-    }
-    if (read.skipped > 0)
-        MsgBox(QStringLiteral("%1 line(s) of the file were incomplete and have not been added.")
-                   .arg(read.skipped),
-               vb::vbExclamation);
-}
-
-void FrmCurtainsAE::Command10_Click() {
-    List1->addItems(itemRows(m_document.ItemText()));
 }

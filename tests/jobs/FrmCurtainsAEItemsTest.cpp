@@ -1,6 +1,7 @@
 // The job editor's item and product grids and its totals.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobExchangeView.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
@@ -328,9 +329,9 @@ TEST_F(FrmCurtainsAEItemsTest, TheSaveAndTheLineListTakeTheJobsLinesNotAHiddenTe
     e->Products->Entry->btnSold_Click();
     for (const char* name : {"TxtList2", "TxtList"})
         e->findChild<QPlainTextEdit*>(name)->setPlainText("stale|||||\n");
-    e->Command10_Click();
-    ASSERT_EQ(e->List1->count(), 1);
-    EXPECT_EQ(e->List1->item(0)->text(), "120.00|Curtains|Lounge~Pencil~|CurtainWizard|C1||");
+    e->Exchange->Command10_Click();
+    ASSERT_EQ(e->Exchange->List1->count(), 1);
+    EXPECT_EQ(e->Exchange->List1->item(0)->text(), "120.00|Curtains|Lounge~Pencil~|CurtainWizard|C1||");
     e->cmdSave_Click();
     ASSERT_EQ(e->result(), QDialog::Accepted);
     EXPECT_EQ(job(41, "Memo2"), "120.00|Curtains|Lounge~Pencil~|CurtainWizard|C1||\r\n");

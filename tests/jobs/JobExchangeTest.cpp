@@ -1,6 +1,7 @@
 // The job editor's export and import through the job exchange file (.vel).
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobExchangeView.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/model/JobExchangeFile.h"
@@ -44,9 +45,9 @@ TEST_F(JobExchangeTest, AnExportedJobImportsIntoAnEmptyJobAsItWas) {
     auto source = editor(1, 7);
     ASSERT_EQ(source->Items->MSFlexGrid2->Rows(), 4);
     prompts().answerFile(file("OR-00007.vel"));
-    source->CmdExport_Click();
+    source->Exchange->CmdExport_Click();
     EXPECT_EQ(prompts().shown().back().prompt, "Export File...");
-    EXPECT_EQ(source->Text7->text(), file("OR-00007.vel"));
+    EXPECT_EQ(source->Exchange->Text7->text(), file("OR-00007.vel"));
     EXPECT_EQ(ReadINI("Estimate", "Rowscount", file("OR-00007.vel")), "3");
     EXPECT_EQ(ReadINI("Details", "Tele No", file("OR-00007.vel")), "0123 456");
     EXPECT_EQ(ReadINI("Estimate", "Row1", file("OR-00007.vel")),
@@ -54,15 +55,15 @@ TEST_F(JobExchangeTest, AnExportedJobImportsIntoAnEmptyJobAsItWas) {
 
     auto target = editor(0);
     prompts().answerFile(file("OR-00007.vel"));
-    target->CmdImport_Click();
+    target->Exchange->CmdImport_Click();
     EXPECT_EQ(prompts().shown().back().prompt, "Import A Veltora .vel File..");
     EXPECT_EQ(target->TxtList2->toPlainText(), QString(items).remove(QLatin1Char('\r')));
     EXPECT_EQ(target->Items->MSFlexGrid2->Rows(), 4);
     EXPECT_EQ(target->Totals->TxtTotal2->text(), "175.50");
     EXPECT_EQ(target->Details->txtEntry[1]->text(), ""); // the file's details do not change the customer
-    EXPECT_EQ(target->Text7->text(), file("OR-00007.vel"));
-    target->Command10_Click();
-    EXPECT_EQ(target->List1->count(), 3);
+    EXPECT_EQ(target->Exchange->Text7->text(), file("OR-00007.vel"));
+    target->Exchange->Command10_Click();
+    EXPECT_EQ(target->Exchange->List1->count(), 3);
 }
 
 TEST_F(JobExchangeTest, ImportAddsAfterTheJobsOwnItemsAndLeavesOutIncompleteLines) {
@@ -73,7 +74,7 @@ TEST_F(JobExchangeTest, ImportAddsAfterTheJobsOwnItemsAndLeavesOutIncompleteLine
     auto e = editor(1, 7);
     prompts().answerFile(file("older.vel"));
     prompts().answerMsg(vb::vbOK);
-    e->CmdImport_Click();
+    e->Exchange->CmdImport_Click();
     EXPECT_EQ(e->TxtList2->toPlainText(), "5.00|Own|||||\n1.00|Old one|||||\n3.00|Old three|||||\n");
     EXPECT_EQ(e->Totals->TxtTotal2->text(), "9.00");
     EXPECT_EQ(prompts().messages(),
@@ -98,14 +99,14 @@ TEST_F(JobExchangeTest, AFileWithoutRowsOrWithABadCountAddsNothing) {
         prompts().answerFile(file(c.name));
         if (c.error)
             prompts().answerMsg(vb::vbOK);
-        e->CmdImport_Click();
+        e->Exchange->CmdImport_Click();
         EXPECT_EQ(e->TxtList2->toPlainText(), "5.00|Own|||||\n");
         EXPECT_EQ(e->Totals->TxtTotal2->text(), "5.00");
         EXPECT_EQ(prompts().messages().size(), c.error ? 1 : 0);
         if (c.error) {
             EXPECT_TRUE(prompts().messages().value(0).startsWith("Error:  "));
         }
-        EXPECT_EQ(e->Text7->text(), c.error ? "" : file(c.name));
+        EXPECT_EQ(e->Exchange->Text7->text(), c.error ? "" : file(c.name));
     }
 }
 
@@ -114,10 +115,10 @@ TEST_F(JobExchangeTest, CancelledDialogsAndAFailedExportChangeNothing) {
     setJob(7, "Memo2", QStringLiteral("5.00|Own|||||\r\n"));
     auto e = editor(1, 7);
     prompts().answerFile("");
-    e->CmdExport_Click();
+    e->Exchange->CmdExport_Click();
     prompts().answerFile("");
-    e->CmdImport_Click();
-    EXPECT_EQ(e->Text7->text(), "");
+    e->Exchange->CmdImport_Click();
+    EXPECT_EQ(e->Exchange->Text7->text(), "");
     EXPECT_EQ(e->TxtList2->toPlainText(), "5.00|Own|||||\n");
     EXPECT_TRUE(QDir(path("import-export")).entryList(QDir::Files).isEmpty());
 
@@ -125,9 +126,9 @@ TEST_F(JobExchangeTest, CancelledDialogsAndAFailedExportChangeNothing) {
     QDir(home()).mkpath("import-export/taken.vel");
     prompts().answerFile(file("taken.vel"));
     prompts().answerMsg(vb::vbOK);
-    e->CmdExport_Click();
+    e->Exchange->CmdExport_Click();
     EXPECT_TRUE(prompts().messages().value(0).contains(file("taken.vel")));
-    EXPECT_EQ(e->Text7->text(), "");
+    EXPECT_EQ(e->Exchange->Text7->text(), "");
 }
 
 } // namespace
