@@ -159,7 +159,6 @@ public:
     QPushButton* CmdGo;
     QPushButton* Command15;
     QPushButton* Command18;
-    QPushButton* CmdUpdateCheckList;
 
     // --- Handlers -----------------------------------------------------------------------
     void cmdSave_Click();
@@ -183,7 +182,6 @@ public:
     void TabStrip1_Click(int tab);
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
-    void CmdUpdateCheckList_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

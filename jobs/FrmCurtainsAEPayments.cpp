@@ -1,5 +1,5 @@
-// The job editor's payments tab and quick-payment slots, the deposit, the check list and
-// its settings dialogs, and the hidden exchange-file frame.
+// The job editor's payments tab, the deposit, the check list and its settings dialogs,
+// and the hidden exchange-file frame's hand-offs.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobDetailsView.h"
 
@@ -20,8 +20,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,13 +30,6 @@
 namespace {
 
 const QString kPayments = QStringLiteral("tbl_AR_PaymentAccounts");
-
-QPushButton* newButton(QWidget* parent, const char* name, const char* caption) {
-    auto* b = new QPushButton(QString::fromLatin1(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -66,10 +57,13 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
 
     // Check list.
     TxtBookAccessData->setText(QStringLiteral("000000000000"));
-    auto* checks = findChild<QGroupBox*>(QStringLiteral("FrameCheckList"));
-    CmdUpdateCheckList = newButton(checks, "CmdUpdateCheckList", "Update CheckList");
-    static_cast<QGridLayout*>(checks->layout())->addWidget(CmdUpdateCheckList, 6, 0, 1, 2);
-    connect(CmdUpdateCheckList, &QPushButton::clicked, this, &FrmCurtainsAE::CmdUpdateCheckList_Click);
+    Details->AddCheckListButton();
+    Details->UpdateCheckList = [this] {
+        showModalForm(QStringLiteral("FrmUpdateCheckList"), [this](QWidget& window) {
+            if (auto* dialog = qobject_cast<FrmUpdateCheckList*>(&window))
+                dialog->srcEditor = this;
+        });
+    };
 
     // The exchange file.
     Exchange = new JobExchangeView(hidden, m_document);
@@ -158,11 +152,4 @@ void FrmCurtainsAE::Check7_LostFocus(int index) {
 
 void FrmCurtainsAE::SetCheckListCaptions(const QStringList& captions) {
     Details->SetCheckListCaptions(captions);
-}
-
-void FrmCurtainsAE::CmdUpdateCheckList_Click() {
-    showModalForm(QStringLiteral("FrmUpdateCheckList"), [this](QWidget& window) {
-        if (auto* dialog = qobject_cast<FrmUpdateCheckList*>(&window))
-            dialog->srcEditor = this;
-    });
 }

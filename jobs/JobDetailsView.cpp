@@ -181,6 +181,7 @@ QLayout* JobDetailsView::buildStatusAndCheckList(QWidget* page) {
 
     auto* checks = new QGroupBox(QStringLiteral("Check List"), page);
     checks->setObjectName(QStringLiteral("FrameCheckList"));
+    m_checks = checks;
     auto* checkLayout = new QGridLayout(checks);
     for (int i = 0; i < 12; ++i) {
         CheckList1[size_t(i)] = new QCheckBox(checks);
@@ -346,6 +347,18 @@ void JobDetailsView::AddTicks(const QString& list) {
 void JobDetailsView::SetCheckListCaptions(const QStringList& captions) {
     for (size_t i = 0; i < CheckList1.size(); ++i)
         CheckList1[i]->setText(captions.value(qsizetype(i)));
+}
+
+void JobDetailsView::AddCheckListButton() {
+    CmdUpdateCheckList =
+        NewButton(m_checks, QStringLiteral("CmdUpdateCheckList"), QStringLiteral("Update CheckList"));
+    static_cast<QGridLayout*>(m_checks->layout())->addWidget(CmdUpdateCheckList, 6, 0, 1, 2);
+    connect(CmdUpdateCheckList, &QPushButton::clicked, this, &JobDetailsView::CmdUpdateCheckList_Click);
+}
+
+void JobDetailsView::CmdUpdateCheckList_Click() {
+    if (UpdateCheckList)
+        UpdateCheckList();
 }
 
 void JobDetailsView::txtEntry_GotFocus(int index) {

@@ -9,6 +9,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -31,6 +32,8 @@ public:
     // The view goes into `page`, with the status options and the check list beside it.
     explicit JobDetailsView(QWidget* page);
 
+    // "Update CheckList": the check list's captions changed for the job.
+    std::function<void()> UpdateCheckList;
     // A customer was picked (its boxes are filled): its contact person and its key.
     std::function<void(const QString& contactPerson, const QString& key)> CustomerChosen;
     // "+": a new customer made for the job; the picker is hidden afterwards.
@@ -112,10 +115,18 @@ public:
     QLineEdit* TextStatus;
     QLabel* Label28;
     std::array<QCheckBox*, 12> CheckList1{};
+    QPushButton* CmdUpdateCheckList = nullptr; // made by AddCheckListButton
+
+    // "Update CheckList" below the ticks. It is made after the editor's totals column,
+    // which it follows in the focus order.
+    void AddCheckListButton();
+    void CmdUpdateCheckList_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLayout* buildStatusAndCheckList(QWidget* page);
+
+    QGroupBox* m_checks = nullptr; // "Check List", beside the view on its page
 };

@@ -406,7 +406,7 @@ TEST_F(JobPaymentsTest, CaptionsComeFromTheCheckListFileAndItsDialogChangesThemF
         list.Command2->click();
         return list.result();
     });
-    e->CmdUpdateCheckList->click();
+    e->Details->CmdUpdateCheckList->click();
     EXPECT_EQ(ReadINI("CheckList", "CheckList5", "checklist.ini"), "");
     EXPECT_EQ(ReadINI("CheckList", "CheckList12", "checklist.ini"), "Paid in full");
     EXPECT_EQ(e->Details->CheckList1[4]->text(), "");
