@@ -7,6 +7,7 @@
 #include "platform/runtime/VbFormat.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -43,34 +44,95 @@ double MoneyVal(const QString& text, int zeroBelowOne) {
     return zeroBelowOne == -1 && v < 1 ? 0 : v;
 }
 
-FigureFault CheckFigure(const QString& text, FigureKind kind) {
-    double value = MoneyVal(text);
-    // Words count as nothing, but "inf" or "nan" would be taken for a number by a multiplication.
-    bool spelled = false;
-    if (const double word = QLocale::c().toDouble(text.trimmed(), &spelled); spelled && !std::isfinite(word))
-        value = word;
-    if (kind == FigureKind::Amount && (value < 0 || std::isnan(value)))
-        return FigureFault::BelowZero;
-    if (!(std::fabs(value) <= kLargestFigure))
-        return kind == FigureKind::SignedAmount || std::isfinite(value) ? FigureFault::TooLarge
-                                                                        : FigureFault::BelowZero;
-    return FigureFault::None;
+namespace {
+// The largest typed text quoted whole in a refusal; a longer one is cut and marked.
+constexpr int kQuotedLength = 24;
+
+QString Quoted(const QString& text) {
+    return text.size() <= kQuotedLength ? text : text.left(kQuotedLength - 3) + QStringLiteral("...");
 }
 
-QString FigureRefusal(const QString& caption, const QString& text, FigureKind kind) {
-    switch (CheckFigure(text, kind)) {
+FigureFault RangeFault(double value, FigureKind kind) {
+    if (std::isnan(value))
+        return FigureFault::NotANumber;
+    if (kind != FigureKind::SignedAmount && value < 0)
+        return FigureFault::BelowZero;
+    const double largest = kind == FigureKind::Rate ? 100.0 : kLargestFigure;
+    return std::fabs(value) <= largest ? FigureFault::None : FigureFault::TooLarge;
+}
+} // namespace
+
+Figure ReadFigure(const QString& text, FigureKind kind) {
+    // The same shapes IsNumeric takes: commas only between groups of three digits.
+    static const QRegularExpression shape(QStringLiteral(
+        R"(^[-+]?(?:(?:[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][-+]?[0-9]+)?$)"));
+    const QString typed = text.trimmed();
+    if (typed.isEmpty())
+        return {};
+    if (!shape.match(typed).hasMatch())
+        return {0, FigureFault::NotANumber};
+    const QString plain = QString(typed).remove(QLatin1Char(','));
+    bool ok = false;
+    double value = QLocale::c().toDouble(plain, &ok);
+    if (!ok || !std::isfinite(value)) {
+        // The shape is a number, so only its size failed: too small to hold is 0, else endless.
+        const qsizetype e = plain.indexOf(QLatin1Char('e'), 0, Qt::CaseInsensitive);
+        const bool tiny = e > 0 && plain.at(e + 1) == QLatin1Char('-');
+        if (!tiny)
+            return {0, FigureFault::TooLarge};
+        value = 0;
+    }
+    const FigureFault fault = RangeFault(value, kind);
+    return {fault == FigureFault::None ? value : 0, fault};
+}
+
+FigureFault CheckFigure(const QString& text, FigureKind kind) {
+    return ReadFigure(text, kind).fault;
+}
+
+FigureFault CheckFigure(double value, FigureKind kind) {
+    return RangeFault(value, kind);
+}
+
+namespace {
+QString Refusal(const QString& caption, const QString& quoted, FigureFault fault, FigureKind kind) {
+    const QString noun = kind == FigureKind::Rate ? QStringLiteral("rate") : QStringLiteral("amount");
+    switch (fault) {
     case FigureFault::None:
         return QString();
+    case FigureFault::NotANumber:
+        return QStringLiteral("The %1 in \"%2\" must be a number: \"%3\" cannot be used.")
+            .arg(noun, caption, quoted);
     case FigureFault::BelowZero:
-        return QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.")
-            .arg(caption, text);
+        if (kind != FigureKind::Rate)
+            return QStringLiteral(
+                       "The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.")
+                .arg(caption, quoted);
+        break;
     case FigureFault::TooLarge:
         break;
     }
-    const QString largest = FormatMoney(kLargestFigure);
-    const QString from = kind == FigureKind::SignedAmount ? QLatin1Char('-') + largest : QStringLiteral("0");
-    return QStringLiteral("The amount in \"%1\" must be a number from %2 to %3: \"%4\" cannot be used.")
-        .arg(caption, from, largest, text);
+    QString from = QStringLiteral("0");
+    QString to = QStringLiteral("100");
+    if (kind != FigureKind::Rate) {
+        to = FormatMoney(kLargestFigure);
+        if (kind == FigureKind::SignedAmount)
+            from = QLatin1Char('-') + to;
+    }
+    return QStringLiteral("The %1 in \"%2\" must be a number from %3 to %4: \"%5\" cannot be used.")
+        .arg(noun, caption, from, to, quoted);
+}
+} // namespace
+
+QString FigureRefusal(const QString& caption, const QString& text, FigureKind kind) {
+    return Refusal(caption, Quoted(text.trimmed()), CheckFigure(text, kind), kind);
+}
+
+QString FigureRefusal(const QString& caption, double value, FigureKind kind) {
+    const FigureFault fault = CheckFigure(value, kind);
+    if (fault == FigureFault::None)
+        return QString();
+    return Refusal(caption, Quoted(FormatMoney(value)), fault, kind);
 }
 
 double MoneyValue(const db::Variant& value) {

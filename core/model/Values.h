@@ -31,14 +31,28 @@ double MoneyVal(const QString& text, int zeroBelowOne = 0);
 // every figure up to it to the penny, and the sums of many stay far inside a double's range.
 inline constexpr double kLargestFigure = 1e12;
 
-// The one check of a typed figure, read as MoneyVal reads it. An Amount is 0 or more (an
-// empty or non-numeric text counts 0); a SignedAmount may be below 0. Neither is endless,
-// typed as "1e400" or spelled "inf" or "nan", nor further from 0 than kLargestFigure.
-enum class FigureKind { Amount, SignedAmount };
-enum class FigureFault { None, BelowZero, TooLarge };
+// The one reading of a typed figure, for its check, its price and its record alike. A figure
+// is an optional sign, digits with or without thousands commas in threes ("1,250.50"), an
+// optional decimal part and exponent; an empty text is 0. An Amount is 0 or more, a
+// SignedAmount may be below 0, a Rate (a percentage) runs from 0 to 100. None is endless,
+// spelled ("inf", "nan"), a word, a number with letters after it ("12abc", "0x10"), or
+// further from 0 than kLargestFigure; such a figure is refused and its value is 0.
+enum class FigureKind { Amount, SignedAmount, Rate };
+enum class FigureFault { None, NotANumber, BelowZero, TooLarge };
+struct Figure {
+    double value = 0;
+    FigureFault fault = FigureFault::None;
+    bool usable() const { return fault == FigureFault::None; }
+};
+Figure ReadFigure(const QString& text, FigureKind kind = FigureKind::Amount);
 FigureFault CheckFigure(const QString& text, FigureKind kind = FigureKind::Amount);
-// The message refusing the figure of the box named `caption`, or "" when it can be used.
+// A worked figure (a line's quantity × price, a total) against the same range.
+FigureFault CheckFigure(double value, FigureKind kind = FigureKind::Amount);
+// The message refusing the figure of the box named `caption`, or "" when it can be used; the
+// typed text is quoted, shortened when long.
 QString FigureRefusal(const QString& caption, const QString& text, FigureKind kind = FigureKind::Amount);
+// The message refusing a worked figure shown as `caption` ("" when within range).
+QString FigureRefusal(const QString& caption, double value, FigureKind kind = FigureKind::Amount);
 
 // An amount as stored: a number, or a text such as "1,250.00"; Null is 0.
 double MoneyValue(const db::Variant& value);

@@ -68,9 +68,11 @@ TEST(Values, FiltersKeysAndCountsDays) {
         EXPECT_EQ(DaysInMonth(date), count) << date.toString().toStdString();
 }
 
-// Every figure box is checked alike: below 0 (where it must not be), endless (typed or
-// spelled), or past the one limit the money formats show to the penny, the box is named.
+// Every figure box is checked alike: no number, below 0 (where it must not be), endless (typed
+// or spelled), or past the one limit the money formats show to the penny, the box is named.
 TEST(Values, RefusesFiguresByTheBoxName) {
+    const QString notANumber =
+        QStringLiteral("The amount in \"Qty\" must be a number: \"%1\" cannot be used.");
     const QString belowZero =
         QStringLiteral("The amount in \"Qty\" must be a number of 0 or more: \"%1\" cannot "
                        "be used.");
@@ -79,36 +81,75 @@ TEST(Values, RefusesFiguresByTheBoxName) {
     const QString outOfRange =
         QStringLiteral("The amount in \"Qty\" must be a number from -1,000,000,000,000.00 "
                        "to 1,000,000,000,000.00: \"%1\" cannot be used.");
+    const QString rateRange =
+        QStringLiteral("The rate in \"Qty\" must be a number from 0 to 100: \"%1\" cannot be used.");
+    const QString rateNotANumber =
+        QStringLiteral("The rate in \"Qty\" must be a number: \"%1\" cannot be used.");
+    const QString nines(400, QLatin1Char('9'));
     const struct {
-        const char* text;
+        QString text;
         FigureKind kind;
         const QString* refusal; // none: the figure is used
-    } cases[] = {{"12.50", FigureKind::Amount, nullptr},
-                 {"", FigureKind::Amount, nullptr},
-                 {"n/a", FigureKind::Amount, nullptr},
-                 {"1,000,000,000,000.00", FigureKind::Amount, nullptr},
-                 {"999999999999.99", FigureKind::Amount, nullptr},
-                 {"-0.01", FigureKind::Amount, &belowZero},
-                 {"1e400", FigureKind::Amount, &belowZero},
-                 {"1000000000000.01", FigureKind::Amount, &tooLarge},
-                 {"1e308", FigureKind::Amount, &tooLarge},
-                 {"1e308", FigureKind::Amount, &tooLarge},
-                 {"inf", FigureKind::Amount, &belowZero},
-                 {"-inf", FigureKind::Amount, &belowZero},
-                 {"nan", FigureKind::Amount, &belowZero},
-                 {"three", FigureKind::Amount, nullptr}, // a word, which counts 0
-                 {"nan", FigureKind::SignedAmount, &outOfRange},
-                 {"-2", FigureKind::Amount, &belowZero},
-                 {"", FigureKind::Amount, nullptr},
-                 {"-250.00", FigureKind::SignedAmount, nullptr},
-                 {"-1e308", FigureKind::SignedAmount, &outOfRange},
-                 {"1e400", FigureKind::SignedAmount, &outOfRange},
-                 {"-1,000,000,000,000.01", FigureKind::SignedAmount, &outOfRange}};
+    } cases[] = {{QStringLiteral("12.50"), FigureKind::Amount, nullptr},
+                 {QString(), FigureKind::Amount, nullptr},
+                 {QStringLiteral("1,000"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("1,250.50"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("0.10"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("1e12"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("1,000,000,000,000.00"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("999999999999.99"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("n/a"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("three"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("abc"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("12abc"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("0x10"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("1,0,0"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("inf"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("-inf"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("nan"), FigureKind::Amount, &notANumber},
+                 {QStringLiteral("nan"), FigureKind::SignedAmount, &notANumber},
+                 {QStringLiteral("-0.01"), FigureKind::Amount, &belowZero},
+                 {QStringLiteral("-1"), FigureKind::Amount, &belowZero},
+                 {QStringLiteral("1e400"), FigureKind::Amount, &tooLarge},
+                 {QStringLiteral("1000000000000.01"), FigureKind::Amount, &tooLarge},
+                 {QStringLiteral("1e308"), FigureKind::Amount, &tooLarge},
+                 {nines, FigureKind::Amount, &tooLarge},
+                 {QStringLiteral("-250.00"), FigureKind::SignedAmount, nullptr},
+                 {QStringLiteral("-1e308"), FigureKind::SignedAmount, &outOfRange},
+                 {QStringLiteral("1e400"), FigureKind::SignedAmount, &outOfRange},
+                 {QStringLiteral("-1,000,000,000,000.01"), FigureKind::SignedAmount, &outOfRange},
+                 {QStringLiteral("17.5"), FigureKind::Rate, nullptr},
+                 {QStringLiteral("100"), FigureKind::Rate, nullptr},
+                 {QStringLiteral("150"), FigureKind::Rate, &rateRange},
+                 {QStringLiteral("-1"), FigureKind::Rate, &rateRange},
+                 {QStringLiteral("1e308"), FigureKind::Rate, &rateRange},
+                 {QStringLiteral("inf"), FigureKind::Rate, &rateNotANumber}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        const QString text = QString::fromLatin1(c.text);
-        EXPECT_EQ(FigureRefusal(QStringLiteral("Qty"), text, c.kind),
-                  c.refusal ? c.refusal->arg(text) : QString());
-        EXPECT_EQ(CheckFigure(text, c.kind) == FigureFault::None, c.refusal == nullptr);
+        SCOPED_TRACE(c.text.left(30).toStdString());
+        // A long text is quoted cut short, so that the message stays readable.
+        const QString quoted = c.text.size() > 24 ? c.text.left(21) + QStringLiteral("...") : c.text;
+        EXPECT_EQ(FigureRefusal(QStringLiteral("Qty"), c.text, c.kind),
+                  c.refusal ? c.refusal->arg(quoted) : QString());
+        EXPECT_EQ(CheckFigure(c.text, c.kind) == FigureFault::None, c.refusal == nullptr);
     }
+}
+
+// The figure a check accepts is the one every price and record uses: commas group thousands.
+TEST(Values, ReadsAFigureOneWay) {
+    const std::pair<QString, double> figures[] = {{QString(), 0.0},
+                                                  {QStringLiteral("1,000"), 1000.0},
+                                                  {QStringLiteral("1,250.50"), 1250.5},
+                                                  {QStringLiteral("0.10"), 0.1},
+                                                  {QStringLiteral(" 12.50 "), 12.5},
+                                                  {QStringLiteral("1e12"), 1e12},
+                                                  {QStringLiteral("1e-400"), 0.0},
+                                                  {QStringLiteral(".5"), 0.5},
+                                                  {QStringLiteral("12abc"), 0.0}};
+    for (const auto& [text, value] : figures)
+        EXPECT_DOUBLE_EQ(ReadFigure(text).value, value) << text.toStdString();
+    // A worked figure past the limit is refused with the figure shown, cut short.
+    EXPECT_EQ(FigureRefusal(QStringLiteral("Amount"), 999999999999.0 * 999999.99),
+              QStringLiteral("The amount in \"Amount\" must be a number from 0 to 1,000,000,000,000.00: "
+                             "\"999,999,989,998,999,...\" cannot be used."));
+    EXPECT_EQ(FigureRefusal(QStringLiteral("Amount"), 12.5), QString());
 }
