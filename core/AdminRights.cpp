@@ -2,13 +2,12 @@
 
 #include "core/Main.h"
 #include "core/model/CurrentUser.h"
-#include "platform/ui/StatusBar.h"
 
 namespace {
 
 void setPanel(int panel, const QString& text) {
     if (Main* main = Main::Instance())
-        main->StatusBar1->SetPanelText(panel, text);
+        main->SetStatusPanel(panel, text);
 }
 
 } // namespace

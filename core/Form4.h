@@ -14,6 +14,8 @@ public:
     explicit Form4(QWidget* parent = nullptr);
 
     QPointer<QLineEdit> Target;
+    // Asks for a new name for `value`, to be copied into `target`.
+    void OpenFor(QLineEdit* target, const QString& value);
 
     QLineEdit* txtValue;
     QPushButton* cmdOk;

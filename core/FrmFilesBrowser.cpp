@@ -55,6 +55,13 @@ FrmFilesBrowser::FrmFilesBrowser(QWidget* parent) : QDialog(parent) {
     connect(CmdClose, &QPushButton::clicked, this, &FrmFilesBrowser::CmdClose_Click);
 }
 
+void FrmFilesBrowser::OpenFor(IFileTarget* target, BrowseFor kind) {
+    srcTarget = target;
+    Text2->setText(kind == BrowseFor::Databases  ? QStringLiteral("MDB")
+                   : kind == BrowseFor::Programs ? QStringLiteral("FTP")
+                                                 : QString());
+}
+
 void FrmFilesBrowser::Form_Activate() {
     QString pattern = QStringLiteral("*.txt");
     QString folder = rt::AppPath();

@@ -11,16 +11,21 @@ class DriveListBox;
 class FileListBox;
 } // namespace ui
 
+// What the file browser lists; its hidden Text2 keeps the mode ("MDB", "FTP" or "").
+enum class BrowseFor { TextFiles, Databases, Programs };
+
 // "File Browser": picks one file. The mode in Text2 sets what is listed and where the
 // browser starts: "MDB" database files from the company folder, "FTP" programs, anything
-// else text files, both from the program folder. "&Apply" hands the chosen path to the
-// window that opened it (srcTarget) and closes.
+// else text files, both from the program folder. The opener hands it its target and what
+// to list (OpenFor); "&Apply" hands the chosen path to the target (srcTarget) and closes.
 class FrmFilesBrowser : public QDialog {
     Q_OBJECT
 public:
     explicit FrmFilesBrowser(QWidget* parent = nullptr);
 
     IFileTarget* srcTarget = nullptr;
+
+    void OpenFor(IFileTarget* target, BrowseFor kind);
 
     ui::DriveListBox* Drive1;
     ui::DirListBox* Dir1;

@@ -255,8 +255,7 @@ QAction* FrmSReg::PopupMenu() {
 
 void FrmSReg::MunResetCompanyName_Click() {
     Form4 dialog(this);
-    dialog.Target = Text13;
-    dialog.txtValue->setText(MSFlexGrid2->TextMatrix(MSFlexGrid2->currentRow(), 1));
+    dialog.OpenFor(Text13, MSFlexGrid2->TextMatrix(MSFlexGrid2->currentRow(), 1));
     ui::ShowModal(dialog);
 }
 

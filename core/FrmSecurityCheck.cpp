@@ -137,7 +137,7 @@ void FrmSecurityCheck::Command9_Click() {
     GrantAdminRights();
     MsgBox(QStringLiteral("You now have Admin Rights"), vb::vbInformation);
     if (Main* main = Main::Instance())
-        main->munAdmin2->setEnabled(false);
+        main->AdminRightsGranted();
     accept();
 }
 

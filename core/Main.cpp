@@ -538,7 +538,7 @@ void Main::FirstRun() {
         "Thank you for installing Veltora Orvil, first time run please setup your company details"));
     if (QWidget* info = LoadForm(QStringLiteral("frmBusinessInfo"))) {
         if (auto* details = qobject_cast<frmBusinessInfo*>(info))
-            details->Command2->setEnabled(false);
+            details->OpenForFirstRun();
         ShowModeless(QStringLiteral("frmBusinessInfo"));
     }
 }

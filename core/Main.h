@@ -108,6 +108,13 @@ public:
     QWidget* ActiveChild() const;
     QMdiArea* MdiArea() const { return m_mdi; }
 
+    // What the other windows ask of the main window: a status bar panel's text, the
+    // "Allow Admin Rights" item disabled once the rights are granted, and the shortcut
+    // window's options menu at `at`.
+    void SetStatusPanel(int panel, const QString& text);
+    void AdminRightsGranted();
+    void PopUpShortcutOptions(const QPoint& at);
+
     // A menu item by its name (separators and menus included), or nullptr.
     QAction* MenuItem(const QString& name) const;
     // "1", "2", "3" or "" (the shortcut window's view, saved at exit).

@@ -269,14 +269,24 @@ void Main::ShowShortcuts() {
         form->setFocus();
 }
 
+void Main::SetStatusPanel(int panel, const QString& text) {
+    StatusBar1->SetPanelText(panel, text);
+}
+
+void Main::AdminRightsGranted() {
+    munAdmin2->setEnabled(false);
+}
+
+void Main::PopUpShortcutOptions(const QPoint& at) {
+    mnuShortcutOption->popup(at);
+}
+
 void Main::ShowSplash(bool disableLoader, bool credits) {
     ShowModalForm(QStringLiteral("frmSplash"), [&](QWidget& form) {
         auto* splash = qobject_cast<frmSplash*>(&form);
         if (!splash)
             return;
-        splash->DisableLoader = disableLoader;
-        if (credits)
-            splash->Command1->setVisible(true);
+        splash->OpenFor(disableLoader, credits);
         splash->Form_Load();
     });
 }

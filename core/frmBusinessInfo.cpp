@@ -114,6 +114,10 @@ QList<QLineEdit*> frmBusinessInfo::boxes() const {
             Text9, Text10, Text11, Text12, Text13, Text16, Text17};
 }
 
+void frmBusinessInfo::OpenForFirstRun() {
+    Command2->setEnabled(false);
+}
+
 void frmBusinessInfo::Form_Load() {
     // Every failure of the load is ignored: the window opens with what could be read.
     BusinessInfoRecord shown = typedRecord();

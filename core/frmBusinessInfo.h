@@ -21,6 +21,8 @@ public:
 
     // Fills the boxes from the row; a column that cannot be read keeps its box as designed.
     void Form_Load();
+    // The first run: "Cancel" is disabled, so the details are saved before anything else.
+    void OpenForFirstRun();
 
     // The footer line of the invoice and summary printouts: name, telephone, fax, web and
     // e-mail address from the boxes as they stand.

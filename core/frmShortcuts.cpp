@@ -176,7 +176,7 @@ void frmShortcuts::lvMenu_DblClick(QListWidgetItem* item) {
 
 void frmShortcuts::lvMenu_MouseUp(Qt::MouseButton button) {
     if (Main* main = Main::Instance(); main && button == Qt::RightButton)
-        main->mnuShortcutOption->popup(QCursor::pos());
+        main->PopUpShortcutOptions(QCursor::pos());
 }
 
 void frmShortcuts::closeEvent(QCloseEvent* event) {

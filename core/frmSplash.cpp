@@ -54,6 +54,12 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     connect(Command1, &QPushButton::clicked, this, &frmSplash::Command1_Click);
 }
 
+void frmSplash::OpenFor(bool disableLoader, bool credits) {
+    DisableLoader = disableLoader;
+    if (credits)
+        Command1->setVisible(true);
+}
+
 void frmSplash::Form_Load() {
     lblVersion->setText(QStringLiteral("Version ") + rt::AppVersion());
     if (!DisableLoader)

@@ -15,6 +15,8 @@ public:
 
     // When True the splash does not close by itself. Set it before Form_Load.
     bool DisableLoader = false;
+    // Sets DisableLoader and shows "Credits" when `credits`; before Form_Load.
+    void OpenFor(bool disableLoader, bool credits);
 
     QTimer tmrUnload;
     QLabel* lblVersion;

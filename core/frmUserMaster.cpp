@@ -1,7 +1,6 @@
 #include "core/frmUserMaster.h"
 
 #include "core/PromptDialog.h"
-#include "core/frmUserRecAE.h"
 #include "platform/ui/Prompts.h"
 
 #include <QGroupBox>
@@ -26,7 +25,7 @@ void frmUserMaster::cmdOK_Click() {
     if (!srcEditor || !srcEditor->PasswordMatches(Text1->text())) {
         MsgBox(QStringLiteral("Invalid password."), vb::vbExclamation);
         if (srcEditor)
-            srcEditor->Frame1->setVisible(false);
+            srcEditor->KeepClosed();
     }
     accept();
 }
@@ -38,6 +37,6 @@ void frmUserMaster::cmdCancel_Click() {
 void frmUserMaster::reject() {
     // Cancel, and Esc as well, leave the editor with Cancel only.
     if (srcEditor)
-        srcEditor->Frame1->setVisible(false);
+        srcEditor->KeepClosed();
     QDialog::reject();
 }

@@ -4,7 +4,15 @@
 
 class QLineEdit;
 class QPushButton;
-class frmUserRecAE;
+
+// The user editor as its password prompt sees it: the check against the open account,
+// and what a wrong password or Cancel leaves: the editor with Cancel only.
+class IPasswordGuarded {
+public:
+    virtual ~IPasswordGuarded() = default;
+    virtual bool PasswordMatches(const QString& typed) const = 0;
+    virtual void KeepClosed() = 0;
+};
 
 // "Password": the password of the account open in the user editor, asked before its
 // boxes are offered. A wrong password or Cancel leaves the editor with Cancel only.
@@ -13,7 +21,7 @@ class frmUserMaster : public QDialog {
 public:
     explicit frmUserMaster(QWidget* parent = nullptr);
 
-    frmUserRecAE* srcEditor = nullptr;
+    IPasswordGuarded* srcEditor = nullptr;
 
     QLineEdit* Text1;
     QPushButton* cmdOK;

@@ -157,6 +157,10 @@ void frmUserRecAE::cmdSave_Click() {
     accept();
 }
 
+void frmUserRecAE::KeepClosed() {
+    Frame1->setVisible(false);
+}
+
 void frmUserRecAE::cmdCancel_Click() {
     reject();
 }

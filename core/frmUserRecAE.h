@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/frmUserMaster.h"
 #include "core/model/UserStore.h"
 
 #include <QDialog>
@@ -18,7 +19,7 @@ class frmUserRec;
 // "TarnOakAdmin" open behind their own password (frmUserMaster). A successful save
 // or a conflict reloads the list (srcList) when the editor closes; a failed save keeps
 // the editor open with what was typed.
-class frmUserRecAE : public QDialog {
+class frmUserRecAE : public QDialog, public IPasswordGuarded {
     Q_OBJECT
 public:
     explicit frmUserRecAE(QWidget* parent = nullptr);
@@ -45,7 +46,9 @@ public:
     void cmdUsrHistory_Click();
 
     // The password check of frmUserMaster, against the open account's stored hash.
-    bool PasswordMatches(const QString& typed) const { return m_store.PasswordMatches(typed); }
+    bool PasswordMatches(const QString& typed) const override { return m_store.PasswordMatches(typed); }
+    // A wrong password or Cancel there: the boxes stay hidden.
+    void KeepClosed() override;
 
     void done(int result) override;
 

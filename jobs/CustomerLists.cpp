@@ -2,12 +2,8 @@
 
 #include "jobs/frmCustomerAE.h"
 
-#include <QLineEdit>
-
-void OpenCustomerEditor(int state, int pk, const QString& txtinfo) {
+void OpenCustomerEditor(int state, int pk, CustomerEditorMode mode) {
     frmCustomerAE editor;
-    editor.State = state;
-    editor.PK = pk;
-    editor.Txtinfo->setText(txtinfo);
+    editor.OpenFor({state, pk, mode, nullptr, nullptr});
     editor.ShowModal();
 }

@@ -158,6 +158,10 @@ bool FrmCurtains::DeleteAllowed(int pk) {
     return verdict->allowed;
 }
 
+void FrmCurtains::TakeLastOrder(const QString& orderID) {
+    Text4->setText(orderID);
+}
+
 void FrmCurtains::Totals() {
     Text1->setText(FormatMoney(ColumnTotal(*lvList, 5)));
 }

@@ -19,6 +19,8 @@ public:
     void Form_Activate() override;
     // The sum of the TotalPrice column of the rows on screen into Text1.
     void Totals();
+    // What the job editor hands back as it closes: its order id, into Text4.
+    void TakeLastOrder(const QString& orderID);
 
     QLineEdit* Text1;      // hidden: "Total for Items on screen:"
     QLineEdit* Text2;      // "Quick Search Order ID"

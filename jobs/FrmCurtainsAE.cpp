@@ -243,7 +243,7 @@ void FrmCurtainsAE::cmdSave_Click() {
     }
     m_saved = true;
     if (srcList)
-        srcList->Text4->setText(Details->txtEntry[0]->text());
+        srcList->TakeLastOrder(Details->txtEntry[0]->text());
     if (Details->Option1[0]->isChecked())
         JobStore::RemoveMarker(Details->txtEntry[0]->text());
     else
@@ -295,7 +295,7 @@ void FrmCurtainsAE::cmdCancel_Click() {
 
 void FrmCurtainsAE::leave() {
     if (srcList)
-        srcList->Text4->setText(Details->txtEntry[0]->text());
+        srcList->TakeLastOrder(Details->txtEntry[0]->text());
     reject();
 }
 

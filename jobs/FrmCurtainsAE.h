@@ -214,6 +214,8 @@ private:
     // A make-up wizard for a new item (the curtain wizard with its "save as new order"
     // button) or, with `prepare`, for the item it reopens; it gets the item sink.
     void openWizard(const QString& name, ItemWizardOpening opening = {});
+    // The job's customer and order as the wizards and the estimating pages print them.
+    JobHeader jobHeader() const;
     // Asks about the grid's selected data row, naming its first filled cell: true on Yes,
     // and at once for a row with no text at all.
     static bool askToRemove(const ui::FlexGrid& grid);

@@ -19,6 +19,7 @@
 #include "jobs/frmCustomerAE.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/ControlTag.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/Prompts.h"
 
@@ -34,6 +35,7 @@
 
 void FrmCurtainsAE::TakeNewCustomer(const CustomerRecord& customer) {
     txtNCus->setText(QString::number(customer.pk));
+    ui::SetTag(txtNCus, QString::number(customer.pk));
     Details->TakeCustomer(customer);
     txtCusAdd->setText(Details->FullAddress());
     Details->HideCustomerPicker();
@@ -41,13 +43,7 @@ void FrmCurtainsAE::TakeNewCustomer(const CustomerRecord& customer) {
 
 void FrmCurtainsAE::newCustomer() {
     frmCustomerAE editor(this);
-    editor.Txtinfo->setText(QStringLiteral("1"));
-    editor.State = 2;
-    editor.srcText = txtNCus;
-    editor.srcTextAdd = txtCusAdd;
-    editor.srcTextCP = txtCusCP;
-    editor.srcTextDisc = Details->CusID;
-    editor.srcJob = this;
+    editor.OpenFor({2, 0, CustomerEditorMode::ForJob, nullptr, this});
     editor.ShowModal();
     cmdReset->setVisible(false);
     Form_Activate();
@@ -103,9 +99,7 @@ void FrmCurtainsAE::Command32_Click() {
         return;
     }
     frmCustomerAE editor(this);
-    editor.State = 1;
-    editor.PK = key;
-    editor.Txtinfo->setText(QStringLiteral("2"));
+    editor.OpenFor({1, key, CustomerEditorMode::JobCustomer, nullptr, nullptr});
     editor.ShowModal();
     Form_Activate();
 }

@@ -50,10 +50,7 @@ void FrmCurtainsAE::Command18_Click() {
     }
     FrmEstimatingForm1 pages(this);
     pages.SetJob(TxtListEstPages, TxtStatus->text(), &m_document);
-    pages.txtEntry[0]->setText(Details->txtEntry[0]->text() + QStringLiteral("-Est/P"));
-    pages.txtEntry[1]->setText(Details->txtEntry[1]->text());
-    pages.txtCusAdd->setText(txtCusAdd->text());
-    pages.CusID->setText(Details->CusID->text());
+    pages.OpenForJob(jobHeader());
     pages.ShowModal();
     Form_Activate();
 }

@@ -67,10 +67,14 @@ void FrmCurtainsAE::itemsChanged() {
     m_changed = true;
 }
 
+JobHeader FrmCurtainsAE::jobHeader() const {
+    return {Details->txtEntry[1]->text(), Details->CusID->text(), txtCusAdd->text(),
+            Details->txtEntry[0]->text()};
+}
+
 void FrmCurtainsAE::openWizard(const QString& name, ItemWizardOpening opening) {
     opening.sink = &m_document;
-    opening.job = {Details->txtEntry[1]->text(), Details->CusID->text(), txtCusAdd->text(),
-                   Details->txtEntry[0]->text()};
+    opening.job = jobHeader();
     showModalForm(name, [&opening](QWidget& wizard) {
         if (auto* w = dynamic_cast<IJobItemWizard*>(&wizard))
             w->OpenForJob(opening);

@@ -28,15 +28,8 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     };
     Products->OpenLine = [this](int row, const QStringList& line) {
         FrmCurtainsAEUpdate window(this, this);
-        if (row != 0) {
-            window.Text5->setText(QString::number(row));
-            window.Text1->setText(line.value(0));
-            window.Text2->setText(line.value(1));
-            window.Text3->setText(line.value(2));
-            window.Text4->setText(line.value(3));
-            window.TxtSuppliersName->setText(line.value(4));
-            window.CmdProcess->setText(QStringLiteral("&Update"));
-        }
+        if (row != 0)
+            window.OpenOnLine(row, line);
         ui::ShowModal(window);
     };
     Products->AskToRemove = [this] { return askToRemove(*Products->MSFlexGrid1); };

@@ -60,6 +60,14 @@ QStringList FrmCurtainsAEUpdate::fields() const {
     return {Text1->text(), Text2->text(), Text3->text(), Text4->text(), TxtSuppliersName->text()};
 }
 
+void FrmCurtainsAEUpdate::OpenOnLine(int row, const QStringList& line) {
+    Text5->setText(QString::number(row));
+    QLineEdit* const boxes[] = {Text1, Text2, Text3, Text4, TxtSuppliersName};
+    for (int c = 0; c < 5; ++c)
+        boxes[c]->setText(line.value(c));
+    CmdProcess->setText(QStringLiteral("&Update"));
+}
+
 void FrmCurtainsAEUpdate::Update() {
     bool whole = false;
     const int row = Text5->text().trimmed().toInt(&whole);

@@ -9,12 +9,15 @@ class QPushButton;
 
 // One product line of the job editor, changed ("&Update": row Text5 of its grid) or added
 // ("&Process": a new line at the end of its product text). Quantity x selling price is
-// the total.
+// the total. The job editor opens it on a line (OpenOnLine) to change it, or as it is to
+// add one.
 class FrmCurtainsAEUpdate : public QDialog {
     Q_OBJECT
 public:
     explicit FrmCurtainsAEUpdate(FrmCurtainsAE* job, QWidget* parent = nullptr);
 
+    // Row `row` of the grid holding `line` (description, quantity, price, total, supplier).
+    void OpenOnLine(int row, const QStringList& line);
     void Update();
     void Cal();
 

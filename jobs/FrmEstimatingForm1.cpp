@@ -70,6 +70,13 @@ void FrmEstimatingForm1::SetJob(QPlainTextEdit* estimatingPages, const QString& 
     m_items = items;
 }
 
+void FrmEstimatingForm1::OpenForJob(const JobHeader& job) {
+    txtEntry[0]->setText(job.orderNumber + QStringLiteral("-Est/P"));
+    txtEntry[1]->setText(job.customerName);
+    txtCusAdd->setText(job.address);
+    CusID->setText(job.customerCode);
+}
+
 int FrmEstimatingForm1::ShowModal() {
     Form_Load();
     Form_Activate();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "jobs/EstimatePages.h"
+#include "jobs/model/IJobItemSink.h"
 
 #include <QDialog>
 #include <QPointer>
 #include <array>
 
-class IJobItemSink;
 class QAction;
 class QLineEdit;
 class QMenu;
@@ -27,10 +27,11 @@ class RichTextBox;
 
 // "Estimating Pages": one job's estimate as a grid of priced lines with page marks and a
 // type style per line, and the estimate letter of the job's customer. The job editor
-// opens it modally, hands it its estimating-pages box (SetJob) and fills the estimate id,
-// name, address and customer number; every edit is written back into that box at once,
-// and the job editor stores it with the job. The window itself writes nothing to the
-// database. A job posted to an invoice opens it read-only.
+// opens it modally, hands it its estimating-pages box (SetJob) and the job's header
+// (OpenForJob: the estimate id, name, address and customer number); every edit is
+// written back into that box at once, and the job editor stores it with the job. The
+// window itself writes nothing to the database. A job posted to an invoice opens it
+// read-only.
 class FrmEstimatingForm1 : public QDialog {
     Q_OBJECT
 public:
@@ -39,6 +40,8 @@ public:
     // The job editor's estimating-pages box, its status ("VIEW ONLY" makes the pages
     // read-only) and where the curtain wizard puts a new item; set before Form_Load.
     void SetJob(QPlainTextEdit* estimatingPages, const QString& status, IJobItemSink* items = nullptr);
+    // The job's customer and order: the estimate id is the order number with "-Est/P".
+    void OpenForJob(const JobHeader& job);
 
     void Form_Load();
     void Form_Activate();

@@ -99,7 +99,7 @@ void JobPaymentsView::SetUpList(const QString& owner, const QString& orderID) {
     config.minimumTwips = {6000, 3000};
     PaymentsList = new JobPaymentsList(config, this);
     PaymentsList->setObjectName(QStringLiteral("PaymentsList"));
-    lvList = PaymentsList->lvList;
+    lvList = PaymentsList->ListControl();
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, PaymentsList, 1);
 }
 

@@ -16,7 +16,6 @@
 #include "jobs/frmCustomer.h"
 #include "platform/db/DbError.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"
@@ -62,20 +61,6 @@ void showModalForm(const QString& name, const std::function<void(QWidget&)>& pre
 
 QVariant control(QWidget* box) {
     return QVariant::fromValue(static_cast<QObject*>(box));
-}
-
-// The text of a caller's box, whichever kind of box it is.
-void setBoxText(QWidget* box, const QString& text) {
-    if (auto* e = qobject_cast<QLineEdit*>(box))
-        e->setText(text);
-    else if (auto* c = qobject_cast<QComboBox*>(box); c && c->isEditable())
-        c->setEditText(text);
-    else if (c)
-        c->setCurrentText(text);
-    else if (auto* p = qobject_cast<QPlainTextEdit*>(box))
-        p->setPlainText(text);
-    else if (auto* l = qobject_cast<QLabel*>(box))
-        l->setText(text);
 }
 
 } // namespace
@@ -393,6 +378,14 @@ CustomerRecord frmCustomerAE::typedRecord() const {
     return r;
 }
 
+void frmCustomerAE::OpenFor(const CustomerEditorOpening& opening) {
+    State = opening.State;
+    PK = opening.PK;
+    Txtinfo->setText(QString::number(int(opening.mode)));
+    m_caller = opening.caller;
+    m_job = opening.job;
+}
+
 void frmCustomerAE::Form_Activate() {
     if (Txtinfo->text() == QLatin1String("3")) {
         Txtinfo->setText(QStringLiteral("4"));
@@ -422,8 +415,8 @@ void frmCustomerAE::cmdSave_Click() {
 }
 
 void frmCustomerAE::copyToJobEditor() {
-    if (srcJob)
-        srcJob->TakeNewCustomer(typedRecord());
+    if (m_job)
+        m_job->TakeNewCustomer(typedRecord());
 }
 
 void frmCustomerAE::cmdCancel_Click() {
@@ -439,18 +432,14 @@ void frmCustomerAE::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    if (!m_saved || State != 2)
+    if (!m_saved || State != 2 || !m_caller)
         return;
-    ui::SetTag(srcText, QString::number(PK));
+    m_caller->TakeNewCustomerKey(PK);
     if (Txtinfo->text() == QLatin1String("1"))
         return;
-    if (const std::optional<CustomerRecord> saved = m_store.Read();
-        srcTextAdd && saved && !saved->displayAddr.isEmpty())
-        setBoxText(srcTextAdd, saved->displayAddr);
-    if (srcTextCP)
-        setBoxText(srcTextCP, txtEntry[8]->text());
-    if (srcTextDisc)
-        setBoxText(srcTextDisc, db::NumberText(MoneyVal(cmdDisc->currentText())));
+    const std::optional<CustomerRecord> saved = m_store.Read();
+    m_caller->TakeNewCustomerDefaults(saved ? saved->displayAddr : QString(), txtEntry[8]->text(),
+                                      db::NumberText(MoneyVal(cmdDisc->currentText())));
 }
 
 void frmCustomerAE::cmdUsrHistory_Click() {
@@ -480,7 +469,7 @@ void frmCustomerAE::cmdAccountHistory_Click() {
 
 CustomerAccountDetails frmCustomerAE::AccountDetails() const {
     CustomerAccountDetails d;
-    d.customerID = txtEntry[0]->text();
+    d.code = txtEntry[0]->text();
     d.name = txtEntry[2]->text();
     d.address = StreetLine(TxtHouseNo->text(), txtEntry[4]->text());
     d.address1 = txtEntry[5]->text();

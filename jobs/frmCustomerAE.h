@@ -1,13 +1,12 @@
 #pragma once
 
+#include "jobs/CustomerEditorOpening.h"
 #include "jobs/ICustomerAccount.h"
 #include "jobs/model/CustomerStore.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <array>
 
-class IJobCustomerBoxes;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -20,9 +19,9 @@ class DataCombo;
 
 // The customer editor ("Customers Account"): creates a customer (State 0), edits one
 // (State 1), or creates one on behalf of another window (State 2) and hands it back
-// when it closes. The opener sets State, PK, Txtinfo and, for State 2, the caller's
-// boxes, then shows it with ShowModal. A save closes the editor; a save that fails
-// (an update conflict or any other error) leaves it open with what the user typed.
+// when it closes. The opener hands it its opening (OpenFor), then shows it with
+// ShowModal. A save closes the editor; a save that fails (an update conflict or any other
+// error) leaves it open with what the user typed.
 // The data side is a CustomerStore; the editor maps its boxes to and from the record.
 class frmCustomerAE : public QDialog, public ICustomerAccount {
     Q_OBJECT
@@ -33,17 +32,8 @@ public:
     // 0 new, 1 edit the customer PK, 2 new for the calling window.
     int State = 0;
     int PK = 0;
-    // The caller's boxes for State 2: the new key goes into srcText's Tag; unless the
-    // job editor opened the editor (Txtinfo "1"), srcTextAdd takes the stored
-    // DisplayAddr when there is one, srcTextCP the contact person and srcTextDisc the
-    // discount. Boxes that are gone by then are skipped.
-    QPointer<QWidget> srcText;
-    QPointer<QWidget> srcTextAdd;
-    QPointer<QWidget> srcTextCP;
-    QPointer<QWidget> srcTextDisc;
-    // The job editor, for State 2 with Txtinfo "1": the save copies the new customer
-    // into its customer boxes.
-    IJobCustomerBoxes* srcJob = nullptr;
+    // Takes State, PK, the mode (into Txtinfo) and the caller of a new customer.
+    void OpenFor(const CustomerEditorOpening& opening);
 
     // Loads the window for State and PK (once) and shows it modally; a new customer
     // that cannot be numbered is not shown (Rejected).
@@ -143,4 +133,7 @@ private:
     bool m_numbered = true;
     bool m_saved = false;
     bool m_unloaded = false;
+    // The opener of a new customer (State 2), and the job editor among them.
+    INewCustomerTarget* m_caller = nullptr;
+    IJobCustomerBoxes* m_job = nullptr;
 };

@@ -9,5 +9,5 @@ frmCustomerWB::frmCustomerWB(QWidget* parent)
                         parent) {}
 
 void frmCustomerWB::OpenEditor(int state, int pk) {
-    OpenCustomerEditor(state, pk, QStringLiteral("1"));
+    OpenCustomerEditor(state, pk, CustomerEditorMode::BalanceList);
 }

@@ -279,12 +279,7 @@ void FrmProductChange::prepareCompile() {
         // The user confirms the preset search; closing it by its close box leaves the list whole.
         frmSearch search(this);
         PrepareSearch(search);
-        search.cmbFields->setCurrentText(QStringLiteral("InStoreOnline"));
-        search.txtFilter[0]->setText(QStringLiteral("YES"));
-        search.cmbOperation[0]->setCurrentIndex(kOpContains);
-        for (QWidget* preset : std::initializer_list<QWidget*>{search.cmbFields, search.txtFilter[0],
-                                                               search.cmbOperation[0], search.cmdCancel})
-            preset->setEnabled(false);
+        search.Preset({QStringLiteral("InStoreOnline"), QStringLiteral("YES"), true});
         ui::ShowModal(search);
         TickAll(true);
     }

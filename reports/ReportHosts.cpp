@@ -31,8 +31,7 @@ public:
     void ShowSetup(clsMultiPgPreview&, const SetupRequest& request) override {
         if (!m_dialog)
             m_dialog = new frmPrinterSetUp(ui::DialogParent());
-        m_dialog->cmdPrint->setVisible(request.showPrintButton);
-        m_dialog->fraOrientation->setVisible(request.showOrientation);
+        m_dialog->OpenFor(request.showPrintButton, request.showOrientation);
         ui::ShowModal(*m_dialog);
         if (m_dialog && m_dialog->Unloaded())
             delete m_dialog.data();

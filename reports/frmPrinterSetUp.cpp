@@ -125,6 +125,11 @@ frmPrinterSetUp::frmPrinterSetUp(QWidget* parent) : QDialog(parent) {
     Form_Load();
 }
 
+void frmPrinterSetUp::OpenFor(bool showPrintButton, bool showOrientation) {
+    cmdPrint->setVisible(showPrintButton);
+    fraOrientation->setVisible(showOrientation);
+}
+
 void frmPrinterSetUp::Form_Load() {
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());

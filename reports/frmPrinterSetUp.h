@@ -44,6 +44,9 @@ public:
     QGroupBox* fraColor;
     std::array<QRadioButton*, 2> optColor{};
 
+    // What the report asks for: "Print" beside "Preview", and the orientation frame.
+    void OpenFor(bool showPrintButton, bool showOrientation);
+
     // True once the dialog was confirmed or closed other than by "Cancel": the next
     // report then makes a new one, which reads the settings again.
     bool Unloaded() const { return m_unloaded; }

@@ -54,6 +54,14 @@ frmInvoiceAEUpdate::frmInvoiceAEUpdate(QWidget* parent) : QDialog(parent) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
+void frmInvoiceAEUpdate::OpenOnLine(int row, const QStringList& cells) {
+    Text5->setText(QString::number(row));
+    QLineEdit* const boxes[] = {Text1, Text2, Text3, Text4};
+    for (int c = 0; c < 4; ++c)
+        boxes[c]->setText(cells.value(c));
+    CmdProcess->setText(QStringLiteral("&Update"));
+}
+
 void frmInvoiceAEUpdate::Cal() {
     Text4->setText(invoice::LineTotal(Text2->text(), Text3->text()));
     Text3->setText(invoice::PriceText(Text3->text()));

@@ -11,8 +11,8 @@ class FlexGrid;
 }
 
 // "Edit Invoice Item": changes one line of the sales document editor's grid. The editor
-// sets srcGrid, Text5 (the grid row) and Text1 to Text4 (description, quantity, price,
-// total) and shows it modally; "&Update" writes the four cells back and closes.
+// sets srcGrid, opens it on a row (OpenOnLine) and shows it modally; "&Update" writes the
+// four cells back and closes.
 class frmInvoiceAEUpdate : public QDialog {
     Q_OBJECT
 public:
@@ -29,6 +29,8 @@ public:
     QPushButton* CmdProcess;
     QPushButton* cmdClose;
 
+    // Row `row` of srcGrid holding `cells` (description, quantity, price, total).
+    void OpenOnLine(int row, const QStringList& cells);
     // total = quantity × price; the price and the total "0.00".
     void Cal();
     // Writes the line into row Text5 of srcGrid and closes; a description the line text

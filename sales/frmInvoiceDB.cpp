@@ -353,15 +353,23 @@ void frmInvoiceDB::takeRate() {
     cbDisc->setEnabled(true);
 }
 
+void frmInvoiceDB::TakeNewCustomerKey(int key) {
+    ui::SetTag(txtNCus, QString::number(key));
+}
+
+void frmInvoiceDB::TakeNewCustomerDefaults(const QString& displayAddr, const QString& contactPerson,
+                                           const QString& discount) {
+    if (!displayAddr.isEmpty())
+        txtCusAdd->setText(displayAddr);
+    txtCusCP->setText(contactPerson);
+    cbDisc->setEditText(discount);
+}
+
 // The customer editor hands back only the new customer's key; the document takes the
 // customer over from its record.
 void frmInvoiceDB::cmdNewCustomer_Click() {
     frmCustomerAE editor(this);
-    editor.State = 2;
-    editor.srcText = txtNCus;
-    editor.srcTextAdd = txtCusAdd;
-    editor.srcTextCP = txtCusCP;
-    editor.srcTextDisc = cbDisc;
+    editor.OpenFor({2, 0, CustomerEditorMode::Plain, this, nullptr});
     editor.ShowModal();
     bool whole = false;
     const int key = ui::Tag(txtNCus).toInt(&whole);
@@ -439,19 +447,11 @@ void frmInvoiceDB::cmdPost_Click() {
                QStringLiteral("Posting Document...")) != vb::vbYes)
         return;
     frmPaymentsDB payment(this);
-    payment.State = 0;
-    if (!payment.Form_Load())
+    const AccountHolderDetails customer{CustomersID->text(), InvoiceTo->text(), Address->text(),
+                                        Address1->text(),    Address2->text(),  PostCode->text(),
+                                        ContactName->text()};
+    if (!payment.OpenFor({PaymentMode::Posting, customer, txtInvoiceNo->text(), TxtTotal->text()}))
         return;
-    payment.Text2->setText(QStringLiteral("2"));
-    const std::pair<QLineEdit*, QString> boxes[] = {
-        {payment.CusID, CustomersID->text()},       {payment.txtEntry1, InvoiceTo->text()},
-        {payment.Address, Address->text()},         {payment.Address1, Address1->text()},
-        {payment.Address2, Address2->text()},       {payment.PostCode, PostCode->text()},
-        {payment.ContactName, ContactName->text()}, {payment.TxtDebt, TxtTotal->text()},
-        {payment.TxtProDes, txtInvoiceNo->text()}};
-    for (const auto& [box, text] : boxes)
-        box->setText(text);
-    payment.cmdCancel->setEnabled(false);
     // Without the account entry the document stays unposted and open to changes.
     if (ui::ShowModal(payment) != QDialog::Accepted || !payment.PostingEntry())
         return;
@@ -483,9 +483,7 @@ void frmInvoiceDB::cmdCheckAccount_Click() {
         return;
     }
     frmCustomerAE editor(this);
-    editor.State = 1;
-    editor.PK = key;
-    editor.Txtinfo->setText(QStringLiteral("3"));
+    editor.OpenFor({1, key, CustomerEditorMode::AccountCheck, nullptr, nullptr});
     editor.ShowModal();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ProductLineTarget.h"
+#include "jobs/CustomerEditorOpening.h"
 #include "sales/InvoicePrintout.h"
 #include "sales/model/InvoiceStore.h"
 
@@ -33,7 +34,7 @@ class UnsavedWorkGuard;
 // Posting goes through the customer transaction dialog: only when that dialog saved the
 // debt is the document posted, and it is stored at once, so a document is never posted
 // twice nor locked without its account entry.
-class frmInvoiceDB : public QDialog, public IProductLineTarget {
+class frmInvoiceDB : public QDialog, public IProductLineTarget, public INewCustomerTarget {
     Q_OBJECT
     Q_PROPERTY(int State MEMBER State)
     Q_PROPERTY(int PK MEMBER PK)
@@ -169,6 +170,11 @@ public:
     InvoicePrintout Printout() const;
 
     void TakeProductLine(const QString& description, const QString& price, const QString& quantity) override;
+    // INewCustomerTarget: the key into txtNCus's tag, the rest into the hidden boxes and
+    // the rate.
+    void TakeNewCustomerKey(int key) override;
+    void TakeNewCustomerDefaults(const QString& displayAddr, const QString& contactPerson,
+                                 const QString& discount) override;
     void done(int result) override;
 
 protected:

@@ -293,11 +293,10 @@ void frmInvoiceDB::cmdUpdateItem_Click() {
         return;
     frmInvoiceAEUpdate item(this);
     item.srcGrid = MSFlexGrid1;
-    item.Text5->setText(QString::number(row));
-    QLineEdit* const boxes[] = {item.Text1, item.Text2, item.Text3, item.Text4};
+    QStringList cells;
     for (int c = 1; c <= 4; ++c)
-        boxes[c - 1]->setText(MSFlexGrid1->TextMatrix(row, c));
-    item.CmdProcess->setText(QStringLiteral("&Update"));
+        cells << MSFlexGrid1->TextMatrix(row, c);
+    item.OpenOnLine(row, cells);
     ui::ShowModal(item);
     rebuildLineText();
     LoadSingles();

@@ -70,7 +70,7 @@ void frmInvoiceViewer::OpenForCustomer(int customerKey, ICustomerAccount* editor
 }
 
 QString frmInvoiceViewer::AccountID() const {
-    return m_editor ? m_editor->AccountDetails().customerID : QString();
+    return m_editor ? m_editor->AccountDetails().code : QString();
 }
 
 void frmInvoiceViewer::SetEditor(ICustomerAccount* editor) {
@@ -84,18 +84,8 @@ void frmInvoiceViewer::Command1_Click() {
     if (!m_editor)
         return;
     frmPaymentsDB entry(this);
-    entry.State = 0;
-    if (!entry.Form_Load())
+    if (!entry.OpenFor({PaymentMode::Payment, m_editor->AccountDetails(), {}, {}}))
         return;
-    const CustomerAccountDetails customer = m_editor->AccountDetails();
-    entry.Text2->setText(QStringLiteral("1"));
-    entry.CusID->setText(customer.customerID);
-    entry.txtEntry1->setText(customer.name);
-    entry.Address->setText(customer.address);
-    entry.Address1->setText(customer.address1);
-    entry.Address2->setText(customer.address2);
-    entry.PostCode->setText(customer.postCode);
-    entry.ContactName->setText(customer.contactName);
     ui::ShowModal(entry);
     // The customer's search again, for the user to confirm.
     PresetSearch();
@@ -110,12 +100,7 @@ void frmInvoiceViewer::PresetSearch() {
     search.srcNoOfCol = 5;
     search.Form_Load();
     search.setWindowTitle(QStringLiteral("Searching for Customers payment details..."));
-    search.cmbFields->setCurrentText(QStringLiteral("CustomersID"));
-    search.cmbOperation[0]->setCurrentIndex(kOpContains);
-    search.txtFilter[0]->setText(AccountID());
-    for (QWidget* fixed : std::initializer_list<QWidget*>{search.cmbFields, search.cmbOperation[0],
-                                                          search.txtFilter[0], search.cmdCancel})
-        fixed->setEnabled(false);
+    search.Preset({QStringLiteral("CustomersID"), AccountID(), true});
     ui::ShowModal(search);
     Calculate();
 }

@@ -166,13 +166,32 @@ bool frmPaymentsDB::Form_Load() {
         });
 }
 
+bool frmPaymentsDB::OpenFor(const PaymentOpening& opening) {
+    State = 0;
+    if (!Form_Load())
+        return false;
+    Text2->setText(QString::number(int(opening.mode)));
+    const AccountHolderDetails& c = opening.customer;
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {CusID, c.code},        {txtEntry1, c.name},    {Address, c.address},        {Address1, c.address1},
+        {Address2, c.address2}, {PostCode, c.postCode}, {ContactName, c.contactName}};
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
+    if (opening.mode == PaymentMode::Posting) {
+        TxtDebt->setText(opening.debt);
+        TxtProDes->setText(opening.invoiceNo);
+        cmdCancel->setEnabled(false);
+    }
+    return true;
+}
+
 bool frmPaymentsDB::TakeJobPayment(const JobPayment& payment) {
     State = 0;
     const bool loaded = Form_Load();
     cmdSave->setEnabled(loaded);
     TxtDebt->setVisible(false);
     Label4->setVisible(false);
-    Text2->setText(QStringLiteral("1"));
+    Text2->setText(QString::number(int(PaymentMode::Payment)));
     CusID->setText(payment.customerID);
     txtEntry1->setText(payment.customerName);
     TxtOrderID->setText(payment.orderID);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/AccountHolder.h"
 #include "core/data/PaymentEntry.h"
 #include "sales/model/PaymentStore.h"
 
@@ -14,11 +15,28 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+// What the window is opened for; its hidden Text2 keeps the number.
+enum class PaymentMode {
+    Transaction = 0, // the transaction list's own entry
+    Payment = 1,     // a payment or credit note on the customer's account
+    Posting = 2,     // the debt a posted sales document leaves
+};
+
+// A new entry on a customer's account, as the account history (a payment) or a posting
+// sales document (its debt: the document's number and total) opens the window.
+struct PaymentOpening {
+    PaymentMode mode = PaymentMode::Payment;
+    AccountHolderDetails customer;
+    QString invoiceNo; // a posting only
+    QString debt;      // a posting only
+};
+
 // The customer transaction dialog: a payment from a job or from the account history (mode
 // "1" in Text2), the entry a posted sales document leaves (mode "2"), or a transaction of
 // the transaction list (mode "0", new with State 0 or the record PK with State 1). The
-// opener sets State and PK, runs Form_Load, applies its presets, then shows the dialog;
-// exec() gives Accepted when a transaction was saved. A mode-"0" save refreshes srcList.
+// transaction list sets State and PK and runs Form_Load; the other openers hand their
+// opening over (OpenFor, TakeJobPayment). Then the opener shows the dialog; exec() gives
+// Accepted when a transaction was saved. A mode-"0" save refreshes srcList.
 // A new mode-"2" entry is not saved here: Accepted hands it back (PostingEntry), for the
 // document to write it with itself in one transaction.
 class frmPaymentsDB : public QDialog, public IPaymentEntry {
@@ -60,6 +78,9 @@ public:
     void cmdCancel_Click();
     void TxtAmtPaid_LostFocus();
     void cboPaymentMethod_Click();
+    // Loads the window as a new entry of `opening`; false when it must not be shown (as
+    // Form_Load). A posting cannot be cancelled: without its entry the document stays unposted.
+    bool OpenFor(const PaymentOpening& opening);
     // IPaymentEntry: mode "1" on the job's customer and order.
     bool TakeJobPayment(const JobPayment& payment) override;
 

@@ -11,5 +11,5 @@ FrmSuppliersWB::FrmSuppliersWB(QWidget* parent)
                         parent) {}
 
 void FrmSuppliersWB::OpenEditor(int state, int pk) {
-    OpenSupplierEditor(state, pk, QStringLiteral("1"));
+    OpenSupplierEditor({state, pk, SupplierOpener::BalanceList, {}});
 }

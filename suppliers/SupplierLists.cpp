@@ -7,13 +7,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-void OpenSupplierEditor(int state, int pk, const QString& txtInfo, const QString& historyCaption) {
+void OpenSupplierEditor(const SupplierEditorOpening& opening) {
     frmSupplierAE editor;
-    editor.State = state;
-    editor.PK = pk;
-    editor.TxtInfo->setText(txtInfo);
-    if (!historyCaption.isEmpty())
-        editor.cmdPH->setText(historyCaption);
+    editor.OpenFor(opening);
     editor.ShowModal();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ListWindow.h"
+#include "suppliers/frmSupplierAE.h"
 
 #include <QString>
 
@@ -10,9 +11,8 @@ class ListView;
 
 // What the supplier windows share.
 
-// Shows the supplier editor modally: State 0 new, 1 edit of `pk`; `txtInfo` is the
-// opener's mode; a non-empty `historyCaption` recaptions the account-history button.
-void OpenSupplierEditor(int state, int pk, const QString& txtInfo, const QString& historyCaption = QString());
+// Shows the supplier editor modally, opened for `opening`.
+void OpenSupplierEditor(const SupplierEditorOpening& opening);
 
 // The supplier ledger as its lists show it: the transactions newest first, 75 a page,
 // the columns named as their fields and each row's key in its tag.

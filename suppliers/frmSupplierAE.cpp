@@ -405,6 +405,26 @@ void frmSupplierAE::done(int result) {
     QDialog::done(result);
 }
 
+void frmSupplierAE::OpenFor(const SupplierEditorOpening& opening) {
+    State = opening.State;
+    PK = opening.PK;
+    TxtInfo->setText(QString::number(int(opening.opener)));
+    if (!opening.historyCaption.isEmpty())
+        cmdPH->setText(opening.historyCaption);
+}
+
+AccountHolderDetails frmSupplierAE::AccountDetails() const {
+    return {txtEntry[0]->text(), txtEntry[1]->text(), txtEntry[2]->text(), txtEntry[3]->text(),
+            txtEntry[4]->text(), txtEntry[5]->text(), txtEntry[6]->text()};
+}
+
+void frmSupplierAE::SetAccountSummary(const QString& balance, const QString& credits, const QString& debts) {
+    TxtBalance->setText(balance);
+    Text2->setText(credits);
+    Text1->setText(debts);
+    cmdCancel->setEnabled(false);
+}
+
 void frmSupplierAE::cmdPH_Click() {
     TxtInfo->setText(QStringLiteral("1"));
     frmSuppliersViewer viewer(this);

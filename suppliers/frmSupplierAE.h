@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PickerTargets.h"
+#include "core/data/AccountHolder.h"
 #include "core/data/clsPaging.h"
 #include "suppliers/model/PriceBook.h"
 #include "suppliers/model/SupplierStore.h"
@@ -21,8 +22,20 @@ namespace ui {
 class ListView;
 }
 
+// Which list opens the supplier editor; its hidden TxtInfo keeps the number.
+enum class SupplierOpener { SupplierList = 0, BalanceList = 1 };
+
+// How a list opens the supplier editor: new (State 0) or the supplier PK (State 1); a
+// non-empty historyCaption recaptions "Account History/Payments".
+struct SupplierEditorOpening {
+    int State = 0;
+    int PK = 0;
+    SupplierOpener opener = SupplierOpener::SupplierList;
+    QString historyCaption;
+};
+
 // The supplier editor ("Suppliers Account"): creates a supplier (State 0) or edits one
-// (State 1). The opener sets State, PK and TxtInfo, then shows it with ShowModal. A save
+// (State 1). The opener hands it its opening (OpenFor), then shows it with ShowModal. A save
 // of a changed supplier closes the editor; a save of a new one asks whether to add
 // another, which starts the next new supplier in the same window. A save that fails
 // leaves the editor open with what the user typed. The account summary boxes change
@@ -34,7 +47,7 @@ class ListView;
 // visible control leads to them: the page controls TabStrip1 and SSTab1 are hidden and
 // only their handlers switch pages. The price book is read on a connection of its own,
 // so the program's main connection keeps serving the main database throughout.
-class frmSupplierAE : public QDialog, public IFileTarget {
+class frmSupplierAE : public QDialog, public IFileTarget, public IAccountHolder {
     Q_OBJECT
 public:
     explicit frmSupplierAE(QWidget* parent = nullptr);
@@ -42,6 +55,8 @@ public:
 
     int State = 0; // 0 new, 1 edit the supplier PK
     int PK = 0;
+
+    void OpenFor(const SupplierEditorOpening& opening);
 
     // Loads the window for State and PK (once) and shows it modally; a new supplier that
     // cannot be numbered is not shown (Rejected).
@@ -125,6 +140,10 @@ public:
     void cmdUsrHistory_Click();
     void txtEntry_GotFocus(int index);
     void txtEntry_LostFocus(int index);
+
+    // --- The account history's view -----------------------------------------------------
+    AccountHolderDetails AccountDetails() const override;
+    void SetAccountSummary(const QString& balance, const QString& credits, const QString& debts) override;
 
     // Page switching: TabStrip1 by tab 1 (details), 2 (price book), 3 (online discount);
     // SSTab1 by tab 0 ("General") or another; TabStrip2 by tab 1 (setup) or 2 (products).

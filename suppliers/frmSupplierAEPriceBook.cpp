@@ -392,10 +392,8 @@ void frmSupplierAE::cmdOnline_Click() {
 void frmSupplierAE::cmdBrowse_Click() {
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("FrmFilesBrowser"), [this](QWidget& f) {
-            if (auto* browser = qobject_cast<FrmFilesBrowser*>(&f)) {
-                browser->Text2->setText(QStringLiteral("MDB"));
-                browser->srcTarget = this;
-            }
+            if (auto* browser = qobject_cast<FrmFilesBrowser*>(&f))
+                browser->OpenFor(this, BrowseFor::Databases);
         });
 }
 

@@ -195,6 +195,20 @@ void frmSuppliersPayments::SetMode(const QString& mode) {
     lblDebt->setVisible(invoice);
 }
 
+void frmSuppliersPayments::OpenFor(LedgerMode mode, const AccountHolderDetails& supplier) {
+    State = 0;
+    SetMode(QString::number(int(mode)));
+    const std::pair<QLineEdit*, QString> boxes[] = {{CusID, supplier.code},
+                                                    {txtEntry[1], supplier.name},
+                                                    {Address, supplier.address},
+                                                    {Address1, supplier.address1},
+                                                    {Address2, supplier.address2},
+                                                    {PostCode, supplier.postCode},
+                                                    {ContactName, supplier.contactName}};
+    for (const auto& [box, text] : boxes)
+        box->setText(text);
+}
+
 bool frmSuppliersPayments::GenerateSupplierTransactionNo() {
     const std::optional<int> number =
         TakeNumber(m_store, objectName(), QStringLiteral("GenerateSupplierTransactionNo"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/AccountHolder.h"
 #include "suppliers/model/SupplierLedgerStore.h"
 
 #include <QDialog>
@@ -15,8 +16,8 @@ class QPushButton;
 // The supplier ledger entry ("Suppliers Payments"): a new payment to a supplier (mode
 // "1") or a new invoice from one (mode "2"), with the supplier filled in by the opener
 // (State 0), or an existing entry (State 1, PK), whose mode follows from what it
-// stores. The opener sets State and PK (and for a new entry SetMode and the supplier's
-// boxes), then shows it with ShowModal. A save closes the window; a write that fails
+// stores. The opener sets State and PK, or opens a new entry for a supplier (OpenFor), then
+// shows it with ShowModal. A save closes the window; a write that fails
 // shows the conflict message and closes it too. The data side is a SupplierLedgerStore.
 class frmSuppliersPayments : public QDialog {
     Q_OBJECT
@@ -36,6 +37,8 @@ public:
     // boxes it does not use: the debt amount for a payment, the credit amount and the
     // payment method for an invoice.
     void SetMode(const QString& mode);
+    // A new entry of `mode` on `supplier`'s account.
+    void OpenFor(LedgerMode mode, const AccountHolderDetails& supplier);
 
     // --- Controls -----------------------------------------------------------------------
     QLineEdit* Text2;                     // hidden: the mode

@@ -1,9 +1,9 @@
 #include "suppliers/frmSuppliersViewer.h"
 
+#include "core/data/AccountHolder.h"
 #include "core/data/EditorControls.h"
 #include "core/data/ListWindow.h"
 #include "suppliers/SupplierLists.h"
-#include "suppliers/frmSupplierAE.h"
 #include "suppliers/frmSuppliersPayments.h"
 
 #include <QHBoxLayout>
@@ -43,7 +43,7 @@ frmSuppliersViewer::frmSuppliersViewer(QWidget* parent)
 frmSuppliersViewer::~frmSuppliersViewer() = default;
 
 QString frmSuppliersViewer::AccountID() const {
-    return srcEditor ? srcEditor->txtEntry[0]->text() : QString();
+    return srcEditor ? srcEditor->AccountDetails().code : QString();
 }
 
 void frmSuppliersViewer::Form_Load() {
@@ -51,41 +51,28 @@ void frmSuppliersViewer::Form_Load() {
 }
 
 void frmSuppliersViewer::SetTitle(const QString& title) {
-    Form_Load();
-    List->lblTitle->setText(title);
+    ListConfig config = LedgerListConfig(objectName());
+    config.title = title;
+    OpenList(config, 0);
 }
 
 void frmSuppliersViewer::Command1_Click() {
-    if (srcEditor) {
-        srcEditor->TxtBalance->setText(Text3->text());
-        srcEditor->Text2->setText(Text1->text());
-        srcEditor->Text1->setText(Text2->text());
-        srcEditor->cmdCancel->setEnabled(false);
-    }
+    if (srcEditor)
+        srcEditor->SetAccountSummary(Text3->text(), Text1->text(), Text2->text());
     accept();
 }
 
 void frmSuppliersViewer::Command4_Click() {
-    addEntry(QStringLiteral("1"));
+    addEntry(LedgerMode::Payment);
 }
 
 void frmSuppliersViewer::Command6_Click() {
-    addEntry(QStringLiteral("2"));
+    addEntry(LedgerMode::Invoice);
 }
 
-void frmSuppliersViewer::addEntry(const QString& mode) {
+void frmSuppliersViewer::addEntry(LedgerMode mode) {
     frmSuppliersPayments entry(this);
-    entry.State = 0;
-    entry.SetMode(mode);
-    if (srcEditor) {
-        entry.CusID->setText(srcEditor->txtEntry[0]->text());
-        entry.txtEntry[1]->setText(srcEditor->txtEntry[1]->text());
-        entry.Address->setText(srcEditor->txtEntry[2]->text());
-        entry.Address1->setText(srcEditor->txtEntry[3]->text());
-        entry.Address2->setText(srcEditor->txtEntry[4]->text());
-        entry.PostCode->setText(srcEditor->txtEntry[5]->text());
-        entry.ContactName->setText(srcEditor->txtEntry[6]->text());
-    }
+    entry.OpenFor(mode, srcEditor ? srcEditor->AccountDetails() : AccountHolderDetails{});
     entry.ShowModal();
     Search();
 }

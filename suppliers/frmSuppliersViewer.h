@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/data/AccountHistory.h"
+#include "suppliers/model/SupplierLedgerStore.h"
 
+class IAccountHolder;
 class QLabel;
 class QPushButton;
-class frmSupplierAE;
 
 // The supplier's account history ("Suppliers Payments"), opened modally by the supplier
 // editor: the supplier's ledger transactions newest first, 75 a page, with the totals
@@ -19,10 +20,11 @@ public:
     ~frmSuppliersViewer() override;
 
     // The editor whose supplier is shown and whose summary "Close" writes.
-    frmSupplierAE* srcEditor = nullptr;
+    IAccountHolder* srcEditor = nullptr;
 
     // Opens the list on the editor's supplier and computes the totals.
     void Form_Load();
+    // As Form_Load, with `title` over the list.
     void SetTitle(const QString& title);
 
     // --- Controls -----------------------------------------------------------------------
@@ -43,5 +45,5 @@ protected:
     void CloseAndHandBack() override { Command1_Click(); }
 
 private:
-    void addEntry(const QString& mode);
+    void addEntry(LedgerMode mode);
 };

@@ -59,7 +59,7 @@ void AccountHistoryDialog::OpenList(ListConfig config, int position) {
     config.where = m_idColumn + QStringLiteral(" = ") + db::Quote(AccountID());
     config.openedFormsEntry = false;
     List = new AccountList(config, this);
-    lvList = List->lvList;
+    lvList = List->ListControl();
     static_cast<QBoxLayout*>(layout())->insertWidget(position, List, 1);
     Calculate();
 }

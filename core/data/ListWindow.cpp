@@ -494,11 +494,7 @@ void ListWindow::QuickSearch(const QString& field, const QString& value, int col
     AutoSearch search(this);
     search.srcNoOfCol = columns;
     PrepareSearch(search);
-    search.txtFilter[0]->setText(value.trimmed());
-    search.cmbFields->setCurrentText(field);
-    search.cmbFields->setEnabled(false);
-    search.cmbOperation[0]->setCurrentIndex(kOpContains);
-    search.cmbOperation[0]->setEnabled(false);
+    search.Preset({field, value.trimmed()});
     ui::ShowModal(search);
 }
 

@@ -116,6 +116,8 @@ public:
     db::Recordset& Records() { return m_rs; }
     clsSQLSelectParser& Parser() { return m_parser; }
     const clsPaging& Pager() const { return m_pager; }
+    // The list, for a window that shows this one inside it as its own list.
+    ui::ListView* ListControl() const { return lvList; }
 
     // --- Controls -----------------------------------------------------------------------
     ui::ListView* lvList;

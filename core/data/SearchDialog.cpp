@@ -179,6 +179,17 @@ void SearchDialog::Form_Load() {
     cmbOperation_Click(m_firstOperation);
 }
 
+void SearchDialog::Preset(const SearchPreset& preset) {
+    cmbFields->setCurrentText(preset.field);
+    cmbOperation[0]->setCurrentIndex(kOpContains);
+    txtFilter[0]->setText(preset.value);
+    QList<QWidget*> fixed{cmbFields, cmbOperation[0]};
+    if (preset.locked)
+        fixed << txtFilter[0] << cmdCancel;
+    for (QWidget* w : fixed)
+        w->setEnabled(false);
+}
+
 void SearchDialog::cmbFields_Click() {
     const QString picked = cmbFields->currentText();
     for (const FieldSubstitution& s : m_substitutions)

@@ -45,14 +45,21 @@ QString SearchField(const QString& text, const QStringList& offered, const QList
 QString SearchCondition(const QString& field, int operation, const QString& value, const QString& firstDate,
                         const QString& secondDate);
 
+// A search its opener fixes: `field` and "contains" chosen and locked, `value` typed; with
+// `locked` the value and Cancel are locked too, so the user can only confirm it.
+struct SearchPreset {
+    QString field;
+    QString value;
+    bool locked = false;
+};
+
 // The search dialog of the list windows: one condition on one of the list's columns
 // becomes a WHERE condition handed to the list's FilterRecord. frmSearch, AutoSearch and
 // AutoSearchPos are this dialog with their own caption, first operation and field
 // substitutions.
 //
 // Opening: construct, set srcForm, srcColumnHeaders (and srcNoOfCol), call Form_Load,
-// then preset any control (a field name into cmbFields, a value into txtFilter(0),
-// controls disabled), then show it through ui::ShowModal.
+// then Preset a search if the opener fixes one, then show it through ui::ShowModal.
 class SearchDialog : public QDialog {
     Q_OBJECT
 public:
@@ -78,6 +85,7 @@ public:
     void AddSubstitutions(const QList<FieldSubstitution>& substitutions) { m_substitutions += substitutions; }
 
     void Form_Load();
+    void Preset(const SearchPreset& preset);
     void cmbFields_Click();
     void cmbOperation_Click(int index);
     void dtpDate_LostFocus(int index);

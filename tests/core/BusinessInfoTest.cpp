@@ -183,7 +183,7 @@ TEST_F(BusinessInfoTest, AFailedSaveKeepsTheWindowOpenWithWhatWasTyped) {
         BusinessInfo.Clear();
         BusinessInfo.CompanyName = QStringLiteral("Before");
         auto w = std::make_unique<frmBusinessInfo>();
-        w->Command2->setEnabled(false); // first run: a save is the only way out
+        w->OpenForFirstRun(); // a save is the only way out
         w->show();
         fill(*w);
         CN.Execute(QString::fromLatin1(c.change));

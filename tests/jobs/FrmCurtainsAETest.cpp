@@ -14,6 +14,7 @@
 #include "jobs/frmCustomerAE.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/ControlTag.h"
 #include "platform/ui/DataCombo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/FormRegistry.h"
@@ -418,6 +419,7 @@ TEST_F(FrmCurtainsAETest, ANewCustomerMadeFromTheJobLandsInTheJobWithItsKey) {
     expectNewCustomerForJob();
     e->Details->cmdNew_Click();
     EXPECT_EQ(e->txtNCus->text(), "31");
+    EXPECT_EQ(ui::Tag(e->txtNCus), "31"); // its tag too, as the customer editor hands it back
     EXPECT_EQ(e->Details->CusID->text(), "C00031");
     EXPECT_EQ(e->Details->txtEntry[1]->text(), "Zoe Brown");
     EXPECT_EQ(e->Details->Text15->text(), "zoe@example.com");

@@ -193,51 +193,50 @@ TEST_F(CustomerEditorTest, MoneyBoxesShowTwoDecimalsAndAnEmptyStoredAmountShowsZ
     EXPECT_EQ(editor.Text3->text(), "12.00");
 }
 
+// A window asking the editor for a new customer: what it is handed back.
+class FakeCaller final : public INewCustomerTarget {
+public:
+    QString key;          // "" until handed
+    QStringList defaults; // display address, contact person, discount; empty until handed
+    void TakeNewCustomerKey(int pk) override { key = QString::number(pk); }
+    void TakeNewCustomerDefaults(const QString& displayAddr, const QString& contactPerson,
+                                 const QString& discount) override {
+        defaults = {displayAddr, contactPerson, discount};
+    }
+};
+
 // State 2: a new customer for the calling window, handed back when the editor closes.
 TEST_F(CustomerEditorTest, ANewCustomerForACallerIsHandedBackWithoutAMessage) {
     struct Case {
-        const char* txtinfo;
+        CustomerEditorMode mode;
         const char* discountTyped;
         bool toJob;
-        const char* contact;  // srcTextCP afterwards
-        const char* discount; // srcTextDisc afterwards
+        QStringList defaults; // handed back after the key
     };
+    // DisplayAddr is never written, so the caller keeps its address.
     const Case cases[] = {
-        {"1", "7.5", true, "their contact", "C00001"}, // the job editor: Tag only, boxes by the save
-        {"0", "", false, "Bob", "0"},
-        {"0", "7.5", false, "Bob", "7.5"},
-        {"5", "", false, "Bob", "0"}, // any other mode hands back as "0"
+        {CustomerEditorMode::ForJob, "7.5", true, {}}, // the job editor: the key only, boxes by the save
+        {CustomerEditorMode::Plain, "", false, {"", "Bob", "0"}},
+        {CustomerEditorMode::Plain, "7.5", false, {"", "Bob", "7.5"}},
+        {static_cast<CustomerEditorMode>(5), "", false, {"", "Bob", "0"}}, // any other mode as Plain
     };
     int next = 7;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.txtinfo);
+        SCOPED_TRACE(int(c.mode));
         setNextCustomerNumber(next);
-        QLineEdit key("typed key"), address("their address"), contact("their contact");
-        QComboBox discount;
-        discount.setEditable(true);
-        discount.setEditText("C00001");
+        FakeCaller caller;
         test::FakeJobBoxes job;
         {
             frmCustomerAE editor;
-            editor.State = 2;
-            editor.Txtinfo->setText(c.txtinfo);
-            editor.srcText = &key;
-            editor.srcTextAdd = &address;
-            editor.srcTextCP = &contact;
-            editor.srcTextDisc = &discount;
-            editor.srcJob = &job;
+            editor.OpenFor({2, 0, c.mode, &caller, &job});
             editor.Form_Load();
             fillEveryBox(editor);
             editor.cmdDisc->setEditText(c.discountTyped);
             editor.cmdSave_Click(); // no message: the fixture fails on any
         }
         const QString pk = QString::number(next);
-        EXPECT_EQ(ui::Tag(&key), pk);
-        EXPECT_EQ(key.text(), "typed key");
-        // DisplayAddr is never written, so the caller's address box keeps its text.
-        EXPECT_EQ(address.text(), "their address");
-        EXPECT_EQ(contact.text(), c.contact);
-        EXPECT_EQ(discount.currentText(), c.discount);
+        EXPECT_EQ(caller.key, pk);
+        EXPECT_EQ(caller.defaults, c.defaults);
         ASSERT_EQ(job.received.size(), c.toJob ? 1u : 0u);
         if (c.toJob) {
             const CustomerRecord& d = job.received[0];
@@ -257,22 +256,18 @@ TEST_F(CustomerEditorTest, ANewCustomerForACallerIsHandedBackWithoutAMessage) {
 }
 
 TEST_F(CustomerEditorTest, ClosingWithoutASaveWritesAndHandsBackNothing) {
-    QLineEdit key, contact("their contact");
+    FakeCaller caller;
     test::FakeJobBoxes job;
-    for (const char* txtinfo : {"0", "1"}) {
+    for (CustomerEditorMode mode : {CustomerEditorMode::Plain, CustomerEditorMode::ForJob}) {
         frmCustomerAE editor;
-        editor.State = 2;
-        editor.Txtinfo->setText(txtinfo);
-        editor.srcText = &key;
-        editor.srcTextCP = &contact;
-        editor.srcJob = &job;
+        editor.OpenFor({2, 0, mode, &caller, &job});
         editor.Form_Load();
         editor.txtEntry[8]->setText("Bob");
         editor.show();
         editor.close(); // the close box does what Cancel does
     }
-    EXPECT_EQ(ui::Tag(&key), "");
-    EXPECT_EQ(contact.text(), "their contact");
+    EXPECT_EQ(caller.key, "");
+    EXPECT_TRUE(caller.defaults.isEmpty());
     EXPECT_TRUE(job.received.empty());
     EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_Customer"), QStringList{"0"});
 }
@@ -355,10 +350,10 @@ TEST_F(CustomerEditorTest, AFailedSaveThatIsNoConflictIsLoggedAndKeepsTheEditorO
 // A lock held by another copy of the program past the busy timeout: no customer is
 // numbered 0, and the editor opens on the next number once the lock is gone.
 TEST_F(CustomerEditorTest, ANewCustomerIsNotOpenedWhileTheDatabaseIsBusy) {
-    for (const char* txtinfo : {"0", "1"}) {
+    for (CustomerEditorMode mode : {CustomerEditorMode::Plain, CustomerEditorMode::BalanceList}) {
         const test::HeldWriteLock lock(DbPath);
         prompts().answerMsg(vb::vbOK);
-        OpenCustomerEditor(0, 0, txtinfo); // the strict modal runner fails the test if it opens
+        OpenCustomerEditor(0, 0, mode); // the strict modal runner fails the test if it opens
         ASSERT_EQ(prompts().shown().size(), 1u);
         EXPECT_EQ(prompts().shown()[0].prompt, msg::kDatabaseBusy);
         EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
@@ -490,9 +485,7 @@ TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
     build();
     addCustomer(5, "Jones");
     frmCustomerAE editor;
-    editor.State = 1;
-    editor.PK = 5;
-    editor.Txtinfo->setText("3"); // opened to check the customer's account
+    editor.OpenFor({1, 5, CustomerEditorMode::AccountCheck, nullptr, nullptr}); // a sales document's check
     editor.Form_Load();
     closeModal("frmInvoiceViewer", [&](QDialog& viewer) {
         EXPECT_EQ(viewer.windowTitle(), "Payments History ");

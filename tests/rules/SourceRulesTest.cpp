@@ -8,8 +8,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -180,6 +182,193 @@ QStringList offendingLines(const QString& root, const QStringList& files,
     return offenders;
 }
 
+// A window's controls are its own: another window is handed what it needs when it opens
+// and hands its results back through an opening or a narrow interface, never by writing or
+// reading the other's boxes. A window here is a class derived from QDialog, QMainWindow or
+// ui::IMdiChild; its controls are its pointer members of a Qt or ui:: widget type (arrays
+// too, inherited ones included), except the private m_ ones and the src ones, which hold
+// what its opener hands it. The check finds a variable or member declared as such a window
+// (`frmX editor(this)`, `frmX* srcEditor`, `auto* x = qobject_cast<frmX*>(...)`, a
+// parameter) and every `name.control` or `name->control` of it, outside the files of the
+// window itself: its header and the files that define members of it or of its friends (the
+// steps of a wizard). A view inside a window (a plain QWidget) is part of that window.
+class ForeignControls {
+public:
+    // `sources`: the text of each file, by its path below the source root.
+    explicit ForeignControls(const QHash<QString, QString>& sources) : m_sources(sources) {
+        static const QRegularExpression classes(
+            QStringLiteral(R"(^class\s+(\w+)\s*(?:final\s*)?(?::\s*([^{;]+))?\{(.*?)^\};)"),
+            QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression controls(
+            QStringLiteral(R"(^\s*(?:std::array<\s*)?(?:Q|ui::)\w+\s*\*\s*(?:,\s*\d+\s*>\s*)?)"
+                           R"((\w+)\s*(?:\[[^\]]*\])?\s*(?:\{\s*\}|=\s*nullptr)?\s*;)"),
+            QRegularExpression::MultilineOption);
+        static const QRegularExpression friends(QStringLiteral(R"(\bfriend\s+class\s+(\w+))"));
+        // A definition starts its line: a return type, then Class::member(.
+        static const QRegularExpression defines(
+            QStringLiteral(R"(^(?:[\w:<>,*& ]*[\s*&])?(\w+)::~?\w+\s*\()"),
+            QRegularExpression::MultilineOption);
+        for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+            for (const auto& m : classes.globalMatch(it.value())) {
+                Class& c = m_classes[m.captured(1)];
+                c.files.insert(it.key());
+                for (QString base : m.captured(2).split(u',', Qt::SkipEmptyParts)) {
+                    base = base.trimmed().remove(
+                        QRegularExpression(QStringLiteral("^(public|protected|private)\\s+")));
+                    c.bases.insert(base.section(u'<', 0, 0).section(QLatin1String("::"), -1).trimmed());
+                }
+                for (const auto& f : controls.globalMatch(m.captured(3)))
+                    if (!f.captured(1).startsWith(QLatin1String("m_")) &&
+                        !f.captured(1).startsWith(QLatin1String("src")))
+                        c.controls.insert(f.captured(1));
+                for (const auto& f : friends.globalMatch(m.captured(3)))
+                    c.friends.insert(f.captured(1));
+            }
+            for (const auto& m : defines.globalMatch(it.value()))
+                m_defined[it.key()].insert(m.captured(1));
+        }
+        QStringList windows;
+        for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
+            if (isWindow(it.key(), {}))
+                windows.append(it.key());
+        // Longest first, so that a name is not taken for the start of a longer one.
+        std::sort(windows.begin(), windows.end(), [](const QString& a, const QString& b) {
+            return a.size() != b.size() ? a.size() > b.size() : a < b;
+        });
+        const QString names = windows.join(u'|');
+        m_declared = QRegularExpression(
+            QStringLiteral(R"(\b(?:QPointer<\s*)?(%1)\b\s*>?\s*(?:const\s*)?[*&]*\s*(\w+)\s*(?=[;({=,)\[]))")
+                .arg(names));
+        m_assigned = QRegularExpression(
+            QStringLiteral(R"(\bauto\s*[*&]*\s*(\w+)\s*=\s*(?:new\s+|[\w:]+<\s*)(%1)\b)").arg(names));
+    }
+
+    // "path:line: Class::control: text" of each line that reaches another window's control.
+    QStringList Offenders() const {
+        static const QRegularExpression member(QStringLiteral(R"(\b(\w+)\s*(?:->|\.)\s*(\w+)\b)"));
+        QStringList offenders;
+        for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it) {
+            const QString& file = it.key();
+            const QHash<QString, QSet<QString>> typed = windowsNamed(file);
+            const QStringList lines = it.value().split(u'\n');
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                if (lines[i].trimmed().startsWith(QLatin1String("//")))
+                    continue;
+                for (const auto& m : member.globalMatch(lines[i])) {
+                    const QString found = foreignControl(file, typed.value(m.captured(1)), m.captured(2));
+                    if (!found.isEmpty() && m.captured(1) != QLatin1String("this")) {
+                        offenders.append(QStringLiteral("%1:%2: %3: %4")
+                                             .arg(file)
+                                             .arg(i + 1)
+                                             .arg(found, lines[i].trimmed()));
+                        break;
+                    }
+                }
+            }
+        }
+        return offenders;
+    }
+
+private:
+    struct Class {
+        QSet<QString> files; // where it is declared
+        QSet<QString> bases;
+        QSet<QString> controls;
+        QSet<QString> friends;
+    };
+
+    bool isWindow(const QString& name, QSet<QString> seen) const {
+        static const QSet<QString> roots{QStringLiteral("QDialog"), QStringLiteral("QMainWindow"),
+                                         QStringLiteral("IMdiChild")};
+        if (roots.contains(name))
+            return true;
+        const auto c = m_classes.constFind(name);
+        if (c == m_classes.cend() || seen.contains(name))
+            return false;
+        seen.insert(name);
+        for (const QString& base : c->bases)
+            if (isWindow(base, seen))
+                return true;
+        return false;
+    }
+
+    bool hasControl(const QString& name, const QString& control, QSet<QString> seen) const {
+        const auto c = m_classes.constFind(name);
+        if (c == m_classes.cend() || seen.contains(name))
+            return false;
+        seen.insert(name);
+        if (c->controls.contains(control))
+            return true;
+        for (const QString& base : c->bases)
+            if (hasControl(base, control, seen))
+                return true;
+        return false;
+    }
+
+    // Whether `file` belongs to the window `name`: declares it, or defines members of it or
+    // of one of its friends.
+    bool ownFile(const QString& file, const QString& name) const {
+        const auto c = m_classes.constFind(name);
+        if (c == m_classes.cend() || c->files.contains(file))
+            return true;
+        const QSet<QString> defined = m_defined.value(file);
+        return defined.contains(name) || defined.intersects(c->friends);
+    }
+
+    // "Class::control" when one of the windows `types` has `control` and `file` is none of
+    // its own; "" otherwise.
+    QString foreignControl(const QString& file, const QSet<QString>& types, const QString& control) const {
+        for (const QString& type : types)
+            if (hasControl(type, control, {}) && !ownFile(file, type))
+                return type + QLatin1String("::") + control;
+        return {};
+    }
+
+    // The names declared as windows in `file` and in the declarations of the classes it
+    // defines members of, and of their bases: each with the window classes it may hold.
+    QHash<QString, QSet<QString>> windowsNamed(const QString& file) const {
+        QSet<QString> scope{file};
+        QStringList todo = m_defined.value(file).values();
+        QSet<QString> seen;
+        while (!todo.isEmpty()) {
+            const QString name = todo.takeLast();
+            const auto c = m_classes.constFind(name);
+            if (seen.contains(name) || c == m_classes.cend())
+                continue;
+            seen.insert(name);
+            scope.unite(c->files);
+            todo.append(c->bases.values());
+        }
+        QHash<QString, QSet<QString>> typed;
+        for (const QString& f : scope) {
+            const QString text = m_sources.value(f);
+            for (const auto& m : m_declared.globalMatch(text))
+                typed[m.captured(2)].insert(m.captured(1));
+            for (const auto& m : m_assigned.globalMatch(text))
+                typed[m.captured(1)].insert(m.captured(2));
+        }
+        return typed;
+    }
+
+    QHash<QString, QString> m_sources;
+    QHash<QString, Class> m_classes;
+    QHash<QString, QSet<QString>> m_defined; // by file: the classes whose members it defines
+    QRegularExpression m_declared;           // a window type, then the name declared
+    QRegularExpression m_assigned;           // auto name = new Window / cast<Window
+};
+
+// The text of each of `files` below `root`.
+QHash<QString, QString> readSources(const QString& root, const QStringList& files) {
+    QHash<QString, QString> sources;
+    for (const QString& rel : files) {
+        QFile f(root + u'/' + rel);
+        if (!f.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << "cannot read " << rel.toStdString();
+        sources.insert(rel, QString::fromUtf8(f.readAll()));
+    }
+    return sources;
+}
+
 } // namespace
 
 TEST(SourceRules, EveryRuleCatchesItsExample) {
@@ -208,6 +397,96 @@ TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
         return banned;
     });
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
+
+TEST(SourceRules, NoWindowReachesAnotherWindowsControls) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList files =
+        codeFiles(root, QString(),
+                  QRegularExpression(QStringLiteral(R"(^(tests|bench|fuzz|platform|build[^/]*|\.[^/]*)/)")));
+    ASSERT_TRUE(files.contains(QStringLiteral("jobs/frmCustomerAE.h")))
+        << "source tree not found at " << root.toStdString();
+    const QStringList offenders = ForeignControls(readSources(root, files)).Offenders();
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
+
+// Two windows and the kinds of code that name their controls: another window's code is
+// caught, the window's own files, its friends and its views are not.
+TEST(SourceRules, TheControlRuleCatchesAnotherWindowsBoxesOnly) {
+    const QString header = QStringLiteral(R"(#pragma once
+class Editor : public QDialog {
+    friend class EditorStep;
+public:
+    int State = 0;
+    QLineEdit* txtName;
+    std::array<QLineEdit*, 2> txtEntry{};
+    QPushButton* cmdSave = nullptr;
+    QPointer<QLineEdit> txtCity; // a caller's box the editor writes into
+    ui::ListView* srcView = nullptr;
+    void Load();
+private:
+    QLineEdit* m_cache;
+};
+class History : public QDialog {
+public:
+    QLineEdit* Text1;
+};
+class Viewer final : public History {
+public:
+    Editor* srcEditor = nullptr;
+};
+class List : public QWidget, public ui::IMdiChild {
+public:
+    QLineEdit* Text4;
+};
+class Panel : public QWidget {
+public:
+    QLineEdit* txtNote;
+};
+)");
+    struct Case {
+        const char* file;
+        const char* code;
+        const char* caught; // the control named, or nullptr
+    };
+    const Case cases[] = {
+        {"a/Other.cpp", "void f(Editor& e) {\n    e.txtName->setText(x);\n}", "Editor::txtName"},
+        {"a/Other.cpp", "void f() {\n    Editor editor(this);\n    editor.txtEntry[1]->setText(x);\n}",
+         "Editor::txtEntry"},
+        {"a/Other.cpp", "void f() {\n    auto* e = new Editor(this);\n    e->cmdSave->setEnabled(false);\n}",
+         "Editor::cmdSave"},
+        {"a/Other.cpp",
+         "void f(QWidget& w) {\n    if (auto* v = qobject_cast<Viewer*>(&w))\n        v->Text1->clear();\n}",
+         "Viewer::Text1"},
+        {"a/Other.cpp", "void f(QPointer<List> list) {\n    list->Text4->setText(x);\n}", "List::Text4"},
+        // The viewer reads its editor's box through the member it was handed.
+        {"a/Viewer.cpp", "QString Viewer::id() const {\n    return srcEditor->txtName->text();\n}",
+         "Editor::txtName"},
+        {"a/Other.cpp", "void f(Editor& e) {\n    // e.txtName->setText(x);\n}", nullptr},
+        {"a/Other.cpp", "void f(Editor& e) {\n    e.Load();\n    e.State = 2;\n}", nullptr},
+        {"a/Other.cpp", "void f(Editor& e) {\n    e.srcView = view;\n    e.txtCity = box;\n}", nullptr},
+        {"a/Other.cpp", "void f(Editor& e) {\n    e.m_cache->clear();\n}", nullptr},
+        {"a/Other.cpp", "void f(Panel& p) {\n    p.txtNote->clear();\n}", nullptr},
+        {"a/Editor.cpp",
+         "void Editor::Copy(const Editor& other) {\n    this->txtName->setText(other.txtName->text());\n}",
+         nullptr},
+        {"a/EditorStep.cpp", "void EditorStep::Build(Editor& w) {\n    w.txtName = new QLineEdit;\n}",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + ": " + c.code);
+        const QHash<QString, QString> sources{{QStringLiteral("a/Editor.h"), header},
+                                              {QString::fromLatin1(c.file), QString::fromLatin1(c.code)}};
+        const QStringList offenders = ForeignControls(sources).Offenders();
+        if (!c.caught) {
+            EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+            continue;
+        }
+        ASSERT_EQ(offenders.size(), 1) << offenders.join(u'\n').toStdString();
+        EXPECT_TRUE(offenders[0].startsWith(QStringLiteral("%1:").arg(QString::fromLatin1(c.file))));
+        EXPECT_TRUE(offenders[0].contains(QStringLiteral(": %1: ").arg(QString::fromLatin1(c.caught))))
+            << offenders[0].toStdString();
+    }
 }
 
 TEST(SourceRules, EveryTopFolderHasItsIncludeRule) {

@@ -26,7 +26,7 @@ class Customer : public ICustomerAccount {
 public:
     CustomerAccountDetails AccountDetails() const override {
         CustomerAccountDetails details;
-        details.customerID = QStringLiteral("C00007");
+        details.code = QStringLiteral("C00007");
         details.name = QStringLiteral("Smith");
         return details;
     }

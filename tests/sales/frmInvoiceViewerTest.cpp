@@ -21,7 +21,7 @@ namespace {
 // The customer editor as the viewer sees it.
 class EditorDouble : public ICustomerAccount {
 public:
-    explicit EditorDouble(QString id) { details.customerID = std::move(id); }
+    explicit EditorDouble(QString id) { details.code = std::move(id); }
     CustomerAccountDetails AccountDetails() const override { return details; }
     void SetAccountSummary(const QString& balance, const QString& credits, const QString& debts) override {
         summary = QStringList{balance, credits, debts};
