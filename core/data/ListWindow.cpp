@@ -435,7 +435,10 @@ void ListWindow::CommandPass(const QString& srcPerformWhat) {
 }
 
 void ListWindow::ReportFailure(const rt::ErrorInfo& error) {
-    if (error.number == db::kGeneralFailure)
+    // A lock held by another copy of the program refuses nothing for good: the user tries again.
+    if (db::IsLocked(error))
+        MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
+    else if (error.number == db::kGeneralFailure)
         ReportRefusedDelete(error.description);
 }
 

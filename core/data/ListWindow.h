@@ -95,8 +95,9 @@ public:
     void RefreshRecords();
     // Reopens the list with a full statement and shows page 1.
     void ReloadRecords(const QString& srcSQL);
-    // What a verb does with a database failure: a delete refused by a related row is
-    // explained, any other failure ends the verb without a word.
+    // What a verb does with a database failure: a database busy with another copy's save
+    // is said to be busy, a delete refused by a related row is explained, any other failure
+    // ends the verb without a word.
     static void ReportFailure(const rt::ErrorInfo& error);
     // Whether the row `key` is still in the table; false after saying it was removed and
     // refreshing the list, nothing after reporting a failure (ReportFailure).
