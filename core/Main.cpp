@@ -237,6 +237,9 @@ QMap<int, QIcon> toolbarPictures(const QStyle* style) {
         {7, style->standardIcon(QStyle::SP_DialogCloseButton)},
         {8, style->standardIcon(QStyle::SP_DesktopIcon)},
         {11, style->standardIcon(QStyle::SP_MessageBoxInformation)},
+        // The sales lists' "View" and "Void".
+        {13, style->standardIcon(QStyle::SP_FileDialogInfoView)},
+        {14, style->standardIcon(QStyle::SP_DialogCancelButton)},
         // The tick commands of the due lists.
         {15, style->standardIcon(QStyle::SP_DialogApplyButton)},
         {16, style->standardIcon(QStyle::SP_DialogResetButton)},

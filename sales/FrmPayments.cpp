@@ -43,6 +43,7 @@ ListConfig paymentsList() {
     // The transaction dialog refreshes the list itself after a save.
     config.refreshAfterEditor = false;
     config.editOnDoubleClick = true;
+    config.verbFaces = ViewVoidFaces(QStringLiteral("Edit"));
     return config;
 }
 
@@ -73,13 +74,7 @@ void FrmPayments::Cal() {
 
 void FrmPayments::Form_Activate() {
     ListWindow::Form_Activate();
-    SetViewVoidButtons(true, QStringLiteral("Edit"));
     Cal();
-}
-
-void FrmPayments::Form_Deactivate() {
-    ListWindow::Form_Deactivate();
-    SetViewVoidButtons(false, QStringLiteral("Edit"));
 }
 
 void FrmPayments::VerbEdit() {

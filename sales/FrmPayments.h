@@ -19,7 +19,6 @@ public:
     void Cal();
 
     void Form_Activate() override;
-    void Form_Deactivate() override;
 
 protected:
     void VerbEdit() override;

@@ -8,47 +8,13 @@
 #include "core/model/EditorMessages.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/IMdiHost.h"
-#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
 
-#include <QAction>
-#include <QMenu>
-
-namespace {
-
-constexpr int kEditButton = 4; // toolbar buttons, separators counted
-constexpr int kDeleteButton = 6;
-
-void setAction(QMenu* menu, const char* name, const QString& text) {
-    if (!menu)
-        return;
-    for (QAction* action : menu->actions())
-        if (action->objectName() == QLatin1String(name))
-            action->setText(text);
-}
-
-} // namespace
-
-void SetViewVoidButtons(bool viewVoid, const QString& editCaption) {
-    ui::IMdiHost* host = ui::MdiHost();
-    if (!host)
-        return;
-    if (ui::KeyedToolBar* bar = host->ToolBar()) {
-        if (QAction* edit = bar->Button(kEditButton)) {
-            edit->setText(viewVoid ? editCaption : QStringLiteral("Edit"));
-            bar->SetImage(kEditButton, viewVoid ? 13 : 2);
-        }
-        if (QAction* remove = bar->Button(kDeleteButton)) {
-            remove->setText(viewVoid ? QStringLiteral("Void") : QStringLiteral("Delete"));
-            bar->SetImage(kDeleteButton, viewVoid ? 14 : 4);
-        }
-    }
-    setAction(host->ActionMenu(), "mnuRAES",
-              viewVoid ? QStringLiteral("View Selected") : QStringLiteral("Edit Selected"));
-    setAction(host->ActionMenu(), "mnuRADS",
-              viewVoid ? QStringLiteral("Void Selected") : QStringLiteral("Delete Selected"));
+QList<VerbFace> ViewVoidFaces(const QString& editCaption) {
+    return {{4, editCaption, 13, QStringLiteral("View Selected")},
+            {6, QStringLiteral("Void"), 14, QStringLiteral("Void Selected")}};
 }
 
 void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/VerbFaces.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
@@ -10,10 +11,10 @@ class ListWindow;
 // What the sales lists whose records are viewed and voided rather than edited and
 // deleted share.
 
-// While such a list is active its Edit button shows `editCaption` with picture 13 and its
-// Delete button "Void" with picture 14, the Action menu "View Selected" and "Void
-// Selected"; false puts back "Edit", "Delete" and their pictures and captions.
-void SetViewVoidButtons(bool viewVoid, const QString& editCaption);
+// While such a list is active (its ListConfig::verbFaces) its Edit button shows
+// `editCaption` with picture 13 and its Delete button "Void" with picture 14, the Action
+// menu "View Selected" and "Void Selected".
+QList<VerbFace> ViewVoidFaces(const QString& editCaption);
 
 // The "Void" verb on the record `key` of `list` (the selected one): refuses an empty list
 // and a record gone meanwhile, then asks `allowed` (which tells the user why not), asks

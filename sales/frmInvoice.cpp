@@ -8,8 +8,6 @@
 #include "sales/frmInvoiceDB.h"
 #include "sales/model/InvoiceStore.h"
 
-#include <QCloseEvent>
-
 namespace {
 
 ListConfig invoiceList() {
@@ -30,6 +28,7 @@ ListConfig invoiceList() {
     // The editor refreshes the list itself after a save.
     config.refreshAfterEditor = false;
     config.editOnDoubleClick = true;
+    config.verbFaces = ViewVoidFaces(QStringLiteral("View"));
     return config;
 }
 
@@ -64,21 +63,6 @@ bool voidAllowed(int key) {
 
 frmInvoice::frmInvoice(QWidget* parent) : ListWindow(invoiceList(), parent) {
     Form_Load();
-}
-
-void frmInvoice::Form_Activate() {
-    ListWindow::Form_Activate();
-    SetViewVoidButtons(true, QStringLiteral("View"));
-}
-
-void frmInvoice::Form_Deactivate() {
-    ListWindow::Form_Deactivate();
-    SetViewVoidButtons(false, QStringLiteral("View"));
-}
-
-void frmInvoice::closeEvent(QCloseEvent* event) {
-    ListWindow::closeEvent(event);
-    SetViewVoidButtons(false, QStringLiteral("View"));
 }
 
 void frmInvoice::VerbDelete() {

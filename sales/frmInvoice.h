@@ -9,12 +9,8 @@ class frmInvoice : public ListWindow {
 public:
     explicit frmInvoice(QWidget* parent = nullptr);
 
-    void Form_Activate() override;
-    void Form_Deactivate() override;
-
 protected:
     void VerbDelete() override;
     void OpenEditor(int state, int pk) override;
     void PageShown() override;
-    void closeEvent(QCloseEvent* event) override;
 };

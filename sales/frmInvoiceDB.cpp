@@ -270,7 +270,7 @@ void frmInvoiceDB::LoadInvoiceRecord() {
     const QSet<int>& held = m_store.HeldJobs();
     m_rowJobs.clear();
     for (const InvoiceLine& line : invoice::ReadLines(TxtList)) {
-        const int job = line.noJob ? 0 : invoice::JobKeyOf(line.description);
+        const int job = line.job.value_or(invoice::JobKeyOf(line.description));
         m_rowJobs << (held.contains(job) ? job : 0);
     }
     if (Text2->text() == kYes) {
@@ -492,8 +492,8 @@ QList<InvoiceLine> frmInvoiceDB::gridLines() const {
     for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
         lines.append({MSFlexGrid1->TextMatrix(r, 1), MSFlexGrid1->TextMatrix(r, 2),
                       MSFlexGrid1->TextMatrix(r, 3), MSFlexGrid1->TextMatrix(r, 4)});
-        // Only a line picked as its job's line holds the job, also once stored and read again.
-        lines.last().noJob = m_rowJobs.value(r - 1) == 0;
+        // A line holds the job it was picked as, whatever its text reads like once changed.
+        lines.last().job = m_rowJobs.value(r - 1);
     }
     return lines;
 }

@@ -283,7 +283,8 @@ void frmInvoiceDB::cmdAdd_Click() {
 void frmInvoiceDB::MSFlexGrid1_Click() {
     cmdUpdateItem->setEnabled(true);
     cmdDeleteItem->setEnabled(true);
-    const int job = invoice::JobKeyOf(MSFlexGrid1->TextMatrix(MSFlexGrid1->currentRow(), 1));
+    // The job the line holds, which its text may no longer tell.
+    const int job = m_rowJobs.value(MSFlexGrid1->currentRow() - 1);
     TxtPK->setText(job ? QString::number(job) : QString());
 }
 

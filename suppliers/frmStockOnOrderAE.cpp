@@ -260,8 +260,12 @@ void frmStockOnOrderAE::cmdSave_Click() {
     } catch (const db::DbError& e) {
         result = {SaveStatus::Failed, e.Info()};
     }
-    if (result.status != SaveStatus::Saved) {
-        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
+    if (!ReportSave(result, objectName())) {
+        // Any other failure (a database busy with another copy's save) keeps what was typed,
+        // so the same save can be tried again; a conflict closes, as a stale order cannot
+        // be saved.
+        if (result.status != SaveStatus::Conflict)
+            return;
         // Without the list open there is nothing to refresh.
         if (srcList)
             srcList->RefreshRecords();

@@ -19,9 +19,10 @@ class QTabWidget;
 // "Purchase Orders": one order, raised from a job line (State 0, Text1 "1") or edited
 // from the purchase-order list (State 1, PK). The "Ordered" and "Received" buttons stamp
 // today's date, add a dated pair of note lines and set the status. The dialog result is
-// Accepted only when the order was saved; any save closes the editor, a failed one after
-// saying so. A new order that cannot be numbered (another copy of the program is saving)
-// is not opened and cannot be saved: no order is ever stored under key 0.
+// Accepted only when the order was saved. A save refused as a conflict closes the editor
+// after saying so; any other failed save (another copy of the program saving meanwhile)
+// is reported and keeps the editor open with what was typed. A new order that cannot be
+// numbered is not opened and cannot be saved: no order is ever stored under key 0.
 class frmStockOnOrderAE : public QDialog, public IPurchaseOrderEntry {
     Q_OBJECT
 public:

@@ -345,15 +345,21 @@ void ListWindow::lvList_ColumnClick(ui::ColumnHeader* column) {
 // --- Activation and unloading -----------------------------------------------------------
 
 void ListWindow::Form_Activate() {
-    if (ui::IMdiHost* host = ui::MdiHost()) {
-        host->SelectOpenForm(m_config.name);
-        host->ShowTBButton(m_info.mask, false);
+    ui::IMdiHost* host = ui::MdiHost();
+    if (!host)
+        return;
+    host->SelectOpenForm(m_config.name);
+    host->ShowTBButton(m_info.mask, false);
+    if (!m_config.verbFaces.isEmpty()) {
+        ShowVerbFaces(m_config.verbFaces);
+        m_facesShown = true;
     }
 }
 
 void ListWindow::Form_Deactivate() {
     if (ui::IMdiHost* host = ui::MdiHost())
         host->HideTBButton(QString(), true);
+    restoreVerbFaces();
 }
 
 void ListWindow::Form_Unload() {
@@ -364,6 +370,16 @@ void ListWindow::Form_Unload() {
         host->RemToWin(m_info.caption);
         host->HideTBButton(QString(), true);
     }
+    // The main window deactivates no child that has gone, so the list that comes forward
+    // would show this one's faces.
+    restoreVerbFaces();
+}
+
+void ListWindow::restoreVerbFaces() {
+    if (!m_facesShown)
+        return;
+    m_facesShown = false;
+    RestoreVerbFaces(m_config.verbFaces);
 }
 
 void ListWindow::closeEvent(QCloseEvent* event) {
@@ -435,7 +451,10 @@ void ListWindow::CommandPass(const QString& srcPerformWhat) {
 }
 
 void ListWindow::ReportFailure(const rt::ErrorInfo& error) {
-    if (error.number == db::kGeneralFailure)
+    // A lock held by another copy of the program refuses nothing for good: the user tries again.
+    if (db::IsLocked(error))
+        MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
+    else if (error.number == db::kGeneralFailure)
         ReportRefusedDelete(error.description);
 }
 

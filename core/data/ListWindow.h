@@ -3,6 +3,7 @@
 #include "core/data/FormCatalog.h"
 #include "core/data/IRecordFilter.h"
 #include "core/data/SearchDialog.h"
+#include "core/data/VerbFaces.h"
 #include "core/data/clsPaging.h"
 #include "core/data/clsSQLSelectParser.h"
 #include "platform/db/Recordset.h"
@@ -61,6 +62,8 @@ struct ListConfig {
                                        // (a row found gone always does)
     bool editOnDoubleClick = false;    // a double click on a row is "Edit"
     bool openedFormsEntry = true;      // listed in "Opened Forms" (a list inside a dialog is not)
+    // Verbs relabelled while the window is active; leaving or closing it gives them back.
+    QList<VerbFace> verbFaces;
     // Captions that are not column names and the columns the search dialogs search
     // under them.
     QList<FieldSubstitution> searchFields;
@@ -95,8 +98,9 @@ public:
     void RefreshRecords();
     // Reopens the list with a full statement and shows page 1.
     void ReloadRecords(const QString& srcSQL);
-    // What a verb does with a database failure: a delete refused by a related row is
-    // explained, any other failure ends the verb without a word.
+    // What a verb does with a database failure: a database busy with another copy's save
+    // is said to be busy, a delete refused by a related row is explained, any other failure
+    // ends the verb without a word.
     static void ReportFailure(const rt::ErrorInfo& error);
     // Whether the row `key` is still in the table; false after saying it was removed and
     // refreshing the list, nothing after reporting a failure (ReportFailure).
@@ -193,6 +197,8 @@ protected:
 
 private:
     void showSelection();
+    // Gives back the verbs this window relabelled, when the toolbar shows them.
+    void restoreVerbFaces();
     void openRecords(const QString& sql);
     void readPage();
 
@@ -209,5 +215,6 @@ private:
     clsSQLSelectParser m_parser;
     clsPaging m_pager;
     bool m_unloaded = false;
+    bool m_facesShown = false; // the toolbar shows this window's verbFaces
     QVBoxLayout* m_topArea = nullptr;
 };

@@ -5,30 +5,24 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/IMdiHost.h"
-#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
 
-#include <QAction>
-#include <QCloseEvent>
-#include <QMenu>
-
 namespace {
 
-QAction* actionItem(QMenu* menu, const char* name) {
-    if (!menu)
-        return nullptr;
-    for (QAction* a : menu->actions())
-        if (a->objectName() == QLatin1String(name))
-            return a;
-    return nullptr;
+// The toolbar's New, Edit and Delete become the tick commands while the list is active.
+ListConfig withTickFaces(ListConfig config, const TickFaces& faces) {
+    config.verbFaces = {{3, QStringLiteral("Check All"), 15, QStringLiteral("Check All")},
+                        {4, QStringLiteral("Uncheck All"), 16, QStringLiteral("Uncheck All")},
+                        {6, faces.apply, 17, faces.applyItem}};
+    return config;
 }
 
 } // namespace
 
 TickListWindow::TickListWindow(const ListConfig& config, const TickFaces& faces, QWidget* parent)
-    : ListWindow(config, parent), m_faces(faces) {
+    : ListWindow(withTickFaces(config, faces), parent) {
     lvList->SetCheckboxes(true);
     connect(lvList, &ui::ListView::ItemClick, this, [this](ui::ListItem* item) { lvList_ItemClick(item); });
 }
@@ -84,49 +78,4 @@ void TickListWindow::SetTickedColumn(const QString& column, const QString& value
     if (ui::IMdiHost* host = ui::MdiHost())
         host->UpdateInfoMsg();
     MsgBox(done, vb::vbInformation, QStringLiteral("Confirm"));
-}
-
-void TickListWindow::Form_Activate() {
-    ListWindow::Form_Activate();
-    setVerbFaces(true);
-}
-
-void TickListWindow::Form_Deactivate() {
-    ListWindow::Form_Deactivate();
-    setVerbFaces(false);
-}
-
-void TickListWindow::closeEvent(QCloseEvent* event) {
-    setVerbFaces(false);
-    ListWindow::closeEvent(event);
-}
-
-// The toolbar's buttons 3, 4 and 6 and the matching "&Action" items: tick commands while
-// this window is active, the usual verbs otherwise.
-void TickListWindow::setVerbFaces(bool ticking) {
-    ui::IMdiHost* host = ui::MdiHost();
-    if (!host)
-        return;
-    struct Face {
-        int button;
-        const char* item;
-        QString caption;
-        int picture;
-        QString itemCaption;
-    };
-    const Face tickFaces[] = {
-        {3, "mnuRACN", QStringLiteral("Check All"), 15, QStringLiteral("Check All")},
-        {4, "mnuRAES", QStringLiteral("Uncheck All"), 16, QStringLiteral("Uncheck All")},
-        {6, "mnuRADS", m_faces.apply, 17, m_faces.applyItem}};
-    const Face verbFaces[] = {{3, "mnuRACN", QStringLiteral("New"), 1, QStringLiteral("Create New")},
-                              {4, "mnuRAES", QStringLiteral("Edit"), 2, QStringLiteral("Edit Selected")},
-                              {6, "mnuRADS", QStringLiteral("Delete"), 4, QStringLiteral("Delete Selected")}};
-    for (const Face& f : ticking ? tickFaces : verbFaces) {
-        if (ui::KeyedToolBar* bar = host->ToolBar(); bar && bar->Button(f.button)) {
-            bar->Button(f.button)->setText(f.caption);
-            bar->SetImage(f.button, f.picture);
-        }
-        if (QAction* item = actionItem(host->ActionMenu(), f.item))
-            item->setText(f.itemCaption);
-    }
 }

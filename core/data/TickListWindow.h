@@ -22,8 +22,6 @@ class TickListWindow : public ListWindow {
     Q_OBJECT
 public:
     void CommandPass(const QString& srcPerformWhat) override;
-    void Form_Activate() override;
-    void Form_Deactivate() override;
     void lvList_ItemClick(ui::ListItem* item);
 
     // The keys of the ticked rows of the page, first to last.
@@ -41,10 +39,4 @@ protected:
     // A change refused because other records use a row shows "Delete Operation Failed!";
     // any refusal changes nothing. `column` is the window's own name, never typed text.
     void SetTickedColumn(const QString& column, const QString& value, const QString& done);
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    void setVerbFaces(bool ticking);
-
-    TickFaces m_faces;
 };

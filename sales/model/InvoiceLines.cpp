@@ -24,11 +24,20 @@ QString jobLineStart(int key, const QString& orderID) {
     return QStringLiteral("PK") + QString::number(key) + orderID;
 }
 
-// The fifth field of a line that holds no job though its description reads like a job's.
-const QString kNoJob = QStringLiteral("0");
+// Whether the line's job is stored with it: a job held, or none where the description
+// would be read as a job's.
+bool storesJob(const InvoiceLine& line) {
+    return line.job && (*line.job != 0 || JobKeyOf(line.description) != 0);
+}
 
-bool marksNoJob(const InvoiceLine& line) {
-    return line.noJob && JobKeyOf(line.description) != 0;
+// The job of a stored fifth field: its digits; nothing for any other text.
+std::optional<int> storedJob(const QString& field) {
+    if (field.isEmpty() || field.size() > 9)
+        return std::nullopt;
+    for (const QChar c : field)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return field.toInt();
 }
 
 } // namespace
@@ -45,8 +54,8 @@ QString WriteLines(const QList<InvoiceLine>& lines) {
     QString text;
     for (const InvoiceLine& l : lines) {
         QStringList cells{l.description, l.qty, l.price, l.total};
-        if (marksNoJob(l))
-            cells << kNoJob;
+        if (storesJob(l))
+            cells << QString::number(*l.job);
         text += joblines::Write({cells}, int(cells.size()));
     }
     return text;
@@ -62,8 +71,8 @@ QList<InvoiceLine> ReadLines(const QString& text) {
             line.chop(1);
         const QStringList f = line.split(QLatin1Char('|'));
         InvoiceLine read{f.value(0), f.value(1), f.value(2), f.value(3)};
-        read.noJob = f.size() > 5 && f[4] == kNoJob;
-        read.noJob = marksNoJob(read);
+        if (f.size() > 5)
+            read.job = storedJob(f[4]);
         lines.append(read);
     }
     return lines;

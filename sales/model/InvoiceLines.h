@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The sales document's lines and sums, without widgets. Amounts are texts as the editor
 // shows them: line prices and totals "0.00", sums "#,##0.00"; a text is read as an amount
@@ -14,9 +15,11 @@ struct InvoiceLine {
     QString qty;   // as entered; "" on a free line
     QString price; // "0.00"; "" on a free line
     QString total; // "0.00"
-    // Not picked from the jobs: the line holds no job, whatever its description reads like.
-    // Stored only where it matters, on a line that reads like a job's line (JobKeyOf).
-    bool noJob = false;
+    // The job the line was picked as (0: none), whatever its description reads like, so
+    // that a changed text never makes the line hold another job. Nothing for a line stored
+    // before lines kept their job: the job its description reads as (JobKeyOf) is the one
+    // it holds, while the text still begins as that job's line (InvoiceStore::PickedJobs).
+    std::optional<int> job = std::nullopt;
     bool operator==(const InvoiceLine&) const = default;
 };
 
@@ -29,13 +32,13 @@ QString PriceText(const QString& price);
 
 // The stored line text: each line's four cells followed by "|", CR LF after each line;
 // the cells are cleaned as every line text's fields are (joblines::CleanField), so a "|"
-// typed into a quantity or a description cannot shift the fields read back. A `noJob`
-// line that reads like a job's line gets a fifth field "0" (the job it holds: none),
-// which readers of the four cells pass over.
+// typed into a quantity or a description cannot shift the fields read back. A line that
+// holds a job, or whose description reads like a job's line, gets a fifth field: the key
+// of the job it holds, "0" for none. Readers of the four cells pass over it.
 QString WriteLines(const QList<InvoiceLine>& lines);
 // Reads the stored line text: a line ends at LF (a CR before it is dropped), its first
-// four "|" fields are taken, text after the last LF is ignored; a fifth field "0" on a
-// line that reads like a job's line sets `noJob`.
+// four "|" fields are taken, text after the last LF is ignored; a fifth field of digits is
+// the job the line holds.
 QList<InvoiceLine> ReadLines(const QString& text);
 
 // The key of the job a line was made from: the digits of the text before the first "-"

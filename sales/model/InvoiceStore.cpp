@@ -192,12 +192,14 @@ std::optional<QSet<int>> InvoiceStore::PickedJobs(const QList<InvoiceLine>& line
     return tryRead(error, [&] {
         QSet<int> jobs;
         for (const InvoiceLine& line : lines) {
-            const int job = line.noJob ? 0 : invoice::JobKeyOf(line.description);
+            const int job = line.job.value_or(invoice::JobKeyOf(line.description));
             if (job == 0)
                 continue;
             const QList<QStringList> found = rows(
                 QStringLiteral("SELECT IFNULL(OrderID, '') FROM tbl_AR_Curtains WHERE PK = ?"), {job}, 1);
-            if (!found.isEmpty() && invoice::IsJobLine(line.description, job, found.first().first()))
+            // A line stored before lines kept their job holds it while it reads as its line.
+            if (!found.isEmpty() &&
+                (line.job || invoice::IsJobLine(line.description, job, found.first().first())))
                 jobs.insert(job);
         }
         return jobs;

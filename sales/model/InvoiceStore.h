@@ -121,9 +121,9 @@ public:
     // nothing when that cannot be read.
     std::optional<QList<int>> TakenJobs(const QSet<int>& heldJobs, rt::ErrorInfo* error = nullptr) const;
 
-    // The jobs that `lines` were made from by the job picker: a line counts when it begins
-    // with "PK", the job's key and the job's order number of an existing job, and is not
-    // marked `noJob`. Nothing when the jobs cannot be read.
+    // The existing jobs that `lines` hold: each line's own job, or for a line stored before
+    // lines kept their job, the job whose line it reads as (it begins with "PK", the job's
+    // key and the job's order number). Nothing when the jobs cannot be read.
     static std::optional<QSet<int>> PickedJobs(const QList<InvoiceLine>& lines,
                                                rt::ErrorInfo* error = nullptr);
     // Whether a document with this number exists (the number is bound); nothing when that

@@ -9,6 +9,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusBar.h"
 #include "sales/SalesForms.h"
+#include "sales/frmInvoice.h"
 #include "sales/frmPaymentsDB.h"
 #include "tests/support/JobRows.h"
 #include "tests/support/JobsFixture.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -79,6 +81,42 @@ TEST_F(FrmPaymentsTest, EmptyListShowsNothingAndOffersItsVerbsAsViewAndVoid) {
     EXPECT_EQ(main->tbMenu->Image(6), 4);
     EXPECT_EQ(main->tbMenu->Image(4), 2);
     EXPECT_EQ(main->MenuItem(QStringLiteral("mnuRADS"))->text(), QStringLiteral("Delete Selected"));
+}
+
+// The lists whose records are viewed and voided show their Edit and Void buttons with
+// pictures while they are up, and give the verbs back when they close: the Orders list,
+// brought forward again, shows its own New, Edit and Delete.
+TEST_F(FrmPaymentsTest, AViewAndVoidListGivesTheVerbsBackWhenItCloses) {
+    const QString usualVerbs = "New/1,Edit/2,Delete/4,Create New,Edit Selected,Delete Selected";
+    const struct {
+        const char* name;
+        std::function<void()> open;
+        const char* faces;
+    } lists[] = {
+        {"transaction list", [this] { press(QKeySequence(QStringLiteral("Ctrl+A"))); },
+         "New/1,Edit/13,Void/14,Create New,View Selected,Void Selected"},
+        {"sales document list", [this] { main->MenuItem(QStringLiteral("mnuSalesInvoicing"))->trigger(); },
+         "New/1,View/13,Void/14,Create New,View Selected,Void Selected"},
+    };
+    SetUserLevel(QStringLiteral("Admin"));
+    main->show();
+    press(QKeySequence(QStringLiteral("F2")));
+    auto* orders = qobject_cast<FrmCurtains*>(main->ActiveChild());
+    ASSERT_NE(orders, nullptr);
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.name);
+        list.open();
+        ASSERT_NE(main->ActiveChild(), orders);
+        EXPECT_EQ(verbFaces(), list.faces);
+        for (const int button : {4, 6})
+            EXPECT_FALSE(main->tbMenu->Button(button)->icon().isNull()) << button;
+
+        QTest::mouseClick(main->tbMenu->widgetForAction(main->tbMenu->Button(9)), Qt::LeftButton); // "Close"
+        settle();
+        press(QKeySequence(QStringLiteral("F2"))); // Orders again
+        ASSERT_EQ(main->ActiveChild(), orders);
+        EXPECT_EQ(verbFaces(), usualVerbs);
+    }
 }
 
 TEST_F(FrmPaymentsTest, OnlyAnAdministratorMayEditOrVoid) {

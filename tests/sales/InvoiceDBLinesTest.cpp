@@ -2,17 +2,22 @@
 // item editor, deleting and the sums.
 #include "core/Main.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyedToolBar.h"
 #include "sales/frmInvoice.h"
 #include "sales/frmInvoiceAEUpdate.h"
 #include "sales/frmInvoiceDB.h"
 #include "tests/sales/InvoiceTest.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <functional>
 
 namespace {
@@ -36,6 +41,17 @@ protected:
     }
     static QStringList sums(const frmInvoiceDB& e) {
         return {e.TxtSubTotal->text(), e.TxtDisc->text(), e.TxtTotal->text()};
+    }
+    // A click on line `r` of the grid, on the "Invoice Details" page as the user shows it.
+    static void clickLine(frmInvoiceDB& e, int r) {
+        e.show();
+        QTabBar* tabs = e.SSTab1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCoreApplication::processEvents();
+        ASSERT_LT(r, e.MSFlexGrid1->Rows());
+        QTest::mouseClick(e.MSFlexGrid1->viewport(), Qt::LeftButton, {},
+                          e.MSFlexGrid1->visualItemRect(e.MSFlexGrid1->item(r, 1)).center());
+        ASSERT_EQ(e.MSFlexGrid1->currentRow(), r);
     }
     // A new document for Smith holding job 12's line, saved.
     void saveJobDocument() {
@@ -240,7 +256,8 @@ TEST_F(InvoiceDBLinesTest, PickedLinesKeepTheirWholeTextAndTypingStopsAt65) {
     EXPECT_EQ(row(*e, 1)[1], jobLine);
     prompts().answerMsg(vb::vbOK);
     e->cmdSave_Click();
-    EXPECT_EQ(invoice(40, "Memo1"), jobLine + "|2|450.00|900.00|\r\n" + productLine + "|1|24.90|24.90|\r\n");
+    EXPECT_EQ(invoice(40, "Memo1"),
+              jobLine + "|2|450.00|900.00|12|\r\n" + productLine + "|1|24.90|24.90|\r\n");
     EXPECT_EQ(job(12, "Posted"), "Y");
 
     frmInvoiceAEUpdate item;
@@ -311,10 +328,36 @@ TEST_F(InvoiceDBLinesTest, AFreeLineLookingLikeAJobLineNeverMarksOrUnmarksIt) {
     EXPECT_EQ(job(12, "Posted"), "Y");
 }
 
-// Document 40 holds job 12 through its picked line; document 41 has the same text typed.
-// Whatever becomes of the typed line, even after the document was stored and opened
-// again, job 12 stays held and a third document cannot take it.
-TEST_F(InvoiceDBLinesTest, ATypedLineReadingLikeAHeldJobsLineNeverSetsTheJobFree) {
+// Document 40 holds job 12 through its picked line; document 41 has a line that reads like
+// job 12's: typed so, or picked as job 13 and rewritten with "&Update Item". The line holds
+// only the job it was picked as: whatever becomes of it, even after the document was stored
+// and opened again, job 12 stays held and a third document cannot take it, and job 13 is
+// held exactly while the line is.
+TEST_F(InvoiceDBLinesTest, ALineReadingLikeAHeldJobsLineNeverSetsThatJobFree) {
+    addJob(13, "Jones", "0.00"); // no amount, so its document may be voided
+    setJob(13, "CusID", "C00004");
+    const struct {
+        const char* name;
+        std::function<void(frmInvoiceDB&)> add;
+        const char* job13; // job 13's mark once document 41 is saved
+    } lines[] = {
+        {"typed", [](frmInvoiceDB& b) { addLine(b, "PK12OR-00012,Smith", "1", "0"); }, "N"},
+        {"picked as job 13 and rewritten",
+         [](frmInvoiceDB& b) {
+             choose(*b.NSDataCombo1, "C00004");
+             b.cmdAdd->click();
+             clickLine(b, 1);
+             withModal<frmInvoiceAEUpdate>([](frmInvoiceAEUpdate& item) {
+                 QTest::keyClick(item.Text1, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClicks(item.Text1, "PK12OR-00012,Smith");
+                 item.CmdProcess->click();
+             });
+             b.cmdUpdateItem->click();
+             EXPECT_EQ(row(b, 1)[1], "PK12OR-00012,Smith");
+             EXPECT_EQ(b.TxtPK->text(), "13");
+         },
+         "Y"},
+    };
     const struct {
         const char* name;
         std::function<void()> drop;
@@ -322,12 +365,11 @@ TEST_F(InvoiceDBLinesTest, ATypedLineReadingLikeAHeldJobsLineNeverSetsTheJobFree
         {"the line deleted",
          [&] {
              auto b = editor(1, 41);
-             b->MSFlexGrid1->setCurrentCell(1, 1);
-             b->MSFlexGrid1_Click();
+             clickLine(*b, 1);
              prompts().answerMsg(vb::vbYes);
-             b->cmdDeleteItem_Click();
+             b->cmdDeleteItem->click();
              prompts().answerMsg(vb::vbOK);
-             b->cmdSave_Click();
+             b->cmdSave->click();
              EXPECT_EQ(invoice(41, "Memo1"), "");
          }},
         {"the document voided",
@@ -338,37 +380,44 @@ TEST_F(InvoiceDBLinesTest, ATypedLineReadingLikeAHeldJobsLineNeverSetsTheJobFree
              select(*list->lvList, 2);
              prompts().answerMsg(vb::vbYes);
              prompts().answerMsg(vb::vbOK);
-             list->CommandPass("Delete");
+             main->tbMenu->Button(6)->trigger(); // "Void"
              EXPECT_EQ(invoice(41, "PK"), "<no row>");
              list->close();
          }},
     };
-    for (const auto& way : ways) {
-        SCOPED_TRACE(way.name);
-        CN.Execute("DELETE FROM tbl_AR_Invoice");
-        setJob(12, "Posted", "N");
-        setNextInvoiceNumber(40);
-        saveJobDocument();
-        ASSERT_EQ(job(12, "Posted"), "Y");
-        {
-            auto b = editor();
-            b->InvoiceTo->setText("Jones");
-            addLine(*b, "PK12OR-00012,Smith", "1", "0"); // no amount, so it may be voided
-            prompts().answerMsg(vb::vbOK);
-            b->cmdSave_Click();
-        }
-        ASSERT_EQ(invoice(41, "CustomersName"), "Jones");
-        EXPECT_EQ(job(12, "Posted"), "Y");
-        way.drop();
-        EXPECT_EQ(job(12, "Posted"), "Y");
-        EXPECT_EQ(invoice(40, "Memo1"), "PK12OR-00012,Smith,C00003,Lounge curtains|1|450.00|450.00|\r\n");
+    for (const auto& line : lines) {
+        for (const auto& way : ways) {
+            SCOPED_TRACE(std::string(line.name) + ", " + way.name);
+            CN.Execute("DELETE FROM tbl_AR_Invoice");
+            for (const int pk : {12, 13})
+                setJob(pk, "Posted", "N");
+            setNextInvoiceNumber(40);
+            saveJobDocument();
+            ASSERT_EQ(job(12, "Posted"), "Y");
+            {
+                auto b = editor();
+                b->InvoiceTo->setText("Jones");
+                line.add(*b);
+                prompts().answerMsg(vb::vbOK);
+                b->cmdSave->click();
+            }
+            ASSERT_EQ(invoice(41, "CustomersName"), "Jones");
+            EXPECT_EQ(job(12, "Posted"), "Y");
+            EXPECT_EQ(job(13, "Posted"), line.job13);
+            prompts().clear();
+            way.drop();
+            EXPECT_EQ(job(12, "Posted"), "Y");
+            EXPECT_EQ(job(13, "Posted"), "N");
+            EXPECT_EQ(invoice(40, "Memo1"),
+                      "PK12OR-00012,Smith,C00003,Lounge curtains|1|450.00|450.00|12|\r\n");
 
-        prompts().clear();
-        auto c = editor();
-        prompts().answerMsg(vb::vbOK);
-        choose(*c->NSDataCombo1, "C00003");
-        EXPECT_EQ(prompts().messages(), QStringList{kAlreadyPosted});
-        prompts().clear();
+            prompts().clear();
+            auto c = editor();
+            prompts().answerMsg(vb::vbOK);
+            choose(*c->NSDataCombo1, "C00003");
+            EXPECT_EQ(prompts().messages(), QStringList{kAlreadyPosted});
+            prompts().clear();
+        }
     }
 }
 

@@ -48,24 +48,33 @@ TEST(InvoiceLinesTest, WrittenLinesReadBack) {
     EXPECT_EQ(ReadLines(invoice::WriteLines(lines)), lines);
 }
 
-// A line that reads like a job's line but was not picked from the jobs keeps saying so
-// once stored; every other line is stored as before, and texts stored before read as then.
-TEST(InvoiceLinesTest, ALineThatHoldsNoJobIsMarkedOnlyWhereItReadsLikeAJobsLine) {
+// A line keeps the job it holds (0: none) wherever its text would not tell: a line that
+// holds a job, or reads like a job's line, stores the job; every other line is stored as
+// before, and texts stored before read as then, their job to be told by the description.
+TEST(InvoiceLinesTest, ALineStoresTheJobItHoldsWhereItsTextWouldNotTellIt) {
     const struct {
         const char* name;
         InvoiceLine line;
         const char* stored;
-        bool readNoJob;
+        std::optional<int> readJob;
     } cases[] = {
         {"typed like a job's line",
-         {"PK12OR-00012,Smith", "1", "0.00", "0.00", true},
+         {"PK12OR-00012,Smith", "1", "0.00", "0.00", 0},
          "PK12OR-00012,Smith|1|0.00|0.00|0|\r\n",
-         true},
+         0},
         {"picked from the jobs",
-         {"PK12OR-00012,Smith", "1", "450.00", "450.00", false},
-         "PK12OR-00012,Smith|1|450.00|450.00|\r\n",
-         false},
-        {"a free line", {"Thank you", "", "", "0.00", true}, "Thank you|||0.00|\r\n", false},
+         {"PK12OR-00012,Smith", "1", "450.00", "450.00", 12},
+         "PK12OR-00012,Smith|1|450.00|450.00|12|\r\n",
+         12},
+        {"picked, then rewritten like another job's line",
+         {"PK13OR-00013,Jones", "1", "450.00", "450.00", 12},
+         "PK13OR-00013,Jones|1|450.00|450.00|12|\r\n",
+         12},
+        {"picked, then rewritten as plain text",
+         {"Hand sewn", "1", "450.00", "450.00", 12},
+         "Hand sewn|1|450.00|450.00|12|\r\n",
+         12},
+        {"a free line", {"Thank you", "", "", "0.00", 0}, "Thank you|||0.00|\r\n", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -73,12 +82,13 @@ TEST(InvoiceLinesTest, ALineThatHoldsNoJobIsMarkedOnlyWhereItReadsLikeAJobsLine)
         const QList<InvoiceLine> read = ReadLines(invoice::WriteLines({c.line}));
         ASSERT_EQ(read.size(), 1);
         EXPECT_EQ(read[0].description + "|" + read[0].total, c.line.description + "|" + c.line.total);
-        EXPECT_EQ(read[0].noJob, c.readNoJob);
+        EXPECT_EQ(read[0].job, c.readJob);
     }
-    // Another fifth field, or none, is no mark.
+    // Stored before lines kept their job, or with another fifth field: the text tells.
     for (const char* stored :
-         {"PK12OR-00012,Smith|1|0.00|0.00|\r\n", "PK12OR-00012,Smith|1|0.00|0.00|x|\r\n"})
-        EXPECT_FALSE(ReadLines(QString::fromLatin1(stored)).value(0).noJob) << stored;
+         {"PK12OR-00012,Smith|1|0.00|0.00|\r\n", "PK12OR-00012,Smith|1|0.00|0.00|x|\r\n",
+          "PK12OR-00012,Smith|1|0.00|0.00|-3|\r\n", "PK12OR-00012,Smith|1|0.00|0.00|12\r\n"})
+        EXPECT_EQ(ReadLines(QString::fromLatin1(stored)).value(0).job, std::nullopt) << stored;
 }
 
 TEST(InvoiceLinesTest, EveryCellIsCleanedSoTheLineReadsBackInPlace) {
