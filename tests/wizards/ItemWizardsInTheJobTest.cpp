@@ -255,148 +255,57 @@ TEST_F(ItemWizardsInTheJobTest, TheJobGetsThePriceWorkedOutFromTheBoxes) {
     EXPECT_EQ(stored, prices);
 }
 
+// A figure typed into one box of a new item, after a usable one, and what the item then shows:
+// refused by its caption, or taken and kept in a field (from 1) of the record.
+struct FigureCase {
+    int addButton;
+    Typed before;
+    Typed figure;
+    const char* refusedAs;
+    const char* cost; // the fabric cost, or the line total of the advanced blinds
+    const char* price;
+    int field;
+    const char* recorded;
+};
+FigureCase refused(int add, Typed before, Typed figure, const char* caption, const char* cost,
+                   const char* price) {
+    return {add, before, figure, caption, cost, price, 0, nullptr};
+}
+FigureCase taken(int add, Typed before, Typed figure, const char* cost, const char* price, int field,
+                 const char* recorded) {
+    return {add, before, figure, nullptr, cost, price, field, recorded};
+}
+
 // A figure has one reading: what the check refuses prices nothing and reaches no job ("1,0,0"
 // was refused while the fabric cost took it as 100), and what it takes is the number the
 // price uses and the record keeps ("1,000" is a thousand).
 TEST_F(ItemWizardsInTheJobTest, AFigureIsReadOneWayForItsCheckItsPriceAndItsRecord) {
-    const struct {
-        const char* window;
-        int addButton;
-        std::vector<Typed> before; // usable figures typed first
-        Typed figure;
-        const char* refusedAs; // its caption, or nullptr when it is taken
-        const char* cost;      // the fabric cost or line total then shown
-        const char* price;     // the item price shown (and saved, when taken)
-        int field;             // the record field (from 1) that keeps the figure
-        const char* recorded;
-    } cases[] = {
-        {"WizardForBlinds",
-         1,
-         {{{"Combo1"}, "12.50"}},
-         {{"Text17"}, "1,0,0"},
-         "Metres Needed",
-         "0.00",
-         "0.00",
-         0,
-         nullptr},
-        {"WizardForBlinds",
-         1,
-         {{{"Combo1"}, "12.50"}},
-         {{"Text17"}, "1,000"},
-         nullptr,
-         "12500.00",
-         "12500.00",
-         11,
-         "1,000"},
-        {"WizardForBlinds",
-         1,
-         {{{"Text17"}, "2"}},
-         {{"Combo1"}, "1,0,0"},
-         "Price Per Metre Inc Vat/Tax",
-         "0.00",
-         "0.00",
-         0,
-         nullptr},
-        {"WizardForBlinds",
-         1,
-         {{{"Combo1"}, "40"}},
-         {{"TxtNoOfTieBacks"}, "1,0,0"},
-         "Qty",
-         "40.00",
-         "0.00",
-         0,
-         nullptr},
-        {"WizardForBlinds",
-         1,
-         {{{"Combo1"}, "40"}},
-         {{"TxtNoOfTieBacks"}, "1,000"},
-         nullptr,
-         "40.00",
-         "40000.00",
-         9,
-         "1,000"},
-        {"WizardCushions",
-         4,
-         {{{"TxtLabour"}, "5"}},
-         {{"TxtNoOfTieBacks"}, "1,0,0"},
-         "Qty",
-         "0.00",
-         "0.00",
-         0,
-         nullptr},
-        {"WizardCushions",
-         4,
-         {{{"TxtLabour"}, "5"}},
-         {{"HPtxtFields", 10}, "1,0,0"},
-         "Trim Costing",
-         "0.00",
-         "5.00",
-         0,
-         nullptr},
-        {"FrmTieBacksWizard",
-         2,
-         {{{"TxtLabour"}, "5"}},
-         {{"TxtNoOfTieBacks"}, "1,0,0"},
-         "Qty",
-         "0.00",
-         "0.00",
-         0,
-         nullptr},
-        {"FrmTieBacksWizard",
-         2,
-         {{{"Combo1"}, "3"}},
-         {{"Text17"}, "1,000"},
-         nullptr,
-         "3000.00",
-         "6000.00",
-         11,
-         "1,000"},
-        {"WizardPelmet",
-         3,
-         {{{"TxtLabour"}, "5"}},
-         {{"TxtNoOfTieBacks"}, "1,0,0"},
-         "Qty",
-         "0.00",
-         "5.00",
-         0,
-         nullptr},
-        {"WizardNewBlinds",
-         6,
-         {{{"TxtSubTotalForItem", 0}, "2"}},
-         {{"TxtItemQty", 0}, "1,0,0"},
-         "Line 1 Qty",
-         "0.00",
-         "0.00",
-         0,
-         nullptr},
-        {"WizardNewBlinds",
-         6,
-         {{{"TxtSubTotalForItem", 0}, "2"}},
-         {{"TxtItemQty", 0}, "1,000"},
-         nullptr,
-         "2000.00",
-         "2000.00",
-         34,
-         "1000"},
-        {"WizardTemp",
-         -1,
-         {{{"Combo1"}, "4"}},
-         {{"TxtNoOfTieBacks"}, "1,0,0"},
-         "Qty",
-         "12.00",
-         "0.00",
-         0,
-         nullptr},
+    const FigureCase cases[] = {
+        refused(1, {{"Combo1"}, "12.50"}, {{"Text17"}, "1,0,0"}, "Metres Needed", "0.00", "0.00"),
+        taken(1, {{"Combo1"}, "12.50"}, {{"Text17"}, "1,000"}, "12500.00", "12500.00", 11, "1,000"),
+        refused(1, {{"Text17"}, "2"}, {{"Combo1"}, "1,0,0"}, "Price Per Metre Inc Vat/Tax", "0.00", "0.00"),
+        refused(1, {{"Combo1"}, "40"}, {{"TxtNoOfTieBacks"}, "1,0,0"}, "Qty", "40.00", "0.00"),
+        taken(1, {{"Combo1"}, "40"}, {{"TxtNoOfTieBacks"}, "1,000"}, "40.00", "40000.00", 9, "1,000"),
+        refused(4, {{"TxtLabour"}, "5"}, {{"TxtNoOfTieBacks"}, "1,0,0"}, "Qty", "0.00", "0.00"),
+        refused(4, {{"TxtLabour"}, "5"}, {{"HPtxtFields", 10}, "1,0,0"}, "Trim Costing", "0.00", "5.00"),
+        refused(2, {{"TxtLabour"}, "5"}, {{"TxtNoOfTieBacks"}, "1,0,0"}, "Qty", "0.00", "0.00"),
+        taken(2, {{"Combo1"}, "3"}, {{"Text17"}, "1,000"}, "3000.00", "6000.00", 11, "1,000"),
+        refused(3, {{"TxtLabour"}, "5"}, {{"TxtNoOfTieBacks"}, "1,0,0"}, "Qty", "0.00", "5.00"),
+        refused(6, {{"TxtSubTotalForItem", 0}, "2"}, {{"TxtItemQty", 0}, "1,0,0"}, "Line 1 Qty", "0.00",
+                "0.00"),
+        taken(6, {{"TxtSubTotalForItem", 0}, "2"}, {{"TxtItemQty", 0}, "1,000"}, "2000.00", "2000.00", 34,
+              "1000"),
+        refused(-1, {{"Combo1"}, "4"}, {{"TxtNoOfTieBacks"}, "1,0,0"}, "Qty", "12.00", "0.00"),
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + " " + c.figure.box.name + " " + c.figure.text);
+        SCOPED_TRACE(std::to_string(c.addButton) + " " + c.figure.box.name + " " + c.figure.text);
         setItems(*editor, QString());
         const QString refusal = c.refusedAs ? kNotANumber.arg(QString::fromLatin1(c.refusedAs),
                                                               QString::fromLatin1(c.figure.text))
                                             : QString();
         inWizard([&](QDialog& d) {
             auto& w = static_cast<ItemWizardBase&>(d);
-            typeAll(w, c.before);
+            typeOver(w, c.before.box, QString::fromLatin1(c.before.text));
             prompts().clear();
             if (c.refusedAs)
                 prompts().answerMsg(vb::vbOK);
