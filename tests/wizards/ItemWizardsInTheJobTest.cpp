@@ -549,4 +549,38 @@ TEST_F(ItemWizardsInTheJobTest, AWizardHoldingARefusedFigureClosesAndIsDeletedQu
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
 }
 
+// The labour calculator checks its boxes the same way: left holding a refused figure, it
+// closes by Esc or Cancel, or is deleted while shown, without refusing it again.
+TEST_F(ItemWizardsInTheJobTest, TheLabourCalculatorClosesQuietlyOverARefusedFigure) {
+    const QString refusal = QStringLiteral("The amount in \"Estimated Hours\" must be a number of 0 or more: "
+                                           "\"-2\" cannot be used.");
+    enum class Way { Esc, Cancel, StaysOpen };
+    for (Way way : {Way::Esc, Way::Cancel, Way::StaysOpen}) {
+        SCOPED_TRACE(int(way));
+        inWizard([&](QDialog& w) {
+            EXPECT_EQ(w.objectName(), "WizardLabour");
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            typeOver(w, {"Combo1"}, QStringLiteral("-2"));
+            EXPECT_EQ(prompts().messages(), QStringList{refusal});
+            // Back into the refused box, as Shift+Tab takes the user there.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            ASSERT_EQ(test::ControlOf(QApplication::focusWidget()), control(w, {"Combo1"}));
+            prompts().clear();
+            if (way == Way::Esc) {
+                prompts().answerMsg(vb::vbYes);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            } else if (way == Way::Cancel) {
+                click(w.findChild<QPushButton*>(QStringLiteral("Command1")));
+            }
+            EXPECT_EQ(w.isVisible(), way == Way::StaysOpen);
+            EXPECT_EQ(prompts().messages(),
+                      way == Way::Esc ? QStringList{test::kLoseTypedWork} : QStringList());
+        });
+        openNew(5);
+        EXPECT_TRUE(prompts().unexpected().isEmpty());
+    }
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+}
+
 } // namespace
