@@ -46,10 +46,6 @@ QStringList FrmTieBacksWizard::Styles() {
             QStringLiteral("Tie backs with fringed edge")};
 }
 
-QList<QLineEdit*> FrmTieBacksWizard::costBoxes() const {
-    return {Text18, TxtDeliveryCosting, TxtLabour};
-}
-
 QString FrmTieBacksWizard::Description(bool) const {
     return costing::QuantityDescription(
         TxtNoOfTieBacks->text(), {HPtxtFields[0]->text(), CboTieBacks->currentText(), Combo9->currentText()});

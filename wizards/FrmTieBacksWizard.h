@@ -13,7 +13,4 @@ public:
 
     static QStringList Sizes();
     static QStringList Styles();
-
-protected:
-    QList<QLineEdit*> costBoxes() const override;
 };

@@ -5,13 +5,14 @@
 #include "core/data/PickerSources.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/BoxLeft.h"
 #include "platform/ui/BoxWidth.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/UnsavedWorkGuard.h"
+#include "wizards/WizardControls.h"
 #include "wizards/WizardItemNumber.h"
-#include "wizards/model/CurtainCosting.h"
 #include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 namespace {
 
@@ -138,7 +141,9 @@ void ItemWizardBase::buildControls() {
     row(m_costForm, QStringLiteral("Metres Needed"), Text17);
     Combo1 = NewListBox(c, QStringLiteral("Combo1"));
     row(m_costForm, QStringLiteral("Price Per Metre Inc Vat/Tax"), Combo1);
+    // The fabric cost and the totals are worked out, never typed.
     Text18 = box(c, QStringLiteral("Text18"), kMoney);
+    Text18->setReadOnly(true);
     row(m_costForm, QStringLiteral("Cost"), Text18);
     TxtDeliveryCosting = box(c, QStringLiteral("TxtDeliveryCosting"), kMoney);
     row(m_costForm, QStringLiteral("Blind Price Inc Vat/Tax"), TxtDeliveryCosting);
@@ -154,6 +159,7 @@ void ItemWizardBase::buildControls() {
     TxtSubTotal->setReadOnly(true);
     row(m_costForm, QStringLiteral("X"), TxtSubTotal);
     TxtGrandTotal = box(c, QStringLiteral("TxtGrandTotal"), kMoney);
+    TxtGrandTotal->setReadOnly(true);
     row(m_costForm, QStringLiteral("Grand Total Price Inc Vat/Tax:"), TxtGrandTotal);
     setBoxVisible(CboTieBacks, false);
 
@@ -163,6 +169,8 @@ void ItemWizardBase::buildControls() {
                                   QStringLiteral("CmdUpdateAndClose"));
     CmdUpdateAndClose->setVisible(false);
     Command1 = ui::Named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Command1"));
+    // A click on Cancel leaves the box being typed in as it is: closing checks nothing.
+    Command1->setFocusPolicy(Qt::TabFocus);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {CmdFinishTwo, CmdUpdateAndClose, Command1})
@@ -175,20 +183,14 @@ void ItemWizardBase::buildControls() {
 void ItemWizardBase::connectHandlers() {
     connect(Text17, &QLineEdit::textChanged, this, &ItemWizardBase::FabricLine);
     connect(Combo1, &QComboBox::editTextChanged, this, &ItemWizardBase::FabricLine);
-    connect(Text18, &QLineEdit::textChanged, this, [this] {
-        // Reformatting the box under the caret would mix the typed digits into the decimals
-        // ("25" became "2.01"); it is formatted when the user leaves it.
-        m_typing = Text18->isModified() ? Text18 : nullptr;
-        Cal();
-        m_typing = nullptr;
-    });
+    connect(Text18, &QLineEdit::textChanged, this, [this] { Cal(); });
     connect(TxtNoOfTieBacks, &QLineEdit::textChanged, this, [this] {
         if (pricedByQuantity())
             Cal();
     });
-    for (QLineEdit* b : {Text18, TxtDeliveryCosting, TxtLabour, Text1, TxtNoOfTieBacks, Text17})
-        connect(b, &QLineEdit::editingFinished, this, [this, b] { CostBox_LostFocus(b); });
-    connect(Combo1->lineEdit(), &QLineEdit::editingFinished, this, [this] { CostBox_LostFocus(Combo1); });
+    for (QLineEdit* b : {TxtDeliveryCosting, TxtLabour, Text1, TxtNoOfTieBacks, Text17})
+        onLeft(b, [this, b] { CostBox_LostFocus(b); });
+    onLeft(Combo1->lineEdit(), [this] { CostBox_LostFocus(Combo1); });
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &ItemWizardBase::nsdProduct_Click);
     connect(CboTieBacks, &QComboBox::textActivated, this, &ItemWizardBase::CboTieBacks_Click);
     connect(dtpDate, &QDateEdit::dateChanged, this, &ItemWizardBase::dtpDate_Change);
@@ -196,6 +198,10 @@ void ItemWizardBase::connectHandlers() {
     connect(CmdFinishTwo, &QPushButton::clicked, this, &ItemWizardBase::SaveWizardItem);
     connect(CmdUpdateAndClose, &QPushButton::clicked, this, &ItemWizardBase::UpdateWizardItem);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void ItemWizardBase::onLeft(QLineEdit* box, std::function<void()> left) {
+    ui::OnBoxLeft(*box, *this, std::move(left));
 }
 
 void ItemWizardBase::setUpProductPicker() {
@@ -217,9 +223,7 @@ void ItemWizardBase::setBoxVisible(QWidget* box, bool visible) {
 }
 
 QComboBox* ItemWizardBase::NewListBox(QWidget* parent, const QString& name) {
-    auto* c = ui::Named(new QComboBox(parent), name);
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
+    QComboBox* c = wizardcontrols::combo(parent, name);
     // Wide enough for the longest prompt ("Select Tie back Style ____").
     c->setMinimumContentsLength(24);
     return c;
@@ -315,11 +319,22 @@ void ItemWizardBase::PrepareWizardMode() {
 // --- Price -------------------------------------------------------------------------------
 
 QList<QLineEdit*> ItemWizardBase::costBoxes() const {
-    return {Text18, TxtDeliveryCosting, TxtLabour, Text1};
+    QList<QLineEdit*> boxes = {Text18, TxtDeliveryCosting, TxtLabour, Text1};
+    // A box the member hides plays no part in its price.
+    boxes.removeIf([this](const QLineEdit* b) { return !b->isVisibleTo(this); });
+    return boxes;
 }
 
 void ItemWizardBase::FabricLine() {
-    Text18->setText(costing::Cost(Text17->text(), Combo1->currentText()));
+    Text18->setText(costing::FabricCost(Text17->text(), Combo1->currentText()));
+}
+
+costing::ItemPrice ItemWizardBase::workedPrice() const {
+    QStringList amounts;
+    for (const QLineEdit* b : costBoxes() + uncheckedCostBoxes())
+        amounts << b->text();
+    return pricedByQuantity() ? costing::PriceItem(amounts, TxtNoOfTieBacks->text())
+                              : costing::SumAmounts(amounts);
 }
 
 void ItemWizardBase::Cal() {
@@ -328,34 +343,35 @@ void ItemWizardBase::Cal() {
         return;
     m_calculating = true;
     // A refused amount stays as typed for the user to mend and counts 0 meanwhile.
-    const auto usable = [](const QLineEdit* b) { return CheckFigure(b->text()) == FigureFault::None; };
-    QStringList amounts;
-    for (QLineEdit* b : costBoxes()) {
-        if (!usable(b)) {
-            amounts << QString();
-            continue;
-        }
-        if (b != m_typing)
-            b->setText(costing::MoneyOrAsTyped(b->text()));
-        amounts << b->text();
-    }
-    for (QLineEdit* b : uncheckedCostBoxes())
-        amounts << (usable(b) ? b->text() : QString());
-    if (pricedByQuantity()) {
-        const costing::ItemPrice price = costing::PriceItem(amounts, TxtNoOfTieBacks->text());
-        TxtGrandTotal->setText(price.grandTotal);
-        TxtSubTotal->setText(price.subTotal);
-    } else {
-        TxtGrandTotal->setText(costing::SumAmounts(amounts));
-    }
+    for (QLineEdit* b : costBoxes())
+        b->setText(costing::MoneyOrAsTyped(b->text()));
+    const costing::ItemPrice price = workedPrice();
+    TxtSubTotal->setText(price.subTotal);
+    TxtGrandTotal->setText(price.grandTotal);
     m_calculating = false;
+}
+
+void ItemWizardBase::priceItem() {
+    FabricLine();
+    Cal();
+}
+
+QList<ItemWizardBase::WorkedFigure> ItemWizardBase::workedFigures() const {
+    const costing::ItemPrice price = workedPrice();
+    QList<WorkedFigure> figures = {
+        {Text18, captionOf(Text18), costing::FabricCostValue(Text17->text(), Combo1->currentText())},
+        {TxtSubTotal, QStringLiteral("Sub Total"), price.sub},
+        {TxtGrandTotal, captionOf(TxtGrandTotal), price.grand}};
+    figures.removeIf([this](const WorkedFigure& f) { return !f.box->isVisibleTo(this); });
+    return figures;
 }
 
 QList<QWidget*> ItemWizardBase::figureBoxes() const {
     // What was typed comes before what was worked out from it, so a refusal names the former.
     QList<QWidget*> boxes = {Text17, Combo1, TxtNoOfTieBacks};
     for (QLineEdit* b : costBoxes() + uncheckedCostBoxes())
-        boxes << b;
+        if (!b->isReadOnly())
+            boxes << b;
     // A box the member hides plays no part in its price.
     boxes.removeIf([this](const QWidget* b) { return !b->isVisibleTo(this); });
     return boxes;
@@ -368,16 +384,34 @@ QString ItemWizardBase::figureRefusal(QWidget* box) const {
 }
 
 void ItemWizardBase::CostBox_LostFocus(QWidget* box) {
-    if (auto* edit = qobject_cast<QLineEdit*>(box))
+    // What is worked out from the box is checked only when the user changed it: a price past
+    // the largest figure is told once, not again with every box left on the way to mending it.
+    auto* list = qobject_cast<QComboBox*>(box);
+    QLineEdit* edit = list ? list->lineEdit() : qobject_cast<QLineEdit*>(box);
+    const bool edited = edit && edit->isModified();
+    if (edit)
         edit->setModified(false);
-    const QString refusal = figureRefusal(box);
-    // The message takes the focus, which must not report the same box a second time.
-    if (!refusal.isEmpty() && !m_refusing) {
-        m_refusing = true;
-        MsgBox(refusal, vb::vbExclamation);
-        m_refusing = false;
-    }
-    Cal();
+    priceItem();
+    // The refusal's message takes the focus, which must not report the same box again.
+    if (m_refusing)
+        return;
+    // The box's own figure first, when it holds one; a figure worked out from it only when
+    // that one is usable.
+    QString refusal = figureBoxes().contains(box) ? figureRefusal(box) : QString();
+    if (refusal.isEmpty() && edited)
+        refusal = workedRefusal().first;
+    if (refusal.isEmpty())
+        return;
+    m_refusing = true;
+    MsgBox(refusal, vb::vbExclamation);
+    m_refusing = false;
+}
+
+QPair<QString, QWidget*> ItemWizardBase::workedRefusal() const {
+    for (const WorkedFigure& f : workedFigures())
+        if (QString refusal = FigureRefusal(f.caption, f.value); !refusal.isEmpty())
+            return {refusal, f.box};
+    return {};
 }
 
 QString ItemWizardBase::captionOf(QWidget* box) const {
@@ -393,20 +427,29 @@ QString ItemWizardBase::captionOf(QWidget* box) const {
 }
 
 bool ItemWizardBase::amountsUsable() {
+    QString refusal;
+    QWidget* refused = nullptr;
     for (QWidget* b : figureBoxes()) {
-        const QString refusal = figureRefusal(b);
+        refusal = figureRefusal(b);
         if (!refusal.isEmpty()) {
-            MsgBox(refusal, vb::vbExclamation);
-            // The box may sit on a page not shown.
-            for (QWidget* page = b; page && page != this; page = page->parentWidget())
-                if (auto* tabs = qobject_cast<QTabWidget*>(
-                        page->parentWidget() ? page->parentWidget()->parentWidget() : nullptr))
-                    tabs->setCurrentWidget(page);
-            b->setFocus();
-            return false;
+            refused = b;
+            break;
         }
     }
-    return true;
+    if (!refused)
+        std::tie(refusal, refused) = workedRefusal();
+    if (!refused)
+        return true;
+    m_refusing = true;
+    MsgBox(refusal, vb::vbExclamation);
+    m_refusing = false;
+    // The box may sit on a page not shown.
+    for (QWidget* page = refused; page && page != this; page = page->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget()
+                                                                        : nullptr))
+            tabs->setCurrentWidget(page);
+    refused->setFocus();
+    return false;
 }
 
 void ItemWizardBase::nsdProduct_Click() {
@@ -489,8 +532,10 @@ void ItemWizardBase::LoadWizardRecord() {
     TxtNoOfTieBacks->setText(f[8]);
     Text16->setText(f[9]);
     Text17->setText(f[10]);
-    Text18->setText(f[11]);
     setComboText(Combo1, f[12]);
+    // Field 12 is the fabric cost the record was saved with; the box always shows metres x
+    // price per metre.
+    FabricLine();
     TxtDeliveryCosting->setText(f[13]);
     TxtLabour->setText(f[14]);
     TxtGrandTotal->setText(f[15]);
@@ -509,8 +554,14 @@ bool ItemWizardBase::haveItemNumber(bool fresh) {
     return (!fresh && !HPtxtFields[1]->text().isEmpty()) || NewItemNumber();
 }
 
+bool ItemWizardBase::pricedAgain() {
+    // The job gets the price worked out from the boxes shown, never a text left in a box.
+    priceItem();
+    return amountsUsable();
+}
+
 void ItemWizardBase::SaveWizardItem() {
-    if (!m_sink || !amountsUsable())
+    if (!m_sink || !pricedAgain())
         return;
     // A reopened item saved as new gets a number of its own; the window stays open when no
     // number can be taken.
@@ -521,7 +572,7 @@ void ItemWizardBase::SaveWizardItem() {
 }
 
 void ItemWizardBase::UpdateWizardItem() {
-    if (!m_sink || !m_traits.canUpdate || !amountsUsable())
+    if (!m_sink || !m_traits.canUpdate || !pricedAgain())
         return;
     if (!wizarditems::UpdateItem(*m_sink, TxtRow->text(), ItemColumns(true), m_byItemNumber)) {
         MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/model/IJobItemSink.h"
+#include "wizards/model/ItemCosting.h"
 
 #include <QDate>
 #include <QDialog>
@@ -90,9 +91,10 @@ public:
     // Recalculates the price from the member's cost boxes.
     virtual void Cal();
     void FabricLine();
-    // A cost or quantity box left by the user: an amount below 0 or too large to hold is refused
-    // with a message naming the box (it stays as typed and counts 0); then the price is
-    // recalculated.
+    // A box left by the user: the item is priced again (priceItem), and a figure that is no number, below
+    // 0 or too large to hold is refused with a message naming the box (it stays as typed and
+    // counts 0); a usable one whose worked price (a cost, a line, a total) passes the largest
+    // figure has that price refused by its name.
     void CostBox_LostFocus(QWidget* box);
     // False, with the box left as it was, when no number could be taken (the user has been
     // told why).
@@ -115,12 +117,29 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // `left` runs when the user leaves the box (ui::OnBoxLeft): never while the window hides,
+    // closes or is destroyed, nor when a message takes the focus.
+    void onLeft(QLineEdit* box, std::function<void()> left);
 
-    // The boxes the price adds up, reformatted "0.00" by Cal; `extra` ones are added as typed.
+    // A figure the window works out and shows, and the caption its refusal names it by.
+    struct WorkedFigure {
+        QWidget* box;
+        QString caption;
+        double value;
+    };
+    // The item priced again from what its boxes show, as the save hands it over.
+    virtual void priceItem();
+    // The worked figures as the boxes now price them.
+    virtual QList<WorkedFigure> workedFigures() const;
+    // The price of the boxes' figures (costBoxes, then uncheckedCostBoxes, and the quantity).
+    costing::ItemPrice workedPrice() const;
+
+    // The boxes the price adds up (the shown ones of the fabric cost, the two amounts and
+    // Text1), reformatted "0.00" by Cal; the unchecked ones are added as typed.
     virtual QList<QLineEdit*> costBoxes() const;
     virtual QList<QLineEdit*> uncheckedCostBoxes() const { return {}; }
-    // Every box whose figure is checked (FigureRefusal) when it is left and before a save: the
-    // metres, price per metre and quantity, and the shown cost boxes.
+    // Every box whose typed figure is checked (FigureRefusal) when it is left and before a save:
+    // the metres, price per metre and quantity, and the shown cost boxes that are typed into.
     virtual QList<QWidget*> figureBoxes() const;
     // False: the price is that of the whole item and the quantity does not multiply it.
     virtual bool pricedByQuantity() const { return true; }
@@ -165,8 +184,13 @@ private:
     QString captionOf(QWidget* box) const;
     // The message refusing the figure in `box`, or "".
     QString figureRefusal(QWidget* box) const;
-    // False after refusing the first shown figure box whose amount cannot be used.
+    // False after refusing the first shown figure box whose amount cannot be used, or else the
+    // first worked figure past the largest; the refused box gets the focus.
     bool amountsUsable();
+    // The refusal of the first worked figure past the largest, and its box; empty when none.
+    QPair<QString, QWidget*> workedRefusal() const;
+    // Prices the item again and checks its figures: false (told) when one cannot be used.
+    bool pricedAgain();
     // The item number a save hands over, taken now when the item has none yet (or, for
     // `fresh`, always); false when none could be taken.
     bool haveItemNumber(bool fresh);
@@ -180,6 +204,4 @@ private:
     bool m_byItemNumber = false;
     bool m_calculating = false;
     bool m_refusing = false;
-    // The cost box the user is typing into: Cal leaves its text as typed.
-    const QLineEdit* m_typing = nullptr;
 };

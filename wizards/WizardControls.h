@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/EditableList.h"
 #include "platform/ui/NSDataCombo.h"
 
 #include <QCheckBox>
@@ -8,7 +9,7 @@
 #include <QRadioButton>
 #include <QString>
 
-// The small helpers the curtain wizard's window and steps share: control makers and the like.
+// The small helpers the wizards' windows and steps share: control makers and the like.
 namespace wizardcontrols {
 
 inline QLineEdit* box(QWidget* parent, const QString& name, const QString& text = QString()) {
@@ -17,11 +18,14 @@ inline QLineEdit* box(QWidget* parent, const QString& name, const QString& text 
     return b;
 }
 
+// A list that can be typed over (every price and style list of the wizards): Enter keeps the
+// figure or text it shows.
 inline QComboBox* combo(QWidget* parent, const QString& name) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    ui::KeepShownTextOnEnter(*c);
     // A text put in by the program shows from its start, as a narrow box would otherwise show
     // only its end; the user's own typing (the modified flag) keeps the cursor where it is.
     QLineEdit* edit = c->lineEdit();

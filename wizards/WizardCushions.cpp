@@ -60,7 +60,7 @@ WizardCushions::WizardCushions(QWidget* parent) : ItemWizardBase(kTraits, parent
     setComboText(CboTieBacks, QString());
     for (QLineEdit* b : HPtxtFields)
         if (b)
-            connect(b, &QLineEdit::editingFinished, this, &WizardCushions::Cal);
+            onLeft(b, [this, b] { CostBox_LostFocus(b); });
 }
 
 QList<QLineEdit*> WizardCushions::costBoxes() const {

@@ -4,10 +4,12 @@
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/BoxLeft.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/UnsavedWorkGuard.h"
+#include "wizards/WizardControls.h"
 #include "wizards/model/ItemCosting.h"
 
 #include <QComboBox>
@@ -32,9 +34,7 @@ WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
     cmdGenerate = ui::Named(new QPushButton(QStringLiteral("..."), this), QStringLiteral("cmdGenerate"));
     Text1 = box(QStringLiteral("Text1"), -1, QString());
     nsdProduct = ui::Named(new ui::NSDataCombo(this), QStringLiteral("nsdProduct"));
-    Combo1 = ui::Named(new QComboBox(this), QStringLiteral("Combo1"));
-    Combo1->setEditable(true);
-    Combo1->setInsertPolicy(QComboBox::NoInsert);
+    Combo1 = wizardcontrols::combo(this, QStringLiteral("Combo1"));
     for (int i = 0; i < 3; ++i)
         Text2[size_t(i)] = box(QStringLiteral("Text2"), i, i == 0 ? QString() : QStringLiteral("0"));
     Text2[0]->setVisible(false);
@@ -43,6 +43,8 @@ WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
         Text3[size_t(i)] = box(QStringLiteral("Text3"), i, QString::fromLatin1(rates[i]));
     Command2 = ui::Named(new QPushButton(QStringLiteral("&OK"), this), QStringLiteral("Command2"));
     Command1 = ui::Named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Command1"));
+    // A click on Cancel leaves the box being typed in as it is: closing checks nothing.
+    Command1->setFocusPolicy(Qt::TabFocus);
 
     auto* form = new QFormLayout;
     auto* number = new QHBoxLayout;
@@ -73,16 +75,18 @@ WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
         Combo1->addItem(rt::Format(half / 2.0, QStringLiteral("0.0")));
     Combo1->setEditText(QStringLiteral("0.0"));
 
+    // A box is checked and the cost worked out when the user leaves it, never while the
+    // window closes or goes (ui::OnBoxLeft).
     for (const auto& [b, caption] : figures())
-        connect(b, &QLineEdit::editingFinished, this, [this, b, caption] {
+        ui::OnBoxLeft(*b, *this, [b = b, caption = caption] {
             const QString refusal = FigureRefusal(caption, b->text());
             if (!refusal.isEmpty())
                 MsgBox(refusal, vb::vbExclamation);
         });
     connect(Combo1, &QComboBox::editTextChanged, this, &WizardLabour::Cal);
-    connect(Combo1->lineEdit(), &QLineEdit::editingFinished, this, &WizardLabour::Cal);
-    for (QLineEdit* b : {Text2[1], Text2[2], Text3[0], Text3[1], Text3[2], Text3[3], Text3[4]})
-        connect(b, &QLineEdit::editingFinished, this, &WizardLabour::Cal);
+    for (QLineEdit* b :
+         {Combo1->lineEdit(), Text2[1], Text2[2], Text3[0], Text3[1], Text3[2], Text3[3], Text3[4]})
+        ui::OnBoxLeft(*b, *this, [this] { Cal(); });
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &WizardLabour::nsdProduct_Click);
     connect(Command1, &QPushButton::clicked, this, &QDialog::reject);
 }

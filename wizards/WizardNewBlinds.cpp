@@ -2,6 +2,7 @@
 
 #include "core/data/modProcedure.h"
 #include "platform/ui/Named.h"
+#include "wizards/model/CurtainCosting.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -73,10 +74,9 @@ WizardNewBlinds::WizardNewBlinds(QWidget* parent) : WizardForBlinds(kTraits, par
         grid->addWidget(TxtItemTotal[i], k + 1, 4);
         TxtItemQty[i]->setAccessibleName(QStringLiteral("Line %1 Qty").arg(k + 1));
         TxtSubTotalForItem[i]->setAccessibleName(QStringLiteral("Line %1 Sub Total").arg(k + 1));
-        for (QLineEdit* b : {TxtItemQty[i], TxtSubTotalForItem[i]}) {
-            connect(b, &QLineEdit::editingFinished, this, &WizardNewBlinds::Cal2);
-            connect(b, &QLineEdit::editingFinished, this, [this, b] { CostBox_LostFocus(b); });
-        }
+        TxtItemTotal[i]->setAccessibleName(QStringLiteral("Line %1 Total").arg(k + 1));
+        for (QLineEdit* b : {TxtItemQty[i], TxtSubTotalForItem[i]})
+            onLeft(b, [this, b] { CostBox_LostFocus(b); });
         for (QLineEdit* b : {txtItems[i], TxtItemQty[i], TxtSubTotalForItem[i]})
             b->installEventFilter(this);
     }
@@ -96,11 +96,16 @@ bool WizardNewBlinds::eventFilter(QObject* watched, QEvent* event) {
     return WizardForBlinds::eventFilter(watched, event);
 }
 
-void WizardNewBlinds::Cal2() {
+costing::BlindLines WizardNewBlinds::lines() const {
     costing::BlindLines lines;
     for (size_t k = 0; k < lines.size(); ++k)
         lines[k] = {TxtItemQty[k]->text(), TxtSubTotalForItem[k]->text(), TxtItemTotal[k]->text()};
-    TxtGrandTotal->setText(costing::PriceBlindLines(lines));
+    return lines;
+}
+
+void WizardNewBlinds::Cal2() {
+    costing::BlindLines lines = this->lines();
+    TxtGrandTotal->setText(costing::Money(costing::PriceBlindLines(lines)));
     for (size_t k = 0; k < lines.size(); ++k) {
         TxtItemQty[k]->setText(lines[k].qty);
         TxtSubTotalForItem[k]->setText(lines[k].price);
@@ -116,6 +121,21 @@ QList<QWidget*> WizardNewBlinds::figureBoxes() const {
             if (!boxes.contains(b))
                 boxes << b;
     return boxes;
+}
+
+void WizardNewBlinds::priceItem() {
+    WizardForBlinds::priceItem();
+    Cal2();
+}
+
+QList<ItemWizardBase::WorkedFigure> WizardNewBlinds::workedFigures() const {
+    costing::BlindLines lines = this->lines();
+    const double grand = costing::PriceBlindLines(lines);
+    QList<WorkedFigure> figures;
+    for (size_t k = 0; k < lines.size(); ++k)
+        figures.append({TxtItemTotal[k], TxtItemTotal[k]->accessibleName(), lines[k].worth});
+    figures.append({TxtGrandTotal, QStringLiteral("Grand Total Price"), grand});
+    return figures;
 }
 
 QStringList WizardNewBlinds::ownFields() const {

@@ -28,7 +28,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void priceItem() override;
+    QList<WorkedFigure> workedFigures() const override;
     QList<QWidget*> figureBoxes() const override;
     QStringList ownFields() const override;
     void applyOwnFields(const QStringList& fields) override;
+
+private:
+    // The ten lines as their boxes show them.
+    costing::BlindLines lines() const;
 };

@@ -3,8 +3,8 @@
 #include "wizards/ItemWizardBase.h"
 
 // "Wizard Temp": the thin tie-backs form of the template, its size and style lists read
-// from the tie-back pick-list files. It only saves (as a tie-backs item) and never
-// recalculates the price: the item price stays as read or "0.00".
+// from the tie-back pick-list files. It only saves (as a tie-backs item), priced as the
+// tie-backs wizard prices the same boxes: (cost + delivery + labour) x quantity.
 class WizardTemp : public ItemWizardBase {
     Q_OBJECT
 public:
@@ -16,7 +16,6 @@ public:
     // The job opens its rows without a mode: a row's record always means a reopened item.
     void OpenForJob(const ItemWizardOpening& opening) override;
     QString Description(bool updateForm) const override;
-    void Cal() override {}
 
 protected:
     QComboBox* styleBox() const override { return Combo3; }

@@ -137,22 +137,28 @@ TEST_F(ItemWizardsTest, TheBlindPriceFollowsItsBoxes) {
     type(w->HPtxtFields[10], "3");
     w->Cal();
     EXPECT_EQ(w->TxtGrandTotal->text(), "240.00");
-    for (const char* qty : {"", "some"}) {
+    // An empty quantity is one blind; words are refused and count nothing meanwhile.
+    for (const auto& [qty, total] :
+         std::initializer_list<std::pair<const char*, const char*>>{{"", "80.00"}, {"some", "0.00"}}) {
         w->TxtNoOfTieBacks->setText(qty);
-        EXPECT_EQ(w->TxtGrandTotal->text(), "80.00") << qty;
+        EXPECT_EQ(w->TxtGrandTotal->text(), total) << qty;
     }
+    w->TxtNoOfTieBacks->setText("1");
     // A typed thousands separator is part of the price; words stay as typed and count nothing.
     type(w->TxtDeliveryCosting, "1,040");
     EXPECT_EQ(w->TxtGrandTotal->text(), "1080.00");
+    EXPECT_TRUE(prompts().shown().empty());
+    prompts().answerMsg(vb::vbOK);
     type(w->TxtLabour, "free");
     EXPECT_EQ(w->TxtLabour->text(), "free");
     EXPECT_EQ(w->TxtGrandTotal->text(), "1075.00");
-    EXPECT_TRUE(prompts().shown().empty());
+    EXPECT_EQ(prompts().messages(),
+              QStringList{"The amount in \"Delivery Costing\" must be a number: \"free\" cannot be used."});
 }
 
-// Typed key by key, the cost box keeps its digits and prices what was typed; it is formatted
-// when left. Reformatting it on every keystroke turned "25" into "2.01".
-TEST_F(ItemWizardsTest, TheCostBoxPricesWhatIsTypedAndIsFormattedWhenLeft) {
+// The cost box always shows metres x price per metre, worked out as the price is typed key by
+// key; keys typed into the cost box itself change nothing.
+TEST_F(ItemWizardsTest, TheCostBoxShowsMetresTimesPriceAndIsNotTypedInto) {
     const std::function<std::unique_ptr<ItemWizardBase>()> wizards[] = {
         [this] { return open<WizardForBlinds>(); }, [this] { return open<WizardCushions>(); },
         [this] { return open<WizardPelmet>(); }, [this] { return open<FrmTieBacksWizard>(); }};
@@ -165,11 +171,11 @@ TEST_F(ItemWizardsTest, TheCostBoxPricesWhatIsTypedAndIsFormattedWhenLeft) {
             auto w = make();
             SCOPED_TRACE(w->objectName().toStdString() + " " + c.typed);
             w->TxtNoOfTieBacks->setText("1"); // tie-backs come in pairs
-            w->Text18->clear();
             QTest::keyClicks(w->Text18, c.typed);
-            EXPECT_EQ(w->Text18->text(), c.typed);
-            EXPECT_EQ(w->TxtGrandTotal->text(), c.formatted);
-            leave(w->Text18);
+            EXPECT_EQ(w->Text18->text(), "0.00");
+            w->Combo1->lineEdit()->clear();
+            QTest::keyClicks(w->Combo1->lineEdit(), c.typed);
+            leave(w->Combo1->lineEdit());
             EXPECT_EQ(w->Text18->text(), c.formatted);
             EXPECT_EQ(w->TxtGrandTotal->text(), c.formatted);
         }
@@ -180,28 +186,31 @@ TEST_F(ItemWizardsTest, TheCostBoxPricesWhatIsTypedAndIsFormattedWhenLeft) {
 // An amount or a quantity below 0 or too large to hold is refused by name when its box is
 // left, counts nothing meanwhile, and keeps the item from being saved until it is mended.
 TEST_F(ItemWizardsTest, AnAmountBelowZeroOrTooLargeIsRefusedByName) {
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+    const QString tooLarge = QStringLiteral("The amount in \"%1\" must be a number from 0 to "
+                                            "1,000,000,000,000.00: \"%2\" cannot be used.");
     const struct {
         const char* box;
         const char* caption;
         const char* typed;
+        const QString* refusal;
         const char* pricePerMetre; // of the one metre of fabric
         const char* saved;         // the price once the box holds 2
-    } cases[] = {{"Text18", "Cost", "1e400", "", "2.00"},
-                 {"Text18", "Cost", "-5", "", "2.00"},
-                 {"TxtDeliveryCosting", "Blind Price Inc Vat/Tax", "-0.01", "", "2.00"},
-                 {"TxtLabour", "Delivery Costing", "1e999", "", "2.00"},
-                 {"Text1", "Fitting Costing", "-20", "", "2.00"},
-                 {"TxtNoOfTieBacks", "Qty", "-3", "10", "20.00"},
-                 {"TxtNoOfTieBacks", "Qty", "1e400", "10", "20.00"}};
+    } cases[] = {{"Text17", "Metres Needed", "1e400", &tooLarge, "1", "2.00"},
+                 {"Text17", "Metres Needed", "-5", &belowZero, "1", "2.00"},
+                 {"TxtDeliveryCosting", "Blind Price Inc Vat/Tax", "-0.01", &belowZero, "", "2.00"},
+                 {"TxtLabour", "Delivery Costing", "1e999", &tooLarge, "", "2.00"},
+                 {"Text1", "Fitting Costing", "-20", &belowZero, "", "2.00"},
+                 {"TxtNoOfTieBacks", "Qty", "-3", &belowZero, "10", "20.00"},
+                 {"TxtNoOfTieBacks", "Qty", "1e400", &tooLarge, "10", "20.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         auto w = open<WizardForBlinds>();
         w->Combo1->setEditText(QString::fromLatin1(c.pricePerMetre));
         auto* box = w->findChild<QLineEdit*>(c.box);
         ASSERT_NE(box, nullptr);
-        const QString refusal = QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" "
-                                               "cannot be used.")
-                                    .arg(c.caption, c.typed);
+        const QString refusal = c.refusal->arg(c.caption, c.typed);
         prompts().clear();
         prompts().answerMsg(vb::vbOK);
         box->clear();
@@ -236,6 +245,8 @@ TEST_F(ItemWizardsTest, EveryWizardRefusesEveryBadFigureByName) {
                        "be used.");
     const QString tooLarge = QStringLiteral("The amount in \"%1\" must be a number from 0 to "
                                             "1,000,000,000,000.00: \"%2\" cannot be used.");
+    const QString notANumber =
+        QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
     using Make = std::function<std::unique_ptr<ItemWizardBase>()>;
     const Make blind = [this] { return open<WizardForBlinds>(); };
     const Make advanced = [this] { return open<WizardNewBlinds>(); };
@@ -252,20 +263,20 @@ TEST_F(ItemWizardsTest, EveryWizardRefusesEveryBadFigureByName) {
         const QString* refusal;
     } cases[] = {{&blind, "Text17", -1, "Metres Needed", "1e308", &tooLarge},
                  {&blind, "Combo1", -1, "Price Per Metre Inc Vat/Tax", "-3", &belowZero},
-                 {&blind, "TxtNoOfTieBacks", -1, "Qty", "inf", &belowZero},
+                 {&blind, "TxtNoOfTieBacks", -1, "Qty", "inf", &notANumber},
                  {&blind, "TxtDeliveryCosting", -1, "Blind Price Inc Vat/Tax", "2000000000000", &tooLarge},
                  {&advanced, "TxtSubTotalForItem", 1, "Line 2 Sub Total", "-10", &belowZero},
                  {&advanced, "TxtItemQty", 0, "Line 1 Qty", "-2", &belowZero},
                  {&advanced, "TxtItemQty", 2, "Line 3 Qty", "1e308", &tooLarge},
-                 {&advanced, "TxtSubTotalForItem", 9, "Line 10 Sub Total", "1e400", &belowZero},
+                 {&advanced, "TxtSubTotalForItem", 9, "Line 10 Sub Total", "1e400", &tooLarge},
                  {&cushion, "TxtNoOfTieBacks", -1, "Qty", "1e13", &tooLarge},
                  {&cushion, "Text17", -1, "Metres Needed", "-1", &belowZero},
                  {&pelmet, "Combo1", -1, "Price Per Metre Inc Vat/Tax", "1e308", &tooLarge},
                  {&pelmet, "Text1", -1, "Fitting Costing", "-20", &belowZero},
                  {&tieBacks, "TxtNoOfTieBacks", -1, "Qty", "-2", &belowZero},
                  {&tieBacks, "TxtLabour", -1, "Add Labour Costing", "1e308", &tooLarge},
-                 {&temp, "TxtNoOfTieBacks", -1, "Qty", "inf", &belowZero},
-                 {&temp, "Text18", -1, "Cost", "-5", &belowZero}};
+                 {&temp, "TxtNoOfTieBacks", -1, "Qty", "inf", &notANumber},
+                 {&temp, "TxtDeliveryCosting", -1, "Fabric Delivery Costing", "-5", &belowZero}};
     for (const auto& c : cases) {
         auto w = (*c.make)();
         SCOPED_TRACE(w->objectName().toStdString() + " " + c.box + " " + c.typed);
@@ -655,13 +666,14 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
     w->Text17->setText("3");
     w->Combo1->setEditText("8");
     type(w->TxtLabour, "4");
+    // Priced as the tie-backs wizard prices the same boxes: (cost + labour) x 2.
     EXPECT_EQ(w->Text18->text(), "24.00");
-    EXPECT_EQ(w->TxtGrandTotal->text(), "0.00");
+    EXPECT_EQ(w->TxtGrandTotal->text(), "56.00");
     w->Combo2->setEditText("Large");
     w->Combo3->setEditText("Plaited");
-    w->TxtGrandTotal->setText("12.00");
     w->SaveWizardItem();
     ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(cell(1, 1), "56.00");
     EXPECT_EQ(cell(1, 2), "Qty = 2 Tie Backs Large Plaited");
     EXPECT_EQ(cell(1, 4), "TieBacksWizard");
     const QStringList fields = wizarditems::ReadRecord(cell(1, 3), 16);
@@ -672,7 +684,7 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
     job->Items->MSFlexGrid2->SetTextMatrix(1, 4, "wizardtemp");
     auto view = open<WizardTemp>(1, true);
     EXPECT_EQ(view->windowTitle(), "View Only");
-    EXPECT_EQ(view->TxtGrandTotal->text(), "12.00");
+    EXPECT_EQ(view->TxtGrandTotal->text(), "56.00");
     EXPECT_EQ(view->Combo2->currentText(), "Large");
     EXPECT_EQ(view->Text18->text(), "24.00");
     // The job hands these rows over without a mode.
@@ -681,7 +693,7 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
     edit.PrepareWizardMode();
     EXPECT_EQ(edit.windowTitle(), "Edit Entry");
     EXPECT_EQ(edit.HPtxtFields[1]->text(), "TBS20240315-57");
-    EXPECT_EQ(edit.TxtGrandTotal->text(), "12.00");
+    EXPECT_EQ(edit.TxtGrandTotal->text(), "56.00");
     EXPECT_FALSE(edit.CmdFinishTwo->isHidden());
     EXPECT_TRUE(edit.CmdUpdateAndClose->isHidden());
 }
@@ -708,7 +720,7 @@ TEST_F(ItemWizardsTest, TheLabourCalculator) {
     EXPECT_EQ(w.Text2[1]->text(), "12.50");
     EXPECT_FALSE(w.Text1->text().isEmpty());
     EXPECT_EQ(w.Text2[2]->text(), "75.00");
-    w.Combo1->setEditText("2 hours");
+    w.Combo1->setEditText("2");
     EXPECT_EQ(w.Text2[2]->text(), "25.00");
     w.Command2->click();
     EXPECT_EQ(w.result(), 0);

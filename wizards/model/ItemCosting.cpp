@@ -9,45 +9,55 @@
 namespace costing {
 
 QString MoneyOrAsTyped(const QString& text) {
-    const std::optional<double> value = StrictNumber(text);
-    return value ? Money(*value) : text;
+    if (text.trimmed().isEmpty())
+        return text;
+    const Figure figure = ReadFigure(text);
+    return figure.usable() ? Money(figure.value) : text;
 }
 
-QString SumAmounts(const QStringList& amounts) {
+QString FabricCost(const QString& metres, const QString& price) {
+    return Money(FabricCostValue(metres, price));
+}
+
+double FabricCostValue(const QString& metres, const QString& price) {
+    return ReadFigure(metres).value * ReadFigure(price).value;
+}
+
+ItemPrice SumAmounts(const QStringList& amounts) {
     double sum = 0;
     for (const QString& amount : amounts)
-        sum += BoxNumber(amount);
-    return Money(sum);
+        sum += ReadFigure(amount).value;
+    return {Money(sum), Money(sum), sum, sum};
 }
 
 ItemPrice PriceItem(const QStringList& amounts, const QString& quantity) {
-    double sum = 0;
-    for (const QString& amount : amounts)
-        sum += BoxNumber(amount);
-    std::optional<double> qty = StrictNumber(quantity);
-    // A quantity the wizard refuses counts nothing meanwhile, as a refused amount does.
-    if (CheckFigure(quantity) != FigureFault::None)
-        qty = 0;
-    return {Money(sum), Money(qty ? sum * *qty : sum)};
+    const double sum = SumAmounts(amounts).sub;
+    // An empty quantity is one item; a refused one counts nothing meanwhile, as a refused
+    // amount does.
+    const double qty = quantity.trimmed().isEmpty() ? 1 : ReadFigure(quantity).value;
+    return {Money(sum), Money(sum * qty), sum, sum * qty};
 }
 
-QString PriceBlindLines(BlindLines& lines) {
+double PriceBlindLines(BlindLines& lines) {
     double grand = 0;
     for (BlindLine& line : lines) {
+        const Figure qty = ReadFigure(line.qty);
+        const Figure price = ReadFigure(line.price);
+        line.worth = 0;
         // A refused figure stays as typed for the user to mend and its line counts nothing.
-        if (CheckFigure(line.qty) != FigureFault::None || CheckFigure(line.price) != FigureFault::None) {
+        if (!qty.usable() || !price.usable()) {
             line.total = Money(0);
             continue;
         }
-        const double qty = std::round(BoxNumber(line.qty));
-        const double total = qty * BoxNumber(line.price);
-        if (StrictNumber(line.qty))
-            line.qty = rt::Format(qty, QStringLiteral("0"));
+        const double whole = std::round(qty.value);
+        line.worth = whole * price.value;
+        if (!line.qty.trimmed().isEmpty())
+            line.qty = rt::Format(whole, QStringLiteral("0"));
         line.price = MoneyOrAsTyped(line.price);
-        line.total = Money(total);
-        grand += total;
+        line.total = Money(line.worth);
+        grand += line.worth;
     }
-    return Money(grand);
+    return grand;
 }
 
 QString BlindDescription(const BlindDescriptionBoxes& b, bool updateForm) {
@@ -76,17 +86,18 @@ QString QuantityDescription(const QString& qty, const QStringList& parts) {
 }
 
 void LabourCost(LabourBoxes& b) {
-    if (const std::optional<double> wage = StrictNumber(b.wage))
-        b.cost = Plain(BoxNumber(b.hours) * *wage);
+    // A wage rate left empty or refused works nothing out: the cost stays as it was.
+    if (const Figure wage = ReadFigure(b.wage); wage.usable() && !b.wage.trimmed().isEmpty())
+        b.cost = Plain(ReadFigure(b.hours).value * wage.value);
     b.cost = MoneyOrAsTyped(b.cost);
     b.costRate = MoneyOrAsTyped(b.cost);
     b.profit = Money(0);
     // A one-digit mark-up m is taken as "10m" per cent of the cost rate: "5" reads 105.
     const int before = b.markUp.indexOf(QLatin1Char('.'));
     const int digits = before < 0 ? int(b.markUp.size()) : before;
-    const double divisor = BoxNumber(digits == 1 ? QStringLiteral("10") + b.markUp : b.markUp);
+    const double divisor = ReadFigure(digits == 1 ? QStringLiteral("10") + b.markUp : b.markUp).value;
     if (divisor != 0)
-        b.profit = Money(BoxNumber(b.costRate) / divisor * 100);
+        b.profit = Money(ReadFigure(b.costRate).value / divisor * 100);
 }
 
 } // namespace costing

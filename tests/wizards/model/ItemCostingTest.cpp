@@ -1,5 +1,6 @@
 // The item wizards' arithmetic and description texts as tables, without windows.
 #include "wizards/model/ItemCosting.h"
+#include "wizards/model/CurtainCosting.h"
 #include "wizards/model/WizardItems.h"
 
 #include <QStringList>
@@ -25,24 +26,40 @@ TEST(ItemCosting, AmountsAddUpAndTheQuantityMultiplies) {
              // Fabric 2 x 12.50, blind 40, delivery 5, fitting 10; three blinds.
              Case{"blind", {"25.00", "40", "5", "10"}, "3", "80.00", "240.00"},
              Case{"emptyQuantityIsOneItem", {"25.00", "40", "5", "10"}, "", "80.00", "80.00"},
-             Case{"wordsAsQuantity", {"25.00", "40", "5", "10"}, "three", "80.00", "80.00"},
              Case{"cushion", {"10.00", "2.50", "5.00", "1.25"}, "3", "18.75", "56.25"},
              Case{"tieBacks", {"6.00", "1.00", "3.00"}, "2", "10.00", "20.00"},
              // A thousands separator is part of a money amount, not its end.
              Case{"thousandsSeparator", {"1,200", "0.50"}, "1", "1200.50", "1200.50"},
-             Case{"textCountsAsNothing", {"abc", "12abc", ""}, "2", "12.00", "24.00"},
+             Case{"thousandsInTheQuantity", {"10"}, "1,000", "10.00", "10000.00"},
+             // What the check refuses counts nothing: no leading number is taken from it.
+             Case{"refusedAmounts", {"abc", "12abc", "", "1,0,0", "-4", "5"}, "2", "5.00", "10.00"},
              Case{"fractionalQuantity", {"10"}, "1.5", "10.00", "15.00"},
-             // A quantity the wizard refuses counts nothing, as a refused amount does.
+             Case{"wordsAsQuantity", {"25.00", "40", "5", "10"}, "three", "80.00", "0.00"},
+             Case{"badCommasInTheQuantity", {"10"}, "1,0,0", "10.00", "0.00"},
              Case{"negativeQuantity", {"10"}, "-3", "10.00", "0.00"},
              Case{"endlessQuantity", {"10"}, "1e400", "10.00", "0.00"},
+             // Past the largest figure the price is still worked out, for the window to refuse.
+             Case{"pastTheLargest", {"10"}, "1e12", "10.00", "10000000000000.00"},
          }) {
         SCOPED_TRACE(c.name);
         const ItemPrice p = PriceItem(c.amounts, QString::fromLatin1(c.qty));
         EXPECT_EQ(p.subTotal, c.sub);
         EXPECT_EQ(p.grandTotal, c.grand);
+        EXPECT_EQ(Money(p.grand), c.grand);
     }
     // Pelmets are priced as a whole.
-    EXPECT_EQ(SumAmounts({"30.00", "5.00", "20.00", "15.00"}), "70.00");
+    EXPECT_EQ(SumAmounts({"30.00", "5.00", "20.00", "15.00"}).grandTotal, "70.00");
+}
+
+TEST(ItemCosting, TheFabricLineReadsItsFiguresAsTheirChecksDo) {
+    const struct {
+        const char *metres, *price, *cost;
+    } cases[] = {{"2", "12.50", "25.00"},    {"1,000", "2", "2000.00"}, {"", "5", "0.00"},
+                 {"1,0,0", "12.50", "0.00"}, {"2", "12abc", "0.00"},    {"-2", "5", "0.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.metres) + " x " + c.price);
+        EXPECT_EQ(FabricCost(QString::fromLatin1(c.metres), QString::fromLatin1(c.price)), c.cost);
+    }
 }
 
 TEST(ItemCosting, OnlyNumbersAreReformatted) {
@@ -52,7 +69,9 @@ TEST(ItemCosting, OnlyNumbersAreReformatted) {
                                                                     {"2.5", "2.50"},
                                                                     {"abc", "abc"},
                                                                     {"", ""},
-                                                                    {"12 m", "12 m"}})
+                                                                    {"12 m", "12 m"},
+                                                                    {"1,0,0", "1,0,0"},
+                                                                    {"-5", "-5"}})
         EXPECT_EQ(MoneyOrAsTyped(QString::fromLatin1(in)), out) << in;
 }
 
@@ -62,21 +81,25 @@ TEST(ItemCosting, BlindLinesArePricedWithTheQuantityTheyShow) {
     lines[2] = {"1", "20", "0.00"};
     lines[4] = {"1.5", "10", "0.00"};
     lines[6] = {"lots", "9", "0.00"};
+    lines[7] = {"1,0,0", "9", "0.00"};
+    lines[8] = {"1,000", "0.50", "0.00"};
     lines[9] = {"1", "1,000", "0.00"};
-    EXPECT_EQ(PriceBlindLines(lines), "1111.00");
-    const char* const shown[][3] = {
-        {"2", "35.50", "71.00"}, {"0", "0.00", "0.00"},      {"1", "20.00", "20.00"},  {"0", "0.00", "0.00"},
-        {"2", "10.00", "20.00"}, {"0", "0.00", "0.00"},      {"lots", "9.00", "0.00"}, {"0", "0.00", "0.00"},
-        {"0", "0.00", "0.00"},   {"1", "1000.00", "1000.00"}};
+    EXPECT_EQ(Money(PriceBlindLines(lines)), "1611.00");
+    const char* const shown[][3] = {{"2", "35.50", "71.00"},    {"0", "0.00", "0.00"},
+                                    {"1", "20.00", "20.00"},    {"0", "0.00", "0.00"},
+                                    {"2", "10.00", "20.00"},    {"0", "0.00", "0.00"},
+                                    {"lots", "9", "0.00"},      {"1,0,0", "9", "0.00"},
+                                    {"1000", "0.50", "500.00"}, {"1", "1000.00", "1000.00"}};
     for (size_t k = 0; k < lines.size(); ++k) {
         SCOPED_TRACE(k + 1);
         EXPECT_EQ(lines[k].qty, shown[k][0]);
         EXPECT_EQ(lines[k].price, shown[k][1]);
         EXPECT_EQ(lines[k].total, shown[k][2]);
+        EXPECT_EQ(Money(lines[k].worth), shown[k][2]);
     }
     // Pricing again changes nothing.
     const BlindLines before = lines;
-    EXPECT_EQ(PriceBlindLines(lines), "1111.00");
+    EXPECT_EQ(Money(PriceBlindLines(lines)), "1611.00");
     EXPECT_EQ(lines[4].total, before[4].total);
 }
 
@@ -115,7 +138,8 @@ TEST(ItemCosting, LabourCostAndMarkUp) {
     for (const Case& c : {
              Case{"hoursTimesWage", {"7.5", "10.00", "0", "0", "100", "0"}, "75.00", "75.00", "75.00"},
              Case{"noHours", {"0.0", "10.00", "9", "9", "100", "0"}, "0.00", "0.00", "0.00"},
-             Case{"hoursWithAWord", {"3 hours", "12", "0", "0", "100", "0"}, "36.00", "36.00", "36.00"},
+             // Hours the check refuses count nothing.
+             Case{"hoursWithAWord", {"3 hours", "12", "0", "0", "100", "0"}, "0.00", "0.00", "0.00"},
              Case{"emptyWageKeepsTheCost", {"7.5", "", "75.00", "0", "100", "0"}, "75.00", "75.00", "75.00"},
              Case{
                  "wordsAsWageKeepTheCost", {"2", "ten", "20.00", "0", "100", "0"}, "20.00", "20.00", "20.00"},
