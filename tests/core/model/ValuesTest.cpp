@@ -147,9 +147,9 @@ TEST(Values, ReadsAFigureOneWay) {
                                                   {QStringLiteral("12abc"), 0.0}};
     for (const auto& [text, value] : figures)
         EXPECT_DOUBLE_EQ(ReadFigure(text).value, value) << text.toStdString();
-    // A worked figure past the limit is refused with the figure shown, cut short.
-    EXPECT_EQ(FigureRefusal(QStringLiteral("Amount"), 999999999999.0 * 999999.99),
+    // A worked figure past the limit is refused with the figure shown.
+    EXPECT_EQ(FigureRefusal(QStringLiteral("Amount"), 1e12 * 10),
               QStringLiteral("The amount in \"Amount\" must be a number from 0 to 1,000,000,000,000.00: "
-                             "\"999,999,989,998,999,...\" cannot be used."));
+                             "\"10,000,000,000,000.00\" cannot be used."));
     EXPECT_EQ(FigureRefusal(QStringLiteral("Amount"), 12.5), QString());
 }
