@@ -490,7 +490,8 @@ void Main::Form_Load() {
     QString name = InputBox(QStringLiteral("Please enter in your full name:"), QStringLiteral("User Name"));
     if (name.isEmpty())
         name = QStringLiteral("Admin");
-    StatusBar1->SetPanelText(3, name);
+    // The name given here is the user's until a log-in names another.
+    SetUserName(name);
     SetUserLevel(QStringLiteral("Admin"));
 
     auto* first = new QTreeWidgetItem(lvWin);
@@ -580,7 +581,7 @@ void Main::ShowCompanyName(bool rewritePage) {
 
 void Main::AfterLogIn() {
     SetUserLevel(CurrentUser.IsAdmin ? QStringLiteral("Admin") : QStringLiteral("Operator"));
-    StatusBar1->SetPanelText(3, CurrentUser.Name);
+    SetUserName(CurrentUser.Name);
     loadBusinessInfo();
 }
 
@@ -588,7 +589,7 @@ void Main::LogOutAndLogIn() {
     UnloadChilds();
     if (frmShortcuts* s = shortcuts())
         s->Form_Deactivate();
-    StatusBar1->SetPanelText(3, QString());
+    SetUserName(QString());
     SetUserLevel(QString());
     CurrentUser.Clear();
     ShowModalForm(QStringLiteral("frmLogin"));
