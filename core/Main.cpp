@@ -276,6 +276,8 @@ Main::Main(std::unique_ptr<MainData> mainData, QWidget* parent)
     setWindowState(Qt::WindowMaximized); // the designed state
     g_main = this;
     ui::SetMdiHost(this);
+    // Windows opened while no modal window runs are this window's.
+    ui::SetDialogParent(this);
     ui::RegisterForm(this);
     // Windows sized for a larger screen, or centred over this one, open where they can be used.
     ui::KeepWindowsOnScreen();
