@@ -53,7 +53,6 @@ int main(int argc, char** argv) {
     RegisterScheduleForms();
     RegisterSuppliersForms();
     Main main;
-    ui::SetDialogParent(&main);
     main.Form_Load();
     return app.exec();
 }

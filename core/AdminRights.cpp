@@ -12,7 +12,8 @@ void setPanel(int panel, const QString& text) {
 
 } // namespace
 
-void SetUserPanel(const QString& name) {
+void SetUserName(const QString& name) {
+    CurrentUser.Name = name;
     setPanel(3, name);
 }
 

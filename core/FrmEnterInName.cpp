@@ -2,7 +2,6 @@
 
 #include "core/AdminRights.h"
 #include "core/PromptDialog.h"
-#include "core/model/CurrentUser.h"
 #include "platform/runtime/EndProgram.h"
 #include "platform/ui/Prompts.h"
 
@@ -30,9 +29,8 @@ void FrmEnterInName::cmdLogin_Click() {
         MsgBox(QStringLiteral("We will need your name."), vb::vbInformation);
         return;
     }
-    CurrentUser.Name = Text1->text();
     SetUserLevel(QStringLiteral("Opertor"));
-    SetUserPanel(Text1->text());
+    SetUserName(Text1->text());
     accept();
 }
 

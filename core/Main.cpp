@@ -279,6 +279,8 @@ Main::Main(std::unique_ptr<MainData> mainData, QWidget* parent)
     setWindowState(Qt::WindowMaximized); // the designed state
     g_main = this;
     ui::SetMdiHost(this);
+    // Windows opened while no modal window runs are this window's.
+    ui::SetDialogParent(this);
     ui::RegisterForm(this);
     // Windows sized for a larger screen, or centred over this one, open where they can be used.
     ui::KeepWindowsOnScreen();
@@ -493,7 +495,8 @@ void Main::Form_Load() {
     QString name = InputBox(QStringLiteral("Please enter in your full name:"), QStringLiteral("User Name"));
     if (name.isEmpty())
         name = QStringLiteral("Admin");
-    StatusBar1->SetPanelText(3, name);
+    // The name given here is the user's until a log-in names another.
+    SetUserName(name);
     SetUserLevel(QStringLiteral("Admin"));
 
     auto* first = new QTreeWidgetItem(lvWin);
@@ -583,7 +586,7 @@ void Main::ShowCompanyName(bool rewritePage) {
 
 void Main::AfterLogIn() {
     SetUserLevel(CurrentUser.IsAdmin ? QStringLiteral("Admin") : QStringLiteral("Operator"));
-    StatusBar1->SetPanelText(3, CurrentUser.Name);
+    SetUserName(CurrentUser.Name);
     loadBusinessInfo();
 }
 
@@ -591,7 +594,7 @@ void Main::LogOutAndLogIn() {
     UnloadChilds();
     if (frmShortcuts* s = shortcuts())
         s->Form_Deactivate();
-    StatusBar1->SetPanelText(3, QString());
+    SetUserName(QString());
     SetUserLevel(QString());
     CurrentUser.Clear();
     ShowModalForm(QStringLiteral("frmLogin"));

@@ -80,7 +80,9 @@ public:
     void ShowChild(QWidget* form) override;
     void UpdateInfoMsg() override;
     void ClearInfoMsg();
-    QString PanelText(int panel) const override;
+    // What a status-bar panel shows (panels numbered from 1), for a look at the window;
+    // the program takes what they show from the session instead.
+    QString PanelText(int panel) const;
     ui::KeyedToolBar* ToolBar() override { return tbMenu; }
     QMenu* ActionMenu() override { return mnuRecA; }
 

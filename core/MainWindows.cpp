@@ -187,9 +187,12 @@ QWidget* Main::LoadForm(const QString& name) {
     }
     if (form->objectName().isEmpty())
         form->setObjectName(name);
-    // Dialogs belong to the main window, so they stay over it and go with it.
-    if (isDialogForm(form) && !form->parentWidget())
-        form->setParent(this, form->windowFlags());
+    // Dialogs belong to the window they are opened from, so they stay over it and go with
+    // it: the modal window running, else the main window.
+    if (isDialogForm(form) && !form->parentWidget()) {
+        QWidget* owner = ui::DialogParent();
+        form->setParent(owner ? owner : this, form->windowFlags());
+    }
     ui::RegisterForm(form);
     return form;
 }

@@ -206,10 +206,9 @@ void frmLogin::tmrPause_Timer() {
 }
 
 void frmLogin::logIn(int pk, const QString& name, bool admin) {
-    CurrentUser.Name = name;
     CurrentUser.PK = pk;
     CurrentUser.IsAdmin = admin;
-    SetUserPanel(name);
+    SetUserName(name);
     SetUserLevel(QStringLiteral("Admin"));
     if (name == UserStore::kAdminName)
         administratorPath();

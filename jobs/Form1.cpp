@@ -3,6 +3,7 @@
 #include "core/data/EditorControls.h"
 #include "core/data/PickerSources.h"
 #include "core/model/BusinessInfo.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/modADO.h"
 #include "jobs/LetterToolBar.h"
 #include "jobs/model/LetterTags.h"
@@ -188,11 +189,9 @@ void Form1::Command6_Click() {
 
 void Form1::FillForm() {
     const ui::WaitCursor hourglass;
-    const ui::IMdiHost* host = ui::MdiHost();
     const PickedCustomer customer{CusID->text(), txtEntry[1]->text(), txtCusAdd->text(), TxtCusTN->text()};
     rtf::FillTags(*RichTextBox1->document(),
-                  TemplateEditorTags(QDate::currentDate(), customer, host ? host->PanelText(3) : QString(),
-                                     BusinessInfo));
+                  TemplateEditorTags(QDate::currentDate(), customer, CurrentUser.Name, BusinessInfo));
 }
 
 void Form1::Command7_Click() {

@@ -200,7 +200,10 @@ void JobInvoiceView::printLandscapeSummary(bool withPrices) {
     ProgressBar1->setValue(0);
     reports::ReportOptions options;
     options.orientation = 2;
-    options.documentName = QStringLiteral("Summary Report ") + job.orderID;
+    // Named as their buttons, so that saving one as a file never offers to overwrite the other.
+    options.documentName =
+        (withPrices ? QStringLiteral("Summary With Prices ") : QStringLiteral("Summary Without Prices ")) +
+        job.orderID;
     rt::ErrorInfo error;
     if (!reports::RunReport(
             options,

@@ -7,6 +7,7 @@
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/BusinessInfo.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/Session.h"
 #include "core/model/modADO.h"
 #include "jobs/EstimatePrintout.h"
@@ -271,7 +272,7 @@ void FrmEstimatingForm1::CmdPrintEPR_Click() {
 }
 
 void FrmEstimatingForm1::fillestimate() {
-    const QString staff = ui::MdiHost() ? ui::MdiHost()->PanelText(3) : QString();
+    const QString staff = CurrentUser.Name;
     const QString name = txtEntry[1]->text();
     const QList<std::pair<QString, QString>> tags = {
         {QStringLiteral("#ToDaysDate#"),

@@ -153,7 +153,7 @@ JobDetailsView::JobDetailsView(QWidget* page) : QWidget(page) {
 }
 
 // The status options sit beside the frame, so that they stay usable when a closed status
-// locks it.
+// locks it; the check list below them is locked with the frame.
 QLayout* JobDetailsView::buildStatusAndCheckList(QWidget* page) {
     auto* status = new QGroupBox(QStringLiteral("Status"), page);
     status->setObjectName(QStringLiteral("FrameStatus"));
@@ -323,6 +323,8 @@ bool JobDetailsView::JobClosed() const {
 
 void JobDetailsView::ShowLock(bool closed) {
     setEnabled(!closed);
+    // The check list stands beside the frame but belongs to the job like the rest of it.
+    m_checks->setEnabled(!closed);
     Label28->setVisible(closed);
 }
 

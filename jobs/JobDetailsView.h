@@ -23,10 +23,10 @@ class NSDataCombo;
 
 // The job editor's page "Details" (Frame4): the customer picker, the order id, the
 // customer's name and addresses, telephone and e-mail, the description, the marketing
-// source and the two dates; beside it, on the same page, the status options and the check
-// list, which stay usable when a closed status locks the frame. What needs the rest of the
-// job (the chosen customer's hidden columns, a new customer, the date picker, the status
-// lock) the editor does through the callbacks.
+// source and the two dates; beside it, on the same page, the status options, which stay
+// usable when a closed status locks the frame, and the check list, which is locked with
+// it. What needs the rest of the job (the chosen customer's hidden columns, a new
+// customer, the date picker, the status lock) the editor does through the callbacks.
 class JobDetailsView : public QWidget {
 public:
     // The view goes into `page`, with the status options and the check list beside it.
@@ -58,7 +58,7 @@ public:
     void ShowStatus(const JobRecord& r);
     // Completed, completed and paid, or lost.
     bool JobClosed() const;
-    // A closed job's frame is not usable and says why.
+    // A closed job's frame and check list are not usable, and the page says why.
     void ShowLock(bool closed);
 
     // The ticks as "1" and "0", one a box.

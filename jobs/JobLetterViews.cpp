@@ -2,18 +2,17 @@
 
 #include "core/data/EditorControls.h"
 #include "core/model/BusinessInfo.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/Values.h"
 #include "jobs/model/JobDocument.h"
 #include "platform/files/Ini.h"
 #include "platform/rtf/TagFiller.h"
 #include "platform/runtime/AppPath.h"
-#include "platform/ui/IMdiHost.h"
 #include "platform/ui/RichTextBox.h"
 #include "reports/modPrinting.h"
 
 #include <QComboBox>
 #include <QDate>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,8 +41,9 @@ QPushButton* printButton(QWidget* parent, int index, const QString& caption) {
 
 // --- Both letters -------------------------------------------------------------------------
 
-JobLetterView::JobLetterView(QWidget* parent, JobDocument& document, QString templateFile)
-    : QWidget(parent), m_document(document), m_templateFile(std::move(templateFile)) {}
+JobLetterView::JobLetterView(QWidget* parent, JobDocument& document, QString templateFile, QString letterName)
+    : QWidget(parent), m_document(document), m_templateFile(std::move(templateFile)),
+      m_letterName(std::move(letterName)) {}
 
 JobLetterValues JobLetterView::jobValues() const {
     return JobValues ? JobValues() : JobLetterValues{};
@@ -54,23 +54,21 @@ void JobLetterView::loadTemplate(ui::RichTextBox& box) {
 }
 
 void JobLetterView::fill(ui::RichTextBox& box, const QString& depositPercent) {
-    const ui::IMdiHost* host = ui::MdiHost();
     JobLetterValues job = jobValues();
-    job.staffName = host ? host->PanelText(3) : QString();
+    job.staffName = CurrentUser.Name;
     job.deposit = FormatMoney(m_document.Deposit(depositPercent));
     job.total = FormatMoney(m_document.Totals().grandTotal);
     rtf::FillTags(*box.document(), JobLetterTags(QDate::currentDate(), job, BusinessInfo));
 }
 
 void JobLetterView::preview(ui::RichTextBox& box, const QString& caption) {
-    PreviewLetter(box, caption,
-                  QFileInfo(m_templateFile).completeBaseName() + QLatin1Char(' ') + jobValues().orderID);
+    PreviewLetter(box, caption, m_letterName + QLatin1Char(' ') + jobValues().orderID);
 }
 
 // --- The estimate letter and the deposit --------------------------------------------------
 
 JobEstimateLetterView::JobEstimateLetterView(QWidget* parent, JobDocument& document)
-    : JobLetterView(parent, document, kEstimateLetter) {
+    : JobLetterView(parent, document, kEstimateLetter, QStringLiteral("Estimate Letter")) {
     setObjectName(QStringLiteral("Frame7"));
     cbDisc = new QComboBox(this);
     cbDisc->setObjectName(QStringLiteral("cbDisc"));
@@ -150,7 +148,7 @@ void JobEstimateLetterView::Command14_Click() {
 
 JobTermsLetterView::JobTermsLetterView(QWidget* parent, JobDocument& document,
                                        const JobEstimateLetterView& estimate)
-    : JobLetterView(parent, document, kTermsLetter), m_estimate(estimate) {
+    : JobLetterView(parent, document, kTermsLetter, QStringLiteral("Terms Letter")), m_estimate(estimate) {
     setObjectName(QStringLiteral("Frame8"));
     RichTextBox2 = letterBox(this, "RichTextBox2");
     Command13 = printButton(this, 1, QStringLiteral("Print Terms Letter"));

@@ -15,7 +15,7 @@ class RichTextBox;
 }
 
 // What the two letter pages share: a letter read from its template in the program folder,
-// its tags filled with the job, and its preview under the template's name and the job's
+// its tags filled with the job, and its preview under the letter's name and the job's
 // number. The job's customer, delivery address and order id are the editor's: the page
 // asks through JobValues; the money is the document's.
 class JobLetterView : public QWidget {
@@ -24,13 +24,15 @@ public:
     std::function<JobLetterValues()> JobValues;
 
 protected:
-    JobLetterView(QWidget* parent, JobDocument& document, QString templateFile);
+    // `letterName` is the letter as the user knows it ("Estimate Letter"), which names its
+    // print job and PDF file.
+    JobLetterView(QWidget* parent, JobDocument& document, QString templateFile, QString letterName);
 
     // The template into the box; a missing or unreadable one leaves the box as it was.
     void loadTemplate(ui::RichTextBox& box);
     // The box's tags filled with the job, the deposit at `depositPercent`.
     void fill(ui::RichTextBox& box, const QString& depositPercent);
-    // The letter previewed under the caption `caption`, named after its template and the job.
+    // The letter previewed under the caption `caption`, named after the letter and the job.
     void preview(ui::RichTextBox& box, const QString& caption);
 
     JobDocument& m_document;
@@ -39,6 +41,7 @@ private:
     JobLetterValues jobValues() const;
 
     QString m_templateFile;
+    QString m_letterName;
 };
 
 // The job editor's page "Estimate Letter": the deposit percentage and amount, the filled

@@ -4,7 +4,6 @@
 #include "platform/print/Printer.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/ModalRunner.h"
-#include "platform/ui/Prompts.h"
 #include "reports/ReportPreview.h"
 #include "reports/frmMultiPgPreview.h"
 #include "reports/frmPrinterSetUp.h"
@@ -20,6 +19,8 @@ namespace {
 
 // One set-up dialog for the program: "Cancel" only hides it, so the next report shows
 // it as it was left; a confirmed or closed dialog is made afresh, reading the settings.
+// It belongs to no window between reports: each showing lends it to the window that
+// opened the report, so it opens over that window and does not go when that one closes.
 class PrinterSetUpDialogHost final : public PrinterSetupHost {
 public:
     ~PrinterSetUpDialogHost() override {
@@ -30,7 +31,7 @@ public:
 
     void ShowSetup(clsMultiPgPreview&, const SetupRequest& request) override {
         if (!m_dialog)
-            m_dialog = new frmPrinterSetUp(ui::DialogParent());
+            m_dialog = new frmPrinterSetUp;
         m_dialog->OpenFor(request.showPrintButton, request.showOrientation);
         ui::ShowModal(*m_dialog);
         if (m_dialog && m_dialog->Unloaded())

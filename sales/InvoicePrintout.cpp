@@ -36,7 +36,7 @@ public:
         rp.FontSize(11);
         header();
         for (int i = 1; i <= d.lines.size(); ++i) {
-            if (i % kLinesPerPage == 0) {
+            if (BreaksBefore(i, m_extraLines)) {
                 blank(3);
                 rp.pRightJust(QStringLiteral("Continued Next Page ... "), kRight, false);
                 rp.pFooter(QString());
@@ -51,7 +51,7 @@ public:
             rp.pPrint(QString(24, QLatin1Char('_')), kLeft, false);
             rp.pPrint(o.footNoteText, kLeft, false);
         }
-        blank(PaddingLines(int(d.lines.size()), o.footNote) + 3);
+        blank(PaddingLines(int(d.lines.size()), o.footNote, m_extraLines) + 3);
         if (o.lineUp)
             rp.pRightJust(kRule, kRight, true);
         else
@@ -67,22 +67,37 @@ private:
     }
     void line(const QString& text) { rp.pPrint(text, kLeft, false); }
     void rightLine(const QString& text) { rp.pRightJust(text, kRight, false); }
-    // A text at the left of the customer block, cut before the labels on its right.
-    void beforeLabel(const QString& text) { rp.pPrint(FittedText(rp, text, kLeft, kLabels), kLeft, true); }
 
-    // A value of the customer block's right-hand side: its bold label on plain paper, the
-    // value alone on stationery, nothing when lining up with the stationery's boxes.
-    void labelled(const char* label, const QString& value) {
-        if (!o.prePrinted) {
+    // One row of the customer block: a text of the customer's on the left, wrapped before
+    // the labels, and on the right a value of the document's, ending at the right edge and
+    // wrapped after its label. The value carries its bold label on plain paper, stands alone
+    // on stationery, and is left out when lining up with the stationery's boxes. The row is
+    // as high as its longer side, so nothing is cut and nothing overprints a label.
+    void blockRow(const QString& left, const char* label = nullptr, const QString& value = QString()) {
+        const QStringList lefts = rp.WrapLines(left, kLeft, kLabels - reports::kColumnGap);
+        const bool labelShown = label && !o.prePrinted;
+        const bool valueShown = label && !(o.prePrinted && o.lineUp);
+        double valueFrom = kLabels;
+        if (labelShown) {
             rp.FontBold(true);
-            rp.pPrint(QString::fromLatin1(label), kLabels, true);
+            valueFrom += rp.GetTextWidth(QString::fromLatin1(label)) + reports::kColumnGap;
             rp.FontBold(false);
-            rightLine(value);
-        } else if (!o.lineUp) {
-            rightLine(value);
-        } else {
-            blank(1);
         }
+        const QStringList values = valueShown ? rp.WrapLines(value, valueFrom, kRight) : QStringList();
+        const qsizetype height = std::max(lefts.size(), values.size());
+        for (qsizetype k = 0; k < height; ++k) {
+            if (k < lefts.size() && !lefts[k].isEmpty())
+                rp.pPrint(lefts[k], kLeft, true);
+            if (k == 0 && labelShown) {
+                rp.FontBold(true);
+                rp.pPrint(QString::fromLatin1(label), kLabels, true);
+                rp.FontBold(false);
+            }
+            if (k < values.size())
+                rp.pRightJust(values[k], kRight, true);
+            rp.pPrint(QString(), 0, false);
+        }
+        m_extraLines += int(height) - 1;
     }
 
     void header() {
@@ -118,15 +133,14 @@ private:
         }
         blank(numbers ? 3 : 4);
 
-        beforeLabel(d.customerName);
-        labelled("DOCUMENT NO: ", d.invoiceNo);
-        line(d.address);
-        beforeLabel(d.address1);
-        labelled("DATE/TAX POINT: ", d.date);
-        line(d.address2);
-        labelled("ORDER No: ", d.orderNumber);
-        line(d.postCode);
-        labelled("ACCOUNT No: ", d.customerID);
+        m_extraLines = 0;
+        blockRow(d.customerName, "DOCUMENT NO: ", d.invoiceNo);
+        blockRow(d.address);
+        blockRow(d.address1, "DATE/TAX POINT: ", d.date);
+        blockRow(d.address2);
+        blockRow(QString(), "ORDER No: ", d.orderNumber);
+        blockRow(d.postCode);
+        blockRow(QString(), "ACCOUNT No: ", d.customerID);
 
         blank(1);
         if (o.lineUp) {
@@ -135,7 +149,11 @@ private:
             rp.pPrint(FittedText(rp, d.invoiceNo, 2.5, 3.9), 2.5, true);
             rp.pPrint(FittedText(rp, d.date, 3.9, 5.7 - rp.GetTextWidth(d.customerID)), 3.9, true);
             rp.pRightJust(d.customerID, 5.7, true);
-            rp.pPrint(d.orderNumber, 6.1, false);
+            // The order number is the customer's, of any length: it wraps in its box.
+            const QStringList parts = rp.WrapLines(d.orderNumber, 6.1, kRight);
+            for (const QString& part : parts)
+                rp.pPrint(part, 6.1, false);
+            m_extraLines += int(parts.size()) - 1;
             rightLine(kRule);
         } else {
             blank(2);
@@ -177,14 +195,28 @@ private:
     clsMultiPgPreview& rp;
     const InvoicePrintout& d;
     const InvoicePrintOptions& o;
+    int m_extraLines = 0; // lines the page header took for wrapped values
 };
 
 } // namespace
 
-int PaddingLines(int lines, bool footNote) {
-    const int rows = lines + 1;
-    const int pages = (rows + kLinesPerPage - 1) / kLinesPerPage;
-    return std::max(0, pages * kLinesPerPage - rows - (footNote ? 3 : 0));
+int LinesOnPage(bool firstPage, int extraLines) {
+    return std::max(1, (firstPage ? kLinesPerPage - 1 : kLinesPerPage) - extraLines);
+}
+
+bool BreaksBefore(int line, int extraLines) {
+    const int first = LinesOnPage(true, extraLines);
+    return line > first && (line - first - 1) % LinesOnPage(false, extraLines) == 0;
+}
+
+int PaddingLines(int lines, bool footNote, int extraLines) {
+    const int first = LinesOnPage(true, extraLines);
+    int room = first - lines;
+    if (lines > first) {
+        const int later = LinesOnPage(false, extraLines);
+        room = (later - (lines - first) % later) % later;
+    }
+    return std::max(0, room - (footNote ? 3 : 0));
 }
 
 QString BusinessLine(const BusinessInfoRecord& b) {

@@ -47,12 +47,19 @@ struct InvoicePrintout {
 
 namespace invoice {
 
-// Item lines on a page: the first holds 26 below its heading row, every later one 27.
+// Item lines on a page: the first holds 26 below its heading row, every later one 27;
+// a page header made taller by wrapped values takes as many lines from each page.
 constexpr int kLinesPerPage = 27;
 
+// The item lines a page holds under a page header `extraLines` taller than usual (never
+// fewer than one).
+int LinesOnPage(bool firstPage, int extraLines = 0);
+// Whether item line `line` (from 1) starts a new page.
+bool BreaksBefore(int line, int extraLines = 0);
 // The empty lines after the last item (and the foot note) that put the totals at the same
-// place on the last page: pages × 27 − (lines + 1), less 3 with a foot note, never below 0.
-int PaddingLines(int lines, bool footNote);
+// place on the last page: what that page could still hold, less 3 with a foot note, never
+// below 0. With the usual header, pages × 27 − (lines + 1), less 3 with a foot note.
+int PaddingLines(int lines, bool footNote, int extraLines = 0);
 
 // The business details as one line: name, telephone, fax, web and e-mail.
 QString BusinessLine(const BusinessInfoRecord& business);
@@ -62,7 +69,8 @@ QString CheckPrintoutText(const BusinessInfoRecord& business);
 QString VatSummaryText(const BusinessInfoRecord& business, const QString& total);
 
 // Draws every page of the document from pStartDoc's first page on, ending with the last
-// page's footer. Pages break before lines 27, 54, 81, ... without limit.
+// page's footer. Pages break before lines 27, 54, 81, ... without limit (sooner under a
+// taller header).
 void DrawInvoice(clsMultiPgPreview& rp, const InvoicePrintout& doc);
 
 } // namespace invoice

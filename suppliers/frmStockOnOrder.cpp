@@ -5,7 +5,6 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
-#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
@@ -182,8 +181,7 @@ PurchaseOrderSheet frmStockOnOrder::Sheet() const {
                      rt::FormatDate(QDate::currentDate(), QStringLiteral("dd/mm/yyyy"));
     for (size_t i = 0; i < txtSupplier.size(); ++i)
         sheet.supplier[i] = txtSupplier[i]->text();
-    if (const ui::IMdiHost* host = ui::MdiHost())
-        sheet.userName = host->PanelText(3);
+    sheet.userName = CurrentUser.Name;
     // Sub-items: Reference 1, CustomerIDName 2, SuppliersName 3, Product 4, Qty 5, Status 9.
     for (int r = 1; r <= count; ++r) {
         const ui::ListItem* item = lvList->ListItems().Item(r);

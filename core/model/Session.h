@@ -8,9 +8,10 @@
 
 class clsMultiPgPreview;
 
-// The logged-in user. Empty (PK 0, name "", not an administrator) until a log-in, and
-// cleared again at log-out. `PK` is written as AddedByFK and LastUserFK; `Name` is the
-// user name chosen at log-in.
+// The user working in the program. Before any log-in only `Name` is set, to the name given
+// at start-up (PK 0, not an administrator); a log-in sets all of it and a log-out clears
+// it. `PK` is written as AddedByFK and LastUserFK; `Name` is printed as the staff or sales
+// person, so every reader takes it from here, never from what the status bar shows.
 struct CurrentUserRecord {
     int PK = 0;
     QString Name;

@@ -12,7 +12,8 @@ namespace ui {
 class KeyedToolBar;
 
 // The main window as its child windows see it: the verb toolbar, the "Opened Forms"
-// list, the advisory page and the status-bar panels. The main window installs itself
+// list and the advisory page. The status bar is not among them: it only shows what the
+// session holds, and nothing reads it back. The main window installs itself
 // here, so windows in any layer can reach it; with no main window (a window tested on
 // its own) MdiHost() is nullptr.
 class IMdiHost {
@@ -39,9 +40,6 @@ public:
     virtual int ShowModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {}) = 0;
 
     virtual void UpdateInfoMsg() = 0;
-
-    // Status-bar panel text, panels numbered from 1.
-    virtual QString PanelText(int panel) const = 0;
 
     // The verb toolbar (buttons 3 to 9 carry the verbs) and the "&Action" menu, which
     // list windows also pop up as their context menu.

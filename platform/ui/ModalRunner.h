@@ -3,6 +3,7 @@
 #include <functional>
 
 class QDialog;
+class QWidget;
 #include <QStringList>
 
 // Shows windows modally. In the program this is QDialog::exec(); a test queues
@@ -12,8 +13,13 @@ namespace ui {
 
 using ModalHandler = std::function<int(QDialog&)>;
 
-// Runs the dialog modally and returns its result code.
+// Runs the dialog modally and returns its result code. While it runs the dialog belongs
+// to the window it is opened from (DialogParent(), as it was before this dialog): one
+// without a parent, or with one that the running modal window blocks, is lent to that
+// window and given back to its own parent when it returns.
 int ShowModal(QDialog& dialog);
+// The innermost modal window running through ShowModal, or nullptr.
+QWidget* RunningModal();
 
 // Test side: handlers are used first in, first out. With strict mode on, a modal
 // window shown with no handler queued is recorded as unexpected and rejected.

@@ -1,6 +1,7 @@
 #include "platform/ui/Prompts.h"
 
 #include "platform/runtime/AppInfo.h"
+#include "platform/ui/ModalRunner.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -13,20 +14,10 @@ namespace ui {
 
 namespace {
 
-// A prompt belongs to what the user is looking at: the modal window that is up, else
-// the active window, else the main window; parented so, it always stays on top of it.
-QWidget* promptParent() {
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    if (QWidget* active = QApplication::activeWindow())
-        return active;
-    return DialogParent();
-}
-
 class QtPromptBackend final : public PromptBackend {
 public:
     int msgBox(const QString& prompt, int style, const QString& title) override {
-        QMessageBox box(promptParent());
+        QMessageBox box(PromptParent());
         box.setWindowTitle(title);
         box.setText(prompt);
         switch (style & 0x70) {
@@ -95,18 +86,18 @@ public:
     bool inputBox(const QString& prompt, const QString& title, const QString& defaultText,
                   QString& answer) override {
         bool ok = false;
-        answer = QInputDialog::getText(promptParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
+        answer = QInputDialog::getText(PromptParent(), title, prompt, QLineEdit::Normal, defaultText, &ok);
         return ok;
     }
 
     QString openFileName(const QString& title, const QString& dir, const QString& filter) override {
-        return QFileDialog::getOpenFileName(promptParent(), title, dir, filter);
+        return QFileDialog::getOpenFileName(PromptParent(), title, dir, filter);
     }
     QString saveFileName(const QString& title, const QString& dir, const QString& filter) override {
-        return QFileDialog::getSaveFileName(promptParent(), title, dir, filter);
+        return QFileDialog::getSaveFileName(PromptParent(), title, dir, filter);
     }
     QString folderName(const QString& title, const QString& dir) override {
-        return QFileDialog::getExistingDirectory(promptParent(), title, dir);
+        return QFileDialog::getExistingDirectory(PromptParent(), title, dir);
     }
 };
 
@@ -136,7 +127,20 @@ void SetDialogParent(QWidget* parent) {
     parentStore() = parent;
 }
 QWidget* DialogParent() {
+    if (QWidget* modal = RunningModal())
+        return modal;
     return parentStore().data();
+}
+
+// A prompt belongs to what the user is looking at; parented so, it always stays on top of it.
+QWidget* PromptParent() {
+    if (QWidget* modal = RunningModal())
+        return modal;
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return DialogParent();
 }
 
 } // namespace ui

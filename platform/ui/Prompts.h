@@ -59,10 +59,13 @@ public:
 std::unique_ptr<PromptBackend> SetPromptBackend(std::unique_ptr<PromptBackend> backend);
 PromptBackend& Prompts();
 
-// The parent for dialogs shown by the real backend when no modal or active window is up
-// (normally the main window); otherwise a prompt belongs to the modal or active window.
+// The owner of a window opened now: the innermost modal window running, else the window
+// set here (the main window). A window parented to it opens over it.
 void SetDialogParent(QWidget* parent);
 QWidget* DialogParent();
+// The owner of a prompt shown now: the innermost modal window running, else the active
+// window, else DialogParent().
+QWidget* PromptParent();
 
 } // namespace ui
 

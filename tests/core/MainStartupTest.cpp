@@ -58,8 +58,9 @@ TEST_F(MainFixture, StartsInOrderAndEndsReadyForWork) {
     EXPECT_EQ(main->PanelText(3), QStringLiteral("Jo Bloggs"));
     EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
     EXPECT_EQ(caption(), QStringLiteral("Veltora Orvil Version ") + rt::AppVersion());
+    // The name given is the user's until a log-in; nobody is logged in.
     EXPECT_EQ(CurrentUser.PK, 0);
-    EXPECT_EQ(CurrentUser.Name, QString());
+    EXPECT_EQ(CurrentUser.Name, QStringLiteral("Jo Bloggs"));
     EXPECT_FALSE(CurrentUser.IsAdmin);
     EXPECT_EQ(BusinessInfo.CompanyName, QStringLiteral("Drapes Ltd"));
 
@@ -127,7 +128,7 @@ TEST_F(MainFixture, NameQuestion) {
         main->Form_Load();
         EXPECT_EQ(main->PanelText(3), QString::fromLatin1(c.panel3)) << "typed '" << c.typed << "'";
         EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
-        EXPECT_EQ(CurrentUser.Name, QString());
+        EXPECT_EQ(CurrentUser.Name, QString::fromLatin1(c.panel3)) << "typed '" << c.typed << "'";
     }
 }
 
@@ -309,6 +310,7 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
         EXPECT_EQ(names, (QStringList{"Main", "frmShortcuts"}));
         EXPECT_EQ(main->PanelText(3), QString());
         EXPECT_EQ(main->PanelText(4), QString());
+        EXPECT_EQ(CurrentUser.Name, QString());
         EXPECT_EQ(main->lvWin->topLevelItemCount(), 1);
         CurrentUser = {7, QStringLiteral("ann"), false, QString()};
     });

@@ -171,8 +171,9 @@ TEST_F(FrmCurtainsAELettersTest, PrintButtonsPreviewTheirLetter) {
     EXPECT_EQ(e->TermsLetter->Command13->text(), QStringLiteral("Print Terms Letter"));
 }
 
-// Each letter's PDF is offered under its template's name and the job's number.
-TEST_F(FrmCurtainsAELettersTest, ALettersPdfIsNamedAfterItsTemplateAndTheJob) {
+// Each letter's PDF is offered under the letter's name, as its button says, and the job's
+// number; never under its template's file name.
+TEST_F(FrmCurtainsAELettersTest, ALettersPdfIsNamedAsTheLetterAndTheJob) {
     addJob(12, QStringLiteral("Mrs Ann Smith"));
     auto e = editor(1, 12);
     for (const int index : {0, 1}) {
@@ -180,7 +181,7 @@ TEST_F(FrmCurtainsAELettersTest, ALettersPdfIsNamedAfterItsTemplateAndTheJob) {
         printButton(*e, index)->click();
     }
     EXPECT_EQ(prompts().savedFileNames(),
-              QStringList({"DefaultEstimateLetter OR-00012.pdf", "DefaultTAC OR-00012.pdf"}));
+              QStringList({"Estimate Letter OR-00012.pdf", "Terms Letter OR-00012.pdf"}));
 }
 
 // A saved job opened again, its estimate letter from the shipped template, on paper.

@@ -16,15 +16,30 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+const QString kUser = QStringLiteral("Heather Admin");
+
+// The text of a PDF file, its layout's runs of blanks (the columns) made single.
+QString pdfText(const QString& file) {
+    QProcess pdftotext;
+    pdftotext.start("pdftotext", {"-layout", file, "-"});
+    if (!pdftotext.waitForFinished(30000))
+        return QStringLiteral("pdftotext did not finish");
+    return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
 
 class FrmCurtainsAEPrintTest : public test::JobTest {
 protected:
     void SetUp() override {
         JobTest::SetUp();
-        start();
+        start(kUser); // the name given at the name prompt; nobody logs in
         ASSERT_NO_FATAL_FAILURE(test::PrintTest::SetUpPrinting());
         reports.Install();
         setNextJobNumber(42);
@@ -250,11 +265,7 @@ TEST_F(FrmCurtainsAEPrintTest, AnInvoicePrintsToPdfWithItsDetailsInOrder) {
     EXPECT_EQ(prompts().savedFileNames(), QStringList{"INVOICE OR-00042.pdf"});
     EXPECT_EQ(reports.docs()[0].record->pages.at(0).all<print::ImageOp>().size(), 1u) << "veru.bmp";
 
-    QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-layout", file, "-"});
-    ASSERT_TRUE(pdftotext.waitForFinished(30000));
-    // The layout's runs of blanks are the columns, not the text.
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    const QString text = pdfText(file);
     qsizetype at = 0;
     for (const char* expected :
          {"Drapes Ltd", "INVOICE", "Ann Lee", "DOCUMENT NO:", "OR-00042", "2 Elm Road", "Lounge curtains",
@@ -265,6 +276,56 @@ TEST_F(FrmCurtainsAEPrintTest, AnInvoicePrintsToPdfWithItsDetailsInOrder) {
         if (found >= 0)
             at = found;
     }
+}
+
+// From the "Invoice/Work" tab each printout goes to a PDF file of its own name, so that
+// saving one never offers to overwrite another; the landscape summaries are sent from the
+// name given at the start, as the status bar shows it.
+TEST_F(FrmCurtainsAEPrintTest, EachPrintoutOffersItsOwnPdfAndTheSummariesNameTheirSender) {
+    seedResources();
+    reports.useRealSinks();
+    FrmCurtainsAE& e = editor();
+    e.Details->txtEntry[0]->setText("OR-00042");
+    e.show();
+    QTabBar* tabs = e.SSTab1->tabBar();
+    int invoiceWork = 0;
+    while (invoiceWork < tabs->count() && tabs->tabText(invoiceWork) != "Invoice/Work")
+        ++invoiceWork;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(invoiceWork).center());
+    ASSERT_EQ(e.SSTab1->currentWidget(), e.Invoice);
+    EXPECT_EQ(main->PanelText(3), kUser);
+
+    struct Printout {
+        QPushButton* button;
+        const char* file;
+        const char* from; // the sender's line, "" for none
+    };
+    for (const Printout& p : {Printout{e.Invoice->CmdPrintSummaryLandscape,
+                                       "Summary With Prices OR-00042.pdf", "FROM: Heather Admin"},
+                              Printout{e.Invoice->CmdPrintSummaryWithoutPrices,
+                                       "Summary Without Prices OR-00042.pdf", "FROM: Heather Admin"},
+                              Printout{e.Invoice->Command25, "INVOICE OR-00042.pdf", ""},
+                              // Hidden from the user, but a printout all the same.
+                              Printout{e.Invoice->CmdPrint, "SUMMARY OR-00042.pdf", ""}}) {
+        SCOPED_TRACE(p.file);
+        preview().answers = {true};
+        const QString file = QDir(home()).filePath(QString::fromLatin1(p.file));
+        prompts().answerFile(file);
+        if (p.button->isVisible())
+            QTest::mouseClick(p.button, Qt::LeftButton);
+        else
+            p.button->click();
+        ASSERT_FALSE(prompts().savedFileNames().isEmpty());
+        EXPECT_EQ(prompts().savedFileNames().back(), QString::fromLatin1(p.file));
+        const QString text = pdfText(file);
+        if (*p.from) {
+            EXPECT_TRUE(text.contains(QStringLiteral("Summary Report OR-00042"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QString::fromLatin1(p.from))) << text.toStdString();
+        }
+    }
+    const QStringList offered = prompts().savedFileNames();
+    EXPECT_EQ(QSet<QString>(offered.begin(), offered.end()).size(), offered.size())
+        << offered.join(", ").toStdString();
 }
 
 } // namespace

@@ -279,6 +279,40 @@ TEST_F(FrmCurtainsAETest, AClosedStatusLocksTheFramesAndTheRate) {
     }
 }
 
+// The check list is part of what a closed status locks: its ticks take no click and
+// "Update CheckList" opens nothing until the job is live again.
+TEST_F(FrmCurtainsAETest, AClosedStatusLocksTheCheckListToo) {
+    const struct {
+        int option;
+        bool closed;
+    } cases[] = {{0, true}, {1, true}, {3, true}, {2, false}};
+    auto e = editor(0);
+    e->show();
+    QApplication::processEvents();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        QRadioButton* option = e->Details->Option1[size_t(c.option)];
+        // On its round mark: the row is wider than its caption, which alone takes a click.
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(option->height() / 2, option->height() / 2));
+        ASSERT_TRUE(option->isChecked());
+        for (QCheckBox* box : e->Details->CheckList1) {
+            const bool ticked = box->isChecked();
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->height() / 2, box->height() / 2));
+            EXPECT_EQ(box->isChecked(), c.closed ? ticked : !ticked) << box->property("Index").toInt();
+        }
+        // A closed job's button must open nothing: any window would come unexpected.
+        bool opened = false;
+        if (!c.closed)
+            ui::PushModalHandler([&opened](QDialog& d) {
+                opened = d.objectName() == "FrmUpdateCheckList";
+                return int(QDialog::Rejected);
+            });
+        QTest::mouseClick(e->Details->CmdUpdateCheckList, Qt::LeftButton);
+        EXPECT_EQ(opened, !c.closed);
+        EXPECT_EQ(ui::TakeUnexpectedModals(), QStringList());
+    }
+}
+
 TEST_F(FrmCurtainsAETest, AStoredStatusReopensWithItsOptionAndText) {
     struct Case {
         const char* flag; // the column set true, or none

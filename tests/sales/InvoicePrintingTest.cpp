@@ -11,9 +11,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -224,6 +226,38 @@ TEST_F(InvoicePrintingTest, APostedInvoicePrintsToPdfWithItsHeadingCustomerLines
         if (found >= 0)
             at = found;
     }
+}
+
+// A customer's long name and address and an order number as long as its box takes, typed
+// into the document, print whole on paper: wrapped inside the customer block, with the
+// order number clear of its label.
+TEST_F(InvoicePrintingTest, LongCustomerDetailsPrintWholeToPdf) {
+    const QString name = QStringLiteral("Mrs Elizabeth Smith-Jones-Worthington of Harrowbury Hall");
+    const QString address =
+        QStringLiteral("The Old Rectory, Church Lane, near Little Harrowbury St Margaret");
+    const QString order = QStringLiteral("PO-2026-000123-BAY-WINDOW-EXTRA");
+    auto e = editor();
+    e->show();
+    for (const auto& [box, text] :
+         {std::pair{e->InvoiceTo, name}, std::pair{e->Address1, address}, std::pair{e->OrderNumber, order}}) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+    ASSERT_EQ(e->OrderNumber->text(), order.left(25)) << "the box's limit";
+    addLine(*e, "Track", "1", "10");
+    reports.useRealSinks();
+    reports.preview().answers = {true};
+    const QString file = QDir(qEnvironmentVariable("TMP")).filePath(QStringLiteral("long.pdf"));
+    prompts().answerFile(file);
+    QTest::mouseClick(e->cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(reports.docs().size(), 2u);
+    test::ExpectNoOverlaps(reports.docs()[1].record->pages);
+
+    // Read as the page shows it: the block's left column, then its right.
+    const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
+    for (const QString& whole : {name, address})
+        EXPECT_TRUE(text.contains(whole)) << whole.toStdString() << " in\n" << text.toStdString();
+    EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(order.left(25))) << text.toStdString();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "sales/InvoicePrintout.h"
 #include "tests/support/ReportTest.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -161,6 +162,85 @@ TEST_F(InvoicePrintoutTest, NoTwoTextsOfALineOverlapWhateverTheirLetters) {
                         ++descriptions;
             }
             EXPECT_EQ(descriptions, 40);
+        }
+    }
+}
+
+// The customer's name and address lines and the order number stand whole, wrapped inside
+// the customer block, and no value is drawn over a label: on plain paper, on stationery and
+// lined up with the stationery's boxes. The taller block takes its lines from the items of
+// each page, so the totals keep their place and every page its foot.
+TEST_F(InvoicePrintoutTest, TheCustomerBlockWrapsLongValuesWholeAndKeepsThemOffTheLabels) {
+    const QString name = QStringLiteral("Mrs Elizabeth Smith-Jones-Worthington of Harrowbury Hall");
+    const QString address =
+        QStringLiteral("The Old Rectory, Church Lane, near Little Harrowbury St Margaret");
+    const QString order = QStringLiteral("PO-2026-000123-BAY-WINDOW"); // as long as its box takes
+    const struct {
+        const char* name;
+        bool prePrinted, lineUp;
+        double orderAt; // where the order number's lines end (right-aligned) or start
+        bool orderRight;
+    } cases[] = {{"plain paper", false, false, 7.5, true},
+                 {"stationery", true, false, 7.5, true},
+                 {"lined up", true, true, 6.1, false}};
+    for (const auto& c : cases) {
+        for (const int lines : {3, 26, 60}) {
+            SCOPED_TRACE(QStringLiteral("%1, %2 lines").arg(c.name).arg(lines).toStdString());
+            // Where the totals stand on a first and on a later page with the usual header.
+            const auto totalsAt = [](const std::vector<Texts>& pages) {
+                const print::TextOp* total = find(pages.back(), "Total inc VAT: 1,234.00");
+                return total ? total->yTop : -1.0;
+            };
+            InvoicePrintout d = document(27);
+            d.options.prePrinted = c.prePrinted;
+            d.options.lineUp = c.lineUp;
+            const double onLaterPage = totalsAt(print(d));
+            d.lines = document(lines).lines;
+            const double onFirstPage = totalsAt(print(d));
+            const QStringList addressLines = {address, address + QStringLiteral(" West"),
+                                              address + QStringLiteral(" East")};
+            d.customerName = name;
+            d.address = addressLines[0];
+            d.address1 = addressLines[1];
+            d.address2 = addressLines[2];
+            d.orderNumber = order;
+            const std::vector<Texts> pages = print(d);
+            int printed = 0;
+            for (size_t p = 0; p < pages.size(); ++p) {
+                const Texts& page = pages[p];
+                test::ExpectNoOverlaps(page, p + 1);
+                // Above "Description", the block's texts in their columns.
+                const print::TextOp* heading = find(page, "Description");
+                ASSERT_NE(heading, nullptr);
+                QStringList left;
+                QString orderShown;
+                for (const print::TextOp& op : page) {
+                    printed += op.text.startsWith(QLatin1String("Line ")) ? 1 : 0;
+                    EXPECT_LE(op.x + op.w, 7.5 + 0.001) << op.text.toStdString();
+                    if (op.yTop >= heading->yTop)
+                        continue;
+                    if (op.x == 0.5)
+                        left << op.text;
+                    const bool atOrder =
+                        c.orderRight ? std::abs(op.x + op.w - c.orderAt) < 0.001 : op.x == c.orderAt;
+                    if (atOrder && !op.text.isEmpty() && order.contains(op.text))
+                        orderShown += op.text;
+                }
+                const QString leftText = left.join(QLatin1Char(' ')).simplified();
+                for (const QString& whole : QStringList{name} + addressLines)
+                    EXPECT_TRUE(leftText.contains(whole)) << whole.toStdString() << " in\n"
+                                                          << leftText.toStdString();
+                EXPECT_EQ(orderShown, order);
+                const print::TextOp* foot = find(page, QStringLiteral("Pg. %1").arg(p + 1));
+                ASSERT_NE(foot, nullptr);
+                for (const print::TextOp& op : page) {
+                    if (&op != foot) {
+                        EXPECT_LT(op.yTop + op.h, foot->yTop) << op.text.toStdString();
+                    }
+                }
+            }
+            EXPECT_EQ(printed, lines);
+            EXPECT_DOUBLE_EQ(totalsAt(pages), pages.size() == 1 ? onFirstPage : onLaterPage);
         }
     }
 }

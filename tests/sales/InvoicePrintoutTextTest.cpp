@@ -3,6 +3,7 @@
 #include "sales/InvoicePrintout.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -16,6 +17,30 @@ TEST(InvoicePrintoutTextTest, PaddingPutsTheTotalsAtTheFootOfTheLastPage) {
     for (const auto& c : cases)
         EXPECT_EQ(invoice::PaddingLines(c.lines, c.footNote), c.padding)
             << c.lines << (c.footNote ? " noted" : "");
+}
+
+// Wrapped customer details make the page header taller: each page holds as many item lines
+// fewer, and the padding still ends the last page where the totals stand.
+TEST(InvoicePrintoutTextTest, ATallerHeaderLeavesFewerLinesOnEachPage) {
+    const struct {
+        int extra;
+        int lines;
+        bool footNote;
+        int padding;
+        std::vector<int> breaks; // the lines that start a page, up to 80
+    } cases[] = {{0, 13, false, 13, {27, 54}},    {3, 0, false, 23, {24, 48, 72}},
+                 {3, 23, false, 0, {24, 48, 72}}, {3, 24, false, 23, {24, 48, 72}},
+                 {3, 20, true, 0, {24, 48, 72}},  {3, 47, false, 0, {24, 48, 72}},
+                 {40, 2, false, 0, {2, 3, 4}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.extra << " extra, " << c.lines << " lines");
+        EXPECT_EQ(invoice::PaddingLines(c.lines, c.footNote, c.extra), c.padding);
+        std::vector<int> breaks;
+        for (int line = 1; line <= 80 && breaks.size() < c.breaks.size(); ++line)
+            if (invoice::BreaksBefore(line, c.extra))
+                breaks.push_back(line);
+        EXPECT_EQ(breaks, c.breaks);
+    }
 }
 
 TEST(InvoicePrintoutTextTest, TheBusinessLineIsCheckedAgainstItsRoomOf115) {

@@ -43,7 +43,6 @@ public:
     void ShowChild(QWidget*) override {}
     int ShowModalForm(const QString&, const std::function<void(QWidget&)>&) override { return 0; }
     void UpdateInfoMsg() override { log << QStringLiteral("UpdateInfoMsg"); }
-    QString PanelText(int) const override { return QString(); }
     ui::KeyedToolBar* ToolBar() override { return nullptr; }
     QMenu* ActionMenu() override { return &menu; }
 
