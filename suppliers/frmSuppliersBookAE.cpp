@@ -18,6 +18,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QDateEdit>
@@ -105,6 +106,10 @@ frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form);
     layout->addLayout(buttons);
     txtEntry[Name]->setMinimumWidth(360);
+    // Tab goes down the form as it stands, along each date's row.
+    ui::SetTabOrder({txtEntry[Name], cboSupplier, txtDescription, txtEntry[Customer], nsdCustomer,
+                     txtEntry[DateOut], DTPicker1, txtEntry[DateBack], DTPicker2, txtEntry[Location],
+                     txtHistory, cmdInShop, cmdUsrHistory, cmdSave, cmdCancel});
 
     nsdCustomer->SetUp(CN, pick::CustomersEvenColumns());
 
