@@ -18,7 +18,6 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
-#include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QDateEdit>
@@ -49,13 +48,27 @@ frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSuppliersBookAE"));
     new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Suppliers Book Information"));
+    // Made in the order they stand, row by row, which Tab follows.
     const char* tags[] = {"Book Name",      "Description",      "Customers Information", "Remarks",
                           "Date Taken Out", "Date Needed back", "Location in shop"};
-    for (int i : {Name, Customer, DateOut, DateBack, Location}) {
+    const auto entry = [this, &tags](int i) {
         txtEntry[size_t(i)] = NewTextBox(this, QStringLiteral("txtEntry"), i);
         ui::SetTag(txtEntry[size_t(i)], QString::fromLatin1(tags[i]));
         txtEntry[size_t(i)]->installEventFilter(this);
-    }
+    };
+    entry(Name);
+    cboSupplier = new ui::DataCombo(this);
+    cboSupplier->setObjectName(QStringLiteral("cboSupplier"));
+    txtDescription = linesBox(this, Description);
+    entry(Customer);
+    nsdCustomer = new ui::NSDataCombo(this);
+    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
+    entry(DateOut);
+    DTPicker1 = NewDatePicker(this, QStringLiteral("DTPicker1"));
+    entry(DateBack);
+    DTPicker2 = NewDatePicker(this, QStringLiteral("DTPicker2"));
+    entry(Location);
+    txtHistory = linesBox(this, History);
     txtEntry[Name]->setMaxLength(100);
     txtEntry[Customer]->setMaxLength(100);
     txtEntry[Location]->setMaxLength(50);
@@ -63,16 +76,8 @@ frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
         txtEntry[size_t(i)]->setReadOnly(true);
         txtEntry[size_t(i)]->setStyleSheet(QStringLiteral("background-color: #ffffe1;"));
     }
-    txtDescription = linesBox(this, Description);
-    txtHistory = linesBox(this, History);
     txtDescription->installEventFilter(this);
     txtHistory->installEventFilter(this);
-    cboSupplier = new ui::DataCombo(this);
-    cboSupplier->setObjectName(QStringLiteral("cboSupplier"));
-    nsdCustomer = new ui::NSDataCombo(this);
-    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
-    DTPicker1 = NewDatePicker(this, QStringLiteral("DTPicker1"));
-    DTPicker2 = NewDatePicker(this, QStringLiteral("DTPicker2"));
     cmdInShop = NewButton(this, QStringLiteral("cmdInShop"), QStringLiteral("Book In Shop"));
     cmdUsrHistory = NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
@@ -106,10 +111,6 @@ frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
     layout->addLayout(form);
     layout->addLayout(buttons);
     txtEntry[Name]->setMinimumWidth(360);
-    // Tab goes down the form as it stands, along each date's row.
-    ui::SetTabOrder({txtEntry[Name], cboSupplier, txtDescription, txtEntry[Customer], nsdCustomer,
-                     txtEntry[DateOut], DTPicker1, txtEntry[DateBack], DTPicker2, txtEntry[Location],
-                     txtHistory, cmdInShop, cmdUsrHistory, cmdSave, cmdCancel});
 
     nsdCustomer->SetUp(CN, pick::CustomersEvenColumns());
 
