@@ -31,6 +31,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 
@@ -287,6 +288,11 @@ bool FrmCurtainsAE::Form_Load() {
         },
         OnOpenFailure::GoOn);
     Payments->SetUpList(objectName(), Details->txtEntry[0]->text().trimmed());
+    // The payments list is made now, after every other control: Tab meets it and its button
+    // where they stand, left of the totals column, which Tab reaches last on every page.
+    ui::SetTabOrder({Payments->lvList, Payments->CmdPaymentHis[0], Totals->TxtTotal2, Totals->TxtSubTotal,
+                     Totals->TxtFixedVatRate, Totals->TxtVatAmount, Totals->TxtGrandTotal,
+                     Totals->TxtPaidToDate, Totals->TxtBalanceOS, Totals->cmdSave});
     if (!Details->txtEntry[1]->text().isEmpty() || !Details->TxtCusTN->text().isEmpty() ||
         !Details->CusID->text().isEmpty()) {
         Details->HideCustomerPicker();

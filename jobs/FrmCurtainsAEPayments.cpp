@@ -34,8 +34,7 @@ const QString kPayments = QStringLiteral("tbl_AR_PaymentAccounts");
 } // namespace
 
 void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
-    // The payments page goes in after the product page; it is made here so that its
-    // button comes after the totals column in the focus order.
+    // The payments page goes in after the product page.
     Payments = new JobPaymentsView(SSTab1, hidden);
     SSTab1->insertTab(SSTab1->indexOf(Products) + 1, Payments, QStringLiteral("Payments"));
     Payments->TakePayment = [this] { TakePayment(); };

@@ -43,13 +43,14 @@ JobDetailsView::JobDetailsView(QWidget* page) : QWidget(page) {
     nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
     cmdNew = NewButton(this, QStringLiteral("cmdNew"), QStringLiteral("+"));
     cmdNew->setToolTip(QStringLiteral("New Customer"));
-    for (int i = 0; i < 2; ++i) {
-        txtEntry[size_t(i)] = NewTextBox(this, QStringLiteral("txtEntry"), i);
-        txtEntry[size_t(i)]->installEventFilter(this);
-    }
-    txtEntry[1]->setMaxLength(100);
+    // Made in the order they stand, row by row, which Tab follows.
+    txtEntry[0] = NewTextBox(this, QStringLiteral("txtEntry"), 0);
     CusID = NewTextBox(this, QStringLiteral("CusID"));
     TxtTitle = NewTextBox(this, QStringLiteral("TxtTitle"));
+    txtEntry[1] = NewTextBox(this, QStringLiteral("txtEntry"), 1);
+    for (QLineEdit* e : txtEntry)
+        e->installEventFilter(this);
+    txtEntry[1]->setMaxLength(100);
     txtEntry[0]->setReadOnly(true);
     CusID->setReadOnly(true);
 
@@ -90,18 +91,18 @@ JobDetailsView::JobDetailsView(QWidget* page) : QWidget(page) {
     Text15 = NewTextBox(this, QStringLiteral("Text15"));
     Command16 = NewButton(this, QStringLiteral("Command16"), QStringLiteral("@"));
     Command16->setToolTip(QStringLiteral("Email"));
-    DataCombo2 = new ui::DataCombo(this);
-    DataCombo2->setObjectName(QStringLiteral("DataCombo2"));
     TxtDes = NewTextBox(this, QStringLiteral("TxtDes"));
     TxtDes->setToolTip(QStringLiteral("Short Description - Add full description to notes."));
+    DataCombo2 = new ui::DataCombo(this);
+    DataCombo2->setObjectName(QStringLiteral("DataCombo2"));
+    TxtSource = NewTextBox(this, QStringLiteral("TxtSource"));
     Combo5 = new QComboBox(this);
     Combo5->setObjectName(QStringLiteral("Combo5"));
     Combo5->setEditable(true);
     Combo5->setInsertPolicy(QComboBox::NoInsert);
-    TxtSource = NewTextBox(this, QStringLiteral("TxtSource"));
     TxtCompletionDate = NewTextBox(this, QStringLiteral("TxtCompletionDate"));
-    TxtFittingDate = NewTextBox(this, QStringLiteral("TxtFittingDate"));
     Command20 = dateButton(this, QStringLiteral("Command20"));
+    TxtFittingDate = NewTextBox(this, QStringLiteral("TxtFittingDate"));
     CmdFittingDate = dateButton(this, QStringLiteral("CmdFittingDate"));
 
     QLayout* side = buildStatusAndCheckList(page);
@@ -182,12 +183,13 @@ QLayout* JobDetailsView::buildStatusAndCheckList(QWidget* page) {
     auto* checks = new QGroupBox(QStringLiteral("Check List"), page);
     checks->setObjectName(QStringLiteral("FrameCheckList"));
     m_checks = checks;
+    // Two to a row, so that they read, and Tab visits them, in their order.
     auto* checkLayout = new QGridLayout(checks);
     for (int i = 0; i < 12; ++i) {
         CheckList1[size_t(i)] = new QCheckBox(checks);
         CheckList1[size_t(i)]->setObjectName(QStringLiteral("CheckList1"));
         CheckList1[size_t(i)]->setProperty("Index", i);
-        checkLayout->addWidget(CheckList1[size_t(i)], i % 6, i / 6);
+        checkLayout->addWidget(CheckList1[size_t(i)], i / 2, i % 2);
     }
 
     auto* side = new QVBoxLayout;

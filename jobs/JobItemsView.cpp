@@ -48,8 +48,7 @@ constexpr WizardTag kWizardTags[] = {
 
 JobItemsView::JobItemsView(QWidget* parent, JobDocument& document) : QWidget(parent), m_document(document) {
     setObjectName(QStringLiteral("Frame2"));
-    MSFlexGrid2 = new ui::FlexGrid(this);
-    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    // Made in the order they stand, top to bottom, which Tab follows.
     Frame12 = new QGroupBox(QStringLiteral("Add Item Using Wizard"), this);
     Frame12->setObjectName(QStringLiteral("Frame12"));
     auto* wizards = new QHBoxLayout(Frame12);
@@ -62,6 +61,8 @@ JobItemsView::JobItemsView(QWidget* parent, JobDocument& document) : QWidget(par
         CmdAddItem[size_t(i)]->setVisible(i == 0); // the other wizards are reached from the curtain one
         wizards->addWidget(CmdAddItem[size_t(i)]);
     }
+    MSFlexGrid2 = new ui::FlexGrid(this);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     Command8 = itemButton(this, "Command8", "E&dit Item");
     Command6 = itemButton(this, "Command6", "Delete Item");
     Command8->setEnabled(false);
@@ -103,8 +104,8 @@ JobItemsView::JobItemsView(QWidget* parent, JobDocument& document) : QWidget(par
         if (e)
             e->installEventFilter(this);
 
-    connect(MSFlexGrid2, &QTableWidget::cellClicked, this, &JobItemsView::MSFlexGrid2_Click);
-    connect(MSFlexGrid2, &QTableWidget::cellDoubleClicked, this, &JobItemsView::Command8_Click);
+    connect(MSFlexGrid2, &ui::FlexGrid::Click, this, &JobItemsView::MSFlexGrid2_Click);
+    connect(MSFlexGrid2, &ui::FlexGrid::DblClick, this, &JobItemsView::Command8_Click);
     connect(Command8, &QPushButton::clicked, this, &JobItemsView::Command8_Click);
     connect(Command6, &QPushButton::clicked, this, &JobItemsView::Command6_Click);
     for (int i = 0; i < 7; ++i)

@@ -28,16 +28,19 @@ QString rowNote(int row, const QString& description, const QString& note) {
 JobProductsView::JobProductsView(QWidget* parent, JobDocument& document)
     : QWidget(parent), m_document(document) {
     setObjectName(QStringLiteral("Frame10"));
-    MSFlexGrid1 = new ui::FlexGrid(this);
-    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+    // Made in the order they stand, top to bottom, which Tab follows.
     picPurchase = new QWidget(this);
     picPurchase->setObjectName(QStringLiteral("picPurchase"));
     nsdProduct = new ui::NSDataCombo(picPurchase);
     nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
     auto* purchase = new QHBoxLayout(picPurchase);
     purchase->setContentsMargins(0, 0, 0, 0);
-    purchase->addWidget(new QLabel(QStringLiteral("Product"), picPurchase));
+    auto* label = new QLabel(QStringLiteral("Product Name and Code"), picPurchase);
+    label->setBuddy(nsdProduct);
+    purchase->addWidget(label);
     purchase->addWidget(nsdProduct, 1);
+    MSFlexGrid1 = new ui::FlexGrid(this);
+    MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
     const char* const roomCaptions[] = {"New Item", "Edit Item", "Delete Item"};
     auto* products = new QGridLayout(this);
     products->addWidget(picPurchase, 0, 0, 1, 3);
@@ -65,8 +68,8 @@ JobProductsView::JobProductsView(QWidget* parent, JobDocument& document)
         else
             nsdProduct->Clear();
     };
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, &JobProductsView::MSFlexGrid1_Click);
-    connect(MSFlexGrid1, &QTableWidget::cellDoubleClicked, this, [this] { CmdRooms_Click(1); });
+    connect(MSFlexGrid1, &ui::FlexGrid::Click, this, &JobProductsView::MSFlexGrid1_Click);
+    connect(MSFlexGrid1, &ui::FlexGrid::DblClick, this, [this] { CmdRooms_Click(1); });
     for (int i = 0; i < 3; ++i)
         connect(CmdRooms[size_t(i)], &QPushButton::clicked, this, [this, i] { CmdRooms_Click(i); });
     connect(Entry->CmdAddToStockOrderList, &QPushButton::clicked, this,

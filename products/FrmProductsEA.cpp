@@ -22,6 +22,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextLimit.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 #include "products/frmProduct.h"
@@ -223,11 +224,16 @@ void FrmProductsEA::layOut() {
 
     auto* form = new QGridLayout(info);
     int row = 0;
+    // Tab goes down the page as the boxes stand, whatever order they were made in.
+    QList<QWidget*> tabOrder;
     auto add = [&](const QString& caption, QWidget* box, QWidget* extra = nullptr) {
         form->addWidget(new QLabel(caption, info), row, 0);
         form->addWidget(box, row, 1, 1, extra ? 1 : 2);
-        if (extra)
+        tabOrder << box;
+        if (extra) {
             form->addWidget(extra, row, 2);
+            tabOrder << extra;
+        }
         ++row;
     };
     add(QStringLiteral("Supplier:"), nsdSuppliers);
@@ -242,6 +248,8 @@ void FrmProductsEA::layOut() {
     add(QStringLiteral("Selling Price Vat will be added later."), txtEntry[8]);
     add(QStringLiteral("Rec No or PK Num:"), TxtPK);
     form->setRowStretch(row, 1);
+    ui::SetTabOrder(tabOrder + QList<QWidget*>{txtEntry11, txtFields[7], txtFields[13], cmdGetImage,
+                                               cmdClearImage, cmdSave, cmdCancel});
     auto* remarksLayout = new QVBoxLayout(remarks);
     remarksLayout->addWidget(txtEntry11);
     auto* photoLayout = new QGridLayout(photo);

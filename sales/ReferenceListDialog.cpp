@@ -40,16 +40,17 @@ ReferenceListDialog::ReferenceListDialog(const Setup& setup, QWidget* parent)
     QFont titleFont = lblTitle->font();
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lvList = new ui::ListView(this);
-    lvList->setObjectName(QStringLiteral("lvList"));
-    lvList->SetView(vb::lvwReport);
-    for (const auto& [caption, width] : setup.columns)
-        lvList->ColumnHeaders().Add(QString(), caption, width);
+    // Made in the order they stand, top to bottom, which Tab follows.
     cmdFind = pictureButton(this, "cmdFind", "Find", QStyle::SP_FileDialogContentsView);
     cmdNew = pictureButton(this, "cmdNew", "New", QStyle::SP_FileIcon);
     cmdEdit = pictureButton(this, "cmdEdit", "Edit", QStyle::SP_FileDialogDetailedView);
     cmdDelete = pictureButton(this, "cmdDelete", "Delete", QStyle::SP_TrashIcon);
     cmdRefresh = pictureButton(this, "cmdRefresh", "Refresh", QStyle::SP_BrowserReload);
+    lvList = new ui::ListView(this);
+    lvList->setObjectName(QStringLiteral("lvList"));
+    lvList->SetView(vb::lvwReport);
+    for (const auto& [caption, width] : setup.columns)
+        lvList->ColumnHeaders().Add(QString(), caption, width);
     cmdSelect = new QPushButton(QStringLiteral("Select"), this);
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect->setDefault(true);

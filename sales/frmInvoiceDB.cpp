@@ -162,22 +162,15 @@ QWidget* frmInvoiceDB::customerPage() {
     txtNCus = hiddenBox(page, "txtNCus");
     txtCusCP = hiddenBox(page, "txtCusCP");
 
+    // The customer picker stands above the boxes it fills, where Tab meets it.
     auto* grid = new QGridLayout(page);
-    const std::pair<const char*, QWidget*> rows[] = {{"Invoice No", txtInvoiceNo},
-                                                     {"Date", dtpDate},
-                                                     {"Invoice To", InvoiceTo},
-                                                     {"Contact Name", ContactName},
-                                                     {"Address", Address},
-                                                     {"", Address1},
-                                                     {"", Address2},
-                                                     {"Post Code", PostCode},
-                                                     {"Order Number", OrderNumber},
-                                                     {"Customer ID", CustomersID}};
     int row = 0;
-    for (const auto& [caption, box] : rows) {
+    const auto addRow = [&](const char* caption, QWidget* box) {
         grid->addWidget(label(page, caption), row, 0);
         grid->addWidget(box, row++, 1);
-    }
+    };
+    addRow("Invoice No", txtInvoiceNo);
+    addRow("Date", dtpDate);
     grid->addWidget(txtDate, 1, 1);
     auto* picker = new QHBoxLayout;
     picker->addWidget(lblGetCustomer);
@@ -185,6 +178,16 @@ QWidget* frmInvoiceDB::customerPage() {
     picker->addWidget(cmdNewCustomer);
     grid->addLayout(picker, row++, 0, 1, 2);
     grid->addWidget(cmdResetCustomer, row++, 0, 1, 2);
+    const std::pair<const char*, QWidget*> rows[] = {{"Invoice To", InvoiceTo},
+                                                     {"Contact Name", ContactName},
+                                                     {"Address", Address},
+                                                     {"", Address1},
+                                                     {"", Address2},
+                                                     {"Post Code", PostCode},
+                                                     {"Order Number", OrderNumber},
+                                                     {"Customer ID", CustomersID}};
+    for (const auto& [caption, box] : rows)
+        addRow(caption, box);
     grid->setRowStretch(row, 1);
     return page;
 }

@@ -48,11 +48,12 @@ QWidget* frmInvoiceDB::linesPage() {
     cmdResetJob = NewButton(fraEntry, QStringLiteral("cmdResetJob"), QStringLiteral("Reset Selection"));
     nsdProduct = new ui::NSDataCombo(fraEntry);
     nsdProduct->setObjectName(QStringLiteral("nsdProduct"));
+    // Made in the order they stand, row by row, which Tab follows.
+    cmdNewProduct = NewButton(fraEntry, QStringLiteral("cmdNewProduct"), QStringLiteral("Create New"));
     cmdResetProduct =
         NewButton(fraEntry, QStringLiteral("cmdResetProduct"), QStringLiteral("Reset Selection"));
-    cmdNewProduct = NewButton(fraEntry, QStringLiteral("cmdNewProduct"), QStringLiteral("Create New"));
-    cmdClear = NewButton(fraEntry, QStringLiteral("cmdClear"), QStringLiteral("Clear>"));
     TxtProDes = NewTextBox(fraEntry, QStringLiteral("TxtProDes"));
+    cmdClear = NewButton(fraEntry, QStringLiteral("cmdClear"), QStringLiteral("Clear>"));
     // Typing is limited; a picked job's or product's longer line is kept whole.
     ui::LimitLength(TxtProDes, 65);
     TxtTQty = NewTextBox(fraEntry, QStringLiteral("TxtTQty"));

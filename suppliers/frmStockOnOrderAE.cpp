@@ -11,6 +11,7 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QComboBox>
@@ -104,6 +105,10 @@ frmStockOnOrderAE::frmStockOnOrderAE(QWidget* parent) : QDialog(parent) {
     layout->addWidget(SSTab1);
     layout->addLayout(buttons);
     txtEntry[Product]->setMinimumWidth(360);
+    // Tab goes down the form as it stands, along each date's row.
+    ui::SetTabOrder({txtEntry[Order], txtEntry[Customer], Text2, txtEntry[Product], txtEntry[Qty],
+                     txtEntry[Created], txtEntry[Ordered], DTPicker1, cmdOrdered, txtEntry[Received],
+                     DTPicker2, cmdReceived, Combo1, txtNotes, cmdSave, cmdCancel});
 
     connect(cmdOrdered, &QPushButton::clicked, this, &frmStockOnOrderAE::cmdOrdered_Click);
     connect(cmdReceived, &QPushButton::clicked, this, &frmStockOnOrderAE::cmdReceived_Click);

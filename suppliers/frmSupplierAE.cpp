@@ -221,7 +221,7 @@ void frmSupplierAE::layOut() {
     ui::SetTabOrder({txtEntry[1],  Command12,    txtEntry[2], txtEntry[3],  txtEntry[4],  txtEntry[5],
                      Command3,     txtEntry[6],  txtEntry[7], txtEntry[9],  txtEntry[10], txtEntry[11],
                      txtEntry[12], txtEntry[13], Command1,    txtEntry[14], Command2,     txtEntry8,
-                     cmdPH,        cmdSave,      cmdCancel});
+                     TxtBalance,   Text1,        Text2,       cmdPH,        cmdSave,      cmdCancel});
     txtEntry[1]->setFocus();
 }
 

@@ -48,13 +48,27 @@ frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSuppliersBookAE"));
     new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Suppliers Book Information"));
+    // Made in the order they stand, row by row, which Tab follows.
     const char* tags[] = {"Book Name",      "Description",      "Customers Information", "Remarks",
                           "Date Taken Out", "Date Needed back", "Location in shop"};
-    for (int i : {Name, Customer, DateOut, DateBack, Location}) {
+    const auto entry = [this, &tags](int i) {
         txtEntry[size_t(i)] = NewTextBox(this, QStringLiteral("txtEntry"), i);
         ui::SetTag(txtEntry[size_t(i)], QString::fromLatin1(tags[i]));
         txtEntry[size_t(i)]->installEventFilter(this);
-    }
+    };
+    entry(Name);
+    cboSupplier = new ui::DataCombo(this);
+    cboSupplier->setObjectName(QStringLiteral("cboSupplier"));
+    txtDescription = linesBox(this, Description);
+    entry(Customer);
+    nsdCustomer = new ui::NSDataCombo(this);
+    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
+    entry(DateOut);
+    DTPicker1 = NewDatePicker(this, QStringLiteral("DTPicker1"));
+    entry(DateBack);
+    DTPicker2 = NewDatePicker(this, QStringLiteral("DTPicker2"));
+    entry(Location);
+    txtHistory = linesBox(this, History);
     txtEntry[Name]->setMaxLength(100);
     txtEntry[Customer]->setMaxLength(100);
     txtEntry[Location]->setMaxLength(50);
@@ -62,16 +76,8 @@ frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
         txtEntry[size_t(i)]->setReadOnly(true);
         txtEntry[size_t(i)]->setStyleSheet(QStringLiteral("background-color: #ffffe1;"));
     }
-    txtDescription = linesBox(this, Description);
-    txtHistory = linesBox(this, History);
     txtDescription->installEventFilter(this);
     txtHistory->installEventFilter(this);
-    cboSupplier = new ui::DataCombo(this);
-    cboSupplier->setObjectName(QStringLiteral("cboSupplier"));
-    nsdCustomer = new ui::NSDataCombo(this);
-    nsdCustomer->setObjectName(QStringLiteral("nsdCustomer"));
-    DTPicker1 = NewDatePicker(this, QStringLiteral("DTPicker1"));
-    DTPicker2 = NewDatePicker(this, QStringLiteral("DTPicker2"));
     cmdInShop = NewButton(this, QStringLiteral("cmdInShop"), QStringLiteral("Book In Shop"));
     cmdUsrHistory = NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
     cmdSave = new QPushButton(QStringLiteral("Save"), this);

@@ -144,8 +144,9 @@ void frmSuppliersPayments::buildControls() {
     top->addLayout(form);
     top->addLayout(buttons);
 
-    ui::SetTabOrder({txtEntry[0], cmdGenerate, dtpDate, txtEntry[1], Address, Address1, Address2, PostCode,
-                     TxtProDes, TxtCredit, TxtDebt, Combo1, TxtOther, cmdUsrHistory, cmdCancel, cmdSave});
+    ui::SetTabOrder({txtEntry[0], cmdGenerate, dtpDate, txtEntry[1], CusID, Address, Address1, Address2,
+                     PostCode, TxtProDes, TxtCredit, TxtDebt, Combo1, TxtOther, TxtSalesPerson, cmdUsrHistory,
+                     cmdCancel, cmdSave});
 
     connect(cmdGenerate, &QPushButton::clicked, this, &frmSuppliersPayments::cmdGenerate_Click);
     connect(Combo1, &QComboBox::activated, this, &frmSuppliersPayments::Combo1_Click);

@@ -3,6 +3,8 @@
 #include "platform/ui/Twips.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaMethod>
 
 namespace ui {
 
@@ -19,6 +21,23 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(2, 2, parent) {
     // In a form the grid is one control among others: Tab goes on to the next control,
     // the arrow keys move between cells.
     setTabKeyNavigation(false);
+    connect(this, &QTableWidget::cellClicked, this, &FlexGrid::Click);
+    connect(this, &QTableWidget::cellDoubleClicked, this, &FlexGrid::DblClick);
+}
+
+void FlexGrid::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (plain && enter && currentIndex().isValid() &&
+        isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::DblClick))) {
+        event->accept();
+        Q_EMIT DblClick();
+        return;
+    }
+    const QModelIndex before = currentIndex();
+    QTableWidget::keyPressEvent(event);
+    if (currentIndex() != before || (plain && event->key() == Qt::Key_Space && currentIndex().isValid()))
+        Q_EMIT Click();
 }
 
 void FlexGrid::SetRows(int rows) {

@@ -13,6 +13,11 @@ namespace ui {
 // Cells also carry their own font style and colours, rows their own heights in twips,
 // and the leading rows and columns can be fixed: painted as headings and never
 // selected. Styling a cell never written creates it empty.
+//
+// A row reached with the keys counts as one clicked: Click follows a click on a cell and
+// every key that moves the current cell (or Space on it), and DblClick follows a double
+// click and Enter on the current cell. Enter is the grid's only where its owner listens
+// for DblClick; elsewhere it goes on to the window, as it did.
 class FlexGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -53,6 +58,13 @@ public:
     int RowHeightTwips(int row) const;
     void SetRowHeightTwips(int row, int twips);
     void SetColWidthTwips(int col, int twips);
+
+Q_SIGNALS:
+    void Click();
+    void DblClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QTableWidgetItem* cellAt(int row, int col);

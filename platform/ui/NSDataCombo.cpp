@@ -1,6 +1,7 @@
 #include "platform/ui/NSDataCombo.h"
 
 #include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Twips.h"
@@ -15,6 +16,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ui {
 
@@ -23,14 +25,22 @@ constexpr int kDefaultDropHeight = 300; // pixels
 // LIKE escape for typed % and _; "!" needs no escaping in SQL text.
 constexpr QChar kLikeEscape = QLatin1Char('!');
 
-QString likePrefix(const QString& text) {
-    QString out;
+QString likeContains(const QString& text) {
+    QString out = QStringLiteral("%");
     for (QChar c : text) {
         if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == kLikeEscape)
             out += kLikeEscape;
         out += c;
     }
     return out + QLatin1Char('%');
+}
+
+// Field names compare as SQL compares them, without regard to case.
+int fieldIndex(const QStringList& fields, const QString& name) {
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
 }
 } // namespace
 
@@ -145,6 +155,17 @@ QString NSDataCombo::ShownField() const {
     return m_fields.isEmpty() ? QString() : m_fields.first();
 }
 
+QStringList NSDataCombo::SearchedFields() const {
+    QStringList out;
+    const QString shown = ShownField();
+    if (!shown.isEmpty())
+        out.append(shown);
+    for (int i = 0; i < m_fields.size() && i < m_widths.size(); ++i)
+        if (m_widths[i] > 0 && m_fields[i].compare(shown, Qt::CaseInsensitive) != 0)
+            out.append(m_fields[i]);
+    return out;
+}
+
 QString NSDataCombo::Text() const {
     return m_edit->text();
 }
@@ -172,8 +193,12 @@ QString NSDataCombo::statement() const {
     if (!m_keyField.isEmpty())
         sql += QStringLiteral(", ") + m_keyField;
     sql += QStringLiteral(" FROM ") + m_table;
-    if (!m_edit->text().isEmpty())
-        sql += QStringLiteral(" WHERE ") + ShownField() + QStringLiteral(" LIKE ? ESCAPE '!'");
+    if (!m_edit->text().isEmpty()) {
+        QStringList matches;
+        for (const QString& field : SearchedFields())
+            matches.append(field + QStringLiteral(" LIKE ? ESCAPE '!'"));
+        sql += QStringLiteral(" WHERE ") + matches.join(QStringLiteral(" OR "));
+    }
     if (!m_sortOrder.isEmpty())
         sql += QStringLiteral(" ORDER BY ") + m_sortOrder;
     return sql;
@@ -187,7 +212,7 @@ int NSDataCombo::DropDown() {
             db::Recordset rs;
             QList<db::Variant> params;
             if (!m_edit->text().isEmpty())
-                params.append(likePrefix(m_edit->text()));
+                params = QList<db::Variant>(SearchedFields().size(), likeContains(m_edit->text()));
             rs.Open(statement(), m_connection, params);
             const int fieldCount = int(m_fields.size());
             for (; !rs.IsEOF(); rs.MoveNext()) {
@@ -198,6 +223,7 @@ int NSDataCombo::DropDown() {
                     r.key = rs.Fields(fieldCount).Value().Text();
                 m_rows.append(r);
             }
+            rankByTypedText();
         } catch (const db::DbError& e) {
             m_rows.clear();
             ReportError(e, QStringLiteral("NSDataCombo"), QStringLiteral("DropDown"));
@@ -222,6 +248,36 @@ int NSDataCombo::DropDown() {
     m_popup->show();
     m_list->setFocus();
     return int(m_rows.size());
+}
+
+// The rows that the typed text begins come first, so that Enter takes the row the user
+// was typing out; compared as the database's LIKE compares, without regard to case.
+void NSDataCombo::rankByTypedText() {
+    const QString typed = db::FoldText(m_edit->text());
+    if (typed.isEmpty())
+        return;
+    const int shown = fieldIndex(m_fields, ShownField());
+    QList<int> searched;
+    for (const QString& field : SearchedFields())
+        if (const int i = fieldIndex(m_fields, field); i >= 0)
+            searched.append(i);
+    const auto rank = [&](const Row& r) {
+        if (shown >= 0 && db::FoldText(r.values.value(shown)).startsWith(typed))
+            return 0;
+        for (int i : searched)
+            if (db::FoldText(r.values.value(i)).startsWith(typed))
+                return 1;
+        return 2;
+    };
+    QList<std::pair<int, Row>> ranked;
+    ranked.reserve(m_rows.size());
+    for (const Row& r : m_rows)
+        ranked.append({rank(r), r});
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_rows.clear();
+    for (const auto& [place, r] : ranked)
+        m_rows.append(r);
 }
 
 void NSDataCombo::CloseUp() {
@@ -255,9 +311,9 @@ void NSDataCombo::ChooseRow(int row) {
 }
 
 bool NSDataCombo::eventFilter(QObject* watched, QEvent* event) {
-    // Enter chooses the first row the typed text begins (as a click on it would) and goes
-    // no further, so it never reaches the window's default button; with nothing typed, or
-    // nothing matching, it leaves the list open to choose from.
+    // Enter chooses the first row listed for the typed text (as a click on it would) and
+    // goes no further, so it never reaches the window's default button; with nothing
+    // typed, or nothing matching, it leaves the list open to choose from.
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&

@@ -35,10 +35,12 @@ struct PickerSource {
 
 // The record picker: a text box with a drop-down list of the rows of one table. The
 // owner sets it up once (columns with captions and widths in twips, connection, field
-// list, table, sort order, key field, title); the list then holds the rows whose
-// shown field begins with the typed text, in the sort order. The shown field is the
-// first field of the sort order (the first field of the list when there is none), so
-// the user types what the list is ordered by.
+// list, table, sort order, key field, title). The shown field is the first field of the
+// sort order (the first field of the list when there is none). The list then holds the
+// rows in which the typed text stands anywhere in the shown field or in a field the
+// list shows a column for, so a product is found by its name as well as by its
+// supplier: first the rows whose shown field begins with the text, then those with
+// another field that begins with it, then the rest, each part in the sort order.
 //
 // When the user chooses a row the picker shows that row's shown field and raises
 // Chosen; the owner reads the row's values by their 1-based place in the field list
@@ -73,8 +75,11 @@ public:
     void SetUp(const db::Connection& connection, const PickerSource& source);
     PickerSource Description() const;
 
-    // The field whose value the box shows and the typed text searches.
+    // The field whose value the box shows, which the list is ordered by.
     QString ShownField() const;
+    // The fields the typed text is looked for in: the shown field, then each field with
+    // a shown column, in field-list order.
+    QStringList SearchedFields() const;
 
     QString Text() const;
     // Sets the text; no row is chosen by it.
@@ -117,6 +122,7 @@ private:
         QString key;
     };
     QString statement() const;
+    void rankByTypedText();
     void applyColumns();
 
     QLineEdit* m_edit;

@@ -39,6 +39,13 @@ protected:
     }
 };
 
+// Tab goes through each window as its controls stand: down the window row by row, left to
+// right along a row, the controls of a frame together.
+TEST_F(CoreWindowKeysTest, TabFollowsTheScreenOnEveryPage) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectTabFollowsTheScreen(w);
+}
+
 TEST_F(CoreWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEnterPressesOnlyTheDefault(w);

@@ -14,10 +14,12 @@
 #include "platform/ui/NSDataCombo.h"
 #include "tests/jobs/JobLinesFakes.h"
 #include "tests/support/JobTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -371,6 +373,43 @@ TEST_F(FrmCurtainsAEProductsTest, TheHiddenCancelAsksOnOneLineOnlyAfterAChange) 
 
 // Enter in any box of the product entry adds the typed line as "Add" does; it neither
 // saves nor closes the job.
+// What is typed into the picker finds a product by its name and code as well as by its
+// supplier; Enter takes the first product found, the picker's label names what it finds.
+TEST_F(FrmCurtainsAEProductsTest, TheProductPickerFindsAProductByWhatIsTypedOfItsName) {
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+               "(1, NULL, 'Curtain hooks HK-2', 'Hooks', '3'), (2, 'Fabrics Ltd', 'Velvet rose VR-9', "
+               "'Fabric', '12'), (3, 'Cole Rails', 'Pole P1', 'Rails', '20')");
+    struct Case {
+        const char* typed;
+        const char* description; // the entry's description after Enter, "" for nothing chosen
+    };
+    const Case cases[] = {
+        {"Curt", "Curtain hooks HK-2,Hooks"}, // a product without a supplier
+        {"hk-2", "Curtain hooks HK-2,Hooks"},
+        {"rose", "Velvet rose VR-9,Fabric"},
+        {"Fab", "Velvet rose VR-9,Fabric"}, // by its supplier, as before
+        {"Col", "Pole P1,Rails"},
+        {"Rails", "Pole P1,Rails"}, // by its category column
+        {"zz", ""},
+    };
+    e->SSTab1->setCurrentWidget(e->Products);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        e->Products->Entry->Command5_Click();
+        e->Products->Entry->TxtProDes->clear();
+        const QString result =
+            test::EnterInPicker(*e, QStringLiteral("nsdProduct"), QString::fromLatin1(c.typed));
+        EXPECT_TRUE(result.endsWith(QLatin1String(", open"))) << result.toStdString();
+        EXPECT_EQ(e->Products->Entry->TxtProDes->text(), c.description);
+        e->Products->nsdProduct->CloseUp();
+    }
+    auto* label = qobject_cast<QLabel*>(e->Products->picPurchase->findChild<QLabel*>());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Product Name and Code");
+    EXPECT_EQ(label->buddy(), e->Products->nsdProduct);
+    e->hide();
+}
+
 TEST_F(FrmCurtainsAEProductsTest, EnterInTheProductBoxesAddsTheTypedLine) {
     e->show();
     QApplication::setActiveWindow(e.get());

@@ -10,11 +10,15 @@
 #include "jobs/FrmEstimatingForm1.h"
 #include "jobs/frmCustomerAE.h"
 #include "jobs/frmStatusAE.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "tests/jobs/JobLinesFakes.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/JobsFixture.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -72,6 +76,13 @@ TEST_F(JobWindowKeysTest, TabReachesEveryControlOfEveryPage) {
         test::ExpectTabReachesEveryControl(w);
 }
 
+// Tab goes through each window as its controls stand: down the window row by row, left to
+// right along a row, the controls of a frame together.
+TEST_F(JobWindowKeysTest, TabFollowsTheScreenOnEveryPage) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectTabFollowsTheScreen(w);
+}
+
 TEST_F(JobWindowKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);
@@ -81,6 +92,113 @@ TEST_F(JobWindowKeysTest, EscapeClosesFromEveryBox) {
 // control, and in the dialogs among them (none names a default) Enter presses no button.
 TEST_F(JobWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressNothingOnEnter) {
     test::ExpectRegisteredWindowsKeys(test::kJobsFormNames);
+}
+
+// The job's item and product grids from the keyboard alone: Tab reaches the grid, the
+// arrow keys pick a line and make its buttons usable as a click does, Enter reopens it as a
+// double click does, and the delete button, reached by Tab, removes it.
+TEST_F(JobWindowKeysTest, ALineReachedWithTheKeysIsReopenedByEnterAndDeletedByItsButton) {
+    test::FormScope wizards({"MainWizard"}, [](const QString& n) { return new test::FakeWizard(n); });
+    setItems(*job, "1.00|A|Lounge~|CurtainWizard|C1||\n2.00|B|Bed~|CurtainWizard|C2||\n");
+    setProducts(*job, "Pole|1|10.00|10.00|S|\nHooks|2|1.00|2.00|S|\n");
+    struct Grid {
+        const char* page;
+        const char* grid;
+        QStringList buttons; // usable once a line is picked
+        const char* deleteButton;
+        const char* opens;   // the window Enter opens on the line
+        const char* rowBox;  // its box that names the line
+        const char* remains; // column 2 of the line left after deleting line 1
+    };
+    const Grid grids[] = {
+        {"Main W/Orders ", "MSFlexGrid2", {"Command8", "Command6"}, "Command6", "MainWizard", "TxtRow", "B"},
+        {"S/Product Items",
+         "MSFlexGrid1",
+         {"CmdRooms(1)", "CmdRooms(2)", "CmdAddToStockOrderList"},
+         "CmdRooms(2)",
+         "FrmCurtainsAEUpdate",
+         "Text5",
+         "2"},
+    };
+    struct Keys {
+        const char* name;
+        QList<Qt::Key> keys;
+        int row; // the line picked, 0 for none
+    };
+    const Keys moves[] = {
+        {"Tab alone", {}, 0},
+        {"Down", {Qt::Key_Down}, 1},
+        {"Down Down", {Qt::Key_Down, Qt::Key_Down}, 2},
+        {"Down Down Up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, 1},
+    };
+    auto* tabs = job->findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    ASSERT_NE(tabs, nullptr);
+    const auto named = [this](const QString& name) {
+        for (QWidget* w : job->findChildren<QWidget*>())
+            if (test::ControlName(w, job.get()) == name && w->isVisible())
+                return w;
+        return static_cast<QWidget*>(nullptr);
+    };
+    // Tab until `target` has the focus; false when a whole round never reaches it.
+    const auto tabTo = [](QWidget* target) {
+        QWidget* first = QApplication::focusWidget();
+        while (QApplication::focusWidget() != target) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == first)
+                return false;
+        }
+        return true;
+    };
+    // The grid's page shown, the grid reached by Tab from the page's tab and `keys` pressed
+    // there, from a grid showing its lines with none picked.
+    const auto pickWithKeys = [&](const Grid& g, const QList<Qt::Key>& keys) {
+        test::ShowActive(*job);
+        for (int i = 0; i < tabs->count(); ++i)
+            if (tabs->tabText(i) == QString::fromLatin1(g.page))
+                tabs->setCurrentIndex(i);
+        tabs->tabBar()->setFocus(Qt::MouseFocusReason);
+        auto* grid = qobject_cast<ui::FlexGrid*>(named(QString::fromLatin1(g.grid)));
+        grid->setCurrentCell(0, 0);
+        for (const QString& b : g.buttons)
+            named(b)->setEnabled(false);
+        EXPECT_TRUE(tabTo(grid));
+        for (Qt::Key key : keys)
+            QTest::keyClick(grid, key);
+        return grid;
+    };
+    for (const Grid& g : grids) {
+        for (const Keys& m : moves) {
+            SCOPED_TRACE(std::string(g.grid) + ", " + m.name);
+            ui::FlexGrid* grid = pickWithKeys(g, m.keys);
+            for (const QString& b : g.buttons)
+                EXPECT_EQ(named(b)->isEnabled(), m.row != 0) << b.toStdString();
+            if (m.row == 0)
+                continue;
+            QString opened;
+            QString row;
+            ui::PushModalHandler([&](QDialog& d) {
+                opened = d.objectName();
+                if (auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(g.rowBox)))
+                    row = box->text();
+                return int(QDialog::Rejected);
+            });
+            QTest::keyClick(grid, Qt::Key_Return);
+            EXPECT_EQ(opened, g.opens);
+            EXPECT_EQ(row, QString::number(m.row));
+            EXPECT_TRUE(job->isVisible()); // Enter opened the line; it did not save the job
+        }
+        SCOPED_TRACE(std::string(g.grid) + ", deleting line 1");
+        ui::FlexGrid* grid = pickWithKeys(g, {Qt::Key_Down});
+        const int rows = grid->Rows();
+        ASSERT_TRUE(tabTo(named(QString::fromLatin1(g.deleteButton))));
+        prompts().answerMsg(vb::vbYes);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        EXPECT_EQ(prompts().shown().size(), 1u);
+        prompts().clear();
+        EXPECT_EQ(grid->Rows(), rows - 1);
+        EXPECT_EQ(grid->TextMatrix(1, 2), g.remains);
+    }
+    job->hide();
 }
 
 TEST_F(JobWindowKeysTest, EnterInAPickerChoosesItsRowAndTheWindowStaysOpen) {

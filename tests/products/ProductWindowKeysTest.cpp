@@ -47,6 +47,13 @@ TEST_F(ProductWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialo
     test::ExpectRegisteredWindowsKeys(names, {{"FrmProductsEA", "cmdSave"}});
 }
 
+// Tab goes through each window as its controls stand: down the window row by row, left to
+// right along a row, the controls of a frame together.
+TEST_F(ProductWindowKeysTest, TabFollowsTheScreenOnEveryPage) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectTabFollowsTheScreen(w);
+}
+
 TEST_F(ProductWindowKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);

@@ -55,6 +55,13 @@ TEST_F(SalesWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogs
                                                          {"frmInvoiceDB", "cmdSave"}});
 }
 
+// Tab goes through each window as its controls stand: down the window row by row, left to
+// right along a row, the controls of a frame together.
+TEST_F(SalesWindowKeysTest, TabFollowsTheScreenOnEveryPage) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectTabFollowsTheScreen(w);
+}
+
 TEST_F(SalesWindowKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);

@@ -56,6 +56,13 @@ TEST_F(SupplierWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDial
     test::ExpectRegisteredWindowsKeys(names, {{"frmStockOnOrderAE", "cmdSave"}});
 }
 
+// Tab goes through each window as its controls stand: down the window row by row, left to
+// right along a row, the controls of a frame together.
+TEST_F(SupplierWindowKeysTest, TabFollowsTheScreenOnEveryPage) {
+    for (const test::KeysWindow& w : windows())
+        test::ExpectTabFollowsTheScreen(w);
+}
+
 TEST_F(SupplierWindowKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
@@ -19,6 +20,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -127,22 +130,23 @@ inline QStringList PressedOtherThan(const QMap<QString, QString>& presses, const
     return out;
 }
 
-// The names of the window's controls that Tab, pressed from the control focused on
-// opening, never reaches (sorted). A control that keeps Tab for itself is named with
-// " keeps Tab" added, as Tab then reaches nothing after it; a letter box that types Tab
-// into the letter is left by Ctrl+Tab.
-inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
+// One round of Tab through the shown window, from the control focused on opening back to
+// it: each control as it stands for itself (ControlOf). A control that keeps Tab ends the
+// round there, named in `keptBy`; a letter box that types Tab into the letter is left by
+// Ctrl+Tab, and a date box steps through its day, month and year before it lets go.
+struct TabRound {
+    QList<QWidget*> controls;
+    QWidget* keptBy = nullptr;
+};
+
+inline TabRound WalkTabRound(QWidget& window, int most = 200) {
     ShowActive(window);
-    const QList<QWidget*> controls = TabControls(window);
-    if (controls.size() < 2)
-        return {}; // a lone control is all Tab has to reach
-    QSet<QWidget*> reached;
+    TabRound round;
     QWidget* first = QApplication::focusWidget();
-    QStringList out;
     if (!first)
-        return {QStringLiteral("(no focus on opening)")};
-    reached.insert(ControlOf(first));
-    int stayed = 0; // a date box steps through its day, month and year first
+        return round;
+    round.controls << ControlOf(first);
+    int stayed = 0;
     for (int i = 0; i < most; ++i) {
         QWidget* before = QApplication::focusWidget();
         QTest::keyClick(before, Qt::Key_Tab);
@@ -150,7 +154,6 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
         if (!after)
             break;
         if (after == before) {
-            // A letter box keeps Tab as a character only when Ctrl+Tab leaves it.
             if (qobject_cast<ui::RichTextBox*>(before))
                 QTest::keyClick(before, Qt::Key_Tab, Qt::ControlModifier);
             else if (++stayed < 5)
@@ -160,14 +163,33 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
         if (!after)
             break;
         if (after == before) {
-            out << ControlName(before, &window) + QStringLiteral(" keeps Tab");
+            round.keptBy = before;
             break;
         }
         stayed = 0;
-        reached.insert(ControlOf(after));
         if (after == first)
             break;
+        if (ControlOf(after) != round.controls.last())
+            round.controls << ControlOf(after);
     }
+    return round;
+}
+
+// The names of the window's controls that Tab, pressed from the control focused on
+// opening, never reaches (sorted). A control that keeps Tab for itself is named with
+// " keeps Tab" added, as Tab then reaches nothing after it.
+inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
+    ShowActive(window);
+    const QList<QWidget*> controls = TabControls(window);
+    if (controls.size() < 2)
+        return {}; // a lone control is all Tab has to reach
+    if (!QApplication::focusWidget())
+        return {QStringLiteral("(no focus on opening)")};
+    const TabRound round = WalkTabRound(window, most);
+    const QSet<QWidget*> reached(round.controls.begin(), round.controls.end());
+    QStringList out;
+    if (round.keptBy)
+        out << ControlName(round.keptBy, &window) + QStringLiteral(" keeps Tab");
     // Tab stops at one option of a group (the arrow keys choose among them).
     const auto reachedOption = [&](QWidget* w) {
         auto* option = qobject_cast<QRadioButton*>(w);
@@ -182,6 +204,99 @@ inline QStringList UnreachedByTab(QWidget& window, int most = 200) {
         if (!reached.contains(w) && !reachedOption(w))
             out << ControlName(w, &window);
     out.sort();
+    return out;
+}
+
+// A part of the window as the screen is read: a widget, or a layout that lines widgets
+// up (a column of boxes, a row of buttons), with where it stands in the window.
+struct ScreenPart {
+    const void* id;
+    QRect rect;
+
+    // Parts whose tops (or middles, for parts of unlike heights side by side) lie this
+    // close stand on one row.
+    static constexpr int kSameRow = 6;
+
+    bool sameRow(const ScreenPart& o) const {
+        return std::abs(rect.top() - o.rect.top()) <= kSameRow ||
+               std::abs(rect.center().y() - o.rect.center().y()) <= kSameRow;
+    }
+    // `o` is read after this part: below it, or on the same row and to its right.
+    bool before(const ScreenPart& o) const {
+        return sameRow(o) ? o.rect.left() > rect.left() : o.rect.top() > rect.top();
+    }
+};
+
+// The layouts inside `layout` that hold `child`, outermost first, appended to `parts`;
+// false when `layout` does not hold it.
+inline bool LayoutsHolding(QLayout* layout, const QWidget* child, const QWidget& window,
+                           QList<ScreenPart>& parts) {
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == child)
+            return true;
+        QLayout* inner = item->layout();
+        if (!inner)
+            continue;
+        const QRect geometry = inner->geometry();
+        parts.append(
+            {inner, QRect(inner->parentWidget()->mapTo(&window, geometry.topLeft()), geometry.size())});
+        if (LayoutsHolding(inner, child, window, parts))
+            return true;
+        parts.removeLast();
+    }
+    return false;
+}
+
+// The parts of the window a control lies in, from the window down to the control itself.
+inline QList<ScreenPart> PartsHolding(QWidget* control, const QWidget& window) {
+    QList<QWidget*> up;
+    for (QWidget* w = control; w && w != &window; w = w->parentWidget())
+        up.prepend(w);
+    QList<ScreenPart> parts;
+    const QWidget* parent = &window;
+    for (QWidget* w : up) {
+        if (QLayout* layout = parent->layout())
+            LayoutsHolding(layout, w, window, parts);
+        parts.append({w, QRect(w->mapTo(&window, QPoint(0, 0)), w->size())});
+        parent = w;
+    }
+    return parts;
+}
+
+// Whether `b` is read after `a`: the two are compared as the parts they lie in just below
+// the part that holds both, so the controls of a frame or a column are read together, one
+// frame or column after the other. A control is read before what lies inside it.
+inline bool ReadBefore(QWidget* a, QWidget* b, const QWidget& window) {
+    const QList<ScreenPart> partsA = PartsHolding(a, window);
+    const QList<ScreenPart> partsB = PartsHolding(b, window);
+    qsizetype i = 0;
+    while (i < partsA.size() && i < partsB.size() && partsA[i].id == partsB[i].id)
+        ++i;
+    if (i == partsA.size() || i == partsB.size())
+        return i == partsA.size();
+    return partsA[i].before(partsB[i]);
+}
+
+// The steps of one round of Tab that go against the screen, as "from -> to" (names as
+// ControlName): up, or left along the same row. The round is read from the control the
+// screen is read from, so the one step back round to it is not counted; a control that
+// keeps Tab is named as in UnreachedByTab.
+inline QStringList TabStepsAgainstTheScreen(QWidget& window) {
+    const TabRound round = WalkTabRound(window);
+    QStringList out;
+    if (round.keptBy)
+        out << ControlName(round.keptBy, &window) + QStringLiteral(" keeps Tab");
+    QList<QWidget*> controls = round.controls;
+    qsizetype first = 0;
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        if (ReadBefore(controls[i], controls[first], window))
+            first = i;
+    std::rotate(controls.begin(), controls.begin() + first, controls.end());
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        if (!ReadBefore(controls[i - 1], controls[i], window))
+            out << ControlName(controls[i - 1], &window) + QStringLiteral(" -> ") +
+                       ControlName(controls[i], &window);
     return out;
 }
 
@@ -287,6 +402,21 @@ inline void ExpectTabReachesEveryControl(const KeysWindow& w) {
     OnEveryPage(*window, [&](const QString& page) {
         SCOPED_TRACE(page.toStdString());
         EXPECT_EQ(UnreachedByTab(*window), QStringList());
+    });
+    window->hide();
+}
+
+// On every page of the window, Tab goes top to bottom and left to right as the controls
+// stand; `partOrder` are the steps ("from -> to") of an order its Part gives otherwise.
+inline void ExpectTabFollowsTheScreen(const KeysWindow& w, const QStringList& partOrder = {}) {
+    SCOPED_TRACE(w.name);
+    std::unique_ptr<QWidget> window(w.make());
+    ASSERT_NE(window, nullptr);
+    OnEveryPage(*window, [&](const QString& page) {
+        SCOPED_TRACE(page.toStdString());
+        QStringList steps = TabStepsAgainstTheScreen(*window);
+        steps.removeIf([&](const QString& step) { return partOrder.contains(step); });
+        EXPECT_EQ(steps, QStringList());
     });
     window->hide();
 }

@@ -122,6 +122,14 @@ TEST_F(WizardKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPress
     test::ExpectRegisteredWindowsKeys(names);
 }
 
+// Tab goes through the pricing-group editor as its controls stand: down the window row by
+// row, left to right along a row, the controls of a frame together.
+TEST_F(WizardKeysTest, TabFollowsTheScreenOnEveryPageOfThePricingGroupEditor) {
+    const test::KeysWindow editors[] = {{"frmDiaryAE new", group(0)}, {"frmDiaryAE edit", group(1)}};
+    for (const test::KeysWindow& w : editors)
+        test::ExpectTabFollowsTheScreen(w);
+}
+
 TEST_F(WizardKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);

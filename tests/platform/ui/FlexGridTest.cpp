@@ -3,7 +3,9 @@
 #include "tests/support/ProgramFolderTest.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -108,6 +110,61 @@ TEST_F(FlexGridTest, TabLeavesTheGridAndTheArrowsMoveInIt) {
     inForm->setFocus();
     QTest::keyClick(inForm, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), before);
+}
+
+// A row reached with the keys counts as a click on it, and Enter on it as a double click;
+// where the owner does not listen for double clicks, Enter goes on to the dialog's default.
+TEST_F(FlexGridTest, KeysThatReachARowClickItAndEnterOpensItWhereTheOwnerListens) {
+    struct Case {
+        const char* name;
+        QList<QKeyCombination> keys;
+        bool listens; // the owner listens for double clicks
+        int row;      // current afterwards
+        int clicks;
+        int dblClicks;
+        bool saved; // the dialog's default button was pressed
+    };
+    const Case cases[] = {
+        {"Down", {Qt::Key_Down}, true, 2, 1, 0, false},
+        {"Down Down Up", {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}, true, 2, 3, 0, false},
+        {"Ctrl+End", {Qt::ControlModifier | Qt::Key_End}, true, 3, 1, 0, false},
+        {"Space on the current row", {Qt::Key_Space}, true, 1, 1, 0, false},
+        {"Up at the top moves nothing", {Qt::Key_Up, Qt::Key_Up}, true, 0, 1, 0, false},
+        {"Enter", {Qt::Key_Return}, true, 1, 0, 1, false},
+        {"keypad Enter", {Qt::KeypadModifier | Qt::Key_Enter}, true, 1, 0, 1, false},
+        {"Down then Enter", {Qt::Key_Down, Qt::Key_Return}, true, 2, 1, 1, false},
+        {"Enter where nobody listens", {Qt::Key_Return}, false, 1, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDialog dialog;
+        auto* inDialog = new ui::FlexGrid(&dialog);
+        auto* save = new QPushButton(QStringLiteral("Save"), &dialog);
+        save->setDefault(true);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(inDialog);
+        layout->addWidget(save);
+        inDialog->SetCols(3);
+        inDialog->SetRows(4);
+        inDialog->SetFixedRows(1);
+        int clicks = 0;
+        int dblClicks = 0;
+        bool saved = false;
+        QObject::connect(inDialog, &ui::FlexGrid::Click, &dialog, [&clicks] { ++clicks; });
+        if (c.listens)
+            QObject::connect(inDialog, &ui::FlexGrid::DblClick, &dialog, [&dblClicks] { ++dblClicks; });
+        QObject::connect(save, &QPushButton::clicked, &dialog, [&saved] { saved = true; });
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        inDialog->setFocus();
+        inDialog->setCurrentCell(1, 0);
+        for (QKeyCombination key : c.keys)
+            QTest::keyClick(inDialog, key.key(), key.keyboardModifiers());
+        EXPECT_EQ(inDialog->currentRow(), c.row);
+        EXPECT_EQ(clicks, c.clicks);
+        EXPECT_EQ(dblClicks, c.dblClicks);
+        EXPECT_EQ(saved, c.saved);
+    }
 }
 
 } // namespace

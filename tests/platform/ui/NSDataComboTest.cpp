@@ -59,7 +59,9 @@ TEST_F(NSDataComboTest, ListsEveryRowInSortOrderUnderTheColumnCaptions) {
     EXPECT_TRUE(list()->isColumnHidden(2)); // width 0
 }
 
-TEST_F(NSDataComboTest, TypedTextListsTheRowsWhoseShownFieldBeginsWithIt) {
+// The rows holding the typed text anywhere in a shown column: first those whose shown
+// field begins with it, then those with another column that begins with it, then the rest.
+TEST_F(NSDataComboTest, TypedTextListsTheRowsThatHoldItInAShownColumnThoseItBeginsFirst) {
     struct Case {
         const char* typed;
         QStringList names;
@@ -67,10 +69,14 @@ TEST_F(NSDataComboTest, TypedTextListsTheRowsWhoseShownFieldBeginsWithIt) {
     const Case cases[] = {
         {"smith", {"Smith", "Smithers"}},
         {"o'b", {"O'Brien"}},
+        {"ith", {"Smith", "Smithers"}},
+        {"1", {"100% Wool_Ltd", "Smith", "Smithers"}}, // name, then balances 12.5 and 1
+        {"5", {"O'Brien", "Smith"}},                   // inside the balances -5 and 12.5
+        {"3", {}},                                     // the key's column is not shown
         // Wildcards typed are plain characters.
         {"100%", {"100% Wool_Ltd"}},
         {"1%", {}},
-        {"_", {}},
+        {"_", {"100% Wool_Ltd"}},
         {"zz", {}},
     };
     for (const Case& c : cases) {
