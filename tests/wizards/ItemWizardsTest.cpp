@@ -708,7 +708,10 @@ TEST_F(ItemWizardsTest, TheLabourCalculator) {
     EXPECT_EQ(w.Text2[1]->text(), "12.50");
     EXPECT_FALSE(w.Text1->text().isEmpty());
     EXPECT_EQ(w.Text2[2]->text(), "75.00");
+    // Hours with a word after them are no figure: nothing is worked out from them.
     w.Combo1->setEditText("2 hours");
+    EXPECT_EQ(w.Text2[2]->text(), "75.00");
+    w.Combo1->setEditText("2");
     EXPECT_EQ(w.Text2[2]->text(), "25.00");
     w.Command2->click();
     EXPECT_EQ(w.result(), 0);

@@ -544,13 +544,15 @@ TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
         const char* text;
         const char* named;
         QLineEdit* MainWizard::*focus;
+        const char* must = "of 0 or more"; // an endless figure is past the limit
     };
     for (const Case& c : {Case{1, &MainWizard::Text11, "-254", "Track Width (Cms)", &MainWizard::Text11},
                           Case{1, &MainWizard::Text12, "-137", "Fabric Width (Cms)", &MainWizard::Text12},
                           Case{1, &MainWizard::Text20, "-2", "Fullness", &MainWizard::Text20},
                           Case{1, &MainWizard::Text1, "-100", "Track Width (Inches)", &MainWizard::Text11},
                           Case{1, &MainWizard::Text13, "-5", "Drop (Cms)", &MainWizard::Text13},
-                          Case{1, &MainWizard::Text2, "1e999", "Fabric Width (Inches)", &MainWizard::Text12},
+                          Case{1, &MainWizard::Text2, "1e999", "Fabric Width (Inches)", &MainWizard::Text12,
+                               "from 0 to 1,000,000,000,000.00"},
                           Case{3, &MainWizard::Text22, "-2", "Lining Amount", nullptr},
                           Case{5, &MainWizard::Text35, "-10", "Extra Labour Cost", &MainWizard::Text35}}) {
         SCOPED_TRACE(c.named);
@@ -565,7 +567,7 @@ TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
         w->NextStep_Click();
         EXPECT_EQ(w->HelpLabel->text().left(6), c.step == 1 ? "Step 2" : c.step == 3 ? "Step 4" : "Step 6");
         EXPECT_EQ(prompts().messages().last(),
-                  QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.named));
+                  QStringLiteral("The box \"%1\" must hold a number %2.").arg(c.named, c.must));
         if (c.focus) {
             EXPECT_EQ(w->focusWidget(), (*w).*c.focus);
         }
