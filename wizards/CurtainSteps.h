@@ -1,6 +1,8 @@
 #pragma once
 
 #include "wizards/model/CurtainCosting.h"
+#include "wizards/model/CurtainQuote.h"
+#include "wizards/model/CurtainSummary.h"
 
 class MainWizard;
 class QCheckBox;
@@ -157,6 +159,14 @@ public:
     void Connect() override;
     const char* Help() const override;
 
+    // The figures the curtain is priced from, each read once, and what its summary lists.
+    curtainquote::Inputs QuoteInputs() const;
+    curtainsummary::Item SummaryItem() const;
+    // The quote of the last summary built: the price the job is handed, and the totals shown.
+    const curtainquote::Quote& Quote() const { return m_quote; }
+    // Entering the labour step empties the totals until the summary is built again.
+    void ClearTotals();
+
     // Handlers.
     void BuildCostingSummary();
     void ApplyVatRate();
@@ -172,4 +182,7 @@ public:
 
 private:
     void printCosting(bool withPrices);
+    void showQuote();
+
+    curtainquote::Quote m_quote;
 };

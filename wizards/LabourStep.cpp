@@ -49,8 +49,7 @@ void LabourStep::Enter() {
     w.CmdPrint->setEnabled(false);
     w.Cmdprintwithoutprices->setEnabled(false);
     w.Text24->clear();
-    for (QLineEdit* b : {w.totalCostingWiz, w.TotalCostingVat, w.GrandTotal})
-        b->setText(QStringLiteral("0.00"));
+    w.m_summaryStep.ClearTotals();
     w.MSFlexGrid2->SetRows(2);
     for (int c = 0; c < 4; ++c)
         w.MSFlexGrid2->SetTextMatrix(1, c, QString());

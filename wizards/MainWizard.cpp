@@ -593,8 +593,13 @@ QString MainWizard::Description() const {
 }
 
 QStringList MainWizard::ItemColumns() const {
-    return {GrandTotal->text(),     Description(),        Record(), QStringLiteral("CurtainWizard"),
-            HPtxtFields[1]->text(), Text36->toPlainText()};
+    // The price is the quote's: the boxes only show it.
+    return {costing::Money(m_summaryStep.Quote().subTotal),
+            Description(),
+            Record(),
+            QStringLiteral("CurtainWizard"),
+            HPtxtFields[1]->text(),
+            Text36->toPlainText()};
 }
 
 void MainWizard::SaveWizardItem() {

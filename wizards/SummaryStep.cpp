@@ -1,6 +1,7 @@
 #include "wizards/CurtainSteps.h"
 
 #include "core/model/Session.h"
+#include "core/model/Values.h"
 #include "jobs/FrmPrintDB.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IMdiHost.h"
@@ -78,57 +79,92 @@ const char* SummaryStep::Help() const {
     return "Step 7 Printing or saving the information.";
 }
 
-void SummaryStep::BuildCostingSummary() {
-    curtainsummary::Inputs in;
-    in.CboCurtainStyle = w.CboCurtainStyle->currentText();
-    in.Text11 = w.Text11->text();
-    in.Text1 = w.Text1->text();
-    in.Text13 = w.Text13->text();
-    in.Text4 = w.Text4->text();
-    in.Text3 = w.Text3->text();
-    in.Text14 = w.Text14->text();
-    in.Text5 = w.Text5->text();
-    in.Text6 = w.Text6->text();
-    in.Text7 = w.Text7->text();
-    in.Text40 = w.Text40->text();
-    in.Text41 = w.Text41->text();
-    in.Text16 = w.Text16->text();
-    in.Text10 = w.Text10->text();
-    in.Combo1 = w.Combo1->currentText();
-    in.Text18 = w.Text18->text();
-    in.TxtTape = w.TxtTape->text();
-    in.Text21 = w.Text21->text();
-    in.Option1 = w.Option1->isChecked();
-    in.Option2 = w.Option2->isChecked();
-    in.CboTieBacks = w.CboTieBacks->currentText();
-    in.Combo9 = w.Combo9->currentText();
-    in.TxtNoOfTieBacks = w.TxtNoOfTieBacks->text();
-    in.TxtTieBacksUnitPrice = w.TxtTieBacksUnitPrice->text();
-    in.Check11 = w.Check11->isChecked();
-    in.Check12 = w.Check12->isChecked();
-    in.Text22 = w.Text22->text();
-    in.Text23 = w.Text23->text();
-    in.Text42 = w.Text42->text();
-    in.Text43 = w.Text43->text();
-    in.Check3Caption = w.Check3->text();
-    in.Text29 = w.Text29->text();
-    in.Combo11 = w.Combo11->currentText();
-    in.CboTrims = w.CboTrims->currentText();
-    in.FText46 = w.FText46->text();
-    in.TxtAmountMetres = w.TxtAmountMetres->text();
-    in.TxtBorderCutSize = w.TxtBorderCutSize->text();
-    in.Text28 = w.Text28->text();
-    in.Combo7 = w.Combo7->currentText();
-    in.Text34 = w.Text34->text();
-    in.Combo3 = w.Combo3->currentText();
-    in.Text30 = w.Text30->text();
-    in.Text31 = w.Text31->text();
-    in.Text32 = w.Text32->text();
-    in.Text35 = w.Text35->text();
+namespace {
+
+// A figure as the one reader takes it: a refused one counts 0.
+double figure(const QString& text, FigureKind kind = FigureKind::Amount) {
+    return ReadFigure(text, kind).value;
+}
+
+} // namespace
+
+curtainquote::Inputs SummaryStep::QuoteInputs() const {
+    curtainquote::Inputs in;
+    in.fabric = figure(w.Text18->text());
+    in.tape = figure(w.Text21->text());
+    in.tieBacks = w.Option2->isChecked();
+    in.tieBackCount = figure(w.TxtNoOfTieBacks->text());
+    in.tieBackPrice = figure(w.TxtTieBacksUnitPrice->text());
+    in.lined = w.Check11->isChecked();
+    in.lining = figure(w.Text23->text());
+    in.interlined = w.Check12->isChecked();
+    in.interlining = figure(w.Text43->text());
+    in.trims = figure(w.Text29->text());
+    in.curtainLabour = figure(w.Text30->text());
+    in.tieBackLabour = figure(w.Text31->text());
+    in.extraLabour = figure(w.Text35->text());
+    in.vatRate = figure(w.TxtVat->text(), FigureKind::Rate);
+    return in;
+}
+
+curtainsummary::Item SummaryStep::SummaryItem() const {
+    curtainsummary::Item in;
+    in.style = w.CboCurtainStyle->currentText();
+    in.track = w.Text1->text();
+    in.trackMetric = w.Text11->text();
+    in.drop = w.Text4->text();
+    in.dropMetric = w.Text13->text();
+    in.fullness = w.Text3->text();
+    in.repeat = w.Text5->text();
+    in.repeatMetric = w.Text14->text();
+    in.patternsPerDrop = w.Text6->text();
+    in.widths = w.Text7->text();
+    in.cutDrop = w.Text40->text();
+    in.cutDropMetric = w.Text41->text();
+    in.fabricName = w.Text16->text();
+    in.metres = w.Text10->text();
+    in.fabricPrice = w.Combo1->currentText();
+    in.fabricCost = w.Text18->text();
+    in.tapeMetres = w.TxtTape->text();
+    in.tapeCost = w.Text21->text();
+    in.noTieBacks = w.Option1->isChecked();
+    in.tieBacks = w.Option2->isChecked();
+    in.tieBackSize = w.CboTieBacks->currentText();
+    in.tieBackStyle = w.Combo9->currentText();
+    in.tieBackCount = w.TxtNoOfTieBacks->text();
+    in.tieBackPrice = w.TxtTieBacksUnitPrice->text();
+    in.lined = w.Check11->isChecked();
+    in.interlined = w.Check12->isChecked();
+    in.liningMeasure = w.Check3->text();
+    in.liningAmount = w.Text22->text();
+    in.liningCost = w.Text23->text();
+    in.interliningAmount = w.Text42->text();
+    in.interliningCost = w.Text43->text();
+    in.trimCost = w.Text29->text();
+    in.trimKind = w.Combo11->currentText();
+    in.trimDescription = w.CboTrims->currentText();
+    in.trimName = w.FText46->text();
+    in.trimMetres = w.TxtAmountMetres->text();
+    in.borderCutSize = w.TxtBorderCutSize->text();
+    in.trimCostMetres = w.Text28->text();
+    in.trimPrice = w.Combo7->currentText();
+    in.labourWidths = w.Text34->text();
+    in.labourPrice = w.Combo3->currentText();
+    in.curtainLabour = w.Text30->text();
+    in.tieBackLabour = w.Text31->text();
+    in.labourDescription = w.Text32->text();
+    in.extraLabour = w.Text35->text();
     in.unit = w.Label60->text();
     in.currency = CurrentSession().BusinessInfo.Ext2;
-    in.TxtVat = w.TxtVat->text();
-    const curtainsummary::Summary s = curtainsummary::Build(in);
+    return in;
+}
+
+void SummaryStep::BuildCostingSummary() {
+    // The summary's VAT rate is read here: a refused one builds nothing.
+    if (!w.CheckInputs(6))
+        return;
+    m_quote = curtainquote::Price(QuoteInputs());
+    const curtainsummary::Summary s = curtainsummary::Build(SummaryItem(), m_quote);
 
     w.MSFlexGrid2->SetRows(2);
     for (int c = 0; c < 4; ++c)
@@ -147,17 +183,28 @@ void SummaryStep::BuildCostingSummary() {
     w.Text24->setPlainText(s.Text24);
     w.Text25->setPlainText(s.Text25);
     w.Text36->setPlainText(s.Text36);
-    w.totalCostingWiz->setText(s.totalCostingWiz);
-    w.GrandTotal->setText(s.GrandTotal);
-    w.TotalCostingVat->setText(s.TotalCostingVat);
-    w.TxtTotal->setText(s.TxtTotal);
+    w.totalCostingWiz->setText(costing::Plain(m_quote.items));
+    showQuote();
+    w.TxtTotal->setText(costing::Money(m_quote.total));
+}
+
+void SummaryStep::ClearTotals() {
+    // The total with VAT stands until the summary is built again.
+    const double total = m_quote.total;
+    m_quote = {};
+    m_quote.total = total;
+    w.totalCostingWiz->setText(costing::Money(0));
+    showQuote();
+}
+
+void SummaryStep::showQuote() {
+    w.TotalCostingVat->setText(costing::Money(m_quote.vat));
+    w.GrandTotal->setText(costing::Money(m_quote.subTotal));
 }
 
 void SummaryStep::ApplyVatRate() {
-    const curtainsummary::Vat v =
-        curtainsummary::ApplyVatRate(w.totalCostingWiz->text(), w.TxtVatRate->text());
-    w.TotalCostingVat->setText(v.TotalCostingVat);
-    w.GrandTotal->setText(v.GrandTotal);
+    m_quote = curtainquote::WithRateInSubTotal(m_quote, figure(w.TxtVatRate->text(), FigureKind::Rate));
+    showQuote();
 }
 
 void SummaryStep::TxtVatRate_LostFocus() {
@@ -167,9 +214,7 @@ void SummaryStep::TxtVatRate_LostFocus() {
 }
 
 void SummaryStep::CopySummaryToClipboard() {
-    const QString text =
-        curtainsummary::ClipboardText(crlf(w.Text24->toPlainText()), w.totalCostingWiz->text(),
-                                      w.TotalCostingVat->text(), w.GrandTotal->text());
+    const QString text = curtainsummary::ClipboardText(crlf(w.Text24->toPlainText()), m_quote);
     if (text.isEmpty()) {
         MsgBox(QStringLiteral("Nothing to copy"), vb::vbInformation);
         return;
@@ -192,9 +237,9 @@ QString SummaryStep::CostingSheet(bool withPrices) const {
     in.room = w.TxtRoom->text();
     in.description = w.TxtDescription->text();
     in.summary = crlf((withPrices ? w.Text24 : w.Text25)->toPlainText());
-    in.subTotal = w.GrandTotal->text();
-    in.vatTotal = w.TotalCostingVat->text();
-    in.total = w.TxtTotal->text();
+    in.subTotal = costing::Money(m_quote.subTotal);
+    in.vatTotal = costing::Money(m_quote.vat);
+    in.total = costing::Money(m_quote.total);
     return costingsheet::Compose(in);
 }
 

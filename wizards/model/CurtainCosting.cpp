@@ -83,8 +83,12 @@ QString RoundUpCheck(bool autoRoundUp, const QString& metres) {
     return autoRoundUp ? RoundUpValue(metres, RoundUpForm::Metres) : metres;
 }
 
+double Cost(double quantity, double price) {
+    return rt::RoundTo(quantity * price, 2);
+}
+
 QString Cost(const QString& quantity, const QString& price) {
-    return Money(BoxNumber(quantity) * BoxNumber(price));
+    return Money(Cost(BoxNumber(quantity), BoxNumber(price)));
 }
 
 QString CalculateFabric(FabricBoxes& b) {

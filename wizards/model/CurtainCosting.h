@@ -27,7 +27,9 @@ QString RoundUpValue(const QString& text, RoundUpForm form);
 // "Auto Roundup": the metres form when ticked, else the text unchanged.
 QString RoundUpCheck(bool autoRoundUp, const QString& metres);
 
-// quantity × price as "0.00": fabric, tape, lining, interlining, trim and labour costs.
+// quantity × price to the penny, and as "0.00": fabric, tape, lining, interlining, trim,
+// tie-back and labour costs.
+double Cost(double quantity, double price);
 QString Cost(const QString& quantity, const QString& price);
 
 enum class AutoMeasure { Cancel, TimesTwoAndHalf, TimesThree };
