@@ -162,6 +162,8 @@ void MainWizard::buildControls() {
     TotalCostingVat = box(wizard1, QStringLiteral("TotalCostingVat"), QStringLiteral("0.00"));
     TotalCostingVat->setReadOnly(true);
     TxtTotal = box(wizard1, QStringLiteral("TxtTotal"), QStringLiteral("0.00"));
+    // Worked out by the summary: typed over, it would print a total nothing priced.
+    TxtTotal->setReadOnly(true);
     TxtViewOnly = box(wizard1, QStringLiteral("TxtViewOnly"), QStringLiteral("0"));
     TxtViewOnly->setMaximumWidth(24);
     TxtVat->setToolTip(QStringLiteral("Vat/Tax rate %"));
@@ -473,6 +475,7 @@ struct CheckedBox {
     QWidget* box;
     QString caption;
     QWidget* partner = nullptr; // the box of the other measurement set that mirrors this one
+    FigureKind kind = FigureKind::Amount;
 };
 
 QString boxText(const QWidget* w) {
@@ -508,12 +511,22 @@ std::vector<CheckedBox> measurementChecks(const MainWizard& w, costing::MetricUn
     return typed;
 }
 
+// The refusal of a box's figure, in the wizard's own words.
+QString refusal(const CheckedBox& c, FigureFault fault) {
+    if (c.kind == FigureKind::Rate)
+        return QStringLiteral("The box \"%1\" must hold a number from 0 to 100.").arg(c.caption);
+    if (fault == FigureFault::TooLarge)
+        return QStringLiteral("The box \"%1\" must hold a number from 0 to %2.")
+            .arg(c.caption, FormatMoney(kLargestFigure));
+    return QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption);
+}
+
 } // namespace
 
 bool MainWizard::CheckInputs(int step) {
-    // A view only item cannot be changed, so it must not be held on a step either.
-    if (TxtViewOnly->text() == QLatin1String("1"))
-        return true;
+    // A view only item cannot be changed, so it must not be held on a step either; only the
+    // summary's VAT rate, which stays open, is checked.
+    const bool viewOnly = TxtViewOnly->text() == QLatin1String("1");
     const auto checks = [](std::initializer_list<std::pair<QWidget*, const char*>> boxes) {
         std::vector<CheckedBox> list;
         for (const auto& [box, caption] : boxes)
@@ -523,37 +536,40 @@ bool MainWizard::CheckInputs(int step) {
     std::vector<CheckedBox> measurements = measurementChecks(*this, m_unit);
     for (const CheckedBox& c : checks({{Text10, "Metres"}, {Combo1, "Price per Metre"}}))
         measurements.push_back(c);
+    // Every box whose figure enters the price, the costs the steps work out included: each
+    // stays open to typing.
     const std::vector<std::vector<CheckedBox>> steps = {
         checks({{Combo1, "Price per Metre"}}),
         measurements,
         checks({{Combo2, "Tape Price per Metre"},
                 {TxtTape, "Tape Metres"},
+                {Text21, "Tape Cost"},
                 {TxtNoOfTieBacks, "Tie Backs Quantity"},
                 {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}}),
         checks({{Text22, "Lining Amount"},
                 {Combo4, "Lining Price"},
+                {Text23, "Lining Cost"},
                 {Text42, "Interlining Amount"},
-                {Combo12, "Interlining Price"}}),
+                {Combo12, "Interlining Price"},
+                {Text43, "Interlining Cost"}}),
         checks({{TxtBorderCutSize, "Border Cut Size"},
                 {TxtFabricWidth, "Fabric Width"},
-                {Combo7, "Trim Price per Metre"}}),
+                {Combo7, "Trim Price per Metre"},
+                {Text29, "Trim Cost"}}),
         checks({{Text34, "Widths"},
                 {Combo3, "Price per Width"},
+                {Text30, "Curtain Labour"},
                 {Text31, "Tie Backs Labour"},
                 {Text35, "Extra Labour Cost"}}),
-        {}};
+        {{TxtVat, QStringLiteral("Vat/Tax rate %"), nullptr, FigureKind::Rate}}};
     for (int s = 0; s < int(steps.size()); ++s) {
-        if (step >= 0 && s != step)
+        if ((step >= 0 && s != step) || (viewOnly && s != 6))
             continue;
         for (const CheckedBox& c : steps[size_t(s)]) {
-            const FigureFault fault = CheckFigure(boxText(c.box));
+            const FigureFault fault = CheckFigure(boxText(c.box), c.kind);
             if (fault == FigureFault::None)
                 continue;
-            MsgBox(fault == FigureFault::TooLarge
-                       ? QStringLiteral("The box \"%1\" must hold a number from 0 to %2.")
-                             .arg(c.caption, FormatMoney(kLargestFigure))
-                       : QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption),
-                   vb::vbExclamation);
+            MsgBox(refusal(c, fault), vb::vbExclamation);
             (c.box->isEnabled() || !c.partner ? c.box : c.partner)->setFocus();
             return false;
         }
