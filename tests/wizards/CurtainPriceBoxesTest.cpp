@@ -84,20 +84,21 @@ protected:
     static void keyTheWorkedPair(MainWizard& w, const std::function<void(int step)>& atStep) {
         for (int step = 0; step < 6; ++step) {
             if (step == 0)
-                typeOver(w.Combo1, "12.00");
+                typeOver(w.roomStep().Combo1, "12.00");
             if (step == 1) {
-                for (const auto& [box, text] : {std::pair{w.Text11, "254"}, std::pair{w.Text13, "228.6"}}) {
+                for (const auto& [box, text] :
+                     {std::pair{w.measureStep().Text11, "254"}, std::pair{w.measureStep().Text13, "228.6"}}) {
                     typeOver(box, text);
                     QTest::keyClick(box, Qt::Key_Tab);
                 }
             }
             if (step == 3)
-                click(w.Check11);
+                click(w.liningStep().Check11);
             atStep(step);
             click(w.NextStep);
         }
         atStep(6);
-        click(w.CmdGetInfo);
+        click(w.summaryStep().CmdGetInfo);
     }
 
     std::unique_ptr<FrmCurtainsAE> job;
@@ -164,14 +165,14 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
                 typeOver(box, QString::fromLatin1(c.typed));
                 const QString help = w.HelpLabel->text();
                 prompts().answerMsg(vb::vbOK);
-                click(step == 6 ? w.CmdGetInfo : w.NextStep);
+                click(step == 6 ? w.summaryStep().CmdGetInfo : w.NextStep);
                 // Held on the step with the box named, and nothing built from the figure.
                 EXPECT_EQ(w.HelpLabel->text(), help);
                 ASSERT_FALSE(prompts().messages().isEmpty());
                 EXPECT_EQ(prompts().messages().last(), c.refusal->arg(QString::fromLatin1(c.named)));
                 EXPECT_EQ(textOf(box), QString::fromLatin1(c.typed)) << "the typed figure is kept";
                 if (step == 6) {
-                    EXPECT_TRUE(w.CmdGetInfo->isEnabled());
+                    EXPECT_TRUE(w.summaryStep().CmdGetInfo->isEnabled());
                     EXPECT_FALSE(w.CmdFinishTwo->isEnabled());
                 }
                 // Mended, the wizard goes on.
@@ -179,8 +180,10 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
                 if (c.closes)
                     click(w.findChild<QAbstractButton*>(QString::fromLatin1(c.closes)));
             });
-            EXPECT_EQ(QStringList({w.GrandTotal->text(), w.TotalCostingVat->text(), w.TxtTotal->text()}),
-                      QStringList({"237.75", "47.55", "285.30"}));
+            EXPECT_EQ(
+                QStringList({w.summaryStep().GrandTotal->text(), w.summaryStep().TotalCostingVat->text(),
+                             w.summaryStep().TxtTotal->text()}),
+                QStringList({"237.75", "47.55", "285.30"}));
             click(w.CmdFinishTwo);
         });
         EXPECT_EQ(prompts().messages().size(), 1) << prompts().messages().join(" / ").toStdString();
@@ -196,8 +199,8 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
 TEST_F(CurtainPriceBoxesTest, TheTotalWithVatIsNotTypedOver) {
     throughTheJob([&](MainWizard& w) {
         keyTheWorkedPair(w, [](int) {});
-        typeOver(w.TxtTotal, "1.00");
-        EXPECT_EQ(w.TxtTotal->text(), "285.30");
+        typeOver(w.summaryStep().TxtTotal, "1.00");
+        EXPECT_EQ(w.summaryStep().TxtTotal->text(), "285.30");
         EXPECT_TRUE(w.summaryStep().CostingSheet(true).contains("Total Price ........... 285.30"));
         click(w.CmdFinishTwo);
     });
