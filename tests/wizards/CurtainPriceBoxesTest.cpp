@@ -181,9 +181,10 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
                     click(w.findChild<QAbstractButton*>(QString::fromLatin1(c.closes)));
             });
             EXPECT_EQ(
-                QStringList({w.summaryStep().GrandTotal->text(), w.summaryStep().TotalCostingVat->text(),
+                QStringList({w.measureStep().Text7->text(), w.measureStep().Text10->text(),
+                             w.summaryStep().GrandTotal->text(), w.summaryStep().TotalCostingVat->text(),
                              w.summaryStep().TxtTotal->text()}),
-                QStringList({"237.75", "47.55", "285.30"}));
+                QStringList({"4", "10.0", "237.75", "47.55", "285.30"}));
             click(w.CmdFinishTwo);
         });
         EXPECT_EQ(prompts().messages().size(), 1) << prompts().messages().join(" / ").toStdString();

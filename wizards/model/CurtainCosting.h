@@ -7,7 +7,8 @@
 // curtain wizard's boxes as the window holds them and gives back the texts it shows. Lengths
 // are inches and a metre is taken as 39.5 inches throughout. A box is read as its leading
 // number with thousands commas ignored (MoneyVal), so an empty or odd box reads as 0; a
-// step that would divide by zero leaves the boxes it would write as they were.
+// figure the check accepts reads as the one figure reader (ReadFigure) reads it. A step that
+// would divide by zero leaves the boxes it would write as they were.
 namespace costing {
 
 inline constexpr double kInchesPerMetre = 39.5;
