@@ -20,3 +20,7 @@ void CurtainStep::showMessage(const QString& text, int icon, const QString& titl
     if (!text.isEmpty() && !w.Shared().loadingRecord)
         MsgBox(text, icon, title);
 }
+
+double CurtainStep::figure(const QString& text, FigureKind kind) {
+    return ReadFigure(text, kind).value;
+}

@@ -29,6 +29,7 @@ class FlexGrid;
 class NSDataCombo;
 } // namespace ui
 
+class CurtainStep;
 class RoomStep;
 class MeasureStep;
 class TapeStep;
@@ -66,6 +67,8 @@ public:
     virtual TrimStep& trimStep() = 0;
     virtual LabourStep& labourStep() = 0;
     virtual SummaryStep& summaryStep() = 0;
+    // All seven, in step order.
+    virtual std::array<CurtainStep*, 7> Steps() = 0;
     virtual CurtainState& Shared() = 0;
     // The window: the steps' boxes live in it and its handlers run in its name.
     virtual QWidget& Window() = 0;
@@ -102,8 +105,14 @@ public:
     virtual const char* Help() const = 0;
     // The figures checked before the user leaves the step, in the order they are checked.
     virtual std::vector<CheckedFigure> Figures() const = 0;
+    // What the step's boxes add to the figures the curtain is priced from, each read once by
+    // the one figure reader, and to what its summary lists.
+    virtual void AddFigures(curtainquote::Inputs& figures) const { (void)figures; }
+    virtual void Describe(curtainsummary::Item& item) const = 0;
 
 protected:
+    // A figure as the one reader reads it: a refused one counts 0.
+    static double figure(const QString& text, FigureKind kind = FigureKind::Amount);
     // Enabled boxes take the window colour, disabled ones the menu-bar colour.
     void enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled);
     // A message, unless a stored record is being read back.
@@ -120,6 +129,7 @@ public:
     void Connect() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
+    void Describe(curtainsummary::Item& item) const override;
 
     QLineEdit* TxtRoom;
     QLineEdit* TxtDescription;
@@ -149,6 +159,8 @@ public:
     void Enter() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
 
     // Inches, metric, results and fabric cost.
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text9;
@@ -206,6 +218,8 @@ public:
     void Enter() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
 
     QLineEdit *TxtTape, *Text21;
     QComboBox* Combo2;
@@ -230,6 +244,8 @@ public:
     void Enter() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
 
     QCheckBox *Check11, *Check12, *Check3;
     QComboBox *Combo4, *Combo12;
@@ -253,6 +269,8 @@ public:
     void Enter() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
 
     QGroupBox *Frame8, *Frame9, *Frame10, *Frame11;
     QComboBox *Combo11, *CboTrims, *Combo7;
@@ -288,6 +306,8 @@ public:
     void Enter() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
 
     QLineEdit *Text34, *Text30, *Text31, *Text32, *Text35, *Text33;
     QComboBox* Combo3;
@@ -308,6 +328,8 @@ public:
     void Connect() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
 
     QTabWidget* SSTab1;
     ui::FlexGrid* MSFlexGrid2;

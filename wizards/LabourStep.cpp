@@ -56,6 +56,21 @@ std::vector<CheckedFigure> LabourStep::Figures() const {
             {Text35, QStringLiteral("Extra Labour Cost")}};
 }
 
+void LabourStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.curtainLabour = figure(Text30->text());
+    figures.tieBackLabour = figure(Text31->text());
+    figures.extraLabour = figure(Text35->text());
+}
+
+void LabourStep::Describe(curtainsummary::Item& item) const {
+    item.labourWidths = Text34->text();
+    item.labourPrice = Combo3->currentText();
+    item.curtainLabour = Text30->text();
+    item.tieBackLabour = Text31->text();
+    item.labourDescription = Text32->text();
+    item.extraLabour = Text35->text();
+}
+
 const char* LabourStep::Help() const {
     return "Step 6 Costing for Labour and the markup cost for the curtains.";
 }

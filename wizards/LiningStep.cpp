@@ -55,6 +55,23 @@ std::vector<CheckedFigure> LiningStep::Figures() const {
             {Combo12, QStringLiteral("Interlining Price")}, {Text43, QStringLiteral("Interlining Cost")}};
 }
 
+void LiningStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.lined = Check11->isChecked();
+    figures.lining = figure(Text23->text());
+    figures.interlined = Check12->isChecked();
+    figures.interlining = figure(Text43->text());
+}
+
+void LiningStep::Describe(curtainsummary::Item& item) const {
+    item.lined = Check11->isChecked();
+    item.interlined = Check12->isChecked();
+    item.liningMeasure = Check3->text();
+    item.liningAmount = Text22->text();
+    item.liningCost = Text23->text();
+    item.interliningAmount = Text42->text();
+    item.interliningCost = Text43->text();
+}
+
 const char* LiningStep::Help() const {
     return "Step 4 Costing for Lining";
 }

@@ -110,10 +110,13 @@ MainWizard::MainWizard(QWidget* parent) : QDialog(parent) {
     new ui::UnsavedWorkGuard(*this, [this] { return askToClose(); });
 }
 
+std::array<CurtainStep*, 7> MainWizard::Steps() {
+    return {&m_roomStep, &m_measureStep, &m_tapeStep,   &m_liningStep,
+            &m_trimStep, &m_labourStep,  &m_summaryStep};
+}
+
 CurtainStep& MainWizard::stepWork(int step) {
-    const std::array<CurtainStep*, 7> steps = {&m_roomStep, &m_measureStep, &m_tapeStep,   &m_liningStep,
-                                               &m_trimStep, &m_labourStep,  &m_summaryStep};
-    return *steps[size_t(step)];
+    return *Steps()[size_t(step)];
 }
 
 void MainWizard::buildControls() {

@@ -132,6 +132,7 @@ public:
     TrimStep& trimStep() override { return m_trimStep; }
     LabourStep& labourStep() override { return m_labourStep; }
     SummaryStep& summaryStep() override { return m_summaryStep; }
+    std::array<CurtainStep*, 7> Steps() override;
 
     // The record of the current boxes (62 fields), and the curtain's item row.
     CurtainRecord CurtainRecordOfBoxes() const;

@@ -226,6 +226,27 @@ std::vector<CheckedFigure> MeasureStep::Figures() const {
     return typed;
 }
 
+void MeasureStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.fabric = figure(Text18->text());
+}
+
+void MeasureStep::Describe(curtainsummary::Item& item) const {
+    item.track = Text1->text();
+    item.trackMetric = Text11->text();
+    item.drop = Text4->text();
+    item.dropMetric = Text13->text();
+    item.fullness = Text3->text();
+    item.repeat = Text5->text();
+    item.repeatMetric = Text14->text();
+    item.patternsPerDrop = Text6->text();
+    item.widths = Text7->text();
+    item.cutDrop = Text40->text();
+    item.cutDropMetric = Text41->text();
+    item.metres = Text10->text();
+    item.fabricCost = Text18->text();
+    item.unit = Label60->text();
+}
+
 const char* MeasureStep::Help() const {
     return "Step 2 Costing for Fabric.";
 }

@@ -61,6 +61,12 @@ std::vector<CheckedFigure> RoomStep::Figures() const {
     return {{Combo1, QStringLiteral("Price per Metre")}};
 }
 
+void RoomStep::Describe(curtainsummary::Item& item) const {
+    item.style = CboCurtainStyle->currentText();
+    item.fabricName = Text16->text();
+    item.fabricPrice = Combo1->currentText();
+}
+
 const char* RoomStep::Help() const {
     return "Welcome to the Veltora Window Wizard. Enter in your curtain details to get the amount of fabric "
            "needed.";

@@ -100,88 +100,30 @@ std::vector<CheckedFigure> SummaryStep::Figures() const {
     return {{TxtVat, QStringLiteral("Vat/Tax rate %"), nullptr, FigureKind::Rate}};
 }
 
+void SummaryStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.vatRate = figure(TxtVat->text(), FigureKind::Rate);
+}
+
+void SummaryStep::Describe(curtainsummary::Item& item) const {
+    item.currency = CurrentSession().BusinessInfo.Ext2;
+}
+
 const char* SummaryStep::Help() const {
     return "Step 7 Printing or saving the information.";
 }
 
-namespace {
-
-// A figure as the one reader takes it: a refused one counts 0.
-double figure(const QString& text, FigureKind kind = FigureKind::Amount) {
-    return ReadFigure(text, kind).value;
-}
-
-} // namespace
-
 curtainquote::Inputs SummaryStep::QuoteInputs() const {
-    curtainquote::Inputs in;
-    in.fabric = figure(w.measureStep().Text18->text());
-    in.tape = figure(w.tapeStep().Text21->text());
-    in.tieBacks = w.tapeStep().Option2->isChecked();
-    in.tieBackCount = figure(w.tapeStep().TxtNoOfTieBacks->text());
-    in.tieBackPrice = figure(w.tapeStep().TxtTieBacksUnitPrice->text());
-    in.lined = w.liningStep().Check11->isChecked();
-    in.lining = figure(w.liningStep().Text23->text());
-    in.interlined = w.liningStep().Check12->isChecked();
-    in.interlining = figure(w.liningStep().Text43->text());
-    in.trims = figure(w.trimStep().Text29->text());
-    in.curtainLabour = figure(w.labourStep().Text30->text());
-    in.tieBackLabour = figure(w.labourStep().Text31->text());
-    in.extraLabour = figure(w.labourStep().Text35->text());
-    in.vatRate = figure(TxtVat->text(), FigureKind::Rate);
-    return in;
+    curtainquote::Inputs figures;
+    for (const CurtainStep* step : w.Steps())
+        step->AddFigures(figures);
+    return figures;
 }
 
 curtainsummary::Item SummaryStep::SummaryItem() const {
-    curtainsummary::Item in;
-    in.style = w.roomStep().CboCurtainStyle->currentText();
-    in.track = w.measureStep().Text1->text();
-    in.trackMetric = w.measureStep().Text11->text();
-    in.drop = w.measureStep().Text4->text();
-    in.dropMetric = w.measureStep().Text13->text();
-    in.fullness = w.measureStep().Text3->text();
-    in.repeat = w.measureStep().Text5->text();
-    in.repeatMetric = w.measureStep().Text14->text();
-    in.patternsPerDrop = w.measureStep().Text6->text();
-    in.widths = w.measureStep().Text7->text();
-    in.cutDrop = w.measureStep().Text40->text();
-    in.cutDropMetric = w.measureStep().Text41->text();
-    in.fabricName = w.roomStep().Text16->text();
-    in.metres = w.measureStep().Text10->text();
-    in.fabricPrice = w.roomStep().Combo1->currentText();
-    in.fabricCost = w.measureStep().Text18->text();
-    in.tapeMetres = w.tapeStep().TxtTape->text();
-    in.tapeCost = w.tapeStep().Text21->text();
-    in.noTieBacks = w.tapeStep().Option1->isChecked();
-    in.tieBacks = w.tapeStep().Option2->isChecked();
-    in.tieBackSize = w.tapeStep().CboTieBacks->currentText();
-    in.tieBackStyle = w.tapeStep().Combo9->currentText();
-    in.tieBackCount = w.tapeStep().TxtNoOfTieBacks->text();
-    in.tieBackPrice = w.tapeStep().TxtTieBacksUnitPrice->text();
-    in.lined = w.liningStep().Check11->isChecked();
-    in.interlined = w.liningStep().Check12->isChecked();
-    in.liningMeasure = w.liningStep().Check3->text();
-    in.liningAmount = w.liningStep().Text22->text();
-    in.liningCost = w.liningStep().Text23->text();
-    in.interliningAmount = w.liningStep().Text42->text();
-    in.interliningCost = w.liningStep().Text43->text();
-    in.trimCost = w.trimStep().Text29->text();
-    in.trimKind = w.trimStep().Combo11->currentText();
-    in.trimDescription = w.trimStep().CboTrims->currentText();
-    in.trimName = w.trimStep().FText46->text();
-    in.trimMetres = w.trimStep().TxtAmountMetres->text();
-    in.borderCutSize = w.trimStep().TxtBorderCutSize->text();
-    in.trimCostMetres = w.trimStep().Text28->text();
-    in.trimPrice = w.trimStep().Combo7->currentText();
-    in.labourWidths = w.labourStep().Text34->text();
-    in.labourPrice = w.labourStep().Combo3->currentText();
-    in.curtainLabour = w.labourStep().Text30->text();
-    in.tieBackLabour = w.labourStep().Text31->text();
-    in.labourDescription = w.labourStep().Text32->text();
-    in.extraLabour = w.labourStep().Text35->text();
-    in.unit = w.measureStep().Label60->text();
-    in.currency = CurrentSession().BusinessInfo.Ext2;
-    return in;
+    curtainsummary::Item item;
+    for (const CurtainStep* step : w.Steps())
+        step->Describe(item);
+    return item;
 }
 
 void SummaryStep::BuildCostingSummary() {

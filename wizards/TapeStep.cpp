@@ -66,6 +66,24 @@ std::vector<CheckedFigure> TapeStep::Figures() const {
             {TxtTieBacksUnitPrice, QStringLiteral("Tie Backs Unit Price")}};
 }
 
+void TapeStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.tape = figure(Text21->text());
+    figures.tieBacks = Option2->isChecked();
+    figures.tieBackCount = figure(TxtNoOfTieBacks->text());
+    figures.tieBackPrice = figure(TxtTieBacksUnitPrice->text());
+}
+
+void TapeStep::Describe(curtainsummary::Item& item) const {
+    item.tapeMetres = TxtTape->text();
+    item.tapeCost = Text21->text();
+    item.noTieBacks = Option1->isChecked();
+    item.tieBacks = Option2->isChecked();
+    item.tieBackSize = CboTieBacks->currentText();
+    item.tieBackStyle = Combo9->currentText();
+    item.tieBackCount = TxtNoOfTieBacks->text();
+    item.tieBackPrice = TxtTieBacksUnitPrice->text();
+}
+
 const char* TapeStep::Help() const {
     return "Step 3 Costing for Tape";
 }

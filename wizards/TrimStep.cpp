@@ -99,6 +99,21 @@ std::vector<CheckedFigure> TrimStep::Figures() const {
             {Text29, QStringLiteral("Trim Cost")}};
 }
 
+void TrimStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.trims = figure(Text29->text());
+}
+
+void TrimStep::Describe(curtainsummary::Item& item) const {
+    item.trimCost = Text29->text();
+    item.trimKind = Combo11->currentText();
+    item.trimDescription = CboTrims->currentText();
+    item.trimName = FText46->text();
+    item.trimMetres = TxtAmountMetres->text();
+    item.borderCutSize = TxtBorderCutSize->text();
+    item.trimCostMetres = Text28->text();
+    item.trimPrice = Combo7->currentText();
+}
+
 const char* TrimStep::Help() const {
     return "Step 5 Costing for Trims";
 }
