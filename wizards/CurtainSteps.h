@@ -1,31 +1,124 @@
 #pragma once
 
+#include "core/model/Values.h"
+#include "wizards/model/CostingSheet.h"
 #include "wizards/model/CurtainCosting.h"
+#include "wizards/model/CurtainQuote.h"
+#include "wizards/model/CurtainSummary.h"
 
-class MainWizard;
+#include <QString>
+#include <array>
+#include <initializer_list>
+#include <vector>
+
 class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
 
-// One step of the curtain wizard: it makes its frame's boxes (the window keeps them under
-// their names, where the other steps and the record read them), connects them to its own
-// handlers and does its work when the user enters it.
+namespace ui {
+class FlexGrid;
+class NSDataCombo;
+} // namespace ui
+
+class CurtainStep;
+class RoomStep;
+class MeasureStep;
+class TapeStep;
+class LiningStep;
+class TrimStep;
+class LabourStep;
+class SummaryStep;
+
+// What one opening of the curtain wizard shares among its steps.
+struct CurtainState {
+    bool editing = false;       // opened to change an item of the job
+    bool keepStored = false;    // a reopened item shows its stored figures until the user changes
+                                // a measurement or price
+    bool loadingRecord = false; // no message boxes while a stored record is read back
+    costing::MetricUnit unit = costing::MetricUnit::Centimetres; // the unit the metric boxes hold
+};
+
+// A box whose figure is checked before the user leaves its step, with the caption the
+// refusal names it by.
+struct CheckedFigure {
+    QWidget* box;
+    QString caption;
+    QWidget* partner = nullptr; // the box of the other measurement set that mirrors this one
+    FigureKind kind = FigureKind::Amount;
+};
+
+// What a step sees of the wizard around it: the other steps (whose boxes it reads or sets),
+// the opening's shared state and the few services of the window.
+class ICurtainWizard {
+public:
+    virtual RoomStep& roomStep() = 0;
+    virtual MeasureStep& measureStep() = 0;
+    virtual TapeStep& tapeStep() = 0;
+    virtual LiningStep& liningStep() = 0;
+    virtual TrimStep& trimStep() = 0;
+    virtual LabourStep& labourStep() = 0;
+    virtual SummaryStep& summaryStep() = 0;
+    // All seven, in step order.
+    virtual std::array<CurtainStep*, 7> Steps() = 0;
+    virtual CurtainState& Shared() = 0;
+    // The window: the steps' boxes live in it and its handlers run in its name.
+    virtual QWidget& Window() = 0;
+    virtual bool NewItemNumber() = 0;
+    // The pleat calculator.
+    virtual void Command5_Click() = 0;
+    virtual bool CheckInputs(int step) = 0;
+    // The summary is built: the item may be saved into the job or update its line there.
+    virtual void HandOverReady() = 0;
+    // The costing sheet's heading: the job and customer, the day, the item and its room.
+    virtual costingsheet::Inputs CostingSheetHeading() = 0;
+
+protected:
+    ~ICurtainWizard() = default;
+};
+
+// One step of the curtain wizard: it makes and owns its frame's boxes, connects them to its
+// own handlers, names the figures checked before the user leaves it and does its work when
+// the user enters it.
 class CurtainStep {
 public:
-    explicit CurtainStep(MainWizard& window) : w(window) {}
+    explicit CurtainStep(ICurtainWizard& wizard) : w(wizard) {}
     virtual ~CurtainStep() = default;
     CurtainStep(const CurtainStep&) = delete;
     CurtainStep& operator=(const CurtainStep&) = delete;
 
+    // The step's boxes that the window keeps hidden, made into `hidden`.
+    virtual void BuildHidden(QWidget* hidden) { (void)hidden; }
     virtual void Build(QGroupBox* frame, QFormLayout* form) = 0;
     virtual void Connect() {}
     // The step's work each time Next or Back brings the user to it.
     virtual void Enter() {}
     // The help text shown while the step is current.
     virtual const char* Help() const = 0;
+    // The figures checked before the user leaves the step, in the order they are checked.
+    virtual std::vector<CheckedFigure> Figures() const = 0;
+    // What the step's boxes add to the figures the curtain is priced from, each read once by
+    // the one figure reader, and to what its summary lists.
+    virtual void AddFigures(curtainquote::Inputs& figures) const { (void)figures; }
+    virtual void Describe(curtainsummary::Item& item) const = 0;
 
 protected:
-    MainWizard& w;
+    // A figure as the one reader reads it: a refused one counts 0.
+    static double figure(const QString& text, FigureKind kind = FigureKind::Amount);
+    // Enabled boxes take the window colour, disabled ones the menu-bar colour.
+    void enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled);
+    // A message, unless a stored record is being read back.
+    void showMessage(const QString& text, int icon, const QString& title = QString());
+
+    ICurtainWizard& w;
 };
 
 // Step 0: room, style, fabric and the item number.
@@ -35,9 +128,22 @@ public:
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
     const char* Help() const override;
+    std::vector<CheckedFigure> Figures() const override;
+    void Describe(curtainsummary::Item& item) const override;
 
+    QLineEdit* TxtRoom;
+    QLineEdit* TxtDescription;
+    QComboBox* CboCurtainStyle;
+    QLineEdit* Text16;
+    QComboBox* Combo1;
+    std::array<QLineEdit*, 2> HPtxtFields{}; // [1] the item number
+    QPushButton* cmdGenerate;
     // Pickers: a pricing group fills the make-up prices and defaults, a fabric product the
     // fabric boxes (ResetFabric clears the picker).
+    ui::NSDataCombo* nsdCustomer;
+    ui::NSDataCombo* nsdProduct;
+    QPushButton* ResetFabric;
+
     void ApplyPricingGroup();
     void nsdProduct_Click();
     void ResetFabric_Click();
@@ -47,10 +153,37 @@ public:
 class MeasureStep : public CurtainStep {
 public:
     using CurtainStep::CurtainStep;
+    void BuildHidden(QWidget* hidden) override;
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+    std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
+
+    // Inches, metric, results and fabric cost.
+    QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text9;
+    QLineEdit *Text11, *Text12, *Text20, *Text13, *Text14, *Text19;
+    QLineEdit *Text7, *Text6, *Text40, *Text41, *Text8, *Text10, *TxtAutoTrack;
+    QLineEdit* TxtMTrack;        // hidden: the track multiplier mode
+    QLineEdit* Text17;           // hidden: the metres the fabric cost reads
+    QGroupBox* FrameAutoMeasure; // "Auto Measure": hidden, a stored record still selects its options
+    QRadioButton *Option3, *Option4, *OptionCancel;
+    QPushButton* Command5;                   // "Goblet Wizard"
+    QGroupBox* FrameConvert;                 // "Convert to:": hidden, as is its help button
+    std::array<QRadioButton*, 2> Option11{}; // "Cms", "mm"
+    QPushButton* Command12;
+    QLabel *Label60, *Label62; // the metric unit's captions
+    QCheckBox* Check1;         // input in inches
+    QCheckBox* Check13;        // "Auto Roundup"
+    QPushButton* Command1;
+    QPushButton* CmdRoundUp;
+    QLineEdit* Text18;
+    QLabel* Label14;
+    QLabel *Label30, *Label31, *Label11; // what a fabric pick filled in
+    QCheckBox* Check4;                   // fabric price includes VAT
+    QComboBox* cboVAT;
 
     // Handlers.
     void CalculateFabric();
@@ -84,6 +217,15 @@ public:
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+    std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
+
+    QLineEdit *TxtTape, *Text21;
+    QComboBox* Combo2;
+    QRadioButton *Option1, *Option2;
+    QComboBox *CboTieBacks, *Combo9;
+    QLineEdit *TxtNoOfTieBacks, *TxtTieBacksUnitPrice, *TieBackTotal;
 
     // Handlers.
     void TapeCost();
@@ -101,6 +243,13 @@ public:
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+    std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
+
+    QCheckBox *Check11, *Check12, *Check3;
+    QComboBox *Combo4, *Combo12;
+    QLineEdit *Text22, *Text23, *Text42, *Text43;
 
     // Handlers.
     void Check11_Click();
@@ -114,10 +263,24 @@ public:
 class TrimStep : public CurtainStep {
 public:
     using CurtainStep::CurtainStep;
+    void BuildHidden(QWidget* hidden) override;
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+    std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
+
+    QGroupBox *Frame8, *Frame9, *Frame10, *Frame11;
+    QComboBox *Combo11, *CboTrims, *Combo7;
+    QLineEdit* FText46;
+    QCheckBox *Check5, *Check6, *Check7, *Check8, *Check9, *Check10;
+    QCheckBox* Check2; // hidden: the trims always use the curtains' widths
+    QLineEdit *TxtCurtainWidths, *TxtBorderCutSize, *TxtFabricWidth, *TxtDropCuts;
+    QLineEdit *TxtAmountInches, *TxtAmountMetres, *Text28, *Text29;
+    QPushButton *Command9, *Command10;
+    ui::NSDataCombo* NSDataCombo1; // a trim product fills the trim boxes
 
     // Handlers.
     void Combo11_Click();
@@ -127,7 +290,6 @@ public:
     void Command10_Click();
     void Check2_Click();
     void Check10_Click();
-    // A trim product fills the trim boxes.
     void NSDataCombo1_Click();
 
 private:
@@ -143,6 +305,12 @@ public:
     void Connect() override;
     void Enter() override;
     const char* Help() const override;
+    std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
+
+    QLineEdit *Text34, *Text30, *Text31, *Text32, *Text35, *Text33;
+    QComboBox* Combo3;
 
     // Handlers.
     void CurtainLabour();
@@ -153,9 +321,34 @@ public:
 class SummaryStep : public CurtainStep {
 public:
     using CurtainStep::CurtainStep;
+    void BuildHidden(QWidget* hidden) override;
     void Build(QGroupBox* frame, QFormLayout* form) override;
+    // The VAT rate and the totals with VAT, in the window's column beside the steps.
+    void BuildTotals(QWidget* page, QVBoxLayout* column);
     void Connect() override;
     const char* Help() const override;
+    std::vector<CheckedFigure> Figures() const override;
+    void AddFigures(curtainquote::Inputs& figures) const override;
+    void Describe(curtainsummary::Item& item) const override;
+
+    QTabWidget* SSTab1;
+    ui::FlexGrid* MSFlexGrid2;
+    QPlainTextEdit *Text24, *Text25;
+    QPlainTextEdit* Text36; // hidden: the item list the job keeps
+    QPushButton *CmdGetInfo, *CmdPrint, *Cmdprintwithoutprices;
+    QPushButton* CopyTo; // hidden
+    QLineEdit* GrandTotal;
+    QGroupBox* Frame13; // hidden
+    QLineEdit *totalCostingWiz, *TxtVatRate;
+    QLineEdit *TxtVat, *TotalCostingVat, *TxtTotal;
+
+    // The figures the curtain is priced from, each read once, and what its summary lists.
+    curtainquote::Inputs QuoteInputs() const;
+    curtainsummary::Item SummaryItem() const;
+    // The quote of the last summary built: the price the job is handed, and the totals shown.
+    const curtainquote::Quote& Quote() const { return m_quote; }
+    // Entering the labour step empties the summary and its totals until it is built again.
+    void Clear();
 
     // Handlers.
     void BuildCostingSummary();
@@ -172,4 +365,7 @@ public:
 
 private:
     void printCosting(bool withPrices);
+    void showQuote();
+
+    curtainquote::Quote m_quote;
 };

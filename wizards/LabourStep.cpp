@@ -2,7 +2,6 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
-#include "wizards/MainWizard.h"
 #include "wizards/WizardControls.h"
 
 #include <QFormLayout>
@@ -15,45 +14,61 @@ using namespace wizardcontrols;
 
 void LabourStep::Build(QGroupBox* frame, QFormLayout* form) {
     QWidget* f = frame;
-    w.Text34 = box(f, QStringLiteral("Text34"));
-    w.Combo3 = combo(f, QStringLiteral("Combo3"));
-    w.Text30 = box(f, QStringLiteral("Text30"), QStringLiteral("0.00"));
-    w.Text31 = box(f, QStringLiteral("Text31"), QStringLiteral("0.00"));
-    w.Text32 = box(f, QStringLiteral("Text32"), QStringLiteral("N/A"));
-    w.Text35 = box(f, QStringLiteral("Text35"), QStringLiteral("0.00"));
-    w.Text33 = box(f, QStringLiteral("Text33"), QStringLiteral("0.00"));
-    form->addRow(QStringLiteral("Widths"), w.Text34);
-    form->addRow(QStringLiteral("Price per Width"), w.Combo3);
-    form->addRow(QStringLiteral("Curtain Labour"), w.Text30);
-    form->addRow(QStringLiteral("Tie Backs Labour"), w.Text31);
-    form->addRow(QStringLiteral("Extra Labour"), w.Text32);
-    form->addRow(QStringLiteral("Extra Labour Cost"), w.Text35);
-    form->addRow(QStringLiteral("Total Labour"), w.Text33);
+    Text34 = box(f, QStringLiteral("Text34"));
+    Combo3 = combo(f, QStringLiteral("Combo3"));
+    Text30 = box(f, QStringLiteral("Text30"), QStringLiteral("0.00"));
+    Text31 = box(f, QStringLiteral("Text31"), QStringLiteral("0.00"));
+    Text32 = box(f, QStringLiteral("Text32"), QStringLiteral("N/A"));
+    Text35 = box(f, QStringLiteral("Text35"), QStringLiteral("0.00"));
+    Text33 = box(f, QStringLiteral("Text33"), QStringLiteral("0.00"));
+    form->addRow(QStringLiteral("Widths"), Text34);
+    form->addRow(QStringLiteral("Price per Width"), Combo3);
+    form->addRow(QStringLiteral("Curtain Labour"), Text30);
+    form->addRow(QStringLiteral("Tie Backs Labour"), Text31);
+    form->addRow(QStringLiteral("Extra Labour"), Text32);
+    form->addRow(QStringLiteral("Extra Labour Cost"), Text35);
+    form->addRow(QStringLiteral("Total Labour"), Text33);
 }
 
 void LabourStep::Connect() {
-    QObject::connect(w.Text34, &QLineEdit::textChanged, &w, [this] { CurtainLabour(); });
-    onChoose(w.Combo3, &w, [this] { CurtainLabour(); });
-    QObject::connect(w.Combo3->lineEdit(), &QLineEdit::editingFinished, &w, [this] { CurtainLabour(); });
-    for (QLineEdit* b : {w.Text31, w.Text35})
-        QObject::connect(b, &QLineEdit::textChanged, &w, [this] { LabourCosting(); });
+    QObject::connect(Text34, &QLineEdit::textChanged, &w.Window(), [this] { CurtainLabour(); });
+    onChoose(Combo3, &w.Window(), [this] { CurtainLabour(); });
+    QObject::connect(Combo3->lineEdit(), &QLineEdit::editingFinished, &w.Window(),
+                     [this] { CurtainLabour(); });
+    for (QLineEdit* b : {Text31, Text35})
+        QObject::connect(b, &QLineEdit::textChanged, &w.Window(), [this] { LabourCosting(); });
 }
 
 void LabourStep::Enter() {
-    if (!w.m_keepStored && costing::BoxNumber(w.Text29->text()) > 0)
-        w.m_trimStep.Command9_Click();
-    if (!w.m_keepStored && w.Check13->isChecked())
-        w.m_trimStep.Command10_Click();
-    w.Text34->setText(w.Text7->text());
-    w.CmdGetInfo->setEnabled(true);
-    w.CmdPrint->setEnabled(false);
-    w.Cmdprintwithoutprices->setEnabled(false);
-    w.Text24->clear();
-    for (QLineEdit* b : {w.totalCostingWiz, w.TotalCostingVat, w.GrandTotal})
-        b->setText(QStringLiteral("0.00"));
-    w.MSFlexGrid2->SetRows(2);
-    for (int c = 0; c < 4; ++c)
-        w.MSFlexGrid2->SetTextMatrix(1, c, QString());
+    if (!w.Shared().keepStored && costing::BoxNumber(w.trimStep().Text29->text()) > 0)
+        w.trimStep().Command9_Click();
+    if (!w.Shared().keepStored && w.measureStep().Check13->isChecked())
+        w.trimStep().Command10_Click();
+    Text34->setText(w.measureStep().Text7->text());
+    w.summaryStep().Clear();
+}
+
+std::vector<CheckedFigure> LabourStep::Figures() const {
+    return {{Text34, QStringLiteral("Widths")},
+            {Combo3, QStringLiteral("Price per Width")},
+            {Text30, QStringLiteral("Curtain Labour")},
+            {Text31, QStringLiteral("Tie Backs Labour")},
+            {Text35, QStringLiteral("Extra Labour Cost")}};
+}
+
+void LabourStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.curtainLabour = figure(Text30->text());
+    figures.tieBackLabour = figure(Text31->text());
+    figures.extraLabour = figure(Text35->text());
+}
+
+void LabourStep::Describe(curtainsummary::Item& item) const {
+    item.labourWidths = Text34->text();
+    item.labourPrice = Combo3->currentText();
+    item.curtainLabour = Text30->text();
+    item.tieBackLabour = Text31->text();
+    item.labourDescription = Text32->text();
+    item.extraLabour = Text35->text();
 }
 
 const char* LabourStep::Help() const {
@@ -61,10 +76,10 @@ const char* LabourStep::Help() const {
 }
 
 void LabourStep::CurtainLabour() {
-    w.Text30->setText(costing::Cost(w.Text34->text(), w.Combo3->currentText()));
+    Text30->setText(costing::Cost(Text34->text(), Combo3->currentText()));
     LabourCosting();
 }
 
 void LabourStep::LabourCosting() {
-    w.Text33->setText(costing::LabourCosting(w.Text30->text(), w.Text31->text(), w.Text35->text()));
+    Text33->setText(costing::LabourCosting(Text30->text(), Text31->text(), Text35->text()));
 }

@@ -2,7 +2,6 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
-#include "wizards/MainWizard.h"
 #include "wizards/WizardControls.h"
 
 #include <QFormLayout>
@@ -15,39 +14,62 @@ using namespace wizardcontrols;
 
 void LiningStep::Build(QGroupBox* frame, QFormLayout* form) {
     QWidget* f = frame;
-    w.Check11 = named<QCheckBox>(f, QStringLiteral("Check11"), QStringLiteral("Lining"));
-    w.Check12 = named<QCheckBox>(f, QStringLiteral("Check12"), QStringLiteral("Interlining"));
-    w.Check3 = named<QCheckBox>(f, QStringLiteral("Check3"), QStringLiteral("Metres"));
-    w.Check3->setChecked(true);
-    w.Combo4 = combo(f, QStringLiteral("Combo4"));
-    w.Combo12 = combo(f, QStringLiteral("Combo12"));
-    w.Text22 = box(f, QStringLiteral("Text22"));
-    w.Text23 = box(f, QStringLiteral("Text23"));
-    w.Text42 = box(f, QStringLiteral("Text42"));
-    w.Text43 = box(f, QStringLiteral("Text43"));
-    form->addRow(w.Check11);
-    form->addRow(w.Check12);
-    form->addRow(w.Check3);
-    form->addRow(QStringLiteral("Lining Price"), w.Combo4);
-    form->addRow(QStringLiteral("Lining Amount"), w.Text22);
-    form->addRow(QStringLiteral("Lining Cost"), w.Text23);
-    form->addRow(QStringLiteral("Interlining Price"), w.Combo12);
-    form->addRow(QStringLiteral("Interlining Amount"), w.Text42);
-    form->addRow(QStringLiteral("Interlining Cost"), w.Text43);
+    Check11 = named<QCheckBox>(f, QStringLiteral("Check11"), QStringLiteral("Lining"));
+    Check12 = named<QCheckBox>(f, QStringLiteral("Check12"), QStringLiteral("Interlining"));
+    Check3 = named<QCheckBox>(f, QStringLiteral("Check3"), QStringLiteral("Metres"));
+    Check3->setChecked(true);
+    Combo4 = combo(f, QStringLiteral("Combo4"));
+    Combo12 = combo(f, QStringLiteral("Combo12"));
+    Text22 = box(f, QStringLiteral("Text22"));
+    Text23 = box(f, QStringLiteral("Text23"));
+    Text42 = box(f, QStringLiteral("Text42"));
+    Text43 = box(f, QStringLiteral("Text43"));
+    form->addRow(Check11);
+    form->addRow(Check12);
+    form->addRow(Check3);
+    form->addRow(QStringLiteral("Lining Price"), Combo4);
+    form->addRow(QStringLiteral("Lining Amount"), Text22);
+    form->addRow(QStringLiteral("Lining Cost"), Text23);
+    form->addRow(QStringLiteral("Interlining Price"), Combo12);
+    form->addRow(QStringLiteral("Interlining Amount"), Text42);
+    form->addRow(QStringLiteral("Interlining Cost"), Text43);
 }
 
 void LiningStep::Connect() {
-    QObject::connect(w.Check11, &QCheckBox::clicked, &w, [this] { Check11_Click(); });
-    QObject::connect(w.Check12, &QCheckBox::clicked, &w, [this] { Check12_Click(); });
-    QObject::connect(w.Check3, &QCheckBox::clicked, &w, [this] { CalculateLining(); });
-    QObject::connect(w.Text22, &QLineEdit::textChanged, &w, [this] { LiningCost(); });
-    QObject::connect(w.Text42, &QLineEdit::textChanged, &w, [this] { InterliningCost(); });
-    onChoose(w.Combo4, &w, [this] { LiningCost(); });
-    onChoose(w.Combo12, &w, [this] { InterliningCost(); });
+    QObject::connect(Check11, &QCheckBox::clicked, &w.Window(), [this] { Check11_Click(); });
+    QObject::connect(Check12, &QCheckBox::clicked, &w.Window(), [this] { Check12_Click(); });
+    QObject::connect(Check3, &QCheckBox::clicked, &w.Window(), [this] { CalculateLining(); });
+    QObject::connect(Text22, &QLineEdit::textChanged, &w.Window(), [this] { LiningCost(); });
+    QObject::connect(Text42, &QLineEdit::textChanged, &w.Window(), [this] { InterliningCost(); });
+    onChoose(Combo4, &w.Window(), [this] { LiningCost(); });
+    onChoose(Combo12, &w.Window(), [this] { InterliningCost(); });
 }
 
 void LiningStep::Enter() {
     CalculateLining();
+}
+
+std::vector<CheckedFigure> LiningStep::Figures() const {
+    return {{Text22, QStringLiteral("Lining Amount")},      {Combo4, QStringLiteral("Lining Price")},
+            {Text23, QStringLiteral("Lining Cost")},        {Text42, QStringLiteral("Interlining Amount")},
+            {Combo12, QStringLiteral("Interlining Price")}, {Text43, QStringLiteral("Interlining Cost")}};
+}
+
+void LiningStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.lined = Check11->isChecked();
+    figures.lining = figure(Text23->text());
+    figures.interlined = Check12->isChecked();
+    figures.interlining = figure(Text43->text());
+}
+
+void LiningStep::Describe(curtainsummary::Item& item) const {
+    item.lined = Check11->isChecked();
+    item.interlined = Check12->isChecked();
+    item.liningMeasure = Check3->text();
+    item.liningAmount = Text22->text();
+    item.liningCost = Text23->text();
+    item.interliningAmount = Text42->text();
+    item.interliningCost = Text43->text();
 }
 
 const char* LiningStep::Help() const {
@@ -55,32 +77,32 @@ const char* LiningStep::Help() const {
 }
 
 void LiningStep::Check11_Click() {
-    w.enableBoxes({w.Text22, w.Combo4, w.Text23}, w.Check11->isChecked());
+    enableBoxes({Text22, Combo4, Text23}, Check11->isChecked());
 }
 
 void LiningStep::Check12_Click() {
-    w.enableBoxes({w.Text42, w.Combo12, w.Text43}, w.Check12->isChecked());
+    enableBoxes({Text42, Combo12, Text43}, Check12->isChecked());
 }
 
 void LiningStep::LiningCost() {
-    w.Text23->setText(costing::Cost(w.Text22->text(), w.Combo4->currentText()));
+    Text23->setText(costing::Cost(Text22->text(), Combo4->currentText()));
 }
 
 void LiningStep::InterliningCost() {
-    w.Text43->setText(costing::Cost(w.Text42->text(), w.Combo12->currentText()));
+    Text43->setText(costing::Cost(Text42->text(), Combo12->currentText()));
 }
 
 void LiningStep::CalculateLining() {
     costing::LiningBoxes b;
-    b.Text4 = w.Text4->text();
-    b.Text9 = w.Text9->text();
-    b.Text7 = w.Text7->text();
-    b.Combo4 = w.Combo4->currentText();
-    b.Combo12 = w.Combo12->currentText();
-    costing::CalculateLining(b, w.Check3->isChecked());
-    w.Text22->setText(b.Text22);
-    w.Text23->setText(b.Text23);
-    w.Text42->setText(b.Text42);
-    w.Text43->setText(b.Text43);
-    w.Check3->setText(b.Check3Caption);
+    b.Text4 = w.measureStep().Text4->text();
+    b.Text9 = w.measureStep().Text9->text();
+    b.Text7 = w.measureStep().Text7->text();
+    b.Combo4 = Combo4->currentText();
+    b.Combo12 = Combo12->currentText();
+    costing::CalculateLining(b, Check3->isChecked());
+    Text22->setText(b.Text22);
+    Text23->setText(b.Text23);
+    Text42->setText(b.Text42);
+    Text43->setText(b.Text43);
+    Check3->setText(b.Check3Caption);
 }

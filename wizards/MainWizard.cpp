@@ -26,6 +26,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,10 +110,13 @@ MainWizard::MainWizard(QWidget* parent) : QDialog(parent) {
     new ui::UnsavedWorkGuard(*this, [this] { return askToClose(); });
 }
 
+std::array<CurtainStep*, 7> MainWizard::Steps() {
+    return {&m_roomStep, &m_measureStep, &m_tapeStep,   &m_liningStep,
+            &m_trimStep, &m_labourStep,  &m_summaryStep};
+}
+
 CurtainStep& MainWizard::stepWork(int step) {
-    const std::array<CurtainStep*, 7> steps = {&m_roomStep, &m_measureStep, &m_tapeStep,   &m_liningStep,
-                                               &m_trimStep, &m_labourStep,  &m_summaryStep};
-    return *steps[size_t(step)];
+    return *Steps()[size_t(step)];
 }
 
 void MainWizard::buildControls() {
@@ -122,9 +126,6 @@ void MainWizard::buildControls() {
     TxtRow = box(hidden, QStringLiteral("TxtRow"));
     Text26 = box(hidden, QStringLiteral("Text26"), QStringLiteral("0"));
     TxtAdminVat = box(hidden, QStringLiteral("TxtAdminVat"));
-    TxtMTrack = box(hidden, QStringLiteral("TxtMTrack"));
-    Text36 = new QPlainTextEdit(hidden);
-    Text36->setObjectName(QStringLiteral("Text36"));
     TabStrip1 = new QTabBar(hidden);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->addTab(QStringLiteral("Wizard"));
@@ -133,12 +134,9 @@ void MainWizard::buildControls() {
         named<QPushButton>(hidden, QStringLiteral("CmdCurOptions"), QStringLiteral("&Set Preferences"));
     CmdOptions = named<QPushButton>(hidden, QStringLiteral("CmdOptions"), QStringLiteral("List &Options"));
     Cmdwizard = named<QPushButton>(hidden, QStringLiteral("Cmdwizard"), QStringLiteral("&Wizard"));
-    CopyTo = named<QPushButton>(hidden, QStringLiteral("CopyTo"), QStringLiteral("Copy To Clipboard"));
     HelpLabel = named<QLabel>(hidden, QStringLiteral("HelpLabel"), QString());
-    Text17 = box(hidden, QStringLiteral("Text17"));
-    // The trims always use the curtains' widths; nothing offers the other choice.
-    Check2 = named<QCheckBox>(hidden, QStringLiteral("Check2"), QString());
-    Check2->setChecked(true);
+    for (int i = 0; i < 7; ++i)
+        stepWork(i).BuildHidden(hidden);
 
     wizard1 = new QWidget(this);
     wizard1->setObjectName(QStringLiteral("wizard1"));
@@ -158,18 +156,9 @@ void MainWizard::buildControls() {
 
     // The page: steps, the right-hand totals column and the buttons.
     auto* right = new QVBoxLayout;
-    TxtVat = box(wizard1, QStringLiteral("TxtVat"), QStringLiteral("20"));
-    TotalCostingVat = box(wizard1, QStringLiteral("TotalCostingVat"), QStringLiteral("0.00"));
-    TotalCostingVat->setReadOnly(true);
-    TxtTotal = box(wizard1, QStringLiteral("TxtTotal"), QStringLiteral("0.00"));
+    m_summaryStep.BuildTotals(wizard1, right);
     TxtViewOnly = box(wizard1, QStringLiteral("TxtViewOnly"), QStringLiteral("0"));
     TxtViewOnly->setMaximumWidth(24);
-    TxtVat->setToolTip(QStringLiteral("Vat/Tax rate %"));
-    TotalCostingVat->setToolTip(QStringLiteral("Vat/Tax"));
-    TxtTotal->setToolTip(QStringLiteral("Total with Vat/Tax"));
-    for (QWidget* w : {static_cast<QWidget*>(TxtVat), static_cast<QWidget*>(TotalCostingVat),
-                       static_cast<QWidget*>(TxtTotal)})
-        right->addWidget(w);
     right->addStretch();
     right->addWidget(TxtViewOnly);
     auto* body = new QHBoxLayout;
@@ -221,82 +210,88 @@ void MainWizard::connectHandlers() {
     connect(CMDNEW, &QPushButton::clicked, this, &MainWizard::CMDNEW_Click);
     // A reopened item keeps its stored figures until the user changes what they come from.
     for (QLineEdit* b :
-         {Text1, Text2, Text3, Text4, Text5, Text9, Text11, Text12, Text13, Text14, Text19, Text20})
+         {m_measureStep.Text1, m_measureStep.Text2, m_measureStep.Text3, m_measureStep.Text4,
+          m_measureStep.Text5, m_measureStep.Text9, m_measureStep.Text11, m_measureStep.Text12,
+          m_measureStep.Text13, m_measureStep.Text14, m_measureStep.Text19, m_measureStep.Text20})
         connect(b, &QLineEdit::textEdited, this, &MainWizard::userChanged);
-    for (QComboBox* c : {Combo1, Combo2, Combo3, Combo4, Combo7, Combo12}) {
+    for (QComboBox* c : {m_roomStep.Combo1, m_tapeStep.Combo2, m_labourStep.Combo3, m_liningStep.Combo4,
+                         m_trimStep.Combo7, m_liningStep.Combo12}) {
         connect(c, &QComboBox::activated, this, &MainWizard::userChanged);
         connect(c->lineEdit(), &QLineEdit::textEdited, this, &MainWizard::userChanged);
     }
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{Option3, Option4, OptionCancel, Check3})
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             m_measureStep.Option3, m_measureStep.Option4, m_measureStep.OptionCancel, m_liningStep.Check3})
         connect(b, &QAbstractButton::clicked, this, &MainWizard::userChanged);
     for (QRadioButton* o : {Option10, Option9, Option8, Option7, Option5, Option6})
         connect(o, &QRadioButton::clicked, this, [this, o] { ListOption_Click(o); });
-    connect(TabStrip1, &QTabBar::currentChanged, this, [this](int tab) { Frame13->setVisible(tab == 1); });
+    connect(TabStrip1, &QTabBar::currentChanged, this,
+            [this](int tab) { m_summaryStep.Frame13->setVisible(tab == 1); });
     for (int i = 0; i < 7; ++i)
         stepWork(i).Connect();
 }
 
 void MainWizard::LoadWizardDefaults() {
-    SSTab1->setCurrentIndex(0);
-    Frame8->setVisible(true);
-    for (QGroupBox* g : {Frame9, Frame10, Frame11})
+    m_summaryStep.SSTab1->setCurrentIndex(0);
+    m_trimStep.Frame8->setVisible(true);
+    for (QGroupBox* g : {m_trimStep.Frame9, m_trimStep.Frame10, m_trimStep.Frame11})
         g->setVisible(false);
-    Command9->setEnabled(false);
+    m_trimStep.Command9->setEnabled(false);
     wizard1->setVisible(true);
     options1->setVisible(false);
     m_step = 0;
     CmdFinishTwo->setEnabled(false);
     HelpLabel->setText(QString::fromLatin1(stepWork(0).Help()));
-    MSFlexGrid2->SetCols(4);
-    MSFlexGrid2->SetRows(2);
+    m_summaryStep.MSFlexGrid2->SetCols(4);
+    m_summaryStep.MSFlexGrid2->SetRows(2);
     const char* const headers[] = {"I-No", "Item", "Description", "Price"};
     const int widths[] = {500, 1000, 4200, 1000};
     for (int c = 0; c < 4; ++c) {
-        MSFlexGrid2->SetTextMatrix(0, c, QString::fromLatin1(headers[c]));
-        MSFlexGrid2->setColumnWidth(c, widths[c] / 15);
+        m_summaryStep.MSFlexGrid2->SetTextMatrix(0, c, QString::fromLatin1(headers[c]));
+        m_summaryStep.MSFlexGrid2->setColumnWidth(c, widths[c] / 15);
     }
 
     const QString money = QStringLiteral("0.00");
-    fillNumbers(Combo1, 0, 500, 1, money);
-    Combo1->setEditText(money);
-    fillNumbers(Combo2, 0, 250, 0.5, money);
-    Combo2->setEditText(QStringLiteral("0.50"));
-    for (QComboBox* c : {Combo4, Combo12, Combo7}) {
+    fillNumbers(m_roomStep.Combo1, 0, 500, 1, money);
+    m_roomStep.Combo1->setEditText(money);
+    fillNumbers(m_tapeStep.Combo2, 0, 250, 0.5, money);
+    m_tapeStep.Combo2->setEditText(QStringLiteral("0.50"));
+    for (QComboBox* c : {m_liningStep.Combo4, m_liningStep.Combo12, m_trimStep.Combo7}) {
         fillNumbers(c, 0, 250, 0.5, money);
         c->setEditText(money);
     }
-    fillNumbers(Combo3, 0, 500, 1, money);
-    Combo3->setEditText(money);
+    fillNumbers(m_labourStep.Combo3, 0, 500, 1, money);
+    m_labourStep.Combo3->setEditText(money);
 
     // The built-in lists; a prompt or a stored text stands in the box over them.
-    CboCurtainStyle->clear();
-    CboCurtainStyle->addItems(builtInList(kCurtainStyles));
-    Combo9->clear();
-    Combo9->addItems(builtInList(kTieBackStyles));
-    CboTieBacks->clear();
-    CboTieBacks->addItems(builtInList(kTieBackSizes));
-    CboTrims->clear();
-    CboTrims->addItems(builtInList(kTrims));
-    CboTieBacks->setEditText(QStringLiteral("No Tie Backs Size Selected"));
-    CboTrims->setEditText(QStringLiteral("Select Description"));
-    FText46->setText(QStringLiteral("Enter Trim or Fabric Name Etc Here"));
-    Text16->setText(QStringLiteral("Enter Fabric Name Here"));
-    Combo11->clear();
-    Combo11->addItems({QStringLiteral("Border"), QStringLiteral("Trimming")});
-    Combo11->setEditText(QStringLiteral("Border"));
-    fillNumbers(cboVAT, 0, 50, 0.5, QStringLiteral("0.0"));
-    cboVAT->setEditText(QStringLiteral("17.5"));
+    m_roomStep.CboCurtainStyle->clear();
+    m_roomStep.CboCurtainStyle->addItems(builtInList(kCurtainStyles));
+    m_tapeStep.Combo9->clear();
+    m_tapeStep.Combo9->addItems(builtInList(kTieBackStyles));
+    m_tapeStep.CboTieBacks->clear();
+    m_tapeStep.CboTieBacks->addItems(builtInList(kTieBackSizes));
+    m_trimStep.CboTrims->clear();
+    m_trimStep.CboTrims->addItems(builtInList(kTrims));
+    m_tapeStep.CboTieBacks->setEditText(QStringLiteral("No Tie Backs Size Selected"));
+    m_trimStep.CboTrims->setEditText(QStringLiteral("Select Description"));
+    m_trimStep.FText46->setText(QStringLiteral("Enter Trim or Fabric Name Etc Here"));
+    m_roomStep.Text16->setText(QStringLiteral("Enter Fabric Name Here"));
+    m_trimStep.Combo11->clear();
+    m_trimStep.Combo11->addItems({QStringLiteral("Border"), QStringLiteral("Trimming")});
+    m_trimStep.Combo11->setEditText(QStringLiteral("Border"));
+    fillNumbers(m_measureStep.cboVAT, 0, 50, 0.5, QStringLiteral("0.0"));
+    m_measureStep.cboVAT->setEditText(QStringLiteral("17.5"));
     m_tapeStep.Option1_Click();
-    enableBoxes({Text22, Combo4, Text23, Text42, Combo12, Text43}, false);
+    m_liningStep.Check11_Click();
+    m_liningStep.Check12_Click();
 
     const std::optional<QStringList> options = curtain_options::Load();
     if (!options) {
-        CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style"));
-        Combo9->setEditText(QStringLiteral("Select Tie back Style "));
+        m_roomStep.CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style"));
+        m_tapeStep.Combo9->setEditText(QStringLiteral("Select Tie back Style "));
         return;
     }
-    CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style "));
-    Combo9->setEditText(QStringLiteral("Select Tie back Style _______________ "));
+    m_roomStep.CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style "));
+    m_tapeStep.Combo9->setEditText(QStringLiteral("Select Tie back Style _______________ "));
     const QStringList& lines = *options;
     CurtainPreferences p{lines[0], lines[1], lines[2], lines[3],
                          lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
@@ -308,15 +303,15 @@ void MainWizard::LoadWizardDefaults() {
 }
 
 void MainWizard::ApplyCurtainPreferences(const CurtainPreferences& p) {
-    Combo3->setEditText(p.labour);
-    Combo4->setEditText(p.lining);
-    Combo12->setEditText(p.interlining);
-    Combo2->setEditText(p.tape);
-    Text3->setText(p.fullness);
-    Text20->setText(p.fullness);
-    Text9->setText(p.hemInches);
-    Text19->setText(p.hemCentimetres);
-    cboVAT->setEditText(p.vat);
+    m_labourStep.Combo3->setEditText(p.labour);
+    m_liningStep.Combo4->setEditText(p.lining);
+    m_liningStep.Combo12->setEditText(p.interlining);
+    m_tapeStep.Combo2->setEditText(p.tape);
+    m_measureStep.Text3->setText(p.fullness);
+    m_measureStep.Text20->setText(p.fullness);
+    m_measureStep.Text9->setText(p.hemInches);
+    m_measureStep.Text19->setText(p.hemCentimetres);
+    m_measureStep.cboVAT->setEditText(p.vat);
 }
 
 void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
@@ -357,7 +352,7 @@ void MainWizard::PrepareWizardMode() {
     }
     if (State == 1 && !viewOnly) {
         setWindowTitle(QStringLiteral("Edit Entry"));
-        m_editing = true;
+        m_state.editing = true;
         CmdFinishTwo->setText(QStringLiteral("Save As New Order and Close"));
         // The save buttons need the job the item goes back to.
         CmdFinishTwo->setVisible(m_sink != nullptr);
@@ -372,7 +367,7 @@ void MainWizard::PrepareWizardMode() {
     m_measureStep.PriceExVat();
     m_trimStep.Check10_Click();
     m_measureStep.Check1_Click();
-    if (HPtxtFields[1]->text().isEmpty())
+    if (m_roomStep.HPtxtFields[1]->text().isEmpty())
         NewItemNumber();
     ShowStep();
 }
@@ -436,44 +431,23 @@ void MainWizard::Cmdwizard_Click() {
     options1->setVisible(false);
 }
 
-void MainWizard::showMessage(const QString& text, int icon, const QString& title) {
-    if (!text.isEmpty() && !m_loadingRecord)
-        MsgBox(text, icon, title);
-}
-
 void MainWizard::userChanged() {
-    m_keepStored = false;
-}
-
-// Enabled boxes take the window colour, disabled ones the menu-bar colour.
-void MainWizard::enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled) {
-    for (QWidget* w : boxes) {
-        w->setEnabled(enabled);
-        QPalette colours = w->palette();
-        colours.setColor(QPalette::Base,
-                         enabled ? palette().color(QPalette::Base) : palette().color(QPalette::Button));
-        w->setPalette(colours);
-    }
+    m_state.keepStored = false;
 }
 
 bool MainWizard::eventFilter(QObject* watched, QEvent* event) {
     // The border cut size is retyped whole: its text is selected whenever it takes the focus
     // (after the click that gave the focus has placed the cursor).
-    if (watched == TxtBorderCutSize && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, TxtBorderCutSize, [b = TxtBorderCutSize] { b->selectAll(); });
+    if (watched == m_trimStep.TxtBorderCutSize && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, m_trimStep.TxtBorderCutSize,
+                           [b = m_trimStep.TxtBorderCutSize] { b->selectAll(); });
     // Runs before the box takes the key.
-    if (watched == Text2 && event->type() == QEvent::KeyPress)
+    if (watched == m_measureStep.Text2 && event->type() == QEvent::KeyPress)
         m_measureStep.Text2_KeyPress();
     return QDialog::eventFilter(watched, event);
 }
 
 namespace {
-
-struct CheckedBox {
-    QWidget* box;
-    QString caption;
-    QWidget* partner = nullptr; // the box of the other measurement set that mirrors this one
-};
 
 QString boxText(const QWidget* w) {
     if (const auto* c = qobject_cast<const QComboBox*>(w))
@@ -481,79 +455,30 @@ QString boxText(const QWidget* w) {
     return static_cast<const QLineEdit*>(w)->text();
 }
 
-// The measurements are checked in the set the user types into first, so the message names the
-// box that was typed into; a figure only copied into the other set is mended in its partner.
-std::vector<CheckedBox> measurementChecks(const MainWizard& w, costing::MetricUnit unit) {
-    const QString metric = QStringLiteral(" (") + costing::UnitCaption(unit) + QLatin1Char(')');
-    const QString inches = QStringLiteral(" (Inches)");
-    struct Pair {
-        const char* caption;
-        QLineEdit *inch, *metric;
-        bool unitless;
-    };
-    const Pair pairs[] = {
-        {"Track Width", w.Text1, w.Text11, false},    {"Fabric Width", w.Text2, w.Text12, false},
-        {"Fullness", w.Text3, w.Text20, true},        {"Drop", w.Text4, w.Text13, false},
-        {"Pattern Repeat", w.Text5, w.Text14, false}, {"Hem Allowance", w.Text9, w.Text19, false}};
-    const bool typedInInches = w.Check1->isChecked();
-    std::vector<CheckedBox> typed, copied;
-    for (const Pair& p : pairs) {
-        const QString caption = QString::fromLatin1(p.caption);
-        const CheckedBox inch{p.inch, p.unitless ? caption : caption + inches, p.metric};
-        const CheckedBox centimetres{p.metric, p.unitless ? caption : caption + metric, p.inch};
-        typed.push_back(typedInInches ? inch : centimetres);
-        copied.push_back(typedInInches ? centimetres : inch);
-    }
-    typed.insert(typed.end(), copied.begin(), copied.end());
-    return typed;
+// The refusal of a box's figure, in the wizard's own words.
+QString refusal(const CheckedFigure& c, FigureFault fault) {
+    if (c.kind == FigureKind::Rate)
+        return QStringLiteral("The box \"%1\" must hold a number from 0 to 100.").arg(c.caption);
+    if (fault == FigureFault::TooLarge)
+        return QStringLiteral("The box \"%1\" must hold a number from 0 to %2.")
+            .arg(c.caption, FormatMoney(kLargestFigure));
+    return QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption);
 }
 
 } // namespace
 
 bool MainWizard::CheckInputs(int step) {
-    // A view only item cannot be changed, so it must not be held on a step either.
-    if (TxtViewOnly->text() == QLatin1String("1"))
-        return true;
-    const auto checks = [](std::initializer_list<std::pair<QWidget*, const char*>> boxes) {
-        std::vector<CheckedBox> list;
-        for (const auto& [box, caption] : boxes)
-            list.push_back({box, QString::fromLatin1(caption)});
-        return list;
-    };
-    std::vector<CheckedBox> measurements = measurementChecks(*this, m_unit);
-    for (const CheckedBox& c : checks({{Text10, "Metres"}, {Combo1, "Price per Metre"}}))
-        measurements.push_back(c);
-    const std::vector<std::vector<CheckedBox>> steps = {
-        checks({{Combo1, "Price per Metre"}}),
-        measurements,
-        checks({{Combo2, "Tape Price per Metre"},
-                {TxtTape, "Tape Metres"},
-                {TxtNoOfTieBacks, "Tie Backs Quantity"},
-                {TxtTieBacksUnitPrice, "Tie Backs Unit Price"}}),
-        checks({{Text22, "Lining Amount"},
-                {Combo4, "Lining Price"},
-                {Text42, "Interlining Amount"},
-                {Combo12, "Interlining Price"}}),
-        checks({{TxtBorderCutSize, "Border Cut Size"},
-                {TxtFabricWidth, "Fabric Width"},
-                {Combo7, "Trim Price per Metre"}}),
-        checks({{Text34, "Widths"},
-                {Combo3, "Price per Width"},
-                {Text31, "Tie Backs Labour"},
-                {Text35, "Extra Labour Cost"}}),
-        {}};
-    for (int s = 0; s < int(steps.size()); ++s) {
-        if (step >= 0 && s != step)
+    // A view only item cannot be changed, so it must not be held on a step either; only the
+    // summary's VAT rate, which stays open, is checked.
+    const bool viewOnly = TxtViewOnly->text() == QLatin1String("1");
+    for (int s = 0; s < 7; ++s) {
+        if ((step >= 0 && s != step) || (viewOnly && s != 6))
             continue;
-        for (const CheckedBox& c : steps[size_t(s)]) {
-            const FigureFault fault = CheckFigure(boxText(c.box));
+        for (const CheckedFigure& c : stepWork(s).Figures()) {
+            const FigureFault fault = CheckFigure(boxText(c.box), c.kind);
             if (fault == FigureFault::None)
                 continue;
-            MsgBox(fault == FigureFault::TooLarge
-                       ? QStringLiteral("The box \"%1\" must hold a number from 0 to %2.")
-                             .arg(c.caption, FormatMoney(kLargestFigure))
-                       : QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption),
-                   vb::vbExclamation);
+            MsgBox(refusal(c, fault), vb::vbExclamation);
             (c.box->isEnabled() || !c.partner ? c.box : c.partner)->setFocus();
             return false;
         }
@@ -568,40 +493,45 @@ bool MainWizard::NewItemNumber() {
     // The user has been told why no number came; the box keeps what it held.
     if (number.isEmpty())
         return false;
-    HPtxtFields[1]->setText(number);
+    m_roomStep.HPtxtFields[1]->setText(number);
     return true;
 }
 
 QString MainWizard::Description() const {
     costing::DescriptionBoxes d;
-    d.TxtRoom = TxtRoom->text();
-    d.CboCurtainStyle = CboCurtainStyle->currentText();
-    d.TxtDescription = TxtDescription->text();
-    d.Text11 = Text11->text();
-    d.unitCaption = Label60->text();
-    d.Text1 = Text1->text();
-    d.Text13 = Text13->text();
-    d.Text4 = Text4->text();
-    d.Text16 = Text16->text();
-    d.Text10 = Text10->text();
-    d.tieBacks = Option2->isChecked();
-    d.lined = Check11->isChecked();
-    d.interlined = Check12->isChecked();
-    d.Combo11 = Combo11->currentText();
-    d.FText46 = FText46->text();
+    d.TxtRoom = m_roomStep.TxtRoom->text();
+    d.CboCurtainStyle = m_roomStep.CboCurtainStyle->currentText();
+    d.TxtDescription = m_roomStep.TxtDescription->text();
+    d.Text11 = m_measureStep.Text11->text();
+    d.unitCaption = m_measureStep.Label60->text();
+    d.Text1 = m_measureStep.Text1->text();
+    d.Text13 = m_measureStep.Text13->text();
+    d.Text4 = m_measureStep.Text4->text();
+    d.Text16 = m_roomStep.Text16->text();
+    d.Text10 = m_measureStep.Text10->text();
+    d.tieBacks = m_tapeStep.Option2->isChecked();
+    d.lined = m_liningStep.Check11->isChecked();
+    d.interlined = m_liningStep.Check12->isChecked();
+    d.Combo11 = m_trimStep.Combo11->currentText();
+    d.FText46 = m_trimStep.FText46->text();
     return costing::CurtainDescription(d);
 }
 
 QStringList MainWizard::ItemColumns() const {
-    return {GrandTotal->text(),     Description(),        Record(), QStringLiteral("CurtainWizard"),
-            HPtxtFields[1]->text(), Text36->toPlainText()};
+    // The price is the quote's: the boxes only show it.
+    return {costing::Money(m_summaryStep.Quote().subTotal),
+            Description(),
+            Record(),
+            QStringLiteral("CurtainWizard"),
+            m_roomStep.HPtxtFields[1]->text(),
+            m_summaryStep.Text36->toPlainText()};
 }
 
 void MainWizard::SaveWizardItem() {
     if (!m_sink || !CheckInputs(-1))
         return;
     // No row is written without its own number; the window stays open to try again.
-    if ((State == 1 || HPtxtFields[1]->text().isEmpty()) && !NewItemNumber())
+    if ((State == 1 || m_roomStep.HPtxtFields[1]->text().isEmpty()) && !NewItemNumber())
         return;
     wizarditems::SaveItem(*m_sink, ItemColumns());
     closeAfterHandOver();
@@ -618,6 +548,22 @@ void MainWizard::UpdateWizardItem() {
     closeAfterHandOver();
 }
 
+void MainWizard::HandOverReady() {
+    CmdFinishTwo->setEnabled(true);
+    CmdUpdateAndClose->setEnabled(true);
+}
+
+costingsheet::Inputs MainWizard::CostingSheetHeading() {
+    costingsheet::Inputs heading;
+    heading.withJob = Text26->text() != QLatin1String("1");
+    heading.job = m_job;
+    heading.date = QLocale::system().toString(m_today(), QLocale::ShortFormat);
+    heading.itemNumber = m_roomStep.HPtxtFields[1]->text();
+    heading.room = m_roomStep.TxtRoom->text();
+    heading.description = m_roomStep.TxtDescription->text();
+    return heading;
+}
+
 void MainWizard::closeAfterHandOver() {
     accept();
 }
@@ -625,17 +571,17 @@ void MainWizard::closeAfterHandOver() {
 // --- Pleat calculator ----------------------------------------------------------------------------
 
 void MainWizard::SetCurtainStyle(const QString& text) {
-    CboCurtainStyle->setEditText(text);
+    m_roomStep.CboCurtainStyle->setEditText(text);
 }
 
 void MainWizard::SetTrackInches(const QString& text) {
-    Text1->setText(text);
+    m_measureStep.Text1->setText(text);
 }
 
 void MainWizard::SelectTrackTimesTwoAndHalf(const QString& caption) {
-    Option3->setText(caption);
-    if (!Option3->isChecked()) {
-        setOption(Option3, true);
+    m_measureStep.Option3->setText(caption);
+    if (!m_measureStep.Option3->isChecked()) {
+        setOption(m_measureStep.Option3, true);
         m_measureStep.AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf);
     }
 }
@@ -643,7 +589,7 @@ void MainWizard::SelectTrackTimesTwoAndHalf(const QString& caption) {
 // --- Pickers ---------------------------------------------------------------------------------------
 
 void MainWizard::SetUpPickers() {
-    nsdCustomer->SetUp(CN, pick::PricingGroups());
-    NSDataCombo1->SetUp(CN, pick::TrimProducts());
-    nsdProduct->SetUp(CN, pick::FabricProducts());
+    m_roomStep.nsdCustomer->SetUp(CN, pick::PricingGroups());
+    m_trimStep.NSDataCombo1->SetUp(CN, pick::TrimProducts());
+    m_roomStep.nsdProduct->SetUp(CN, pick::FabricProducts());
 }

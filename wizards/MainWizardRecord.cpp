@@ -54,68 +54,68 @@ void setRecordText(QWidget* box, const QString& text) {
 // Each record field and the box it is read from and set back into.
 std::vector<std::pair<CurtainRecord::Field, QWidget*>> MainWizard::recordBoxes() const {
     using R = CurtainRecord;
-    return {{&R::room, TxtRoom},
-            {&R::style, CboCurtainStyle},
-            {&R::description, TxtDescription},
-            {&R::track, Text1},
-            {&R::drop, Text4},
-            {&R::fabricWidth, Text2},
-            {&R::fullness, Text3},
-            {&R::repeat, Text5},
-            {&R::patternsPerDrop, Text6},
-            {&R::widths, Text7},
-            {&R::totalInches, Text8},
-            {&R::hem, Text9},
-            {&R::trackMetric, Text11},
-            {&R::fabricWidthMetric, Text12},
-            {&R::dropMetric, Text13},
-            {&R::repeatMetric, Text14},
-            {&R::fabricName, Text16},
-            {&R::hemMetric, Text19},
-            {&R::fullnessMetric, Text20},
-            {&R::cutDrop, Text40},
-            {&R::cutDropMetric, Text41},
-            {&R::inchesInput, Check1},
-            {&R::liningByMetres, Check3},
-            {&R::allSides, Check5},
-            {&R::top, Check6},
-            {&R::bottom, Check7},
-            {&R::twoSides, Check8},
-            {&R::fourSides, Check9},
-            {&R::lining, Check11},
-            {&R::interlining, Check12},
-            {&R::fabricPrice, Combo1},
-            {&R::tapePrice, Combo2},
-            {&R::labourPrice, Combo3},
-            {&R::trimPrice, Combo7},
-            {&R::tieBackStyle, Combo9},
-            {&R::trimKind, Combo11},
-            {&R::noTieBacks, Option1},
-            {&R::tieBacks, Option2},
-            {&R::tieBackSize, CboTieBacks},
-            {&R::tieBackCount, TxtNoOfTieBacks},
-            {&R::tieBackPrice, TxtTieBacksUnitPrice},
-            {&R::trimDescription, CboTrims},
-            {&R::trimName, FText46},
-            {&R::metres, Text10},
-            {&R::autoTrack, TxtAutoTrack},
-            {&R::timesTwoAndHalf, Option3},
-            {&R::timesThree, Option4},
-            {&R::cancelAutoMeasure, OptionCancel},
-            {&R::borderCutSize, TxtBorderCutSize},
-            {&R::trimCostMetres, Text28},
-            {&R::trimInches, TxtAmountInches},
-            {&R::trimMetres, TxtAmountMetres},
-            {&R::trimCost, Text29},
-            {&R::tieBackLabour, Text31},
-            {&R::labourDescription, Text32},
-            {&R::extraLabour, Text35},
-            {&R::centimetres, Option11[0]},
-            {&R::millimetres, Option11[1]},
-            {&R::autoRoundUp, Check13},
-            {&R::liningPrice, Combo4},
-            {&R::interliningPrice, Combo12},
-            {&R::vatRate, TxtVatRate}};
+    return {{&R::room, m_roomStep.TxtRoom},
+            {&R::style, m_roomStep.CboCurtainStyle},
+            {&R::description, m_roomStep.TxtDescription},
+            {&R::track, m_measureStep.Text1},
+            {&R::drop, m_measureStep.Text4},
+            {&R::fabricWidth, m_measureStep.Text2},
+            {&R::fullness, m_measureStep.Text3},
+            {&R::repeat, m_measureStep.Text5},
+            {&R::patternsPerDrop, m_measureStep.Text6},
+            {&R::widths, m_measureStep.Text7},
+            {&R::totalInches, m_measureStep.Text8},
+            {&R::hem, m_measureStep.Text9},
+            {&R::trackMetric, m_measureStep.Text11},
+            {&R::fabricWidthMetric, m_measureStep.Text12},
+            {&R::dropMetric, m_measureStep.Text13},
+            {&R::repeatMetric, m_measureStep.Text14},
+            {&R::fabricName, m_roomStep.Text16},
+            {&R::hemMetric, m_measureStep.Text19},
+            {&R::fullnessMetric, m_measureStep.Text20},
+            {&R::cutDrop, m_measureStep.Text40},
+            {&R::cutDropMetric, m_measureStep.Text41},
+            {&R::inchesInput, m_measureStep.Check1},
+            {&R::liningByMetres, m_liningStep.Check3},
+            {&R::allSides, m_trimStep.Check5},
+            {&R::top, m_trimStep.Check6},
+            {&R::bottom, m_trimStep.Check7},
+            {&R::twoSides, m_trimStep.Check8},
+            {&R::fourSides, m_trimStep.Check9},
+            {&R::lining, m_liningStep.Check11},
+            {&R::interlining, m_liningStep.Check12},
+            {&R::fabricPrice, m_roomStep.Combo1},
+            {&R::tapePrice, m_tapeStep.Combo2},
+            {&R::labourPrice, m_labourStep.Combo3},
+            {&R::trimPrice, m_trimStep.Combo7},
+            {&R::tieBackStyle, m_tapeStep.Combo9},
+            {&R::trimKind, m_trimStep.Combo11},
+            {&R::noTieBacks, m_tapeStep.Option1},
+            {&R::tieBacks, m_tapeStep.Option2},
+            {&R::tieBackSize, m_tapeStep.CboTieBacks},
+            {&R::tieBackCount, m_tapeStep.TxtNoOfTieBacks},
+            {&R::tieBackPrice, m_tapeStep.TxtTieBacksUnitPrice},
+            {&R::trimDescription, m_trimStep.CboTrims},
+            {&R::trimName, m_trimStep.FText46},
+            {&R::metres, m_measureStep.Text10},
+            {&R::autoTrack, m_measureStep.TxtAutoTrack},
+            {&R::timesTwoAndHalf, m_measureStep.Option3},
+            {&R::timesThree, m_measureStep.Option4},
+            {&R::cancelAutoMeasure, m_measureStep.OptionCancel},
+            {&R::borderCutSize, m_trimStep.TxtBorderCutSize},
+            {&R::trimCostMetres, m_trimStep.Text28},
+            {&R::trimInches, m_trimStep.TxtAmountInches},
+            {&R::trimMetres, m_trimStep.TxtAmountMetres},
+            {&R::trimCost, m_trimStep.Text29},
+            {&R::tieBackLabour, m_labourStep.Text31},
+            {&R::labourDescription, m_labourStep.Text32},
+            {&R::extraLabour, m_labourStep.Text35},
+            {&R::centimetres, m_measureStep.Option11[0]},
+            {&R::millimetres, m_measureStep.Option11[1]},
+            {&R::autoRoundUp, m_measureStep.Check13},
+            {&R::liningPrice, m_liningStep.Combo4},
+            {&R::interliningPrice, m_liningStep.Combo12},
+            {&R::vatRate, m_summaryStep.TxtVatRate}};
 }
 
 CurtainRecord MainWizard::CurtainRecordOfBoxes() const {
@@ -138,11 +138,11 @@ void MainWizard::CompileTxtInfo() {
 void MainWizard::LoadWizardRecord() {
     const int row = int(rt::Val(TxtRow->text()));
     if (m_sink && row >= 1 && row <= m_sink->ItemCount())
-        HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
-    m_loadingRecord = true;
+        m_roomStep.HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
+    m_state.loadingRecord = true;
     applyRecord(CurtainRecord::Read(Txtinfo->text()));
-    m_loadingRecord = false;
-    m_keepStored = true;
+    m_state.loadingRecord = false;
+    m_state.keepStored = true;
 }
 
 // Sets the boxes in the record's read order; each box's own behaviour runs as it would when
@@ -155,51 +155,54 @@ void MainWizard::applyRecord(const CurtainRecord& r) {
             ->second;
     };
     // A record that selects neither unit leaves the options as they were.
-    m_unit = Option11[1]->isChecked() ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
+    m_state.unit = m_measureStep.Option11[1]->isChecked() ? costing::MetricUnit::Millimetres
+                                                          : costing::MetricUnit::Centimetres;
     for (R::Field field : R::ReadOrder()) {
         const QString& value = r.*field;
         if (field == &R::room) {
-            TxtRoom->setText(value.isEmpty() ? QStringLiteral("Room No") : value);
+            m_roomStep.TxtRoom->setText(value.isEmpty() ? QStringLiteral("Room No") : value);
         } else if (field == &R::centimetres) {
             if (value == QLatin1String("True") || value.isEmpty())
-                m_unit = costing::MetricUnit::Centimetres;
+                m_state.unit = costing::MetricUnit::Centimetres;
         } else if (field == &R::millimetres) {
             if (value == QLatin1String("True"))
-                m_unit = costing::MetricUnit::Millimetres;
+                m_state.unit = costing::MetricUnit::Millimetres;
             // The unit as stored: the metric boxes already hold their values in it.
-            setOption(Option11[0], m_unit == costing::MetricUnit::Centimetres);
-            setOption(Option11[1], m_unit == costing::MetricUnit::Millimetres);
-            for (QLabel* l : {Label60, Label62})
-                l->setText(costing::UnitCaption(m_unit));
+            setOption(m_measureStep.Option11[0], m_state.unit == costing::MetricUnit::Centimetres);
+            setOption(m_measureStep.Option11[1], m_state.unit == costing::MetricUnit::Millimetres);
+            for (QLabel* l : {m_measureStep.Label60, m_measureStep.Label62})
+                l->setText(costing::UnitCaption(m_state.unit));
         } else if (field == &R::autoRoundUp) {
             if (value == QLatin1String("1"))
-                Check13->setChecked(true);
+                m_measureStep.Check13->setChecked(true);
         } else {
             setRecordText(boxOf(field), value);
         }
         if (field == &R::trimKind && value == QLatin1String("Trimming")) {
-            Frame10->setVisible(true);
-            Frame8->setVisible(false);
+            m_trimStep.Frame10->setVisible(true);
+            m_trimStep.Frame8->setVisible(false);
         }
         // The stored option sets the mode the next calculation uses; the stored figures stand.
         const std::pair<R::Field, const char*> modes[] = {
             {&R::timesTwoAndHalf, "2.5"}, {&R::timesThree, "3"}, {&R::cancelAutoMeasure, "1"}};
         for (const auto& [option, mode] : modes)
             if (field == option && value == QLatin1String("True"))
-                TxtMTrack->setText(QString::fromLatin1(mode));
+                m_measureStep.TxtMTrack->setText(QString::fromLatin1(mode));
     }
     // What the ticks and options set from the record open up, as their clicks would.
-    if (Option2->isChecked())
+    if (m_tapeStep.Option2->isChecked())
         m_tapeStep.Option2_Click();
     else
         m_tapeStep.Option1_Click();
     m_liningStep.Check11_Click();
     m_liningStep.Check12_Click();
-    if (Check5->isChecked())
-        m_trimStep.Placement_Click(Check5);
-    Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
-                         Check8->isChecked() || Check9->isChecked());
-    Check3->setText(Check3->isChecked() ? QStringLiteral("Metres") : QStringLiteral("Widths"));
+    if (m_trimStep.Check5->isChecked())
+        m_trimStep.Placement_Click(m_trimStep.Check5);
+    m_trimStep.Command9->setEnabled(m_trimStep.Check5->isChecked() || m_trimStep.Check6->isChecked() ||
+                                    m_trimStep.Check7->isChecked() || m_trimStep.Check8->isChecked() ||
+                                    m_trimStep.Check9->isChecked());
+    m_liningStep.Check3->setText(m_liningStep.Check3->isChecked() ? QStringLiteral("Metres")
+                                                                  : QStringLiteral("Widths"));
     m_measureStep.Check1_Click();
     m_summaryStep.ApplyVatRate();
 }
@@ -215,45 +218,45 @@ const QString kVexFilter = QStringLiteral("Veltora Files (*.vex)");
 // Each value of the curtain file and the box it is read from and set back into.
 std::vector<std::pair<QString curtainfile::Values::*, QWidget*>> MainWizard::fileBoxes() const {
     using V = curtainfile::Values;
-    return {{&V::track, Text1},
-            {&V::fabricWidth, Text2},
-            {&V::fullness, Text3},
-            {&V::drop, Text4},
-            {&V::repeat, Text5},
-            {&V::patternsPerDrop, Text6},
-            {&V::widths, Text7},
-            {&V::totalInches, Text8},
-            {&V::hem, Text9},
-            {&V::metres, Text10},
-            {&V::cutDrop, Text40},
-            {&V::cutDropMetric, Text41},
-            {&V::timesThree, Option4},
+    return {{&V::track, m_measureStep.Text1},
+            {&V::fabricWidth, m_measureStep.Text2},
+            {&V::fullness, m_measureStep.Text3},
+            {&V::drop, m_measureStep.Text4},
+            {&V::repeat, m_measureStep.Text5},
+            {&V::patternsPerDrop, m_measureStep.Text6},
+            {&V::widths, m_measureStep.Text7},
+            {&V::totalInches, m_measureStep.Text8},
+            {&V::hem, m_measureStep.Text9},
+            {&V::metres, m_measureStep.Text10},
+            {&V::cutDrop, m_measureStep.Text40},
+            {&V::cutDropMetric, m_measureStep.Text41},
+            {&V::timesThree, m_measureStep.Option4},
             {&V::checkListOption, Option5},
-            {&V::cancelAutoMeasure, OptionCancel},
-            {&V::autoTrack, TxtAutoTrack},
-            {&V::fabricName, Text16},
-            {&V::fabricPrice, Combo1},
-            {&V::tapePrice, Combo2},
-            {&V::noTieBacks, Option1},
-            {&V::tieBacks, Option2},
-            {&V::tieBackSize, CboTieBacks},
-            {&V::tieBackCount, TxtNoOfTieBacks},
-            {&V::tieBackPrice, TxtTieBacksUnitPrice},
-            {&V::tieBackStyle, Combo9},
-            {&V::lining, Check11},
-            {&V::interlining, Check12},
-            {&V::liningPrice, Combo4},
-            {&V::interliningPrice, Combo12},
-            {&V::trimKind, Combo11},
-            {&V::trimDescription, CboTrims},
-            {&V::allSides, Check5},
-            {&V::top, Check6},
-            {&V::bottom, Check7},
-            {&V::twoSides, Check8},
-            {&V::fourSides, Check9},
-            {&V::trimName, FText46},
-            {&V::borderCutSize, TxtBorderCutSize},
-            {&V::labourPrice, Combo3}};
+            {&V::cancelAutoMeasure, m_measureStep.OptionCancel},
+            {&V::autoTrack, m_measureStep.TxtAutoTrack},
+            {&V::fabricName, m_roomStep.Text16},
+            {&V::fabricPrice, m_roomStep.Combo1},
+            {&V::tapePrice, m_tapeStep.Combo2},
+            {&V::noTieBacks, m_tapeStep.Option1},
+            {&V::tieBacks, m_tapeStep.Option2},
+            {&V::tieBackSize, m_tapeStep.CboTieBacks},
+            {&V::tieBackCount, m_tapeStep.TxtNoOfTieBacks},
+            {&V::tieBackPrice, m_tapeStep.TxtTieBacksUnitPrice},
+            {&V::tieBackStyle, m_tapeStep.Combo9},
+            {&V::lining, m_liningStep.Check11},
+            {&V::interlining, m_liningStep.Check12},
+            {&V::liningPrice, m_liningStep.Combo4},
+            {&V::interliningPrice, m_liningStep.Combo12},
+            {&V::trimKind, m_trimStep.Combo11},
+            {&V::trimDescription, m_trimStep.CboTrims},
+            {&V::allSides, m_trimStep.Check5},
+            {&V::top, m_trimStep.Check6},
+            {&V::bottom, m_trimStep.Check7},
+            {&V::twoSides, m_trimStep.Check8},
+            {&V::fourSides, m_trimStep.Check9},
+            {&V::trimName, m_trimStep.FText46},
+            {&V::borderCutSize, m_trimStep.TxtBorderCutSize},
+            {&V::labourPrice, m_labourStep.Combo3}};
 }
 
 QStringList MainWizard::CurtainFileValues() const {
@@ -291,8 +294,9 @@ void MainWizard::ApplyCurtainFile(const QStringList& lines) {
          &V::liningPrice, &V::interliningPrice});
     m_liningStep.CalculateLining();
     set({&V::trimKind, &V::trimDescription, &V::allSides, &V::top, &V::bottom, &V::twoSides, &V::fourSides});
-    Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
-                         Check8->isChecked() || Check9->isChecked());
+    m_trimStep.Command9->setEnabled(m_trimStep.Check5->isChecked() || m_trimStep.Check6->isChecked() ||
+                                    m_trimStep.Check7->isChecked() || m_trimStep.Check8->isChecked() ||
+                                    m_trimStep.Check9->isChecked());
     set({&V::trimName, &V::borderCutSize, &V::labourPrice});
 }
 
@@ -317,8 +321,8 @@ bool MainWizard::writeCurtainFile(const QString& chosen, bool beepOnError) {
     QString path = chosen;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".vex");
-    if (Text1->text().isEmpty())
-        Text1->setText(QStringLiteral("0"));
+    if (m_measureStep.Text1->text().isEmpty())
+        m_measureStep.Text1->setText(QStringLiteral("0"));
     rt::ErrorInfo error;
     if (!curtainfile::Write(path, CurtainFileValues(), &error)) {
         if (beepOnError)

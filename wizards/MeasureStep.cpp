@@ -3,7 +3,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
-#include "wizards/MainWizard.h"
 #include "wizards/WizardControls.h"
 
 #include <QFormLayout>
@@ -23,29 +22,34 @@ const QColor kInputColour(255, 224, 192);
 
 } // namespace
 
+void MeasureStep::BuildHidden(QWidget* hidden) {
+    TxtMTrack = box(hidden, QStringLiteral("TxtMTrack"));
+    Text17 = box(hidden, QStringLiteral("Text17"));
+}
+
 void MeasureStep::Build(QGroupBox* frame, QFormLayout* form) {
     QWidget* f = frame;
     auto* grid = new QGridLayout;
     form->addRow(grid);
-    w.Check1 = named<QCheckBox>(f, QStringLiteral("Check1"), QStringLiteral("Input Measurement in Inches"));
-    w.Label60 = named<QLabel>(f, QStringLiteral("Label60"), QStringLiteral("Cms"));
-    w.Label62 = named<QLabel>(f, QStringLiteral("Label62"), QStringLiteral("Cms"));
-    w.FrameConvert = named<QGroupBox>(f, QStringLiteral("FrameConvert"), QStringLiteral("Convert to:"));
-    w.Option11[0] = named<QRadioButton>(w.FrameConvert, QStringLiteral("Option11"), QStringLiteral("Cms"));
-    w.Option11[1] = named<QRadioButton>(w.FrameConvert, QStringLiteral("Option11"), QStringLiteral("mm"));
-    w.Option11[0]->setProperty("Index", 0);
-    w.Option11[1]->setProperty("Index", 1);
-    w.Option11[0]->setChecked(true);
-    w.Command12 = named<QPushButton>(w.FrameConvert, QStringLiteral("Command12"), QStringLiteral("?"));
-    auto* unitRow = new QHBoxLayout(w.FrameConvert);
-    for (QRadioButton* o : w.Option11)
+    Check1 = named<QCheckBox>(f, QStringLiteral("Check1"), QStringLiteral("Input Measurement in Inches"));
+    Label60 = named<QLabel>(f, QStringLiteral("Label60"), QStringLiteral("Cms"));
+    Label62 = named<QLabel>(f, QStringLiteral("Label62"), QStringLiteral("Cms"));
+    FrameConvert = named<QGroupBox>(f, QStringLiteral("FrameConvert"), QStringLiteral("Convert to:"));
+    Option11[0] = named<QRadioButton>(FrameConvert, QStringLiteral("Option11"), QStringLiteral("Cms"));
+    Option11[1] = named<QRadioButton>(FrameConvert, QStringLiteral("Option11"), QStringLiteral("mm"));
+    Option11[0]->setProperty("Index", 0);
+    Option11[1]->setProperty("Index", 1);
+    Option11[0]->setChecked(true);
+    Command12 = named<QPushButton>(FrameConvert, QStringLiteral("Command12"), QStringLiteral("?"));
+    auto* unitRow = new QHBoxLayout(FrameConvert);
+    for (QRadioButton* o : Option11)
         unitRow->addWidget(o);
-    unitRow->addWidget(w.Command12);
-    w.FrameConvert->setVisible(false);
-    grid->addWidget(w.Check1, 0, 0, 1, 2);
-    grid->addWidget(w.FrameConvert, 0, 2);
+    unitRow->addWidget(Command12);
+    FrameConvert->setVisible(false);
+    grid->addWidget(Check1, 0, 0, 1, 2);
+    grid->addWidget(FrameConvert, 0, 2);
     grid->addWidget(new QLabel(QStringLiteral("Inches"), f), 1, 1);
-    grid->addWidget(w.Label62, 1, 2);
+    grid->addWidget(Label62, 1, 2);
     struct Pair {
         const char* caption;
         QLineEdit** inch;
@@ -55,12 +59,12 @@ void MeasureStep::Build(QGroupBox* frame, QFormLayout* form) {
         const char* metricName;
         const char* metricText;
     };
-    const Pair pairs[] = {{"Track Width", &w.Text1, "Text1", "", &w.Text11, "Text11", ""},
-                          {"Fabric Width", &w.Text2, "Text2", "54", &w.Text12, "Text12", "139.7"},
-                          {"Fullness", &w.Text3, "Text3", "2", &w.Text20, "Text20", "2"},
-                          {"Drop", &w.Text4, "Text4", "", &w.Text13, "Text13", ""},
-                          {"Pattern Repeat", &w.Text5, "Text5", "", &w.Text14, "Text14", ""},
-                          {"Hem Allowance", &w.Text9, "Text9", "9", &w.Text19, "Text19", "20.32"}};
+    const Pair pairs[] = {{"Track Width", &Text1, "Text1", "", &Text11, "Text11", ""},
+                          {"Fabric Width", &Text2, "Text2", "54", &Text12, "Text12", "139.7"},
+                          {"Fullness", &Text3, "Text3", "2", &Text20, "Text20", "2"},
+                          {"Drop", &Text4, "Text4", "", &Text13, "Text13", ""},
+                          {"Pattern Repeat", &Text5, "Text5", "", &Text14, "Text14", ""},
+                          {"Hem Allowance", &Text9, "Text9", "9", &Text19, "Text19", "20.32"}};
     int row = 2;
     for (const Pair& p : pairs) {
         *p.inch = box(f, QString::fromLatin1(p.inchName), QString::fromLatin1(p.inchText));
@@ -70,125 +74,177 @@ void MeasureStep::Build(QGroupBox* frame, QFormLayout* form) {
         grid->addWidget(*p.metric, row, 2);
         ++row;
     }
-    w.FrameAutoMeasure =
+    FrameAutoMeasure =
         named<QGroupBox>(f, QStringLiteral("FrameAutoMeasure"), QStringLiteral("Auto Measure"));
-    auto* measureRow = new QHBoxLayout(w.FrameAutoMeasure);
-    w.Option3 = named<QRadioButton>(w.FrameAutoMeasure, QStringLiteral("Option3"),
-                                    QStringLiteral("Goblet - Track X by 2.5"));
-    w.Option4 = named<QRadioButton>(w.FrameAutoMeasure, QStringLiteral("Option4"),
-                                    QStringLiteral("Box Pleated Track X by 3"));
-    w.OptionCancel =
-        named<QRadioButton>(w.FrameAutoMeasure, QStringLiteral("OptionCancel"), QStringLiteral("Cancel"));
-    w.OptionCancel->setChecked(true);
-    w.Command5 =
-        named<QPushButton>(w.FrameAutoMeasure, QStringLiteral("Command5"), QStringLiteral("Goblet Wizard"));
-    for (QWidget* o : std::initializer_list<QWidget*>{w.Option3, w.Option4, w.OptionCancel, w.Command5})
+    auto* measureRow = new QHBoxLayout(FrameAutoMeasure);
+    Option3 = named<QRadioButton>(FrameAutoMeasure, QStringLiteral("Option3"),
+                                  QStringLiteral("Goblet - Track X by 2.5"));
+    Option4 = named<QRadioButton>(FrameAutoMeasure, QStringLiteral("Option4"),
+                                  QStringLiteral("Box Pleated Track X by 3"));
+    OptionCancel =
+        named<QRadioButton>(FrameAutoMeasure, QStringLiteral("OptionCancel"), QStringLiteral("Cancel"));
+    OptionCancel->setChecked(true);
+    Command5 =
+        named<QPushButton>(FrameAutoMeasure, QStringLiteral("Command5"), QStringLiteral("Goblet Wizard"));
+    for (QWidget* o : std::initializer_list<QWidget*>{Option3, Option4, OptionCancel, Command5})
         measureRow->addWidget(o);
-    w.FrameAutoMeasure->setVisible(false);
-    grid->addWidget(w.FrameAutoMeasure, row++, 0, 1, 4);
-    w.Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to Calculate "));
-    w.CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("Round Up"));
-    w.Check13 = named<QCheckBox>(f, QStringLiteral("Check13"), QStringLiteral("Auto Roundup"));
-    grid->addWidget(w.Command1, row, 0);
-    grid->addWidget(w.CmdRoundUp, row, 1);
-    grid->addWidget(w.Check13, row++, 2);
-    w.Text7 = box(f, QStringLiteral("Text7"));
-    w.Text6 = box(f, QStringLiteral("Text6"));
-    w.Text40 = box(f, QStringLiteral("Text40"), QStringLiteral("0"));
-    w.Text41 = box(f, QStringLiteral("Text41"), QStringLiteral("0"));
-    w.Text8 = box(f, QStringLiteral("Text8"));
-    w.Text10 = box(f, QStringLiteral("Text10"));
-    w.TxtAutoTrack = box(f, QStringLiteral("TxtAutoTrack"), QStringLiteral("0"));
-    w.Text18 = box(f, QStringLiteral("Text18"), QStringLiteral("0.00"));
+    FrameAutoMeasure->setVisible(false);
+    grid->addWidget(FrameAutoMeasure, row++, 0, 1, 4);
+    Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to Calculate "));
+    CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("Round Up"));
+    Check13 = named<QCheckBox>(f, QStringLiteral("Check13"), QStringLiteral("Auto Roundup"));
+    grid->addWidget(Command1, row, 0);
+    grid->addWidget(CmdRoundUp, row, 1);
+    grid->addWidget(Check13, row++, 2);
+    Text7 = box(f, QStringLiteral("Text7"));
+    Text6 = box(f, QStringLiteral("Text6"));
+    Text40 = box(f, QStringLiteral("Text40"), QStringLiteral("0"));
+    Text41 = box(f, QStringLiteral("Text41"), QStringLiteral("0"));
+    Text8 = box(f, QStringLiteral("Text8"));
+    Text10 = box(f, QStringLiteral("Text10"));
+    TxtAutoTrack = box(f, QStringLiteral("TxtAutoTrack"), QStringLiteral("0"));
+    Text18 = box(f, QStringLiteral("Text18"), QStringLiteral("0.00"));
     // Worked out from the boxes above: typed over, they would price what was not measured.
-    for (QLineEdit* result : {w.Text7, w.Text6, w.Text40, w.Text8, w.TxtAutoTrack, w.Text18})
+    for (QLineEdit* result : {Text7, Text6, Text40, Text8, TxtAutoTrack, Text18})
         result->setReadOnly(true);
-    w.Label14 = named<QLabel>(f, QStringLiteral("Label14"), QString());
-    w.Check4 = named<QCheckBox>(f, QStringLiteral("Check4"), QStringLiteral("Price includes Vat/Tax"));
-    w.cboVAT = combo(f, QStringLiteral("cboVAT"));
-    w.cboVAT->setVisible(false);
-    const std::pair<const char*, QLineEdit*> results[] = {{"Widths", w.Text7},
-                                                          {"Patterns per Drop", w.Text6},
-                                                          {"Cut Drop (in)", w.Text40},
-                                                          {"Cut Drop (Cms)", w.Text41},
-                                                          {"Total Length (in)", w.Text8},
-                                                          {"Metres", w.Text10},
-                                                          {"Multiplied Track", w.TxtAutoTrack},
-                                                          {"Fabric Cost", w.Text18}};
+    Label14 = named<QLabel>(f, QStringLiteral("Label14"), QString());
+    Check4 = named<QCheckBox>(f, QStringLiteral("Check4"), QStringLiteral("Price includes Vat/Tax"));
+    cboVAT = combo(f, QStringLiteral("cboVAT"));
+    cboVAT->setVisible(false);
+    const std::pair<const char*, QLineEdit*> results[] = {{"Widths", Text7},
+                                                          {"Patterns per Drop", Text6},
+                                                          {"Cut Drop (in)", Text40},
+                                                          {"Cut Drop (Cms)", Text41},
+                                                          {"Total Length (in)", Text8},
+                                                          {"Metres", Text10},
+                                                          {"Multiplied Track", TxtAutoTrack},
+                                                          {"Fabric Cost", Text18}};
     for (const auto& [caption, b] : results) {
         grid->addWidget(new QLabel(QString::fromLatin1(caption), f), row, 0);
         grid->addWidget(b, row++, 1);
-        if (b == w.Text41)
-            grid->addWidget(w.Label60, row - 1, 2);
+        if (b == Text41)
+            grid->addWidget(Label60, row - 1, 2);
     }
-    grid->addWidget(w.Label14, row++, 0, 1, 4);
-    w.Label30 = named<QLabel>(f, QStringLiteral("Label30"), QString());
-    w.Label31 = named<QLabel>(f, QStringLiteral("Label31"), QString());
-    w.Label11 = named<QLabel>(f, QStringLiteral("Label11"), QString());
-    for (QLabel* remark : {w.Label30, w.Label31, w.Label11})
+    grid->addWidget(Label14, row++, 0, 1, 4);
+    Label30 = named<QLabel>(f, QStringLiteral("Label30"), QString());
+    Label31 = named<QLabel>(f, QStringLiteral("Label31"), QString());
+    Label11 = named<QLabel>(f, QStringLiteral("Label11"), QString());
+    for (QLabel* remark : {Label30, Label31, Label11})
         grid->addWidget(remark, row++, 0, 1, 4);
-    grid->addWidget(w.Check4, row, 0);
-    grid->addWidget(w.cboVAT, row, 1);
+    grid->addWidget(Check4, row, 0);
+    grid->addWidget(cboVAT, row, 1);
 }
 
 void MeasureStep::Connect() {
-    QObject::connect(w.Command1, &QPushButton::clicked, &w, [this] {
-        w.userChanged();
+    QObject::connect(Command1, &QPushButton::clicked, &w.Window(), [this] {
+        w.Shared().keepStored = false;
         CalculateFabric();
     });
-    QObject::connect(w.CmdRoundUp, &QPushButton::clicked, &w, [this] { CmdRoundUp_Click(); });
-    QObject::connect(w.Command12, &QPushButton::clicked, &w, [this] { Command12_Click(); });
-    QObject::connect(w.Option3, &QRadioButton::clicked, &w,
+    QObject::connect(CmdRoundUp, &QPushButton::clicked, &w.Window(), [this] { CmdRoundUp_Click(); });
+    QObject::connect(Command12, &QPushButton::clicked, &w.Window(), [this] { Command12_Click(); });
+    QObject::connect(Option3, &QRadioButton::clicked, &w.Window(),
                      [this] { AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf); });
-    QObject::connect(w.Option4, &QRadioButton::clicked, &w,
+    QObject::connect(Option4, &QRadioButton::clicked, &w.Window(),
                      [this] { AutoMeasure_Click(costing::AutoMeasure::TimesThree); });
-    QObject::connect(w.OptionCancel, &QRadioButton::clicked, &w,
+    QObject::connect(OptionCancel, &QRadioButton::clicked, &w.Window(),
                      [this] { AutoMeasure_Click(costing::AutoMeasure::Cancel); });
     for (int i = 0; i < 2; ++i)
-        QObject::connect(w.Option11[size_t(i)], &QRadioButton::clicked, &w, [this, i] { Option11_Click(i); });
-    QObject::connect(w.Check1, &QCheckBox::clicked, &w, [this] { Check1_Click(); });
-    const std::pair<QLineEdit*, costing::Measure> inches[] = {{w.Text1, costing::Measure::Track},
-                                                              {w.Text2, costing::Measure::FabricWidth},
-                                                              {w.Text4, costing::Measure::Drop},
-                                                              {w.Text5, costing::Measure::Repeat},
-                                                              {w.Text9, costing::Measure::Hem}};
-    w.Text2->installEventFilter(&w);
+        QObject::connect(Option11[size_t(i)], &QRadioButton::clicked, &w.Window(),
+                         [this, i] { Option11_Click(i); });
+    QObject::connect(Check1, &QCheckBox::clicked, &w.Window(), [this] { Check1_Click(); });
+    const std::pair<QLineEdit*, costing::Measure> inches[] = {{Text1, costing::Measure::Track},
+                                                              {Text2, costing::Measure::FabricWidth},
+                                                              {Text4, costing::Measure::Drop},
+                                                              {Text5, costing::Measure::Repeat},
+                                                              {Text9, costing::Measure::Hem}};
+    Text2->installEventFilter(&w.Window());
     for (const auto& [b, m] : inches) {
         const costing::Measure measure = m;
-        QObject::connect(b, &QLineEdit::editingFinished, &w, [this, measure] { InchBox_LostFocus(measure); });
+        QObject::connect(b, &QLineEdit::editingFinished, &w.Window(),
+                         [this, measure] { InchBox_LostFocus(measure); });
     }
-    const std::pair<QLineEdit*, costing::Measure> metric[] = {{w.Text11, costing::Measure::Track},
-                                                              {w.Text12, costing::Measure::FabricWidth},
-                                                              {w.Text13, costing::Measure::Drop},
-                                                              {w.Text14, costing::Measure::Repeat},
-                                                              {w.Text19, costing::Measure::Hem}};
+    const std::pair<QLineEdit*, costing::Measure> metric[] = {{Text11, costing::Measure::Track},
+                                                              {Text12, costing::Measure::FabricWidth},
+                                                              {Text13, costing::Measure::Drop},
+                                                              {Text14, costing::Measure::Repeat},
+                                                              {Text19, costing::Measure::Hem}};
     for (const auto& [b, m] : metric) {
         const costing::Measure measure = m;
-        QObject::connect(b, &QLineEdit::editingFinished, &w,
+        QObject::connect(b, &QLineEdit::editingFinished, &w.Window(),
                          [this, measure] { MetricBox_LostFocus(measure); });
     }
-    QObject::connect(w.Text3, &QLineEdit::editingFinished, &w, [this] { Fullness_LostFocus(false); });
-    QObject::connect(w.Text20, &QLineEdit::editingFinished, &w, [this] { Fullness_LostFocus(true); });
-    QObject::connect(w.Text9, &QLineEdit::textChanged, &w, [this] { Text9_Change(); });
-    QObject::connect(w.Text3, &QLineEdit::textChanged, &w, [this] { Fullness_Change(false); });
-    QObject::connect(w.Text20, &QLineEdit::textChanged, &w, [this] { Fullness_Change(true); });
-    QObject::connect(w.Text10, &QLineEdit::textChanged, &w, [this] { Text10_Change(); });
-    QObject::connect(w.Combo1, &QComboBox::currentTextChanged, &w, [this] { FabricCost(); });
-    QObject::connect(w.Text17, &QLineEdit::textChanged, &w, [this] { FabricCost(); });
+    QObject::connect(Text3, &QLineEdit::editingFinished, &w.Window(), [this] { Fullness_LostFocus(false); });
+    QObject::connect(Text20, &QLineEdit::editingFinished, &w.Window(), [this] { Fullness_LostFocus(true); });
+    QObject::connect(Text9, &QLineEdit::textChanged, &w.Window(), [this] { Text9_Change(); });
+    QObject::connect(Text3, &QLineEdit::textChanged, &w.Window(), [this] { Fullness_Change(false); });
+    QObject::connect(Text20, &QLineEdit::textChanged, &w.Window(), [this] { Fullness_Change(true); });
+    QObject::connect(Text10, &QLineEdit::textChanged, &w.Window(), [this] { Text10_Change(); });
+    QObject::connect(w.roomStep().Combo1, &QComboBox::currentTextChanged, &w.Window(),
+                     [this] { FabricCost(); });
+    QObject::connect(Text17, &QLineEdit::textChanged, &w.Window(), [this] { FabricCost(); });
     // Ticked, the price standing is taken as including VAT; unticking it does not divide again.
-    QObject::connect(w.Check4, &QCheckBox::clicked, &w, [this](bool ticked) {
+    QObject::connect(Check4, &QCheckBox::clicked, &w.Window(), [this](bool ticked) {
         if (ticked)
             PriceExVat();
     });
-    QObject::connect(w.Command5, &QPushButton::clicked, &w, &MainWizard::Command5_Click);
+    QObject::connect(Command5, &QPushButton::clicked, &w.Window(), [this] { w.Command5_Click(); });
 }
 
 void MeasureStep::Enter() {
-    if (w.Text10->text().isEmpty())
-        w.Text10->setText(QStringLiteral("0"));
-    w.Text17->setText(costing::FabricCostMetres(w.Text10->text()));
-    w.Label14->setText(QStringLiteral("Fabric price per metre = ") + w.Combo1->currentText() +
-                       QStringLiteral(" This is the total for fabric and excludes Vat/Tax."));
+    if (Text10->text().isEmpty())
+        Text10->setText(QStringLiteral("0"));
+    Text17->setText(costing::FabricCostMetres(Text10->text()));
+    Label14->setText(QStringLiteral("Fabric price per metre = ") + w.roomStep().Combo1->currentText() +
+                     QStringLiteral(" This is the total for fabric and excludes Vat/Tax."));
+}
+
+// The measurements are checked in the set the user types into first, so the message names the
+// box that was typed into; a figure only copied into the other set is mended in its partner.
+std::vector<CheckedFigure> MeasureStep::Figures() const {
+    const QString metric = QStringLiteral(" (") + costing::UnitCaption(unit()) + QLatin1Char(')');
+    const QString inches = QStringLiteral(" (Inches)");
+    struct Pair {
+        const char* caption;
+        QLineEdit *inch, *metric;
+        bool unitless;
+    };
+    const Pair pairs[] = {{"Track Width", Text1, Text11, false},    {"Fabric Width", Text2, Text12, false},
+                          {"Fullness", Text3, Text20, true},        {"Drop", Text4, Text13, false},
+                          {"Pattern Repeat", Text5, Text14, false}, {"Hem Allowance", Text9, Text19, false}};
+    const bool typedInInches = Check1->isChecked();
+    std::vector<CheckedFigure> typed, copied;
+    for (const Pair& p : pairs) {
+        const QString caption = QString::fromLatin1(p.caption);
+        const CheckedFigure inch{p.inch, p.unitless ? caption : caption + inches, p.metric};
+        const CheckedFigure centimetres{p.metric, p.unitless ? caption : caption + metric, p.inch};
+        typed.push_back(typedInInches ? inch : centimetres);
+        copied.push_back(typedInInches ? centimetres : inch);
+    }
+    typed.insert(typed.end(), copied.begin(), copied.end());
+    typed.push_back({Text10, QStringLiteral("Metres")});
+    typed.push_back({w.roomStep().Combo1, QStringLiteral("Price per Metre")});
+    return typed;
+}
+
+void MeasureStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.fabric = figure(Text18->text());
+}
+
+void MeasureStep::Describe(curtainsummary::Item& item) const {
+    item.track = Text1->text();
+    item.trackMetric = Text11->text();
+    item.drop = Text4->text();
+    item.dropMetric = Text13->text();
+    item.fullness = Text3->text();
+    item.repeat = Text5->text();
+    item.repeatMetric = Text14->text();
+    item.patternsPerDrop = Text6->text();
+    item.widths = Text7->text();
+    item.cutDrop = Text40->text();
+    item.cutDropMetric = Text41->text();
+    item.metres = Text10->text();
+    item.fabricCost = Text18->text();
+    item.unit = Label60->text();
 }
 
 const char* MeasureStep::Help() const {
@@ -196,59 +252,59 @@ const char* MeasureStep::Help() const {
 }
 
 costing::MetricUnit MeasureStep::unit() const {
-    return w.m_unit;
+    return w.Shared().unit;
 }
 
 costing::FabricBoxes MeasureStep::fabricBoxes() const {
     costing::FabricBoxes b;
-    b.Text1 = w.Text1->text();
-    b.Text2 = w.Text2->text();
-    b.Text3 = w.Text3->text();
-    b.Text4 = w.Text4->text();
-    b.Text5 = w.Text5->text();
-    b.Text9 = w.Text9->text();
-    b.Text11 = w.Text11->text();
-    b.Text12 = w.Text12->text();
-    b.Text13 = w.Text13->text();
-    b.Text14 = w.Text14->text();
-    b.Text19 = w.Text19->text();
-    b.Text20 = w.Text20->text();
-    b.TxtMTrack = w.TxtMTrack->text();
-    b.TxtAutoTrack = w.TxtAutoTrack->text();
-    b.Text7 = w.Text7->text();
-    b.Text6 = w.Text6->text();
-    b.Text40 = w.Text40->text();
-    b.Text41 = w.Text41->text();
-    b.Text8 = w.Text8->text();
-    b.Text10 = w.Text10->text();
-    b.autoMeasure = w.Option3->isChecked()   ? costing::AutoMeasure::TimesTwoAndHalf
-                    : w.Option4->isChecked() ? costing::AutoMeasure::TimesThree
-                                             : costing::AutoMeasure::Cancel;
-    b.Option3Caption = w.Option3->text();
-    b.Option4Caption = w.Option4->text();
+    b.Text1 = Text1->text();
+    b.Text2 = Text2->text();
+    b.Text3 = Text3->text();
+    b.Text4 = Text4->text();
+    b.Text5 = Text5->text();
+    b.Text9 = Text9->text();
+    b.Text11 = Text11->text();
+    b.Text12 = Text12->text();
+    b.Text13 = Text13->text();
+    b.Text14 = Text14->text();
+    b.Text19 = Text19->text();
+    b.Text20 = Text20->text();
+    b.TxtMTrack = TxtMTrack->text();
+    b.TxtAutoTrack = TxtAutoTrack->text();
+    b.Text7 = Text7->text();
+    b.Text6 = Text6->text();
+    b.Text40 = Text40->text();
+    b.Text41 = Text41->text();
+    b.Text8 = Text8->text();
+    b.Text10 = Text10->text();
+    b.autoMeasure = Option3->isChecked()   ? costing::AutoMeasure::TimesTwoAndHalf
+                    : Option4->isChecked() ? costing::AutoMeasure::TimesThree
+                                           : costing::AutoMeasure::Cancel;
+    b.Option3Caption = Option3->text();
+    b.Option4Caption = Option4->text();
     b.unit = unit();
     return b;
 }
 
 void MeasureStep::setFabricBoxes(const costing::FabricBoxes& b) {
     const std::pair<QLineEdit*, const QString*> boxes[] = {
-        {w.Text1, &b.Text1},         {w.Text2, &b.Text2},
-        {w.Text3, &b.Text3},         {w.Text4, &b.Text4},
-        {w.Text5, &b.Text5},         {w.Text9, &b.Text9},
-        {w.Text11, &b.Text11},       {w.Text12, &b.Text12},
-        {w.Text13, &b.Text13},       {w.Text14, &b.Text14},
-        {w.Text19, &b.Text19},       {w.Text20, &b.Text20},
-        {w.TxtMTrack, &b.TxtMTrack}, {w.TxtAutoTrack, &b.TxtAutoTrack},
-        {w.Text7, &b.Text7},         {w.Text6, &b.Text6},
-        {w.Text40, &b.Text40},       {w.Text41, &b.Text41},
-        {w.Text8, &b.Text8},         {w.Text10, &b.Text10}};
+        {Text1, &b.Text1},         {Text2, &b.Text2},
+        {Text3, &b.Text3},         {Text4, &b.Text4},
+        {Text5, &b.Text5},         {Text9, &b.Text9},
+        {Text11, &b.Text11},       {Text12, &b.Text12},
+        {Text13, &b.Text13},       {Text14, &b.Text14},
+        {Text19, &b.Text19},       {Text20, &b.Text20},
+        {TxtMTrack, &b.TxtMTrack}, {TxtAutoTrack, &b.TxtAutoTrack},
+        {Text7, &b.Text7},         {Text6, &b.Text6},
+        {Text40, &b.Text40},       {Text41, &b.Text41},
+        {Text8, &b.Text8},         {Text10, &b.Text10}};
     for (const auto& [box, text] : boxes)
         if (box->text() != *text)
             box->setText(*text);
-    w.Option3->setText(b.Option3Caption);
-    w.Option4->setText(b.Option4Caption);
-    w.m_unit = b.unit;
-    for (QLabel* l : {w.Label60, w.Label62})
+    Option3->setText(b.Option3Caption);
+    Option4->setText(b.Option4Caption);
+    w.Shared().unit = b.unit;
+    for (QLabel* l : {Label60, Label62})
         l->setText(costing::UnitCaption(b.unit));
 }
 
@@ -256,16 +312,16 @@ void MeasureStep::CalculateFabric() {
     costing::FabricBoxes b = fabricBoxes();
     const QString message = costing::CalculateFabric(b);
     setFabricBoxes(b);
-    w.showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+    showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
 }
 
 void MeasureStep::RoundUpCheck() {
-    w.Text10->setText(costing::RoundUpCheck(w.Check13->isChecked(), w.Text10->text()));
+    Text10->setText(costing::RoundUpCheck(Check13->isChecked(), Text10->text()));
 }
 
 void MeasureStep::CmdRoundUp_Click() {
-    w.Text10->setText(costing::RoundUpValue(w.Text10->text(), costing::RoundUpForm::Metres));
-    w.Check13->setChecked(true);
+    Text10->setText(costing::RoundUpValue(Text10->text(), costing::RoundUpForm::Metres));
+    Check13->setChecked(true);
 }
 
 void MeasureStep::AutoMeasure_Click(costing::AutoMeasure measure) {
@@ -274,7 +330,7 @@ void MeasureStep::AutoMeasure_Click(costing::AutoMeasure measure) {
     const QString message =
         measure == costing::AutoMeasure::Cancel ? costing::CancelAutoMeasure(b) : costing::CalculateFabric(b);
     setFabricBoxes(b);
-    w.showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+    showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
 }
 
 // The unit the metric boxes hold changes only with their values: with a box empty the
@@ -286,10 +342,10 @@ void MeasureStep::Option11_Click(int index) {
     QString message;
     if (costing::SetMetricUnit(b, wanted, &message)) {
         setFabricBoxes(b);
-        w.showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
+        showMessage(message, vb::vbInformation, QString::fromLatin1(costing::kAutoMeasureTitle));
     }
-    setOption(w.Option11[0], w.m_unit == costing::MetricUnit::Centimetres);
-    setOption(w.Option11[1], w.m_unit == costing::MetricUnit::Millimetres);
+    setOption(Option11[0], w.Shared().unit == costing::MetricUnit::Centimetres);
+    setOption(Option11[1], w.Shared().unit == costing::MetricUnit::Millimetres);
 }
 
 void MeasureStep::Command12_Click() {
@@ -299,24 +355,25 @@ void MeasureStep::Command12_Click() {
 
 // Ticked: measurements are typed in inches and the metric set follows; else the other way.
 void MeasureStep::Check1_Click() {
-    const bool inches = w.Check1->isChecked();
-    w.Check1->setText(inches ? QStringLiteral("Input Measument in Inches")
-                             : QStringLiteral("Input Measument in Centimetres"));
+    const bool inches = Check1->isChecked();
+    Check1->setText(inches ? QStringLiteral("Input Measument in Inches")
+                           : QStringLiteral("Input Measument in Centimetres"));
     const auto paint = [this](std::initializer_list<QLineEdit*> set, bool typed) {
         for (QLineEdit* b : set) {
             b->setEnabled(typed);
             QPalette colours = b->palette();
-            colours.setColor(QPalette::Base, typed ? kInputColour : w.palette().color(QPalette::Base));
+            colours.setColor(QPalette::Base,
+                             typed ? kInputColour : w.Window().palette().color(QPalette::Base));
             b->setPalette(colours);
         }
     };
-    paint({w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text9}, inches);
-    paint({w.Text11, w.Text12, w.Text13, w.Text14, w.Text19, w.Text20}, !inches);
+    paint({Text1, Text2, Text3, Text4, Text5, Text9}, inches);
+    paint({Text11, Text12, Text13, Text14, Text19, Text20}, !inches);
 }
 
 void MeasureStep::InchBox_LostFocus(costing::Measure measure) {
     // An empty fabric width, repeat or hem is taken as 0 before it is converted.
-    QLineEdit* const zeroWhenEmpty[] = {nullptr, w.Text2, nullptr, w.Text5, w.Text9};
+    QLineEdit* const zeroWhenEmpty[] = {nullptr, Text2, nullptr, Text5, Text9};
     if (QLineEdit* z = zeroWhenEmpty[int(measure)]; z && z->text().isEmpty())
         z->setText(QStringLiteral("0"));
     costing::FabricBoxes b = fabricBoxes();
@@ -327,10 +384,10 @@ void MeasureStep::InchBox_LostFocus(costing::Measure measure) {
 // A key pressed in an empty fabric width first makes it "0". The 0 is selected, so a typed
 // digit takes its place rather than following it.
 void MeasureStep::Text2_KeyPress() {
-    if (!w.Text2->text().isEmpty())
+    if (!Text2->text().isEmpty())
         return;
-    w.Text2->setText(QStringLiteral("0"));
-    w.Text2->selectAll();
+    Text2->setText(QStringLiteral("0"));
+    Text2->selectAll();
 }
 
 void MeasureStep::MetricBox_LostFocus(costing::Measure measure) {
@@ -347,33 +404,34 @@ void MeasureStep::Fullness_LostFocus(bool metricBox) {
 
 // The fabric cost follows the metres however they change (calculated, rounded or typed).
 void MeasureStep::Text10_Change() {
-    if (w.Text10->text().isEmpty())
-        w.Text10->setText(QStringLiteral("0"));
-    w.Text17->setText(w.Text10->text());
+    if (Text10->text().isEmpty())
+        Text10->setText(QStringLiteral("0"));
+    Text17->setText(Text10->text());
 }
 
 void MeasureStep::Fullness_Change(bool metricBox) {
-    QLineEdit* from = metricBox ? w.Text20 : w.Text3;
-    QLineEdit* to = metricBox ? w.Text3 : w.Text20;
+    QLineEdit* from = metricBox ? Text20 : Text3;
+    QLineEdit* to = metricBox ? Text3 : Text20;
     if (to->text() != from->text())
         to->setText(from->text());
 }
 
 void MeasureStep::Text9_Change() {
-    if (w.Text9->text().isEmpty()) {
-        w.Text9->setText(QStringLiteral("0")); // runs this again with the 0
+    if (Text9->text().isEmpty()) {
+        Text9->setText(QStringLiteral("0")); // runs this again with the 0
         return;
     }
-    if (const std::optional<QString> metric = costing::InchToMetric(w.Text9->text(), unit()))
-        w.Text19->setText(*metric);
+    if (const std::optional<QString> metric = costing::InchToMetric(Text9->text(), unit()))
+        Text19->setText(*metric);
 }
 
 void MeasureStep::FabricCost() {
-    w.Text18->setText(costing::Cost(w.Text17->text(), w.Combo1->currentText()));
+    Text18->setText(costing::Cost(Text17->text(), w.roomStep().Combo1->currentText()));
 }
 
 // A reopened item's price, edited or only viewed, was taken off its VAT when it was first made.
 void MeasureStep::PriceExVat() {
-    w.Combo1->setEditText(
-        costing::PriceExVat(w.Combo1->currentText(), w.cboVAT->currentText(), w.m_editing || w.m_keepStored));
+    w.roomStep().Combo1->setEditText(costing::PriceExVat(w.roomStep().Combo1->currentText(),
+                                                         cboVAT->currentText(),
+                                                         w.Shared().editing || w.Shared().keepStored));
 }

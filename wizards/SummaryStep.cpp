@@ -1,12 +1,12 @@
 #include "wizards/CurtainSteps.h"
 
 #include "core/model/Session.h"
+#include "core/model/Values.h"
 #include "jobs/FrmPrintDB.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
-#include "wizards/MainWizard.h"
 #include "wizards/WizardControls.h"
 #include "wizards/model/CurtainSummary.h"
 
@@ -16,160 +16,180 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 using namespace wizardcontrols;
 
+void SummaryStep::BuildHidden(QWidget* hidden) {
+    Text36 = new QPlainTextEdit(hidden);
+    Text36->setObjectName(QStringLiteral("Text36"));
+    CopyTo = named<QPushButton>(hidden, QStringLiteral("CopyTo"), QStringLiteral("Copy To Clipboard"));
+}
+
 void SummaryStep::Build(QGroupBox* frame, QFormLayout* form) {
     QWidget* f = frame;
-    w.SSTab1 = new QTabWidget(f);
-    w.SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    w.MSFlexGrid2 = new ui::FlexGrid(w.SSTab1);
-    w.MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
+    SSTab1 = new QTabWidget(f);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    MSFlexGrid2 = new ui::FlexGrid(SSTab1);
+    MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     // The summary is read, not edited: Tab moves on to "Get Info" instead of along the cells.
-    w.MSFlexGrid2->setTabKeyNavigation(false);
-    w.Text24 = new QPlainTextEdit(w.SSTab1);
-    w.Text24->setObjectName(QStringLiteral("Text24"));
-    w.Text25 = new QPlainTextEdit(w.SSTab1);
-    w.Text25->setObjectName(QStringLiteral("Text25"));
-    w.SSTab1->addTab(w.MSFlexGrid2, QStringLiteral("Grid Info"));
-    w.SSTab1->addTab(w.Text24, QStringLiteral("Text Info with Prices"));
-    w.SSTab1->addTab(w.Text25, QStringLiteral("Text Info Without Prices"));
-    w.CmdGetInfo = named<QPushButton>(f, QStringLiteral("CmdGetInfo"), QStringLiteral("Get Info"));
-    w.CmdPrint = named<QPushButton>(f, QStringLiteral("CmdPrint"), QStringLiteral("&Print With Prices"));
-    w.Cmdprintwithoutprices = named<QPushButton>(f, QStringLiteral("Cmdprintwithoutprices"),
-                                                 QStringLiteral("Print &Without Prices"));
-    w.CmdPrint->setEnabled(false);
-    w.Cmdprintwithoutprices->setEnabled(false);
-    w.GrandTotal = box(f, QStringLiteral("GrandTotal"), QStringLiteral("0.00"));
-    w.GrandTotal->setReadOnly(true);
-    w.Frame13 = named<QGroupBox>(f, QStringLiteral("Frame13"), QString());
-    w.Frame13->setVisible(false);
-    w.totalCostingWiz = box(w.Frame13, QStringLiteral("totalCostingWiz"), QStringLiteral("0.00"));
-    w.totalCostingWiz->setReadOnly(true);
-    w.TxtVatRate = box(w.Frame13, QStringLiteral("TxtVatRate"), QStringLiteral("0"));
-    auto* frame13 = new QFormLayout(w.Frame13);
-    frame13->addRow(QStringLiteral("Costing Exc Vat/Tax"), w.totalCostingWiz);
-    frame13->addRow(QStringLiteral("Vat/Tax Rate"), w.TxtVatRate);
-    form->addRow(w.SSTab1);
+    MSFlexGrid2->setTabKeyNavigation(false);
+    Text24 = new QPlainTextEdit(SSTab1);
+    Text24->setObjectName(QStringLiteral("Text24"));
+    Text25 = new QPlainTextEdit(SSTab1);
+    Text25->setObjectName(QStringLiteral("Text25"));
+    SSTab1->addTab(MSFlexGrid2, QStringLiteral("Grid Info"));
+    SSTab1->addTab(Text24, QStringLiteral("Text Info with Prices"));
+    SSTab1->addTab(Text25, QStringLiteral("Text Info Without Prices"));
+    CmdGetInfo = named<QPushButton>(f, QStringLiteral("CmdGetInfo"), QStringLiteral("Get Info"));
+    CmdPrint = named<QPushButton>(f, QStringLiteral("CmdPrint"), QStringLiteral("&Print With Prices"));
+    Cmdprintwithoutprices = named<QPushButton>(f, QStringLiteral("Cmdprintwithoutprices"),
+                                               QStringLiteral("Print &Without Prices"));
+    CmdPrint->setEnabled(false);
+    Cmdprintwithoutprices->setEnabled(false);
+    GrandTotal = box(f, QStringLiteral("GrandTotal"), QStringLiteral("0.00"));
+    GrandTotal->setReadOnly(true);
+    Frame13 = named<QGroupBox>(f, QStringLiteral("Frame13"), QString());
+    Frame13->setVisible(false);
+    totalCostingWiz = box(Frame13, QStringLiteral("totalCostingWiz"), QStringLiteral("0.00"));
+    totalCostingWiz->setReadOnly(true);
+    TxtVatRate = box(Frame13, QStringLiteral("TxtVatRate"), QStringLiteral("0"));
+    auto* frame13 = new QFormLayout(Frame13);
+    frame13->addRow(QStringLiteral("Costing Exc Vat/Tax"), totalCostingWiz);
+    frame13->addRow(QStringLiteral("Vat/Tax Rate"), TxtVatRate);
+    form->addRow(SSTab1);
     auto* info = new QHBoxLayout;
-    info->addWidget(w.CmdGetInfo);
-    info->addWidget(w.CmdPrint);
-    info->addWidget(w.Cmdprintwithoutprices);
+    info->addWidget(CmdGetInfo);
+    info->addWidget(CmdPrint);
+    info->addWidget(Cmdprintwithoutprices);
     form->addRow(info);
-    form->addRow(QStringLiteral("Sub Total"), w.GrandTotal);
-    form->addRow(w.Frame13);
+    form->addRow(QStringLiteral("Sub Total"), GrandTotal);
+    form->addRow(Frame13);
+}
+
+void SummaryStep::BuildTotals(QWidget* page, QVBoxLayout* column) {
+    TxtVat = box(page, QStringLiteral("TxtVat"), QStringLiteral("20"));
+    TotalCostingVat = box(page, QStringLiteral("TotalCostingVat"), QStringLiteral("0.00"));
+    TotalCostingVat->setReadOnly(true);
+    TxtTotal = box(page, QStringLiteral("TxtTotal"), QStringLiteral("0.00"));
+    // Worked out by the summary: typed over, it would print a total nothing priced.
+    TxtTotal->setReadOnly(true);
+    TxtVat->setToolTip(QStringLiteral("Vat/Tax rate %"));
+    TotalCostingVat->setToolTip(QStringLiteral("Vat/Tax"));
+    TxtTotal->setToolTip(QStringLiteral("Total with Vat/Tax"));
+    for (QLineEdit* b : {TxtVat, TotalCostingVat, TxtTotal})
+        column->addWidget(b);
 }
 
 void SummaryStep::Connect() {
-    QObject::connect(w.CmdGetInfo, &QPushButton::clicked, &w, [this] { BuildCostingSummary(); });
-    QObject::connect(w.CopyTo, &QPushButton::clicked, &w, [this] { CopySummaryToClipboard(); });
-    QObject::connect(w.TxtVatRate, &QLineEdit::textChanged, &w, [this] { ApplyVatRate(); });
-    QObject::connect(w.TxtVatRate, &QLineEdit::editingFinished, &w, [this] { TxtVatRate_LostFocus(); });
-    QObject::connect(w.CmdPrint, &QPushButton::clicked, &w, [this] { PrintCostingWithPrices(); });
-    QObject::connect(w.Cmdprintwithoutprices, &QPushButton::clicked, &w,
+    QObject::connect(CmdGetInfo, &QPushButton::clicked, &w.Window(), [this] { BuildCostingSummary(); });
+    QObject::connect(CopyTo, &QPushButton::clicked, &w.Window(), [this] { CopySummaryToClipboard(); });
+    QObject::connect(TxtVatRate, &QLineEdit::textChanged, &w.Window(), [this] { ApplyVatRate(); });
+    QObject::connect(TxtVatRate, &QLineEdit::editingFinished, &w.Window(),
+                     [this] { TxtVatRate_LostFocus(); });
+    QObject::connect(CmdPrint, &QPushButton::clicked, &w.Window(), [this] { PrintCostingWithPrices(); });
+    QObject::connect(Cmdprintwithoutprices, &QPushButton::clicked, &w.Window(),
                      [this] { PrintCostingWithoutPrices(); });
+}
+
+// The summary's VAT rate stays open on every step; it is read when the summary is built.
+std::vector<CheckedFigure> SummaryStep::Figures() const {
+    return {{TxtVat, QStringLiteral("Vat/Tax rate %"), nullptr, FigureKind::Rate}};
+}
+
+void SummaryStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.vatRate = figure(TxtVat->text(), FigureKind::Rate);
+}
+
+void SummaryStep::Describe(curtainsummary::Item& item) const {
+    item.currency = CurrentSession().BusinessInfo.Ext2;
 }
 
 const char* SummaryStep::Help() const {
     return "Step 7 Printing or saving the information.";
 }
 
-void SummaryStep::BuildCostingSummary() {
-    curtainsummary::Inputs in;
-    in.CboCurtainStyle = w.CboCurtainStyle->currentText();
-    in.Text11 = w.Text11->text();
-    in.Text1 = w.Text1->text();
-    in.Text13 = w.Text13->text();
-    in.Text4 = w.Text4->text();
-    in.Text3 = w.Text3->text();
-    in.Text14 = w.Text14->text();
-    in.Text5 = w.Text5->text();
-    in.Text6 = w.Text6->text();
-    in.Text7 = w.Text7->text();
-    in.Text40 = w.Text40->text();
-    in.Text41 = w.Text41->text();
-    in.Text16 = w.Text16->text();
-    in.Text10 = w.Text10->text();
-    in.Combo1 = w.Combo1->currentText();
-    in.Text18 = w.Text18->text();
-    in.TxtTape = w.TxtTape->text();
-    in.Text21 = w.Text21->text();
-    in.Option1 = w.Option1->isChecked();
-    in.Option2 = w.Option2->isChecked();
-    in.CboTieBacks = w.CboTieBacks->currentText();
-    in.Combo9 = w.Combo9->currentText();
-    in.TxtNoOfTieBacks = w.TxtNoOfTieBacks->text();
-    in.TxtTieBacksUnitPrice = w.TxtTieBacksUnitPrice->text();
-    in.Check11 = w.Check11->isChecked();
-    in.Check12 = w.Check12->isChecked();
-    in.Text22 = w.Text22->text();
-    in.Text23 = w.Text23->text();
-    in.Text42 = w.Text42->text();
-    in.Text43 = w.Text43->text();
-    in.Check3Caption = w.Check3->text();
-    in.Text29 = w.Text29->text();
-    in.Combo11 = w.Combo11->currentText();
-    in.CboTrims = w.CboTrims->currentText();
-    in.FText46 = w.FText46->text();
-    in.TxtAmountMetres = w.TxtAmountMetres->text();
-    in.TxtBorderCutSize = w.TxtBorderCutSize->text();
-    in.Text28 = w.Text28->text();
-    in.Combo7 = w.Combo7->currentText();
-    in.Text34 = w.Text34->text();
-    in.Combo3 = w.Combo3->currentText();
-    in.Text30 = w.Text30->text();
-    in.Text31 = w.Text31->text();
-    in.Text32 = w.Text32->text();
-    in.Text35 = w.Text35->text();
-    in.unit = w.Label60->text();
-    in.currency = CurrentSession().BusinessInfo.Ext2;
-    in.TxtVat = w.TxtVat->text();
-    const curtainsummary::Summary s = curtainsummary::Build(in);
+curtainquote::Inputs SummaryStep::QuoteInputs() const {
+    curtainquote::Inputs figures;
+    for (const CurtainStep* step : w.Steps())
+        step->AddFigures(figures);
+    return figures;
+}
 
-    w.MSFlexGrid2->SetRows(2);
+curtainsummary::Item SummaryStep::SummaryItem() const {
+    curtainsummary::Item item;
+    for (const CurtainStep* step : w.Steps())
+        step->Describe(item);
+    return item;
+}
+
+void SummaryStep::BuildCostingSummary() {
+    // The summary's VAT rate is read here: a refused one builds nothing.
+    if (!w.CheckInputs(6))
+        return;
+    m_quote = curtainquote::Price(QuoteInputs());
+    const curtainsummary::Summary s = curtainsummary::Build(SummaryItem(), m_quote);
+
+    MSFlexGrid2->SetRows(2);
     for (int c = 0; c < 4; ++c)
-        w.MSFlexGrid2->SetTextMatrix(1, c, QString());
+        MSFlexGrid2->SetTextMatrix(1, c, QString());
     for (const curtainsummary::Line& line : s.lines) {
-        const int row = w.MSFlexGrid2->Rows();
-        w.MSFlexGrid2->SetRows(row + 1);
-        w.MSFlexGrid2->SetTextMatrix(row, 0, line.number);
-        w.MSFlexGrid2->SetTextMatrix(row, 1, line.label);
-        w.MSFlexGrid2->SetTextMatrix(row, 2, line.description);
-        w.MSFlexGrid2->SetTextMatrix(row, 3, line.price);
+        const int row = MSFlexGrid2->Rows();
+        MSFlexGrid2->SetRows(row + 1);
+        MSFlexGrid2->SetTextMatrix(row, 0, line.number);
+        MSFlexGrid2->SetTextMatrix(row, 1, line.label);
+        MSFlexGrid2->SetTextMatrix(row, 2, line.description);
+        MSFlexGrid2->SetTextMatrix(row, 3, line.price);
     }
-    w.CmdGetInfo->setEnabled(false);
-    for (QPushButton* b : {w.CmdPrint, w.CmdFinishTwo, w.CmdUpdateAndClose, w.Cmdprintwithoutprices})
-        b->setEnabled(true);
-    w.Text24->setPlainText(s.Text24);
-    w.Text25->setPlainText(s.Text25);
-    w.Text36->setPlainText(s.Text36);
-    w.totalCostingWiz->setText(s.totalCostingWiz);
-    w.GrandTotal->setText(s.GrandTotal);
-    w.TotalCostingVat->setText(s.TotalCostingVat);
-    w.TxtTotal->setText(s.TxtTotal);
+    CmdGetInfo->setEnabled(false);
+    CmdPrint->setEnabled(true);
+    Cmdprintwithoutprices->setEnabled(true);
+    w.HandOverReady();
+    Text24->setPlainText(s.Text24);
+    Text25->setPlainText(s.Text25);
+    Text36->setPlainText(s.Text36);
+    totalCostingWiz->setText(costing::Plain(m_quote.items));
+    showQuote();
+    TxtTotal->setText(costing::Money(m_quote.total));
+}
+
+void SummaryStep::Clear() {
+    CmdGetInfo->setEnabled(true);
+    CmdPrint->setEnabled(false);
+    Cmdprintwithoutprices->setEnabled(false);
+    Text24->clear();
+    MSFlexGrid2->SetRows(2);
+    for (int c = 0; c < 4; ++c)
+        MSFlexGrid2->SetTextMatrix(1, c, QString());
+    // The total with VAT stands until the summary is built again.
+    const double total = m_quote.total;
+    m_quote = {};
+    m_quote.total = total;
+    totalCostingWiz->setText(costing::Money(0));
+    showQuote();
+}
+
+void SummaryStep::showQuote() {
+    TotalCostingVat->setText(costing::Money(m_quote.vat));
+    GrandTotal->setText(costing::Money(m_quote.subTotal));
 }
 
 void SummaryStep::ApplyVatRate() {
-    const curtainsummary::Vat v =
-        curtainsummary::ApplyVatRate(w.totalCostingWiz->text(), w.TxtVatRate->text());
-    w.TotalCostingVat->setText(v.TotalCostingVat);
-    w.GrandTotal->setText(v.GrandTotal);
+    m_quote = curtainquote::WithRateInSubTotal(m_quote, figure(TxtVatRate->text(), FigureKind::Rate));
+    showQuote();
 }
 
 void SummaryStep::TxtVatRate_LostFocus() {
-    const QString formatted = curtainsummary::FormatVatRate(w.TxtVatRate->text());
-    if (formatted != w.TxtVatRate->text())
-        w.TxtVatRate->setText(formatted);
+    const QString formatted = curtainsummary::FormatVatRate(TxtVatRate->text());
+    if (formatted != TxtVatRate->text())
+        TxtVatRate->setText(formatted);
 }
 
 void SummaryStep::CopySummaryToClipboard() {
-    const QString text =
-        curtainsummary::ClipboardText(crlf(w.Text24->toPlainText()), w.totalCostingWiz->text(),
-                                      w.TotalCostingVat->text(), w.GrandTotal->text());
+    const QString text = curtainsummary::ClipboardText(crlf(Text24->toPlainText()), m_quote);
     if (text.isEmpty()) {
         MsgBox(QStringLiteral("Nothing to copy"), vb::vbInformation);
         return;
@@ -183,18 +203,12 @@ void SummaryStep::CopySummaryToClipboard() {
 // --- Costing sheet ---------------------------------------------------------------------------------
 
 QString SummaryStep::CostingSheet(bool withPrices) const {
-    costingsheet::Inputs in;
+    costingsheet::Inputs in = w.CostingSheetHeading();
     in.withPrices = withPrices;
-    in.withJob = w.Text26->text() != QLatin1String("1");
-    in.job = w.m_job;
-    in.date = QLocale::system().toString(w.m_today(), QLocale::ShortFormat);
-    in.itemNumber = w.HPtxtFields[1]->text();
-    in.room = w.TxtRoom->text();
-    in.description = w.TxtDescription->text();
-    in.summary = crlf((withPrices ? w.Text24 : w.Text25)->toPlainText());
-    in.subTotal = w.GrandTotal->text();
-    in.vatTotal = w.TotalCostingVat->text();
-    in.total = w.TxtTotal->text();
+    in.summary = crlf((withPrices ? Text24 : Text25)->toPlainText());
+    in.subTotal = costing::Money(m_quote.subTotal);
+    in.vatTotal = costing::Money(m_quote.vat);
+    in.total = costing::Money(m_quote.total);
     return costingsheet::Compose(in);
 }
 
@@ -208,9 +222,10 @@ void SummaryStep::printCosting(bool withPrices) {
 }
 
 QString SummaryStep::CostingSheetName(bool withPrices) const {
+    const costingsheet::Inputs heading = w.CostingSheetHeading();
     QString name = QStringLiteral("Costing Sheet");
-    if (w.Text26->text() != QLatin1String("1"))
-        name += QLatin1Char(' ') + w.HPtxtFields[1]->text();
+    if (heading.withJob)
+        name += QLatin1Char(' ') + heading.itemNumber;
     return withPrices ? name : name + QStringLiteral(" Without Prices");
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
-#include "wizards/MainWizard.h"
 #include "wizards/WizardControls.h"
 
 #include <QFormLayout>
@@ -15,48 +14,74 @@ using namespace wizardcontrols;
 
 void TapeStep::Build(QGroupBox* frame, QFormLayout* form) {
     QWidget* f = frame;
-    w.TxtTape = box(f, QStringLiteral("TxtTape"));
-    w.Combo2 = combo(f, QStringLiteral("Combo2"));
-    w.Text21 = box(f, QStringLiteral("Text21"));
-    w.Option1 = named<QRadioButton>(f, QStringLiteral("Option1"),
-                                    QStringLiteral("No Tie Backs Needed in Same Fabric"));
-    w.Option2 = named<QRadioButton>(f, QStringLiteral("Option2"), QStringLiteral("Tie Backs Needed"));
-    w.Option1->setChecked(true);
-    w.CboTieBacks = combo(f, QStringLiteral("CboTieBacks"));
-    w.Combo9 = combo(f, QStringLiteral("Combo9"));
-    w.TxtNoOfTieBacks = box(f, QStringLiteral("TxtNoOfTieBacks"), QStringLiteral("2"));
-    w.TxtTieBacksUnitPrice = box(f, QStringLiteral("TxtTieBacksUnitPrice"), QStringLiteral("0.00"));
-    w.TieBackTotal = box(f, QStringLiteral("TieBackTotal"), QStringLiteral("0.00"));
-    form->addRow(QStringLiteral("Tape Metres"), w.TxtTape);
-    form->addRow(QStringLiteral("Tape Price per Metre"), w.Combo2);
-    form->addRow(QStringLiteral("Tape Cost"), w.Text21);
-    form->addRow(w.Option1);
-    form->addRow(w.Option2);
-    form->addRow(QStringLiteral("Tie Back Size"), w.CboTieBacks);
-    form->addRow(QStringLiteral("Tie Back Style"), w.Combo9);
-    form->addRow(QStringLiteral("Quantity"), w.TxtNoOfTieBacks);
-    form->addRow(QStringLiteral("Unit Price"), w.TxtTieBacksUnitPrice);
-    form->addRow(QStringLiteral("Tie Backs Total"), w.TieBackTotal);
+    TxtTape = box(f, QStringLiteral("TxtTape"));
+    Combo2 = combo(f, QStringLiteral("Combo2"));
+    Text21 = box(f, QStringLiteral("Text21"));
+    Option1 = named<QRadioButton>(f, QStringLiteral("Option1"),
+                                  QStringLiteral("No Tie Backs Needed in Same Fabric"));
+    Option2 = named<QRadioButton>(f, QStringLiteral("Option2"), QStringLiteral("Tie Backs Needed"));
+    Option1->setChecked(true);
+    CboTieBacks = combo(f, QStringLiteral("CboTieBacks"));
+    Combo9 = combo(f, QStringLiteral("Combo9"));
+    TxtNoOfTieBacks = box(f, QStringLiteral("TxtNoOfTieBacks"), QStringLiteral("2"));
+    TxtTieBacksUnitPrice = box(f, QStringLiteral("TxtTieBacksUnitPrice"), QStringLiteral("0.00"));
+    TieBackTotal = box(f, QStringLiteral("TieBackTotal"), QStringLiteral("0.00"));
+    form->addRow(QStringLiteral("Tape Metres"), TxtTape);
+    form->addRow(QStringLiteral("Tape Price per Metre"), Combo2);
+    form->addRow(QStringLiteral("Tape Cost"), Text21);
+    form->addRow(Option1);
+    form->addRow(Option2);
+    form->addRow(QStringLiteral("Tie Back Size"), CboTieBacks);
+    form->addRow(QStringLiteral("Tie Back Style"), Combo9);
+    form->addRow(QStringLiteral("Quantity"), TxtNoOfTieBacks);
+    form->addRow(QStringLiteral("Unit Price"), TxtTieBacksUnitPrice);
+    form->addRow(QStringLiteral("Tie Backs Total"), TieBackTotal);
 }
 
 void TapeStep::Connect() {
-    QObject::connect(w.Combo2, &QComboBox::currentTextChanged, &w, [this] { TapeCost(); });
-    QObject::connect(w.TxtTape, &QLineEdit::textChanged, &w, [this] { TapeCost(); });
-    QObject::connect(w.Option1, &QRadioButton::clicked, &w, [this] { Option1_Click(); });
-    QObject::connect(w.Option2, &QRadioButton::clicked, &w, [this] { Option2_Click(); });
+    QObject::connect(Combo2, &QComboBox::currentTextChanged, &w.Window(), [this] { TapeCost(); });
+    QObject::connect(TxtTape, &QLineEdit::textChanged, &w.Window(), [this] { TapeCost(); });
+    QObject::connect(Option1, &QRadioButton::clicked, &w.Window(), [this] { Option1_Click(); });
+    QObject::connect(Option2, &QRadioButton::clicked, &w.Window(), [this] { Option2_Click(); });
     // The total shows what the summary charges: the quantity reprices as the unit price does.
-    for (QLineEdit* b : {w.TxtNoOfTieBacks, w.TxtTieBacksUnitPrice}) {
-        QObject::connect(b, &QLineEdit::textChanged, &w, [this] { TieBacks_Change(); });
-        QObject::connect(b, &QLineEdit::editingFinished, &w, [this] { TieBacks_LostFocus(); });
+    for (QLineEdit* b : {TxtNoOfTieBacks, TxtTieBacksUnitPrice}) {
+        QObject::connect(b, &QLineEdit::textChanged, &w.Window(), [this] { TieBacks_Change(); });
+        QObject::connect(b, &QLineEdit::editingFinished, &w.Window(), [this] { TieBacks_LostFocus(); });
     }
 }
 
 void TapeStep::Enter() {
-    if (!w.m_keepStored) {
-        w.m_measureStep.CalculateFabric();
-        w.m_measureStep.RoundUpCheck();
+    if (!w.Shared().keepStored) {
+        w.measureStep().CalculateFabric();
+        w.measureStep().RoundUpCheck();
     }
-    w.TxtTape->setText(costing::TapeMetres(w.Text2->text(), w.Text7->text()));
+    TxtTape->setText(costing::TapeMetres(w.measureStep().Text2->text(), w.measureStep().Text7->text()));
+}
+
+std::vector<CheckedFigure> TapeStep::Figures() const {
+    return {{Combo2, QStringLiteral("Tape Price per Metre")},
+            {TxtTape, QStringLiteral("Tape Metres")},
+            {Text21, QStringLiteral("Tape Cost")},
+            {TxtNoOfTieBacks, QStringLiteral("Tie Backs Quantity")},
+            {TxtTieBacksUnitPrice, QStringLiteral("Tie Backs Unit Price")}};
+}
+
+void TapeStep::AddFigures(curtainquote::Inputs& figures) const {
+    figures.tape = figure(Text21->text());
+    figures.tieBacks = Option2->isChecked();
+    figures.tieBackCount = figure(TxtNoOfTieBacks->text());
+    figures.tieBackPrice = figure(TxtTieBacksUnitPrice->text());
+}
+
+void TapeStep::Describe(curtainsummary::Item& item) const {
+    item.tapeMetres = TxtTape->text();
+    item.tapeCost = Text21->text();
+    item.noTieBacks = Option1->isChecked();
+    item.tieBacks = Option2->isChecked();
+    item.tieBackSize = CboTieBacks->currentText();
+    item.tieBackStyle = Combo9->currentText();
+    item.tieBackCount = TxtNoOfTieBacks->text();
+    item.tieBackPrice = TxtTieBacksUnitPrice->text();
 }
 
 const char* TapeStep::Help() const {
@@ -64,21 +89,21 @@ const char* TapeStep::Help() const {
 }
 
 void TapeStep::TapeCost() {
-    w.Text21->setText(costing::Cost(w.TxtTape->text(), w.Combo2->currentText()));
+    Text21->setText(costing::Cost(TxtTape->text(), Combo2->currentText()));
 }
 
 void TapeStep::Option1_Click() {
-    w.enableBoxes({w.CboTieBacks, w.Combo9, w.TxtNoOfTieBacks, w.TxtTieBacksUnitPrice}, false);
+    enableBoxes({CboTieBacks, Combo9, TxtNoOfTieBacks, TxtTieBacksUnitPrice}, false);
 }
 
 void TapeStep::Option2_Click() {
-    w.enableBoxes({w.CboTieBacks, w.Combo9, w.TxtNoOfTieBacks, w.TxtTieBacksUnitPrice}, true);
+    enableBoxes({CboTieBacks, Combo9, TxtNoOfTieBacks, TxtTieBacksUnitPrice}, true);
 }
 
 void TapeStep::TieBacks_Change() {
-    w.TieBackTotal->setText(costing::TieBackTotal(w.TxtNoOfTieBacks->text(), w.TxtTieBacksUnitPrice->text()));
+    TieBackTotal->setText(costing::TieBackTotal(TxtNoOfTieBacks->text(), TxtTieBacksUnitPrice->text()));
 }
 
 void TapeStep::TieBacks_LostFocus() {
-    w.TieBackTotal->setText(costing::Money(costing::BoxNumber(w.TieBackTotal->text())));
+    TieBackTotal->setText(costing::Money(costing::BoxNumber(TieBackTotal->text())));
 }

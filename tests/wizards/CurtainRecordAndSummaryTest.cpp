@@ -1,10 +1,12 @@
 // The curtain item's record, its summary with VAT, and the item numbers and rows every
 // wizard hands to the job.
 #include "core/model/EditorMessages.h"
+#include "core/model/Values.h"
 #include "jobs/model/IJobItemSink.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobTest.h"
 #include "wizards/WizardItemNumber.h"
+#include "wizards/model/CurtainCosting.h"
 #include "wizards/model/CurtainRecord.h"
 #include "wizards/model/CurtainSummary.h"
 
@@ -67,21 +69,32 @@ TEST(CurtainRecord, NamedFieldsSitAtTheirPositions) {
     EXPECT_EQ(R::ReadOrder().size(), 62U);
 }
 
-curtainsummary::Inputs designDefaults() {
-    curtainsummary::Inputs in;
-    in.Option1 = true;
-    in.Text29 = QStringLiteral("0.00");
-    in.TxtBorderCutSize = QStringLiteral("0");
-    in.unit = QStringLiteral("Cms");
-    in.TxtVat = QStringLiteral("20");
-    in.Text18 = QStringLiteral("100.00");
-    in.Text30 = QStringLiteral("100.50");
-    in.Text35 = QStringLiteral("1000");
+// A new curtain's summary as its boxes show it, and the figures it is priced from.
+struct Shown {
+    curtainsummary::Item item;
+    curtainquote::Inputs figures;
+    curtainsummary::Summary build() const { return curtainsummary::Build(item, quote()); }
+    curtainquote::Quote quote() const { return curtainquote::Price(figures); }
+};
+
+Shown designDefaults() {
+    Shown in;
+    in.item.noTieBacks = true;
+    in.item.trimCost = QStringLiteral("0.00");
+    in.item.borderCutSize = QStringLiteral("0");
+    in.item.unit = QStringLiteral("Cms");
+    in.figures.vatRate = 20;
+    in.item.fabricCost = QStringLiteral("100.00");
+    in.figures.fabric = 100;
+    in.item.curtainLabour = QStringLiteral("100.50");
+    in.figures.curtainLabour = 100.5;
+    in.item.extraLabour = QStringLiteral("1000");
+    in.figures.extraLabour = 1000;
     return in;
 }
 
 TEST(CurtainSummary, DesignDefaultsGiveEighteenLinesFromRowTwo) {
-    const curtainsummary::Summary s = curtainsummary::Build(designDefaults());
+    const curtainsummary::Summary s = designDefaults().build();
     ASSERT_EQ(s.lines.size(), 18);
     EXPECT_EQ(s.lines.first().number, "2");
     EXPECT_EQ(s.lines.last().number, "19");
@@ -91,23 +104,26 @@ TEST(CurtainSummary, DesignDefaultsGiveEighteenLinesFromRowTwo) {
     EXPECT_EQ(s.Text36.count(QStringLiteral(" / Item:")), 14);
     EXPECT_TRUE(s.Text24.startsWith("2 - Style:  -  0.00\r\n"));
     // 100 + 100.50 + 1000: the item total plainly, the sub total with pence, no separators.
-    EXPECT_EQ(s.totalCostingWiz, "1200.5");
-    EXPECT_EQ(s.GrandTotal, "1200.50");
-    EXPECT_EQ(s.TotalCostingVat, "240.10");
-    EXPECT_EQ(s.TxtTotal, "1440.60");
+    const curtainquote::Quote q = designDefaults().quote();
+    EXPECT_EQ(costing::Plain(q.items), "1200.5");
+    EXPECT_EQ(costing::Money(q.subTotal), "1200.50");
+    EXPECT_EQ(costing::Money(q.vat), "240.10");
+    EXPECT_EQ(costing::Money(q.total), "1440.60");
     // Built again from the same boxes: the same output.
-    const curtainsummary::Summary again = curtainsummary::Build(designDefaults());
+    const curtainsummary::Summary again = designDefaults().build();
     EXPECT_EQ(again.Text24, s.Text24);
     EXPECT_EQ(again.Text36, s.Text36);
 }
 
 TEST(CurtainSummary, TieBacksAndTrimsChooseTheirLines) {
-    curtainsummary::Inputs in = designDefaults();
-    in.Option1 = false;
-    in.Option2 = true;
-    in.TxtNoOfTieBacks = QStringLiteral("2");
-    in.TxtTieBacksUnitPrice = QStringLiteral("12.5");
-    curtainsummary::Summary s = curtainsummary::Build(in);
+    Shown in = designDefaults();
+    in.item.noTieBacks = false;
+    in.item.tieBacks = in.figures.tieBacks = true;
+    in.item.tieBackCount = QStringLiteral("2");
+    in.figures.tieBackCount = 2;
+    in.item.tieBackPrice = QStringLiteral("12.5");
+    in.figures.tieBackPrice = 12.5;
+    curtainsummary::Summary s = in.build();
     ASSERT_EQ(s.lines.size(), 20);
     EXPECT_EQ(s.lines[13].price, "25.00");
     EXPECT_EQ(s.lines[13].description, "Qty: 2 at 12.5 each =");
@@ -119,9 +135,9 @@ TEST(CurtainSummary, TieBacksAndTrimsChooseTheirLines) {
     };
     for (const Case& c : {Case{"0.00", "0", 1}, Case{"0", "0", 3}, Case{"0", "2", 4}, Case{"0", "0.0", 4}}) {
         in = designDefaults();
-        in.Text29 = QString::fromLatin1(c.trimCost);
-        in.TxtBorderCutSize = QString::fromLatin1(c.border);
-        s = curtainsummary::Build(in);
+        in.item.trimCost = QString::fromLatin1(c.trimCost);
+        in.item.borderCutSize = QString::fromLatin1(c.border);
+        s = in.build();
         int trims = 0;
         for (const auto& line : s.lines)
             trims += line.label == QLatin1String("Trimmings");
@@ -137,21 +153,23 @@ TEST(CurtainSummary, VatOnTheSubTotalAndOnTheHiddenRateBox) {
     };
     for (const Case& c : {Case{"20", "20.00", "120.00"}, Case{"17.5", "17.50", "117.50"},
                           Case{"", "0.00", "100.00"}, Case{"-5", "0.00", "100.00"}}) {
-        curtainsummary::Inputs in = designDefaults();
-        in.Text18 = QStringLiteral("100");
-        in.Text30.clear();
-        in.Text35.clear();
-        in.TxtVat = QString::fromLatin1(c.rate);
-        const curtainsummary::Summary s = curtainsummary::Build(in);
-        EXPECT_EQ(s.TotalCostingVat, c.vat);
-        EXPECT_EQ(s.TxtTotal, c.total);
+        Shown in = designDefaults();
+        in.figures.fabric = 100;
+        in.figures.curtainLabour = 0;
+        in.figures.extraLabour = 0;
+        in.figures.vatRate = ReadFigure(QString::fromLatin1(c.rate), FigureKind::Rate).value;
+        const curtainquote::Quote q = in.quote();
+        EXPECT_EQ(costing::Money(q.vat), c.vat);
+        EXPECT_EQ(costing::Money(q.total), c.total);
     }
-    const curtainsummary::Vat v = curtainsummary::ApplyVatRate(QStringLiteral("200"), QStringLiteral("5"));
-    EXPECT_EQ(v.TotalCostingVat, "10.00");
-    EXPECT_EQ(v.GrandTotal, "210.00");
+    curtainquote::Quote q;
+    q.items = q.subTotal = 200;
+    const curtainquote::Quote v = curtainquote::WithRateInSubTotal(q, 5);
+    EXPECT_EQ(costing::Money(v.vat), "10.00");
+    EXPECT_EQ(costing::Money(v.subTotal), "210.00");
     EXPECT_EQ(curtainsummary::FormatVatRate(QStringLiteral("5")), "5.0");
     EXPECT_EQ(curtainsummary::FormatVatRate(QStringLiteral("abc")), "abc");
-    EXPECT_EQ(curtainsummary::ClipboardText(QString(), "1", "2", "3"), QString());
+    EXPECT_EQ(curtainsummary::ClipboardText(QString(), q), QString());
 }
 
 // The job's item grid as a list of rows of six columns.

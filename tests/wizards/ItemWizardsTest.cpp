@@ -829,8 +829,8 @@ TEST_F(ItemWizardsTest, WizardsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
     const auto room = [](QDialog& d) { return static_cast<ItemWizardBase&>(d).HPtxtFields[2]; };
     const test::TypedWorkWindow windows[] = {
         {"curtain", [] { return std::unique_ptr<QDialog>(std::make_unique<MainWizard>()); },
-         [](QDialog& d) { return static_cast<MainWizard&>(d).TxtRoom; }, "Closing wizard. Are you sure?.",
-         "Closing Wizard"},
+         [](QDialog& d) { return static_cast<MainWizard&>(d).roomStep().TxtRoom; },
+         "Closing wizard. Are you sure?.", "Closing Wizard"},
         {"single blind", item((WizardForBlinds*)nullptr), room},
         {"advanced blinds", item((WizardNewBlinds*)nullptr), room},
         {"cushions", item((WizardCushions*)nullptr), room},

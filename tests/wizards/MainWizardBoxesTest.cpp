@@ -95,23 +95,23 @@ TEST_F(MainWizardBoxesTest, DesignValuesFollowTheBoxTables) {
         EXPECT_EQ(textOf(widget), QString::fromLatin1(b.text)) << b.name;
         EXPECT_EQ(widget->isEnabled(), b.enabled) << b.name;
     }
-    EXPECT_TRUE(w->Check3->isChecked());
-    EXPECT_FALSE(w->Check1->isChecked());
-    EXPECT_FALSE(w->Check11->isChecked());
-    EXPECT_FALSE(w->Check13->isChecked());
-    EXPECT_TRUE(w->Check2->isChecked());
-    EXPECT_TRUE(w->OptionCancel->isChecked());
-    EXPECT_FALSE(w->Option3->isChecked() || w->Option4->isChecked());
-    EXPECT_TRUE(w->Option1->isChecked());
-    EXPECT_TRUE(w->Option11[0]->isChecked());
-    EXPECT_FALSE(w->Command9->isEnabled());
+    EXPECT_TRUE(w->liningStep().Check3->isChecked());
+    EXPECT_FALSE(w->measureStep().Check1->isChecked());
+    EXPECT_FALSE(w->liningStep().Check11->isChecked());
+    EXPECT_FALSE(w->measureStep().Check13->isChecked());
+    EXPECT_TRUE(w->trimStep().Check2->isChecked());
+    EXPECT_TRUE(w->measureStep().OptionCancel->isChecked());
+    EXPECT_FALSE(w->measureStep().Option3->isChecked() || w->measureStep().Option4->isChecked());
+    EXPECT_TRUE(w->tapeStep().Option1->isChecked());
+    EXPECT_TRUE(w->measureStep().Option11[0]->isChecked());
+    EXPECT_FALSE(w->trimStep().Command9->isEnabled());
 }
 
 // The item number's generate button and the fabric picker's reset button are picture buttons.
 TEST_F(MainWizardBoxesTest, GenerateAndResetShowPictures) {
     auto w = wizard();
-    for (const auto& [button, tip] :
-         {std::pair{w->cmdGenerate, "Generate"}, std::pair{w->ResetFabric, "Reset the fabric picker"}}) {
+    for (const auto& [button, tip] : {std::pair{w->roomStep().cmdGenerate, "Generate"},
+                                      std::pair{w->roomStep().ResetFabric, "Reset the fabric picker"}}) {
         EXPECT_FALSE(button->icon().isNull()) << tip;
         EXPECT_EQ(button->toolTip(), tip);
     }
@@ -121,10 +121,22 @@ TEST_F(MainWizardBoxesTest, GenerateAndResetShowPictures) {
 TEST_F(MainWizardBoxesTest, HiddenControlsStayHiddenOnEveryStep) {
     auto w = wizard();
     w->show();
-    const QWidgetList hidden = {w->FrameAutoMeasure, w->Option3,     w->OptionCancel, w->Command5,
-                                w->FrameConvert,     w->Option11[1], w->Command12,    w->Check2,
-                                w->Text17,           w->cboVAT,      w->HelpLabel,    w->CopyTo,
-                                w->Frame13,          w->TabStrip1,   w->Txtinfo,      w->CmdOptions};
+    const QWidgetList hidden = {w->measureStep().FrameAutoMeasure,
+                                w->measureStep().Option3,
+                                w->measureStep().OptionCancel,
+                                w->measureStep().Command5,
+                                w->measureStep().FrameConvert,
+                                w->measureStep().Option11[1],
+                                w->measureStep().Command12,
+                                w->trimStep().Check2,
+                                w->measureStep().Text17,
+                                w->measureStep().cboVAT,
+                                w->HelpLabel,
+                                w->summaryStep().CopyTo,
+                                w->summaryStep().Frame13,
+                                w->TabStrip1,
+                                w->Txtinfo,
+                                w->CmdOptions};
     for (int step = 0; step < 7; ++step) {
         for (QWidget* h : hidden)
             EXPECT_FALSE(h->isVisible()) << h->objectName().toStdString() << " at step " << step;
@@ -140,21 +152,22 @@ TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensU
     ItemWizardOpening opening;
     opening.sink = &job.ItemSink();
     auto w = wizard(opening);
-    w->TxtRoom->setText("1");
-    w->Combo1->setEditText("12.00");
-    w->Text1->setText("100");
-    w->Text4->setText("90");
+    w->roomStep().TxtRoom->setText("1");
+    w->roomStep().Combo1->setEditText("12.00");
+    w->measureStep().Text1->setText("100");
+    w->measureStep().Text4->setText("90");
     walkTo(*w, 3);
-    w->Check11->click();
-    EXPECT_TRUE(w->Text22->isEnabled());
-    EXPECT_EQ(w->Text22->text(), "10.0");
-    EXPECT_EQ(w->Text23->text(), "55.00");
+    w->liningStep().Check11->click();
+    EXPECT_TRUE(w->liningStep().Text22->isEnabled());
+    EXPECT_EQ(w->liningStep().Text22->text(), "10.0");
+    EXPECT_EQ(w->liningStep().Text23->text(), "55.00");
     walkTo(*w, 3);
     w->summaryStep().BuildCostingSummary();
-    EXPECT_EQ(w->GrandTotal->text(), "237.75");
-    EXPECT_EQ(w->TotalCostingVat->text(), "47.55");
-    EXPECT_EQ(w->TxtTotal->text(), "285.30");
-    EXPECT_TRUE(w->Text24->toPlainText().contains("Lining:  Lining Needed 10.0 Metres -  55.00"));
+    EXPECT_EQ(w->summaryStep().GrandTotal->text(), "237.75");
+    EXPECT_EQ(w->summaryStep().TotalCostingVat->text(), "47.55");
+    EXPECT_EQ(w->summaryStep().TxtTotal->text(), "285.30");
+    EXPECT_TRUE(
+        w->summaryStep().Text24->toPlainText().contains("Lining:  Lining Needed 10.0 Metres -  55.00"));
     const QString record = w->Record();
     w->SaveWizardItem();
     ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 2);
@@ -164,78 +177,81 @@ TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensU
     EXPECT_EQ(again->Record(), record);
     walkTo(*again, 6);
     again->summaryStep().BuildCostingSummary();
-    EXPECT_EQ(again->GrandTotal->text(), "237.75");
+    EXPECT_EQ(again->summaryStep().GrandTotal->text(), "237.75");
 }
 
 // A reopened item shows what was saved, hand-rounded metres and trim cost included, until a
 // measurement or a price changes.
 TEST_F(MainWizardBoxesTest, AReopenedItemKeepsItsStoredFiguresUntilAMeasurementChanges) {
     auto w = wizard();
-    w->TxtRoom->setText("2");
-    w->Text1->setText("100");
-    w->Text4->setText("90");
+    w->roomStep().TxtRoom->setText("2");
+    w->measureStep().Text1->setText("100");
+    w->measureStep().Text4->setText("90");
     walkTo(*w, 2);
-    w->Option3->setChecked(true); // a record that reopens auto-measured
-    w->Text10->setText("12");     // metres typed by hand
-    w->Combo7->setEditText("7.50");
-    w->Text28->setText("5");
-    w->TxtAmountMetres->setText("5");
-    w->Text29->setText("37.5"); // the trims' round-up leaves the cost unformatted
-    w->Check13->setChecked(true);
+    w->measureStep().Option3->setChecked(true); // a record that reopens auto-measured
+    w->measureStep().Text10->setText("12");     // metres typed by hand
+    w->trimStep().Combo7->setEditText("7.50");
+    w->trimStep().Text28->setText("5");
+    w->trimStep().TxtAmountMetres->setText("5");
+    w->trimStep().Text29->setText("37.5"); // the trims' round-up leaves the cost unformatted
+    w->measureStep().Check13->setChecked(true);
     const QString record = w->Record();
     auto again = wizard({nullptr, 1, record, QString(), false});
     walkTo(*again, 6);
-    EXPECT_EQ(again->Text10->text(), "12");
-    EXPECT_EQ(again->Text29->text(), "37.5");
+    EXPECT_EQ(again->measureStep().Text10->text(), "12");
+    EXPECT_EQ(again->trimStep().Text29->text(), "37.5");
     EXPECT_EQ(again->Record(), record);
     for (int i = 0; i < 6; ++i)
         again->PreviousStep_Click();
     walkTo(*again, 1);
-    type(again->Text13, "250");
+    type(again->measureStep().Text13, "250");
     prompts().answerMsg(vb::vbOK); // the auto-measure message of the fresh calculation
     walkTo(*again, 1);
-    EXPECT_EQ(again->Text4->text(), "98.4");
+    EXPECT_EQ(again->measureStep().Text4->text(), "98.4");
     // 250 × 2.5 over 54 gives 5 widths of 107.4 in: 13.6 metres, rounded up to 14.
-    EXPECT_EQ(again->Text10->text(), "14");
+    EXPECT_EQ(again->measureStep().Text10->text(), "14");
 }
 
 // A reopened item's ticks and options open up their boxes as the user's clicks did.
 TEST_F(MainWizardBoxesTest, AReopenedItemsTicksAndOptionsEnableTheirBoxes) {
     auto w = wizard();
-    w->Option2->click();
-    w->Check11->click();
-    w->Check5->click();
-    w->Check3->click();
+    w->tapeStep().Option2->click();
+    w->liningStep().Check11->click();
+    w->trimStep().Check5->click();
+    w->liningStep().Check3->click();
     auto again = wizard({nullptr, 1, w->Record(), QString(), false});
-    EXPECT_TRUE(again->TxtTieBacksUnitPrice->isEnabled());
-    EXPECT_TRUE(again->Combo4->isEnabled());
-    EXPECT_FALSE(again->Combo12->isEnabled());
-    EXPECT_FALSE(again->Check6->isEnabled());
-    EXPECT_TRUE(again->Command9->isEnabled());
-    EXPECT_EQ(again->Check3->text(), "Widths");
+    EXPECT_TRUE(again->tapeStep().TxtTieBacksUnitPrice->isEnabled());
+    EXPECT_TRUE(again->liningStep().Combo4->isEnabled());
+    EXPECT_FALSE(again->liningStep().Combo12->isEnabled());
+    EXPECT_FALSE(again->trimStep().Check6->isEnabled());
+    EXPECT_TRUE(again->trimStep().Command9->isEnabled());
+    EXPECT_EQ(again->liningStep().Check3->text(), "Widths");
 }
 
 TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndTheTotalFollowsPriceAndQuantity) {
     auto w = wizard();
-    const QWidgetList boxes = {w->CboTieBacks, w->Combo9, w->TxtNoOfTieBacks, w->TxtTieBacksUnitPrice};
+    const QWidgetList boxes = {w->tapeStep().CboTieBacks, w->tapeStep().Combo9, w->tapeStep().TxtNoOfTieBacks,
+                               w->tapeStep().TxtTieBacksUnitPrice};
     const QColor window = w->palette().color(QPalette::Base);
     const QColor menuBar = w->palette().color(QPalette::Button);
-    for (const auto& [option, enabled] : {std::pair{w->Option2, true}, std::pair{w->Option1, false}}) {
+    for (const auto& [option, enabled] :
+         {std::pair{w->tapeStep().Option2, true}, std::pair{w->tapeStep().Option1, false}}) {
         option->click();
         for (QWidget* b : boxes) {
             EXPECT_EQ(b->isEnabled(), enabled) << b->objectName().toStdString();
             EXPECT_EQ(b->palette().color(QPalette::Base), enabled ? window : menuBar);
         }
     }
-    w->Option2->click();
-    type(w->TxtTieBacksUnitPrice, "12.5");
-    EXPECT_EQ(w->TieBackTotal->text(), "25.00");
+    w->tapeStep().Option2->click();
+    type(w->tapeStep().TxtTieBacksUnitPrice, "12.5");
+    EXPECT_EQ(w->tapeStep().TieBackTotal->text(), "25.00");
     // The total shows what the summary charges for the tie-backs.
-    type(w->TxtNoOfTieBacks, "3");
-    EXPECT_EQ(w->TieBackTotal->text(), "37.50");
+    type(w->tapeStep().TxtNoOfTieBacks, "3");
+    EXPECT_EQ(w->tapeStep().TieBackTotal->text(), "37.50");
     walkTo(*w, 6);
     w->summaryStep().BuildCostingSummary();
-    EXPECT_TRUE(w->Text24->toPlainText().contains("37.50")) << w->Text24->toPlainText().toStdString();
+    EXPECT_TRUE(w->summaryStep().Text24->toPlainText().contains("37.50"))
+        << w->summaryStep().Text24->toPlainText().toStdString();
 }
 
 // Each amount and price box reprices its line when changed, chosen from its list or entered.
@@ -243,101 +259,104 @@ TEST_F(MainWizardBoxesTest, AmountAndPriceBoxesRepriceTheirLine) {
     struct Case {
         const char* what;
         std::function<void(MainWizard&)> act;
-        QLineEdit* MainWizard::*result;
+        const char* result; // the box priced
         const char* expected;
     };
     const Case cases[] = {
-        {"lining amount typed", [](MainWizard& w) { type(w.Text22, "4"); }, &MainWizard::Text23, "22.00"},
+        {"lining amount typed", [](MainWizard& w) { type(w.liningStep().Text22, "4"); }, "Text23", "22.00"},
         {"lining price entered",
          [](MainWizard& w) {
-             w.Text22->setText("10");
-             type(w.Combo4, "6.00");
+             w.liningStep().Text22->setText("10");
+             type(w.liningStep().Combo4, "6.00");
          },
-         &MainWizard::Text23, "60.00"},
+         "Text23", "60.00"},
         {"lining price chosen",
          [](MainWizard& w) {
-             w.Text22->setText("10");
-             w.Combo4->setCurrentIndex(2);
-             Q_EMIT w.Combo4->activated(2);
+             w.liningStep().Text22->setText("10");
+             w.liningStep().Combo4->setCurrentIndex(2);
+             Q_EMIT w.liningStep().Combo4->activated(2);
          },
-         &MainWizard::Text23, "10.00"},
-        {"interlining amount typed", [](MainWizard& w) { type(w.Text42, "3.5"); }, &MainWizard::Text43,
+         "Text23", "10.00"},
+        {"interlining amount typed", [](MainWizard& w) { type(w.liningStep().Text42, "3.5"); }, "Text43",
          "7.00"},
         {"interlining price entered",
          [](MainWizard& w) {
-             w.Text42->setText("4");
-             type(w.Combo12, "3");
+             w.liningStep().Text42->setText("4");
+             type(w.liningStep().Combo12, "3");
          },
-         &MainWizard::Text43, "12.00"},
+         "Text43", "12.00"},
         {"trim price entered",
          [](MainWizard& w) {
-             w.Text28->setText("4.56");
-             type(w.Combo7, "7.50");
+             w.trimStep().Text28->setText("4.56");
+             type(w.trimStep().Combo7, "7.50");
          },
-         &MainWizard::Text29, "34.20"},
-        {"curtain widths for labour", [](MainWizard& w) { w.Text34->setText("4"); }, &MainWizard::Text30,
+         "Text29", "34.20"},
+        {"curtain widths for labour", [](MainWizard& w) { w.labourStep().Text34->setText("4"); }, "Text30",
          "60.00"},
         {"labour price entered",
          [](MainWizard& w) {
-             w.Text34->setText("4");
-             type(w.Combo3, "20");
+             w.labourStep().Text34->setText("4");
+             type(w.labourStep().Combo3, "20");
          },
-         &MainWizard::Text33, "80.00"},
+         "Text33", "80.00"},
         {"tie-backs and extra labour add to the total",
          [](MainWizard& w) {
-             w.Text34->setText("4");
-             type(w.Text31, "10");
-             type(w.Text35, "5");
+             w.labourStep().Text34->setText("4");
+             type(w.labourStep().Text31, "10");
+             type(w.labourStep().Text35, "5");
          },
-         &MainWizard::Text33, "75.00"},
+         "Text33", "75.00"},
     };
     workedOptions();
     for (const Case& c : cases) {
         auto w = wizard();
-        w->Check11->click();
-        w->Check12->click();
-        w->Combo4->setEditText("5.50");
-        w->Combo12->setEditText("2.00");
+        w->liningStep().Check11->click();
+        w->liningStep().Check12->click();
+        w->liningStep().Combo4->setEditText("5.50");
+        w->liningStep().Combo12->setEditText("2.00");
         c.act(*w);
-        EXPECT_EQ(((*w).*c.result)->text(), QString::fromLatin1(c.expected)) << c.what;
+        EXPECT_EQ(w->findChild<QLineEdit*>(QString::fromLatin1(c.result))->text(),
+                  QString::fromLatin1(c.expected))
+            << c.what;
     }
 }
 
 TEST_F(MainWizardBoxesTest, LiningTicksEnableTheirBoxesAndCheck3ChoosesMetresOrWidths) {
     auto w = wizard();
     for (bool on : {true, false}) {
-        w->Check11->click();
-        w->Check12->click();
-        for (QWidget* b : {static_cast<QWidget*>(w->Text22), static_cast<QWidget*>(w->Combo4),
-                           static_cast<QWidget*>(w->Text23), static_cast<QWidget*>(w->Text42),
-                           static_cast<QWidget*>(w->Combo12), static_cast<QWidget*>(w->Text43)})
+        w->liningStep().Check11->click();
+        w->liningStep().Check12->click();
+        for (QWidget* b :
+             {static_cast<QWidget*>(w->liningStep().Text22), static_cast<QWidget*>(w->liningStep().Combo4),
+              static_cast<QWidget*>(w->liningStep().Text23), static_cast<QWidget*>(w->liningStep().Text42),
+              static_cast<QWidget*>(w->liningStep().Combo12), static_cast<QWidget*>(w->liningStep().Text43)})
             EXPECT_EQ(b->isEnabled(), on) << b->objectName().toStdString();
     }
-    w->Text4->setText("90");
-    w->Text7->setText("4");
-    w->Combo4->setEditText("5.50");
-    w->Check3->click();
-    EXPECT_EQ(w->Check3->text(), "Widths");
-    EXPECT_EQ(w->Text22->text(), "4");
-    EXPECT_EQ(w->Text23->text(), "22.00");
-    w->Check3->click();
-    EXPECT_EQ(w->Check3->text(), "Metres");
-    EXPECT_EQ(w->Text22->text(), "10.0");
-    EXPECT_EQ(w->Text23->text(), "55.00");
+    w->measureStep().Text4->setText("90");
+    w->measureStep().Text7->setText("4");
+    w->liningStep().Combo4->setEditText("5.50");
+    w->liningStep().Check3->click();
+    EXPECT_EQ(w->liningStep().Check3->text(), "Widths");
+    EXPECT_EQ(w->liningStep().Text22->text(), "4");
+    EXPECT_EQ(w->liningStep().Text23->text(), "22.00");
+    w->liningStep().Check3->click();
+    EXPECT_EQ(w->liningStep().Check3->text(), "Metres");
+    EXPECT_EQ(w->liningStep().Text22->text(), "10.0");
+    EXPECT_EQ(w->liningStep().Text23->text(), "55.00");
 }
 
 TEST_F(MainWizardBoxesTest, TrimKindZeroesTheAmountsAndShowsItsFrame) {
     auto w = wizard();
     for (const auto& [kind, index] : {std::pair{"Trimming", 1}, std::pair{"Border", 0}}) {
-        w->TxtAmountInches->setText("180");
-        w->TxtAmountMetres->setText("4.56");
-        w->Combo11->setCurrentIndex(index);
-        Q_EMIT w->Combo11->activated(index);
-        EXPECT_EQ(w->TxtAmountInches->text(), "0") << kind;
-        EXPECT_EQ(w->TxtAmountMetres->text(), "0") << kind;
-        EXPECT_EQ(!w->Frame10->isHidden(), index == 1) << kind;
-        EXPECT_EQ(!w->Frame8->isHidden(), index == 0) << kind;
-        EXPECT_TRUE(w->Frame9->isHidden() && w->Frame11->isHidden()) << kind;
+        w->trimStep().TxtAmountInches->setText("180");
+        w->trimStep().TxtAmountMetres->setText("4.56");
+        w->trimStep().Combo11->setCurrentIndex(index);
+        Q_EMIT w->trimStep().Combo11->activated(index);
+        EXPECT_EQ(w->trimStep().TxtAmountInches->text(), "0") << kind;
+        EXPECT_EQ(w->trimStep().TxtAmountMetres->text(), "0") << kind;
+        EXPECT_EQ(!w->trimStep().Frame10->isHidden(), index == 1) << kind;
+        EXPECT_EQ(!w->trimStep().Frame8->isHidden(), index == 0) << kind;
+        EXPECT_TRUE(w->trimStep().Frame9->isHidden() && w->trimStep().Frame11->isHidden()) << kind;
     }
 }
 
@@ -356,39 +375,40 @@ TEST_F(MainWizardBoxesTest, PlacementTicksFollowTheirRules) {
         for (const char* name : c.clicks)
             w->findChild<QCheckBox*>(QString::fromLatin1(name))->click();
         QString ticked, enabled;
-        for (const QCheckBox* b : {w->Check5, w->Check6, w->Check7, w->Check8, w->Check9}) {
+        for (const QCheckBox* b : {w->trimStep().Check5, w->trimStep().Check6, w->trimStep().Check7,
+                                   w->trimStep().Check8, w->trimStep().Check9}) {
             ticked += b->isChecked() ? '1' : '0';
             enabled += b->isEnabled() ? '1' : '0';
         }
         EXPECT_EQ(ticked, c.ticked) << c.clicks.size() << c.clicks.back();
         EXPECT_EQ(enabled, c.enabled) << c.clicks.size() << c.clicks.back();
-        EXPECT_TRUE(w->Command9->isEnabled());
+        EXPECT_TRUE(w->trimStep().Command9->isEnabled());
     }
 }
 
 TEST_F(MainWizardBoxesTest, TrimCalculationAsksForAPlacementAndRoundsUp) {
     auto w = wizard();
-    w->Check6->click();
-    w->Check6->click(); // enabled, but nothing ticked
-    w->TxtAmountMetres->setText("1.5");
+    w->trimStep().Check6->click();
+    w->trimStep().Check6->click(); // enabled, but nothing ticked
+    w->trimStep().TxtAmountMetres->setText("1.5");
     prompts().answerMsg(vb::vbOK);
     const size_t before = prompts().shown().size();
-    w->Command9->click();
+    w->trimStep().Command9->click();
     ASSERT_EQ(prompts().shown().size(), before + 1);
     EXPECT_EQ(prompts().shown().back().prompt, "Please Select the Placement");
     EXPECT_EQ(prompts().shown().back().style & vb::vbExclamation, vb::vbExclamation);
-    EXPECT_EQ(w->TxtAmountMetres->text(), "1.5");
+    EXPECT_EQ(w->trimStep().TxtAmountMetres->text(), "1.5");
 
-    w->Check5->click();
-    w->TxtCurtainWidths->setText("4");
-    w->TxtBorderCutSize->setText("10");
-    w->TxtDropCuts->setText("100");
-    w->Combo7->setEditText("7.50");
-    w->Command9->click();
-    EXPECT_EQ(w->TxtAmountMetres->text(), "4.56");
-    w->Command10->click();
-    EXPECT_EQ(w->TxtAmountMetres->text(), "5");
-    EXPECT_EQ(w->Text29->text(), "37.5");
+    w->trimStep().Check5->click();
+    w->trimStep().TxtCurtainWidths->setText("4");
+    w->trimStep().TxtBorderCutSize->setText("10");
+    w->trimStep().TxtDropCuts->setText("100");
+    w->trimStep().Combo7->setEditText("7.50");
+    w->trimStep().Command9->click();
+    EXPECT_EQ(w->trimStep().TxtAmountMetres->text(), "4.56");
+    w->trimStep().Command10->click();
+    EXPECT_EQ(w->trimStep().TxtAmountMetres->text(), "5");
+    EXPECT_EQ(w->trimStep().Text29->text(), "37.5");
 }
 
 // Entering the trims step takes the curtains' widths ("0" for none yet) and prices the trim
@@ -396,36 +416,36 @@ TEST_F(MainWizardBoxesTest, TrimCalculationAsksForAPlacementAndRoundsUp) {
 TEST_F(MainWizardBoxesTest, EnteringTheTrimsStepCopiesTheWidthsAndRepricesTheTrim) {
     auto w = wizard();
     walkTo(*w, 3);
-    w->Text7->clear();
-    w->Text40->setText("99");
-    w->Text28->setText("5");
-    w->Combo7->setEditText("7.50");
+    w->measureStep().Text7->clear();
+    w->measureStep().Text40->setText("99");
+    w->trimStep().Text28->setText("5");
+    w->trimStep().Combo7->setEditText("7.50");
     w->NextStep_Click();
-    EXPECT_EQ(QStringList(
-                  {w->Text7->text(), w->TxtCurtainWidths->text(), w->TxtDropCuts->text(), w->Text29->text()}),
+    EXPECT_EQ(QStringList({w->measureStep().Text7->text(), w->trimStep().TxtCurtainWidths->text(),
+                           w->trimStep().TxtDropCuts->text(), w->trimStep().Text29->text()}),
               QStringList({"0", "0", "99", "37.50"}));
 }
 
 TEST_F(MainWizardBoxesTest, BorderCutSizeSelectsItsTextOnFocus) {
     auto w = wizard();
-    w->TxtBorderCutSize->setText("10");
+    w->trimStep().TxtBorderCutSize->setText("10");
     QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
-    QApplication::sendEvent(w->TxtBorderCutSize, &focus);
+    QApplication::sendEvent(w->trimStep().TxtBorderCutSize, &focus);
     QApplication::processEvents();
-    EXPECT_EQ(w->TxtBorderCutSize->selectedText(), "10");
+    EXPECT_EQ(w->trimStep().TxtBorderCutSize->selectedText(), "10");
 }
 
 TEST_F(MainWizardBoxesTest, FabricRoundUpAndTheAutoMeasureMessage) {
     auto w = wizard();
-    w->Text10->setText("4.0");
-    w->CmdRoundUp->click();
-    EXPECT_EQ(w->Text10->text(), "5");
-    EXPECT_EQ(w->Text17->text(), "5");
-    EXPECT_TRUE(w->Check13->isChecked());
+    w->measureStep().Text10->setText("4.0");
+    w->measureStep().CmdRoundUp->click();
+    EXPECT_EQ(w->measureStep().Text10->text(), "5");
+    EXPECT_EQ(w->measureStep().Text17->text(), "5");
+    EXPECT_TRUE(w->measureStep().Check13->isChecked());
 
-    w->Text1->setText("100");
+    w->measureStep().Text1->setText("100");
     prompts().answerMsg(vb::vbOK);
-    w->Option3->click();
+    w->measureStep().Option3->click();
     ASSERT_FALSE(prompts().shown().empty());
     EXPECT_EQ(prompts().shown().back().prompt, "Goblet - Track X by 2.5 = 250");
     EXPECT_EQ(prompts().shown().back().title, "Veltora Auto Mersure");
@@ -434,14 +454,17 @@ TEST_F(MainWizardBoxesTest, FabricRoundUpAndTheAutoMeasureMessage) {
 
 TEST_F(MainWizardBoxesTest, TheInchesSwitchEnablesOneSetAndColoursIt) {
     auto w = wizard();
-    const QList<QLineEdit*> inches = {w->Text1, w->Text2, w->Text3, w->Text4, w->Text5, w->Text9};
-    const QList<QLineEdit*> metric = {w->Text11, w->Text12, w->Text13, w->Text14, w->Text19, w->Text20};
+    const QList<QLineEdit*> inches = {w->measureStep().Text1, w->measureStep().Text2, w->measureStep().Text3,
+                                      w->measureStep().Text4, w->measureStep().Text5, w->measureStep().Text9};
+    const QList<QLineEdit*> metric = {w->measureStep().Text11, w->measureStep().Text12,
+                                      w->measureStep().Text13, w->measureStep().Text14,
+                                      w->measureStep().Text19, w->measureStep().Text20};
     const QColor typed(255, 224, 192);
     for (const auto& [tick, caption] :
          {std::pair{true, "Input Measument in Inches"}, std::pair{false, "Input Measument in Centimetres"}}) {
-        w->Check1->click();
-        ASSERT_EQ(w->Check1->isChecked(), tick);
-        EXPECT_EQ(w->Check1->text(), caption);
+        w->measureStep().Check1->click();
+        ASSERT_EQ(w->measureStep().Check1->isChecked(), tick);
+        EXPECT_EQ(w->measureStep().Check1->text(), caption);
         for (QLineEdit* b : inches) {
             EXPECT_EQ(b->isEnabled(), tick) << b->objectName().toStdString();
             EXPECT_FALSE(b->isReadOnly());
@@ -456,28 +479,28 @@ TEST_F(MainWizardBoxesTest, TheInchesSwitchEnablesOneSetAndColoursIt) {
 
 TEST_F(MainWizardBoxesTest, InchAndMetricBoxesFollowEachOther) {
     struct Case {
-        QLineEdit* MainWizard::*typed;
+        QLineEdit* MeasureStep::*typed;
         const char* text;
-        QLineEdit* MainWizard::*follower;
+        QLineEdit* MeasureStep::*follower;
         const char* expected;
     };
-    for (const Case& c : {Case{&MainWizard::Text12, "150", &MainWizard::Text2, "59.1"},
-                          Case{&MainWizard::Text11, "254", &MainWizard::Text1, "100.00"},
-                          Case{&MainWizard::Text2, "54", &MainWizard::Text12, "137.16"},
-                          Case{&MainWizard::Text2, "", &MainWizard::Text12, "0"},
-                          Case{&MainWizard::Text5, "", &MainWizard::Text14, "0"},
-                          Case{&MainWizard::Text20, "3", &MainWizard::Text3, "3"},
-                          Case{&MainWizard::Text3, "2.5", &MainWizard::Text20, "2.5"}}) {
+    for (const Case& c : {Case{&MeasureStep::Text12, "150", &MeasureStep::Text2, "59.1"},
+                          Case{&MeasureStep::Text11, "254", &MeasureStep::Text1, "100.00"},
+                          Case{&MeasureStep::Text2, "54", &MeasureStep::Text12, "137.16"},
+                          Case{&MeasureStep::Text2, "", &MeasureStep::Text12, "0"},
+                          Case{&MeasureStep::Text5, "", &MeasureStep::Text14, "0"},
+                          Case{&MeasureStep::Text20, "3", &MeasureStep::Text3, "3"},
+                          Case{&MeasureStep::Text3, "2.5", &MeasureStep::Text20, "2.5"}}) {
         auto w = wizard();
-        if (((*w).*c.typed)->objectName().size() == 5) // the inch set is typed into when ticked
-            w->Check1->click();
-        type((*w).*c.typed, QString::fromLatin1(c.text));
-        EXPECT_EQ(((*w).*c.follower)->text(), QString::fromLatin1(c.expected)) << c.text;
+        if ((w->measureStep().*c.typed)->objectName().size() == 5) // the inch set is typed into when ticked
+            w->measureStep().Check1->click();
+        type(w->measureStep().*c.typed, QString::fromLatin1(c.text));
+        EXPECT_EQ((w->measureStep().*c.follower)->text(), QString::fromLatin1(c.expected)) << c.text;
     }
     auto w = wizard();
-    w->Text9->setText("");
-    EXPECT_EQ(w->Text9->text(), "0");
-    EXPECT_EQ(w->Text19->text(), "0");
+    w->measureStep().Text9->setText("");
+    EXPECT_EQ(w->measureStep().Text9->text(), "0");
+    EXPECT_EQ(w->measureStep().Text19->text(), "0");
 }
 
 // Any key pressed in an empty fabric width first makes it "0"; a typed digit takes the 0's
@@ -492,10 +515,11 @@ TEST_F(MainWizardBoxesTest, AKeyInAnEmptyFabricWidthFirstMakesItNought) {
                           Case{"", Qt::Key_Backspace, ""}, Case{"54", Qt::Key_1, "541"},
                           Case{"54", Qt::Key_Backspace, "5"}}) {
         auto w = wizard();
-        w->Check1->click(); // the inch set is typed into
-        w->Text2->setText(QString::fromLatin1(c.before));
-        QTest::keyClick(w->Text2, c.key);
-        EXPECT_EQ(w->Text2->text(), QString::fromLatin1(c.after)) << c.before << " + key " << int(c.key);
+        w->measureStep().Check1->click(); // the inch set is typed into
+        w->measureStep().Text2->setText(QString::fromLatin1(c.before));
+        QTest::keyClick(w->measureStep().Text2, c.key);
+        EXPECT_EQ(w->measureStep().Text2->text(), QString::fromLatin1(c.after))
+            << c.before << " + key " << int(c.key);
     }
 }
 
@@ -512,25 +536,26 @@ TEST_F(MainWizardBoxesTest, ChoosingAUnitConvertsOrKeepsThePreviousOne) {
          {Case{"90", 1, true, "2286"}, Case{"", 1, false, ""}, Case{"90", 0, false, "228.6"}}) {
         auto w = wizard();
         for (const auto& [inch, text] :
-             {std::pair{w->Text1, "100"}, std::pair{w->Text4, c.drop}, std::pair{w->Text5, "0"}}) {
+             {std::pair{w->measureStep().Text1, "100"}, std::pair{w->measureStep().Text4, c.drop},
+              std::pair{w->measureStep().Text5, "0"}}) {
             inch->setText(text);
-            w->measureStep().InchBox_LostFocus(inch == w->Text1   ? costing::Measure::Track
-                                               : inch == w->Text4 ? costing::Measure::Drop
-                                                                  : costing::Measure::Repeat);
+            w->measureStep().InchBox_LostFocus(inch == w->measureStep().Text1   ? costing::Measure::Track
+                                               : inch == w->measureStep().Text4 ? costing::Measure::Drop
+                                                                                : costing::Measure::Repeat);
         }
-        w->Option11[size_t(c.choice)]->click();
-        EXPECT_EQ(w->Option11[1]->isChecked(), c.mm) << c.drop << c.choice;
-        EXPECT_EQ(w->Option11[0]->isChecked(), !c.mm) << c.drop << c.choice;
-        EXPECT_EQ(w->Label60->text(), c.mm ? "mm" : "Cms");
-        EXPECT_EQ(w->Label62->text(), c.mm ? "mm" : "Cms");
-        EXPECT_EQ(w->Text13->text(), QString::fromLatin1(c.metricDrop));
+        w->measureStep().Option11[size_t(c.choice)]->click();
+        EXPECT_EQ(w->measureStep().Option11[1]->isChecked(), c.mm) << c.drop << c.choice;
+        EXPECT_EQ(w->measureStep().Option11[0]->isChecked(), !c.mm) << c.drop << c.choice;
+        EXPECT_EQ(w->measureStep().Label60->text(), c.mm ? "mm" : "Cms");
+        EXPECT_EQ(w->measureStep().Label62->text(), c.mm ? "mm" : "Cms");
+        EXPECT_EQ(w->measureStep().Text13->text(), QString::fromLatin1(c.metricDrop));
         // The next figure typed is read in the unit shown.
-        type(w->Text11, c.mm ? "2540" : "254");
-        EXPECT_EQ(w->Text1->text(), "100.00");
+        type(w->measureStep().Text11, c.mm ? "2540" : "254");
+        EXPECT_EQ(w->measureStep().Text1->text(), "100.00");
     }
     auto w = wizard();
     prompts().answerMsg(vb::vbOK);
-    w->Command12->click();
+    w->measureStep().Command12->click();
     EXPECT_EQ(prompts().messages().last(),
               "All input measurement fields need information before this option will work.");
 }
@@ -540,23 +565,25 @@ TEST_F(MainWizardBoxesTest, ChoosingAUnitConvertsOrKeepsThePreviousOne) {
 TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
     struct Case {
         int step;
-        QLineEdit* MainWizard::*box;
+        const char* box;
         const char* text;
         const char* named;
-        QLineEdit* MainWizard::*focus;
+        const char* focus;                 // the box the focus goes to
+        const char* must = "of 0 or more"; // an endless figure is past the limit
     };
-    for (const Case& c : {Case{1, &MainWizard::Text11, "-254", "Track Width (Cms)", &MainWizard::Text11},
-                          Case{1, &MainWizard::Text12, "-137", "Fabric Width (Cms)", &MainWizard::Text12},
-                          Case{1, &MainWizard::Text20, "-2", "Fullness", &MainWizard::Text20},
-                          Case{1, &MainWizard::Text1, "-100", "Track Width (Inches)", &MainWizard::Text11},
-                          Case{1, &MainWizard::Text13, "-5", "Drop (Cms)", &MainWizard::Text13},
-                          Case{1, &MainWizard::Text2, "1e999", "Fabric Width (Inches)", &MainWizard::Text12},
-                          Case{3, &MainWizard::Text22, "-2", "Lining Amount", nullptr},
-                          Case{5, &MainWizard::Text35, "-10", "Extra Labour Cost", &MainWizard::Text35}}) {
+    for (const Case& c :
+         {Case{1, "Text11", "-254", "Track Width (Cms)", "Text11"},
+          Case{1, "Text12", "-137", "Fabric Width (Cms)", "Text12"},
+          Case{1, "Text20", "-2", "Fullness", "Text20"},
+          Case{1, "Text1", "-100", "Track Width (Inches)", "Text11"},
+          Case{1, "Text13", "-5", "Drop (Cms)", "Text13"},
+          Case{1, "Text2", "1e999", "Fabric Width (Inches)", "Text12", "from 0 to 1,000,000,000,000.00"},
+          Case{3, "Text22", "-2", "Lining Amount", nullptr},
+          Case{5, "Text35", "-10", "Extra Labour Cost", "Text35"}}) {
         SCOPED_TRACE(c.named);
         auto w = wizard();
         walkTo(*w, c.step);
-        QLineEdit* box = (*w).*c.box;
+        auto* box = w->findChild<QLineEdit*>(QString::fromLatin1(c.box));
         if (box->isEnabled())
             type(box, QString::fromLatin1(c.text));
         else
@@ -565,24 +592,24 @@ TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
         w->NextStep_Click();
         EXPECT_EQ(w->HelpLabel->text().left(6), c.step == 1 ? "Step 2" : c.step == 3 ? "Step 4" : "Step 6");
         EXPECT_EQ(prompts().messages().last(),
-                  QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.named));
+                  QStringLiteral("The box \"%1\" must hold a number %2.").arg(c.named, c.must));
         if (c.focus) {
-            EXPECT_EQ(w->focusWidget(), (*w).*c.focus);
+            EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>(QString::fromLatin1(c.focus)));
         }
     }
     // Typed in inches, the inch box is the one named.
     auto inches = wizard();
     walkTo(*inches, 1);
-    inches->Check1->click();
-    type(inches->Text1, "-100");
+    inches->measureStep().Check1->click();
+    type(inches->measureStep().Text1, "-100");
     prompts().answerMsg(vb::vbOK);
     inches->NextStep_Click();
     EXPECT_EQ(prompts().messages().last(),
               "The box \"Track Width (Inches)\" must hold a number of 0 or more.");
-    EXPECT_EQ(inches->focusWidget(), inches->Text1);
+    EXPECT_EQ(inches->focusWidget(), inches->measureStep().Text1);
     // A negative price typed into a list box is refused as well.
     auto w = wizard();
-    w->Combo1->setEditText("-12");
+    w->roomStep().Combo1->setEditText("-12");
     prompts().answerMsg(vb::vbOK);
     w->NextStep_Click();
     EXPECT_TRUE(w->HelpLabel->text().startsWith("Welcome"));
@@ -594,7 +621,9 @@ TEST_F(MainWizardBoxesTest, WorkedResultsAreNotTypedOver) {
     auto w = wizard();
     w->show();
     walkTo(*w, 1);
-    for (QLineEdit* result : {w->Text7, w->Text6, w->Text40, w->Text8, w->TxtAutoTrack, w->Text18}) {
+    for (QLineEdit* result :
+         {w->measureStep().Text7, w->measureStep().Text6, w->measureStep().Text40, w->measureStep().Text8,
+          w->measureStep().TxtAutoTrack, w->measureStep().Text18}) {
         SCOPED_TRACE(result->objectName().toStdString());
         const QString before = result->text();
         result->setFocus();
@@ -605,9 +634,9 @@ TEST_F(MainWizardBoxesTest, WorkedResultsAreNotTypedOver) {
         EXPECT_TRUE(result->isReadOnly());
     }
     // The metres stay the user's to type, and the fabric cost follows them.
-    w->Combo1->setEditText("10.00");
-    type(w->Text10, "3");
-    EXPECT_EQ(w->Text18->text(), "30.00");
+    w->roomStep().Combo1->setEditText("10.00");
+    type(w->measureStep().Text10, "3");
+    EXPECT_EQ(w->measureStep().Text18->text(), "30.00");
 }
 
 // Every figure box of the wizard, the labour widths among them, refuses by its name a figure
@@ -652,20 +681,20 @@ TEST_F(MainWizardBoxesTest, EveryFigureBoxRefusesBelowZeroAndPastTheLimit) {
 
 TEST_F(MainWizardBoxesTest, BuiltInListsAndTheStoredTextWins) {
     auto w = wizard();
-    EXPECT_EQ(w->CboCurtainStyle->count(), 12);
-    EXPECT_EQ(w->CboCurtainStyle->itemText(0), "Box Pleat");
-    EXPECT_EQ(w->Combo9->count(), 7);
-    EXPECT_EQ(w->Combo9->itemText(6), "Tie backs with fringed edge");
-    EXPECT_EQ(w->CboTieBacks->count(), 5);
-    EXPECT_EQ(w->CboTieBacks->itemText(4), "4 + Widths 81.2cm (32in)");
-    EXPECT_EQ(w->CboTrims->count(), 23);
-    EXPECT_EQ(w->CboTrims->itemText(22), "Fringe to Shaped edge");
+    EXPECT_EQ(w->roomStep().CboCurtainStyle->count(), 12);
+    EXPECT_EQ(w->roomStep().CboCurtainStyle->itemText(0), "Box Pleat");
+    EXPECT_EQ(w->tapeStep().Combo9->count(), 7);
+    EXPECT_EQ(w->tapeStep().Combo9->itemText(6), "Tie backs with fringed edge");
+    EXPECT_EQ(w->tapeStep().CboTieBacks->count(), 5);
+    EXPECT_EQ(w->tapeStep().CboTieBacks->itemText(4), "4 + Widths 81.2cm (32in)");
+    EXPECT_EQ(w->trimStep().CboTrims->count(), 23);
+    EXPECT_EQ(w->trimStep().CboTrims->itemText(22), "Fringe to Shaped edge");
     QStringList fields(62);
     fields[1] = "Our own style";
     fields[41] = "Piping to Shaped";
     auto again = wizard({nullptr, 1, curtainrecord::Write(fields), QString(), false});
-    EXPECT_EQ(again->CboCurtainStyle->currentText(), "Our own style");
-    EXPECT_EQ(again->CboTrims->currentText(), "Piping to Shaped");
+    EXPECT_EQ(again->roomStep().CboCurtainStyle->currentText(), "Our own style");
+    EXPECT_EQ(again->trimStep().CboTrims->currentText(), "Piping to Shaped");
 }
 
 TEST_F(MainWizardBoxesTest, TheCopiedSummaryUsesCrLfThroughout) {
@@ -673,7 +702,7 @@ TEST_F(MainWizardBoxesTest, TheCopiedSummaryUsesCrLfThroughout) {
     walkTo(*w, 6);
     w->summaryStep().BuildCostingSummary();
     prompts().answerMsg(vb::vbOK);
-    w->CopyTo->click();
+    w->summaryStep().CopyTo->click();
     const QString copied = QApplication::clipboard()->text();
     ASSERT_FALSE(copied.isEmpty());
     EXPECT_EQ(copied.count("\n"), copied.count("\r\n"));

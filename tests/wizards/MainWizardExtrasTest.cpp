@@ -74,15 +74,16 @@ TEST_F(MainWizardExtrasTest, APricingGroupFillsTheMakeUpBoxes) {
                            "'6.00', '0.75', '2.5', '8', ?)"),
             {QString::fromLatin1(c.ext7)});
         auto w = wizard();
-        w->Check13->setChecked(c.before);
-        choose(*w->nsdCustomer, QStringLiteral("Eye"));
+        w->measureStep().Check13->setChecked(c.before);
+        choose(*w->roomStep().nsdCustomer, QStringLiteral("Eye"));
         SCOPED_TRACE(c.ext7);
-        EXPECT_EQ(w->CboCurtainStyle->currentText(), "Eye Lets");
-        EXPECT_EQ(QStringList({w->Combo3->currentText(), w->Combo4->currentText(), w->Combo12->currentText(),
-                               w->Combo2->currentText(), w->Text3->text(), w->Text20->text(),
-                               w->Text9->text(), w->Text19->text()}),
+        EXPECT_EQ(w->roomStep().CboCurtainStyle->currentText(), "Eye Lets");
+        EXPECT_EQ(QStringList({w->labourStep().Combo3->currentText(), w->liningStep().Combo4->currentText(),
+                               w->liningStep().Combo12->currentText(), w->tapeStep().Combo2->currentText(),
+                               w->measureStep().Text3->text(), w->measureStep().Text20->text(),
+                               w->measureStep().Text9->text(), w->measureStep().Text19->text()}),
                   QStringList({"1,250.00", "4.50", "6.00", "0.75", "2.5", "2.5", "8", "20.32"}));
-        EXPECT_EQ(w->Check13->isChecked(), c.after);
+        EXPECT_EQ(w->measureStep().Check13->isChecked(), c.after);
     }
 }
 
@@ -90,41 +91,45 @@ TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce
     addProduct(1, "Velvet", "", "12.00", "137", "", "Plain");
     addProduct(2, "Linen", "LN-4", "20.00", "", "64", "");
     auto w = wizard();
-    w->cboVAT->setEditText("20");
-    w->Text1->setText("100");
-    w->Text4->setText("90");
-    choose(*w->nsdProduct, QStringLiteral("Vel"));
-    EXPECT_EQ(QStringList({w->Text16->text(), w->Text12->text(), w->Text2->text(), w->Text14->text(),
-                           w->Text5->text(), w->Label11->text()}),
+    w->measureStep().cboVAT->setEditText("20");
+    w->measureStep().Text1->setText("100");
+    w->measureStep().Text4->setText("90");
+    choose(*w->roomStep().nsdProduct, QStringLiteral("Vel"));
+    EXPECT_EQ(QStringList({w->roomStep().Text16->text(), w->measureStep().Text12->text(),
+                           w->measureStep().Text2->text(), w->measureStep().Text14->text(),
+                           w->measureStep().Text5->text(), w->measureStep().Label11->text()}),
               QStringList({"Velvet", "137", "53.9", "0", "0.0", "Plain"}));
-    EXPECT_EQ(w->Label30->text(), "Fabric width of 137cm (53.9ins) has been entered in automatically.");
-    EXPECT_EQ(w->Label31->text(), "P-Repeat of 0cm (0.0ins) has been entered in automatically.");
-    EXPECT_EQ(w->Combo1->currentText(), "10.00");
-    EXPECT_EQ(w->Text7->text(), "4"); // worked out again on the new width
+    EXPECT_EQ(w->measureStep().Label30->text(),
+              "Fabric width of 137cm (53.9ins) has been entered in automatically.");
+    EXPECT_EQ(w->measureStep().Label31->text(),
+              "P-Repeat of 0cm (0.0ins) has been entered in automatically.");
+    EXPECT_EQ(w->roomStep().Combo1->currentText(), "10.00");
+    EXPECT_EQ(w->measureStep().Text7->text(), "4"); // worked out again on the new width
 
     // A choice the picker holds back changes no box and leaves the price alone.
-    w->nsdProduct->SetHold(true);
+    w->roomStep().nsdProduct->SetHold(true);
     w->roomStep().nsdProduct_Click();
-    EXPECT_EQ(w->Label30->text(), "");
-    EXPECT_EQ(w->Combo1->currentText(), "10.00");
-    EXPECT_EQ(w->Text16->text(), "Velvet");
+    EXPECT_EQ(w->measureStep().Label30->text(), "");
+    EXPECT_EQ(w->roomStep().Combo1->currentText(), "10.00");
+    EXPECT_EQ(w->roomStep().Text16->text(), "Velvet");
     w->roomStep().ResetFabric_Click();
-    EXPECT_FALSE(w->nsdProduct->Hold());
-    EXPECT_EQ(w->nsdProduct->Text(), "");
-    EXPECT_EQ(w->Text16->text(), "Velvet");
+    EXPECT_FALSE(w->roomStep().nsdProduct->Hold());
+    EXPECT_EQ(w->roomStep().nsdProduct->Text(), "");
+    EXPECT_EQ(w->roomStep().Text16->text(), "Velvet");
 
-    choose(*w->nsdProduct, QStringLiteral("Lin"));
-    EXPECT_EQ(QStringList({w->Text16->text(), w->Text12->text(), w->Text2->text(), w->Text14->text(),
-                           w->Text5->text()}),
+    choose(*w->roomStep().nsdProduct, QStringLiteral("Lin"));
+    EXPECT_EQ(QStringList({w->roomStep().Text16->text(), w->measureStep().Text12->text(),
+                           w->measureStep().Text2->text(), w->measureStep().Text14->text(),
+                           w->measureStep().Text5->text()}),
               QStringList({"Linen - LN-4", "0", "0.0", "64", "25.2"}));
-    EXPECT_EQ(w->Combo1->currentText(), "16.67");
+    EXPECT_EQ(w->roomStep().Combo1->currentText(), "16.67");
 
     // The trim picker fills the trim price and name.
-    choose(*w->NSDataCombo1, QStringLiteral("Vel"));
-    EXPECT_EQ(w->Combo7->currentText(), "12.00");
-    EXPECT_EQ(w->FText46->text(), "Velvet");
-    choose(*w->NSDataCombo1, QStringLiteral("Lin"));
-    EXPECT_EQ(w->FText46->text(), "Linen - LN-4");
+    choose(*w->trimStep().NSDataCombo1, QStringLiteral("Vel"));
+    EXPECT_EQ(w->trimStep().Combo7->currentText(), "12.00");
+    EXPECT_EQ(w->trimStep().FText46->text(), "Velvet");
+    choose(*w->trimStep().NSDataCombo1, QStringLiteral("Lin"));
+    EXPECT_EQ(w->trimStep().FText46->text(), "Linen - LN-4");
 }
 
 TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
@@ -135,11 +140,11 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
     opening.sink = &job.ItemSink();
     opening.job = {"Ann Smith", "AC-7", "1 High St", "E-12"};
     auto w = wizard(opening);
-    EXPECT_FALSE(w->CmdPrint->isEnabled());
+    EXPECT_FALSE(w->summaryStep().CmdPrint->isEnabled());
     for (int i = 0; i < 6; ++i)
         w->NextStep_Click();
     w->summaryStep().BuildCostingSummary();
-    ASSERT_TRUE(w->CmdPrint->isEnabled());
+    ASSERT_TRUE(w->summaryStep().CmdPrint->isEnabled());
     const QString date = QLocale::system().toString(QDate(2024, 3, 15), QLocale::ShortFormat);
     for (bool withPrices : {true, false}) {
         closeModal(QStringLiteral("FrmPrintDB"), [&](QDialog& print) {
@@ -149,14 +154,16 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
                                          "Customers Address: 1 High St\n\nDate: " +
                                          date + "\nEstimate Ref Number: E-12\nItem Number: C20240315-"))
                 << sheet.toStdString();
-            EXPECT_EQ(sheet.contains("Total Price ........... " + w->TxtTotal->text()), withPrices);
-            const QString summary = (withPrices ? w->Text24 : w->Text25)->toPlainText();
+            EXPECT_EQ(sheet.contains("Total Price ........... " + w->summaryStep().TxtTotal->text()),
+                      withPrices);
+            const QString summary =
+                (withPrices ? w->summaryStep().Text24 : w->summaryStep().Text25)->toPlainText();
             EXPECT_TRUE(sheet.contains(summary));
             if (!withPrices) {
                 EXPECT_TRUE(sheet.endsWith(summary + "\n\nOffice Use"));
             }
         });
-        (withPrices ? w->CmdPrint : w->Cmdprintwithoutprices)->click();
+        (withPrices ? w->summaryStep().CmdPrint : w->summaryStep().Cmdprintwithoutprices)->click();
     }
 
     // Opened without a job: lines to fill in by hand, no estimate or item number.
@@ -179,7 +186,7 @@ TEST_F(MainWizardExtrasTest, EachCostingSheetIsNamedAfterItsItem) {
     for (int i = 0; i < 6; ++i)
         w->NextStep_Click();
     w->summaryStep().BuildCostingSummary();
-    const QString item = w->HPtxtFields[1]->text();
+    const QString item = w->roomStep().HPtxtFields[1]->text();
     ASSERT_TRUE(item.startsWith("C20240315-")) << item.toStdString();
     for (const bool withPrices : {true, false}) {
         closeModal(QStringLiteral("FrmPrintDB"), [&](QDialog& print) {
@@ -187,7 +194,7 @@ TEST_F(MainWizardExtrasTest, EachCostingSheetIsNamedAfterItsItem) {
             ASSERT_NE(window, nullptr) << "the program's own print window";
             EXPECT_EQ(window->DocumentName, "Costing Sheet " + item + (withPrices ? "" : " Without Prices"));
         });
-        (withPrices ? w->CmdPrint : w->Cmdprintwithoutprices)->click();
+        (withPrices ? w->summaryStep().CmdPrint : w->summaryStep().Cmdprintwithoutprices)->click();
     }
 }
 
@@ -209,11 +216,11 @@ TEST_F(MainWizardExtrasTest, TheCostingSheetOfAWizardOpenedFromAJobNamesItsCusto
         auto& w = dynamic_cast<MainWizard&>(d);
         w.PrepareWizardMode();
         walkTo(w, 6);
-        w.CmdGetInfo->click();
+        w.summaryStep().CmdGetInfo->click();
         closeModal(QStringLiteral("FrmPrintDB"), [&sheet](QDialog& print) {
             sheet = print.findChild<QTextEdit*>("RichTextBox1")->toPlainText();
         });
-        w.CmdPrint->click();
+        w.summaryStep().CmdPrint->click();
         return int(QDialog::Rejected);
     });
     job.Items->CmdAddItem[0]->click();
@@ -277,16 +284,16 @@ TEST_F(MainWizardExtrasTest, PickListsLoadEditAndSave) {
 
 TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
     auto w = wizard();
-    w->Text1->setText("");
-    w->Text16->setText(" Velvet ");
-    w->Option2->setChecked(true);
-    w->Check11->setChecked(true);
-    w->Check7->setChecked(true);
-    w->Combo3->setEditText("20.00");
+    w->measureStep().Text1->setText("");
+    w->roomStep().Text16->setText(" Velvet ");
+    w->tapeStep().Option2->setChecked(true);
+    w->liningStep().Check11->setChecked(true);
+    w->trimStep().Check7->setChecked(true);
+    w->labourStep().Combo3->setEditText("20.00");
     const QString file = QDir(rt::AppPath()).filePath("lounge.vex");
     prompts().answerFile(QDir(rt::AppPath()).filePath("lounge"));
     w->SaveCurtainFile();
-    EXPECT_EQ(w->Text1->text(), "0");
+    EXPECT_EQ(w->measureStep().Text1->text(), "0");
     EXPECT_EQ(w->CurtainFilePath(), file);
     QStringList lines = fileLines(file);
     ASSERT_EQ(lines.size(), 40);
@@ -298,7 +305,7 @@ TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
     EXPECT_EQ(lines.mid(38), QStringList({"20.00", "20.00"}));
     const QStringList saved = w->CurtainFileValues();
     // The stored path is written again without asking.
-    w->Text4->setText("90");
+    w->measureStep().Text4->setText("90");
     w->SaveCurtainFile();
     EXPECT_EQ(fileLines(file)[3], "90");
 
@@ -313,12 +320,12 @@ TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
     auto o = wizard();
     prompts().answerFile(file);
     o->OpenCurtainFile();
-    EXPECT_EQ(o->Text16->text(), "Velvet");
-    EXPECT_EQ(o->Combo3->currentText(), "12.00");
-    EXPECT_TRUE(o->Option2->isChecked());
-    EXPECT_FALSE(o->Option1->isChecked());
-    EXPECT_TRUE(o->Check11->isChecked());
-    EXPECT_TRUE(o->Check7->isChecked());
+    EXPECT_EQ(o->roomStep().Text16->text(), "Velvet");
+    EXPECT_EQ(o->labourStep().Combo3->currentText(), "12.00");
+    EXPECT_TRUE(o->tapeStep().Option2->isChecked());
+    EXPECT_FALSE(o->tapeStep().Option1->isChecked());
+    EXPECT_TRUE(o->liningStep().Check11->isChecked());
+    EXPECT_TRUE(o->trimStep().Check7->isChecked());
     QStringList expected;
     for (const QString& value : saved)
         expected << value.trimmed();

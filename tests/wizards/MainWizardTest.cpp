@@ -65,13 +65,13 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
             writeOptions(c.lines);
         MainWizard w;
         SCOPED_TRACE(c.lines.size());
-        EXPECT_EQ(w.Combo3->currentText(), c.labour);
-        EXPECT_EQ(w.Combo4->currentText(), c.lining);
-        EXPECT_EQ(w.Combo12->currentText(), c.interlining);
-        EXPECT_EQ(w.Combo2->currentText(), c.tape);
-        EXPECT_EQ(w.CboCurtainStyle->currentText(), c.style);
-        EXPECT_EQ(w.cboVAT->currentText(), c.vat);
-        EXPECT_EQ(w.Text19->text(), c.hemMetric);
+        EXPECT_EQ(w.labourStep().Combo3->currentText(), c.labour);
+        EXPECT_EQ(w.liningStep().Combo4->currentText(), c.lining);
+        EXPECT_EQ(w.liningStep().Combo12->currentText(), c.interlining);
+        EXPECT_EQ(w.tapeStep().Combo2->currentText(), c.tape);
+        EXPECT_EQ(w.roomStep().CboCurtainStyle->currentText(), c.style);
+        EXPECT_EQ(w.measureStep().cboVAT->currentText(), c.vat);
+        EXPECT_EQ(w.measureStep().Text19->text(), c.hemMetric);
     }
 }
 
@@ -80,16 +80,18 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
 TEST_F(MainWizardTest, AFreshProgramFolderPricesTheWorkedCurtain) {
     seedResources();
     auto w = wizard();
-    EXPECT_EQ(QStringList({w->Text3->text(), w->Text9->text(), w->Text19->text(), w->Combo2->currentText()}),
+    EXPECT_EQ(QStringList({w->measureStep().Text3->text(), w->measureStep().Text9->text(),
+                           w->measureStep().Text19->text(), w->tapeStep().Combo2->currentText()}),
               QStringList({"2", "9", "22.86", "0.50"}));
-    for (QLineEdit* box : {w->Text11, w->Text13}) {
+    for (QLineEdit* box : {w->measureStep().Text11, w->measureStep().Text13}) {
         box->setFocus();
-        QTest::keyClicks(box, box == w->Text11 ? "254" : "228.6");
+        QTest::keyClicks(box, box == w->measureStep().Text11 ? "254" : "228.6");
         QTest::keyClick(box, Qt::Key_Return);
     }
     walkTo(*w, 2);
-    EXPECT_EQ(QStringList({w->Text1->text(), w->Text4->text(), w->Text7->text(), w->Text10->text(),
-                           w->TxtTape->text(), w->Text21->text()}),
+    EXPECT_EQ(QStringList({w->measureStep().Text1->text(), w->measureStep().Text4->text(),
+                           w->measureStep().Text7->text(), w->measureStep().Text10->text(),
+                           w->tapeStep().TxtTape->text(), w->tapeStep().Text21->text()}),
               QStringList({"100.00", "90.0", "4", "10.0", "5.5", "2.75"}));
 }
 
@@ -115,10 +117,10 @@ TEST_F(MainWizardTest, ANewItemsFabricPriceLosesItsVatAtOpening) {
         fields[30] = QString::fromLatin1(c.price); // the record's fabric price
         w->OpenForJob(
             {nullptr, c.state, c.state ? curtainrecord::Write(fields) : QString(), QString(), c.viewOnly});
-        w->cboVAT->setEditText(QString::fromLatin1(c.rate));
-        w->Combo1->setEditText(QString::fromLatin1(c.price));
+        w->measureStep().cboVAT->setEditText(QString::fromLatin1(c.rate));
+        w->roomStep().Combo1->setEditText(QString::fromLatin1(c.price));
         w->PrepareWizardMode();
-        EXPECT_EQ(w->Combo1->currentText(), c.expected);
+        EXPECT_EQ(w->roomStep().Combo1->currentText(), c.expected);
     }
 }
 
@@ -126,26 +128,28 @@ TEST_F(MainWizardTest, ANewItemsFabricPriceLosesItsVatAtOpening) {
 TEST_F(MainWizardTest, NewPreferencesReachTheOpenWizard) {
     MainWizard w;
     ui::RegisterForm(&w);
-    w.Combo1->setEditText("12.00");
+    w.roomStep().Combo1->setEditText("12.00");
     FrmPreferences preferences;
     const QStringList typed = {"1.5", "14", "5.5", "7", "0.85", "3", "8", "20"};
     for (int i = 0; i < typed.size(); ++i)
         preferences.Text1[size_t(i)]->setText(typed[i]);
     prompts().answerMsg(vb::vbOK);
     preferences.Command22->click();
-    EXPECT_EQ(QStringList({w.Combo3->currentText(), w.Combo4->currentText(), w.Combo12->currentText(),
-                           w.Combo2->currentText(), w.Text3->text(), w.Text20->text(), w.Text9->text(),
-                           w.Text19->text(), w.cboVAT->currentText()}),
+    EXPECT_EQ(QStringList({w.labourStep().Combo3->currentText(), w.liningStep().Combo4->currentText(),
+                           w.liningStep().Combo12->currentText(), w.tapeStep().Combo2->currentText(),
+                           w.measureStep().Text3->text(), w.measureStep().Text20->text(),
+                           w.measureStep().Text9->text(), w.measureStep().Text19->text(),
+                           w.measureStep().cboVAT->currentText()}),
               QStringList({"14", "5.5", "7", "0.85", "3", "3", "8", "20.32", "20"}));
     // The new rate waits for the next fabric pick: the price already in the box stays.
-    EXPECT_EQ(w.Combo1->currentText(), "12.00");
+    EXPECT_EQ(w.roomStep().Combo1->currentText(), "12.00");
 }
 
 // A text the wizard puts into a narrow list box shows from its start (the style box's opening
 // text is wider than the box), while what the user types stays where it is typed.
 TEST_F(MainWizardTest, AListBoxShowsTheStartOfAPutTextAndKeepsTypedText) {
     auto w = wizard();
-    QLineEdit* style = w->CboCurtainStyle->lineEdit();
+    QLineEdit* style = w->roomStep().CboCurtainStyle->lineEdit();
     EXPECT_EQ(style->cursorPosition(), 0) << "opening text";
     w->SetCurtainStyle("Double pinch pleat with a hand-sewn heading");
     EXPECT_EQ(style->cursorPosition(), 0) << "text put by the pleat calculator";
@@ -159,31 +163,31 @@ TEST_F(MainWizardTest, AListBoxShowsTheStartOfAPutTextAndKeepsTypedText) {
 TEST_F(MainWizardTest, StepsWorkOutTapeAndTheLabourStepEmptiesTheSummary) {
     auto w = wizard();
     EXPECT_EQ(w->windowTitle(), "Veltora Curtain Wizard");
-    EXPECT_EQ(w->HPtxtFields[1]->text(), "C20240315-57");
+    EXPECT_EQ(w->roomStep().HPtxtFields[1]->text(), "C20240315-57");
     EXPECT_FALSE(w->PreviousStep->isEnabled());
-    w->Text1->setText("100");
-    w->Text4->setText("90");
+    w->measureStep().Text1->setText("100");
+    w->measureStep().Text4->setText("90");
     walkTo(*w, 2);
-    EXPECT_EQ(w->Text7->text(), "4");
-    EXPECT_EQ(w->TxtTape->text(), "5.5");
+    EXPECT_EQ(w->measureStep().Text7->text(), "4");
+    EXPECT_EQ(w->tapeStep().TxtTape->text(), "5.5");
     walkTo(*w, 4);
     EXPECT_FALSE(w->NextStep->isEnabled());
     w->summaryStep().BuildCostingSummary();
-    EXPECT_FALSE(w->CmdGetInfo->isEnabled());
-    EXPECT_TRUE(w->CmdPrint->isEnabled());
-    const QString first = w->Text24->toPlainText();
-    EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, 0), "2");
+    EXPECT_FALSE(w->summaryStep().CmdGetInfo->isEnabled());
+    EXPECT_TRUE(w->summaryStep().CmdPrint->isEnabled());
+    const QString first = w->summaryStep().Text24->toPlainText();
+    EXPECT_EQ(w->summaryStep().MSFlexGrid2->TextMatrix(2, 0), "2");
     w->PreviousStep_Click();
-    EXPECT_EQ(w->Text24->toPlainText(), "");
-    EXPECT_EQ(w->GrandTotal->text(), "0.00");
-    EXPECT_EQ(w->MSFlexGrid2->Rows(), 2);
-    EXPECT_FALSE(w->CmdPrint->isEnabled());
+    EXPECT_EQ(w->summaryStep().Text24->toPlainText(), "");
+    EXPECT_EQ(w->summaryStep().GrandTotal->text(), "0.00");
+    EXPECT_EQ(w->summaryStep().MSFlexGrid2->Rows(), 2);
+    EXPECT_FALSE(w->summaryStep().CmdPrint->isEnabled());
     EXPECT_FALSE(w->CmdFinishTwo->isEnabled());
-    EXPECT_TRUE(w->CmdGetInfo->isEnabled());
+    EXPECT_TRUE(w->summaryStep().CmdGetInfo->isEnabled());
     w->NextStep_Click();
     w->summaryStep().BuildCostingSummary();
-    EXPECT_EQ(w->Text24->toPlainText(), first);
-    EXPECT_EQ(w->Text36->toPlainText().count(" / Item:"), 14);
+    EXPECT_EQ(w->summaryStep().Text24->toPlainText(), first);
+    EXPECT_EQ(w->summaryStep().Text36->toPlainText().count(" / Item:"), 14);
 }
 
 TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
@@ -197,7 +201,7 @@ TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
     EXPECT_TRUE(view->Frame[6]->isEnabled());
     EXPECT_TRUE(view->CmdFinishTwo->isHidden());
     EXPECT_TRUE(view->CmdUpdateAndClose->isHidden());
-    EXPECT_EQ(view->HPtxtFields[1]->text(), "C20240101-3");
+    EXPECT_EQ(view->roomStep().HPtxtFields[1]->text(), "C20240101-3");
 
     auto edit = wizard({&job.ItemSink(), 1, "1~Pleat~", "1", false});
     EXPECT_EQ(edit->windowTitle(), "Edit Entry");
@@ -207,26 +211,26 @@ TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
     EXPECT_EQ(fresh->windowTitle(), "Veltora Curtain Wizard");
     EXPECT_TRUE(fresh->CmdUpdateAndClose->isHidden());
     EXPECT_FALSE(fresh->CmdFinishTwo->isHidden());
-    EXPECT_EQ(fresh->HPtxtFields[1]->text(), "C20240315-57");
+    EXPECT_EQ(fresh->roomStep().HPtxtFields[1]->text(), "C20240315-57");
 }
 
 TEST_F(MainWizardTest, TheRecordReaderSetsTheBoxesInItsOrder) {
     // An empty record: "Room No", ticks off, options cleared, "Cms"; Check13 stays ticked.
     auto w = wizard();
-    w->Check13->setChecked(true);
-    w->Check11->setChecked(true);
-    w->Option11[1]->setChecked(true);
+    w->measureStep().Check13->setChecked(true);
+    w->liningStep().Check11->setChecked(true);
+    w->measureStep().Option11[1]->setChecked(true);
     ItemWizardOpening empty{nullptr, 1, QString(), QString(), false};
     auto e = std::make_unique<MainWizard>();
-    e->Check13->setChecked(true);
+    e->measureStep().Check13->setChecked(true);
     e->OpenForJob(empty);
     e->PrepareWizardMode();
-    EXPECT_EQ(e->TxtRoom->text(), "Room No");
-    EXPECT_FALSE(e->Check11->isChecked());
-    EXPECT_FALSE(e->Option1->isChecked());
-    EXPECT_TRUE(e->Option11[0]->isChecked());
-    EXPECT_TRUE(e->Check13->isChecked());
-    EXPECT_EQ(e->TxtVatRate->text(), "");
+    EXPECT_EQ(e->roomStep().TxtRoom->text(), "Room No");
+    EXPECT_FALSE(e->liningStep().Check11->isChecked());
+    EXPECT_FALSE(e->tapeStep().Option1->isChecked());
+    EXPECT_TRUE(e->measureStep().Option11[0]->isChecked());
+    EXPECT_TRUE(e->measureStep().Check13->isChecked());
+    EXPECT_EQ(e->summaryStep().TxtVatRate->text(), "");
 
     struct Case {
         int field;
@@ -236,16 +240,22 @@ TEST_F(MainWizardTest, TheRecordReaderSetsTheBoxesInItsOrder) {
         std::function<bool(MainWizard&)> check;
     };
     const Case cases[] = {
-        {36, "Trimming", 0, "", [](MainWizard& m) { return !m.Frame10->isHidden() && m.Frame8->isHidden(); }},
-        {36, "trimming", 0, "", [](MainWizard& m) { return m.Frame10->isHidden() && !m.Frame8->isHidden(); }},
+        {36, "Trimming", 0, "",
+         [](MainWizard& m) { return !m.trimStep().Frame10->isHidden() && m.trimStep().Frame8->isHidden(); }},
+        {36, "trimming", 0, "",
+         [](MainWizard& m) { return m.trimStep().Frame10->isHidden() && !m.trimStep().Frame8->isHidden(); }},
         {57, "False", 58, "True",
-         [](MainWizard& m) { return m.Option11[1]->isChecked() && m.Label60->text() == "mm"; }},
-        {57, "True", 58, "True", [](MainWizard& m) { return m.Option11[1]->isChecked(); }},
-        {57, "", 58, "False", [](MainWizard& m) { return m.Option11[0]->isChecked(); }},
-        {57, "False", 58, "False", [](MainWizard& m) { return m.Option11[1]->isChecked(); }},
-        {59, "0", 0, "", [](MainWizard& m) { return m.Check13->isChecked(); }},
+         [](MainWizard& m) {
+             return m.measureStep().Option11[1]->isChecked() && m.measureStep().Label60->text() == "mm";
+         }},
+        {57, "True", 58, "True", [](MainWizard& m) { return m.measureStep().Option11[1]->isChecked(); }},
+        {57, "", 58, "False", [](MainWizard& m) { return m.measureStep().Option11[0]->isChecked(); }},
+        {57, "False", 58, "False", [](MainWizard& m) { return m.measureStep().Option11[1]->isChecked(); }},
+        {59, "0", 0, "", [](MainWizard& m) { return m.measureStep().Check13->isChecked(); }},
         {38, "True", 37, "true",
-         [](MainWizard& m) { return m.Option2->isChecked() && !m.Option1->isChecked(); }},
+         [](MainWizard& m) {
+             return m.tapeStep().Option2->isChecked() && !m.tapeStep().Option1->isChecked();
+         }},
     };
     for (const Case& c : cases) {
         QStringList fields(62);
@@ -253,8 +263,8 @@ TEST_F(MainWizardTest, TheRecordReaderSetsTheBoxesInItsOrder) {
         if (c.field2)
             fields[c.field2 - 1] = QString::fromLatin1(c.value2);
         auto m = std::make_unique<MainWizard>();
-        m->Check13->setChecked(true);
-        m->Option11[1]->setChecked(true); // what "neither unit" leaves alone
+        m->measureStep().Check13->setChecked(true);
+        m->measureStep().Option11[1]->setChecked(true); // what "neither unit" leaves alone
         m->OpenForJob({nullptr, 1, curtainrecord::Write(fields), QString(), false});
         m->PrepareWizardMode();
         EXPECT_TRUE(c.check(*m)) << c.field << "=" << c.value << " " << c.field2 << "=" << c.value2;
@@ -266,23 +276,23 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     ASSERT_TRUE(job.Form_Load());
     setItems(job, "50.00|Blind|b~|BlindsWizard|SB1||\n");
     auto w = wizard(newItem(job.ItemSink()));
-    w->TxtRoom->setText("1");
-    w->TxtDescription->setText("Lounge");
-    w->Text16->setText("Velvet");
-    w->Combo1->setEditText("10");
-    w->Text1->setText("100");
-    w->Text2->setText("54");
-    w->Text3->setText("2");
-    w->Text4->setText("90");
-    w->Text9->setText("9");
-    w->Combo3->setEditText("20");
+    w->roomStep().TxtRoom->setText("1");
+    w->roomStep().TxtDescription->setText("Lounge");
+    w->roomStep().Text16->setText("Velvet");
+    w->roomStep().Combo1->setEditText("10");
+    w->measureStep().Text1->setText("100");
+    w->measureStep().Text2->setText("54");
+    w->measureStep().Text3->setText("2");
+    w->measureStep().Text4->setText("90");
+    w->measureStep().Text9->setText("9");
+    w->labourStep().Combo3->setEditText("20");
     walkTo(*w, 2);
-    EXPECT_EQ(w->Text7->text(), "4");
-    EXPECT_EQ(w->Text10->text(), "10.0");
-    EXPECT_EQ(w->Text18->text(), "100.00");
+    EXPECT_EQ(w->measureStep().Text7->text(), "4");
+    EXPECT_EQ(w->measureStep().Text10->text(), "10.0");
+    EXPECT_EQ(w->measureStep().Text18->text(), "100.00");
     walkTo(*w, 4);
     w->summaryStep().BuildCostingSummary();
-    const QString price = w->GrandTotal->text();
+    const QString price = w->summaryStep().GrandTotal->text();
     const QString record = w->Record();
     w->SaveWizardItem();
     ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 3);
@@ -295,10 +305,10 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     ASSERT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 3), record);
     auto again = wizard({&job.ItemSink(), 1, job.Items->MSFlexGrid2->TextMatrix(2, 3), "2", false});
     EXPECT_EQ(again->Record(), record);
-    EXPECT_EQ(again->HPtxtFields[1]->text(), "C20240315-57");
+    EXPECT_EQ(again->roomStep().HPtxtFields[1]->text(), "C20240315-57");
     walkTo(*again, 6);
     again->summaryStep().BuildCostingSummary();
-    again->Combo1->setEditText("12");
+    again->roomStep().Combo1->setEditText("12");
     again->UpdateWizardItem();
     EXPECT_EQ(job.Items->MSFlexGrid2->Rows(), 3);
     EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(1, 2), "Blind");
@@ -346,10 +356,10 @@ TEST_F(MainWizardTest, NoCurtainIsNumberedOrSavedWhileTheDatabaseIsBusy) {
         const test::HeldWriteLock lock(DbPath);
         prompts().answerMsg(vb::vbOK);
         w = wizard(newItem(job.ItemSink()));
-        EXPECT_EQ(w->HPtxtFields[1]->text(), "");
+        EXPECT_EQ(w->roomStep().HPtxtFields[1]->text(), "");
         prompts().answerMsg(vb::vbOK);
-        w->cmdGenerate->click();
-        EXPECT_EQ(w->HPtxtFields[1]->text(), "");
+        w->roomStep().cmdGenerate->click();
+        EXPECT_EQ(w->roomStep().HPtxtFields[1]->text(), "");
         walkTo(*w, 6);
         w->summaryStep().BuildCostingSummary();
         prompts().answerMsg(vb::vbOK);

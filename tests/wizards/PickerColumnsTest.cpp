@@ -14,7 +14,7 @@ class WizardPickersTest : public test::CurtainWizardTest {};
 
 TEST_F(WizardPickersTest, EachWizardsPickersListWhatTheyAlwaysListed) {
     const auto curtainWizard = wizard();
-    const MainWizard& curtain = *curtainWizard;
+    MainWizard& curtain = *curtainWizard;
     const WizardForBlinds blind;
     const WizardLabour labour;
     const QString products = "SName, ProductNameCode, Category, SellingPrice, Width, PRepeat, RepeatInfo, PK";
@@ -23,16 +23,16 @@ TEST_F(WizardPickersTest, EachWizardsPickersListWhatTheyAlwaysListed) {
         "Suppiler 1594, ProductNameCode 3595, Cateqory 1094, SellingPrice 1501, Width 1025, PRepeat 1100, ";
     test::ExpectPickers({
         {"curtain nsdCustomer",
-         curtain.nsdCustomer,
+         curtain.roomStep().nsdCustomer,
          {"tbl_AP_Database1 / Reference ASC / PK / Pricing Group Records. / 7000x4000",
           "Reference, Description, Ext1, Ext2, Ext3, Ext4, Ext5, Ext6, Ext7",
           "Reference 1995, Description 1165, Labour 1070, Lining 1070, InterLining 1070, Tape 1071, "
           "Fullness 1071, Hems 1071, Auto R/Up 800"}},
         {"curtain NSDataCombo1",
-         curtain.NSDataCombo1,
+         curtain.trimStep().NSDataCombo1,
          {productsHeader, products, repeatColumns + "RepeatInfo 2175"}},
         {"curtain nsdProduct",
-         curtain.nsdProduct,
+         curtain.roomStep().nsdProduct,
          {productsHeader, products, repeatColumns + "RepeatInfo 1100"}},
         {"blind nsdProduct",
          blind.nsdProduct,

@@ -47,7 +47,10 @@ QString metresOf(double inches, QString (*format)(double)) {
 } // namespace
 
 double BoxNumber(const QString& text) {
-    return MoneyVal(text);
+    // A figure the check accepts is read by the one reader, so a box works out what its check
+    // passed; any other text by its leading number, as the boxes show while it is typed.
+    const Figure figure = ReadFigure(text, FigureKind::SignedAmount);
+    return figure.usable() ? figure.value : MoneyVal(text);
 }
 
 std::optional<double> StrictNumber(const QString& text) {
@@ -83,8 +86,12 @@ QString RoundUpCheck(bool autoRoundUp, const QString& metres) {
     return autoRoundUp ? RoundUpValue(metres, RoundUpForm::Metres) : metres;
 }
 
+double Cost(double quantity, double price) {
+    return rt::RoundTo(quantity * price, 2);
+}
+
 QString Cost(const QString& quantity, const QString& price) {
-    return Money(BoxNumber(quantity) * BoxNumber(price));
+    return Money(Cost(BoxNumber(quantity), BoxNumber(price)));
 }
 
 QString CalculateFabric(FabricBoxes& b) {

@@ -7,7 +7,8 @@
 // curtain wizard's boxes as the window holds them and gives back the texts it shows. Lengths
 // are inches and a metre is taken as 39.5 inches throughout. A box is read as its leading
 // number with thousands commas ignored (MoneyVal), so an empty or odd box reads as 0; a
-// step that would divide by zero leaves the boxes it would write as they were.
+// figure the check accepts reads as the one figure reader (ReadFigure) reads it. A step that
+// would divide by zero leaves the boxes it would write as they were.
 namespace costing {
 
 inline constexpr double kInchesPerMetre = 39.5;
@@ -27,7 +28,9 @@ QString RoundUpValue(const QString& text, RoundUpForm form);
 // "Auto Roundup": the metres form when ticked, else the text unchanged.
 QString RoundUpCheck(bool autoRoundUp, const QString& metres);
 
-// quantity × price as "0.00": fabric, tape, lining, interlining, trim and labour costs.
+// quantity × price to the penny, and as "0.00": fabric, tape, lining, interlining, trim,
+// tie-back and labour costs.
+double Cost(double quantity, double price);
 QString Cost(const QString& quantity, const QString& price);
 
 enum class AutoMeasure { Cancel, TimesTwoAndHalf, TimesThree };
