@@ -7,7 +7,6 @@
 #include "core/model/EditorMessages.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
-#include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
@@ -16,10 +15,8 @@
 #include "sales/frmPaymentsDB.h"
 #include "sales/model/PaymentStore.h"
 
-#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 
 namespace {
 
