@@ -572,9 +572,10 @@ bool FrmProductsEA::save() {
     Command1_Click();
     if (IsFieldEmpty(txtEntry[1], -1))
         return false;
-    if (!FiguresUsable({{txtEntry[3], QStringLiteral("Width (cm)")},
-                        {txtEntry[4], QStringLiteral("PRepeat (cm)")},
-                        {txtEntry[8], QStringLiteral("Selling Price")}}))
+    if (!FiguresUsable({figureBox(3), figureBox(4), figureBox(8)}) ||
+        !WorkedFiguresUsable(
+            {{QStringLiteral("Stock Amount"), StockValue(txtEntry[5]->text(), txtEntry[8]->text())}},
+            txtEntry[8]))
         return false;
     if (txtEntry[12]->text().isEmpty())
         txtEntry[12]->setText(QStringLiteral("0"));
@@ -706,11 +707,23 @@ void FrmProductsEA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+FigureBox FrmProductsEA::figureBox(int index) const {
+    const std::pair<int, const char*> captions[] = {
+        {3, "Width (cm)"}, {4, "PRepeat (cm)"}, {8, "Selling Price"}};
+    for (const auto& [i, caption] : captions)
+        if (i == index)
+            return {txtEntry[size_t(i)], QString::fromLatin1(caption)};
+    return {nullptr, QString()};
+}
+
 bool FrmProductsEA::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         if (watched->objectName() == QLatin1String("txtEntry")) {
             const int index = watched->property("Index").toInt();
+            // Checked as typed, before leaving the box formats it.
+            if (const FigureBox figure = figureBox(index); !in && figure.box)
+                TellRefusalOnLeaving(figure, *event);
             in ? txtEntry_GotFocus(index) : txtEntry_LostFocus(index);
         } else if (!in) {
             Cal(); // a store or picture box

@@ -2,6 +2,7 @@
 
 #include "core/PickerTargets.h"
 #include "core/data/ProductLineTarget.h"
+#include "core/data/modFunction.h"
 #include "products/model/ProductStore.h"
 
 #include <QDialog>
@@ -130,6 +131,9 @@ private:
     void layOut();
     void connectHandlers();
     QList<BoxMember> textBoxes() const;
+    // The typed figure box txtEntry(index) by the caption it is refused by; a box of no figure
+    // has no box.
+    FigureBox figureBox(int index) const;
     bool NewProductPK();
     void NewYourCode();
     void LoadProduct();

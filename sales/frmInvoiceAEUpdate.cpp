@@ -1,7 +1,7 @@
 #include "sales/frmInvoiceAEUpdate.h"
-#include "core/data/modFunction.h"
 
 #include "core/data/EditorControls.h"
+#include "core/data/modFunction.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextLimit.h"
 #include "sales/model/InvoiceLines.h"
@@ -67,8 +67,26 @@ void frmInvoiceAEUpdate::Cal() {
     Text3->setText(invoice::PriceText(Text3->text()));
 }
 
+FigureBox frmInvoiceAEUpdate::figure(QLineEdit* box) const {
+    return {box, box == Text2 ? QStringLiteral("Qty") : QStringLiteral("Price")};
+}
+
+QList<InvoiceLine> frmInvoiceAEUpdate::otherLines() const {
+    QList<InvoiceLine> lines;
+    const int row = Text5->text().toInt();
+    for (int r = 1; srcGrid && r < srcGrid->Rows(); ++r)
+        if (r != row)
+            lines.append({srcGrid->TextMatrix(r, 1), srcGrid->TextMatrix(r, 2), srcGrid->TextMatrix(r, 3),
+                          srcGrid->TextMatrix(r, 4)});
+    return lines;
+}
+
 void frmInvoiceAEUpdate::Update() {
-    if (!FiguresUsable({{Text2, QStringLiteral("Qty")}, {Text3, QStringLiteral("Price")}}))
+    if (!FiguresUsable({figure(Text2), figure(Text3)}))
+        return;
+    const invoice::LineSums sums = invoice::SumsWith(otherLines(), Text2->text(), Text3->text());
+    if (!WorkedFiguresUsable(
+            {{QStringLiteral("Total"), sums.amount}, {invoice::kSubTotalCaption, sums.subTotal}}, Text2))
         return;
     Cal();
     const int row = Text5->text().toInt();
@@ -85,7 +103,10 @@ void frmInvoiceAEUpdate::cmdClose_Click() {
 }
 
 bool frmInvoiceAEUpdate::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut)
+    if (event->type() == QEvent::FocusOut) {
+        // Checked as typed; Cal formats only a price that can be used.
+        TellRefusalOnLeaving(figure(static_cast<QLineEdit*>(watched)), *event);
         Cal();
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/data/modFunction.h"
+#include "sales/model/InvoiceLines.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -31,13 +34,20 @@ public:
 
     // Row `row` of srcGrid holding `cells` (description, quantity, price, total).
     void OpenOnLine(int row, const QStringList& cells);
-    // total = quantity × price; the price and the total "0.00".
+    // total = quantity × price; the price and the total "0.00" (a price that cannot be used
+    // stays as typed).
     void Cal();
-    // Writes the line into row Text5 of srcGrid and closes; a description the line text
-    // cannot keep is refused.
+    // Writes the line into row Text5 of srcGrid and closes. A quantity or price that cannot be
+    // used, or a total or subtotal past the largest amount, is refused by name.
     void Update();
     void cmdClose_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The quantity or the price box by the caption it is refused by.
+    FigureBox figure(QLineEdit* box) const;
+    // The lines of srcGrid besides the one being changed.
+    QList<InvoiceLine> otherLines() const;
 };

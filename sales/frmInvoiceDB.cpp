@@ -324,7 +324,7 @@ void frmInvoiceDB::nsdCustomer_Chosen() {
             lines[c - 3]->setText(value);
     ContactName->setText(nsdCustomer->Column(7));
     TxtCusPK->setText(nsdCustomer->Column(11));
-    m_customerRate = db::NumberText(MoneyVal(nsdCustomer->Column(9)));
+    m_customerRate = invoice::RateText(nsdCustomer->Column(9));
     takeRate();
     afterCustomerPick();
 }
@@ -440,6 +440,8 @@ void frmInvoiceDB::cmdPost_Click() {
         MsgBox(QStringLiteral("No Items found in invoice. Please check it!"), vb::vbExclamation);
         return;
     }
+    if (!sumsUsable())
+        return;
     // A document that could not be stored afterwards must not reach the account.
     if (!storable())
         return;
@@ -597,7 +599,7 @@ void frmInvoiceDB::closeAfterConflict() {
 }
 
 void frmInvoiceDB::cmdSave_Click() {
-    if (!requiredFilled())
+    if (!requiredFilled() || !sumsUsable())
         return;
     if (cboType->currentText() == QLatin1String("INVOICE") && Text2->text() == kNo) {
         MsgBox(
@@ -654,12 +656,23 @@ bool frmInvoiceDB::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtRemarks) {
         // Enter starts a new line in the remarks rather than saving.
         cmdSave->setDefault(!in);
-    } else if (watched == TxtTQty && in) {
-        SelectAllText(TxtTQty);
-        cmdAdd->setEnabled(true);
+    } else if (watched == TxtTQty) {
+        if (in) {
+            SelectAllText(TxtTQty);
+            cmdAdd->setEnabled(true);
+        } else {
+            TellRefusalOnLeaving(qtyFigure(), *event);
+        }
     } else if (watched == TxtSP) {
-        in ? SelectAllText(TxtSP) : Cal();
+        if (in) {
+            SelectAllText(TxtSP);
+        } else {
+            // Checked as typed; Cal formats only a price that can be used.
+            TellRefusalOnLeaving(priceFigure(), *event);
+            Cal();
+        }
     } else if (watched == cbDisc && !in) {
+        TellRefusalOnLeaving(rateFigure(), *event);
         cbDisc_LostFocus();
     } else if (in) {
         SelectAllText(static_cast<QWidget*>(watched));

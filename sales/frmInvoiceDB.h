@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ProductLineTarget.h"
+#include "core/data/modFunction.h"
 #include "jobs/CustomerEditorOpening.h"
 #include "sales/InvoicePrintout.h"
 #include "sales/model/InvoiceStore.h"
@@ -196,6 +197,13 @@ private:
     QString customerRate() const;
     void takeRate();
     bool requiredFilled();
+    // The figure boxes of the line entry and the rate, by the captions they are refused by.
+    FigureBox qtyFigure() const;
+    FigureBox priceFigure() const;
+    FigureBox rateFigure() const;
+    // False, with the user told why, when the rate cannot be used or the lines add up past the
+    // largest amount: such a document is neither saved nor posted.
+    bool sumsUsable();
     QList<InvoiceLine> gridLines() const;
     void rebuildLineText();
     QSet<int> heldJobs() const;

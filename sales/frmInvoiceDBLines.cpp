@@ -88,6 +88,8 @@ QWidget* frmInvoiceDB::linesPage() {
     cbDisc = new QComboBox(page);
     cbDisc->setObjectName(QStringLiteral("cbDisc"));
     cbDisc->setEditable(true);
+    // A typed rate is the box's text only; Enter does not add it to the list of rates.
+    cbDisc->setInsertPolicy(QComboBox::NoInsert);
     cbDisc->addItems({QStringLiteral("0"), QStringLiteral("2.5"), QStringLiteral("5"), QStringLiteral("10"),
                       QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("25"),
                       QStringLiteral("30")});
@@ -263,7 +265,11 @@ void frmInvoiceDB::cmdAdd_Click() {
         MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
         return;
     }
-    if (!FiguresUsable({{TxtTQty, QStringLiteral("Qty")}, {TxtSP, QStringLiteral("Price")}}))
+    if (!FiguresUsable({qtyFigure(), priceFigure()}))
+        return;
+    const invoice::LineSums sums = invoice::SumsWith(gridLines(), TxtTQty->text(), TxtSP->text());
+    if (!WorkedFiguresUsable(
+            {{QStringLiteral("Amount"), sums.amount}, {invoice::kSubTotalCaption, sums.subTotal}}, TxtTQty))
         return;
     Cal();
     const int row = MSFlexGrid1->Rows();
@@ -302,7 +308,7 @@ void frmInvoiceDB::cmdUpdateItem_Click() {
     ui::ShowModal(item);
     rebuildLineText();
     LoadSingles();
-    if (MoneyVal(TxtTotal->text()) <= 0)
+    if (invoice::Amount(TxtTotal->text()) <= 0)
         cmdCancel->setEnabled(true);
 }
 
@@ -322,7 +328,7 @@ void frmInvoiceDB::cmdDeleteItem_Click() {
     rebuildLineText();
     LoadSingles();
     TxtPK->clear();
-    if (MoneyVal(TxtTotal->text()) <= 0)
+    if (invoice::Amount(TxtTotal->text()) <= 0)
         cmdCancel->setEnabled(true);
 }
 
@@ -346,6 +352,35 @@ void frmInvoiceDB::LoadSingles() {
         m_rowJobs << 0;
     m_rowJobs.resize(lines.size());
     cbDisc_LostFocus();
+}
+
+FigureBox frmInvoiceDB::qtyFigure() const {
+    return {TxtTQty, QStringLiteral("Qty")};
+}
+
+FigureBox frmInvoiceDB::priceFigure() const {
+    return {TxtSP, QStringLiteral("Price")};
+}
+
+FigureBox frmInvoiceDB::rateFigure() const {
+    return {cbDisc->lineEdit(), QStringLiteral("Disc.%"), FigureKind::Rate};
+}
+
+bool frmInvoiceDB::sumsUsable() {
+    // A posted document is locked: it keeps the sums it was posted with.
+    if (Text2->text() == QLatin1String("Y"))
+        return true;
+    // The rate and the sums are on the lines page, which is shown for the refusal.
+    const double subTotal = invoice::SubTotalOf(gridLines());
+    if (CheckFigure(cbDisc->currentText(), FigureKind::Rate) != FigureFault::None ||
+        CheckFigure(subTotal, FigureKind::SignedAmount) != FigureFault::None)
+        SSTab1->setCurrentIndex(1);
+    if (!FiguresUsable({rateFigure()}) ||
+        !WorkedFiguresUsable({{invoice::kSubTotalCaption, subTotal}}, cbDisc))
+        return false;
+    // A rate typed and saved by Enter has not left its box: the sums follow it here.
+    cbDisc_LostFocus();
+    return true;
 }
 
 void frmInvoiceDB::cbDisc_LostFocus() {

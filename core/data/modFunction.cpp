@@ -4,6 +4,9 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 
 bool IsNumericInput(const QString& text) {
@@ -20,6 +23,33 @@ bool FiguresUsable(std::initializer_list<FigureBox> boxes) {
             continue;
         MsgBox(refusal, vb::vbExclamation);
         f.box->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void TellRefusalOnLeaving(const FigureBox& f, const QEvent& event) {
+    if (event.type() != QEvent::FocusOut || !f.box->window()->isVisible())
+        return;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason)
+        return;
+    // The focus has already moved on when the box hears that it lost it.
+    const QWidget* next = QApplication::focusWidget();
+    if (!next || next->window() != f.box->window() || qobject_cast<const QAbstractButton*>(next))
+        return;
+    const QString refusal = FigureRefusal(f.caption, f.box->text(), f.kind);
+    if (!refusal.isEmpty())
+        MsgBox(refusal, vb::vbExclamation);
+}
+
+bool WorkedFiguresUsable(std::initializer_list<WorkedFigure> figures, QWidget* box) {
+    for (const WorkedFigure& f : figures) {
+        const QString refusal = FigureRefusal(f.caption, f.value, f.kind);
+        if (refusal.isEmpty())
+            continue;
+        MsgBox(refusal, vb::vbExclamation);
+        box->setFocus();
         return false;
     }
     return true;

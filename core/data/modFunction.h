@@ -4,8 +4,10 @@
 
 #include <initializer_list>
 
+class QEvent;
 class QLineEdit;
 class QObject;
+class QWidget;
 namespace ui {
 class FlexGrid;
 }
@@ -26,6 +28,22 @@ struct FigureBox {
 // True when every box's figure can be used (CheckFigure); otherwise shows the first refusal
 // (FigureRefusal, warning icon), puts the focus in that box and returns false.
 bool FiguresUsable(std::initializer_list<FigureBox> boxes);
+// On the box's focus-out `event`: shows the refusal of its figure (warning icon) when the user
+// moved on to another box by Tab or a click. The text stays as typed. A button moved to checks
+// for itself when pressed, and a focus lost to another window (a message, the window closing
+// or going away) shows nothing.
+void TellRefusalOnLeaving(const FigureBox& box, const QEvent& event);
+
+// A figure worked out from typed ones (a line's amount, a total), with the caption it is
+// shown by.
+struct WorkedFigure {
+    QString caption;
+    double value;
+    FigureKind kind = FigureKind::SignedAmount;
+};
+// True when every worked figure is within range (CheckFigure); otherwise shows the first
+// refusal (warning icon), puts the focus in `box`, the box it was worked from, and returns false.
+bool WorkedFiguresUsable(std::initializer_list<WorkedFigure> figures, QWidget* box);
 
 // True when a cell of the grid's column equals the text, rows 1 to the last (row 0,
 // the captions, is skipped).

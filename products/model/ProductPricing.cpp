@@ -23,33 +23,49 @@ double cents(double value) {
     return MoneyVal(FormatMoney(value));
 }
 
+double amount(const QString& text) {
+    return ReadFigure(text, FigureKind::SignedAmount).value;
+}
+
+double rate(const QString& text) {
+    return ReadFigure(text, FigureKind::Rate).value;
+}
+
 } // namespace
 
 QString RetailPrice(const QString& sellingPrice) {
-    return sellingPrice.trimmed().isEmpty() ? QString() : FormatMoney(MoneyVal(sellingPrice));
+    const Figure price = ReadFigure(sellingPrice, FigureKind::SignedAmount);
+    return sellingPrice.trimmed().isEmpty() || !price.usable() ? QString() : FormatMoney(price.value);
 }
 
 void Cal(ProductPrices& p) {
     p.rrp = RetailPrice(p.sellingPrice);
-    const double discount = cents(MoneyVal(p.rrp) * MoneyVal(p.onlineDiscount) / 100);
-    p.onlinePrice = p.rrp.isEmpty() ? FormatMoney(p.onlinePrice) : FormatMoney(MoneyVal(p.rrp) - discount);
-    const double profit = cents(MoneyVal(p.sellingPrice) * MoneyVal(p.supplierRate) / 100);
+    const double discount = cents(amount(p.rrp) * rate(p.onlineDiscount) / 100);
+    p.onlinePrice = p.rrp.isEmpty() ? FormatMoney(p.onlinePrice) : FormatMoney(amount(p.rrp) - discount);
+    const double profit = cents(amount(p.sellingPrice) * rate(p.supplierRate) / 100);
     p.profit = FormatMoney(profit);
-    p.suppliersPrice = p.sellingPrice.trimmed().isEmpty() ? FormatMoney(p.suppliersPrice)
-                                                          : FormatMoney(MoneyVal(p.sellingPrice) - profit);
+    // Without a selling price that can be used there is nothing to take the profit from.
+    p.suppliersPrice =
+        p.rrp.isEmpty() ? FormatMoney(p.suppliersPrice) : FormatMoney(amount(p.sellingPrice) - profit);
+}
+
+double StockValue(const QString& quantity, const QString& sellingPrice) {
+    return amount(quantity) * amount(sellingPrice);
 }
 
 QString StockAmount(const QString& quantity, const QString& sellingPrice) {
-    return FormatMoney(MoneyVal(quantity) * MoneyVal(sellingPrice));
+    const double value = StockValue(quantity, sellingPrice);
+    return FormatMoney(CheckFigure(value, FigureKind::SignedAmount) == FigureFault::None ? value : 0);
 }
 
 QString NormaliseMoney(const QString& text) {
-    return FormatMoney(MoneyVal(text));
+    const Figure figure = ReadFigure(text, FigureKind::SignedAmount);
+    return figure.usable() ? FormatMoney(figure.value) : text;
 }
 
 Availability AvailabilityOnLeaving(bool leftStockBox, const QString& quantityInStock) {
     const AvailabilityName& a =
-        leftStockBox && MoneyVal(quantityInStock) > 0 ? kAvailability[0] : kAvailability[2];
+        leftStockBox && amount(quantityInStock) > 0 ? kAvailability[0] : kAvailability[2];
     return {QString::fromLatin1(a.code), QString::fromLatin1(a.caption)};
 }
 

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The product pricing rules, without widgets. Money values are texts in the form
-// "#,##0.00", as the product editor shows and stores them.
+// "#,##0.00", as the product editor shows and stores them. Texts are read as figures
+// (ReadFigure), rates as rates from 0 to 100; a figure that cannot be used counts 0.
 
 // The price boxes of a product that the pricing reads and rewrites.
 struct ProductPrices {
@@ -16,7 +17,8 @@ struct ProductPrices {
     QString suppliersPrice;
 };
 
-// The recommended retail price: the selling price formatted; "" when there is none.
+// The recommended retail price: the selling price formatted; "" when there is none or it
+// cannot be used.
 QString RetailPrice(const QString& sellingPrice);
 
 // Recalculates the retail price, the online price after the online discount, the profit and
@@ -25,9 +27,12 @@ QString RetailPrice(const QString& sellingPrice);
 void Cal(ProductPrices& prices);
 
 // The value of the stock: quantity times selling price.
+double StockValue(const QString& quantity, const QString& sellingPrice);
+// StockValue as money; "0.00" past the largest amount.
 QString StockAmount(const QString& quantity, const QString& sellingPrice);
 
-// A money box's text once the user leaves it: "1250" → "1,250.00", "" → "0.00".
+// A money box's text once the user leaves it: "1250" → "1,250.00", "" → "0.00"; a text that
+// cannot be used stays as typed, to be refused as it was typed.
 QString NormaliseMoney(const QString& text);
 
 // The online-store availability: its stored code and the caption the editor shows.

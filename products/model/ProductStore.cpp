@@ -83,6 +83,10 @@ std::optional<ProductRecord> ProductStore::Read() const {
 SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
     ProductRecord out = record;
     setIfEmpty(out.suppliersDiscountRate, QStringLiteral("0"));
+    // Money is stored to the penny however it was typed ("1250" as "1,250.00").
+    for (const Column& c : kColumns)
+        if (isMoney(c) && !(out.*c.member).trimmed().isEmpty())
+            out.*c.member = NormaliseMoney(out.*c.member);
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         for (const Column& c : kColumns)
             rs.Fields(QString::fromLatin1(c.name)) = out.*c.member;

@@ -26,7 +26,7 @@ public:
     // The open product, columns as stored (money formatted); nothing when there is no row.
     std::optional<ProductRecord> Read() const;
     // Writes every column but the key; a new product also gets its key. An empty supplier
-    // discount rate is stored as "0". The audit columns name `userPK`.
+    // discount rate is stored as "0", money "#,##0.00". The audit columns name `userPK`.
     SaveResult Save(const ProductRecord& record, bool isNew, int userPK);
 
     // A new product under key `pk`: not in the store, sold "Each", a single item on advance

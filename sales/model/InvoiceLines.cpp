@@ -42,12 +42,28 @@ std::optional<int> storedJob(const QString& field) {
 
 } // namespace
 
+double Amount(const QString& text) {
+    return ReadFigure(text, FigureKind::SignedAmount).value;
+}
+
+double LineAmount(const QString& qty, const QString& price) {
+    return Amount(qty) * Amount(price);
+}
+
 QString LineTotal(const QString& qty, const QString& price) {
-    return rt::Format(MoneyVal(qty) * MoneyVal(price), kFixed);
+    const double amount = LineAmount(qty, price);
+    return rt::Format(CheckFigure(amount, FigureKind::SignedAmount) == FigureFault::None ? amount : 0,
+                      kFixed);
 }
 
 QString PriceText(const QString& price) {
-    return price.isEmpty() ? price : rt::Format(MoneyVal(price), kFixed);
+    const Figure figure = ReadFigure(price, FigureKind::SignedAmount);
+    return price.isEmpty() || !figure.usable() ? price : rt::Format(figure.value, kFixed);
+}
+
+QString RateText(const QString& rate) {
+    const Figure figure = ReadFigure(rate, FigureKind::Rate);
+    return figure.usable() ? db::NumberText(figure.value) : rate.trimmed();
 }
 
 QString WriteLines(const QList<InvoiceLine>& lines) {
@@ -101,19 +117,33 @@ QString CatalogueLineDescription(const QString& supplier, const QString& nameCod
     return joinFilled(supplier, {nameCode, category});
 }
 
-Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate) {
+double SubTotalOf(const QList<InvoiceLine>& lines) {
     double sum = 0;
     for (const InvoiceLine& l : lines)
-        sum += MoneyVal(l.total);
+        sum += Amount(l.total);
+    return sum;
+}
+
+LineSums SumsWith(const QList<InvoiceLine>& others, const QString& qty, const QString& price) {
+    const double amount = LineAmount(qty, price);
+    // The subtotal adds the line's total as shown, rounded to cents.
+    const double shown = CheckFigure(amount, FigureKind::SignedAmount) == FigureFault::None
+                             ? Amount(LineTotal(qty, price))
+                             : amount;
+    return {amount, SubTotalOf(others) + shown};
+}
+
+Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate) {
+    const double sum = SubTotalOf(lines);
     Totals t;
     t.subTotal = FormatMoney(sum);
-    t.discountAmount = FormatMoney(sum * MoneyVal(rate) / 100);
-    t.total = FormatMoney(MoneyVal(t.subTotal) - MoneyVal(t.discountAmount));
+    t.discountAmount = FormatMoney(sum * ReadFigure(rate, FigureKind::Rate).value / 100);
+    t.total = FormatMoney(Amount(t.subTotal) - Amount(t.discountAmount));
     return t;
 }
 
 VatSplit SplitVat(const QString& total, const QString& rate) {
-    const double t = MoneyVal(total);
+    const double t = Amount(total);
     const double net = vat::NetOf(t, rate);
     return {FormatMoney(net), FormatMoney(t - net)};
 }

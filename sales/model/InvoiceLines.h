@@ -7,8 +7,8 @@
 #include <optional>
 
 // The sales document's lines and sums, without widgets. Amounts are texts as the editor
-// shows them: line prices and totals "0.00", sums "#,##0.00"; a text is read as an amount
-// with MoneyVal (commas dropped, "" and text that is no number are 0).
+// shows them: line prices and totals "0.00", sums "#,##0.00"; a text is read as a figure
+// (ReadFigure: "1,000" is a thousand, "" is 0) and one that cannot be used counts 0.
 
 struct InvoiceLine {
     QString description;
@@ -25,10 +25,20 @@ struct InvoiceLine {
 
 namespace invoice {
 
-// quantity × price as "0.00": ("1,000", "2.50") → "2500.00".
+// The caption the subtotal is shown and refused by.
+inline const QString kSubTotalCaption = QStringLiteral("Sub Total Inc Vat/Tax");
+
+// An amount of a line or a sum as a number, below 0 allowed; 0 when it cannot be used.
+double Amount(const QString& text);
+// quantity × price; 0 when either cannot be used.
+double LineAmount(const QString& qty, const QString& price);
+// LineAmount as "0.00": ("1,000", "2.50") → "2500.00"; "0.00" past the largest amount.
 QString LineTotal(const QString& qty, const QString& price);
-// A price box's text after Cal: "0.00", an empty price staying empty.
+// A price box's text after Cal: "0.00"; an empty price, or one that cannot be used, as typed.
 QString PriceText(const QString& price);
+// A rate as the rate box shows it: the plain number ("2.5"), or the text as it is when it is
+// no rate from 0 to 100, so that it is refused rather than taken as another rate.
+QString RateText(const QString& rate);
 
 // The stored line text: each line's four cells followed by "|", CR LF after each line;
 // the cells are cleaned as every line text's fields are (joblines::CleanField), so a "|"
@@ -61,9 +71,18 @@ struct Totals {
     QString discountAmount; // "#,##0.00"
     QString total;          // "#,##0.00"
 };
-// The sum of the line totals, the discount at `rate` percent of it (rounded to cents) and
-// what remains.
+// The sum of the line totals, the discount at `rate` percent of it (rounded to cents; a rate
+// that cannot be used counts 0) and what remains.
 Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate);
+// The sum of the line totals.
+double SubTotalOf(const QList<InvoiceLine>& lines);
+// What a line of `qty` × `price` adds up to among the document's `others`: its own amount and
+// the subtotal with it, both as they would be shown, for the check against the largest amount.
+struct LineSums {
+    double amount;
+    double subTotal;
+};
+LineSums SumsWith(const QList<InvoiceLine>& others, const QString& qty, const QString& price);
 
 // The VAT contained in a total that includes it, at `rate` percent (vat::NetOf: a rate of
 // 0 or less is none): net = total × 100 / (100 + rate) rounded to cents, VAT = total − net,

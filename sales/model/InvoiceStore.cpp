@@ -24,10 +24,6 @@ QList<QStringList> rows(const QString& sql, const QList<db::Variant>& params, in
     return out;
 }
 
-QString plainNumber(const QString& text) {
-    return db::NumberText(MoneyVal(text));
-}
-
 // Runs `read`, returning what it gives; nothing, with the reason in `error`, when the
 // database fails.
 template <typename F> auto tryRead(rt::ErrorInfo* error, F read) -> std::optional<decltype(read())> {
@@ -53,10 +49,10 @@ std::optional<InvoiceRecord> InvoiceStore::Read(rt::ErrorInfo* error) {
             r.*c.text = text(c.name);
             break;
         case InvoiceColumn::Money:
-            r.*c.text = FormatMoney(MoneyVal(text(c.name)));
+            r.*c.text = FormatMoney(invoice::Amount(text(c.name)));
             break;
         case InvoiceColumn::Rate:
-            r.*c.text = plainNumber(text(c.name));
+            r.*c.text = invoice::RateText(text(c.name));
             break;
         case InvoiceColumn::Date:
             if (const db::Variant date = value(c.name); !date.IsNull())
@@ -94,8 +90,10 @@ SaveResult InvoiceStore::write(const InvoiceRecord& record, bool isNew, int user
                 field = record.*c.text;
                 break;
             case InvoiceColumn::Money:
+                field = invoice::Amount(record.*c.text);
+                break;
             case InvoiceColumn::Rate:
-                field = MoneyVal(record.*c.text);
+                field = ReadFigure(record.*c.text, FigureKind::Rate).value;
                 break;
             case InvoiceColumn::Date:
                 field = record.*c.date;
@@ -223,5 +221,6 @@ std::optional<InvoiceCustomer> InvoiceStore::Customer(int pk, rt::ErrorInfo* err
     if (!found || found->isEmpty())
         return std::nullopt;
     const QStringList& c = found->first();
-    return InvoiceCustomer{c[0], c[1], StreetLine(c[2], c[3]), c[4], c[5], c[6], c[7], plainNumber(c[8])};
+    return InvoiceCustomer{c[0], c[1], StreetLine(c[2], c[3]), c[4], c[5],
+                           c[6], c[7], invoice::RateText(c[8])};
 }

@@ -373,8 +373,11 @@ TEST_F(ProductEditorTest, AFigurePastTheLimitIsRefusedByName) {
         int entry;
         const char* caption;
         const char* typed;
-    } cases[] = {
-        {3, "Width (cm)", "1e308"}, {4, "PRepeat (cm)", "inf"}, {8, "Selling Price", "1000000000000.01"}};
+        const char* says; // what the box must hold
+    } cases[] = {{3, "Width (cm)", "1e308", "a number from -1,000,000,000,000.00 to 1,000,000,000,000.00"},
+                 {4, "PRepeat (cm)", "inf", "a number"},
+                 {8, "Selling Price", "1000000000000.01",
+                  "a number from -1,000,000,000,000.00 to 1,000,000,000,000.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         auto e = editor(0);
@@ -384,10 +387,9 @@ TEST_F(ProductEditorTest, AFigurePastTheLimitIsRefusedByName) {
         prompts().answerMsg(vb::vbOK);
         e->cmdSave_Click();
         EXPECT_EQ(messages(),
-                  QStringList{QStringLiteral("The amount in \"%1\" must be a number from "
-                                             "-1,000,000,000,000.00 to 1,000,000,000,000.00: \"%2\" "
-                                             "cannot be used.")
-                                  .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))});
+                  QStringList{QStringLiteral("The amount in \"%1\" must be %2: \"%3\" cannot be used.")
+                                  .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.says),
+                                       QString::fromLatin1(c.typed))});
         EXPECT_EQ(stored(7, "ProductNameCode"), "<no row>");
         EXPECT_EQ(e->focusWidget(), e->txtEntry[size_t(c.entry)]);
     }

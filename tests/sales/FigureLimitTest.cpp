@@ -18,6 +18,8 @@ using FigureLimitTest = test::InvoiceTest;
 
 const QString kRange = QStringLiteral("The amount in \"%1\" must be a number from -1,000,000,000,000.00 to "
                                       "1,000,000,000,000.00: \"%2\" cannot be used.");
+// A figure spelled as endless is no number at all.
+const QString kNoNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
 
 TEST_F(FigureLimitTest, EveryEditorFigureBoxRefusesOnePastTheLimitByName) {
     // Each editor: the boxes by name, the user's button that takes the line, and the lines held.
@@ -57,11 +59,12 @@ TEST_F(FigureLimitTest, EveryEditorFigureBoxRefusesOnePastTheLimitByName) {
         const char* box;
         const char* caption;
         const char* typed;
-    } cases[] = {{&documentLines, "TxtTQty", "Qty", "1e308"},
-                 {&documentLines, "TxtSP", "Price", "-1000000000000.01"},
-                 {&documentLines, "TxtSP", "Price", "inf"},
-                 {&jobProducts, "txtTQty", "Qty", "1e13"},
-                 {&jobProducts, "txtSP", "Unit Price", "1e308"}};
+        const QString* says;
+    } cases[] = {{&documentLines, "TxtTQty", "Qty", "1e308", &kRange},
+                 {&documentLines, "TxtSP", "Price", "-1000000000000.01", &kRange},
+                 {&documentLines, "TxtSP", "Price", "inf", &kNoNumber},
+                 {&jobProducts, "txtTQty", "Qty", "1e13", &kRange},
+                 {&jobProducts, "txtSP", "Unit Price", "1e308", &kRange}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.editor->name) + " " + c.box + " " + c.typed);
         QWidget* w = c.editor->open();
@@ -74,7 +77,7 @@ TEST_F(FigureLimitTest, EveryEditorFigureBoxRefusesOnePastTheLimitByName) {
         prompts().answerMsg(vb::vbOK);
         c.editor->press(*w);
         EXPECT_EQ(prompts().messages(),
-                  QStringList{kRange.arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))});
+                  QStringList{c.says->arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))});
         EXPECT_EQ(c.editor->lines(*w), before);
         // Mended, the line goes in.
         prompts().clear();
@@ -92,7 +95,10 @@ TEST_F(FigureLimitTest, TheLineEditorRefusesOnePastTheLimitByName) {
         const char* box;
         const char* caption;
         const char* typed;
-    } cases[] = {{"Text2", "Qty", "2e12"}, {"Text3", "Price", "1e308"}, {"Text3", "Price", "nan"}};
+        const QString* says;
+    } cases[] = {{"Text2", "Qty", "2e12", &kRange},
+                 {"Text3", "Price", "1e308", &kRange},
+                 {"Text3", "Price", "nan", &kNoNumber}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         e->MSFlexGrid1->setCurrentCell(1, 1);
@@ -106,7 +112,7 @@ TEST_F(FigureLimitTest, TheLineEditorRefusesOnePastTheLimitByName) {
         });
         e->cmdUpdateItem_Click();
         EXPECT_EQ(prompts().messages(),
-                  QStringList{kRange.arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))});
+                  QStringList{c.says->arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.typed))});
         EXPECT_EQ(e->TxtList, "Track|2|10.00|20.00|\r\n");
     }
 }

@@ -102,32 +102,47 @@ TEST_F(InvoiceDBLinesTest, AFreeLineHasNoQuantityOrPriceAndAddsNothing) {
 }
 
 // A bar, tilde or line break typed into a box of the entry or of the item editor is cleaned
-// as the line is stored, so the grid, the sums and the stored text agree.
+// as the line is stored, so the grid, the sums and the stored text agree. A quantity or price
+// with a bar or a tilde after it is no figure and is refused by name; blanks around a figure
+// are not part of it.
 TEST_F(InvoiceDBLinesTest, BarsTildesAndLineBreaksTypedIntoALineAreCleaned) {
     const struct {
         const char *typed, *stored;
-    } characters[] = {{"|", "/"}, {"~", "-"}, {"\r", " "}, {"\n", " "}, {"\t", " "}};
+        bool inFigure; // a figure with it typed after is still a figure
+    } characters[] = {
+        {"|", "/", false}, {"~", "-", false}, {"\r", " ", true}, {"\n", " ", true}, {"\t", " ", true}};
     for (const auto& c : characters) {
         const QString typed = QString::fromLatin1(c.typed);
         const QString stored = QString::fromLatin1(c.stored);
+        const QString inFigure = c.inFigure ? typed : QString();
+        const QString storedInFigure = c.inFigure ? stored : QString();
         SCOPED_TRACE(c.stored);
         auto e = editor();
-        addLine(*e, "Track" + typed + "rail", "2" + typed, "10" + typed);
-        EXPECT_EQ(row(*e, 1), (QStringList{"1", "Track" + stored + "rail", "2" + stored, "10.00", "20.00"}));
+        if (!c.inFigure) {
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            addLine(*e, "Track", "2" + typed, "10");
+            EXPECT_EQ(prompts().messages(), QStringList{"The amount in \"Qty\" must be a number: \"2" +
+                                                        typed + "\" cannot be used."});
+            EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
+        }
+        addLine(*e, "Track" + typed + "rail", "2" + inFigure, "10" + inFigure);
+        EXPECT_EQ(row(*e, 1),
+                  (QStringList{"1", "Track" + stored + "rail", "2" + storedInFigure, "10.00", "20.00"}));
         EXPECT_EQ(sums(*e), (QStringList{"20.00", "0.00", "20.00"}));
-        EXPECT_EQ(e->TxtList, "Track" + stored + "rail|2" + stored + "|10.00|20.00|\r\n");
+        EXPECT_EQ(e->TxtList, "Track" + stored + "rail|2" + storedInFigure + "|10.00|20.00|\r\n");
 
         e->MSFlexGrid1->setCurrentCell(1, 1);
         e->MSFlexGrid1_Click();
         withModal<frmInvoiceAEUpdate>([&](frmInvoiceAEUpdate& item) {
             item.Text1->setText("Hooks" + typed);
-            item.Text2->setText("3" + typed);
-            item.Text3->setText("2" + typed);
+            item.Text2->setText("3" + inFigure);
+            item.Text3->setText("2" + inFigure);
             item.Update();
         });
         e->cmdUpdateItem_Click();
-        EXPECT_EQ(row(*e, 1), (QStringList{"1", "Hooks" + stored, "3" + stored, "2.00", "6.00"}));
-        EXPECT_EQ(e->TxtList, "Hooks" + stored + "|3" + stored + "|2.00|6.00|\r\n");
+        EXPECT_EQ(row(*e, 1), (QStringList{"1", "Hooks" + stored, "3" + storedInFigure, "2.00", "6.00"}));
+        EXPECT_EQ(e->TxtList, "Hooks" + stored + "|3" + storedInFigure + "|2.00|6.00|\r\n");
         EXPECT_EQ(sums(*e)[2], "6.00");
     }
 }

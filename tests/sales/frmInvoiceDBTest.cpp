@@ -385,11 +385,13 @@ TEST_F(InvoiceDBTest, ASaveOrPostMeetingALockHeldTooLongSaysTheDatabaseIsBusy) {
     }
 }
 
-TEST_F(InvoiceDBTest, AQuantityTypedWithABarIsPostedAtItsFullAmount) {
+TEST_F(InvoiceDBTest, AQuantityStoredWithABarIsPostedAtItsFullAmount) {
     addCustomer(5, QStringLiteral("Jones"));
     auto e = editor();
     choose(*e->nsdCustomer, QStringLiteral("Jon"));
-    addLine(*e, QStringLiteral("Track"), QStringLiteral("2|"), QStringLiteral("10"));
+    // A quantity typed with a bar is refused; one stored so reads with its bar cleaned.
+    e->TxtList = QStringLiteral("Track|2/|10.00|20.00|\r\n");
+    e->LoadSingles();
     e->cboType->setCurrentText("INVOICE");
     e->cboType_Click();
     ASSERT_EQ(e->TxtTotal->text(), "20.00");

@@ -19,6 +19,12 @@ TEST(ProductPricing, PricesFollowFromTheSellingPriceAndTheTwoRates) {
         {"24.99", "15", "35", "24.99", "21.24", "8.75", "16.24"},
         {"0.00", "15", "50", "0.00", "0.00", "0.00", "0.00"},
         {"99.99", "", "", "99.99", "99.99", "0.00", "99.99"},
+        // A selling price that cannot be used prices nothing; a rate that is none from 0 to 100
+        // takes nothing off.
+        {"12abc", "15", "50", "", "", "0.00", ""},
+        {"1e400", "15", "50", "", "", "0.00", ""},
+        {"100", "150", "1e12", "100.00", "100.00", "0.00", "100.00"},
+        {"100", "abc", "-1", "100.00", "100.00", "0.00", "100.00"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selling);
@@ -46,6 +52,26 @@ TEST(ProductPricing, LeftBoxesNormaliseAndTheStockAmountUsesTheWholeNumber) {
     EXPECT_EQ(NormaliseMoney("1,250.5"), "1,250.50");
     EXPECT_EQ(StockAmount("3", NormaliseMoney("1250")), "3,750.00");
     EXPECT_EQ(StockAmount("", "1,250.00"), "0.00");
+}
+
+// A typed figure that cannot be used stays as typed when its box is left, so that it is refused
+// as typed, and a stock worth it counts nothing.
+TEST(ProductPricing, AFigureThatCannotBeUsedStaysAsTyped) {
+    const std::pair<const char*, const char*> left[] = {
+        {"1e400", "1e400"},    {"1e308", "1e308"},
+        {"inf", "inf"},        {"abc", "abc"},
+        {"12abc", "12abc"},    {"1,0,0", "1,0,0"},
+        {"1,000", "1,000.00"}, {"0.10", "0.10"},
+        {"-1", "-1.00"},       {"1e12", "1,000,000,000,000.00"},
+    };
+    for (const auto& [typed, shown] : left)
+        EXPECT_EQ(NormaliseMoney(typed), shown) << typed;
+
+    // A stock worth more than the largest amount shows none; its value is kept for the check.
+    EXPECT_EQ(StockAmount("1e12", "10"), "0.00");
+    EXPECT_DOUBLE_EQ(StockValue("1e12", "10"), 1e13);
+    EXPECT_EQ(StockAmount("3", "12abc"), "0.00");
+    EXPECT_EQ(StockAmount("1,000", "1,250.50"), "1,250,500.00");
 }
 
 TEST(ProductPricing, AvailabilityIsInStockOnlyWhenTheStockBoxIsLeftWithSome) {

@@ -197,6 +197,18 @@ TEST_F(ProductStoreTest, ANewProductStartsWithItsDefaultsAndAnEmptySupplierRateI
     EXPECT_EQ(stored(7, "SuppliersDiscountRate"), "0");
 }
 
+// Money is stored to the penny however it reached the record; an empty amount stays empty.
+TEST_F(ProductStoreTest, MoneyIsStoredToThePenny) {
+    ProductRecord r = ProductStore::NewRecord(7, "20");
+    r.sellingPrice = "1250";
+    r.suppliersPrice = "1,250.5";
+    r.stockAmount = "";
+    ProductStore store;
+    ASSERT_TRUE(store.Open(7));
+    ASSERT_EQ(store.Save(r, true, 1).status, SaveStatus::Saved);
+    EXPECT_EQ(stored(7, "SellingPrice || '|' || SuppliersPrice || '|' || StockAmount"), "1,250.00|1,250.50|");
+}
+
 TEST_F(ProductStoreTest, YourCodeHasItsOwnSequenceOfFourDigitsOrMore) {
     setCounter("YourCode", 7);
     EXPECT_EQ(ProductStore::NextYourCode(), "0007");

@@ -139,6 +139,69 @@ TEST(InvoiceLinesTest, TheDiscountIsTakenFromTheSubtotalRoundedToCents) {
     }
 }
 
+// Every figure of a line is read one way: a word, a number with letters after it, misplaced
+// commas or a line past the largest amount count 0, a price that cannot be used stays as typed,
+// and "1,000" is a thousand. A stored line total is read the same way.
+TEST(InvoiceLinesTest, TheFiguresOfALineAreReadOneWay) {
+    const struct {
+        const char *qty, *price, *total, *priceShown;
+    } cases[] = {
+        {"12abc", "2", "0.00", "2.00"},       {"1,0,0", "2", "0.00", "2.00"},
+        {"2", "0x10", "0.00", "0x10"},        {"2", "inf", "0.00", "inf"},
+        {"2", "1e400", "0.00", "1e400"},      {"1e12", "10", "0.00", "10.00"},
+        {"2", "1,000", "2000.00", "1000.00"}, {"0.10", "1,250.50", "125.05", "1250.50"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(invoice::LineTotal(c.qty, c.price), c.total) << c.qty << " x " << c.price;
+        EXPECT_EQ(invoice::PriceText(c.price), c.priceShown) << c.price;
+    }
+    EXPECT_EQ(ComputeTotals(ReadLines("A|1|12abc|12abc|\r\nB|1|1,0,0|1,0,0|\r\nC|1|1,000|1,000|\r\n"),
+                            QStringLiteral("0"))
+                  .subTotal,
+              "1,000.00");
+}
+
+// A rate is a figure from 0 to 100: one that cannot be used takes nothing off, and the rate box
+// shows it as it came, so that it is refused rather than taken for another rate.
+TEST(InvoiceLinesTest, ARateIsAFigureFrom0To100) {
+    const struct {
+        const char *rate, *discount, *total, *shown;
+    } cases[] = {
+        {"150", "0.00", "100.00", "150"},     {"1e12", "0.00", "100.00", "1e12"},
+        {"1e400", "0.00", "100.00", "1e400"}, {"-1", "0.00", "100.00", "-1"},
+        {"abc", "0.00", "100.00", "abc"},     {"1,0,0", "0.00", "100.00", "1,0,0"},
+        {"100", "100.00", "0.00", "100"},     {"2.50", "2.50", "97.50", "2.5"},
+        {"", "0.00", "100.00", "0"},
+    };
+    for (const auto& c : cases) {
+        const invoice::Totals t = ComputeTotals({{"Item", "1", "100.00", "100.00"}}, c.rate);
+        EXPECT_EQ(t.discountAmount, c.discount) << c.rate;
+        EXPECT_EQ(t.total, c.total) << c.rate;
+        EXPECT_EQ(invoice::RateText(c.rate), c.shown) << c.rate;
+    }
+}
+
+// What a new line adds up to among the others, worked out for the check against the largest
+// amount: its own amount, and the subtotal with its total rounded to cents as shown.
+TEST(InvoiceLinesTest, ALinesSumsAreWorkedOutAsTheyWouldBeShown) {
+    const QList<InvoiceLine> others = {{"Pole", "1", "1000000000000.00", "1000000000000.00"},
+                                       {"Note", "", "", "0.00"}};
+    const struct {
+        const char *qty, *price;
+        double amount, subTotal;
+    } cases[] = {
+        {"1", "0.01", 0.01, 1e12 + 0.01},
+        {"3", "1.005", 3 * 1.005, 1e12 + 3.02},
+        {"999,999,999,999", "999,999.99", 999999999999.0 * 999999.99, 1e12 + 999999999999.0 * 999999.99},
+        {"abc", "5", 0, 1e12},
+    };
+    for (const auto& c : cases) {
+        const invoice::LineSums sums = invoice::SumsWith(others, c.qty, c.price);
+        EXPECT_DOUBLE_EQ(sums.amount, c.amount) << c.qty << " x " << c.price;
+        EXPECT_DOUBLE_EQ(sums.subTotal, c.subTotal) << c.qty << " x " << c.price;
+    }
+}
+
 TEST(InvoiceLinesTest, OnlyADescriptionBeginningWithPKCarriesAJobKey) {
     const struct {
         const char* description;

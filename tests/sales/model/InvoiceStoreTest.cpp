@@ -114,6 +114,29 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
     }
 }
 
+// Amounts stored as numbers or as texts of any shape read as figures: a text that is no figure
+// is 0, and a stored rate that is no rate from 0 to 100 reads as it was stored, to be refused.
+TEST_F(InvoiceStoreTest, StoredAmountsReadAsFigures) {
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Invoice (PK, InvoiceNo, SubTotal, Discount, DiscountAmount, "
+                       "Total) VALUES (40, 'INV-40', '1,234.5', 'inf', '12abc', 1234.5)"));
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Invoice (PK, InvoiceNo, SubTotal, Discount, DiscountAmount, "
+                       "Total) VALUES (41, 'INV-41', '1,0,0', 2.5, '0x10', '1e400')"));
+    const struct {
+        int pk;
+        const char* sums; // subtotal|rate|discount|total as read
+    } cases[] = {{40, "1,234.50|inf|0.00|1,234.50"}, {41, "0.00|2.5|0.00|0.00"}};
+    for (const auto& c : cases) {
+        InvoiceStore store;
+        ASSERT_TRUE(store.Open(c.pk));
+        const std::optional<InvoiceRecord> r = store.Read();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(QStringList({r->subTotal, r->discount, r->discountAmount, r->total}).join('|'), c.sums)
+            << c.pk;
+    }
+}
+
 // A job is held by its own line only: a pick that never became a line holds nothing, and
 // voiding the document sets free the job its line held.
 TEST_F(InvoiceStoreTest, OnlyTheJobsOwnLineHoldsTheJob) {

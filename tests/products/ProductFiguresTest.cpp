@@ -1,0 +1,140 @@
+// Figures typed with real keys into the product editor's figure boxes and committed as a user
+// does: by Tab and a click on "Save", or by Enter where Enter saves. Each figure is checked as
+// typed before the box is reformatted, a refusal names the box and quotes what was typed, and
+// only figures that can be used are stored, money to the penny.
+#include "core/model/EditorMessages.h"
+#include "products/FrmProductsEA.h"
+#include "tests/products/ProductsFixture.h"
+#include "tests/support/WindowKeys.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kRefresh = QStringLiteral("Do you want to Refresh Records?");
+const QString kNines = QString(400, QLatin1Char('9'));
+
+enum class Refused { No, NotANumber, Range };
+
+QString refusal(Refused how, const QString& caption, const QString& text) {
+    const QString quoted = text.size() <= 24 ? text : text.left(21) + QStringLiteral("...");
+    switch (how) {
+    case Refused::No:
+        return QString();
+    case Refused::NotANumber:
+        return QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.")
+            .arg(caption, quoted);
+    case Refused::Range:
+        return QStringLiteral("The amount in \"%1\" must be a number from -1,000,000,000,000.00 to "
+                              "1,000,000,000,000.00: \"%2\" cannot be used.")
+            .arg(caption, quoted);
+    }
+    return QString();
+}
+
+class ProductFiguresTest : public test::ProductsFixture {
+protected:
+    static std::unique_ptr<FrmProductsEA> shownEditor() {
+        auto e = std::make_unique<FrmProductsEA>();
+        EXPECT_TRUE(e->Form_Load());
+        test::ShowActive(*e);
+        return e;
+    }
+    static void type(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+    static void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    void expectShown(const std::function<void()>& act, const QStringList& expected, int answer = vb::vbOK) {
+        prompts().clear();
+        for (int i = 0; i < expected.size(); ++i)
+            prompts().answerMsg(i == 0 ? answer : vb::vbNo);
+        act();
+        EXPECT_EQ(messages(), expected);
+    }
+};
+
+// Each figure typed into Width, PRepeat or Selling Price of a new product: one that cannot be
+// used is refused by the box's name when the box is left and again by "Save", stays as typed,
+// and nothing is saved; every other figure is saved, the selling price as money.
+TEST_F(ProductFiguresTest, EachFigureIsCheckedAsTypedBeforeTheBoxIsFormatted) {
+    const struct {
+        int entry;
+        const char* caption;
+        bool enterSaves;
+    } boxes[] = {{3, "Width (cm)", true}, {4, "PRepeat (cm)", true}, {8, "Selling Price", false}};
+    const struct {
+        QString typed;
+        Refused refused;
+        const char* asMoney; // the selling price as shown and stored
+    } figures[] = {
+        {"inf", Refused::NotANumber, ""},      {"nan", Refused::NotANumber, ""},
+        {"1e400", Refused::Range, ""},         {"1e308", Refused::Range, ""},
+        {kNines, Refused::Range, ""},          {"1e12", Refused::No, "1,000,000,000,000.00"},
+        {"1,0,0", Refused::NotANumber, ""},    {"abc", Refused::NotANumber, ""},
+        {"12abc", Refused::NotANumber, ""},    {"0x10", Refused::NotANumber, ""},
+        {"-1", Refused::No, "-1.00"},          {"1,000", Refused::No, "1,000.00"},
+        {"1,250.50", Refused::No, "1,250.50"}, {"0.10", Refused::No, "0.10"},
+    };
+    const QString columns[] = {{}, {}, {}, "Width", "PRepeat", {}, {}, {}, "SellingPrice"};
+    for (const auto& b : boxes) {
+        for (const bool enter : {false, true}) {
+            if (enter && !b.enterSaves)
+                continue;
+            for (const auto& f : figures) {
+                SCOPED_TRACE(std::string(b.caption) + (enter ? " Enter " : " Tab ") +
+                             f.typed.left(30).toStdString());
+                auto e = shownEditor();
+                const int pk = e->PK;
+                QLineEdit* box = e->txtEntry[size_t(b.entry)];
+                type(e->txtEntry[1], QStringLiteral("Rose 12"));
+                type(box, f.typed);
+                const QString held = box->text(); // the box may take fewer characters than were typed
+                const QString refused = refusal(f.refused, QString::fromLatin1(b.caption), held);
+                const QStringList once = refused.isEmpty() ? QStringList() : QStringList{refused};
+                const QStringList saving =
+                    refused.isEmpty() ? QStringList{msg::kNewSaved, msg::kAddAnother, kRefresh} : once;
+                if (enter) {
+                    expectShown([] { press(Qt::Key_Return); }, saving);
+                } else {
+                    expectShown([] { press(Qt::Key_Tab); }, once);
+                    const bool money = b.entry == 8 && refused.isEmpty();
+                    EXPECT_EQ(box->text(), money ? QString::fromLatin1(f.asMoney) : held);
+                    expectShown([&] { QTest::mouseClick(e->cmdSave, Qt::LeftButton); }, saving);
+                }
+                if (!refused.isEmpty()) {
+                    EXPECT_EQ(box->text(), held);
+                    EXPECT_EQ(e->focusWidget(), box);
+                    EXPECT_EQ(stored(pk, "PK"), "<no row>");
+                    continue;
+                }
+                const QString column = columns[b.entry];
+                EXPECT_EQ(stored(pk, column), b.entry == 8 ? QString::fromLatin1(f.asMoney) : held);
+            }
+        }
+    }
+}
+
+// A figure that cannot be used, typed into a box and left for the window's own Cancel, is not
+// refused on leaving: the editor asks about the change and closes without a word about it.
+TEST_F(ProductFiguresTest, CancelOverARefusedFigureOnlyAsksAboutTheChange) {
+    const int entries[] = {3, 4, 8};
+    for (const int entry : entries) {
+        SCOPED_TRACE(entry);
+        auto e = shownEditor();
+        const int pk = e->PK;
+        type(e->txtEntry[size_t(entry)], QStringLiteral("abc"));
+        expectShown([&] { QTest::mouseClick(e->cmdCancel, Qt::LeftButton); },
+                    {QStringLiteral("Information has been changed. Do you wish to Save?")}, vb::vbNo);
+        EXPECT_FALSE(e->isVisible());
+        EXPECT_EQ(stored(pk, "PK"), "<no row>");
+    }
+}
+
+} // namespace
