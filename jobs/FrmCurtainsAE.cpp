@@ -229,8 +229,11 @@ void FrmCurtainsAE::cmdSave_Click() {
                    vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("Save Information..."));
         if (answer == vb::vbCancel)
             return;
-        if (answer == vb::vbYes)
+        if (answer == vb::vbYes) {
             Products->Entry->btnSold_Click();
+            if (Products->Entry->HasTypedLine())
+                return; // refused: the line stays typed, to be put right
+        }
     }
     WrightChecklist();
     SaveCheckList();

@@ -36,5 +36,6 @@ protected:
 
 private:
     QStringList fields() const;
+    bool figuresUsable();
     QPointer<FrmCurtainsAE> m_job;
 };

@@ -89,13 +89,22 @@ TEST(JobDocumentTest, TheDepositIsItsShareOfTheGrandTotal) {
         EXPECT_EQ(FormatMoney(job.Deposit(c.percent)), c.deposit) << c.percent;
 }
 
-TEST(JobDocumentTest, ALineAmountIsQuantityTimesUnitPriceReadAsLeadingNumbers) {
+// Each figure as its check reads it: a refused one counts 0, and a refused price stays as typed.
+TEST(JobDocumentTest, ALineAmountIsQuantityTimesUnitPriceReadAsTheirChecksReadThem) {
     const struct {
         const char *quantity, *price, *amount, *priceShown;
     } cases[] = {{"2", "12.5", "25.00", "12.50"},
                  {"1", "0.00", "0.00", "0.00"},
                  {"1.5", "1,000", "1500.00", "1000.00"},
+                 {"1,000", "0.10", "100.00", "0.10"},
                  {"x", "3", "0.00", "3.00"},
+                 {"12abc", "3", "0.00", "3.00"},
+                 {"1,0,0", "3", "0.00", "3.00"},
+                 {"2", "inf", "0.00", "inf"},
+                 {"2", "1e400", "0.00", "1e400"},
+                 {"2", "0x10", "0.00", "0x10"},
+                 {"-1", "10", "-10.00", "10.00"},
+                 {"1e12", "10", "10000000000000.00", "10.00"},
                  {"4", "", "0.00", "0.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + " x " + c.price);
