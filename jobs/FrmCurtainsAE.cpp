@@ -235,6 +235,8 @@ void FrmCurtainsAE::cmdSave_Click() {
                 return; // refused: the line stays typed, to be put right
         }
     }
+    if (!Totals->TotalsUsable())
+        return;
     WrightChecklist();
     SaveCheckList();
     const SaveResult result = m_store.Save(typedRecord(), State == 0, CurrentUser.PK);

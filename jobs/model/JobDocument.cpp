@@ -226,7 +226,8 @@ JobTotals JobDocument::Totals() const {
     JobTotals t;
     t.items = joblines::Total(m_items, kPriceField);
     t.products = joblines::Total(m_products, kAmountField);
-    t.vat = vat::On(t.items + t.products, m_vatRate);
+    // The rate as its check reads it: one the check refuses adds no VAT (and is not saved).
+    t.vat = vat::On(t.items + t.products, ReadFigure(m_vatRate, FigureKind::Rate).value);
     t.grandTotal = t.items + t.products + t.vat;
     t.paidToDate = m_paid;
     t.balance = jobmoney::Balance(t.grandTotal, t.paidToDate);

@@ -1,6 +1,7 @@
 // Every figure the job editor takes, typed with real keys and committed as the user commits
-// it: a product line's quantity and unit price (the entry and the line's own window). Each is
-// checked as typed, read the one way its check reads it, and stored as a figure.
+// it: a product line's quantity and unit price (the entry and the line's own window), and the
+// job's VAT rate with the totals it makes. Each is checked as typed, read the one way its check
+// reads it, and stored as a figure.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
 #include "jobs/JobProductEntryView.h"
@@ -33,6 +34,14 @@ QString pastTheLimit(const QString& box, const QString& typed) {
                           "1,000,000,000,000.00: \"%2\" cannot be used.")
         .arg(box, typed);
 }
+QString noRate(const QString& typed) {
+    return QStringLiteral("The rate in \"VAT\" must be a number: \"%1\" cannot be used.").arg(typed);
+}
+QString rateOutOfRange(const QString& typed) {
+    return QStringLiteral("The rate in \"VAT\" must be a number from 0 to 100: \"%1\" cannot be used.")
+        .arg(typed);
+}
+
 class JobFiguresTest : public test::JobEditorTest {
 protected:
     // A new job's editor, numbered `pk`, shown (on its products page) as the user has it in
@@ -208,6 +217,67 @@ TEST_F(JobFiguresTest, ALineChangedInItsWindowIsCheckedAsTyped) {
         EXPECT_EQ(prompts().messages(), expected(c.message));
         EXPECT_EQ(keptOpen, !c.message.isEmpty());
         EXPECT_EQ(e->TxtList->toPlainText(), c.line + QLatin1Char('\n'));
+    }
+}
+
+// The job's VAT rate is a rate from 0 to 100, checked as typed when the job is saved (Tab out of
+// the box and "Save", or Enter in it); a refused rate is named, stays in the box and nothing is
+// stored. No total past the largest figure is saved either.
+TEST_F(JobFiguresTest, TheRateIsCheckedAsTypedAndNoTotalPastTheLimitIsSaved) {
+    const QString hundred = QStringLiteral("100.00");
+    const QString limit = QStringLiteral("1000000000000.00");
+    struct Case {
+        QString items; // the wizard items' price
+        QString rate;
+        QString message;
+        QString stored; // Ext20|TotalPrice|Balance
+    };
+    const Case cases[] = {
+        {hundred, "inf", noRate("inf"), "<no row>"},
+        {hundred, "nan", noRate("nan"), "<no row>"},
+        {hundred, "1e400", rateOutOfRange("1e400"), "<no row>"},
+        {hundred, kNines, rateOutOfRange(kNinesQuoted), "<no row>"},
+        {hundred, "1e308", rateOutOfRange("1e308"), "<no row>"},
+        {hundred, "1e12", rateOutOfRange("1e12"), "<no row>"},
+        {hundred, "1,0,0", noRate("1,0,0"), "<no row>"},
+        {hundred, "abc", noRate("abc"), "<no row>"},
+        {hundred, "12abc", noRate("12abc"), "<no row>"},
+        {hundred, "-1", rateOutOfRange("-1"), "<no row>"},
+        {hundred, "1,000", rateOutOfRange("1,000"), "<no row>"},
+        {hundred, "17.5", {}, "17.5|117.50|117.50"},
+        {hundred, "0.10", {}, "0.10|100.10|100.10"},
+        {hundred, "100", {}, "100|200.00|200.00"},
+        // The largest total is saved; one past it is refused by name whatever made it.
+        {limit, "0", {}, "0|1,000,000,000,000.00|1,000,000,000,000.00"},
+        {limit, "20", pastTheLimit("Grand Total Price includes Vat/Tax", "1,200,000,000,000.00"), "<no row>"},
+    };
+    struct Way {
+        const char* name;
+        bool enter;
+    };
+    int pk = 20;
+    for (const Way way : {Way{"Tab out of the rate, then Save", false}, Way{"Enter in the rate", true}}) {
+        SCOPED_TRACE(way.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.rate.left(40).toStdString());
+            auto e = shownJob(pk);
+            setItems(*e, c.items + QStringLiteral("|Curtains|||||\n"));
+            prompts().clear();
+            if (!c.message.isEmpty())
+                prompts().answerMsg(vb::vbOK);
+            type(e->Totals->TxtFixedVatRate, c.rate);
+            if (way.enter) {
+                QTest::keyClick(e->Totals->TxtFixedVatRate, Qt::Key_Return);
+            } else {
+                QTest::keyClick(e->Totals->TxtFixedVatRate, Qt::Key_Tab);
+                QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+            }
+            EXPECT_EQ(prompts().messages(), expected(c.message));
+            EXPECT_EQ(job(pk, "Ext20 || '|' || TotalPrice || '|' || Balance"), c.stored);
+            EXPECT_EQ(e->isVisible(), !c.message.isEmpty());
+            EXPECT_EQ(e->Totals->TxtFixedVatRate->text(), c.rate);
+            ++pk;
+        }
     }
 }
 

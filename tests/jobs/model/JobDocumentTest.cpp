@@ -33,14 +33,11 @@ TEST(JobDocumentTest, TheTotalsAddVatAtTheJobsRateToThePennyAndTakeOffWhatWasPai
     const Case cases[] = {
         {"the worked example", {"800.00", "700.00"}, {"100.00"}, "20", 1200, "320.00", "1,920.00", "720.00"},
         {"no rate", {"1,500.00"}, {"100.00"}, "", 0, "0.00", "1,600.00", "1,600.00"},
-        {"a rate read up to its first stray character",
-         {"100.00"},
-         {},
-         "17.5abc",
-         0,
-         "17.50",
-         "117.50",
-         "117.50"},
+        // The rate is read as its check reads it: one with letters after it is refused, and
+        // adds nothing while it stands.
+        {"a rate with letters after it", {"100.00"}, {}, "17.5abc", 0, "0.00", "100.00", "100.00"},
+        {"a rate past 100", {"100.00"}, {}, "1e308", 0, "0.00", "100.00", "100.00"},
+        {"a rate of 100", {"100.00"}, {}, "100", 0, "100.00", "200.00", "200.00"},
         {"VAT rounded to the penny", {"10.05"}, {}, "17.5", 0, "1.76", "11.81", "11.81"},
         {"products alone", {}, {"10.00", "2.50", "1000.00"}, "0", 0, "0.00", "1,012.50", "1,012.50"},
         {"a price that is no number counts nothing",
