@@ -229,9 +229,14 @@ void FrmCurtainsAE::cmdSave_Click() {
                    vb::vbYesNoCancel | vb::vbQuestion, QStringLiteral("Save Information..."));
         if (answer == vb::vbCancel)
             return;
-        if (answer == vb::vbYes)
+        if (answer == vb::vbYes) {
             Products->Entry->btnSold_Click();
+            if (Products->Entry->HasTypedLine())
+                return; // refused: the line stays typed, to be put right
+        }
     }
+    if (!Totals->TotalsUsable())
+        return;
     WrightChecklist();
     SaveCheckList();
     const SaveResult result = m_store.Save(typedRecord(), State == 0, CurrentUser.PK);

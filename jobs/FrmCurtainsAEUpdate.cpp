@@ -79,7 +79,19 @@ void FrmCurtainsAEUpdate::Update() {
     accept();
 }
 
+// The figures as typed first, then the price as the line keeps it, then the total.
+bool FrmCurtainsAEUpdate::figuresUsable() {
+    if (!FiguresUsable({{Text2, QStringLiteral("Qty")}, {Text3, QStringLiteral("Selling Price")}}))
+        return false;
+    const QString price = jobmoney::PriceText(Text3->text());
+    if (price != Text3->text())
+        Text3->setText(price); // the total follows, as when the box is left
+    return FiguresUsable({{Text4, QStringLiteral("Total")}});
+}
+
 void FrmCurtainsAEUpdate::CmdProcess_Click() {
+    if (!figuresUsable())
+        return;
     if (CmdProcess->text() == QLatin1String("&Update")) {
         Update();
         return;

@@ -39,5 +39,6 @@ protected:
 
 private:
     QStringList fields() const;
+    bool figuresUsable();
     QPointer<FrmCurtainsAE> m_job;
 };

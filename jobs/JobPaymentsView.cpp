@@ -2,6 +2,7 @@
 
 #include "core/data/EditorControls.h"
 #include "core/data/ListWindow.h"
+#include "core/model/Values.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
@@ -28,6 +29,22 @@ public:
         disconnect(lvList, &ui::ListView::MouseUp, this, nullptr);
         Form_Load();
     }
+
+protected:
+    // Amounts are kept as text, in whatever form they were saved: each is shown "#,##0.00"
+    // when it reads as a figure, and as stored when it does not.
+    void PageShown() override {
+        for (int i = 1; i <= lvList->ListItems().Count(); ++i) {
+            ui::ListItem* item = lvList->ListItems().Item(i);
+            const QString stored = item->SubItems(kAmountColumn);
+            const Figure amount = ReadFigure(stored, FigureKind::SignedAmount);
+            if (amount.usable() && !stored.trimmed().isEmpty())
+                item->SetSubItems(kAmountColumn, FormatMoney(amount.value));
+        }
+    }
+
+private:
+    static constexpr int kAmountColumn = 5; // "AmtPaid"
 };
 
 } // namespace

@@ -97,6 +97,7 @@ bool JobProductEntryView::HasTypedLine() const {
     return !TxtProDes->text().isEmpty();
 }
 
+// A price the check refuses is left as typed, so that "Add" quotes it as it was.
 void JobProductEntryView::Cal() {
     txtSP->setText(jobmoney::PriceText(txtSP->text()));
     txtAmount->setText(jobmoney::LineAmount(txtTQty->text(), txtSP->text()));
@@ -148,6 +149,10 @@ void JobProductEntryView::btnSold_Click() {
         return;
     }
     if (!FiguresUsable({{txtTQty, QStringLiteral("Qty")}, {txtSP, QStringLiteral("Unit Price")}}))
+        return;
+    // The price as the line keeps it; the amount as worked out, within the largest figure.
+    txtSP->setText(jobmoney::PriceText(txtSP->text()));
+    if (!FiguresUsable({{txtAmount, QStringLiteral("Amount")}}))
         return;
     if (LineAdded)
         LineAdded(Line());

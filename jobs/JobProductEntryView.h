@@ -28,7 +28,7 @@ public:
     QStringList Line() const;
     // A line is typed once it has a description.
     bool HasTypedLine() const;
-    // Amount = quantity x unit price; the price shown "0.00".
+    // Amount = quantity x unit price; the price shown "0.00" when it reads as a figure.
     void Cal();
     // A picked product: its description, price and supplier, one of it.
     void ShowProduct(const QString& description, const QString& price, const QString& supplier);

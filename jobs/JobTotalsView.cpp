@@ -1,6 +1,8 @@
 #include "jobs/JobTotalsView.h"
 
+#include "core/data/modFunction.h"
 #include "core/model/Values.h"
+#include "platform/ui/Prompts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,4 +75,29 @@ void JobTotalsView::Show(const JobTotals& totals) {
     TxtGrandTotal->setText(FormatMoney(totals.grandTotal));
     TxtPaidToDate->setText(FormatMoney(totals.paidToDate));
     TxtBalanceOS->setText(FormatMoney(totals.balance));
+}
+
+bool JobTotalsView::TotalsUsable() {
+    if (!FiguresUsable({{TxtFixedVatRate, QStringLiteral("VAT"), FigureKind::Rate}}))
+        return false;
+    const JobTotals t = m_document.Totals();
+    const struct {
+        const char* caption;
+        double value;
+        QLineEdit* box;
+    } sums[] = {{"Sub Main Wizard orders", t.items, TxtTotal2},
+                {"Sub Accessory (single) item Orders", t.products, TxtSubTotal},
+                {"Grand Total Price includes Vat/Tax", t.grandTotal, TxtGrandTotal},
+                {"Amount Paid To Date", t.paidToDate, TxtPaidToDate},
+                {"O/S BALANCE", t.balance, TxtBalanceOS}};
+    for (const auto& sum : sums) {
+        const QString refusal =
+            FigureRefusal(QString::fromLatin1(sum.caption), sum.value, FigureKind::SignedAmount);
+        if (!refusal.isEmpty()) {
+            MsgBox(refusal, vb::vbExclamation);
+            sum.box->setFocus();
+            return false;
+        }
+    }
+    return true;
 }

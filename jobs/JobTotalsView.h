@@ -18,6 +18,10 @@ public:
 
     // Each amount "#,##0.00".
     void Show(const JobTotals& totals);
+    // Before the job is saved: the rate as typed is a rate from 0 to 100, and every sum is
+    // within the largest figure. Otherwise the first refusal is shown, naming its box, and
+    // false is returned.
+    bool TotalsUsable();
     void TxtFixedVatRate_Change();
 
     QLineEdit* TxtTotal2;

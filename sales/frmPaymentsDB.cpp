@@ -202,7 +202,7 @@ PaymentRecord frmPaymentsDB::record(double amount) const {
     PaymentRecord r = m_loaded.value_or(PaymentRecord{});
     r.pk = PK;
     r.description = TxtDescriptionInfo->text();
-    r.amtPaid = TxtAmtPaid->text();
+    r.amtPaid = rt::Format(amount, QStringLiteral("0.00"));
     const bool debtEntry = State == 0 ? Text2->text() == QLatin1String("2") : r.debtAmount.has_value();
     // A debt entry counts what was paid towards it as a credit only when something was.
     r.creditAmount = debtEntry && amount == 0 ? std::nullopt : std::optional<double>(amount);
@@ -215,7 +215,7 @@ PaymentRecord frmPaymentsDB::record(double amount) const {
         r.salesPerson = CurrentUser.Name;
         if (debtEntry) {
             r.invoiceNo = TxtProDes->text();
-            r.debtAmount = MoneyVal(TxtDebt->text());
+            r.debtAmount = ReadFigure(TxtDebt->text(), FigureKind::SignedAmount).value;
         }
     }
     return r;
@@ -235,19 +235,13 @@ void frmPaymentsDB::cmdSave_Click() {
         return;
     // The balance of the account is summed from these amounts: a text that is no number
     // would count as nothing.
-    if (!IsNumericInput(TxtAmtPaid->text())) {
-        TxtAmtPaid->setFocus();
-        return;
-    }
     if (!FiguresUsable({{TxtAmtPaid, ui::Tag(TxtAmtPaid)}}))
         return;
-    // Saved to the penny however the save was reached (Enter leaves the box unformatted),
-    // so what the job sums is what the account shows.
-    const double typed = MoneyVal(TxtAmtPaid->text());
-    if (rt::RoundTo(typed, 2) != typed)
-        TxtAmtPaid->setText(rt::Format(typed, QStringLiteral("0.00")));
+    // Read as it was checked, and kept to the penny however the save was reached (Enter
+    // leaves the box unformatted), so what the job sums is what the account shows.
+    const double amount = rt::RoundTo(ReadFigure(TxtAmtPaid->text(), FigureKind::SignedAmount).value, 2);
     // A minus is easily typed by mistake and takes the amount off the customer's payments.
-    if (MoneyVal(TxtAmtPaid->text()) < 0 &&
+    if (amount < 0 &&
         MsgBox(
             QStringLiteral("The amount is below zero: it will reduce what the customer has paid. Save it?"),
             vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation) != vb::vbYes) {
@@ -256,11 +250,11 @@ void frmPaymentsDB::cmdSave_Click() {
     }
     const QString mode = Text2->text();
     if (State == 0 && mode == QLatin1String("2")) {
-        m_posting = record(MoneyVal(TxtAmtPaid->text()));
+        m_posting = record(amount);
         accept();
         return;
     }
-    const SaveResult result = m_store.Save(record(MoneyVal(TxtAmtPaid->text())), State == 0, CurrentUser.PK);
+    const SaveResult result = m_store.Save(record(amount), State == 0, CurrentUser.PK);
     if (!ReportSave(result, objectName()))
         return;
     if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
@@ -276,10 +270,13 @@ void frmPaymentsDB::cmdCancel_Click() {
     reject();
 }
 
+// Checked before it is formatted: a figure the save would refuse stays as typed, for the
+// refusal to quote; an empty box stays empty.
 void frmPaymentsDB::TxtAmtPaid_LostFocus() {
-    double value = 0;
-    if (db::ParseNumber(TxtAmtPaid->text(), value))
-        TxtAmtPaid->setText(rt::Format(value, QStringLiteral("0.00")));
+    const QString typed = TxtAmtPaid->text();
+    const Figure amount = ReadFigure(typed, FigureKind::SignedAmount);
+    if (amount.usable() && !typed.trimmed().isEmpty())
+        TxtAmtPaid->setText(rt::Format(amount.value, QStringLiteral("0.00")));
 }
 
 void frmPaymentsDB::cboPaymentMethod_Click() {

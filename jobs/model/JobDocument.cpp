@@ -11,6 +11,11 @@ constexpr int kPriceField = 0;  // of an item line
 constexpr int kAmountField = 3; // of a product line
 const QString kTwoDecimals = QStringLiteral("0.00");
 
+// A figure of a line as its check reads it (ReadFigure): a text the check refuses counts 0.
+double figure(const QString& text) {
+    return ReadFigure(text, FigureKind::SignedAmount).value;
+}
+
 bool validRow(const QList<QStringList>& lines, int row) {
     return row >= 1 && row <= lines.size();
 }
@@ -39,21 +44,22 @@ QString RateText(const QString& rate) {
 }
 
 QString LineAmount(const QString& quantity, const QString& unitPrice) {
-    return rt::Format(rt::Val(quantity) * MoneyVal(unitPrice), kTwoDecimals);
+    return rt::Format(figure(quantity) * figure(unitPrice), kTwoDecimals);
 }
 
+// Checked before it is formatted: a refused price stays as typed, for its refusal to quote.
 QString PriceText(const QString& unitPrice) {
-    return rt::Format(MoneyVal(unitPrice), kTwoDecimals);
+    const Figure price = ReadFigure(unitPrice, FigureKind::SignedAmount);
+    return price.usable() ? rt::Format(price.value, kTwoDecimals) : unitPrice;
 }
 
 FireTreatment TreatAgainstFire(const QString& quantity, const QString& unitPrice, const QString& surcharge) {
-    const double qty = rt::Val(quantity);
+    const double qty = figure(quantity);
     // The extra is counted as it is shown, to one decimal.
-    const double extra = rt::Val(rt::Format(qty * 5 / 100, QStringLiteral("0.0")));
-    const double perUnit = MoneyVal(surcharge);
+    const double extra = figure(rt::Format(qty * 5 / 100, QStringLiteral("0.0")));
+    const double perUnit = figure(surcharge);
     return {rt::Format(extra, QStringLiteral("0.0")), QString::number(qty + extra),
-            rt::Format(MoneyVal(unitPrice) + perUnit, kTwoDecimals),
-            rt::Format(extra + perUnit, kTwoDecimals)};
+            rt::Format(figure(unitPrice) + perUnit, kTwoDecimals), rt::Format(extra + perUnit, kTwoDecimals)};
 }
 
 } // namespace jobmoney
@@ -63,7 +69,7 @@ void JobDocument::Load(const JobRecord& record) {
     SetItemText(record.itemLines.value_or(QString()));
     SetProductText(record.productLines.value_or(QString()));
     SetVatRate(record.vatRate.value_or(QString()));
-    SetPaidToDate(MoneyVal(record.paidToDate.value_or(QString())));
+    SetPaidToDate(figure(record.paidToDate.value_or(QString())));
 }
 
 namespace {
@@ -196,7 +202,7 @@ QList<QStringList> JobDocument::ProductEstimatingLines(const QString& businessRa
                             p[1],
                             kTwoDecimals,
                             p[1],
-                            FormatMoney(vat::NetOf(MoneyVal(p[2]), businessRate)),
+                            FormatMoney(vat::NetOf(figure(p[2]), businessRate)),
                             p[3]};
         while (line.size() < fields - 2)
             line << kTwoDecimals;
@@ -220,7 +226,8 @@ JobTotals JobDocument::Totals() const {
     JobTotals t;
     t.items = joblines::Total(m_items, kPriceField);
     t.products = joblines::Total(m_products, kAmountField);
-    t.vat = vat::On(t.items + t.products, m_vatRate);
+    // The rate as its check reads it: one the check refuses adds no VAT (and is not saved).
+    t.vat = vat::On(t.items + t.products, ReadFigure(m_vatRate, FigureKind::Rate).value);
     t.grandTotal = t.items + t.products + t.vat;
     t.paidToDate = m_paid;
     t.balance = jobmoney::Balance(t.grandTotal, t.paidToDate);

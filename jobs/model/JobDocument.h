@@ -29,10 +29,11 @@ double Balance(double grandTotal, double paidToDate);
 using vat::Rate;
 // A rate as the job records the company's rate when it is made: "0.0".
 QString RateText(const QString& rate);
-// A product line's amount, quantity × unit price, "0.00"; each text counts as its
-// leading number (0 when it has none).
+// A product line's amount, quantity × unit price, "0.00"; each text is read as its check
+// reads it (ReadFigure), a text the check refuses counting 0. The amount itself may lie past
+// the largest figure: the line's check refuses it then.
 QString LineAmount(const QString& quantity, const QString& unitPrice);
-// A unit price as a product line keeps it: "0.00".
+// A unit price as a product line keeps it: "0.00"; a price its check refuses stays as typed.
 QString PriceText(const QString& unitPrice);
 
 // A product line treated against fire: 5 % more quantity (to one decimal) and a surcharge

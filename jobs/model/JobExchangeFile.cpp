@@ -64,8 +64,12 @@ JobExchangeRows Rows(const QStringList& lines) {
     return out;
 }
 
+// The file holds the customer's name and telephone: readable by its owner alone.
 bool Write(const QString& path, const JobExchange& job, rt::ErrorInfo* error) {
-    return rt::WriteTextLines(path, Lines(job), error);
+    QString text;
+    for (const QString& line : Lines(job))
+        text += line + QStringLiteral("\r\n");
+    return rt::WriteOwnerOnlyFile(path, rt::EncodeTextFile(text), error);
 }
 
 JobExchangeRows Read(const QString& path) {

@@ -37,7 +37,8 @@ QStringList Lines(const JobExchange& job);
 JobExchangeRows Rows(const QStringList& lines);
 
 // Writes or reads the file at `path` (an absolute path). Write replaces the file whole,
-// or leaves it as it was and fills `error`; Read gives the error of an unreadable file.
+// readable and writable by its owner alone, or leaves it as it was and fills `error`;
+// Read gives the error of an unreadable file.
 bool Write(const QString& path, const JobExchange& job, rt::ErrorInfo* error);
 JobExchangeRows Read(const QString& path);
 

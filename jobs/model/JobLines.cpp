@@ -92,7 +92,7 @@ bool MarkOrdered(QString& text, int index, const QString& description) {
 double Total(const QList<QStringList>& lines, int field) {
     double total = 0;
     for (const QStringList& line : lines)
-        total += MoneyVal(line.value(field));
+        total += ReadFigure(line.value(field), FigureKind::SignedAmount).value;
     return total;
 }
 

@@ -31,7 +31,8 @@ QString Write(const QList<QStringList>& lines, int fields, int recordField = -1)
 // empty sixth field; other lines stay as they are. False when nothing needed it.
 bool UpgradeOldItems(QString& text);
 
-// The sum of one field (0-based) of the lines, each read as its leading number.
+// The sum of one field (0-based) of the lines, each read as a typed figure is (ReadFigure):
+// a field that is no usable figure counts 0.
 double Total(const QList<QStringList>& lines, int field);
 
 // Marks the product line `description` of a product-line text as ordered ("*" before its

@@ -13,9 +13,10 @@ namespace {
 
 // The price's number, or nothing when the text is no number ("1,200.00" is one).
 std::optional<double> priceValue(const QString& price) {
-    if (!rt::IsNumeric(price))
+    const Figure value = ReadFigure(price, FigureKind::SignedAmount);
+    if (!value.usable() || price.trimmed().isEmpty())
         return std::nullopt;
-    return MoneyVal(price);
+    return value.value;
 }
 
 // What the estimating pages say of a curtain item: its own information, or a reminder

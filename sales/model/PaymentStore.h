@@ -17,7 +17,7 @@ struct PaymentRecord {
     QDate date; // written when the row is added, never changed
     QString orderID;
     QString description;
-    QString amtPaid; // the amount as typed, a number
+    QString amtPaid; // the amount, "0.00"
     QString customersID;
     // The account columns the account history totals.
     QString transactionNo;

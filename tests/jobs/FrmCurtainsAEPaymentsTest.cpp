@@ -133,6 +133,25 @@ TEST_F(JobPaymentsTest, TheListShowsTheLatestPaymentFirstWithItsAmountAndDate) {
     EXPECT_EQ(column(*e->Payments->lvList, 4), (QStringList{"15-Mar-2026", "15-Mar-2026"}));
 }
 
+// However an amount was stored (by Enter, by Save, by an earlier release), the job's list shows
+// it to the penny; a stored text that is no figure is shown as it stands.
+TEST_F(JobPaymentsTest, TheListShowsEveryStoredAmountToThePenny) {
+    addPricedJob(12, "1000.00");
+    const struct {
+        const char* stored;
+        const char* shown;
+    } rows[] = {{"150", "150.00"},   {"238.14", "238.14"}, {"1250.5", "1,250.50"}, {"1,250.00", "1,250.00"},
+                {"1e3", "1,000.00"}, {"-20", "-20.00"},    {"abc", "abc"}};
+    QStringList shown;
+    int pk = 1;
+    for (const auto& row : rows) {
+        addPayment(pk++, "OR-00012", row.stored);
+        shown.prepend(row.shown); // the latest first
+    }
+    auto e = editor(1, 12);
+    EXPECT_EQ(column(*e->Payments->lvList, 5), shown);
+}
+
 // A payment of an order id that merely contains this one is another job's.
 TEST_F(JobPaymentsTest, TheJobsFilterTakesTheOrderIdAsItIs) {
     addPricedJob(12, "100.00");

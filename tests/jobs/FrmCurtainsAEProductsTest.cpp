@@ -74,7 +74,7 @@ TEST_F(FrmCurtainsAEProductsTest, TheAmountIsQuantityTimesUnitPrice) {
         const char* shownPrice;
         const char* amount;
     };
-    for (const Case& c : {Case{"2", "12.5", "12.50", "25.00"}, Case{"1,5", "2", "2.00", "2.00"},
+    for (const Case& c : {Case{"2", "12.5", "12.50", "25.00"}, Case{"1,5", "2", "2.00", "0.00"},
                           Case{"x", "3", "3.00", "0.00"}, Case{"3.2", "15", "15.00", "48.00"},
                           Case{"1", "1,250", "1250.00", "1250.00"}}) {
         SCOPED_TRACE(c.qty);
@@ -227,7 +227,7 @@ TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
         return edit.result();
     });
     e->Products->CmdRooms[0]->click();
-    EXPECT_EQ(e->TxtList->toPlainText(), "Tie back|2|4|8.00||\n");
+    EXPECT_EQ(e->TxtList->toPlainText(), "Tie back|2|4.00|8.00||\n");
     // The grid and the totals show the new line at once.
     ASSERT_EQ(e->Products->MSFlexGrid1->Rows(), 2);
     EXPECT_EQ(e->Products->MSFlexGrid1->TextMatrix(1, 4), "8.00");

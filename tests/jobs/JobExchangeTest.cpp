@@ -17,6 +17,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -129,6 +131,32 @@ TEST_F(JobExchangeTest, CancelledDialogsAndAFailedExportChangeNothing) {
     e->Exchange->CmdExport_Click();
     EXPECT_TRUE(prompts().messages().value(0).contains(file("taken.vel")));
     EXPECT_EQ(e->Exchange->Text7->text(), "");
+}
+
+// The file holds the customer's name and telephone: it is the owner's alone, as the program's
+// other files are, whether it is new or replaces one others could read.
+TEST_F(JobExchangeTest, AnExportedFileIsReadableByItsOwnerAlone) {
+    addJob(7, "Smith");
+    setJob(7, "Ext5", QStringLiteral("0123 456"));
+    setJob(7, "Memo2", QStringLiteral("5.00|Own|||||\r\n"));
+    auto e = editor(1, 7);
+    const QFileDevice::Permissions ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions everyone = ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    struct Case {
+        const char* name;
+        bool existing; // a file others could read is there already
+    };
+    for (const Case& c : {Case{"new.vel", false}, Case{"old.vel", true}}) {
+        SCOPED_TRACE(c.name);
+        if (c.existing) {
+            write(c.name, "[Details]\r\n");
+            ASSERT_TRUE(QFile::setPermissions(file(c.name), everyone));
+        }
+        prompts().answerFile(file(c.name));
+        QTest::mouseClick(e->Exchange->CmdExport, Qt::LeftButton);
+        EXPECT_EQ(ReadINI("Details", "Tele No", file(c.name)), "0123 456");
+        EXPECT_EQ(QFile::permissions(file(c.name)) & everyone, ownerOnly);
+    }
 }
 
 } // namespace

@@ -6,11 +6,13 @@
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobsFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -82,7 +84,7 @@ TEST_F(PaymentsDBTest, SaveChecksCustomerDescriptionAndAmountInOrder) {
         {"", "Cash", "10", "Customers ID need"},
         {"C00012", "", "10", "Description need"},
         {"C00012", "Cash", "", "The field 'Amount Paid' is required.Please check it!"},
-        {"C00012", "Cash", "abc", "The field required a numeric input.Please check it!"},
+        {"C00012", "Cash", "abc", "The amount in \"Amount Paid\" must be a number: \"abc\" cannot be used."},
     };
     for (const auto& row : rows) {
         f->CusID->setText(QString::fromLatin1(row.customer));
@@ -122,7 +124,7 @@ TEST_F(PaymentsDBTest, AnAmountBelowZeroIsSavedOnlyWhenConfirmed) {
     prompts().answerMsg(vb::vbOK);
     f->cmdSave_Click();
     EXPECT_EQ(prompts().messages().last(), QStringLiteral("Record has been successfully saved."));
-    EXPECT_EQ(stored(pk, "AmtPaid || '/' || CreditAmount"), QStringLiteral("-50/-50"));
+    EXPECT_EQ(stored(pk, "AmtPaid || '/' || CreditAmount"), QStringLiteral("-50.00/-50"));
 }
 
 TEST_F(PaymentsDBTest, ClosingMessageFollowsTheMode) {
@@ -154,7 +156,7 @@ TEST_F(PaymentsDBTest, PaymentFromAJobCarriesTheOrderAndTheAccountColumns) {
     EXPECT_EQ(stored(pk, "OrderID"), QStringLiteral("OR-00034"));
     EXPECT_EQ(stored(pk, "CustomersID"), QStringLiteral("C00012"));
     EXPECT_EQ(stored(pk, "Description"), QStringLiteral("CHEQUE 0042"));
-    EXPECT_EQ(stored(pk, "AmtPaid"), QStringLiteral("1,234.5"));
+    EXPECT_EQ(stored(pk, "AmtPaid"), QStringLiteral("1234.50"));
     EXPECT_EQ(stored(pk, "substr(Date, 1, 19)"), QStringLiteral("2024-03-15 00:00:00"));
     EXPECT_EQ(stored(pk, "TransactionNo"), QStringLiteral("TRA%1-%2").arg(today()).arg(pk));
     EXPECT_EQ(stored(pk, "CustomersName"), QStringLiteral("Ann O'Neil"));
@@ -271,7 +273,86 @@ TEST_F(PaymentsDBTest, FailedWriteIsReportedAndKeepsTheDialogOpen) {
     EXPECT_EQ(f->TxtDescriptionInfo->text(), QStringLiteral("Cash"));
     // The same entry goes through once the database is free again.
     save(*f, "Cash", "10");
-    EXPECT_EQ(stored(pk, "AmtPaid"), QStringLiteral("10"));
+    EXPECT_EQ(stored(pk, "AmtPaid"), QStringLiteral("10.00"));
+}
+
+// The amount typed with real keys and saved as the user saves it (Tab out of the box and
+// "Save", or Enter in it): a figure the check refuses is named by its box with what was typed
+// (shortened when long) and stays in the box; a usable one is stored to the penny, "0.00",
+// whichever way it was saved.
+TEST_F(PaymentsDBTest, TheAmountIsCheckedAsTypedAndStoredToThePenny) {
+    const QString saved = QStringLiteral("Record has been successfully saved.");
+    const QString belowZero =
+        QStringLiteral("The amount is below zero: it will reduce what the customer has paid. Save it?");
+    const auto noNumber = [](const QString& typed) {
+        return QStringLiteral("The amount in \"Amount Paid\" must be a number: \"%1\" cannot be used.")
+            .arg(typed);
+    };
+    const auto pastTheLimit = [](const QString& typed) {
+        return QStringLiteral("The amount in \"Amount Paid\" must be a number from -1,000,000,000,000.00 to "
+                              "1,000,000,000,000.00: \"%1\" cannot be used.")
+            .arg(typed);
+    };
+    const QString nines(400, QLatin1Char('9'));
+    struct Case {
+        QString typed;
+        QStringList messages;
+        QString stored; // AmtPaid
+    };
+    const Case cases[] = {
+        {"inf", {noNumber("inf")}, "<no row>"},
+        {"nan", {noNumber("nan")}, "<no row>"},
+        {"1e400", {pastTheLimit("1e400")}, "<no row>"},
+        {"1e308", {pastTheLimit("1e308")}, "<no row>"},
+        {nines, {pastTheLimit(QString(21, QLatin1Char('9')) + "...")}, "<no row>"},
+        {"1,0,0", {noNumber("1,0,0")}, "<no row>"},
+        {"abc", {noNumber("abc")}, "<no row>"},
+        {"12abc", {noNumber("12abc")}, "<no row>"},
+        {"0x10", {noNumber("0x10")}, "<no row>"},
+        {"1e12", {saved}, "1000000000000.00"},
+        {"-1", {belowZero, saved}, "-1.00"},
+        {"1,000", {saved}, "1000.00"},
+        {"1,250.50", {saved}, "1250.50"},
+        {"0.10", {saved}, "0.10"},
+        {"150", {saved}, "150.00"},
+    };
+    struct Way {
+        const char* name;
+        bool enter;
+    };
+    for (const Way way : {Way{"Tab out of the amount, then Save", false}, Way{"Enter in the amount", true}}) {
+        SCOPED_TRACE(way.name);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed.left(40).toStdString());
+            auto f = newEntry("1", "C00012", "OR-00034");
+            const int pk = f->PK;
+            f->show();
+            f->activateWindow();
+            QApplication::setActiveWindow(f.get());
+            QApplication::processEvents();
+            for (const auto& [box, text] : {std::pair{f->TxtDescriptionInfo, QStringLiteral("Cash")},
+                                            std::pair{f->TxtAmtPaid, c.typed}}) {
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, text);
+            }
+            prompts().clear();
+            for (const QString& message : c.messages)
+                prompts().answerMsg(message == belowZero ? vb::vbYes : vb::vbOK);
+            if (way.enter) {
+                QTest::keyClick(f->TxtAmtPaid, Qt::Key_Return);
+            } else {
+                QTest::keyClick(f->TxtAmtPaid, Qt::Key_Tab);
+                QTest::mouseClick(f->cmdSave, Qt::LeftButton);
+            }
+            EXPECT_EQ(prompts().messages(), c.messages);
+            EXPECT_EQ(stored(pk, "AmtPaid"), c.stored);
+            if (c.stored == QLatin1String("<no row>")) {
+                EXPECT_TRUE(f->isVisible());
+                EXPECT_EQ(f->TxtAmtPaid->text(), c.typed) << "left as typed";
+            }
+        }
+    }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWidget>
+#include <optional>
 
 using test::MainDatabaseTest;
 
@@ -21,12 +22,19 @@ namespace {
 struct RecordHelpersTest : MainDatabaseTest {
     void SetUp() override {
         MainDatabaseTest::SetUp();
-        const std::tuple<int, const char*, const char*, db::Variant> rows[] = {
-            {5, "Smith", "New", 10.0}, {6, "O'Brien", "new", 0.0}, {7, "Adams", "Old", db::Variant()}};
-        for (const auto& [pk, name, status, balance] : rows)
+        // The balance becomes a value only where it is bound: a value made for a row and then
+        // moved into it is more than GCC's flow analysis follows through std::variant.
+        const struct {
+            int pk;
+            const char* name;
+            const char* status;
+            std::optional<double> balance; // none: Null
+        } rows[] = {{5, "Smith", "New", 10.0}, {6, "O'Brien", "new", 0.0}, {7, "Adams", "Old", std::nullopt}};
+        for (const auto& row : rows)
             CN.Execute(
                 QStringLiteral("INSERT INTO tbl_AR_Customer (PK, Name, Status, Balance) VALUES (?,?,?,?)"),
-                {pk, QString::fromUtf8(name), QString::fromUtf8(status), balance});
+                {row.pk, QString::fromUtf8(row.name), QString::fromUtf8(row.status),
+                 row.balance ? db::Variant(*row.balance) : db::Variant()});
         for (int pk : {11, 12, 13})
             CN.Execute(QStringLiteral("INSERT INTO tbl_AR_PDCManager (PK, Cleared) VALUES (?, 'N')"), {pk});
     }

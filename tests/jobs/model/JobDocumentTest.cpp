@@ -33,14 +33,11 @@ TEST(JobDocumentTest, TheTotalsAddVatAtTheJobsRateToThePennyAndTakeOffWhatWasPai
     const Case cases[] = {
         {"the worked example", {"800.00", "700.00"}, {"100.00"}, "20", 1200, "320.00", "1,920.00", "720.00"},
         {"no rate", {"1,500.00"}, {"100.00"}, "", 0, "0.00", "1,600.00", "1,600.00"},
-        {"a rate read up to its first stray character",
-         {"100.00"},
-         {},
-         "17.5abc",
-         0,
-         "17.50",
-         "117.50",
-         "117.50"},
+        // The rate is read as its check reads it: one with letters after it is refused, and
+        // adds nothing while it stands.
+        {"a rate with letters after it", {"100.00"}, {}, "17.5abc", 0, "0.00", "100.00", "100.00"},
+        {"a rate past 100", {"100.00"}, {}, "1e308", 0, "0.00", "100.00", "100.00"},
+        {"a rate of 100", {"100.00"}, {}, "100", 0, "100.00", "200.00", "200.00"},
         {"VAT rounded to the penny", {"10.05"}, {}, "17.5", 0, "1.76", "11.81", "11.81"},
         {"products alone", {}, {"10.00", "2.50", "1000.00"}, "0", 0, "0.00", "1,012.50", "1,012.50"},
         {"a price that is no number counts nothing",
@@ -89,13 +86,22 @@ TEST(JobDocumentTest, TheDepositIsItsShareOfTheGrandTotal) {
         EXPECT_EQ(FormatMoney(job.Deposit(c.percent)), c.deposit) << c.percent;
 }
 
-TEST(JobDocumentTest, ALineAmountIsQuantityTimesUnitPriceReadAsLeadingNumbers) {
+// Each figure as its check reads it: a refused one counts 0, and a refused price stays as typed.
+TEST(JobDocumentTest, ALineAmountIsQuantityTimesUnitPriceReadAsTheirChecksReadThem) {
     const struct {
         const char *quantity, *price, *amount, *priceShown;
     } cases[] = {{"2", "12.5", "25.00", "12.50"},
                  {"1", "0.00", "0.00", "0.00"},
                  {"1.5", "1,000", "1500.00", "1000.00"},
+                 {"1,000", "0.10", "100.00", "0.10"},
                  {"x", "3", "0.00", "3.00"},
+                 {"12abc", "3", "0.00", "3.00"},
+                 {"1,0,0", "3", "0.00", "3.00"},
+                 {"2", "inf", "0.00", "inf"},
+                 {"2", "1e400", "0.00", "1e400"},
+                 {"2", "0x10", "0.00", "0x10"},
+                 {"-1", "10", "-10.00", "10.00"},
+                 {"1e12", "10", "10000000000000.00", "10.00"},
                  {"4", "", "0.00", "0.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + " x " + c.price);
