@@ -34,9 +34,11 @@ void TellRefusalOnLeaving(const FigureBox& f, const QEvent& event) {
     const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
     if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason)
         return;
-    // The focus has already moved on when the box hears that it lost it.
+    // The focus has already moved on when the box hears that it lost it. A button clicked
+    // checks the figure itself; one reached by Tab may never be pressed, so the box tells.
     const QWidget* next = QApplication::focusWidget();
-    if (!next || next->window() != f.box->window() || qobject_cast<const QAbstractButton*>(next))
+    if (!next || next->window() != f.box->window() ||
+        (reason == Qt::MouseFocusReason && qobject_cast<const QAbstractButton*>(next)))
         return;
     const QString refusal = FigureRefusal(f.caption, f.box->text(), f.kind);
     if (!refusal.isEmpty())

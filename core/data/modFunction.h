@@ -29,9 +29,9 @@ struct FigureBox {
 // (FigureRefusal, warning icon), puts the focus in that box and returns false.
 bool FiguresUsable(std::initializer_list<FigureBox> boxes);
 // On the box's focus-out `event`: shows the refusal of its figure (warning icon) when the user
-// moved on to another box by Tab or a click. The text stays as typed. A button moved to checks
-// for itself when pressed, and a focus lost to another window (a message, the window closing
-// or going away) shows nothing.
+// moved on by Tab or a click. The text stays as typed. A button clicked checks for itself,
+// and a focus lost to another window (a message, the window closing or going away) shows
+// nothing.
 void TellRefusalOnLeaving(const FigureBox& box, const QEvent& event);
 
 // A figure worked out from typed ones (a line's amount, a total), with the caption it is

@@ -473,15 +473,15 @@ TEST_F(ItemWizardsInTheJobTest, EnterInAPriceListKeepsThePriceItShows) {
     blind->Combo1->setEditText("20.00");
     auto curtain = std::make_unique<MainWizard>();
     for (const auto& [list, price] :
-         std::initializer_list<std::pair<QComboBox*, const char*>>{{curtain->Combo1, "20.00"},
-                                                                   {curtain->Combo2, "0.75"},
-                                                                   {curtain->Combo3, "15.00"},
-                                                                   {curtain->Combo4, "5.50"},
-                                                                   {curtain->Combo12, "3.25"},
-                                                                   {curtain->Combo7, "2.50"}})
+         std::initializer_list<std::pair<QComboBox*, const char*>>{{curtain->roomStep().Combo1, "20.00"},
+                                                                   {curtain->tapeStep().Combo2, "0.75"},
+                                                                   {curtain->labourStep().Combo3, "15.00"},
+                                                                   {curtain->liningStep().Combo4, "5.50"},
+                                                                   {curtain->liningStep().Combo12, "3.25"},
+                                                                   {curtain->trimStep().Combo7, "2.50"}})
         list->setEditText(QString::fromLatin1(price));
-    curtain->Text1->setText("100");
-    curtain->Text4->setText("90");
+    curtain->measureStep().Text1->setText("100");
+    curtain->measureStep().Text4->setText("90");
     setItems(*editor, "40.00|Blind|" + blind->Record() + "|BlindsWizard|SB1||\n" + "200.00|Curtain|" +
                           curtain->Record() + "|CurtainWizard|C1||\n" + kTemplateRow);
     const struct {

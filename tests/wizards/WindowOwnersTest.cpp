@@ -99,9 +99,9 @@ TEST_F(WindowOwnersTest, EveryWindowOpensOverTheWindowItIsOpenedFrom) {
         EXPECT_TRUE(w.isVisible());
 
         walkTo(w, 6);
-        w.CmdGetInfo->click();
+        w.summaryStep().CmdGetInfo->click();
         expectWindow("FrmPrintDB", w);
-        w.CmdPrint->click();
+        w.summaryStep().CmdPrint->click();
         return int(QDialog::Rejected);
     };
 
