@@ -17,7 +17,6 @@ const QString kProbeText = QStringLiteral("TextString");
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kRed = 255;
 constexpr int kGreen = 65280;
-constexpr double kRuleGap = 0.03;
 constexpr long long kInvalidPropertyValue = 380;
 
 std::function<QDateTime()>& Clock() {
@@ -51,10 +50,21 @@ void CheckFillStyle(int style) {
                             QStringLiteral("clsMultiPgPreview")};
 }
 
+// Whether a line that began at `from` and is full at `full` may end after text[k]: after
+// a blank or control character, or after a hyphen inside a word ("PO-2026-" /
+// "BAY-WINDOW") that fits on the line, never after one that begins the line or follows a
+// blank (a minus sign).
+bool EndsWrappedLine(const QString& text, int k, int from, int full) {
+    if (IsBreakable(text.at(k)))
+        return true;
+    return text.at(k) == QLatin1Char('-') && k > from && k < full && !IsBreakable(text.at(k - 1));
+}
+
 // The cut of the two word wraps. A line is cut when the character read is a carriage
 // return that ends lines, or when `full` says the characters since the line began
-// fill it. The cut falls after the last blank or control character read since the
-// line began, or else `hardCut(n)` characters in. The scan reads each character once,
+// fill it. The cut falls after the last blank, control character or hyphen between words
+// read since the line began (EndsWrappedLine), or else, when one word fills the line
+// alone, `hardCut(n)` characters in. The scan reads each character once,
 // so it ends even when nothing fits. A text only gets wider as characters are added,
 // so the first length that fills a line is found by halving instead of measuring
 // every length up to it.
@@ -84,7 +94,7 @@ struct WrapScan {
             }
             int cut = length;
             for (int k = from; k <= i; ++k)
-                if (IsBreakable(text.at(k)))
+                if (EndsWrappedLine(text, k, consumed, i))
                     cut = k + 1 - consumed;
             const int n = i + 1 - consumed;
             if (cut > n)

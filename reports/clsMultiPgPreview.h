@@ -126,8 +126,9 @@ public:
     // A text with CR or LF, or passing the paper's right edge, goes to pMultiline
     // (right margin 0.1 inch inside the paper, with page breaks).
     void pPrint(const QString& PrintVar, double LeftMargin, bool SameLine);
-    // Word wrap between the margins: lines end at CR and after the last blank or
-    // control character that fits; IndentChar starts the second and later lines; with
+    // Word wrap between the margins: lines end at CR and after the last blank, control
+    // character or hyphen between words that fits (inside a word only when the word alone
+    // is wider than the margins); IndentChar starts the second and later lines; with
     // UsePageBreaks a full page gets the footer, a new page and the stored title block.
     void pMultiline(const QString& PrintVar, double LeftMargin, double RightMargin, const QString& IndentChar,
                     bool SameLine, bool UsePageBreaks);
@@ -160,6 +161,8 @@ public:
     void p15Space();
 
     // --- Rules and shapes (the position is kept unless said otherwise)
+    // The space pLine with IncludeSpace leaves above its rule and again below it.
+    static constexpr double kRuleGap = 0.03;
     // LineWidth above 0 applies to this line only; otherwise DrawWidth.
     void pLine(double LeftMargin, double RightMargin, int LineWidth, bool IncludeSpace);
     void pDoubleLine(double LeftPos, double RightPos, int LineWidth, bool IncludeSpace);

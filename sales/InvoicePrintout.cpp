@@ -4,6 +4,8 @@
 #include "reports/PrintColumns.h"
 #include "reports/clsMultiPgPreview.h"
 
+#include <algorithm>
+
 namespace invoice {
 
 namespace {
@@ -16,6 +18,12 @@ constexpr double kRight = 7.5;
 // Where the bold labels of the customer block's right-hand side start.
 constexpr double kLabels = 4.5;
 constexpr int kCheckLength = 115;
+// Where the quantity and price columns end, and how far left of that their headings start,
+// while the figures fit there.
+constexpr double kQtyStop = 5.6;
+constexpr double kPriceStop = 6.5;
+constexpr double kQtyHeading = 0.2;
+constexpr double kPriceHeading = 0.6;
 const QString kRule = QString(87, QLatin1Char('_'));
 
 // The tax word's share of the total, as the summary and the printout state it.
@@ -34,6 +42,7 @@ public:
 
     void run() {
         rp.FontSize(11);
+        placeColumns();
         header();
         for (int i = 1; i <= d.lines.size(); ++i) {
             if (BreaksBefore(i, m_extraLines)) {
@@ -44,7 +53,8 @@ public:
                 header();
             }
             const InvoiceLine& l = d.lines[i - 1];
-            LineOfColumns(rp, l.description.left(65), {{l.qty, 5.6}, {l.price, 6.5}, {l.total, kRight}});
+            LineOfColumns(rp, l.description.left(65),
+                          {{l.qty, m_qtyStop}, {l.price, m_priceStop}, {l.total, kRight}});
         }
         if (o.footNote) {
             blank(1);
@@ -61,6 +71,21 @@ public:
     }
 
 private:
+    // The figure columns keep their places while every figure fits in its column and move
+    // left, with their headings, as far as the widest figure of the column to their right
+    // needs, so that figures up to the largest amount print whole and never run into each
+    // other; the description, cut before each line's quantity, gives up the room.
+    void placeColumns() {
+        double price = 0;
+        double total = 0;
+        for (const InvoiceLine& l : d.lines) {
+            price = std::max(price, rp.GetTextWidth(l.price));
+            total = std::max(total, rp.GetTextWidth(l.total));
+        }
+        m_priceStop = kRight - std::max(kRight - kPriceStop, total + reports::kColumnGap);
+        m_qtyStop = m_priceStop - std::max(kPriceStop - kQtyStop, price + reports::kColumnGap);
+    }
+
     void blank(int lines) {
         for (int i = 0; i < lines; ++i)
             rp.pPrint(QString(), -1, false);
@@ -159,8 +184,8 @@ private:
             blank(2);
         }
         rp.pPrint(QStringLiteral("Description"), kLeft, true);
-        rp.pPrint(QStringLiteral("Qty"), 5.4, true);
-        rp.pPrint(QStringLiteral("Unit Price"), 5.9, true);
+        rp.pPrint(QStringLiteral("Qty"), m_qtyStop - kQtyHeading, true);
+        rp.pPrint(QStringLiteral("Unit Price"), m_priceStop - kPriceHeading, true);
         rightLine(QStringLiteral("Sub Total"));
         if (o.lineUp) {
             rightLine(kRule);
@@ -196,6 +221,8 @@ private:
     const InvoicePrintout& d;
     const InvoicePrintOptions& o;
     int m_extraLines = 0; // lines the page header took for wrapped values
+    double m_qtyStop = kQtyStop;
+    double m_priceStop = kPriceStop;
 };
 
 } // namespace

@@ -64,10 +64,12 @@ void DrawPurchaseOrderSheet(clsMultiPgPreview& rp, const PurchaseOrderSheet& she
             cells.append({sheet.rows[r][size_t(i)], kColumns[i]});
         // Each text wraps inside its column and the row grows to the longest.
         const reports::WrappedRow row = reports::WrapRow(rp, cells, right(rp));
-        // A row that does not fit below the rows already on the page starts the next one;
-        // one taller than a page goes on over the break.
-        const double rowHeight = (row.height() - 1) * rp.GetTextHeight(QStringLiteral("Ag"));
-        if (!atTop && rp.pEndOfPage(rowHeight, true))
+        // A row that does not fit below the rows already on the page, its rule and every
+        // line above the footer, starts the next one; one taller than a page goes on over
+        // the break. pEndOfPage counts the first line itself.
+        const double below =
+            2 * clsMultiPgPreview::kRuleGap + (row.height() - 1) * rp.GetTextHeight(QStringLiteral("Ag"));
+        if (!atTop && rp.pEndOfPage(below, true))
             newPage();
         rp.pLine(-1, -1, 1, true);
         reports::PrintRow(rp, row, newPage);

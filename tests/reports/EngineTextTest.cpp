@@ -81,6 +81,13 @@ TEST_F(EngineTextTest, MultilineCutsAfterTheLastBreakThatFits) {
         // ... and as many characters earlier again as the indent is long.
         {"abcdefghijklmnopqrstu", 10.5, "--", {"abcdefghij", "--klmnop", "--qrstu"}},
         {"aaaa bbbb cccc dddd", 10.5, "> ", {"aaaa bbbb ", "> cccc ", "> dddd"}},
+        // A hyphen between words breaks a line too, after it; a word is cut only when it
+        // alone is wider than the column.
+        {"PO-2026-000123-BAY-WINDOW", 20.5, "", {"PO-2026-000123-BAY-", "WINDOW"}},
+        {"LINING BLACKOUT-EXTRA WIDE", 12.5, "", {"LINING ", "BLACKOUT-", "EXTRA WIDE"}},
+        // Not after a minus sign, nor after a hyphen that would itself pass the column.
+        {"total -12.50 due", 8.5, "", {"total ", "-12.50 ", "due"}},
+        {"abcdefghij-klm", 10.5, "", {"abcdefghij", "-klm"}},
         // Text with line breaks ends a line at each CR; lines are trimmed and the LF
         // removed.
         {"a\r\nb", 10.5, "", {"a", "b"}},

@@ -4,6 +4,7 @@
 #include "jobs/frmCustomerAE.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"
+#include "platform/ui/FlexGrid.h"
 #include "sales/frmInvoiceDB.h"
 #include "tests/sales/InvoiceTest.h"
 #include "tests/support/ReportTest.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -252,12 +254,116 @@ TEST_F(InvoicePrintingTest, LongCustomerDetailsPrintWholeToPdf) {
     QTest::mouseClick(e->cmdPrint, Qt::LeftButton);
     ASSERT_EQ(reports.docs().size(), 2u);
     test::ExpectNoOverlaps(reports.docs()[1].record->pages);
+    // The order number breaks after a hyphen, never inside a word ("...-BAY-WIND" / "OW").
+    const QString typedOrder = order.left(25);
+    QStringList orderLines;
+    for (const print::TextOp& op : reports.docs()[1].record->pages.front().all<print::TextOp>())
+        if (op.text.size() > 1 && typedOrder.contains(op.text))
+            orderLines << op.text;
+    EXPECT_EQ(orderLines.join(QString()), typedOrder);
+    for (const QString& part : orderLines.mid(0, orderLines.size() - 1))
+        EXPECT_TRUE(part.endsWith(QLatin1Char('-'))) << part.toStdString();
 
     // Read as the page shows it: the block's left column, then its right.
     const QString text = run(QStringLiteral("pdftotext"), {file, QStringLiteral("-")}).simplified();
     for (const QString& whole : {name, address})
         EXPECT_TRUE(text.contains(whole)) << whole.toStdString() << " in\n" << text.toStdString();
-    EXPECT_TRUE(QString(text).remove(QLatin1Char(' ')).contains(order.left(25))) << text.toStdString();
+    // pdftotext joins a line that ends in a hyphen to the next without it.
+    EXPECT_TRUE(QString(text)
+                    .remove(QLatin1Char(' '))
+                    .remove(QLatin1Char('-'))
+                    .contains(QString(typedOrder).remove(QLatin1Char('-'))))
+        << text.toStdString();
+}
+
+// Figures up to the largest amount, each printed whole in its own column: the lines the
+// review found run together (1 x 99,999,999.99 and 123,456 x 1,000.00) and lines at the
+// limit, read back from the PDF as the words pdftotext finds, with their boxes.
+TEST_F(InvoicePrintingTest, FiguresUpToTheLimitPrintWholeInTheirOwnColumns) {
+    struct Line {
+        const char* description;
+        const char* qty;
+        const char* price;
+    };
+    const struct {
+        const char* name;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"the review's lines",
+         {{"Blackout roller", "1", "99999999.99"}, {"Tape", "123456", "1000"}, {"Hooks", "2", "3.50"}}},
+        {"a price at the limit", {{"Whole house", "1", "1000000000000"}}},
+        {"a quantity at the limit", {{"Hooks", "1000000000000", "1"}}},
+        {"both large", {{"Lining", "99999.99", "9999999.99"}}},
+    };
+    int printed = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = editor();
+        e->InvoiceTo->setText("Walk-in");
+        QStringList figures;
+        for (const Line& l : c.lines) {
+            addLine(*e, l.description, l.qty, l.price);
+            const int row = e->MSFlexGrid1->Rows() - 1;
+            for (int col = 2; col <= 4; ++col)
+                figures << e->MSFlexGrid1->TextMatrix(row, col);
+        }
+        ASSERT_EQ(e->MSFlexGrid1->Rows(), int(c.lines.size()) + 1) << "every line taken";
+        figures << e->TxtSubTotal->text() << e->TxtTotal->text();
+        reports.useRealSinks();
+        reports.preview().answers = {true};
+        const QString file =
+            QDir(qEnvironmentVariable("TMP")).filePath(QStringLiteral("figures%1.pdf").arg(++printed));
+        prompts().answerFile(file);
+        e->PrintInvoice();
+        ASSERT_EQ(reports.docs().size(), size_t(2 * printed));
+        test::ExpectNoOverlaps(reports.docs().back().record->pages);
+
+        // The words of the page with their boxes, in points.
+        struct Word {
+            double x1, y1, x2, y2;
+            QString text;
+        };
+        std::vector<Word> words;
+        const QString html =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+        static const QRegularExpression word(QString::fromLatin1(
+            R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        for (auto it = word.globalMatch(html); it.hasNext();) {
+            const auto m = it.next();
+            words.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                             m.captured(4).toDouble(), m.captured(5)});
+        }
+        ASSERT_FALSE(words.empty()) << html.toStdString();
+        for (const QString& figure : figures) {
+            const bool whole = std::any_of(words.begin(), words.end(), [&](const Word& w) {
+                return w.text == figure || w.text.endsWith(QLatin1Char(':') + figure);
+            });
+            EXPECT_TRUE(whole) << figure.toStdString() << " is not printed as one word";
+        }
+        for (size_t i = 0; i < words.size(); ++i)
+            for (size_t k = i + 1; k < words.size(); ++k) {
+                const Word& a = words[i];
+                const Word& b = words[k];
+                const bool sameLine = a.y1 < b.y2 - 1 && b.y1 < a.y2 - 1;
+                EXPECT_FALSE(sameLine && a.x1 < b.x2 && b.x1 < a.x2)
+                    << a.text.toStdString() << " and " << b.text.toStdString() << " overprint";
+            }
+        // The figures of a line stand in the order of their headings, each clear of the next.
+        for (const Line& l : c.lines) {
+            const auto at = std::find_if(words.begin(), words.end(), [&](const Word& w) {
+                return w.text == QString::fromLatin1(l.description).section(QLatin1Char(' '), 0, 0);
+            });
+            ASSERT_NE(at, words.end()) << l.description;
+            std::vector<Word> line;
+            for (const Word& w : words)
+                if (std::abs(w.y1 - at->y1) < 1)
+                    line.push_back(w);
+            ASSERT_GE(line.size(), 4u) << l.description;
+            const size_t n = line.size();
+            EXPECT_LT(line[n - 3].x2 + 5, line[n - 2].x1) << l.description << ": quantity and price";
+            EXPECT_LT(line[n - 2].x2 + 5, line[n - 1].x1) << l.description << ": price and total";
+        }
+    }
 }
 
 } // namespace
