@@ -275,8 +275,11 @@ bool Form1::writeTo(const QString& path) {
 }
 
 void Form1::Preview() {
-    // Printed under the name of the template in the editor.
-    PreviewLetter(*RichTextBox1, QStringLiteral("Prints"), QFileInfo(Text2->text()).completeBaseName());
+    // A letter of its own name, after the customer it was filled for; never the template's
+    // file name, which saving the PDF would seem to overwrite.
+    const QString customer = CusID->text().trimmed();
+    PreviewLetter(*RichTextBox1, QStringLiteral("Prints"),
+                  customer.isEmpty() ? QStringLiteral("Letter") : QStringLiteral("Letter ") + customer);
 }
 
 void Form1::CommandPass(const QString& srcPerformWhat) {

@@ -72,6 +72,7 @@ void FrmEstimatingForm1::SetJob(QPlainTextEdit* estimatingPages, const QString& 
 }
 
 void FrmEstimatingForm1::OpenForJob(const JobHeader& job) {
+    m_orderNumber = job.orderNumber;
     txtEntry[0]->setText(job.orderNumber + QStringLiteral("-Est/P"));
     txtEntry[1]->setText(job.customerName);
     txtCusAdd->setText(job.address);
@@ -318,9 +319,10 @@ void FrmEstimatingForm1::cmdPrintLetter_Click() {
     frmPreview preview(this);
     preview.SetPrintButton(QStringLiteral("Print Est"), [this] {
         rt::ErrorInfo error;
+        // Named as its button, after the job, as the job editor names its own estimate letter.
         if (!PrintRichText(*RichTextBox1, 1440, 1440, 1440, 1440,
-                           QFileInfo(kEstimateLetter).completeBaseName() + QLatin1Char(' ') +
-                               txtEntry[0]->text(),
+                           QStringLiteral("Est Letter ") +
+                               (m_orderNumber.isEmpty() ? txtEntry[0]->text() : m_orderNumber),
                            &error))
             ShowPrinterError(error);
     });

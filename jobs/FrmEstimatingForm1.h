@@ -176,6 +176,7 @@ private:
 
     QPointer<QPlainTextEdit> m_pages;
     QString m_status;
+    QString m_orderNumber; // the job's, which names the letter's PDF
     IJobItemSink* m_items = nullptr;
     int m_row = 1; // GetRowCol
     int m_col = 3;

@@ -487,10 +487,14 @@ void frmSupplierAE::cmdBrowser_Click() {
 }
 
 void frmSupplierAE::Command10_Click(int index) {
+    // Each letter is named after itself and the supplier, as the customer's letters are.
+    const QString name = QStringLiteral("Supplier Letter ") +
+                         (index > 0 ? QString::number(index + 1) + QLatin1Char(' ') : QString()) +
+                         txtEntry[0]->text();
     if (ui::IMdiHost* host = ui::MdiHost())
-        host->ShowModalForm(QStringLiteral("FrmPrintDB"), [index](QWidget& print) {
+        host->ShowModalForm(QStringLiteral("FrmPrintDB"), [index, &name](QWidget& print) {
             if (auto* letter = qobject_cast<FrmPrintDB*>(&print))
-                letter->OpenFor(QStringLiteral("s%1").arg(index + 1));
+                letter->OpenFor(QStringLiteral("s%1").arg(index + 1), QString(), name);
         });
 }
 

@@ -239,7 +239,8 @@ TEST_F(EstimateWindowPrintTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
     text.setPlainText(Write({priced("Track", 10), priced("Hooks", 2), priced("Pole", 30)}).remove('\r'));
     FrmEstimatingForm1 window;
     window.SetJob(&text, QStringLiteral("VIEW ONLY"));
-    window.txtEntry[0]->setText("OR-00041-Est/P");
+    window.OpenForJob(
+        {QStringLiteral("Ann Smith"), QStringLiteral("C00007"), QString(), QStringLiteral("OR-00041")});
     window.Form_Load();
     window.Form_Activate();
     window.MSHFlexGrid1->setCurrentCell(1, kDescription);
@@ -279,7 +280,8 @@ TEST_F(EstimateWindowPrintTest, TheLetterPreviewPrintsTheWindowsOwnLetter) {
     FrmEstimatingForm1 window;
     window.SetJob(&text, QStringLiteral("EDIT"));
     window.Form_Load();
-    window.txtEntry[0]->setText("OR-00041-Est/P");
+    window.OpenForJob(
+        {QStringLiteral("Ann Smith"), QStringLiteral("C00007"), QString(), QStringLiteral("OR-00041")});
     window.RichTextBox1->SetText(QStringLiteral("Dear Ann Smith"));
     bool shown = false;
     ui::PushModalHandler([&](QDialog& dialog) {
@@ -295,8 +297,8 @@ TEST_F(EstimateWindowPrintTest, TheLetterPreviewPrintsTheWindowsOwnLetter) {
     window.cmdPrintLetter_Click();
     EXPECT_TRUE(shown);
     EXPECT_GT(QFileInfo(path("letter.pdf")).size(), 0);
-    EXPECT_EQ(prompts().savedFileNames(), QStringList{"DefaultEstimate OR-00041-Est_P.pdf"})
-        << "the template's name and the estimate's";
+    EXPECT_EQ(prompts().savedFileNames(), QStringList{"Est Letter OR-00041.pdf"})
+        << "named as its button and the job, never as its template";
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "tests/jobs/LettersFixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -212,7 +213,8 @@ TEST_F(Form1Test, PrintPreviewsAndPrintsTheEditorsDocument) {
         printFrom(p, pdf);
     });
     f->CommandPass(QStringLiteral("Print"));
-    EXPECT_EQ(prompts().savedFileNames(), QStringList{"DefaultGettingStarted.pdf"}) << "the template's name";
+    EXPECT_EQ(prompts().savedFileNames(), QStringList{"Letter.pdf"})
+        << "a name of its own, not the template's";
     EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Dear , Drapes Ltd"))) << PdfText(pdf).toStdString();
     const QPoint printed = InkOrigin(PdfPage(pdf));
     EXPECT_NEAR(printed.x(), 1440, 25);
@@ -223,6 +225,25 @@ TEST_F(Form1Test, PrintPreviewsAndPrintsTheEditorsDocument) {
     f->show();
     f->CommandPass(QStringLiteral("Close"));
     EXPECT_FALSE(openedForms().contains(QStringLiteral("Printing Editing Module")));
+}
+
+// A letter filled for a customer picked by typing in the picker is offered under the
+// customer's code, never under the template's file name.
+TEST_F(Form1Test, ALetterFilledForACustomerIsNamedAfterThem) {
+    addCustomer(7, QStringLiteral("Smith"));
+    auto f = editor();
+    f->show();
+    QApplication::setActiveWindow(f.get());
+    f->nsdCustomer->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Smi"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(f->CusID->text(), QStringLiteral("C00007"));
+    f->Command6->click();
+    const QString pdf = tmp(QStringLiteral("smith.pdf"));
+    expectPreview([&](frmPreview& p) { printFrom(p, pdf); });
+    f->CommandPass(QStringLiteral("Print"));
+    EXPECT_EQ(prompts().savedFileNames(), QStringList{"Letter C00007.pdf"});
+    EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Dear Smith"))) << PdfText(pdf).toStdString();
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/data/ListWindow.h"
 #include "core/data/modFunction.h"
 #include "core/model/EditorMessages.h"
+#include "jobs/FrmPrintDB.h"
+#include "jobs/JobsForms.h"
 #include "platform/ui/ListView.h"
 #include "suppliers/frmStockOnOrderAE.h"
 #include "suppliers/frmSuppliersBookAE.h"
@@ -336,6 +338,25 @@ TEST_F(SupplierEditorTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
     };
     for (const test::TypedWorkWindow& w : windows)
         test::ExpectAsksBeforeLosingTypedWork(w, prompts());
+}
+
+// Each supplier letter's print window names the printed document, and the PDF offered,
+// after the letter and the supplier, never the program's title.
+TEST_F(SupplierEditorTest, EachLetterIsNamedAfterItselfAndTheSupplier) {
+    registerForms(RegisterJobsForms, {"FrmPrintDB"});
+    build();
+    addSupplier(5, "Acme Fabrics");
+    auto e = editor(1, 5);
+    const QString id = e->txtEntry[0]->text();
+    ASSERT_FALSE(id.isEmpty());
+    const QStringList names = {"Supplier Letter " + id, "Supplier Letter 2 " + id, "Supplier Letter 3 " + id,
+                               "Supplier Letter 4 " + id};
+    for (const QString& name : names)
+        closeModal("FrmPrintDB", [&name](QDialog& print) {
+            EXPECT_EQ(dynamic_cast<FrmPrintDB&>(print).DocumentName, name);
+        });
+    for (QPushButton* letter : e->Command10)
+        letter->click();
 }
 
 } // namespace
