@@ -455,16 +455,22 @@ void frmInvoiceDB::cmdPost_Click() {
     const AccountHolderDetails customer{CustomersID->text(), InvoiceTo->text(), Address->text(),
                                         Address1->text(),    Address2->text(),  PostCode->text(),
                                         ContactName->text()};
-    if (!payment.OpenFor({PaymentMode::Posting, customer, txtInvoiceNo->text(), TxtTotal->text()}))
+    // The entry, the document marked posted and its job marks are written together, from the
+    // transaction dialog's Save: a failure leaves neither a debt nor a posted document, and a
+    // busy database keeps the dialog open with what was typed, for Save again.
+    bool posted = false;
+    const auto post = [this, &posted](const PaymentRecord& entry) {
+        InvoiceRecord record = typedRecord();
+        record.posted = kYes;
+        const SaveResult result = m_store.Post(record, m_isNew, CurrentUser.PK, heldJobs(), entry);
+        posted = reportStore(result);
+        // After a conflict this editor closes; the dialog goes with it.
+        return posted || result.status == SaveStatus::Conflict;
+    };
+    if (!payment.OpenFor({PaymentMode::Posting, customer, txtInvoiceNo->text(), TxtTotal->text(), post}))
         return;
     // Without the account entry the document stays unposted and open to changes.
-    if (ui::ShowModal(payment) != QDialog::Accepted || !payment.PostingEntry())
-        return;
-    // The entry, the document marked posted and its job marks are written together: a
-    // failure leaves neither a debt nor a posted document, and the post can be tried again.
-    InvoiceRecord posted = typedRecord();
-    posted.posted = kYes;
-    if (!reportStore(m_store.Post(posted, m_isNew, CurrentUser.PK, heldJobs(), *payment.PostingEntry())))
+    if (ui::ShowModal(payment) != QDialog::Accepted || !posted)
         return;
     m_isNew = false;
     m_saved = true;

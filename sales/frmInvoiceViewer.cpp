@@ -84,7 +84,7 @@ void frmInvoiceViewer::Command1_Click() {
     if (!m_editor)
         return;
     frmPaymentsDB entry(this);
-    if (!entry.OpenFor({PaymentMode::Payment, m_editor->AccountDetails(), {}, {}}))
+    if (!entry.OpenFor({PaymentMode::Payment, m_editor->AccountDetails(), {}, {}, {}}))
         return;
     ui::ShowModal(entry);
     // The customer's search again, for the user to confirm.

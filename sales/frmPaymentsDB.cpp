@@ -181,6 +181,7 @@ bool frmPaymentsDB::OpenFor(const PaymentOpening& opening) {
         TxtDebt->setText(opening.debt);
         TxtProDes->setText(opening.invoiceNo);
         cmdCancel->setEnabled(false);
+        m_post = opening.post;
     }
     return true;
 }
@@ -250,7 +251,12 @@ void frmPaymentsDB::cmdSave_Click() {
     }
     const QString mode = Text2->text();
     if (State == 0 && mode == QLatin1String("2")) {
-        m_posting = record(amount);
+        const PaymentRecord entry = record(amount);
+        // Written with the document before the dialog closes, so that a write that has to
+        // wait keeps what was typed here for another try.
+        if (m_post && !m_post(entry))
+            return;
+        m_posting = entry;
         accept();
         return;
     }

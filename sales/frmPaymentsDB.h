@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 
 class ListWindow;
 class QComboBox;
@@ -29,6 +30,10 @@ struct PaymentOpening {
     AccountHolderDetails customer;
     QString invoiceNo; // a posting only
     QString debt;      // a posting only
+    // A posting only: writes the accepted entry with the document while the dialog is
+    // still open; true when the dialog is done with (posted, or the document gave up),
+    // false to keep it open with what was typed (a busy database), for Save again.
+    std::function<bool(const PaymentRecord&)> post;
 };
 
 // The customer transaction dialog: a payment from a job or from the account history (mode
@@ -37,8 +42,8 @@ struct PaymentOpening {
 // transaction list sets State and PK and runs Form_Load; the other openers hand their
 // opening over (OpenFor, TakeJobPayment). Then the opener shows the dialog; exec() gives
 // Accepted when a transaction was saved. A mode-"0" save refreshes srcList.
-// A new mode-"2" entry is not saved here: Accepted hands it back (PostingEntry), for the
-// document to write it with itself in one transaction.
+// A new mode-"2" entry is not saved here: the opening's `post` writes it with the
+// document in one transaction, and Accepted hands it back (PostingEntry).
 class frmPaymentsDB : public QDialog, public IPaymentEntry {
     Q_OBJECT
 public:
@@ -98,5 +103,6 @@ private:
     PaymentStore m_store;
     std::optional<PaymentRecord> m_loaded;
     std::optional<PaymentRecord> m_posting;
+    std::function<bool(const PaymentRecord&)> m_post;
     bool m_refreshList = false;
 };

@@ -7,6 +7,7 @@
 #include "jobs/frmStatus.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
+#include "sales/frmInvoiceDB.h"
 #include "sales/frmPaymentsDB.h"
 #include "sales/frmSalesmanAE.h"
 #include "sales/frmSelectZipCodeAdd.h"
@@ -15,6 +16,8 @@
 #include "tests/sales/InvoiceTest.h"
 #include "tests/support/HeldWriteLock.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -162,6 +165,55 @@ TEST_F(BusyDatabaseTest, EveryDeleteSaysTheDatabaseIsBusyAndKeepsTheRecord) {
         EXPECT_EQ(list->lvList->ListItems().Count(), 1);
         list->CommandPass(QStringLiteral("Close"));
     }
+}
+
+// Posting a sales document: Post, Yes, the description and amount typed into the
+// transaction dialog, Save while another copy holds the lock. The busy message, and the
+// dialog stays open with what was typed, nothing written; Save again once the lock is gone
+// posts the document with its entry.
+TEST_F(BusyDatabaseTest, PostingUnderABusyDatabaseKeepsTheTransactionDialogOpen) {
+    addCustomer(5, QStringLiteral("Jones"));
+    auto e = editor();
+    choose(*e->nsdCustomer, QStringLiteral("Jon"));
+    addLine(*e, QStringLiteral("Pole"), QStringLiteral("1"), QStringLiteral("120"));
+    e->cboType->setCurrentText(QStringLiteral("INVOICE"));
+    e->cboType_Click();
+    e->show();
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes); // "Are You Sure? "
+    bool busyShown = false;
+    withModal<frmPaymentsDB>([&](frmPaymentsDB& payment) {
+        payment.show();
+        QApplication::setActiveWindow(&payment);
+        payment.TxtDescriptionInfo->setFocus();
+        QTest::keyClicks(payment.TxtDescriptionInfo, QStringLiteral("Invoice INV"));
+        QTest::keyClick(payment.TxtDescriptionInfo, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("25"));
+        ASSERT_EQ(QApplication::focusWidget(), payment.TxtAmtPaid);
+        {
+            const test::HeldWriteLock lock(DbPath);
+            prompts().answerMsg(vb::vbOK);
+            QTest::mouseClick(payment.cmdSave, Qt::LeftButton);
+        }
+        busyShown = prompts().messages().contains(msg::kDatabaseBusy);
+        EXPECT_TRUE(payment.isVisible());
+        EXPECT_EQ(payment.result(), 0);
+        EXPECT_EQ(payment.TxtDescriptionInfo->text(), QStringLiteral("Invoice INV"));
+        EXPECT_EQ(payment.TxtAmtPaid->text(), QStringLiteral("25.00"));
+        EXPECT_EQ(rows("tbl_AR_PaymentAccounts"), 0);
+        EXPECT_EQ(rows("tbl_AR_Invoice"), 0);
+        prompts().answerMsg(vb::vbOK); // "Record has been successfully saved."
+        QTest::mouseClick(payment.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(payment.result(), int(QDialog::Accepted));
+    });
+    withModal<frmCustomerAE>([](frmCustomerAE&) {}); // the account check that ends a post
+    QTest::mouseClick(e->cmdPost, Qt::LeftButton);
+    EXPECT_TRUE(busyShown) << prompts().messages().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(e->Text2->text(), QStringLiteral("Y"));
+    EXPECT_EQ(rows("tbl_AR_PaymentAccounts"), 1);
+    EXPECT_EQ(column(QStringLiteral("SELECT Description || '|' || Posted FROM tbl_AR_PaymentAccounts, "
+                                    "tbl_AR_Invoice")),
+              QStringList{QStringLiteral("Invoice INV|Y")});
 }
 
 } // namespace

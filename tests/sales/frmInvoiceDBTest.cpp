@@ -347,13 +347,14 @@ TEST_F(InvoiceDBTest, ASaveOrPostMeetingALockHeldTooLongSaysTheDatabaseIsBusy) {
         std::optional<test::HeldWriteLock> lock;
         prompts().clear();
         if (posting) {
-            // Taken once the transaction dialog has its number, before the post writes.
+            // Taken before the transaction dialog's Save, which writes the post; the dialog
+            // stays open, and is left here.
             prompts().answerMsg(vb::vbYes);
             withModal<frmPaymentsDB>([&](frmPaymentsDB& payment) {
                 payment.TxtDescriptionInfo->setText("Invoice");
                 payment.TxtAmtPaid->setText("0");
-                payment.cmdSave_Click();
                 lock.emplace(DbPath);
+                payment.cmdSave_Click();
             });
             prompts().answerMsg(vb::vbOK);
             e->cmdPost_Click();
