@@ -250,8 +250,9 @@ int NSDataCombo::DropDown() {
     return int(m_rows.size());
 }
 
-// The rows that the typed text begins come first, so that Enter takes the row the user
-// was typing out; compared as the database's LIKE compares, without regard to case.
+// The rows that the typed text begins come first, so that the row the user was typing out
+// stands at the top of the list; compared as the database's LIKE compares, without regard
+// to case.
 void NSDataCombo::rankByTypedText() {
     const QString typed = db::FoldText(m_edit->text());
     if (typed.isEmpty())
@@ -310,16 +311,50 @@ void NSDataCombo::ChooseRow(int row) {
         Q_EMIT Chosen();
 }
 
+int NSDataCombo::typedRow() const {
+    if (m_rows.size() == 1)
+        return 0;
+    const int shown = fieldIndex(m_fields, ShownField());
+    const QString typed = db::FoldText(m_edit->text().trimmed());
+    int found = -1;
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (shown >= 0 && db::FoldText(m_rows[i].values.value(shown).trimmed()) == typed) {
+            if (found >= 0)
+                return -1;
+            found = i;
+        }
+    return found;
+}
+
+// The keys of the text box, as any drop-down takes them.
+bool NSDataCombo::editKey(const QKeyEvent& key) {
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    // Alt+Down and F4 open the list of the rows for the typed text; Down opens it too and
+    // moves into it, on its first row.
+    if ((key.key() == Qt::Key_Down && (modifiers == Qt::NoModifier || modifiers == Qt::AltModifier)) ||
+        (key.key() == Qt::Key_F4 && modifiers == Qt::NoModifier))
+        return true;
+    // Enter chooses the row the typed text names (as a click on it would) and goes no
+    // further, so it never reaches the window's default button. Text that names no row
+    // alone, because several match it ("pole" of two poles) or none does, or no text at all,
+    // leaves the list open to choose from rather than taking one of them.
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
 bool NSDataCombo::eventFilter(QObject* watched, QEvent* event) {
-    // Enter chooses the first row listed for the typed text (as a click on it would) and
-    // goes no further, so it never reaches the window's default button; with nothing
-    // typed, or nothing matching, it leaves the list open to choose from.
+    if (watched == m_edit && event->type() == QEvent::ShortcutOverride &&
+        editKey(*static_cast<QKeyEvent*>(event))) {
+        // The key is the picker's, never a menu's shortcut (F4 opens a list window).
+        event->accept();
+        return true;
+    }
     if (watched == m_edit && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (DropDown() > 0 && !m_edit->text().isEmpty())
-                ChooseRow(0);
+        if (editKey(*key)) {
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (DropDown() > 0 && enter && !m_edit->text().isEmpty())
+                if (const int row = typedRow(); row >= 0)
+                    ChooseRow(row);
             return true;
         }
     }

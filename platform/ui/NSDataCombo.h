@@ -10,6 +10,7 @@
 #include <utility>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QToolButton;
@@ -41,6 +42,10 @@ struct PickerSource {
 // list shows a column for, so a product is found by its name as well as by its
 // supplier: first the rows whose shown field begins with the text, then those with
 // another field that begins with it, then the rest, each part in the sort order.
+//
+// Keys as any drop-down: Alt+Down and F4 open the list for the typed text, Down opens it
+// and moves into it, Enter chooses the row the typed text names, or leaves the list open
+// when the text matches several rows (or none), and Esc closes the list.
 //
 // When the user chooses a row the picker shows that row's shown field and raises
 // Chosen; the owner reads the row's values by their 1-based place in the field list
@@ -122,6 +127,11 @@ private:
         QString key;
     };
     QString statement() const;
+    // The listed row the typed text names: the only one listed, else the only one whose
+    // shown field is the text itself; -1 when none or several are.
+    int typedRow() const;
+    // Whether the text box's key is one the picker takes (opening the list, Enter).
+    static bool editKey(const QKeyEvent& key);
     void rankByTypedText();
     void applyColumns();
 

@@ -532,3 +532,28 @@ TEST_F(FrmCurtainsAEProductsTest, EscAsksAboutALineTypedButNotAdded) {
         ++pk;
     }
 }
+
+// "pole" of two poles and a name two customers share: the job editor's pickers open from
+// the keyboard as any drop-down does and list both rows to choose from instead of taking
+// the first; the row chosen with Down and Enter fills the job.
+TEST_F(FrmCurtainsAEProductsTest, ThePickersOpenFromTheKeyboardAndListSeveralMatches) {
+    CN.Execute(
+        "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+        "(1, 'Cole Rails', 'Oak pole 28mm', 'Poles', '40'), "
+        "(2, 'Cole Rails', 'Metal pole 19mm', 'Poles', '25'), (3, 'Cole Rails', 'Finial', 'Finials', '5')");
+    addCustomer(8, QStringLiteral("Mr Tomasz Wójcik-Brennan"));
+    addCustomer(9, QStringLiteral("Mrs Ann Brennan"));
+    addCustomer(10, QStringLiteral("Mr Jones"));
+
+    e->SSTab1->setCurrentIndex(0);
+    const QString customer = test::ChooseSecondOfTwoByKeys(*e, QStringLiteral("nsdCustomer"), "Brennan");
+    ASSERT_FALSE(customer.isEmpty());
+    EXPECT_EQ(e->Details->txtEntry[1]->text(), e->Details->nsdCustomer->Column(3)); // Name
+
+    e->SSTab1->setCurrentWidget(e->Products);
+    e->Products->Entry->Command5_Click();
+    const QString product = test::ChooseSecondOfTwoByKeys(*e, QStringLiteral("nsdProduct"), "pole");
+    ASSERT_FALSE(product.isEmpty());
+    EXPECT_EQ(e->Products->Entry->TxtProDes->text(), e->Products->nsdProduct->Column(2) + ",Poles");
+    e->hide();
+}

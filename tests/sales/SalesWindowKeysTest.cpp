@@ -99,4 +99,25 @@ TEST_F(SalesWindowKeysTest, EnterInAPickerOfTheDocumentChoosesItsRowAndTheDocume
     e->hide();
 }
 
+// The sales document's customer and product pickers open from the keyboard and list every
+// row that typed text matches, to choose one with Down and Enter.
+TEST_F(SalesWindowKeysTest, ThePickersOpenFromTheKeyboardAndListSeveralMatches) {
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+               "(1, 'Cole Rails', 'Oak pole 28mm', 'Poles', '40'), "
+               "(2, 'Cole Rails', 'Metal pole 19mm', 'Poles', '25')");
+    addCustomer(8, QStringLiteral("Mr Tomasz Wójcik-Brennan"));
+    addCustomer(9, QStringLiteral("Mrs Ann Brennan"));
+    auto e = editor();
+    e->SSTab1->setCurrentIndex(0);
+    const QString customer = test::ChooseSecondOfTwoByKeys(*e, QStringLiteral("nsdCustomer"), "Brennan");
+    ASSERT_FALSE(customer.isEmpty());
+    EXPECT_EQ(e->InvoiceTo->text(), e->nsdCustomer->Column(2)); // Name
+    e->SSTab1->setCurrentIndex(1);
+    const QString product = test::ChooseSecondOfTwoByKeys(*e, QStringLiteral("nsdProduct"), "pole");
+    ASSERT_FALSE(product.isEmpty());
+    EXPECT_TRUE(e->TxtProDes->text().contains(e->nsdProduct->Column(2)))
+        << e->TxtProDes->text().toStdString();
+    e->hide();
+}
+
 } // namespace

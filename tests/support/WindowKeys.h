@@ -333,6 +333,46 @@ inline QString EnterInPicker(QWidget& window, const QString& name, const QString
              window.isVisible() ? QStringLiteral("open") : QStringLiteral("closed"));
 }
 
+// The record picker `name` of the window used by keys alone, as a user would: each key that
+// opens a drop-down (Alt+Down, F4, Down) opens the list and Esc closes it; then `typed`,
+// which matches two rows, and Enter list those two with nothing chosen, and Down and Enter
+// in the list take the second. Returns the key (the last field) of the row taken, "" when
+// a step failed (the failure is reported).
+inline QString ChooseSecondOfTwoByKeys(QWidget& window, const QString& name, const QString& typed) {
+    auto* picker = window.findChild<ui::NSDataCombo*>(name);
+    if (!picker) {
+        ADD_FAILURE() << "no picker " << name.toStdString();
+        return QString();
+    }
+    ShowActive(window);
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> openers[] = {
+        {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : openers) {
+        picker->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+        EXPECT_TRUE(picker->IsDroppedDown()) << name.toStdString() << ": key " << int(key);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(picker->IsDroppedDown()) << name.toStdString();
+    }
+    picker->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    const int key = int(picker->Fields().size());
+    if (!picker->IsDroppedDown() || picker->ListCount() != 2 || picker->IsChosen()) {
+        ADD_FAILURE() << name.toStdString() << ": '" << typed.toStdString() << "' listed "
+                      << picker->ListCount() << " rows, " << (picker->IsChosen() ? "chose one" : "chose none")
+                      << (picker->IsDroppedDown() ? ", list open" : ", list closed");
+        return QString();
+    }
+    const QString second = picker->ListText(1, key);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(window.isVisible()) << name.toStdString();
+    EXPECT_FALSE(picker->IsDroppedDown()) << name.toStdString();
+    EXPECT_EQ(picker->Column(key), second) << name.toStdString();
+    return picker->IsChosen() ? picker->Column(key) : QString();
+}
+
 // Runs `check` on each page of the window's first tab control in turn, the page shown (a
 // window without pages is checked once, as "").
 inline void OnEveryPage(QWidget& window, const std::function<void(const QString& page)>& check) {
