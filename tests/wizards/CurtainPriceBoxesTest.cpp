@@ -37,8 +37,13 @@ protected:
                                  {"0.0", "15.00", "5.50", "0.00", "0.50", "2.0", "9.0", "20.00"}, &error))
             << error.description.toStdString();
         RegisterWizardsForms();
+        ASSERT_NO_FATAL_FAILURE(newJob());
+    }
+    // A new job's editor, with no message shown yet.
+    void newJob() {
         job = std::make_unique<FrmCurtainsAE>();
         ASSERT_TRUE(job->Form_Load());
+        prompts().clear();
     }
 
     // The box's text replaced by keys, as the user selects it all and types over it.
@@ -162,9 +167,7 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        job = std::make_unique<FrmCurtainsAE>();
-        ASSERT_TRUE(job->Form_Load());
-        prompts().clear();
+        ASSERT_NO_FATAL_FAILURE(newJob());
         throughTheJob([&](MainWizard& w) {
             keyTheWorkedPair(w, [&](int step) {
                 if (step != c.step)
@@ -252,9 +255,7 @@ TEST_F(CurtainPriceBoxesTest, AReopenedCurtainKeepsItsPriceThroughEditItem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        job = std::make_unique<FrmCurtainsAE>();
-        ASSERT_TRUE(job->Form_Load());
-        prompts().clear();
+        ASSERT_NO_FATAL_FAILURE(newJob());
         throughTheJob([&](MainWizard& w) {
             EXPECT_EQ(w.Mode(), OpenMode::New);
             keyTheWorkedPair(w, [&](int step) {
@@ -347,9 +348,7 @@ TEST_F(CurtainPriceBoxesTest, APricePastTheLimitIsRefusedByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        job = std::make_unique<FrmCurtainsAE>();
-        ASSERT_TRUE(job->Form_Load());
-        prompts().clear();
+        ASSERT_NO_FATAL_FAILURE(newJob());
         throughTheJob([&](MainWizard& w) {
             keyTheWorkedPair(w, [&](int step) {
                 c.keys(w, step);
