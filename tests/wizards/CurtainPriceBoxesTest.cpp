@@ -126,12 +126,7 @@ protected:
 };
 
 TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobGetsTheWorkedPair) {
-    const QString belowZero =
-        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
-    const QString tooLarge = QStringLiteral(
-        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
-    const QString notANumber =
-        QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const QString &belowZero = test::kBelowZero, &tooLarge = test::kTooLarge, &notANumber = test::kNotANumber;
     const QString rate =
         QStringLiteral("The rate in \"%1\" must be a number from 0 to 100: \"%2\" cannot be used.");
     const QString rateNotANumber =
