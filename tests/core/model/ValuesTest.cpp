@@ -186,8 +186,9 @@ TEST(Values, MakesAFigureOnlyFromWhatTheReaderAccepts) {
         const MadeFigure made = MakeFigure(QStringLiteral("Qty"), c.text, c.kind);
         EXPECT_EQ(made.refusal, FigureRefusal(QStringLiteral("Qty"), c.text, c.kind));
         ASSERT_EQ(made.value.has_value(), c.shown != nullptr);
-        if (made.value)
+        if (made.value) {
             EXPECT_EQ(made.value->Text(), QString::fromUtf8(c.shown));
+        }
     }
     EXPECT_EQ(FigureValue::Of(12.345)->Text(), QStringLiteral("12.35"));
     EXPECT_FALSE(FigureValue::Of(-1, FigureKind::Amount));
