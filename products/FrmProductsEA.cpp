@@ -572,7 +572,7 @@ bool FrmProductsEA::save() {
     Command1_Click();
     if (IsFieldEmpty(txtEntry[1], -1))
         return false;
-    if (!FiguresUsable({figureBox(3), figureBox(4), figureBox(8)}) ||
+    if (!FiguresUsable({figureBox(8)}) ||
         !WorkedFiguresUsable(
             {{QStringLiteral("Stock Amount"), StockValue(txtEntry[5]->text(), txtEntry[8]->text())}},
             txtEntry[8]))
@@ -685,7 +685,10 @@ void FrmProductsEA::txtEntry_GotFocus(int index) {
 void FrmProductsEA::txtEntry_LostFocus(int index) {
     if (index == 8 || index == 11)
         cmdSave->setDefault(true);
-    if (index == 7 || index == 8 || index == 9)
+    // A refused selling price stays as typed, for its refusal to quote.
+    const bool refused =
+        index == 8 && CheckFigure(txtEntry[8]->text(), FigureKind::Amount) != FigureFault::None;
+    if ((index == 7 || index == 8 || index == 9) && !refused)
         txtEntry[size_t(index)]->setText(NormaliseMoney(txtEntry[size_t(index)]->text()));
     txtEntry[9]->setText(StockAmount(txtEntry[5]->text(), txtEntry[8]->text()));
     const Availability a = AvailabilityOnLeaving(index == 5, txtEntry[5]->text());
@@ -707,12 +710,10 @@ void FrmProductsEA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+// The selling price is the one typed figure; Width and PRepeat are texts ("137cm").
 FigureBox FrmProductsEA::figureBox(int index) const {
-    const std::pair<int, const char*> captions[] = {
-        {3, "Width (cm)"}, {4, "PRepeat (cm)"}, {8, "Selling Price"}};
-    for (const auto& [i, caption] : captions)
-        if (i == index)
-            return {txtEntry[size_t(i)], QString::fromLatin1(caption)};
+    if (index == 8)
+        return {txtEntry[8], QStringLiteral("Selling Price"), FigureKind::Amount};
     return {nullptr, QString()};
 }
 
