@@ -157,9 +157,6 @@ void frmCustomerAE::makeHiddenControls() {
         (*c.label)->setObjectName(QString::fromLatin1(c.name));
         (*c.label)->setVisible(false);
     }
-    Txtinfo = NewTextBox(this, QStringLiteral("Txtinfo"));
-    Txtinfo->setText(QStringLiteral("0"));
-    Txtinfo->setVisible(false);
 }
 
 // The command buttons; those not on the layout stay hidden.
@@ -381,14 +378,15 @@ CustomerRecord frmCustomerAE::typedRecord() const {
 void frmCustomerAE::OpenFor(const CustomerEditorOpening& opening) {
     State = opening.State;
     PK = opening.PK;
-    Txtinfo->setText(QString::number(int(opening.mode)));
+    m_mode = opening.mode;
     m_caller = opening.caller;
     m_job = opening.job;
 }
 
 void frmCustomerAE::Form_Activate() {
-    if (Txtinfo->text() == QLatin1String("3")) {
-        Txtinfo->setText(QStringLiteral("4"));
+    // The account is opened once, on the first activation.
+    if (m_mode == CustomerEditorMode::AccountCheck && !m_accountShown) {
+        m_accountShown = true;
         cmdAccountHistory_Click();
     }
 }
@@ -408,7 +406,7 @@ void frmCustomerAE::cmdSave_Click() {
         MsgBox(msg::kNewSaved, vb::vbInformation);
     } else if (State == 1) {
         MsgBox(msg::kChangesSaved, vb::vbInformation);
-    } else if (State == 2 && Txtinfo->text() == QLatin1String("1")) {
+    } else if (State == 2 && m_mode == CustomerEditorMode::ForJob) {
         copyToJobEditor();
     }
     accept();
@@ -435,7 +433,7 @@ void frmCustomerAE::Form_Unload() {
     if (!m_saved || State != 2 || !m_caller)
         return;
     m_caller->TakeNewCustomerKey(PK);
-    if (Txtinfo->text() == QLatin1String("1"))
+    if (m_mode == CustomerEditorMode::ForJob)
         return;
     const std::optional<CustomerRecord> saved = m_store.Read();
     m_caller->TakeNewCustomerDefaults(saved ? saved->displayAddr : QString(), txtEntry[8]->text(),

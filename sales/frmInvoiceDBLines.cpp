@@ -238,7 +238,7 @@ void frmInvoiceDB::cmdNewProduct_Click() {
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("FrmProductsEA"), [this](QWidget& product) {
             if (auto* creator = dynamic_cast<IProductCreator*>(&product))
-                creator->CreateFor(this, QStringLiteral("1"));
+                creator->CreateFor(this);
         });
 }
 

@@ -60,12 +60,6 @@ ItemWizardBase::ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent)
 }
 
 void ItemWizardBase::buildControls() {
-    auto* hidden = new QWidget(this);
-    hidden->setVisible(false);
-    Txtinfo = box(hidden, QStringLiteral("Txtinfo"));
-    TxtRow = box(hidden, QStringLiteral("TxtRow"), QStringLiteral("0"));
-    TxtViewOnly = box(hidden, QStringLiteral("TxtViewOnly"), QStringLiteral("0"));
-
     m_body = new QHBoxLayout;
     Frame1 = ui::Named(new QGroupBox(this), QStringLiteral("Frame1"));
     Frame3 = ui::Named(new QGroupBox(this), QStringLiteral("Frame3"));
@@ -272,10 +266,9 @@ void ItemWizardBase::setComboText(QComboBox* box, const QString& text) {
 
 void ItemWizardBase::OpenForJob(const ItemWizardOpening& opening) {
     m_sink = opening.sink;
-    State = opening.State;
-    Txtinfo->setText(opening.Txtinfo.trimmed());
-    TxtRow->setText(opening.TxtRow.isEmpty() ? QStringLiteral("0") : opening.TxtRow);
-    TxtViewOnly->setText(opening.viewOnly ? QStringLiteral("1") : QStringLiteral("0"));
+    m_mode = opening.mode;
+    m_row = opening.row;
+    m_record = opening.Txtinfo.trimmed();
     m_byItemNumber = opening.byItemNumber;
     CmdFinishTwo->setVisible(m_sink != nullptr);
 }
@@ -292,8 +285,7 @@ void ItemWizardBase::PrepareWizardMode() {
     TxtNoOfTieBacks->setText(QString::fromLatin1(m_traits.quantity));
     for (QLineEdit* b : {TxtDeliveryCosting, Text18, TxtLabour, TxtGrandTotal})
         b->setText(kMoney);
-    const bool viewOnly = TxtViewOnly->text() == QLatin1String("1");
-    if (viewOnly) {
+    if (m_mode == OpenMode::ViewOnly) {
         Frame1->setEnabled(false);
         Frame3->setEnabled(false);
         CmdFinishTwo->setVisible(false);
@@ -303,7 +295,7 @@ void ItemWizardBase::PrepareWizardMode() {
     }
     if (HPtxtFields[3]->text().isEmpty())
         HPtxtFields[3]->setText(rt::FormatDate(dtpDate->date(), kDateFormat));
-    if (State == 1 && !viewOnly) {
+    if (m_mode == OpenMode::Edit) {
         setWindowTitle(QString::fromLatin1(m_traits.editCaption));
         CmdFinishTwo->setText(QStringLiteral("Save As New Order and Close"));
         // Both need the job the item goes back to.
@@ -515,10 +507,9 @@ QStringList ItemWizardBase::ItemColumns(bool updateForm) const {
 }
 
 void ItemWizardBase::LoadWizardRecord() {
-    const int row = int(rt::Val(TxtRow->text()));
-    if (m_sink && row >= 1 && row <= m_sink->ItemCount())
-        HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
-    const QStringList f = wizarditems::ReadRecord(Txtinfo->text(), m_traits.readStop);
+    if (m_sink && m_row >= 1 && m_row <= m_sink->ItemCount())
+        HPtxtFields[1]->setText(m_sink->ItemLine(m_row).value(4));
+    const QStringList f = wizarditems::ReadRecord(m_record, m_traits.readStop);
     // In field order, each box reacting as if typed; the stored price is written last of
     // the common fields, so it shows whatever the reactions worked out.
     HPtxtFields[2]->setText(f[0]);
@@ -565,7 +556,7 @@ void ItemWizardBase::SaveWizardItem() {
         return;
     // A reopened item saved as new gets a number of its own; the window stays open when no
     // number can be taken.
-    if (!haveItemNumber(State == 1))
+    if (!haveItemNumber(m_mode != OpenMode::New))
         return;
     wizarditems::SaveItem(*m_sink, ItemColumns(false));
     accept();
@@ -574,7 +565,7 @@ void ItemWizardBase::SaveWizardItem() {
 void ItemWizardBase::UpdateWizardItem() {
     if (!m_sink || !m_traits.canUpdate || !pricedAgain())
         return;
-    if (!wizarditems::UpdateItem(*m_sink, TxtRow->text(), ItemColumns(true), m_byItemNumber)) {
+    if (!wizarditems::UpdateItem(*m_sink, QString::number(m_row), ItemColumns(true), m_byItemNumber)) {
         MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."),
                vb::vbExclamation);
         return;

@@ -49,11 +49,8 @@ public:
     explicit ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent = nullptr);
 
     // --- Mode (set by the opener) -----------------------------------------------------------
-    int State = 0; // 0 new item, 1 the existing row TxtRow
-    QLineEdit* Txtinfo;
-    QLineEdit* TxtRow;
-    QLineEdit* TxtViewOnly;
     void OpenForJob(const ItemWizardOpening& opening) override;
+    OpenMode Mode() const { return m_mode; }
 
     // --- Identification frame -----------------------------------------------------------------
     QGroupBox* Frame1;
@@ -202,6 +199,9 @@ private:
     QDate m_pickerDate;
     bool m_prepared = false;
     bool m_byItemNumber = false;
+    OpenMode m_mode = OpenMode::New;
+    int m_row = 0;    // the job's item row an edit or a view is of
+    QString m_record; // the "~" record the opening handed over
     bool m_calculating = false;
     bool m_refusing = false;
 };

@@ -494,7 +494,7 @@ TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
     });
     editor.Form_Activate();
     editor.Form_Activate(); // once only
-    EXPECT_EQ(editor.Txtinfo->text(), "4");
+    EXPECT_EQ(log.count(QStringLiteral("frmInvoiceViewer")), 1);
 
     prompts().answerMsg(vb::vbOK);
     editor.cmdMap_Click();

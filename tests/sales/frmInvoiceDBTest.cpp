@@ -272,7 +272,7 @@ TEST_F(InvoiceDBTest, APostedInvoiceIsStoredAtOnceWithItsDebtAndLocked) {
     withModal<frmCustomerAE>([](frmCustomerAE& customer) {
         EXPECT_EQ(customer.State, 1);
         EXPECT_EQ(customer.PK, 5);
-        EXPECT_EQ(customer.Txtinfo->text(), "3");
+        EXPECT_EQ(customer.Mode(), CustomerEditorMode::AccountCheck);
     });
     e->cmdPost_Click();
     EXPECT_EQ(e->Text2->text(), "Y");
@@ -484,7 +484,7 @@ TEST_F(InvoiceDBTest, TheAccountCheckOpensTheCustomerOrSaysItCannot) {
     auto e = editor(1, 3);
     withModal<frmCustomerAE>([](frmCustomerAE& customer) {
         EXPECT_EQ(customer.PK, 5);
-        EXPECT_EQ(customer.Txtinfo->text(), "3");
+        EXPECT_EQ(customer.Mode(), CustomerEditorMode::AccountCheck);
     });
     e->cmdCheckAccount_Click();
     e->TxtCusPK->clear();

@@ -328,7 +328,7 @@ TEST_F(SupplierEditorTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
         {"payment",
          [] {
              auto e = std::make_unique<frmSuppliersPayments>();
-             e->SetMode(QStringLiteral("1"));
+             e->SetMode(LedgerMode::Payment);
              EXPECT_TRUE(e->Form_Load());
              return std::unique_ptr<QDialog>(std::move(e));
          },
