@@ -226,7 +226,7 @@ private:
     // The grid's selected row when it is a data row, else 0.
     static int dataRow(const ui::FlexGrid& grid);
     void itemsChanged();
-    void openDatePicker(const QString& mode);
+    void openDatePicker(DateFor which);
     // "Add Payment...": the payment window for this job, then the job's paid-to-date and
     // balance as that window stored them.
     void TakePayment();

@@ -240,7 +240,7 @@ void FrmCurtainsAE::buildDetails(QWidget* page) {
         EstimateLetter->cbDisc_Click();
     };
     Details->NewCustomer = [this] { newCustomer(); };
-    Details->DateAsked = [this](const QString& mode) { openDatePicker(mode); };
+    Details->DateAsked = [this](DateFor which) { openDatePicker(which); };
     Details->StatusChosen = [this] { applyStatusLock(true); };
 }
 

@@ -502,18 +502,18 @@ TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateA
     auto e = editor(0);
     struct Case {
         QPushButton* button;
-        const char* mode;
+        DateFor which;
         QLineEdit* target;
     };
-    for (const Case& c : {Case{e->Details->Command20, "0", e->Details->TxtCompletionDate},
-                          Case{e->Details->CmdFittingDate, "1", e->Details->TxtFittingDate},
-                          Case{e->Invoice->Command31, "2", e->Invoice->txtDate}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c : {Case{e->Details->Command20, DateFor::Completion, e->Details->TxtCompletionDate},
+                          Case{e->Details->CmdFittingDate, DateFor::Fitting, e->Details->TxtFittingDate},
+                          Case{e->Invoice->Command31, DateFor::Document, e->Invoice->txtDate}}) {
+        SCOPED_TRACE(int(c.which));
         JobStore::WriteMarker("OR-00012", "0");
-        // The picker writes the picked day into the editor's box for its mode.
+        // The editor writes the picked day into its box for that date.
         ui::PushModalHandler([&c](QDialog& picker) {
             auto& date = dynamic_cast<FrmDate&>(picker);
-            EXPECT_EQ(date.Text1->text(), c.mode);
+            EXPECT_EQ(date.Mode(), c.which);
             date.MonthView1_DateClick(QDate(2026, 3, 3));
             return date.result();
         });
