@@ -59,10 +59,6 @@ void showModalForm(const QString& name, const std::function<void(QWidget&)>& pre
         host->ShowModalForm(name, prepare);
 }
 
-QVariant control(QWidget* box) {
-    return QVariant::fromValue(static_cast<QObject*>(box));
-}
-
 } // namespace
 
 frmCustomerAE::frmCustomerAE(QWidget* parent) : QDialog(parent) {
@@ -489,12 +485,11 @@ void frmCustomerAE::cmdMap_Click() {
 }
 
 void frmCustomerAE::cmdBrowse_Click() {
-    // The picker writes the chosen address lines and post code into these boxes.
-    showModalForm(QStringLiteral("frmSelectZipCode"), [this](QWidget& picker) {
-        picker.setProperty("txtCity", control(txtEntry[4]));
-        picker.setProperty("txtState", control(txtEntry[5]));
-        picker.setProperty("txtZipCode", control(txtEntry[7]));
-    });
+    TakePostCode(
+        [this](const std::function<void(QWidget&)>& prepare) {
+            showModalForm(QStringLiteral("frmSelectZipCode"), prepare);
+        },
+        txtEntry[4], txtEntry[5], txtEntry[7]);
 }
 
 void frmCustomerAE::cmdLetter_Click(int index) {
