@@ -174,7 +174,7 @@ void FrmCurtainsAE::ShowRecord() {
 
 void FrmCurtainsAE::showViewOnly() {
     MsgBox(kPostedMessage, vb::vbExclamation);
-    TxtStatus->setText(QStringLiteral("VIEW ONLY"));
+    m_mode = OpenMode::ViewOnly;
     for (QWidget* w : std::initializer_list<QWidget*>{Products->CmdRooms[1],
                                                       Products->CmdRooms[2], Products->picPurchase, Command1,
                                                       cmdReset, Combo1, CmdGo, Details->Labels6})

@@ -177,7 +177,7 @@ TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
         "'25.00', 'cash', '05-May-2026', '10.00')");
     auto e = editor(1, 5);
     EXPECT_EQ(e->windowTitle(), "Edit Entry");
-    EXPECT_EQ(e->TxtStatus->text(), "EDIT");
+    EXPECT_EQ(e->Mode(), OpenMode::Edit);
     EXPECT_EQ(e->Details->txtEntry[1]->text(), "Ann");
     EXPECT_EQ(e->Items->txtEntry[5]->text(), "120"); // the job's item shows its room and sizes
     EXPECT_EQ(e->Notes->txtEntry7->toPlainText(), "line 1\nline 2");
@@ -230,7 +230,7 @@ TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
             EXPECT_EQ(prompts().shown().back().style & vb::vbExclamation, vb::vbExclamation);
         }
         EXPECT_EQ(e->windowTitle(), c.viewOnly ? "Viewing Only" : "Edit Entry");
-        EXPECT_EQ(e->TxtStatus->text(), c.viewOnly ? "VIEW ONLY" : "EDIT");
+        EXPECT_EQ(e->Mode(), c.viewOnly ? OpenMode::ViewOnly : OpenMode::Edit);
         EXPECT_EQ(e->Items->Command8->text(), c.viewOnly ? "View Only" : "E&dit Item");
         for (QWidget* w : std::initializer_list<QWidget*>{e->Items->Frame12, e->Items->Command6,
                                                           e->Products->CmdRooms[1], e->Products->CmdRooms[2],
@@ -253,7 +253,7 @@ TEST_F(FrmCurtainsAETest, AnOddCheckListStillLeavesAPostedJobViewOnlyWithItsOwnR
     setJob(8, "Memo8", "17.5");
     prompts().answerMsg(vb::vbOK);
     auto e = editor(1, 8);
-    EXPECT_EQ(e->TxtStatus->text(), "VIEW ONLY");
+    EXPECT_EQ(e->Mode(), OpenMode::ViewOnly);
     EXPECT_FALSE(e->Details->CheckList1[0]->isChecked());
     EXPECT_TRUE(e->Details->CheckList1[1]->isChecked());
     EXPECT_FALSE(e->Details->CheckList1[2]->isChecked());

@@ -54,7 +54,7 @@ protected:
             {"FrmEstimatingForm1",
              [this] {
                  auto* w = new FrmEstimatingForm1;
-                 w->SetJob(&pages, QStringLiteral("EDIT"));
+                 w->SetJob({});
                  w->Form_Load();
                  return w;
              },
@@ -62,7 +62,6 @@ protected:
         };
     }
     std::unique_ptr<FrmCurtainsAE> job;
-    QPlainTextEdit pages;
 };
 
 TEST_F(JobWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
@@ -230,7 +229,7 @@ TEST_F(JobWindowKeysTest, EnterInAPickerChoosesItsRowAndTheWindowStaysOpen) {
         {"estimating pages, product",
          [this] {
              auto* w = new FrmEstimatingForm1;
-             w->SetJob(&pages, QStringLiteral("EDIT"));
+             w->SetJob({});
              w->Form_Load();
              return w;
          },
