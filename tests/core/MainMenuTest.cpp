@@ -517,7 +517,7 @@ TEST_F(MainFixture, TheAdministratorLevelIsTheSessionsNotTheStatusBarText) {
     // Before any log-in the session runs at the "Admin" level, with no administrator user.
     EXPECT_TRUE(CurrentUser.IsAdminLevel());
     EXPECT_FALSE(CurrentUser.IsAdmin);
-    EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+    EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
 
     SetUserLevel(QStringLiteral("Operator"));
     main->StatusBar1->SetPanelText(4, QStringLiteral("Admin"));
