@@ -2,7 +2,6 @@
 
 #include "core/data/EditorControls.h"
 #include "core/data/modFunction.h"
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextLimit.h"
 #include "sales/model/InvoiceLines.h"
 

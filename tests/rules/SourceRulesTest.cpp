@@ -213,9 +213,11 @@ public:
             QStringLiteral(R"(^\s*(?:const\s+)?(?!Q|ui::)((?:\w+::)*\w+)\s*[*&]\s*(\w+)\s*(?:\{\s*\}|=\s*nullptr)?\s*;)"));
         static const QRegularExpression name(QStringLiteral(R"(^\s*\*?\s*(\w+))"));
         static const QRegularExpression friends(QStringLiteral(R"(\bfriend\s+class\s+(\w+))"));
-        // A definition starts its line: a return type, then Class::member(.
+        // A definition starts its line, unindented (a call of a static member does not): a
+        // return type, then Class::member(.
         static const QRegularExpression defines(
-            QStringLiteral(R"(^(?:[\w:<>,*& ]*[\s*&])?(\w+)::~?\w+\s*\()"), QRegularExpression::MultilineOption);
+            QStringLiteral(R"(^(?:[\w:<>,*&][\w:<>,*& ]*[\s*&])?(\w+)::~?\w+\s*\()"),
+            QRegularExpression::MultilineOption);
         // A function returning a pointer or reference to a class: its name and the class.
         static const QRegularExpression returns(
             QStringLiteral(R"(^\s*(?:(?:static|virtual|inline|constexpr)\s+)*(?:const\s+)?((?:\w+::)*\w+)\s*[*&]\s*)"
@@ -241,7 +243,8 @@ public:
                                 !n.startsWith(QLatin1String("src")))
                                 c.controls.insert(n);
                         }
-                    } else if (const auto v = views.match(line); v.hasMatch()) {
+                    } else if (const auto v = views.match(line);
+                               v.hasMatch() && !v.captured(2).startsWith(QLatin1String("src"))) {
                         c.views.insert(v.captured(2), v.captured(1).section(QLatin1String("::"), -1));
                     }
                 }
@@ -255,7 +258,7 @@ public:
         }
         QStringList holders;
         for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
-            if (isWidget(it.key(), {}))
+            if (isWidget(it.key()))
                 holders.append(it.key());
         // Longest first, so that a name is not taken for the start of a longer one.
         std::sort(holders.begin(), holders.end(), [](const QString& a, const QString& b) {
@@ -296,11 +299,8 @@ private:
         QSet<QString> friends;
     };
 
-    // A window, or a class derived from QWidget: a holder of controls.
-    bool isWidget(const QString& name, QSet<QString> seen) const {
-        static const QSet<QString> roots{QStringLiteral("QDialog"), QStringLiteral("QMainWindow"),
-                                         QStringLiteral("IMdiChild"), QStringLiteral("QWidget"),
-                                         QStringLiteral("QFrame"), QStringLiteral("QGroupBox")};
+    // Whether `name` is or derives from one of `roots`.
+    bool derives(const QString& name, const QSet<QString>& roots, QSet<QString> seen = {}) const {
         if (roots.contains(name))
             return true;
         const auto c = m_classes.constFind(name);
@@ -308,9 +308,20 @@ private:
             return false;
         seen.insert(name);
         for (const QString& base : c->bases)
-            if (isWidget(base, seen))
+            if (derives(base, roots, seen))
                 return true;
         return false;
+    }
+    bool isWindow(const QString& name) const {
+        static const QSet<QString> roots{QStringLiteral("QDialog"), QStringLiteral("QMainWindow"),
+                                         QStringLiteral("IMdiChild")};
+        return derives(name, roots);
+    }
+    // A window, or a view: a class derived from QWidget. Either holds controls.
+    bool isWidget(const QString& name) const {
+        static const QSet<QString> roots{QStringLiteral("QWidget"), QStringLiteral("QFrame"),
+                                         QStringLiteral("QGroupBox")};
+        return isWindow(name) || derives(name, roots);
     }
 
     bool hasControl(const QString& name, const QString& control, QSet<QString> seen) const {
@@ -332,7 +343,7 @@ private:
         if (c == m_classes.cend() || seen.contains(name))
             return {};
         seen.insert(name);
-        if (const QString v = c->views.value(member); !v.isEmpty() && isWidget(v, {}))
+        if (const QString v = c->views.value(member); !v.isEmpty() && isWidget(v) && !isWindow(v))
             return v;
         for (const QString& base : c->bases)
             if (const QString v = viewOf(base, member, seen); !v.isEmpty())
@@ -351,8 +362,8 @@ private:
             return true;
         seen.insert(name);
         for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
-            if (!seen.contains(it.key()) && std::find(it->views.cbegin(), it->views.cend(), name) != it->views.cend() &&
-                ownFile(file, it.key(), seen))
+            if (!seen.contains(it.key()) && !isWindow(name) &&
+                std::find(it->views.cbegin(), it->views.cend(), name) != it->views.cend() && ownFile(file, it.key(), seen))
                 return true;
         return false;
     }
@@ -361,7 +372,7 @@ private:
     QSet<QString> holders(const QSet<QString>& types) const {
         QSet<QString> kept;
         for (const QString& t : types)
-            if (isWidget(t, {}))
+            if (isWidget(t))
                 kept.insert(t);
         return kept;
     }
@@ -403,13 +414,16 @@ private:
                 at = l.capturedEnd(0);
                 calls.append(l.captured(2));
                 const QString member = l.captured(1);
-                if (!found.isEmpty() || types.isEmpty())
+                if (!found.isEmpty())
                     continue;
                 passed.unite(types);
+                // A call returns what any function of that name returns, whatever it is called on.
                 if (l.capturedLength(2) > 0) {
                     types = holders(m_returns.value(member));
                     continue;
                 }
+                if (types.isEmpty())
+                    continue;
                 QSet<QString> next;
                 for (const QString& type : std::as_const(types)) {
                     if (hasControl(type, member, {})) {
@@ -467,6 +481,16 @@ private:
     QHash<QString, QSet<QString>> m_returns; // by function name: the classes it returns
     QRegularExpression m_declared;           // a holder's type, then the name declared
     QRegularExpression m_assigned;           // auto name = new Holder / cast<Holder
+};
+
+// A window is handed values, never another's box: none keeps a QPointer to a widget that
+// is no window (a shared picture list is none), and none is handed an object as a property. Each with a line it must catch.
+const Rule kHandedBoxes[] = {
+    {"^(?!platform/)",
+     R"(\bQPointer<\s*(?:Q(?!Widget\b|Dialog\b|Object\b|MainWindow\b|MdiSubWindow\b)\w+|ui::(?!ImageList\b)\w+)\s*>)",
+     "sales/frmSelectZipCode.h:     QPointer<QLineEdit> txtCity;"},
+    {"^(?!platform/)", R"(\bQVariant::fromValue\s*(?:<\s*QObject\s*\*\s*>|\(\s*static_cast<\s*QObject\s*\*))",
+     "jobs/frmCustomerAE.cpp: picker.setProperty(\"txtCity\", QVariant::fromValue(static_cast<QObject*>(box)));"},
 };
 
 // The text of each of `files` below `root`.
@@ -632,6 +656,32 @@ public:
         EXPECT_TRUE(offenders[0].contains(QStringLiteral(": %1: ").arg(QString::fromLatin1(c.caught))))
             << offenders[0].toStdString();
     }
+}
+
+TEST(SourceRules, NoWindowIsHandedABox) {
+    for (const Rule& rule : kHandedBoxes) {
+        const QString example = QString::fromLatin1(rule.example);
+        const qsizetype colon = example.indexOf(QLatin1String(": "));
+        SCOPED_TRACE(example.toStdString());
+        const QRegularExpression banned(rule.banned);
+        ASSERT_TRUE(banned.isValid());
+        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(rule.files)).match(example.left(colon)).hasMatch());
+        EXPECT_TRUE(banned.match(example.mid(colon + 2)).hasMatch());
+    }
+    // A window's own guard of itself or of a list window it was handed is no box.
+    for (const char* kept : {"QPointer<QDialog> guard(dialog);", "QPointer<ListWindow> srcList;",
+                             "QPointer<QMdiSubWindow> m_activeChild;", "static QPointer<ui::ImageList> list;"})
+        for (const Rule& rule : kHandedBoxes)
+            EXPECT_FALSE(QRegularExpression(rule.banned).match(QString::fromLatin1(kept)).hasMatch()) << kept;
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList offenders = offendingLines(root, sourceFiles(root), [](const QString& rel) {
+        QList<QRegularExpression> banned;
+        for (const Rule& rule : kHandedBoxes)
+            if (QRegularExpression(QString::fromLatin1(rule.files)).match(rel).hasMatch())
+                banned.append(QRegularExpression(rule.banned));
+        return banned;
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
 
 TEST(SourceRules, EveryTopFolderHasItsIncludeRule) {
