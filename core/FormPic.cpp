@@ -123,7 +123,7 @@ void FormPic::Form_Activate() {
         CMDDELETE->setVisible(false);
         setWindowState(windowState() | Qt::WindowMaximized);
     }
-    const QString folder = viewer ? rt::ResolvePath(QStringLiteral("pictureviewer")) : ImagesFolder();
+    const QString folder = m_viewer ? rt::ResolvePath(QStringLiteral("pictureviewer")) : ImagesFolder();
     // A missing folder leaves the lists where they were.
     ui::FileLists{Drive1, Dir1, File1}.MoveTo(folder);
     File1->SetPattern(kPattern);

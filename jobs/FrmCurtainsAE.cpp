@@ -175,9 +175,9 @@ void FrmCurtainsAE::ShowRecord() {
 void FrmCurtainsAE::showViewOnly() {
     MsgBox(kPostedMessage, vb::vbExclamation);
     m_mode = OpenMode::ViewOnly;
-    for (QWidget* w : std::initializer_list<QWidget*>{Products->CmdRooms[1],
-                                                      Products->CmdRooms[2], Products->picPurchase, Command1,
-                                                      cmdReset, Combo1, CmdGo, Details->Labels6})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Products->CmdRooms[1], Products->CmdRooms[2], Products->picPurchase,
+                                         Command1, cmdReset, Combo1, CmdGo, Details->Labels6})
         w->setVisible(false);
     Details->TxtDes->setEnabled(false);
     Details->DataCombo2->setEnabled(false);

@@ -50,8 +50,9 @@ void FrmCurtainsAE::Command18_Click() {
     }
     FrmEstimatingForm1 pages(this);
     // Each edit of the pages goes into the job's own box, which stores it at once.
-    pages.SetJob({TxtListEstPages->toPlainText(), m_mode == OpenMode::ViewOnly ? OpenMode::ViewOnly : OpenMode::Edit,
-                  &m_document, [this](const QString& text) { TxtListEstPages->setPlainText(text); }});
+    pages.SetJob({TxtListEstPages->toPlainText(),
+                  m_mode == OpenMode::ViewOnly ? OpenMode::ViewOnly : OpenMode::Edit, &m_document,
+                  [this](const QString& text) { TxtListEstPages->setPlainText(text); }});
     pages.OpenForJob(jobHeader());
     pages.ShowModal();
     Form_Activate();

@@ -37,10 +37,14 @@ struct WizardTag {
     const char* window;
 };
 constexpr WizardTag kWizardTags[] = {
-    {"CurtainWizard", "MainWizard"},         {"MainWizard", "MainWizard"},
-    {"TieBacksWizard", "FrmTieBacksWizard"}, {"PelmetWizard", "WizardPelmet"},
-    {"wizardtemp", "WizardTemp"},            {"CushionWizard", "WizardCushions"},
-    {"BlindsWizard", "WizardForBlinds"},     {"A-BlindsWizard", "WizardNewBlinds"},
+    {"CurtainWizard", "MainWizard"},
+    {"MainWizard", "MainWizard"},
+    {"TieBacksWizard", "FrmTieBacksWizard"},
+    {"PelmetWizard", "WizardPelmet"},
+    {"wizardtemp", "WizardTemp"},
+    {"CushionWizard", "WizardCushions"},
+    {"BlindsWizard", "WizardForBlinds"},
+    {"A-BlindsWizard", "WizardNewBlinds"},
 };
 
 } // namespace

@@ -149,9 +149,9 @@ void FrmProductsEA::makeHiddenBoxes() {
     for (int i : {5, 6, 7, 13})
         txtFields[size_t(i)]->installEventFilter(this);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             TxtYourCode, TxtVatRate, TxtProfit, Text1, TxtCompostion, TxtRandomNumberID,
-             TxtPriceDes, TxtFullPath, InStore, txtFields[5], txtFields[6], txtEntry[5], txtEntry[6],
-             txtEntry[7], txtEntry[9], txtEntry[12], txtEntry[17]})
+             TxtYourCode, TxtVatRate, TxtProfit, Text1, TxtCompostion, TxtRandomNumberID, TxtPriceDes,
+             TxtFullPath, InStore, txtFields[5], txtFields[6], txtEntry[5], txtEntry[6], txtEntry[7],
+             txtEntry[9], txtEntry[12], txtEntry[17]})
         hidden->setVisible(false);
 }
 

@@ -49,7 +49,7 @@ public:
     // txtEntry(1) to (17); unused places are nullptr, (11) "Remarks" is txtEntry11.
     std::array<QLineEdit*, 18> txtEntry{};
     QPlainTextEdit* txtEntry11;
-    QLineEdit* TxtPK;   // "Rec No or PK Num:"
+    QLineEdit* TxtPK; // "Rec No or PK Num:"
     QLineEdit* TxtCategory;
     QComboBox* Combo2; // category presets
     QLineEdit* TxtDescription;

@@ -228,8 +228,9 @@ void frmSalesmanAE::cmdCancel_Click() {
 }
 
 void frmSalesmanAE::cmdBrowse_Click() {
-    TakePostCode([this](const std::function<void(QWidget&)>& prepare) { frmSelectZipCode::ShowToPick(this, prepare); },
-                 txtEntry[3], txtEntry[4], txtEntry[5]);
+    TakePostCode(
+        [this](const std::function<void(QWidget&)>& prepare) { frmSelectZipCode::ShowToPick(this, prepare); },
+        txtEntry[3], txtEntry[4], txtEntry[5]);
 }
 
 void frmSalesmanAE::cmdMap_Click() {

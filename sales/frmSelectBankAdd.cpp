@@ -66,6 +66,7 @@ void frmSelectBankAdd::cmdSave_Click() {
 }
 
 void frmSelectBankAdd::cmdBrowse_Click() {
-    TakePostCode([this](const std::function<void(QWidget&)>& prepare) { frmSelectZipCode::ShowToPick(this, prepare); },
-                 txtEntry[2], txtEntry[3], txtEntry[4]);
+    TakePostCode(
+        [this](const std::function<void(QWidget&)>& prepare) { frmSelectZipCode::ShowToPick(this, prepare); },
+        txtEntry[2], txtEntry[3], txtEntry[4]);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 #include "wizards/WizardControls.h"
 #include "wizards/WizardItemNumber.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -258,6 +260,75 @@ void ItemWizardBase::moveQuantityBeside(QWidget* box) {
     m_labels.insert(TxtNoOfTieBacks, label);
 }
 
+namespace {
+
+// The controls of `layout` as the window is read: a form row by row, label before field,
+// a grid row by row and left to right, any other layout in its order; plain containers
+// (a frame, a box with a button beside it, a page) are read through.
+void readInOrder(QLayout* layout, QList<QWidget*>& controls);
+
+void readInOrder(QWidget* w, QList<QWidget*>& controls) {
+    if (!w)
+        return;
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        controls << tabs;
+        for (int i = 0; i < tabs->count(); ++i)
+            readInOrder(tabs->widget(i), controls);
+        return;
+    }
+    const bool container = w->metaObject() == &QWidget::staticMetaObject || qobject_cast<QGroupBox*>(w);
+    if (container && w->layout()) {
+        readInOrder(w->layout(), controls);
+        return;
+    }
+    auto* box = qobject_cast<QLineEdit*>(w);
+    if (box && box->isReadOnly()) {
+        ui::SkipOnTab(box);
+        return;
+    }
+    if (w->focusProxy() || (w->focusPolicy() & Qt::TabFocus))
+        controls << w;
+}
+
+void readItem(QLayoutItem* item, QList<QWidget*>& controls) {
+    if (!item)
+        return;
+    if (item->widget())
+        readInOrder(item->widget(), controls);
+    else if (item->layout())
+        readInOrder(item->layout(), controls);
+}
+
+void readInOrder(QLayout* layout, QList<QWidget*>& controls) {
+    if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        for (int r = 0; r < form->rowCount(); ++r)
+            for (auto role : {QFormLayout::LabelRole, QFormLayout::FieldRole, QFormLayout::SpanningRole})
+                readItem(form->itemAt(r, role), controls);
+        return;
+    }
+    QList<std::tuple<int, int, QLayoutItem*>> items;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = 0, column = i, rowSpan = 0, columnSpan = 0;
+        if (grid)
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        items.append({row, column, layout->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (const auto& item : items)
+        readItem(std::get<2>(item), controls);
+}
+
+} // namespace
+
+void ItemWizardBase::orderTabs() {
+    QList<QWidget*> controls;
+    readInOrder(layout(), controls);
+    ui::SetTabOrder(controls);
+}
+
 void ItemWizardBase::setComboText(QComboBox* box, const QString& text) {
     box->setEditText(text);
 }
@@ -281,6 +352,7 @@ void ItemWizardBase::showEvent(QShowEvent* event) {
 
 void ItemWizardBase::PrepareWizardMode() {
     m_prepared = true;
+    orderTabs();
     HPtxtFields[0]->setText(QString::fromLatin1(m_traits.itemWord));
     TxtNoOfTieBacks->setText(QString::fromLatin1(m_traits.quantity));
     for (QLineEdit* b : {TxtDeliveryCosting, Text18, TxtLabour, TxtGrandTotal})

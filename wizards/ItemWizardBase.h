@@ -175,6 +175,9 @@ private:
     void connectHandlers();
     void setUpProductPicker();
     void setDateText(const QDate& day);
+    // Tab in the order the window is read, top to bottom and left to right, the boxes
+    // that only show a result passed by; the member's own boxes stand where it put them.
+    void orderTabs();
     QStringList commonFields() const;
     // The caption of a box as its label shows it, without "&" and the closing ":"; a box
     // without a label goes by its accessible name.

@@ -78,12 +78,12 @@ void ShowPostCodeOnMap(const QString& postCode, const QString& mapAddress) {
     shell::OpenWebPage(mapAddress);
 }
 
-void TakePostCode(const std::function<void(const std::function<void(QWidget&)>& prepare)>& show, QLineEdit* line1,
-                  QLineEdit* line2, QLineEdit* postCode) {
+void TakePostCode(const std::function<void(const std::function<void(QWidget&)>& prepare)>& show,
+                  QLineEdit* line1, QLineEdit* line2, QLineEdit* postCode) {
     std::optional<PostCodeEntry> picked;
     show([&picked](QWidget& picker) {
-        ReadWhenAccepted<IPostCodePicker>(picker,
-                                          [&picked](const IPostCodePicker& p) { picked = p.PickedPostCode(); });
+        ReadWhenAccepted<IPostCodePicker>(
+            picker, [&picked](const IPostCodePicker& p) { picked = p.PickedPostCode(); });
     });
     if (!picked)
         return;

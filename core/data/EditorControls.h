@@ -21,8 +21,8 @@ QPushButton* NewButton(QWidget* parent, const QString& name, const QString& capt
 // An editor's "Browse" beside its address: the entry picked from the post-code book, once
 // `show` (which opens the book to pick from and runs it) has closed it Accepted, goes into
 // the editor's own two address boxes and post-code box; nothing changes otherwise.
-void TakePostCode(const std::function<void(const std::function<void(QWidget&)>& prepare)>& show, QLineEdit* line1,
-                  QLineEdit* line2, QLineEdit* postCode);
+void TakePostCode(const std::function<void(const std::function<void(QWidget&)>& prepare)>& show,
+                  QLineEdit* line1, QLineEdit* line2, QLineEdit* postCode);
 
 // A date picker showing "dd-MMM-yyyy" with a drop-down calendar, set to today.
 QDateEdit* NewDatePicker(QWidget* parent, const QString& name);

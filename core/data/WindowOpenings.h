@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/PostCodeEntry.h"
+
 #include <QDialog>
 #include <QString>
 #include <functional>
@@ -24,13 +26,6 @@ public:
     virtual void OpenWithoutJob() = 0;
 };
 
-// An entry picked from the post-code book: its two address lines and its post code.
-struct PostCodeEntry {
-    QString address1;
-    QString address2;
-    QString postCode;
-};
-
 // The post-code book opened to pick from: once it closed Accepted, the entry picked.
 class IPostCodePicker {
 public:
@@ -45,5 +40,6 @@ template <class I> void ReadWhenAccepted(QWidget& form, std::function<void(const
     auto* dialog = qobject_cast<QDialog*>(&form);
     const I* picker = dynamic_cast<const I*>(&form);
     if (dialog && picker)
-        QObject::connect(dialog, &QDialog::accepted, dialog, [picker, read = std::move(read)] { read(*picker); });
+        QObject::connect(dialog, &QDialog::accepted, dialog,
+                         [picker, read = std::move(read)] { read(*picker); });
 }

@@ -68,9 +68,9 @@ TEST_F(MainFixture, StartsInOrderAndEndsReadyForWork) {
     for (int p = 1; p <= 7; ++p)
         EXPECT_EQ(main->StatusBar1->PanelText(p), QString::fromLatin1(designed[p - 1])) << p;
     EXPECT_EQ(main->StatusBar1->PanelText(8), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    EXPECT_EQ(
-        QStringList({main->StatusBar1->PanelText(10), main->StatusBar1->PanelText(11), main->StatusBar1->PanelText(12), main->StatusBar1->PanelText(13)}),
-        (QStringList{"INS", "NUM", "CAPS", "SCRL"}));
+    EXPECT_EQ(QStringList({main->StatusBar1->PanelText(10), main->StatusBar1->PanelText(11),
+                           main->StatusBar1->PanelText(12), main->StatusBar1->PanelText(13)}),
+              (QStringList{"INS", "NUM", "CAPS", "SCRL"}));
 
     ASSERT_EQ(main->lvWin->topLevelItemCount(), 1);
     const QTreeWidgetItem* first = main->lvWin->topLevelItem(0);
@@ -126,7 +126,8 @@ TEST_F(MainFixture, NameQuestion) {
         closeModal(QStringLiteral("FrmSReg"));
         prompts().answerInput(QString::fromLatin1(c.typed), c.cancelled);
         main->Form_Load();
-        EXPECT_EQ(main->StatusBar1->PanelText(3), QString::fromLatin1(c.panel3)) << "typed '" << c.typed << "'";
+        EXPECT_EQ(main->StatusBar1->PanelText(3), QString::fromLatin1(c.panel3))
+            << "typed '" << c.typed << "'";
         EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
         EXPECT_EQ(CurrentUser.Name, QString::fromLatin1(c.panel3)) << "typed '" << c.typed << "'";
     }

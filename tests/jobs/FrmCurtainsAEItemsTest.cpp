@@ -214,12 +214,11 @@ TEST_F(FrmCurtainsAEItemsTest, EditItemReopensTheWizardOfTheItemsTag) {
         const char* tag;
         const char* window; // "" opens nothing
     };
-    for (const Case& c :
-         {Case{"CurtainWizard", "MainWizard"}, Case{" MainWizard ", "MainWizard"},
-          Case{"TieBacksWizard", "FrmTieBacksWizard"}, Case{"PelmetWizard", "WizardPelmet"},
-          Case{"wizardtemp", "WizardTemp"}, Case{"CushionWizard", "WizardCushions"},
-          Case{"BlindsWizard", "WizardForBlinds"}, Case{"A-BlindsWizard", "WizardNewBlinds"},
-          Case{"curtainwizard", ""}, Case{"Foo", ""}}) {
+    for (const Case& c : {Case{"CurtainWizard", "MainWizard"}, Case{" MainWizard ", "MainWizard"},
+                          Case{"TieBacksWizard", "FrmTieBacksWizard"}, Case{"PelmetWizard", "WizardPelmet"},
+                          Case{"wizardtemp", "WizardTemp"}, Case{"CushionWizard", "WizardCushions"},
+                          Case{"BlindsWizard", "WizardForBlinds"}, Case{"A-BlindsWizard", "WizardNewBlinds"},
+                          Case{"curtainwizard", ""}, Case{"Foo", ""}}) {
         SCOPED_TRACE(c.tag);
         setItems(*e, QStringLiteral("1.00|A|x~|Other|C1||\n2.00|B| Room~Style~ |%1|C2||\n")
                          .arg(QString::fromLatin1(c.tag)));

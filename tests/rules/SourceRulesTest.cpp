@@ -209,8 +209,8 @@ public:
         static const QRegularExpression controls(QStringLiteral(
             R"(^\s*(?:std::array<\s*)?(QPointer<\s*)?(?:Q|ui::)\w+\s*>?\s*(\*)?\s*(?:,\s*\d+\s*>)?\s*([^;()]+);)"));
         // A member pointer or reference of another class: a view the class holds.
-        static const QRegularExpression views(
-            QStringLiteral(R"(^\s*(?:const\s+)?(?!Q|ui::)((?:\w+::)*\w+)\s*[*&]\s*(\w+)\s*(?:\{\s*\}|=\s*nullptr)?\s*;)"));
+        static const QRegularExpression views(QStringLiteral(
+            R"(^\s*(?:const\s+)?(?!Q|ui::)((?:\w+::)*\w+)\s*[*&]\s*(\w+)\s*(?:\{\s*\}|=\s*nullptr)?\s*;)"));
         static const QRegularExpression name(QStringLiteral(R"(^\s*\*?\s*(\w+))"));
         static const QRegularExpression friends(QStringLiteral(R"(\bfriend\s+class\s+(\w+))"));
         // A definition starts its line, unindented (a call of a static member does not): a
@@ -220,8 +220,9 @@ public:
             QRegularExpression::MultilineOption);
         // A function returning a pointer or reference to a class: its name and the class.
         static const QRegularExpression returns(
-            QStringLiteral(R"(^\s*(?:(?:static|virtual|inline|constexpr)\s+)*(?:const\s+)?((?:\w+::)*\w+)\s*[*&]\s*)"
-                           R"((?:\w+::)*(\w+)\s*\()"),
+            QStringLiteral(
+                R"(^\s*(?:(?:static|virtual|inline|constexpr)\s+)*(?:const\s+)?((?:\w+::)*\w+)\s*[*&]\s*)"
+                R"((?:\w+::)*(\w+)\s*\()"),
             QRegularExpression::MultilineOption);
         for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
             for (const auto& m : classes.globalMatch(it.value())) {
@@ -284,7 +285,8 @@ public:
                     continue;
                 const QString found = foreignIn(file, typed, lines[i]);
                 if (!found.isEmpty())
-                    offenders.append(QStringLiteral("%1:%2: %3: %4").arg(file).arg(i + 1).arg(found, lines[i].trimmed()));
+                    offenders.append(
+                        QStringLiteral("%1:%2: %3: %4").arg(file).arg(i + 1).arg(found, lines[i].trimmed()));
             }
         }
         return offenders;
@@ -363,7 +365,8 @@ private:
         seen.insert(name);
         for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
             if (!seen.contains(it.key()) && !isWindow(name) &&
-                std::find(it->views.cbegin(), it->views.cend(), name) != it->views.cend() && ownFile(file, it.key(), seen))
+                std::find(it->views.cbegin(), it->views.cend(), name) != it->views.cend() &&
+                ownFile(file, it.key(), seen))
                 return true;
         return false;
     }
@@ -379,12 +382,14 @@ private:
 
     // "Class::control" for the first chain in `text` that reaches a control of a class none
     // of whose files `file` is; "" when there is none. The arguments of calls are searched too.
-    QString foreignIn(const QString& file, const QHash<QString, QSet<QString>>& typed, const QString& text) const {
+    QString foreignIn(const QString& file, const QHash<QString, QSet<QString>>& typed,
+                      const QString& text) const {
         static const QString call = QStringLiteral(R"(\s*\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\))");
         static const QString index = QStringLiteral(R"((?:\s*\[[^\]]*\])*)");
         static const QRegularExpression head(
-            QStringLiteral(R"((?<![\w.:>])(?:(?:static|dynamic|qobject|reinterpret)_cast\s*<\s*(?:const\s+)?(\w+)\s*)"
-                           R"([*&]*\s*>(%1)|((?:\w+\s*::\s*)*\w+)(%1)?)%2(?=\s*(?:->|\.)\s*\w))")
+            QStringLiteral(
+                R"((?<![\w.:>])(?:(?:static|dynamic|qobject|reinterpret)_cast\s*<\s*(?:const\s+)?(\w+)\s*)"
+                R"([*&]*\s*>(%1)|((?:\w+\s*::\s*)*\w+)(%1)?)%2(?=\s*(?:->|\.)\s*\w))")
                 .arg(call, index));
         static const QRegularExpression link(
             QStringLiteral(R"(\s*(?:->|\.)\s*(\w+)(%1)?%2)").arg(call, index));
@@ -402,8 +407,9 @@ private:
                 // A call of a member of the file's own classes.
                 if (h.capturedLength(4) > 0 && !h.captured(3).contains(QLatin1String("::")))
                     passed = m_defined.value(file);
-                types = h.capturedLength(4) > 0 ? holders(m_returns.value(named))
-                                                : (named == QLatin1String("this") ? QSet<QString>() : typed.value(named));
+                types = h.capturedLength(4) > 0
+                            ? holders(m_returns.value(named))
+                            : (named == QLatin1String("this") ? QSet<QString>() : typed.value(named));
             }
             qsizetype at = h.capturedEnd(0);
             QString found;
@@ -443,7 +449,8 @@ private:
                 return found;
             for (const QString& args : std::as_const(calls))
                 if (args.size() > 2)
-                    if (const QString inner = foreignIn(file, typed, args.trimmed().mid(1).chopped(1)); !inner.isEmpty())
+                    if (const QString inner = foreignIn(file, typed, args.trimmed().mid(1).chopped(1));
+                        !inner.isEmpty())
                         return inner;
             from = std::max(at, h.capturedStart(0) + 1);
         }
@@ -484,13 +491,15 @@ private:
 };
 
 // A window is handed values, never another's box: none keeps a QPointer to a widget that
-// is no window (a shared picture list is none), and none is handed an object as a property. Each with a line it must catch.
+// is no window (a shared picture list is none), and none is handed an object as a property. Each with a line
+// it must catch.
 const Rule kHandedBoxes[] = {
     {"^(?!platform/)",
      R"(\bQPointer<\s*(?:Q(?!Widget\b|Dialog\b|Object\b|MainWindow\b|MdiSubWindow\b)\w+|ui::(?!ImageList\b)\w+)\s*>)",
      "sales/frmSelectZipCode.h:     QPointer<QLineEdit> txtCity;"},
     {"^(?!platform/)", R"(\bQVariant::fromValue\s*(?:<\s*QObject\s*\*\s*>|\(\s*static_cast<\s*QObject\s*\*))",
-     "jobs/frmCustomerAE.cpp: picker.setProperty(\"txtCity\", QVariant::fromValue(static_cast<QObject*>(box)));"},
+     "jobs/frmCustomerAE.cpp: picker.setProperty(\"txtCity\", "
+     "QVariant::fromValue(static_cast<QObject*>(box)));"},
 };
 
 // The text of each of `files` below `root`.
@@ -623,7 +632,8 @@ public:
         {"a/Other.cpp", "void f(Editor* job) {\n    job->Details->txtNote->setText(x);\n}", "Panel::txtNote"},
         {"a/Other.cpp", "void f(Panel& p) {\n    p.txtNote->clear();\n}", "Panel::txtNote"},
         // A call's result, and a status bar read through it.
-        {"a/Other.cpp", "void f() {\n    Editor::Instance()->cmdSave->setEnabled(false);\n}", "Editor::cmdSave"},
+        {"a/Other.cpp", "void f() {\n    Editor::Instance()->cmdSave->setEnabled(false);\n}",
+         "Editor::cmdSave"},
         {"a/Other.cpp", "QString f() {\n    return Editor::Instance()->StatusBar1->PanelText(3);\n}",
          "Editor::StatusBar1"},
         // A box held as a QPointer, and a control inside a call's arguments.
@@ -638,7 +648,8 @@ public:
          "void Editor::Copy(const Editor& other) {\n    this->txtName->setText(other.txtName->text());\n}",
          nullptr},
         {"a/Editor.cpp",
-         "void Editor::Load() {\n    measureStep().Text1->clear();\n    Details->txtNote->setText(x);\n}", nullptr},
+         "void Editor::Load() {\n    measureStep().Text1->clear();\n    Details->txtNote->setText(x);\n}",
+         nullptr},
         {"a/EditorStep.cpp", "void EditorStep::Build(Editor& w) {\n    w.txtName = new QLineEdit;\n}",
          nullptr},
     };
@@ -665,12 +676,14 @@ TEST(SourceRules, NoWindowIsHandedABox) {
         SCOPED_TRACE(example.toStdString());
         const QRegularExpression banned(rule.banned);
         ASSERT_TRUE(banned.isValid());
-        EXPECT_TRUE(QRegularExpression(QString::fromLatin1(rule.files)).match(example.left(colon)).hasMatch());
+        EXPECT_TRUE(
+            QRegularExpression(QString::fromLatin1(rule.files)).match(example.left(colon)).hasMatch());
         EXPECT_TRUE(banned.match(example.mid(colon + 2)).hasMatch());
     }
     // A window's own guard of itself or of a list window it was handed is no box.
-    for (const char* kept : {"QPointer<QDialog> guard(dialog);", "QPointer<ListWindow> srcList;",
-                             "QPointer<QMdiSubWindow> m_activeChild;", "static QPointer<ui::ImageList> list;"})
+    for (const char* kept :
+         {"QPointer<QDialog> guard(dialog);", "QPointer<ListWindow> srcList;",
+          "QPointer<QMdiSubWindow> m_activeChild;", "static QPointer<ui::ImageList> list;"})
         for (const Rule& rule : kHandedBoxes)
             EXPECT_FALSE(QRegularExpression(rule.banned).match(QString::fromLatin1(kept)).hasMatch()) << kept;
     const QString root = QStringLiteral(VELTORA_SOURCE_DIR);

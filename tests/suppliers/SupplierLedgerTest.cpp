@@ -85,7 +85,8 @@ TEST_F(SupplierLedgerTest, EachModeShowsOnlyTheBoxesItUses) {
         bool debt;
         bool method;
     };
-    for (const Case& c : {Case{LedgerMode::Payment, true, false, true}, Case{LedgerMode::Invoice, false, true, false}}) {
+    for (const Case& c :
+         {Case{LedgerMode::Payment, true, false, true}, Case{LedgerMode::Invoice, false, true, false}}) {
         auto e = newEntry(c.mode);
         SCOPED_TRACE(int(c.mode));
         EXPECT_EQ(e->TxtCredit->isVisibleTo(e.get()), c.credit);
@@ -114,7 +115,8 @@ TEST_F(SupplierLedgerTest, TheRequiredBoxesFollowTheMode) {
     const Case cases[] = {
         {LedgerMode::Payment, name, "The field 'Name' is required.Please check it!"},
         {LedgerMode::Payment, invoiceNo, "The field 'Invoice Number' is required.Please check it!"},
-        {LedgerMode::Payment, method, "The field 'Payment Method and Infomation' is required.Please check it!"},
+        {LedgerMode::Payment, method,
+         "The field 'Payment Method and Infomation' is required.Please check it!"},
         {LedgerMode::Payment, credit, "The field 'Credit Amount' is required.Please check it!"},
         {LedgerMode::Invoice, name, "The field 'Name' is required.Please check it!"},
         {LedgerMode::Invoice, invoiceNo, "The field 'Invoice Number' is required.Please check it!"},
@@ -335,8 +337,12 @@ TEST_F(SupplierHistoryTest, AddingAPaymentOrAnInvoiceFillsTheSupplierAndListsThe
         QStringList totals;
     };
     const Case cases[] = {
-        {[](frmSuppliersViewer& v) { v.Command6_Click(); }, LedgerMode::Invoice, {"0.00", "1,200.00", "1,200.00"}},
-        {[](frmSuppliersViewer& v) { v.Command4_Click(); }, LedgerMode::Payment, {"500.00", "1,200.00", "700.00"}},
+        {[](frmSuppliersViewer& v) { v.Command6_Click(); },
+         LedgerMode::Invoice,
+         {"0.00", "1,200.00", "1,200.00"}},
+        {[](frmSuppliersViewer& v) { v.Command4_Click(); },
+         LedgerMode::Payment,
+         {"500.00", "1,200.00", "700.00"}},
     };
     auto v = viewer();
     EXPECT_EQ(totals(*v), QStringList({"0.00", "0.00", "0.00"}));

@@ -252,7 +252,8 @@ TEST(frmFind, HandsBackTheTextOnFindAndNothingWhenEmptyOrCancelled) {
         bool cancel;
         std::optional<QString> sought;
     };
-    const Case cases[] = {{"", false, std::nullopt}, {"southern", false, "southern"}, {"west", true, std::nullopt}};
+    const Case cases[] = {
+        {"", false, std::nullopt}, {"southern", false, "southern"}, {"west", true, std::nullopt}};
     for (const Case& c : cases) {
         frmFind dlg;
         dlg.show();
