@@ -13,6 +13,7 @@
 #include "core/FrmDate.h"
 #include "core/PickerTargets.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/data/WindowOpenings.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "jobs/ModificationHistory.h"
@@ -75,10 +76,9 @@ void FrmCurtainsAE::openDatePicker(DateFor which) {
                                                   : Invoice->txtDate;
     std::optional<QDate> picked;
     showModalForm(QStringLiteral("FrmDate"), [&picked, which, box](QWidget& picker) {
-        if (auto* date = qobject_cast<FrmDate*>(&picker)) {
+        if (auto* date = qobject_cast<FrmDate*>(&picker))
             date->OpenFor(which, !box->text().isEmpty());
-            connect(date, &QDialog::accepted, date, [&picked, date] { picked = date->Picked(); });
-        }
+        ReadWhenAccepted<FrmDate>(picker, [&picked](const FrmDate& date) { picked = date.Picked(); });
     });
     if (!picked)
         return;

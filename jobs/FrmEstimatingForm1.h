@@ -32,7 +32,7 @@ struct EstimatingOpening {
     QString pages;
     OpenMode mode = OpenMode::Edit;
     IJobItemSink* items = nullptr;
-    std::function<void(const QString& pages)> changed;
+    std::function<void(const QString& pages)> changed{};
 };
 
 // "Estimating Pages": one job's estimate as a grid of priced lines with page marks and a
