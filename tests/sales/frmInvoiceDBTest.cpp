@@ -255,7 +255,7 @@ TEST_F(InvoiceDBTest, APostedInvoiceIsStoredAtOnceWithItsDebtAndLocked) {
     prompts().clear();
     prompts().answerMsg(vb::vbYes);
     withModal<frmPaymentsDB>([this](frmPaymentsDB& payment) {
-        EXPECT_EQ(payment.Text2->text(), "2");
+        EXPECT_EQ(payment.Mode(), PaymentMode::Posting);
         EXPECT_EQ(payment.CusID->text(), "C00005");
         EXPECT_EQ(payment.txtEntry1->text(), "Jones");
         EXPECT_EQ(payment.Address->text() + "|" + payment.PostCode->text() + "|" +
