@@ -226,7 +226,7 @@ TEST_F(SupplierEditorTest, AnInvoiceAndAPaymentChangeTheSuppliersBalance) {
             auto& entry = dynamic_cast<frmSuppliersPayments&>(d);
             entry.TxtProDes->setText("INV-1");
             entry.TxtOther->setText("CASH");
-            (entry.Text2->text() == "1" ? entry.TxtCredit : entry.TxtDebt)->setText(amount);
+            (entry.Mode() == LedgerMode::Payment ? entry.TxtCredit : entry.TxtDebt)->setText(amount);
             entry.cmdSave_Click();
             return entry.result();
         });
