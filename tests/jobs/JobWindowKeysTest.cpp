@@ -106,11 +106,11 @@ TEST_F(JobWindowKeysTest, ALineReachedWithTheKeysIsReopenedByEnterAndDeletedByIt
         QStringList buttons; // usable once a line is picked
         const char* deleteButton;
         const char* opens;   // the window Enter opens on the line
-        const char* rowBox;  // its box that names the line
+        const char* rowBox;  // its box that names the line ("" for a wizard, told by its opening)
         const char* remains; // column 2 of the line left after deleting line 1
     };
     const Grid grids[] = {
-        {"Main W/Orders ", "MSFlexGrid2", {"Command8", "Command6"}, "Command6", "MainWizard", "TxtRow", "B"},
+        {"Main W/Orders ", "MSFlexGrid2", {"Command8", "Command6"}, "Command6", "MainWizard", "", "B"},
         {"S/Product Items",
          "MSFlexGrid1",
          {"CmdRooms(1)", "CmdRooms(2)", "CmdAddToStockOrderList"},
@@ -177,7 +177,9 @@ TEST_F(JobWindowKeysTest, ALineReachedWithTheKeysIsReopenedByEnterAndDeletedByIt
             QString row;
             ui::PushModalHandler([&](QDialog& d) {
                 opened = d.objectName();
-                if (auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(g.rowBox)))
+                if (auto* wizard = dynamic_cast<test::FakeWizard*>(&d))
+                    row = QString::number(wizard->opened.row);
+                else if (auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(g.rowBox)))
                     row = box->text();
                 return int(QDialog::Rejected);
             });

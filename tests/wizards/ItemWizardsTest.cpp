@@ -684,9 +684,12 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
     EXPECT_EQ(view->TxtGrandTotal->text(), "56.00");
     EXPECT_EQ(view->Combo2->currentText(), "Large");
     EXPECT_EQ(view->Text18->text(), "24.00");
-    // The job hands these rows over without a mode.
+    // The job reopens them to edit.
     WizardTemp edit;
-    edit.OpenForJob({&job->ItemSink(), 0, cell(1, 3), "1", false});
+    ItemWizardOpening reopened;
+    reopened.sink = &job->ItemSink();
+    reopened.Open(OpenMode::Edit, 1, cell(1, 3));
+    edit.OpenForJob(reopened);
     edit.PrepareWizardMode();
     EXPECT_EQ(edit.windowTitle(), "Edit Entry");
     EXPECT_EQ(edit.HPtxtFields[1]->text(), "TBS20240315-57");

@@ -277,6 +277,7 @@ TEST(frmFind, TheListSelectsTheFirstMatchOnly) {
     for (const auto& [text, selected] : cases) {
         ui::PushModalHandler([text](QDialog& d) {
             auto& find = dynamic_cast<frmFind&>(d);
+            find.show();
             QTest::keyClicks(find.txtEntry, QString::fromLatin1(text));
             QTest::keyClick(find.txtEntry, Qt::Key_Return);
             return find.result();
