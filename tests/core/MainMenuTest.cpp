@@ -2,6 +2,7 @@
 #include "tests/support/MainFixture.h"
 
 #include "core/AdminRights.h"
+#include "core/FormPic.h"
 #include "core/data/WindowOpenings.h"
 #include "core/frmShortcuts.h"
 
@@ -448,8 +449,8 @@ TEST_F(MainFixture, WindowsOpenedWithValuesSetFirst) {
         choose(main->MenuItem(QString::fromLatin1(item)));
     }
     closeModal(QStringLiteral("FormPic"), [](QDialog& d) {
-        ASSERT_NE(d.findChild<QLineEdit*>(QStringLiteral("Text3")), nullptr);
-        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("1"));
+        ASSERT_NE(qobject_cast<FormPic*>(&d), nullptr);
+        EXPECT_TRUE(qobject_cast<FormPic*>(&d)->IsViewer());
         EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
     });
     choose(main->MenuItem(QStringLiteral("mnuShowPictures")));
