@@ -28,14 +28,12 @@ Form4::Form4(QWidget* parent) : QDialog(parent) {
     connect(cmdCancel, &QPushButton::clicked, this, &Form4::cmdCancel_Click);
 }
 
-void Form4::OpenFor(QLineEdit* target, const QString& value) {
-    Target = target;
+void Form4::OpenFor(const QString& value) {
     txtValue->setText(value);
 }
 
 void Form4::cmdOk_Click() {
-    if (Target)
-        Target->setText(txtValue->text());
+    m_name = txtValue->text();
     accept();
 }
 

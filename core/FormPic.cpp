@@ -78,7 +78,6 @@ FormPic::FormPic(QWidget* parent) : QDialog(parent) {
     Command3 = button(QStringLiteral("Help"), "Command3", this);
     Text1 = hiddenBox("Text1", QString(), this);
     Text2 = hiddenBox("Text2", QString(), this);
-    Text3 = hiddenBox("Text3", QStringLiteral("0"), this);
 
     auto* lists = new QVBoxLayout;
     lists->addWidget(Drive1);
@@ -110,7 +109,7 @@ QString FormPic::ImagesFolder() {
 }
 
 void FormPic::OpenAsViewer() {
-    Text3->setText(QStringLiteral("1"));
+    m_viewer = true;
     Command2->setVisible(false);
     CMDDELETE->setVisible(false);
     setWindowState(Qt::WindowMaximized);
@@ -119,13 +118,12 @@ void FormPic::OpenAsViewer() {
 void FormPic::Form_Activate() {
     Drive1->setEnabled(true);
     Dir1->setEnabled(true);
-    const bool viewer = Text3->text() == QLatin1String("1");
-    if (viewer) {
+    if (m_viewer) {
         Command2->setVisible(false);
         CMDDELETE->setVisible(false);
         setWindowState(windowState() | Qt::WindowMaximized);
     }
-    const QString folder = viewer ? rt::ResolvePath(QStringLiteral("pictureviewer")) : ImagesFolder();
+    const QString folder = m_viewer ? rt::ResolvePath(QStringLiteral("pictureviewer")) : ImagesFolder();
     // A missing folder leaves the lists where they were.
     ui::FileLists{Drive1, Dir1, File1}.MoveTo(folder);
     File1->SetPattern(kPattern);

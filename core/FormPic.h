@@ -13,9 +13,9 @@ class DriveListBox;
 class FileListBox;
 } // namespace ui
 
-// "Veltora Picture Viewer". As a picker (Text3 not "1") it opens at the online store's
+// "Veltora Picture Viewer". As a picker it opens at the online store's
 // image folder and "&Use Photo" hands the chosen picture to the product editor (srcTarget),
-// first copying it into that folder when it lives elsewhere. As a viewer (Text3 "1") it
+// first copying it into that folder when it lives elsewhere. As a viewer (OpenAsViewer) it
 // opens maximised at the picture-viewer folder, without "&Use Photo" and "&Delete".
 class FormPic : public QDialog {
     Q_OBJECT
@@ -36,12 +36,12 @@ public:
     QPushButton* Command3;  // "Help"
     QLineEdit* Text1;       // hidden: the chosen picture's folder, ending in a separator
     QLineEdit* Text2;       // hidden: the chosen picture's file name
-    QLineEdit* Text3;       // hidden: "1" the viewer, anything else the picker
 
     // The online store's picture folder below the program folder, ending in a separator.
     static QString ImagesFolder();
     // Opens as the viewer rather than the picker; called before the window is shown.
     void OpenAsViewer();
+    bool IsViewer() const { return m_viewer; }
 
     void Form_Activate();
     void File1_Click();
@@ -55,6 +55,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool m_viewer = false;
     void showPicture();
     bool inImagesFolder() const;
     void handOver(const QString& fileName, const QString& folder);

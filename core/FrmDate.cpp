@@ -1,13 +1,9 @@
 #include "core/FrmDate.h"
 
-#include "core/PickerTargets.h"
-#include "platform/runtime/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Twips.h"
 
-#include <QAbstractButton>
 #include <QCalendarWidget>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -16,18 +12,17 @@ namespace {
 
 const QString kTitle = QStringLiteral("Get a Date");
 
-// The question asked before a mode's box is changed; the completion date's keeps its old spelling.
-QString changeQuestion(int mode) {
-    switch (mode) {
-    case 0:
+// The question asked before a date is replaced; the completion date's keeps its old spelling.
+QString changeQuestion(DateFor which) {
+    switch (which) {
+    case DateFor::Completion:
         return QStringLiteral("Are you sure you wish to change the Competion date?");
-    case 1:
+    case DateFor::Fitting:
         return QStringLiteral("Are you sure you wish to change the Fitting date?");
-    case 2:
+    case DateFor::Document:
         return QStringLiteral("Are you sure you wish to change the Document date?");
-    default:
-        return QString();
     }
+    return QString();
 }
 
 } // namespace
@@ -47,9 +42,6 @@ FrmDate::FrmDate(QWidget* parent) : QDialog(parent) {
     Command1 = new QPushButton(QStringLiteral("Cancel"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setAutoDefault(false);
-    Text1 = new QLineEdit(QStringLiteral("0"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MonthView1, 1);
@@ -62,33 +54,21 @@ FrmDate::FrmDate(QWidget* parent) : QDialog(parent) {
 }
 
 void FrmDate::MonthView1_DateClick(const QDate& DateClicked) {
-    // The click of a double-click has written and closed already.
-    if (m_written)
+    // The click of a double-click has picked and closed already.
+    if (m_picked)
         return;
-    bool known = false;
-    const int mode = Text1->text().toInt(&known);
-    const QString question = known ? changeQuestion(mode) : QString();
-    QLineEdit* box = question.isEmpty() || !srcTarget ? nullptr : srcTarget->DateBox(mode);
-    if (!box) {
-        // Nothing to write into: the pick ends the window all the same.
-        reject();
-        return;
-    }
-    if (!box->text().isEmpty() &&
-        MsgBox(question, vb::vbExclamation | vb::vbYesNo | vb::vbDefaultButton2, kTitle) != vb::vbYes) {
+    if (m_replacing && MsgBox(changeQuestion(m_which), vb::vbExclamation | vb::vbYesNo | vb::vbDefaultButton2,
+                              kTitle) != vb::vbYes) {
         Command1->setFocus();
         return;
     }
-    box->setText(rt::FormatDate(DateClicked, QStringLiteral("dd-MMM-yyyy")));
-    m_written = true;
-    if (QAbstractButton* cancel = srcTarget->CancelButton())
-        cancel->setEnabled(false);
+    m_picked = DateClicked;
     accept();
 }
 
-void FrmDate::OpenFor(IDateTarget* target, const QString& mode) {
-    srcTarget = target;
-    Text1->setText(mode);
+void FrmDate::OpenFor(DateFor which, bool replacing) {
+    m_which = which;
+    m_replacing = replacing;
 }
 
 void FrmDate::Command1_Click() {

@@ -1,30 +1,32 @@
 #pragma once
 
+#include "core/PickerTargets.h"
+
 #include <QDate>
 #include <QDialog>
+#include <optional>
 
-class IDateTarget;
 class QCalendarWidget;
-class QLineEdit;
 class QPushButton;
 
-// "Get a Date": a calendar whose clicked day is written as "dd-MMM-yyyy" into the caller's
-// date box chosen by the mode in Text1 ("0" completion, "1" fitting, "2" document date).
-// A box that already holds a date is changed only after the user confirms. The caller
-// hands its boxes over in srcTarget before showing the window.
+// "Get a Date": a calendar whose clicked day is the picked date of the caller's completion,
+// fitting or document date. When the caller's date is already set, it is replaced only
+// after the user confirms. Accepted once a day was picked; the caller reads it (Picked)
+// and puts it where it belongs.
 class FrmDate : public QDialog {
     Q_OBJECT
 public:
     explicit FrmDate(QWidget* parent = nullptr);
 
-    IDateTarget* srcTarget = nullptr;
-    // The caller's boxes and the mode ("0" completion, "1" fitting, "2" document date),
-    // before the window is shown.
-    void OpenFor(IDateTarget* target, const QString& mode);
+    // Which date is picked, and whether the caller has one already (the user is asked
+    // before it is replaced), before the window is shown.
+    void OpenFor(DateFor which, bool replacing);
+    DateFor Mode() const { return m_which; }
+    // The day picked; nothing until one was.
+    std::optional<QDate> Picked() const { return m_picked; }
 
     QCalendarWidget* MonthView1;
     QPushButton* Command1; // "Cancel"
-    QLineEdit* Text1;      // hidden: the mode
 
     void MonthView1_DateClick(const QDate& DateClicked);
     void Command1_Click();
@@ -33,5 +35,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool m_written = false;
+    DateFor m_which = DateFor::Completion;
+    bool m_replacing = false;
+    std::optional<QDate> m_picked;
 };

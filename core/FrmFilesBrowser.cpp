@@ -25,10 +25,6 @@ FrmFilesBrowser::FrmFilesBrowser(QWidget* parent) : QDialog(parent) {
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setReadOnly(true);
-    Text2 = new QLineEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
-    Text2->setReadOnly(true);
-    Text2->setVisible(false);
     Command1 = new QPushButton(QStringLiteral("&Apply"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     CmdClose = new QPushButton(QStringLiteral("&Close"), this);
@@ -57,18 +53,16 @@ FrmFilesBrowser::FrmFilesBrowser(QWidget* parent) : QDialog(parent) {
 
 void FrmFilesBrowser::OpenFor(IFileTarget* target, BrowseFor kind) {
     srcTarget = target;
-    Text2->setText(kind == BrowseFor::Databases  ? QStringLiteral("MDB")
-                   : kind == BrowseFor::Programs ? QStringLiteral("FTP")
-                                                 : QString());
+    m_kind = kind;
 }
 
 void FrmFilesBrowser::Form_Activate() {
     QString pattern = QStringLiteral("*.txt");
     QString folder = rt::AppPath();
-    if (Text2->text() == QLatin1String("MDB")) {
+    if (m_kind == BrowseFor::Databases) {
         pattern = QStringLiteral("*.mdb");
         folder = rt::ResolvePath(QStringLiteral("companies"));
-    } else if (Text2->text() == QLatin1String("FTP")) {
+    } else if (m_kind == BrowseFor::Programs) {
         pattern = QStringLiteral("*.exe*");
     }
     File1->SetPattern(pattern);

@@ -11,12 +11,12 @@ class DriveListBox;
 class FileListBox;
 } // namespace ui
 
-// What the file browser lists; its hidden Text2 keeps the mode ("MDB", "FTP" or "").
+// What the file browser lists; the browser keeps it as its mode.
 enum class BrowseFor { TextFiles, Databases, Programs };
 
-// "File Browser": picks one file. The mode in Text2 sets what is listed and where the
-// browser starts: "MDB" database files from the company folder, "FTP" programs, anything
-// else text files, both from the program folder. The opener hands it its target and what
+// "File Browser": picks one file. The mode sets what is listed and where the browser
+// starts: database files from the company folder, or programs or text files from the
+// program folder. The opener hands it its target and what
 // to list (OpenFor); "&Apply" hands the chosen path to the target (srcTarget) and closes.
 class FrmFilesBrowser : public QDialog {
     Q_OBJECT
@@ -26,12 +26,12 @@ public:
     IFileTarget* srcTarget = nullptr;
 
     void OpenFor(IFileTarget* target, BrowseFor kind);
+    BrowseFor Mode() const { return m_kind; }
 
     ui::DriveListBox* Drive1;
     ui::DirListBox* Dir1;
     ui::FileListBox* File1;
     QLineEdit* Text1;      // the chosen file's full path
-    QLineEdit* Text2;      // hidden: the mode
     QPushButton* Command1; // "&Apply"
     QPushButton* CmdClose;
     QPushButton* CmdHelp; // hidden
@@ -48,5 +48,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    BrowseFor m_kind = BrowseFor::TextFiles;
     bool m_activated = false;
 };

@@ -255,8 +255,10 @@ QAction* FrmSReg::PopupMenu() {
 
 void FrmSReg::MunResetCompanyName_Click() {
     Form4 dialog(this);
-    dialog.OpenFor(Text13, MSFlexGrid2->TextMatrix(MSFlexGrid2->currentRow(), 1));
+    dialog.OpenFor(MSFlexGrid2->TextMatrix(MSFlexGrid2->currentRow(), 1));
     ui::ShowModal(dialog);
+    if (const std::optional<QString> name = dialog.Name())
+        Text13->setText(*name);
 }
 
 void FrmSReg::MSFlexGrid2_MouseUp(int button) {

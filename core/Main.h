@@ -80,9 +80,6 @@ public:
     void ShowChild(QWidget* form) override;
     void UpdateInfoMsg() override;
     void ClearInfoMsg();
-    // What a status-bar panel shows (panels numbered from 1), for a look at the window;
-    // the program takes what they show from the session instead.
-    QString PanelText(int panel) const;
     ui::KeyedToolBar* ToolBar() override { return tbMenu; }
     QMenu* ActionMenu() override { return mnuRecA; }
 

@@ -46,10 +46,6 @@ struct HourglassCursor {
 
 // --- Status bar and advisory page ----------------------------------------------------------
 
-QString Main::PanelText(int panel) const {
-    return StatusBar1->PanelText(panel);
-}
-
 void Main::writeAdvisory(const QString& html) {
     HourglassCursor hourglass;
     // Fixed names belong in the program's own folder: in the shared one a link planted

@@ -164,9 +164,7 @@ void frmUserRec::CommandPass(int IntCmd) {
     switch (IntCmd) {
     case 1:
         if (lvList->ListItems().Count() > 0) {
-            frmFind find(this);
-            find.srcListView = lvList;
-            ui::ShowModal(find);
+            FindInList(this, *lvList);
         } else {
             MsgBox(QStringLiteral("No record to search."), vb::vbExclamation);
         }

@@ -4,7 +4,7 @@
 
 class IJobCustomerBoxes;
 
-// Who opens the customer editor; its hidden Txtinfo keeps the number. Only a new customer
+// Who opens the customer editor; the editor keeps it as its mode. Only a new customer
 // for the job editor changes what the save does, and an account check opens the customer's
 // account history as soon as the editor is active.
 enum class CustomerEditorMode {

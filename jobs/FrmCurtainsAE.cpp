@@ -168,20 +168,21 @@ void FrmCurtainsAE::ShowRecord() {
     if (r->description)
         Details->DataCombo2->SetText(*r->description);
     ReadCheckList();
-    if (TxtPosted->text() == QLatin1String("Y"))
+    // A job posted to a sales document is looked at only.
+    if (r->posted == QLatin1String("Y"))
         showViewOnly();
 }
 
 void FrmCurtainsAE::showViewOnly() {
     MsgBox(kPostedMessage, vb::vbExclamation);
-    TxtStatus->setText(QStringLiteral("VIEW ONLY"));
-    for (QWidget* w : std::initializer_list<QWidget*>{Items->Frame12, Items->Command6, Products->CmdRooms[1],
-                                                      Products->CmdRooms[2], Products->picPurchase, Command1,
-                                                      cmdReset, Combo1, CmdGo, Details->Labels6})
+    m_mode = OpenMode::ViewOnly;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Products->CmdRooms[1], Products->CmdRooms[2], Products->picPurchase,
+                                         Command1, cmdReset, Combo1, CmdGo, Details->Labels6})
         w->setVisible(false);
     Details->TxtDes->setEnabled(false);
     Details->DataCombo2->setEnabled(false);
-    Items->Command8->setText(QStringLiteral("View Only"));
+    Items->ShowViewOnly();
     setWindowTitle(QStringLiteral("Viewing Only"));
 }
 

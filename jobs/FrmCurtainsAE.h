@@ -67,6 +67,8 @@ public:
     const JobDocument& Document() const { return m_document; }
     // The document as the wizards get it, to hand their items to.
     IJobItemSink& ItemSink() { return m_document; }
+    // New until the job is read; view only once it turns out posted.
+    OpenMode Mode() const { return m_mode; }
     // Changes the document as reading a job does (not as a change of the user's) and shows
     // it again: its lines, their texts and the totals.
     void ChangeDocument(const std::function<void(JobDocument&)>& change);
@@ -144,7 +146,6 @@ public:
     QPlainTextEdit* TxtList2;
     QPlainTextEdit* TxtListEstPages;
     QLineEdit* TxtPosted;
-    QLineEdit* TxtStatus; // "NEW", "EDIT" or "VIEW ONLY"; other windows read it
     QLineEdit* StockOnOrderCancel;
     std::array<QLineEdit*, 15> Texts1{};
     QComboBox* Combo1; // wizard chooser
@@ -188,6 +189,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    OpenMode m_mode = OpenMode::New;
     struct ColumnBox {
         JobRecord::Text JobRecord::*member;
         QWidget* box;
@@ -226,7 +228,7 @@ private:
     // The grid's selected row when it is a data row, else 0.
     static int dataRow(const ui::FlexGrid& grid);
     void itemsChanged();
-    void openDatePicker(const QString& mode);
+    void openDatePicker(DateFor which);
     // "Add Payment...": the payment window for this job, then the job's paid-to-date and
     // balance as that window stored them.
     void TakePayment();

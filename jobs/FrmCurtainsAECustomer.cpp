@@ -13,6 +13,7 @@
 #include "core/FrmDate.h"
 #include "core/PickerTargets.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/data/WindowOpenings.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "jobs/ModificationHistory.h"
@@ -67,14 +68,22 @@ int FrmCurtainsAE::showModalForm(const QString& name, const std::function<void(Q
     return result;
 }
 
-// The date picker writes into the editor's box for its mode: "0" completion date,
-// "1" fitting date, "2" document date.
-void FrmCurtainsAE::openDatePicker(const QString& mode) {
-    DateBoxes target(Details->TxtCompletionDate, Details->TxtFittingDate, Invoice->txtDate, cmdCancel);
-    showModalForm(QStringLiteral("FrmDate"), [&target, mode](QWidget& picker) {
+// The picked date goes into the editor's box for it. A written date disables Cancel, the
+// editor's sign of a changed job.
+void FrmCurtainsAE::openDatePicker(DateFor which) {
+    QLineEdit* box = which == DateFor::Completion ? Details->TxtCompletionDate
+                     : which == DateFor::Fitting  ? Details->TxtFittingDate
+                                                  : Invoice->txtDate;
+    std::optional<QDate> picked;
+    showModalForm(QStringLiteral("FrmDate"), [&picked, which, box](QWidget& picker) {
         if (auto* date = qobject_cast<FrmDate*>(&picker))
-            date->OpenFor(&target, mode);
+            date->OpenFor(which, !box->text().isEmpty());
+        ReadWhenAccepted<FrmDate>(picker, [&picked](const FrmDate& date) { picked = date.Picked(); });
     });
+    if (!picked)
+        return;
+    box->setText(rt::FormatDate(*picked, QStringLiteral("dd-MMM-yyyy")));
+    cmdCancel->setEnabled(false);
 }
 
 void FrmCurtainsAE::Command32_Click() {

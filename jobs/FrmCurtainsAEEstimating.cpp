@@ -49,7 +49,10 @@ void FrmCurtainsAE::Command18_Click() {
         return;
     }
     FrmEstimatingForm1 pages(this);
-    pages.SetJob(TxtListEstPages, TxtStatus->text(), &m_document);
+    // Each edit of the pages goes into the job's own box, which stores it at once.
+    pages.SetJob({TxtListEstPages->toPlainText(),
+                  m_mode == OpenMode::ViewOnly ? OpenMode::ViewOnly : OpenMode::Edit, &m_document,
+                  [this](const QString& text) { TxtListEstPages->setPlainText(text); }});
     pages.OpenForJob(jobHeader());
     pages.ShowModal();
     Form_Activate();

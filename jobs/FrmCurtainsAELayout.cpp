@@ -129,7 +129,6 @@ void FrmCurtainsAE::buildControls() {
     TxtList2 = textArea(hidden, QStringLiteral("TxtList2"));
     TxtListEstPages = textArea(hidden, QStringLiteral("TxtListEstPages"));
     TxtPosted = lineEdit(hidden, QStringLiteral("TxtPosted"), QStringLiteral("N"));
-    TxtStatus = lineEdit(hidden, QStringLiteral("TxtStatus"), QStringLiteral("NEW"));
     txtEntry10 = textArea(hidden, QStringLiteral("txtEntry"), 10);
     for (size_t i = 0; i < Texts1.size(); ++i)
         Texts1[i] = lineEdit(hidden, QStringLiteral("Texts1"), QString(), int(i));
@@ -240,7 +239,7 @@ void FrmCurtainsAE::buildDetails(QWidget* page) {
         EstimateLetter->cbDisc_Click();
     };
     Details->NewCustomer = [this] { newCustomer(); };
-    Details->DateAsked = [this](const QString& mode) { openDatePicker(mode); };
+    Details->DateAsked = [this](DateFor which) { openDatePicker(which); };
     Details->StatusChosen = [this] { applyStatusLock(true); };
 }
 
@@ -283,7 +282,7 @@ bool FrmCurtainsAE::Form_Load() {
             return NewOrderID();
         },
         [this] {
-            TxtStatus->setText(QStringLiteral("EDIT"));
+            m_mode = OpenMode::Edit;
             ShowRecord();
         },
         OnOpenFailure::GoOn);

@@ -55,7 +55,7 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     Products->NewProduct = [this] {
         showModalForm(QStringLiteral("FrmProductsEA"), [this](QWidget& product) {
             if (auto* creator = dynamic_cast<IProductCreator*>(&product))
-                creator->CreateFor(this, QStringLiteral("0"));
+                creator->CreateFor(this);
         });
     };
     Products->AddToEstimatingPages = [this](const QString& lines) {

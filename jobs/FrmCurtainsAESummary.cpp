@@ -70,7 +70,7 @@ const QString kSummaryPicture = QStringLiteral("summary.bmp");
 
 void FrmCurtainsAE::buildSummaryControls() {
     Invoice->AddPrintControls(findChild<QWidget*>(QStringLiteral("HiddenBoxes")));
-    Invoice->PickDate = [this] { openDatePicker(QStringLiteral("2")); };
+    Invoice->PickDate = [this] { openDatePicker(DateFor::Document); };
     Invoice->FillPrintout = [this](jobprint::JobPrintout& job) {
         job.orderID = Details->txtEntry[0]->text();
         job.account = Details->CusID->text();

@@ -65,10 +65,8 @@ FrmEstimatingForm1::FrmEstimatingForm1(QWidget* parent) : QDialog(parent) {
     buildControls();
 }
 
-void FrmEstimatingForm1::SetJob(QPlainTextEdit* estimatingPages, const QString& status, IJobItemSink* items) {
-    m_pages = estimatingPages;
-    m_status = status;
-    m_items = items;
+void FrmEstimatingForm1::SetJob(const EstimatingOpening& opening) {
+    m_opening = opening;
 }
 
 void FrmEstimatingForm1::OpenForJob(const JobHeader& job) {
@@ -89,11 +87,11 @@ void FrmEstimatingForm1::Form_Load() {
     if (m_loaded)
         return;
     m_loaded = true;
-    if (m_status == kViewOnly)
+    if (m_opening.mode == OpenMode::ViewOnly)
         applyReadOnly();
     TxtVatRate->setText(BusinessInfo.VatTaxRate);
     fillDataCombos();
-    const bool hasPages = m_pages && !m_pages->toPlainText().isEmpty();
+    const bool hasPages = !m_opening.pages.isEmpty();
     setWindowTitle(hasPages ? QStringLiteral("Edit Entry") : QStringLiteral("Create New Entry"));
     cmdUsrHistory->setEnabled(hasPages);
     setUpGrid();
@@ -400,7 +398,7 @@ void FrmEstimatingForm1::CmdAddItem_Click(int index) {
     if (index != 0 || !ui::MdiHost())
         return;
     ItemWizardOpening opening;
-    opening.sink = m_items;
+    opening.sink = m_opening.items;
     ui::MdiHost()->ShowModalForm(QStringLiteral("MainWizard"), [&opening](QWidget& wizard) {
         if (auto* w = dynamic_cast<IJobItemWizard*>(&wizard))
             w->OpenForJob(opening);

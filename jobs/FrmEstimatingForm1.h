@@ -4,8 +4,8 @@
 #include "jobs/model/IJobItemSink.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <array>
+#include <functional>
 
 class QAction;
 class QLineEdit;
@@ -25,21 +25,31 @@ class NSDataCombo;
 class RichTextBox;
 } // namespace ui
 
+// What the estimating pages open on: the job's pages text (LF line ends), whether they
+// may be changed (view only for a job posted to an invoice), where the curtain wizard puts
+// a new item, and who takes the pages' text after every edit.
+struct EstimatingOpening {
+    QString pages;
+    OpenMode mode = OpenMode::Edit;
+    IJobItemSink* items = nullptr;
+    std::function<void(const QString& pages)> changed{};
+};
+
 // "Estimating Pages": one job's estimate as a grid of priced lines with page marks and a
 // type style per line, and the estimate letter of the job's customer. The job editor
-// opens it modally, hands it its estimating-pages box (SetJob) and the job's header
-// (OpenForJob: the estimate id, name, address and customer number); every edit is
-// written back into that box at once, and the job editor stores it with the job. The
-// window itself writes nothing to the database. A job posted to an invoice opens it
-// read-only.
+// opens it modally, hands it its pages (SetJob) and the job's header (OpenForJob: the
+// estimate id, name, address and customer number); every edit hands the pages' text back
+// at once (EstimatingOpening::changed), and the job editor stores it with the job. The
+// window itself writes nothing to the database.
 class FrmEstimatingForm1 : public QDialog {
     Q_OBJECT
 public:
     explicit FrmEstimatingForm1(QWidget* parent = nullptr);
 
-    // The job editor's estimating-pages box, its status ("VIEW ONLY" makes the pages
-    // read-only) and where the curtain wizard puts a new item; set before Form_Load.
-    void SetJob(QPlainTextEdit* estimatingPages, const QString& status, IJobItemSink* items = nullptr);
+    // Set before Form_Load.
+    void SetJob(const EstimatingOpening& opening);
+    // The pages' text as last handed back.
+    const QString& Pages() const { return m_opening.pages; }
     // The job's customer and order: the estimate id is the order number with "-Est/P".
     void OpenForJob(const JobHeader& job);
 
@@ -147,8 +157,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What a view-only job's status reads, and the fields of a hidden item line.
-    static inline const QString kViewOnly = QStringLiteral("VIEW ONLY");
+    // The fields of a hidden item line.
     static constexpr int kItemFields = 5;
 
     void buildControls();
@@ -174,11 +183,9 @@ private:
     void printEstimate(bool workSheet);
     void writePending();
 
-    QPointer<QPlainTextEdit> m_pages;
-    QString m_status;
+    EstimatingOpening m_opening;
     QString m_orderNumber; // the job's, which names the letter's PDF
-    IJobItemSink* m_items = nullptr;
-    int m_row = 1; // GetRowCol
+    int m_row = 1;         // GetRowCol
     int m_col = 3;
     ui::GridCellEditor* m_cellEditor = nullptr; // places and commits txtEditor
     int m_editRow = -1;

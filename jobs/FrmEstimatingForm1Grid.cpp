@@ -56,7 +56,7 @@ void FrmEstimatingForm1::setGridLine(int row, const Line& line) {
 }
 
 void FrmEstimatingForm1::LoadSingles() {
-    const QString text = m_pages ? m_pages->toPlainText() : QString();
+    const QString& text = m_opening.pages;
     const QList<Line> lines = text.trimmed().isEmpty() ? QList<Line>{StarterLine()} : Read(text);
     m_moving = true;
     MSHFlexGrid1->SetRows(1);
@@ -94,7 +94,7 @@ void FrmEstimatingForm1::GetRowCol() {
 
 void FrmEstimatingForm1::UpdateTxtList() {
     // A posted job's pages are only shown; what the window works out again is not kept.
-    if (!m_pages || m_status == kViewOnly)
+    if (m_opening.mode == OpenMode::ViewOnly)
         return;
     if (m_writtenThisTurn) {
         m_writePending = true;
@@ -105,11 +105,9 @@ void FrmEstimatingForm1::UpdateTxtList() {
 
 void FrmEstimatingForm1::writePending() {
     m_writePending = false;
-    if (!m_pages)
-        return;
-    // The box keeps LF line ends; the job editor stores them as CR LF.
+    // The pages keep LF line ends; the job editor stores them as CR LF.
     const QString text = Write(gridLines()).remove(QLatin1Char('\r'));
-    if (text == m_pages->toPlainText())
+    if (text == m_opening.pages)
         return;
     m_writtenThisTurn = true;
     QTimer::singleShot(0, this, [this] {
@@ -117,7 +115,9 @@ void FrmEstimatingForm1::writePending() {
         if (m_writePending)
             writePending();
     });
-    m_pages->setPlainText(text);
+    m_opening.pages = text;
+    if (m_opening.changed)
+        m_opening.changed(text);
 }
 
 void FrmEstimatingForm1::styleDescription(int row) {

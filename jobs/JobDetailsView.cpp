@@ -283,12 +283,12 @@ void JobDetailsView::DataCombo2_Click() {
 
 void JobDetailsView::Command20_Click() {
     if (DateAsked)
-        DateAsked(QStringLiteral("0"));
+        DateAsked(DateFor::Completion);
 }
 
 void JobDetailsView::CmdFittingDate_Click() {
     if (DateAsked)
-        DateAsked(QStringLiteral("1"));
+        DateAsked(DateFor::Fitting);
 }
 
 void JobDetailsView::Option1_Click(int index) {

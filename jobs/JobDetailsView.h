@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PickerTargets.h"
 #include "jobs/model/CustomerStore.h"
 #include "jobs/model/JobRecord.h"
 
@@ -38,8 +39,8 @@ public:
     std::function<void(const QString& contactPerson, const QString& key)> CustomerChosen;
     // "+": a new customer made for the job; the picker is hidden afterwards.
     std::function<void()> NewCustomer;
-    // A date button: the date picker for mode "0" (completion) or "1" (fitting).
-    std::function<void(const QString& mode)> DateAsked;
+    // A date button: the date picker for the completion or the fitting date.
+    std::function<void(DateFor which)> DateAsked;
     // A status option was chosen: the editor locks or frees the job's frames.
     std::function<void()> StatusChosen;
 

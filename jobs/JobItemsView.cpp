@@ -35,13 +35,16 @@ QLineEdit* itemBox(QWidget* parent, int index) {
 struct WizardTag {
     const char* tag;
     const char* window;
-    bool hasState;
 };
 constexpr WizardTag kWizardTags[] = {
-    {"CurtainWizard", "MainWizard", true},         {"MainWizard", "MainWizard", true},
-    {"TieBacksWizard", "FrmTieBacksWizard", true}, {"PelmetWizard", "WizardPelmet", true},
-    {"wizardtemp", "WizardTemp", false},           {"CushionWizard", "WizardCushions", true},
-    {"BlindsWizard", "WizardForBlinds", true},     {"A-BlindsWizard", "WizardNewBlinds", true},
+    {"CurtainWizard", "MainWizard"},
+    {"MainWizard", "MainWizard"},
+    {"TieBacksWizard", "FrmTieBacksWizard"},
+    {"PelmetWizard", "WizardPelmet"},
+    {"wizardtemp", "WizardTemp"},
+    {"CushionWizard", "WizardCushions"},
+    {"BlindsWizard", "WizardForBlinds"},
+    {"A-BlindsWizard", "WizardNewBlinds"},
 };
 
 } // namespace
@@ -176,6 +179,13 @@ void JobItemsView::MSFlexGrid2_Click() {
     Command6->setEnabled(onData);
 }
 
+void JobItemsView::ShowViewOnly() {
+    m_viewOnly = true;
+    Frame12->setVisible(false);
+    Command6->setVisible(false);
+    Command8->setText(QStringLiteral("View Only"));
+}
+
 void JobItemsView::Command8_Click() {
     if (const int r = DataRow(*MSFlexGrid2)) {
         const QStringList line = m_document.ItemLine(r);
@@ -184,10 +194,8 @@ void JobItemsView::Command8_Click() {
             if (tag != QLatin1String(t.tag))
                 continue;
             ItemWizardOpening opening;
-            opening.State = t.hasState ? 1 : 0;
-            opening.Txtinfo = line.value(joblines::kItemRecordField).trimmed();
-            opening.TxtRow = QString::number(r);
-            opening.viewOnly = Command8->text() == QLatin1String("View Only");
+            opening.Open(m_viewOnly ? OpenMode::ViewOnly : OpenMode::Edit, r,
+                         line.value(joblines::kItemRecordField).trimmed());
             if (OpenWizard)
                 OpenWizard(QString::fromLatin1(t.window), opening);
             break;

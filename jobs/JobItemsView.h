@@ -51,6 +51,10 @@ public:
     // The selected item's leading wizard fields in the boxes above the grid.
     void ReadInformation();
 
+    // A posted job: no item is added or removed, and "E&dit Item" becomes "View Only",
+    // which opens an item's wizard to look at it.
+    void ShowViewOnly();
+
     // A click in the grid: "E&dit Item" and "Delete Item" are usable on a data row.
     void MSFlexGrid2_Click();
     // "E&dit Item" (or a double click): the selected item's wizard reopens it.
@@ -75,4 +79,5 @@ protected:
 
 private:
     JobDocument& m_document;
+    bool m_viewOnly = false;
 };

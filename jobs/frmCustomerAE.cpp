@@ -59,10 +59,6 @@ void showModalForm(const QString& name, const std::function<void(QWidget&)>& pre
         host->ShowModalForm(name, prepare);
 }
 
-QVariant control(QWidget* box) {
-    return QVariant::fromValue(static_cast<QObject*>(box));
-}
-
 } // namespace
 
 frmCustomerAE::frmCustomerAE(QWidget* parent) : QDialog(parent) {
@@ -157,9 +153,6 @@ void frmCustomerAE::makeHiddenControls() {
         (*c.label)->setObjectName(QString::fromLatin1(c.name));
         (*c.label)->setVisible(false);
     }
-    Txtinfo = NewTextBox(this, QStringLiteral("Txtinfo"));
-    Txtinfo->setText(QStringLiteral("0"));
-    Txtinfo->setVisible(false);
 }
 
 // The command buttons; those not on the layout stay hidden.
@@ -382,14 +375,15 @@ CustomerRecord frmCustomerAE::typedRecord() const {
 void frmCustomerAE::OpenFor(const CustomerEditorOpening& opening) {
     State = opening.State;
     PK = opening.PK;
-    Txtinfo->setText(QString::number(int(opening.mode)));
+    m_mode = opening.mode;
     m_caller = opening.caller;
     m_job = opening.job;
 }
 
 void frmCustomerAE::Form_Activate() {
-    if (Txtinfo->text() == QLatin1String("3")) {
-        Txtinfo->setText(QStringLiteral("4"));
+    // The account is opened once, on the first activation.
+    if (m_mode == CustomerEditorMode::AccountCheck && !m_accountShown) {
+        m_accountShown = true;
         cmdAccountHistory_Click();
     }
 }
@@ -409,7 +403,7 @@ void frmCustomerAE::cmdSave_Click() {
         MsgBox(msg::kNewSaved, vb::vbInformation);
     } else if (State == 1) {
         MsgBox(msg::kChangesSaved, vb::vbInformation);
-    } else if (State == 2 && Txtinfo->text() == QLatin1String("1")) {
+    } else if (State == 2 && m_mode == CustomerEditorMode::ForJob) {
         copyToJobEditor();
     }
     accept();
@@ -436,7 +430,7 @@ void frmCustomerAE::Form_Unload() {
     if (!m_saved || State != 2 || !m_caller)
         return;
     m_caller->TakeNewCustomerKey(PK);
-    if (Txtinfo->text() == QLatin1String("1"))
+    if (m_mode == CustomerEditorMode::ForJob)
         return;
     const std::optional<CustomerRecord> saved = m_store.Read();
     m_caller->TakeNewCustomerDefaults(
@@ -493,12 +487,11 @@ void frmCustomerAE::cmdMap_Click() {
 }
 
 void frmCustomerAE::cmdBrowse_Click() {
-    // The picker writes the chosen address lines and post code into these boxes.
-    showModalForm(QStringLiteral("frmSelectZipCode"), [this](QWidget& picker) {
-        picker.setProperty("txtCity", control(txtEntry[4]));
-        picker.setProperty("txtState", control(txtEntry[5]));
-        picker.setProperty("txtZipCode", control(txtEntry[7]));
-    });
+    TakePostCode(
+        [this](const std::function<void(QWidget&)>& prepare) {
+            showModalForm(QStringLiteral("frmSelectZipCode"), prepare);
+        },
+        txtEntry[4], txtEntry[5], txtEntry[7]);
 }
 
 void frmCustomerAE::cmdLetter_Click(int index) {

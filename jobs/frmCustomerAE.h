@@ -32,8 +32,9 @@ public:
     // 0 new, 1 edit the customer PK, 2 new for the calling window.
     int State = 0;
     int PK = 0;
-    // Takes State, PK, the mode (into Txtinfo) and the caller of a new customer.
+    // Takes State, PK, the mode and the caller of a new customer.
     void OpenFor(const CustomerEditorOpening& opening);
+    CustomerEditorMode Mode() const { return m_mode; }
 
     // Loads the window for State and PK (once) and shows it modally; a new customer
     // that cannot be numbered is not shown (Rejected).
@@ -62,7 +63,6 @@ public:
     QLineEdit* Text2;
     QLineEdit* Text3;
     ui::DataCombo* dcVan;
-    QLineEdit* Txtinfo;
     // Captions of the hidden boxes, hidden too.
     QLabel* lblDiscount;
     QLabel* lblBalance;
@@ -136,4 +136,6 @@ private:
     // The opener of a new customer (State 2), and the job editor among them.
     INewCustomerTarget* m_caller = nullptr;
     IJobCustomerBoxes* m_job = nullptr;
+    CustomerEditorMode m_mode = CustomerEditorMode::Plain;
+    bool m_accountShown = false;
 };

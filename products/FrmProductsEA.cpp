@@ -128,7 +128,6 @@ void FrmProductsEA::makeProductBoxes() {
 void FrmProductsEA::makeHiddenBoxes() {
     QWidget* photo = SSTab1->widget(2);
     // The boxes the editor loads, recalculates and writes back without showing them.
-    Txtinfo = NewTextBox(this, QStringLiteral("Txtinfo"));
     TxtYourCode = NewTextBox(this, QStringLiteral("TxtYourCode"));
     TxtVatRate = NewTextBox(this, QStringLiteral("TxtVatRate"));
     TxtProfit = NewTextBox(this, QStringLiteral("TxtProfit"));
@@ -150,9 +149,9 @@ void FrmProductsEA::makeHiddenBoxes() {
     for (int i : {5, 6, 7, 13})
         txtFields[size_t(i)]->installEventFilter(this);
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             Txtinfo, TxtYourCode, TxtVatRate, TxtProfit, Text1, TxtCompostion, TxtRandomNumberID,
-             TxtPriceDes, TxtFullPath, InStore, txtFields[5], txtFields[6], txtEntry[5], txtEntry[6],
-             txtEntry[7], txtEntry[9], txtEntry[12], txtEntry[17]})
+             TxtYourCode, TxtVatRate, TxtProfit, Text1, TxtCompostion, TxtRandomNumberID, TxtPriceDes,
+             TxtFullPath, InStore, txtFields[5], txtFields[6], txtEntry[5], txtEntry[6], txtEntry[7],
+             txtEntry[9], txtEntry[12], txtEntry[17]})
         hidden->setVisible(false);
 }
 
@@ -446,10 +445,9 @@ void FrmProductsEA::TakePicture(const QString& fileName, const QString& folder) 
     Form_Activate();
 }
 
-void FrmProductsEA::CreateFor(IProductLineTarget* target, const QString& txtInfo) {
+void FrmProductsEA::CreateFor(IProductLineTarget* target) {
     State = 2;
     srcTarget = target;
-    Txtinfo->setText(txtInfo);
 }
 
 void FrmProductsEA::cmdGetImage_Click() {

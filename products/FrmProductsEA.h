@@ -49,8 +49,7 @@ public:
     // txtEntry(1) to (17); unused places are nullptr, (11) "Remarks" is txtEntry11.
     std::array<QLineEdit*, 18> txtEntry{};
     QPlainTextEdit* txtEntry11;
-    QLineEdit* Txtinfo; // hidden: "1" the sales document editor, else the job editor
-    QLineEdit* TxtPK;   // "Rec No or PK Num:"
+    QLineEdit* TxtPK; // "Rec No or PK Num:"
     QLineEdit* TxtCategory;
     QComboBox* Combo2; // category presets
     QLineEdit* TxtDescription;
@@ -110,7 +109,7 @@ public:
 
     void TakePicture(const QString& fileName, const QString& folder) override;
     // State 2 for `target`; before the editor is shown.
-    void CreateFor(IProductLineTarget* target, const QString& txtInfo) override;
+    void CreateFor(IProductLineTarget* target) override;
     void done(int result) override;
 
 protected:

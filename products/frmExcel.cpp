@@ -30,9 +30,6 @@ frmExcel::frmExcel(QWidget* parent) : QDialog(parent) {
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.5);
     lblTitle->setFont(titleFont);
-    Text3 = new QLineEdit(QStringLiteral("0"), this);
-    Text3->setObjectName(QStringLiteral("Text3"));
-    Text3->hide();
     lvwListStatus = new ui::ListView(this);
     lvwListStatus->setObjectName(QStringLiteral("lvwListStatus"));
     lvwListStatus->SetView(3); // report
@@ -80,8 +77,8 @@ frmExcel::frmExcel(QWidget* parent) : QDialog(parent) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-void frmExcel::SetSource(const QString& mode, const ui::ListView& list) {
-    Text3->setText(mode);
+void frmExcel::SetSource(ExportSource source, const ui::ListView& list) {
+    m_source = source;
     ui::ColumnHeaders& headers = lvwListStatus->ColumnHeaders();
     headers.Clear();
     lvwListStatus->ListItems().Clear();
@@ -140,7 +137,7 @@ void frmExcel::cmdExtract_Click() {
     }
     if (Combo1->currentText() != kSaveOption)
         return;
-    ExportListToExcel(Rows(), Text3->text() == QLatin1String("1"), txbStatusFile->text(), lblTitle->text(),
+    ExportListToExcel(Rows(), m_source == ExportSource::Suppliers, txbStatusFile->text(), lblTitle->text(),
                       QStringLiteral("YES"));
 }
 

@@ -23,7 +23,6 @@ public:
     explicit frmExcel(QWidget* parent = nullptr);
 
     QLabel* lblTitle;
-    QLineEdit* Text3; // hidden: "0" the product list, "1" the supplier list
     ui::ListView* lvwListStatus;
     QComboBox* cboList;
     QComboBox* Combo1;
@@ -32,11 +31,14 @@ public:
     QPushButton* cmdExtract;
     QPushButton* cmdClose;
 
-    void SetSource(const QString& mode, const ui::ListView& list) override;
+    void SetSource(ExportSource source, const ui::ListView& list) override;
     ExportList Rows() const;
 
     void Combo1_Click();
     void cmdBrowse_Click();
     void cmdExtract_Click();
     void cmdClose_Click();
+
+private:
+    ExportSource m_source = ExportSource::Products;
 };

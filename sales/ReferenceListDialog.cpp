@@ -129,9 +129,7 @@ void ReferenceListDialog::cmdFind_Click() {
         MsgBox(QStringLiteral("No record to search."), vb::vbExclamation);
         return;
     }
-    frmFind find(this);
-    find.srcListView = lvList;
-    ui::ShowModal(find);
+    FindInList(this, *lvList);
 }
 
 void ReferenceListDialog::cmdNew_Click() {

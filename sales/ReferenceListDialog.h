@@ -78,7 +78,7 @@ protected:
     // Deletes the selected row's record; false when it is gone, nothing (with the reason
     // in `error`) when the database refuses.
     virtual std::optional<bool> removeRecord(const ui::ListItem& selected, rt::ErrorInfo* error) = 0;
-    // Writes the selected row into the caller's boxes.
+    // Keeps the selected row as what was picked, for the caller to read.
     virtual void pick(const ui::ListItem& selected) = 0;
 
     void showEvent(QShowEvent* event) override;

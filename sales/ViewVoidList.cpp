@@ -19,7 +19,7 @@ QList<VerbFace> ViewVoidFaces(const QString& editCaption) {
 
 void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed,
                 const std::function<bool(int, rt::ErrorInfo*)>& remove) {
-    if (list.lvList->ListItems().Count() == 0) {
+    if (!list.HasRows()) {
         MsgBox(QStringLiteral("No record to void."), vb::vbExclamation);
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "core/data/EditorControls.h"
 #include "core/data/modFunction.h"
-#include "platform/ui/FlexGrid.h"
 #include "platform/ui/TextLimit.h"
 #include "sales/model/InvoiceLines.h"
 
@@ -27,8 +26,6 @@ frmInvoiceAEUpdate::frmInvoiceAEUpdate(QWidget* parent) : QDialog(parent) {
     Text3 = NewTextBox(this, QStringLiteral("Text3"));
     Text4 = NewTextBox(this, QStringLiteral("Text4"));
     Text4->setReadOnly(true);
-    Text5 = NewTextBox(this, QStringLiteral("Text5"));
-    Text5->setVisible(false);
     CmdProcess = NewButton(this, QStringLiteral("CmdProcess"), QStringLiteral("&Update"));
     cmdClose = NewButton(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     for (QLineEdit* box : {Text2, Text3})
@@ -54,8 +51,8 @@ frmInvoiceAEUpdate::frmInvoiceAEUpdate(QWidget* parent) : QDialog(parent) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-void frmInvoiceAEUpdate::OpenOnLine(int row, const QStringList& cells) {
-    Text5->setText(QString::number(row));
+void frmInvoiceAEUpdate::OpenOnLine(const QStringList& cells, const QList<InvoiceLine>& others) {
+    m_others = others;
     QLineEdit* const boxes[] = {Text1, Text2, Text3, Text4};
     for (int c = 0; c < 4; ++c)
         boxes[c]->setText(cells.value(c));
@@ -71,30 +68,15 @@ FigureBox frmInvoiceAEUpdate::figure(QLineEdit* box) const {
     return {box, box == Text2 ? QStringLiteral("Qty") : QStringLiteral("Price")};
 }
 
-QList<InvoiceLine> frmInvoiceAEUpdate::otherLines() const {
-    QList<InvoiceLine> lines;
-    const int row = Text5->text().toInt();
-    for (int r = 1; srcGrid && r < srcGrid->Rows(); ++r)
-        if (r != row)
-            lines.append({srcGrid->TextMatrix(r, 1), srcGrid->TextMatrix(r, 2), srcGrid->TextMatrix(r, 3),
-                          srcGrid->TextMatrix(r, 4)});
-    return lines;
-}
-
 void frmInvoiceAEUpdate::Update() {
     if (!FiguresUsable({figure(Text2), figure(Text3)}))
         return;
-    const invoice::LineSums sums = invoice::SumsWith(otherLines(), Text2->text(), Text3->text());
+    const invoice::LineSums sums = invoice::SumsWith(m_others, Text2->text(), Text3->text());
     if (!WorkedFiguresUsable(
             {{QStringLiteral("Total"), sums.amount}, {invoice::kSubTotalCaption, sums.subTotal}}, Text2))
         return;
     Cal();
-    const int row = Text5->text().toInt();
-    if (srcGrid && row > 0 && row < srcGrid->Rows()) {
-        QLineEdit* const cells[] = {Text1, Text2, Text3, Text4};
-        for (int c = 1; c <= 4; ++c)
-            srcGrid->SetTextMatrix(row, c, cells[c - 1]->text());
-    }
+    m_updated = QStringList{Text1->text(), Text2->text(), Text3->text(), Text4->text()};
     accept();
 }
 

@@ -238,7 +238,7 @@ void frmInvoiceDB::cmdNewProduct_Click() {
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("FrmProductsEA"), [this](QWidget& product) {
             if (auto* creator = dynamic_cast<IProductCreator*>(&product))
-                creator->CreateFor(this, QStringLiteral("1"));
+                creator->CreateFor(this);
         });
 }
 
@@ -300,12 +300,16 @@ void frmInvoiceDB::cmdUpdateItem_Click() {
     if (row < 1 || row >= MSFlexGrid1->Rows())
         return;
     frmInvoiceAEUpdate item(this);
-    item.srcGrid = MSFlexGrid1;
     QStringList cells;
     for (int c = 1; c <= 4; ++c)
         cells << MSFlexGrid1->TextMatrix(row, c);
-    item.OpenOnLine(row, cells);
+    QList<InvoiceLine> others = gridLines();
+    others.removeAt(row - 1);
+    item.OpenOnLine(cells, others);
     ui::ShowModal(item);
+    if (const std::optional<QStringList> updated = item.Updated())
+        for (int c = 1; c <= 4; ++c)
+            MSFlexGrid1->SetTextMatrix(row, c, updated->value(c - 1));
     rebuildLineText();
     LoadSingles();
     if (invoice::Amount(TxtTotal->text()) <= 0)

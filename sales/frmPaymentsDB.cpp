@@ -96,8 +96,6 @@ frmPaymentsDB::frmPaymentsDB(QWidget* parent) : QDialog(parent) {
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
 
-    Text2 = hiddenBox(this, "Text2");
-    Text2->setText(QStringLiteral("0"));
     txtEntry1 = hiddenBox(this, "txtEntry");
     txtEntry1->setProperty("Index", 1);
     Address = hiddenBox(this, "Address");
@@ -170,7 +168,7 @@ bool frmPaymentsDB::OpenFor(const PaymentOpening& opening) {
     State = 0;
     if (!Form_Load())
         return false;
-    Text2->setText(QString::number(int(opening.mode)));
+    m_mode = opening.mode;
     const AccountHolderDetails& c = opening.customer;
     const std::pair<QLineEdit*, QString> boxes[] = {
         {CusID, c.code},        {txtEntry1, c.name},    {Address, c.address},        {Address1, c.address1},
@@ -192,7 +190,7 @@ bool frmPaymentsDB::TakeJobPayment(const JobPayment& payment) {
     cmdSave->setEnabled(loaded);
     TxtDebt->setVisible(false);
     Label4->setVisible(false);
-    Text2->setText(QString::number(int(PaymentMode::Payment)));
+    m_mode = PaymentMode::Payment;
     CusID->setText(payment.customerID);
     txtEntry1->setText(payment.customerName);
     TxtOrderID->setText(payment.orderID);
@@ -204,7 +202,7 @@ PaymentRecord frmPaymentsDB::record(double amount) const {
     r.pk = PK;
     r.description = TxtDescriptionInfo->text();
     r.amtPaid = rt::Format(amount, QStringLiteral("0.00"));
-    const bool debtEntry = State == 0 ? Text2->text() == QLatin1String("2") : r.debtAmount.has_value();
+    const bool debtEntry = State == 0 ? m_mode == PaymentMode::Posting : r.debtAmount.has_value();
     // A debt entry counts what was paid towards it as a credit only when something was.
     r.creditAmount = debtEntry && amount == 0 ? std::nullopt : std::optional<double>(amount);
     if (State == 0) {
@@ -249,8 +247,7 @@ void frmPaymentsDB::cmdSave_Click() {
         TxtAmtPaid->setFocus();
         return;
     }
-    const QString mode = Text2->text();
-    if (State == 0 && mode == QLatin1String("2")) {
+    if (State == 0 && m_mode == PaymentMode::Posting) {
         const PaymentRecord entry = record(amount);
         // Written with the document before the dialog closes, so that a write that has to
         // wait keeps what was typed here for another try.
@@ -263,7 +260,7 @@ void frmPaymentsDB::cmdSave_Click() {
     const SaveResult result = m_store.Save(record(amount), State == 0, CurrentUser.PK);
     if (!ReportSave(result, objectName()))
         return;
-    if (mode == QLatin1String("1") || mode == QLatin1String("2")) {
+    if (m_mode != PaymentMode::Transaction) {
         MsgBox(QStringLiteral("Record has been successfully saved."), vb::vbInformation);
     } else {
         MsgBox(State == 0 ? msg::kNewSaved : msg::kChangesSaved, vb::vbInformation);

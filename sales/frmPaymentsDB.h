@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// What the window is opened for; its hidden Text2 keeps the number.
+// What the window is opened for; it keeps it as its mode.
 enum class PaymentMode {
     Transaction = 0, // the transaction list's own entry
     Payment = 1,     // a payment or credit note on the customer's account
@@ -36,13 +36,13 @@ struct PaymentOpening {
     std::function<bool(const PaymentRecord&)> post;
 };
 
-// The customer transaction dialog: a payment from a job or from the account history (mode
-// "1" in Text2), the entry a posted sales document leaves (mode "2"), or a transaction of
-// the transaction list (mode "0", new with State 0 or the record PK with State 1). The
+// The customer transaction dialog: a payment from a job or from the account history
+// (Payment), the entry a posted sales document leaves (Posting), or a transaction of the
+// transaction list (Transaction, new with State 0 or the record PK with State 1). The
 // transaction list sets State and PK and runs Form_Load; the other openers hand their
 // opening over (OpenFor, TakeJobPayment). Then the opener shows the dialog; exec() gives
-// Accepted when a transaction was saved. A mode-"0" save refreshes srcList.
-// A new mode-"2" entry is not saved here: the opening's `post` writes it with the
+// Accepted when a transaction was saved. A Transaction save refreshes srcList.
+// A new Posting entry is not saved here: the opening's `post` writes it with the
 // document in one transaction, and Accepted hands it back (PostingEntry).
 class frmPaymentsDB : public QDialog, public IPaymentEntry {
     Q_OBJECT
@@ -63,8 +63,7 @@ public:
     QLineEdit* TxtAmtPaid;
     QPushButton* cmdSave;
     QPushButton* cmdCancel;
-    // Hidden: the mode and what the opener presets for the account columns.
-    QLineEdit* Text2;
+    // Hidden: what the opener presets for the account columns.
     QLineEdit* txtEntry1; // the customer's name
     QLineEdit* Address;
     QLineEdit* Address1;
@@ -86,18 +85,20 @@ public:
     // Loads the window as a new entry of `opening`; false when it must not be shown (as
     // Form_Load). A posting cannot be cancelled: without its entry the document stays unposted.
     bool OpenFor(const PaymentOpening& opening);
-    // IPaymentEntry: mode "1" on the job's customer and order.
+    // IPaymentEntry: a Payment on the job's customer and order.
     bool TakeJobPayment(const JobPayment& payment) override;
 
     void done(int result) override;
 
     // The entry a posting accepted; nothing before that.
     const std::optional<PaymentRecord>& PostingEntry() const { return m_posting; }
+    PaymentMode Mode() const { return m_mode; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    PaymentMode m_mode = PaymentMode::Transaction;
     PaymentRecord record(double amount) const;
 
     PaymentStore m_store;

@@ -227,12 +227,9 @@ void frmSalesmanAE::cmdCancel_Click() {
 }
 
 void frmSalesmanAE::cmdBrowse_Click() {
-    frmSelectZipCode picker(this);
-    picker.txtCity = txtEntry[3];
-    picker.txtState = txtEntry[4];
-    picker.txtZipCode = txtEntry[5];
-    picker.Form_Load();
-    ui::ShowModal(picker);
+    TakePostCode(
+        [this](const std::function<void(QWidget&)>& prepare) { frmSelectZipCode::ShowToPick(this, prepare); },
+        txtEntry[3], txtEntry[4], txtEntry[5]);
 }
 
 void frmSalesmanAE::cmdMap_Click() {

@@ -45,9 +45,6 @@ std::optional<bool> frmSelectBank::removeRecord(const ui::ListItem& selected, rt
 }
 
 void frmSelectBank::pick(const ui::ListItem& selected) {
-    if (srcTextBank)
-        srcTextBank->setText(selected.SubItems(1));
-    if (srcTextBAddress)
-        srcTextBAddress->setText(BankAddress(selected.SubItems(2), selected.SubItems(3), selected.SubItems(4),
-                                             selected.SubItems(5)));
+    m_picked = PickedBank{selected.SubItems(1), BankAddress(selected.SubItems(2), selected.SubItems(3),
+                                                            selected.SubItems(4), selected.SubItems(5))};
 }

@@ -1,5 +1,6 @@
 #include "sales/frmSelectBankAdd.h"
 
+#include "core/data/EditorControls.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modProcedure.h"
@@ -65,10 +66,7 @@ void frmSelectBankAdd::cmdSave_Click() {
 }
 
 void frmSelectBankAdd::cmdBrowse_Click() {
-    frmSelectZipCode picker(this);
-    picker.txtCity = txtEntry[2];
-    picker.txtState = txtEntry[3];
-    picker.txtZipCode = txtEntry[4];
-    picker.Form_Load();
-    ui::ShowModal(picker);
+    TakePostCode(
+        [this](const std::function<void(QWidget&)>& prepare) { frmSelectZipCode::ShowToPick(this, prepare); },
+        txtEntry[2], txtEntry[3], txtEntry[4]);
 }

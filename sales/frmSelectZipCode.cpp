@@ -5,15 +5,6 @@
 #include "sales/frmSelectZipCodeAdd.h"
 #include "sales/model/ReferenceLists.h"
 
-namespace {
-
-void write(const QPointer<QLineEdit>& box, const QString& text) {
-    if (box)
-        box->setText(text);
-}
-
-} // namespace
-
 frmSelectZipCode::frmSelectZipCode(QWidget* parent)
     : ReferenceListDialog(
           {QStringLiteral("frmSelectZipCode"),
@@ -42,12 +33,17 @@ void frmSelectZipCode::openEditor(bool isNew, const ui::ListItem* selected) {
         ui::ShowModal(editor);
 }
 
+void frmSelectZipCode::ShowToPick(QWidget* parent, const std::function<void(QWidget&)>& prepare) {
+    frmSelectZipCode picker(parent);
+    prepare(picker);
+    picker.Form_Load();
+    ui::ShowModal(picker);
+}
+
 std::optional<bool> frmSelectZipCode::removeRecord(const ui::ListItem& selected, rt::ErrorInfo* error) {
     return PostCodeBook::Remove(RowPostCode(selected), error);
 }
 
 void frmSelectZipCode::pick(const ui::ListItem& selected) {
-    write(txtCity, selected.SubItems(1));
-    write(txtState, selected.SubItems(2));
-    write(txtZipCode, selected.SubItems(3));
+    m_picked = PostCodeEntry{selected.SubItems(1), selected.SubItems(2), selected.SubItems(3)};
 }

@@ -39,9 +39,6 @@ frmStockOnOrderAE::frmStockOnOrderAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmStockOnOrderAE"));
     new ui::UnsavedWorkGuard(*this);
     setWindowTitle(QStringLiteral("Purchase Orders"));
-    Text1 = NewTextBox(this, QStringLiteral("Text1"));
-    Text1->setText(QStringLiteral("0"));
-    Text1->setVisible(false);
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     auto* details = new QWidget(SSTab1);
@@ -169,7 +166,7 @@ void frmStockOnOrderAE::RaiseFromJob(const JobOrderLine& line) {
     Form_Load();
     m_keepMark = line.keepMark;
     const PurchaseOrderRecord r = PurchaseOrderStore::FromJobLine(line, QDate::currentDate());
-    Text1->setText(QStringLiteral("1"));
+    m_fromJob = true;
     cmdCancel->setEnabled(false);
     txtEntry[Order]->setText(r.reference);
     txtEntry[Customer]->setText(r.customerIDName);
@@ -256,12 +253,11 @@ void frmStockOnOrderAE::cmdSave_Click() {
     // Never under key 0: a number is taken again, or the save refused as the load was.
     if (State == 0 && !m_numbered && !numberNewOrder())
         return;
-    const bool fromJob = Text1->text() == QLatin1String("1");
     SaveResult result;
     try {
         db::Transaction tx(CN);
         result = m_store.Save(record(), State == 0, CurrentUser.PK);
-        if (result.status == SaveStatus::Saved && fromJob && m_keepMark)
+        if (result.status == SaveStatus::Saved && m_fromJob && m_keepMark)
             result = m_keepMark();
         if (result.status == SaveStatus::Saved)
             tx.Commit();
@@ -280,7 +276,7 @@ void frmStockOnOrderAE::cmdSave_Click() {
         reject();
         return;
     }
-    if (fromJob) {
+    if (m_fromJob) {
         MsgBox(msg::kNewSaved, vb::vbInformation);
         accept();
         return;

@@ -16,7 +16,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
-// "Purchase Orders": one order, raised from a job line (State 0, Text1 "1") or edited
+// "Purchase Orders": one order, raised from a job line (State 0, RaiseFromJob) or edited
 // from the purchase-order list (State 1, PK). The "Ordered" and "Received" buttons stamp
 // today's date, add a dated pair of note lines and set the status. The dialog result is
 // Accepted only when the order was saved. A save refused as a conflict closes the editor
@@ -38,7 +38,6 @@ public:
     void RaiseFromJob(const JobOrderLine& line) override;
 
     enum Box { Order, Customer, Product, Qty, Created, Ordered, Received };
-    QLineEdit* Text1; // hidden mode: "1" when raised from a job line
     QTabWidget* SSTab1;
     std::array<QLineEdit*, 7> txtEntry{};
     QPlainTextEdit* txtNotes; // txtEntry(7): the notes
@@ -76,4 +75,5 @@ private:
     std::function<SaveResult()> m_keepMark; // the job line's mark, saved with the order
     bool m_loaded = false;
     bool m_numbered = true;
+    bool m_fromJob = false; // raised from a job line
 };

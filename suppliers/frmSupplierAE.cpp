@@ -478,12 +478,11 @@ void frmSupplierAE::Command3_Click() {
 
 void frmSupplierAE::cmdBrowser_Click() {
     if (ui::IMdiHost* host = ui::MdiHost())
-        host->ShowModalForm(QStringLiteral("frmSelectZipCode"), [this](QWidget& picker) {
-            auto control = [](QWidget* box) { return QVariant::fromValue(static_cast<QObject*>(box)); };
-            picker.setProperty("txtCity", control(txtEntry[3]));
-            picker.setProperty("txtState", control(txtEntry[4]));
-            picker.setProperty("txtZipCode", control(txtEntry[5]));
-        });
+        TakePostCode(
+            [host](const std::function<void(QWidget&)>& prepare) {
+                host->ShowModalForm(QStringLiteral("frmSelectZipCode"), prepare);
+            },
+            txtEntry[3], txtEntry[4], txtEntry[5]);
 }
 
 void frmSupplierAE::Command10_Click(int index) {

@@ -56,9 +56,6 @@ frmSuppliersPayments::frmSuppliersPayments(QWidget* parent) : QDialog(parent) {
 frmSuppliersPayments::~frmSuppliersPayments() = default;
 
 void frmSuppliersPayments::buildControls() {
-    Text2 = NewTextBox(this, QStringLiteral("Text2"));
-    Text2->setText(QStringLiteral("0"));
-    Text2->setVisible(false);
     txtEntry[0] = NewTextBox(this, QStringLiteral("txtEntry"), 0);
     txtEntry[0]->setReadOnly(true);
     txtEntry[1] = taggedBox(this, QStringLiteral("txtEntry"), QStringLiteral("Name"));
@@ -187,10 +184,10 @@ bool frmSuppliersPayments::Form_Load() {
     return m_numbered;
 }
 
-void frmSuppliersPayments::SetMode(const QString& mode) {
-    Text2->setText(mode);
-    const bool payment = mode != QLatin1String("2");
-    const bool invoice = mode != QLatin1String("1");
+void frmSuppliersPayments::SetMode(LedgerMode mode) {
+    m_mode = mode;
+    const bool payment = mode != LedgerMode::Invoice;
+    const bool invoice = mode != LedgerMode::Payment;
     TxtCredit->setVisible(payment);
     lblCredit->setVisible(payment);
     Frame3->setVisible(payment);
@@ -200,7 +197,7 @@ void frmSuppliersPayments::SetMode(const QString& mode) {
 
 void frmSuppliersPayments::OpenFor(LedgerMode mode, const AccountHolderDetails& supplier) {
     State = 0;
-    SetMode(QString::number(int(mode)));
+    SetMode(mode);
     const std::pair<QLineEdit*, QString> boxes[] = {{CusID, supplier.code},
                                                     {txtEntry[1], supplier.name},
                                                     {Address, supplier.address},
@@ -247,7 +244,7 @@ void frmSuppliersPayments::LoadSupplierTransaction() {
     TxtSalesPerson->setText(e->salesPerson);
     // The kind is not stored: a payment is the entry with a credit amount. So an old
     // payment is saved again without asking for a debt amount.
-    SetMode(QString::number(int(SupplierLedgerStore::ModeOf(*e))));
+    SetMode(SupplierLedgerStore::ModeOf(*e));
 }
 
 void frmSuppliersPayments::cmdGenerate_Click() {
@@ -277,11 +274,10 @@ void frmSuppliersPayments::cmdCancel_Click() {
 // The required boxes in the order the mode asks for them; the first empty one is
 // reported and takes the focus.
 bool frmSuppliersPayments::requiredFilled() {
-    const QString mode = Text2->text();
     QList<QLineEdit*> required = {txtEntry[1], TxtProDes};
-    if (mode != QLatin1String("2"))
+    if (m_mode != LedgerMode::Invoice)
         required.append(TxtOther);
-    required.append(mode == QLatin1String("1") ? TxtCredit : TxtDebt);
+    required.append(m_mode == LedgerMode::Payment ? TxtCredit : TxtDebt);
     for (QLineEdit* box : required)
         if (IsFieldEmpty(box, -1))
             return false;

@@ -34,15 +34,14 @@ public:
     int ShowModal();
     // False when no number could be taken for a new entry: the user has been told.
     bool Form_Load();
-    // The kind of entry ("1" payment, "2" invoice, "0" unknown) into Text2, hiding the
-    // boxes it does not use: the debt amount for a payment, the credit amount and the
-    // payment method for an invoice.
-    void SetMode(const QString& mode);
+    // The kind of entry, hiding the boxes it does not use: the debt amount for a payment,
+    // the credit amount and the payment method for an invoice.
+    void SetMode(LedgerMode mode);
+    LedgerMode Mode() const { return m_mode; }
     // A new entry of `mode` on `supplier`'s account.
     void OpenFor(LedgerMode mode, const AccountHolderDetails& supplier);
 
     // --- Controls -----------------------------------------------------------------------
-    QLineEdit* Text2;                     // hidden: the mode
     std::array<QLineEdit*, 2> txtEntry{}; // (0) "Transaction No", (1) "Name"
     QPushButton* cmdGenerate;             // "Generate"
     QDateEdit* dtpDate;
@@ -80,6 +79,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    LedgerMode m_mode = LedgerMode::Unknown;
     void buildControls();
     bool GenerateSupplierTransactionNo();
     void LoadSupplierTransaction();

@@ -10,6 +10,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 #include "wizards/WizardControls.h"
 #include "wizards/WizardItemNumber.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,12 +62,6 @@ ItemWizardBase::ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent)
 }
 
 void ItemWizardBase::buildControls() {
-    auto* hidden = new QWidget(this);
-    hidden->setVisible(false);
-    Txtinfo = box(hidden, QStringLiteral("Txtinfo"));
-    TxtRow = box(hidden, QStringLiteral("TxtRow"), QStringLiteral("0"));
-    TxtViewOnly = box(hidden, QStringLiteral("TxtViewOnly"), QStringLiteral("0"));
-
     m_body = new QHBoxLayout;
     Frame1 = ui::Named(new QGroupBox(this), QStringLiteral("Frame1"));
     Frame3 = ui::Named(new QGroupBox(this), QStringLiteral("Frame3"));
@@ -264,6 +260,75 @@ void ItemWizardBase::moveQuantityBeside(QWidget* box) {
     m_labels.insert(TxtNoOfTieBacks, label);
 }
 
+namespace {
+
+// The controls of `layout` as the window is read: a form row by row, label before field,
+// a grid row by row and left to right, any other layout in its order; plain containers
+// (a frame, a box with a button beside it, a page) are read through.
+void readInOrder(QLayout* layout, QList<QWidget*>& controls);
+
+void readInOrder(QWidget* w, QList<QWidget*>& controls) {
+    if (!w)
+        return;
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        controls << tabs;
+        for (int i = 0; i < tabs->count(); ++i)
+            readInOrder(tabs->widget(i), controls);
+        return;
+    }
+    const bool container = w->metaObject() == &QWidget::staticMetaObject || qobject_cast<QGroupBox*>(w);
+    if (container && w->layout()) {
+        readInOrder(w->layout(), controls);
+        return;
+    }
+    auto* box = qobject_cast<QLineEdit*>(w);
+    if (box && box->isReadOnly()) {
+        ui::SkipOnTab(box);
+        return;
+    }
+    if (w->focusProxy() || (w->focusPolicy() & Qt::TabFocus))
+        controls << w;
+}
+
+void readItem(QLayoutItem* item, QList<QWidget*>& controls) {
+    if (!item)
+        return;
+    if (item->widget())
+        readInOrder(item->widget(), controls);
+    else if (item->layout())
+        readInOrder(item->layout(), controls);
+}
+
+void readInOrder(QLayout* layout, QList<QWidget*>& controls) {
+    if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+        for (int r = 0; r < form->rowCount(); ++r)
+            for (auto role : {QFormLayout::LabelRole, QFormLayout::FieldRole, QFormLayout::SpanningRole})
+                readItem(form->itemAt(r, role), controls);
+        return;
+    }
+    QList<std::tuple<int, int, QLayoutItem*>> items;
+    auto* grid = qobject_cast<QGridLayout*>(layout);
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = 0, column = i, rowSpan = 0, columnSpan = 0;
+        if (grid)
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        items.append({row, column, layout->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+        return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (const auto& item : items)
+        readItem(std::get<2>(item), controls);
+}
+
+} // namespace
+
+void ItemWizardBase::orderTabs() {
+    QList<QWidget*> controls;
+    readInOrder(layout(), controls);
+    ui::SetTabOrder(controls);
+}
+
 void ItemWizardBase::setComboText(QComboBox* box, const QString& text) {
     box->setEditText(text);
 }
@@ -272,10 +337,9 @@ void ItemWizardBase::setComboText(QComboBox* box, const QString& text) {
 
 void ItemWizardBase::OpenForJob(const ItemWizardOpening& opening) {
     m_sink = opening.sink;
-    State = opening.State;
-    Txtinfo->setText(opening.Txtinfo.trimmed());
-    TxtRow->setText(opening.TxtRow.isEmpty() ? QStringLiteral("0") : opening.TxtRow);
-    TxtViewOnly->setText(opening.viewOnly ? QStringLiteral("1") : QStringLiteral("0"));
+    m_mode = opening.mode;
+    m_row = opening.row;
+    m_record = opening.Txtinfo.trimmed();
     m_byItemNumber = opening.byItemNumber;
     CmdFinishTwo->setVisible(m_sink != nullptr);
 }
@@ -288,12 +352,12 @@ void ItemWizardBase::showEvent(QShowEvent* event) {
 
 void ItemWizardBase::PrepareWizardMode() {
     m_prepared = true;
+    orderTabs();
     HPtxtFields[0]->setText(QString::fromLatin1(m_traits.itemWord));
     TxtNoOfTieBacks->setText(QString::fromLatin1(m_traits.quantity));
     for (QLineEdit* b : {TxtDeliveryCosting, Text18, TxtLabour, TxtGrandTotal})
         b->setText(kMoney);
-    const bool viewOnly = TxtViewOnly->text() == QLatin1String("1");
-    if (viewOnly) {
+    if (m_mode == OpenMode::ViewOnly) {
         Frame1->setEnabled(false);
         Frame3->setEnabled(false);
         CmdFinishTwo->setVisible(false);
@@ -303,7 +367,7 @@ void ItemWizardBase::PrepareWizardMode() {
     }
     if (HPtxtFields[3]->text().isEmpty())
         HPtxtFields[3]->setText(rt::FormatDate(dtpDate->date(), kDateFormat));
-    if (State == 1 && !viewOnly) {
+    if (m_mode == OpenMode::Edit) {
         setWindowTitle(QString::fromLatin1(m_traits.editCaption));
         CmdFinishTwo->setText(QStringLiteral("Save As New Order and Close"));
         // Both need the job the item goes back to.
@@ -496,10 +560,9 @@ QStringList ItemWizardBase::ItemColumns(bool updateForm) const {
 }
 
 void ItemWizardBase::LoadWizardRecord() {
-    const int row = int(rt::Val(TxtRow->text()));
-    if (m_sink && row >= 1 && row <= m_sink->ItemCount())
-        HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
-    const QStringList f = wizarditems::ReadRecord(Txtinfo->text(), m_traits.readStop);
+    if (m_sink && m_row >= 1 && m_row <= m_sink->ItemCount())
+        HPtxtFields[1]->setText(m_sink->ItemLine(m_row).value(4));
+    const QStringList f = wizarditems::ReadRecord(m_record, m_traits.readStop);
     // In field order, each box reacting as if typed; the stored price is written last of
     // the common fields, so it shows whatever the reactions worked out.
     HPtxtFields[2]->setText(f[0]);
@@ -546,7 +609,7 @@ void ItemWizardBase::SaveWizardItem() {
         return;
     // A reopened item saved as new gets a number of its own; the window stays open when no
     // number can be taken.
-    if (!haveItemNumber(State == 1))
+    if (!haveItemNumber(m_mode != OpenMode::New))
         return;
     wizarditems::SaveItem(*m_sink, ItemColumns(false));
     accept();
@@ -555,7 +618,7 @@ void ItemWizardBase::SaveWizardItem() {
 void ItemWizardBase::UpdateWizardItem() {
     if (!m_sink || !m_traits.canUpdate || !pricedAgain())
         return;
-    if (!wizarditems::UpdateItem(*m_sink, TxtRow->text(), ItemColumns(true), m_byItemNumber)) {
+    if (!wizarditems::UpdateItem(*m_sink, QString::number(m_row), ItemColumns(true), m_byItemNumber)) {
         MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."),
                vb::vbExclamation);
         return;

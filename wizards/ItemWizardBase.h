@@ -50,11 +50,8 @@ public:
     explicit ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent = nullptr);
 
     // --- Mode (set by the opener) -----------------------------------------------------------
-    int State = 0; // 0 new item, 1 the existing row TxtRow
-    QLineEdit* Txtinfo;
-    QLineEdit* TxtRow;
-    QLineEdit* TxtViewOnly;
     void OpenForJob(const ItemWizardOpening& opening) override;
+    OpenMode Mode() const { return m_mode; }
 
     // --- Identification frame -----------------------------------------------------------------
     QGroupBox* Frame1;
@@ -173,6 +170,9 @@ private:
     void connectHandlers();
     void setUpProductPicker();
     void setDateText(const QDate& day);
+    // Tab in the order the window is read, top to bottom and left to right, the boxes
+    // that only show a result passed by; the member's own boxes stand where it put them.
+    void orderTabs();
     QStringList commonFields() const;
     // The caption of a box as its label shows it, without "&" and the closing ":"; a box
     // without a label goes by its accessible name.
@@ -195,6 +195,9 @@ private:
     QDate m_pickerDate;
     bool m_prepared = false;
     bool m_byItemNumber = false;
+    OpenMode m_mode = OpenMode::New;
+    int m_row = 0;    // the job's item row an edit or a view is of
+    QString m_record; // the "~" record the opening handed over
     bool m_calculating = false;
     bool m_refusing = false;
 };

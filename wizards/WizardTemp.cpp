@@ -44,9 +44,10 @@ WizardTemp::WizardTemp(QWidget* parent) : ItemWizardBase(kTraits, parent) {
 }
 
 void WizardTemp::OpenForJob(const ItemWizardOpening& opening) {
+    // A line without a record has nothing to reopen: it is made again as a new item.
     ItemWizardOpening reopened = opening;
-    if (!opening.Txtinfo.trimmed().isEmpty())
-        reopened.State = 1;
+    if (opening.mode == OpenMode::Edit && opening.Txtinfo.trimmed().isEmpty())
+        reopened.Open(OpenMode::New, 0, QString());
     ItemWizardBase::OpenForJob(reopened);
 }
 

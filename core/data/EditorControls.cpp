@@ -77,3 +77,17 @@ void ShowPostCodeOnMap(const QString& postCode, const QString& mapAddress) {
     MsgBox(QStringLiteral("Post Code has been copied to the clipboard. ") + postCode, vb::vbInformation);
     shell::OpenWebPage(mapAddress);
 }
+
+void TakePostCode(const std::function<void(const std::function<void(QWidget&)>& prepare)>& show,
+                  QLineEdit* line1, QLineEdit* line2, QLineEdit* postCode) {
+    std::optional<PostCodeEntry> picked;
+    show([&picked](QWidget& picker) {
+        ReadWhenAccepted<IPostCodePicker>(
+            picker, [&picked](const IPostCodePicker& p) { picked = p.PickedPostCode(); });
+    });
+    if (!picked)
+        return;
+    line1->setText(picked->address1);
+    line2->setText(picked->address2);
+    postCode->setText(picked->postCode);
+}

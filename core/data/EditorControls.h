@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/WindowOpenings.h"
+
 #include <QString>
 
 class QDateEdit;
@@ -15,6 +17,12 @@ class QWidget;
 QLineEdit* NewTextBox(QWidget* parent, const QString& name, int index = -1);
 // A button that is never the default by itself (Enter goes to the editor's "Save").
 QPushButton* NewButton(QWidget* parent, const QString& name, const QString& caption, bool visible = true);
+
+// An editor's "Browse" beside its address: the entry picked from the post-code book, once
+// `show` (which opens the book to pick from and runs it) has closed it Accepted, goes into
+// the editor's own two address boxes and post-code box; nothing changes otherwise.
+void TakePostCode(const std::function<void(const std::function<void(QWidget&)>& prepare)>& show,
+                  QLineEdit* line1, QLineEdit* line2, QLineEdit* postCode);
 
 // A date picker showing "dd-MMM-yyyy" with a drop-down calendar, set to today.
 QDateEdit* NewDatePicker(QWidget* parent, const QString& name);

@@ -472,6 +472,10 @@ void ListWindow::VerbNew() {
         RefreshRecords();
 }
 
+bool ListWindow::HasRows() const {
+    return lvList->ListItems().Count() > 0;
+}
+
 std::optional<bool> ListWindow::RowStillThere(int key) {
     rt::ErrorInfo error;
     const std::optional<bool> exists =

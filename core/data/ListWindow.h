@@ -105,6 +105,8 @@ public:
     // Whether the row `key` is still in the table; false after saying it was removed and
     // refreshing the list, nothing after reporting a failure (ReportFailure).
     std::optional<bool> RowStillThere(int key);
+    // Whether the list shows any row.
+    bool HasRows() const;
 
     void ShowPage(int page);
     // Counts the rows of the statement shown, if that is still to come after its first

@@ -13,10 +13,9 @@ public:
 };
 
 // The product editor as a caller opens it by name (ui::IMdiHost::ShowModalForm
-// "FrmProductsEA"), without linking to it: a new product made for `target`. `txtInfo` is
-// "1" for the sales document editor and "0" for the job editor.
+// "FrmProductsEA"), without linking to it: a new product made for `target`.
 class IProductCreator {
 public:
     virtual ~IProductCreator() = default;
-    virtual void CreateFor(IProductLineTarget* target, const QString& txtInfo) = 0;
+    virtual void CreateFor(IProductLineTarget* target) = 0;
 };

@@ -1,6 +1,7 @@
 #include "core/data/frmFind.h"
 
 #include "core/data/modProcedure.h"
+#include "platform/ui/ModalRunner.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -42,9 +43,15 @@ frmFind::frmFind(QWidget* parent) : QDialog(parent) {
 void frmFind::cmdOk_Click() {
     if (txtEntry->text().isEmpty())
         return;
-    if (srcListView)
-        FindListItem(*srcListView, txtEntry->text());
+    m_sought = txtEntry->text();
     accept();
+}
+
+void FindInList(QWidget* parent, ui::ListView& list) {
+    frmFind find(parent);
+    ui::ShowModal(find);
+    if (const std::optional<QString> text = find.Sought())
+        FindListItem(list, *text);
 }
 
 void frmFind::cmdCancel_Click() {

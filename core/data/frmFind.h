@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -9,14 +10,15 @@ namespace ui {
 class ListView;
 }
 
-// "Find Record": moves the selection of a list that shows everything at once to the
-// first row one of whose sub-items is the text typed.
+// "Find Record": asks what to find. "Find" with a text closes it Accepted with that text
+// (Sought), for the list that opened it to find (FindInList).
 class frmFind : public QDialog {
     Q_OBJECT
 public:
     explicit frmFind(QWidget* parent = nullptr);
 
-    ui::ListView* srcListView = nullptr;
+    // The text "Find" was pressed with; nothing before that.
+    std::optional<QString> Sought() const { return m_sought; }
 
     QLabel* Label1;
     QLineEdit* txtEntry;
@@ -29,4 +31,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<QString> m_sought;
 };
+
+// A list that shows everything at once, "Find": asks what to find and selects the first row
+// one of whose sub-items is that text (FindListItem).
+void FindInList(QWidget* parent, ui::ListView& list);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/OpenMode.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -28,12 +30,14 @@ struct JobHeader {
     QString orderNumber;
 };
 
-// How the job opens a wizard: for a new item (State 0) or for its row `TxtRow` holding the
-// record `Txtinfo` (State 1), view only for a posted job. Without a sink the wizard cannot
-// hand anything over and shows no save button. The wizard knows the job only through this:
-// its lines through the sink, its customer through the header.
+// How the job opens a wizard: for a new item, or to edit or view (a posted job) its row
+// `row` holding the record `Txtinfo`. Without a sink the wizard cannot hand anything over and
+// shows no save button. The wizard knows the job only through this: its lines through the
+// sink, its customer through the header.
 struct ItemWizardOpening {
     IJobItemSink* sink = nullptr;
+    // State, TxtRow and viewOnly say again what mode and row say, for the curtain wizard,
+    // which still reads them; Open sets all of them.
     int State = 0;
     QString Txtinfo;
     QString TxtRow;
@@ -42,6 +46,18 @@ struct ItemWizardOpening {
     // the job's row by the item number instead.
     bool byItemNumber = false;
     JobHeader job{};
+    OpenMode mode = OpenMode::New;
+    int row = 0; // the job's item row an edit or a view is of, from 1
+
+    // The existing item `itemRow` holding `record`, to edit or to view.
+    void Open(OpenMode how, int itemRow, const QString& record) {
+        mode = how;
+        row = how == OpenMode::New ? 0 : itemRow;
+        Txtinfo = how == OpenMode::New ? QString() : record;
+        State = how == OpenMode::New ? 0 : 1;
+        TxtRow = how == OpenMode::New ? QString() : QString::number(itemRow);
+        viewOnly = how == OpenMode::ViewOnly;
+    }
 };
 
 // A wizard window that writes item lines takes its opening from the job before it is shown.

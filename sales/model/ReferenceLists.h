@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/PostCodeEntry.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
@@ -10,12 +11,6 @@
 // bank list (tbl_SM_BankList, keyed by PK). Every value is bound. A call the database
 // refuses gives nothing (false for Add) with the error in `error`; a Find that finds no
 // entry gives nothing and leaves `error` empty.
-
-struct PostCodeEntry {
-    QString address1; // town
-    QString address2; // area or county
-    QString postCode;
-};
 
 namespace PostCodeBook {
 

@@ -84,7 +84,7 @@ TEST_F(FormPicTest, PickerOpensAtTheImageFolderAndViewerMaximisedAtItsOwnWithout
     EXPECT_EQ(p->File1->FileNames(), QStringList{"inside.png"});
     EXPECT_FALSE(p->Command2->isHidden());
     EXPECT_FALSE(p->CMDDELETE->isHidden());
-    for (QLineEdit* hidden : {p->Text1, p->Text2, p->Text3})
+    for (QLineEdit* hidden : {p->Text1, p->Text2})
         EXPECT_TRUE(hidden->isHidden());
 
     // Every picture format whatever the case of its name; other files are not listed.
@@ -93,7 +93,7 @@ TEST_F(FormPicTest, PickerOpensAtTheImageFolderAndViewerMaximisedAtItsOwnWithout
     EXPECT_EQ(p->File1->FileNames(), QStringList({"Broken.jpg", "chair.bmp", "chart.WMF", "Sofa.PNG"}));
 
     FormPic viewer;
-    viewer.Text3->setText(QStringLiteral("1"));
+    viewer.OpenAsViewer();
     viewer.show();
     EXPECT_EQ(viewer.Dir1->Path(), path("pictureviewer"));
     EXPECT_EQ(viewer.File1->FileNames(), QStringList{"show.jpg"});
@@ -104,7 +104,7 @@ TEST_F(FormPicTest, PickerOpensAtTheImageFolderAndViewerMaximisedAtItsOwnWithout
     // A folder that is not there leaves the lists at the program folder.
     QDir(path("pictureviewer")).removeRecursively();
     FormPic noFolder;
-    noFolder.Text3->setText(QStringLiteral("1"));
+    noFolder.OpenAsViewer();
     noFolder.show();
     EXPECT_EQ(noFolder.Dir1->Path(), home());
 }
@@ -292,7 +292,7 @@ TEST_F(FormPicTest, TheMenuOpensTheViewerAndTheKeysWalkThroughThePictures) {
     ui::PushModalHandler([this](QDialog& d) {
         test::WhenModal([this](QWidget& w) {
             auto& pic = static_cast<FormPic&>(w);
-            EXPECT_EQ(pic.Text3->text(), QStringLiteral("1"));
+            EXPECT_TRUE(pic.IsViewer());
             EXPECT_TRUE(pic.isMaximized());
             EXPECT_TRUE(pic.Command2->isHidden());
             pic.File1->setFocus();

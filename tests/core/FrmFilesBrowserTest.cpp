@@ -28,10 +28,9 @@ protected:
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
     }
-    std::unique_ptr<FrmFilesBrowser> browser(const QString& mode) {
+    std::unique_ptr<FrmFilesBrowser> browser(BrowseFor kind) {
         auto b = std::make_unique<FrmFilesBrowser>();
-        b->Text2->setText(mode);
-        b->srcTarget = &caller;
+        b->OpenFor(&caller, kind);
         b->show();
         return b;
     }
@@ -42,35 +41,33 @@ protected:
 
 TEST_F(FrmFilesBrowserTest, EachModeListsItsFilesFromItsFolder) {
     struct Case {
-        const char* mode;
+        BrowseFor kind;
         const char* folder; // below the program folder
         QStringList files;
     };
     const Case cases[] = {
-        {"MDB", "companies", {"Old.MDB"}},
-        {"FTP", "", {"setup.exe"}},
-        {"", "", {"readme.TXT"}},
-        {"mdb", "", {"readme.TXT"}}, // modes are exact
+        {BrowseFor::Databases, "companies", {"Old.MDB"}},
+        {BrowseFor::Programs, "", {"setup.exe"}},
+        {BrowseFor::TextFiles, "", {"readme.TXT"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
-        auto b = browser(QString::fromLatin1(c.mode));
+        SCOPED_TRACE(int(c.kind));
+        auto b = browser(c.kind);
         EXPECT_EQ(b->Dir1->Path(), QDir::cleanPath(path(QString::fromLatin1(c.folder))));
         EXPECT_EQ(b->File1->FileNames(), c.files);
         EXPECT_EQ(b->Text1->text(), QString());
     }
     // Without a company folder the database browser stays at the program folder.
     QDir(path("companies")).removeRecursively();
-    auto b = browser(QStringLiteral("MDB"));
+    auto b = browser(BrowseFor::Databases);
     EXPECT_EQ(b->Dir1->Path(), home());
     EXPECT_EQ(b->File1->Pattern(), QStringLiteral("*.mdb"));
 }
 
 TEST_F(FrmFilesBrowserTest, ApplyHandsTheChosenPathToTheCallerAndCloseHandsNothing) {
-    auto b = browser(QStringLiteral("MDB"));
+    auto b = browser(BrowseFor::Databases);
     EXPECT_EQ(b->windowTitle(), QStringLiteral("File Browser"));
     EXPECT_TRUE(b->Text1->isReadOnly());
-    EXPECT_TRUE(b->Text2->isHidden());
     EXPECT_TRUE(b->CmdHelp->isHidden());
 
     // Apply before a file is chosen closes without handing anything on.
@@ -78,7 +75,7 @@ TEST_F(FrmFilesBrowserTest, ApplyHandsTheChosenPathToTheCallerAndCloseHandsNothi
     EXPECT_TRUE(caller.files.isEmpty());
     EXPECT_EQ(b->result(), QDialog::Accepted);
 
-    b = browser(QStringLiteral("MDB"));
+    b = browser(BrowseFor::Databases);
     b->Dir1->SetPath(path("companies/Drapes"));
     b->File1->SetPath(path("companies/Drapes"));
     b->File1->setCurrentRow(0);
@@ -87,7 +84,7 @@ TEST_F(FrmFilesBrowserTest, ApplyHandsTheChosenPathToTheCallerAndCloseHandsNothi
     EXPECT_TRUE(caller.files.isEmpty());
     EXPECT_EQ(b->result(), QDialog::Rejected);
 
-    b = browser(QStringLiteral("FTP"));
+    b = browser(BrowseFor::Programs);
     b->File1->setCurrentRow(0);
     b->Command1_Click();
     EXPECT_EQ(caller.files, QStringList{path("setup.exe")});

@@ -90,7 +90,7 @@ TEST_F(LockTest, SecurityCheckWrongThenRightThenGrant) {
     f.Command9_Click();
     EXPECT_EQ(lastPrompt(), QStringLiteral("You now have Admin Rights"));
     EXPECT_TRUE(CurrentUser.IsAdmin);
-    EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+    EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
     EXPECT_TRUE(CurrentUser.IsAdminLevel());
     EXPECT_FALSE(main->munAdmin2->isEnabled());
     EXPECT_EQ(f.result(), int(QDialog::Accepted));
@@ -250,7 +250,7 @@ TEST_F(LockTest, AdminSessionSaveResetAndGrant) {
     f.CmdAllow_Click();
     EXPECT_EQ(lastPrompt(), QStringLiteral("Admin Access Granted"));
     EXPECT_TRUE(CurrentUser.IsAdmin);
-    EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+    EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "tests/support/MainFixture.h"
 
 #include "core/AdminRights.h"
+#include "core/FormPic.h"
 #include "core/data/WindowOpenings.h"
 #include "core/frmShortcuts.h"
 
@@ -448,8 +449,8 @@ TEST_F(MainFixture, WindowsOpenedWithValuesSetFirst) {
         choose(main->MenuItem(QString::fromLatin1(item)));
     }
     closeModal(QStringLiteral("FormPic"), [](QDialog& d) {
-        ASSERT_NE(d.findChild<QLineEdit*>(QStringLiteral("Text3")), nullptr);
-        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral("1"));
+        ASSERT_NE(qobject_cast<FormPic*>(&d), nullptr);
+        EXPECT_TRUE(qobject_cast<FormPic*>(&d)->IsViewer());
         EXPECT_TRUE(d.windowState() & Qt::WindowMaximized);
     });
     choose(main->MenuItem(QStringLiteral("mnuShowPictures")));
@@ -517,7 +518,7 @@ TEST_F(MainFixture, TheAdministratorLevelIsTheSessionsNotTheStatusBarText) {
     // Before any log-in the session runs at the "Admin" level, with no administrator user.
     EXPECT_TRUE(CurrentUser.IsAdminLevel());
     EXPECT_FALSE(CurrentUser.IsAdmin);
-    EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+    EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
 
     SetUserLevel(QStringLiteral("Operator"));
     main->StatusBar1->SetPanelText(4, QStringLiteral("Admin"));

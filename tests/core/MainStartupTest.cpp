@@ -55,8 +55,8 @@ TEST_F(MainFixture, StartsInOrderAndEndsReadyForWork) {
 
     EXPECT_EQ(main->TxtDataPath->text(), QStringLiteral("\\JobsData\\MainData"));
     EXPECT_EQ(data->DbPath(), home() + QStringLiteral("\\JobsData\\MainData\\Db.mdb"));
-    EXPECT_EQ(main->PanelText(3), QStringLiteral("Jo Bloggs"));
-    EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+    EXPECT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("Jo Bloggs"));
+    EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
     EXPECT_EQ(caption(), QStringLiteral("Veltora Orvil Version ") + rt::AppVersion());
     // The name given is the user's until a log-in; nobody is logged in.
     EXPECT_EQ(CurrentUser.PK, 0);
@@ -66,11 +66,11 @@ TEST_F(MainFixture, StartsInOrderAndEndsReadyForWork) {
 
     const char* designed[] = {"", "User Name:", "Jo Bloggs", "Admin", "", "", "Today:"};
     for (int p = 1; p <= 7; ++p)
-        EXPECT_EQ(main->PanelText(p), QString::fromLatin1(designed[p - 1])) << p;
-    EXPECT_EQ(main->PanelText(8), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    EXPECT_EQ(
-        QStringList({main->PanelText(10), main->PanelText(11), main->PanelText(12), main->PanelText(13)}),
-        (QStringList{"INS", "NUM", "CAPS", "SCRL"}));
+        EXPECT_EQ(main->StatusBar1->PanelText(p), QString::fromLatin1(designed[p - 1])) << p;
+    EXPECT_EQ(main->StatusBar1->PanelText(8), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    EXPECT_EQ(QStringList({main->StatusBar1->PanelText(10), main->StatusBar1->PanelText(11),
+                           main->StatusBar1->PanelText(12), main->StatusBar1->PanelText(13)}),
+              (QStringList{"INS", "NUM", "CAPS", "SCRL"}));
 
     ASSERT_EQ(main->lvWin->topLevelItemCount(), 1);
     const QTreeWidgetItem* first = main->lvWin->topLevelItem(0);
@@ -126,8 +126,9 @@ TEST_F(MainFixture, NameQuestion) {
         closeModal(QStringLiteral("FrmSReg"));
         prompts().answerInput(QString::fromLatin1(c.typed), c.cancelled);
         main->Form_Load();
-        EXPECT_EQ(main->PanelText(3), QString::fromLatin1(c.panel3)) << "typed '" << c.typed << "'";
-        EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+        EXPECT_EQ(main->StatusBar1->PanelText(3), QString::fromLatin1(c.panel3))
+            << "typed '" << c.typed << "'";
+        EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
         EXPECT_EQ(CurrentUser.Name, QString::fromLatin1(c.panel3)) << "typed '" << c.typed << "'";
     }
 }
@@ -308,8 +309,8 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
             if (w->objectName() != QLatin1String("frmLogin"))
                 names << w->objectName();
         EXPECT_EQ(names, (QStringList{"Main", "frmShortcuts"}));
-        EXPECT_EQ(main->PanelText(3), QString());
-        EXPECT_EQ(main->PanelText(4), QString());
+        EXPECT_EQ(main->StatusBar1->PanelText(3), QString());
+        EXPECT_EQ(main->StatusBar1->PanelText(4), QString());
         EXPECT_EQ(CurrentUser.Name, QString());
         EXPECT_EQ(main->lvWin->topLevelItemCount(), 1);
         CurrentUser = {7, QStringLiteral("ann"), false, QString()};
@@ -318,8 +319,8 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
     main->MenuItem(QStringLiteral("mnuLogOut"))->trigger();
 
     EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("Are you sure you want to log out?")});
-    EXPECT_EQ(main->PanelText(3), QStringLiteral("ann"));
-    EXPECT_EQ(main->PanelText(4), QStringLiteral("Operator"));
+    EXPECT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("ann"));
+    EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Operator"));
     EXPECT_TRUE(log.contains(QStringLiteral("LoadBusinessInfo")));
     EXPECT_TRUE(log.contains(QStringLiteral("CountRecords(tbl_AR_Products|)"))); // the advisory page
 
@@ -329,7 +330,7 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
         CurrentUser = {1, QStringLiteral("boss"), true, QString()};
     });
     main->mnuLogOut_Click();
-    EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+    EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
 }
 
 TEST_F(MainFixture, LogOutAnsweredNoChangesNothing) {
@@ -338,7 +339,7 @@ TEST_F(MainFixture, LogOutAnsweredNoChangesNothing) {
     prompts().answerMsg(vb::vbNo);
     main->mnuLogOut_Click();
     EXPECT_NE(ui::FindForm(QStringLiteral("frmCustomer")), nullptr);
-    EXPECT_EQ(main->PanelText(3), QStringLiteral("Tester"));
+    EXPECT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("Tester"));
 }
 
 TEST_F(MainFixture, AbandonedLogInEndsTheProgramWithoutTheExitQuestion) {

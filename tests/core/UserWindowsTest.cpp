@@ -87,7 +87,7 @@ TEST_F(LoginTest, WrongPasswordUnknownNameAndCaseAreRefused) {
         EXPECT_EQ(f.result(), 0);
         EXPECT_EQ(CurrentUser.PK, 0);
     }
-    EXPECT_EQ(main->PanelText(3), QStringLiteral("Tester")); // untouched
+    EXPECT_EQ(main->StatusBar1->PanelText(3), QStringLiteral("Tester")); // untouched
     f.dcUser->SetBoundText(QString::number(ann));
     f.txtPass->setText(QStringLiteral("Pelmet"));
     f.cmdLog_Click();
@@ -216,14 +216,14 @@ TEST_F(LoginTest, SuccessSetsTheUserAndPanels) {
         logOutAndIn([&](frmLogin& f) {
             const int result = logIn(f, pk, QStringLiteral("pw"));
             // Before the after-log-in step, panel 4 reads "Admin" whatever the rights.
-            EXPECT_EQ(main->PanelText(4), QStringLiteral("Admin"));
+            EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
             return result;
         });
         EXPECT_EQ(CurrentUser.PK, pk);
         EXPECT_EQ(CurrentUser.Name, name);
         EXPECT_EQ(CurrentUser.IsAdmin, c.admin);
-        EXPECT_EQ(main->PanelText(3), name);
-        EXPECT_EQ(main->PanelText(4), QString::fromLatin1(c.level));
+        EXPECT_EQ(main->StatusBar1->PanelText(3), name);
+        EXPECT_EQ(main->StatusBar1->PanelText(4), QString::fromLatin1(c.level));
         EXPECT_EQ(CurrentUser.IsAdminLevel(), c.admin);
     }
     // "Admin" with a capital logged in as an ordinary account: no administrator path.
@@ -248,8 +248,8 @@ TEST_F(LoginTest, AdminManagesUsersThenLogsOutToANestedLogIn) {
     });
     onModal<frmLogin>(QStringLiteral("frmLogin"), [&](frmLogin& f) {
         EXPECT_EQ(CurrentUser.PK, 0);
-        EXPECT_EQ(main->PanelText(3), QString());
-        EXPECT_EQ(main->PanelText(4), QString());
+        EXPECT_EQ(main->StatusBar1->PanelText(3), QString());
+        EXPECT_EQ(main->StatusBar1->PanelText(4), QString());
         return logIn(f, ann, QStringLiteral("pw"));
     });
     main->mnuLogOut_Click();
@@ -264,7 +264,7 @@ TEST_F(LoginTest, AdminManagesUsersThenLogsOutToANestedLogIn) {
     EXPECT_EQ(prompts().shown()[2].prompt, QStringLiteral("Logging Out of Veltora"));
     EXPECT_EQ(CurrentUser.PK, ann);
     EXPECT_FALSE(CurrentUser.IsAdmin);
-    EXPECT_EQ(main->PanelText(4), QStringLiteral("Operator"));
+    EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Operator"));
     EXPECT_EQ(ui::FindForm(QStringLiteral("frmCustomer")), nullptr);
     EXPECT_FALSE(main->closeme);
 }

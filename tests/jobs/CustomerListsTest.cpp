@@ -210,7 +210,7 @@ TEST_F(CustomerListsTest, TheBalanceListEditsTheRowsCustomerAndDoesNothingElse) 
     withEditor([](frmCustomerAE& e) {
         EXPECT_EQ(e.State, 1);
         EXPECT_EQ(e.PK, 5);
-        EXPECT_EQ(e.Txtinfo->text(), "1");
+        EXPECT_EQ(e.Mode(), CustomerEditorMode::BalanceList);
         EXPECT_EQ(e.txtEntry[2]->text(), "Smith");
         e.txtEntry[2]->setText("Smyth");
         e.cmdSave_Click();

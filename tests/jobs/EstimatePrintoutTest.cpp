@@ -235,10 +235,9 @@ protected:
 };
 
 TEST_F(EstimateWindowPrintTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
-    QPlainTextEdit text;
-    text.setPlainText(Write({priced("Track", 10), priced("Hooks", 2), priced("Pole", 30)}).remove('\r'));
+    const QString text = Write({priced("Track", 10), priced("Hooks", 2), priced("Pole", 30)}).remove('\r');
     FrmEstimatingForm1 window;
-    window.SetJob(&text, QStringLiteral("VIEW ONLY"));
+    window.SetJob({text, OpenMode::ViewOnly});
     window.OpenForJob(
         {QStringLiteral("Ann Smith"), QStringLiteral("C00007"), QString(), QStringLiteral("OR-00041")});
     window.Form_Load();
@@ -276,9 +275,8 @@ TEST_F(EstimatePrintoutTest, ThePdfOfferedIsNamedAfterThePrintoutAndItsEstimate)
 }
 
 TEST_F(EstimateWindowPrintTest, TheLetterPreviewPrintsTheWindowsOwnLetter) {
-    QPlainTextEdit text;
     FrmEstimatingForm1 window;
-    window.SetJob(&text, QStringLiteral("EDIT"));
+    window.SetJob({});
     window.Form_Load();
     window.OpenForJob(
         {QStringLiteral("Ann Smith"), QStringLiteral("C00007"), QString(), QStringLiteral("OR-00041")});

@@ -213,32 +213,32 @@ TEST_F(FrmCurtainsAEItemsTest, EditItemReopensTheWizardOfTheItemsTag) {
     struct Case {
         const char* tag;
         const char* window; // "" opens nothing
-        int state;
     };
-    for (const Case& c :
-         {Case{"CurtainWizard", "MainWizard", 1}, Case{" MainWizard ", "MainWizard", 1},
-          Case{"TieBacksWizard", "FrmTieBacksWizard", 1}, Case{"PelmetWizard", "WizardPelmet", 1},
-          Case{"wizardtemp", "WizardTemp", 0}, Case{"CushionWizard", "WizardCushions", 1},
-          Case{"BlindsWizard", "WizardForBlinds", 1}, Case{"A-BlindsWizard", "WizardNewBlinds", 1},
-          Case{"curtainwizard", "", 0}, Case{"Foo", "", 0}}) {
+    for (const Case& c : {Case{"CurtainWizard", "MainWizard"}, Case{" MainWizard ", "MainWizard"},
+                          Case{"TieBacksWizard", "FrmTieBacksWizard"}, Case{"PelmetWizard", "WizardPelmet"},
+                          Case{"wizardtemp", "WizardTemp"}, Case{"CushionWizard", "WizardCushions"},
+                          Case{"BlindsWizard", "WizardForBlinds"}, Case{"A-BlindsWizard", "WizardNewBlinds"},
+                          Case{"curtainwizard", ""}, Case{"Foo", ""}}) {
         SCOPED_TRACE(c.tag);
         setItems(*e, QStringLiteral("1.00|A|x~|Other|C1||\n2.00|B| Room~Style~ |%1|C2||\n")
                          .arg(QString::fromLatin1(c.tag)));
         e->Items->MSFlexGrid2->setCurrentCell(2, 0);
         QString opened;
-        QStringList values;
+        ItemWizardOpening values;
         if (*c.window)
             ui::PushModalHandler([&](QDialog& d) {
                 auto& w = static_cast<test::FakeWizard&>(d);
                 opened = w.objectName();
-                values = {w.value("Txtinfo")->text(), w.value("TxtRow")->text(),
-                          w.property("State").toString(), w.value("TxtViewOnly")->text()};
+                values = w.opened;
                 return int(QDialog::Rejected);
             });
         e->Items->Command8_Click();
         EXPECT_EQ(opened, c.window);
         if (*c.window) {
-            EXPECT_EQ(values, (QStringList{"Room~Style~", "2", QString::number(c.state), "0"}));
+            EXPECT_EQ(values.mode, OpenMode::Edit);
+            EXPECT_EQ(values.row, 2);
+            EXPECT_EQ(values.Txtinfo, "Room~Style~");
+            EXPECT_EQ(values.sink, &e->ItemSink());
         }
         EXPECT_EQ(e->Items->txtEntry[2]->text(), "Room");
     }
@@ -248,14 +248,15 @@ TEST_F(FrmCurtainsAEItemsTest, APostedJobReopensItsItemsForViewingOnly) {
     test::FormScope scope({"MainWizard"}, [](const QString& n) { return new test::FakeWizard(n); });
     setItems(*e, "1.00|A|x~|CurtainWizard|C1||\n");
     e->Items->MSFlexGrid2->setCurrentCell(1, 0);
-    e->Items->Command8->setText("View Only");
-    QString viewOnly;
+    e->Items->ShowViewOnly();
+    EXPECT_EQ(e->Items->Command8->text(), "View Only");
+    std::optional<OpenMode> mode;
     ui::PushModalHandler([&](QDialog& d) {
-        viewOnly = static_cast<test::FakeWizard&>(d).value("TxtViewOnly")->text();
+        mode = static_cast<test::FakeWizard&>(d).opened.mode;
         return int(QDialog::Rejected);
     });
     e->Items->Command8_Click();
-    EXPECT_EQ(viewOnly, "1");
+    EXPECT_EQ(mode, OpenMode::ViewOnly);
 }
 
 // Two wizard items and three product lines are saved and come back as they were.
@@ -267,7 +268,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     for (const char* price : {"800.00", "700.00"})
         ui::PushModalHandler([price](QDialog& d) {
             auto& w = static_cast<test::FakeWizard&>(d);
-            EXPECT_EQ(w.value("TxtRow")->text(), "");
+            EXPECT_EQ(w.opened.mode, OpenMode::New);
             w.sink->AddItemLine({price, "Curtains|lined", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
             return int(QDialog::Accepted);
         });
@@ -278,7 +279,7 @@ TEST_F(FrmCurtainsAEItemsTest, WizardItemsAndProductLinesSurviveSaveAndReopen) {
     e->Items->MSFlexGrid2->setCurrentCell(2, 0);
     ui::PushModalHandler([](QDialog& d) {
         auto& w = static_cast<test::FakeWizard&>(d);
-        const int row = w.value("TxtRow")->text().toInt();
+        const int row = w.opened.row;
         QStringList line = w.sink->ItemLine(row);
         line[0] = "750.00";
         EXPECT_TRUE(w.sink->ReplaceItemLine(row, line));

@@ -341,7 +341,7 @@ TEST_F(FrmCurtainsAEPrintTest, EachPrintoutOffersItsOwnPdfAndTheSummariesNameThe
         ++invoiceWork;
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(invoiceWork).center());
     ASSERT_EQ(e.SSTab1->currentWidget(), e.Invoice);
-    EXPECT_EQ(main->PanelText(3), kUser);
+    EXPECT_EQ(main->StatusBar1->PanelText(3), kUser);
 
     struct Printout {
         QPushButton* button;

@@ -333,8 +333,7 @@ TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesOfASavedJobAreWrittenAtOnce)
 TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
     // A stand-in product editor that saves one product for whoever asked.
     struct Creator : QDialog, IProductCreator {
-        void CreateFor(IProductLineTarget* target, const QString& txtInfo) override {
-            EXPECT_EQ(txtInfo, "0");
+        void CreateFor(IProductLineTarget* target) override {
             ASSERT_NE(target, nullptr);
             target->TakeProductLine("Acme,Velvet V12,Fabric", "24.99", "1");
         }

@@ -177,7 +177,7 @@ TEST_F(FrmCurtainsAETest, AnEditShowsEveryColumnAndKeepsWhatItMustNotWrite) {
         "'25.00', 'cash', '05-May-2026', '10.00')");
     auto e = editor(1, 5);
     EXPECT_EQ(e->windowTitle(), "Edit Entry");
-    EXPECT_EQ(e->TxtStatus->text(), "EDIT");
+    EXPECT_EQ(e->Mode(), OpenMode::Edit);
     EXPECT_EQ(e->Details->txtEntry[1]->text(), "Ann");
     EXPECT_EQ(e->Items->txtEntry[5]->text(), "120"); // the job's item shows its room and sizes
     EXPECT_EQ(e->Notes->txtEntry7->toPlainText(), "line 1\nline 2");
@@ -230,7 +230,7 @@ TEST_F(FrmCurtainsAETest, APostedJobOpensForViewingAndKeepsItsPostedMark) {
             EXPECT_EQ(prompts().shown().back().style & vb::vbExclamation, vb::vbExclamation);
         }
         EXPECT_EQ(e->windowTitle(), c.viewOnly ? "Viewing Only" : "Edit Entry");
-        EXPECT_EQ(e->TxtStatus->text(), c.viewOnly ? "VIEW ONLY" : "EDIT");
+        EXPECT_EQ(e->Mode(), c.viewOnly ? OpenMode::ViewOnly : OpenMode::Edit);
         EXPECT_EQ(e->Items->Command8->text(), c.viewOnly ? "View Only" : "E&dit Item");
         for (QWidget* w : std::initializer_list<QWidget*>{e->Items->Frame12, e->Items->Command6,
                                                           e->Products->CmdRooms[1], e->Products->CmdRooms[2],
@@ -253,7 +253,7 @@ TEST_F(FrmCurtainsAETest, AnOddCheckListStillLeavesAPostedJobViewOnlyWithItsOwnR
     setJob(8, "Memo8", "17.5");
     prompts().answerMsg(vb::vbOK);
     auto e = editor(1, 8);
-    EXPECT_EQ(e->TxtStatus->text(), "VIEW ONLY");
+    EXPECT_EQ(e->Mode(), OpenMode::ViewOnly);
     EXPECT_FALSE(e->Details->CheckList1[0]->isChecked());
     EXPECT_TRUE(e->Details->CheckList1[1]->isChecked());
     EXPECT_FALSE(e->Details->CheckList1[2]->isChecked());
@@ -502,18 +502,18 @@ TEST_F(FrmCurtainsAETest, TheDateButtonsOpenTheDatePickerInTheirModeAndActivateA
     auto e = editor(0);
     struct Case {
         QPushButton* button;
-        const char* mode;
+        DateFor which;
         QLineEdit* target;
     };
-    for (const Case& c : {Case{e->Details->Command20, "0", e->Details->TxtCompletionDate},
-                          Case{e->Details->CmdFittingDate, "1", e->Details->TxtFittingDate},
-                          Case{e->Invoice->Command31, "2", e->Invoice->txtDate}}) {
-        SCOPED_TRACE(c.mode);
+    for (const Case& c : {Case{e->Details->Command20, DateFor::Completion, e->Details->TxtCompletionDate},
+                          Case{e->Details->CmdFittingDate, DateFor::Fitting, e->Details->TxtFittingDate},
+                          Case{e->Invoice->Command31, DateFor::Document, e->Invoice->txtDate}}) {
+        SCOPED_TRACE(int(c.which));
         JobStore::WriteMarker("OR-00012", "0");
-        // The picker writes the picked day into the editor's box for its mode.
+        // The editor writes the picked day into its box for that date.
         ui::PushModalHandler([&c](QDialog& picker) {
             auto& date = dynamic_cast<FrmDate&>(picker);
-            EXPECT_EQ(date.Text1->text(), c.mode);
+            EXPECT_EQ(date.Mode(), c.which);
             date.MonthView1_DateClick(QDate(2026, 3, 3));
             return date.result();
         });

@@ -55,10 +55,11 @@ protected:
         JobTest::TearDown();
     }
     // Opens the window on `text`, as the job editor does.
-    FrmEstimatingForm1& open(const QString& text, const QString& status = QStringLiteral("EDIT")) {
+    // The text handed back after each edit goes into `pages`, as the job editor's box.
+    FrmEstimatingForm1& open(const QString& text, OpenMode mode = OpenMode::Edit) {
         pages.setPlainText(text);
         w = std::make_unique<FrmEstimatingForm1>();
-        w->SetJob(&pages, status);
+        w->SetJob({text, mode, nullptr, [this](const QString& handed) { pages.setPlainText(handed); }});
         w->txtEntry[0]->setText("OR-00041-Est/P");
         w->txtEntry[1]->setText("Ann Smith");
         w->CusID->setText("C00007");
@@ -552,7 +553,7 @@ TEST_F(FrmEstimatingForm1Test, APostedJobOpensItsPagesReadOnly) {
     CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, SellingPrice) VALUES "
                "(1, 'Acme', 'Velvet V12', '120.00')");
     const QString text = pageLine({{3, "a"}});
-    open(text, "VIEW ONLY");
+    open(text, OpenMode::ViewOnly);
     // The product picker writes nothing into the pages either.
     EXPECT_FALSE(w->nsdProduct->isEnabled());
     go(1, kDescription);

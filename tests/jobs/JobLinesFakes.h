@@ -4,29 +4,19 @@
 #include "platform/ui/FormFactory.h"
 
 #include <QDialog>
-#include <QLineEdit>
 #include <functional>
 
 namespace test {
 
-// A make-up wizard stand-in: the boxes the job editor fills, and the editor's sink.
+// A make-up wizard stand-in: keeps the opening the job editor hands it, and so its sink.
 class FakeWizard : public QDialog, public IJobItemWizard {
 public:
-    explicit FakeWizard(const QString& name) {
-        setObjectName(name);
-        for (const char* box : {"Txtinfo", "TxtRow", "TxtViewOnly"})
-            (new QLineEdit(this))->setObjectName(QString::fromLatin1(box));
-        value("TxtViewOnly")->setText(QStringLiteral("0"));
-        setProperty("State", 0);
-    }
+    explicit FakeWizard(const QString& name) { setObjectName(name); }
     void OpenForJob(const ItemWizardOpening& opening) override {
+        opened = opening;
         sink = opening.sink;
-        value("Txtinfo")->setText(opening.Txtinfo);
-        value("TxtRow")->setText(opening.TxtRow);
-        value("TxtViewOnly")->setText(opening.viewOnly ? QStringLiteral("1") : QStringLiteral("0"));
-        setProperty("State", opening.State);
     }
-    QLineEdit* value(const char* box) const { return findChild<QLineEdit*>(QString::fromLatin1(box)); }
+    ItemWizardOpening opened;
     IJobItemSink* sink = nullptr;
 };
 

@@ -54,7 +54,7 @@ protected:
             {"FrmEstimatingForm1",
              [this] {
                  auto* w = new FrmEstimatingForm1;
-                 w->SetJob(&pages, QStringLiteral("EDIT"));
+                 w->SetJob({});
                  w->Form_Load();
                  return w;
              },
@@ -62,7 +62,6 @@ protected:
         };
     }
     std::unique_ptr<FrmCurtainsAE> job;
-    QPlainTextEdit pages;
 };
 
 TEST_F(JobWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
@@ -107,11 +106,11 @@ TEST_F(JobWindowKeysTest, ALineReachedWithTheKeysIsReopenedByEnterAndDeletedByIt
         QStringList buttons; // usable once a line is picked
         const char* deleteButton;
         const char* opens;   // the window Enter opens on the line
-        const char* rowBox;  // its box that names the line
+        const char* rowBox;  // its box that names the line ("" for a wizard, told by its opening)
         const char* remains; // column 2 of the line left after deleting line 1
     };
     const Grid grids[] = {
-        {"Main W/Orders ", "MSFlexGrid2", {"Command8", "Command6"}, "Command6", "MainWizard", "TxtRow", "B"},
+        {"Main W/Orders ", "MSFlexGrid2", {"Command8", "Command6"}, "Command6", "MainWizard", "", "B"},
         {"S/Product Items",
          "MSFlexGrid1",
          {"CmdRooms(1)", "CmdRooms(2)", "CmdAddToStockOrderList"},
@@ -178,7 +177,9 @@ TEST_F(JobWindowKeysTest, ALineReachedWithTheKeysIsReopenedByEnterAndDeletedByIt
             QString row;
             ui::PushModalHandler([&](QDialog& d) {
                 opened = d.objectName();
-                if (auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(g.rowBox)))
+                if (auto* wizard = dynamic_cast<test::FakeWizard*>(&d))
+                    row = QString::number(wizard->opened.row);
+                else if (auto* box = d.findChild<QLineEdit*>(QString::fromLatin1(g.rowBox)))
                     row = box->text();
                 return int(QDialog::Rejected);
             });
@@ -230,7 +231,7 @@ TEST_F(JobWindowKeysTest, EnterInAPickerChoosesItsRowAndTheWindowStaysOpen) {
         {"estimating pages, product",
          [this] {
              auto* w = new FrmEstimatingForm1;
-             w->SetJob(&pages, QStringLiteral("EDIT"));
+             w->SetJob({});
              w->Form_Load();
              return w;
          },

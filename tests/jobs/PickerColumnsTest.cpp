@@ -43,9 +43,8 @@ TEST_F(JobPickersTest, EachWindowsPickersListWhatTheyAlwaysListed) {
     const auto job = std::make_unique<FrmCurtainsAE>();
     ASSERT_TRUE(job->Form_Load());
     job->Form_Activate();
-    QPlainTextEdit pages;
     const auto estimate = std::make_unique<FrmEstimatingForm1>();
-    estimate->SetJob(&pages, QStringLiteral("EDIT"));
+    estimate->SetJob({});
     estimate->Form_Load();
 
     test::ExpectPickers({

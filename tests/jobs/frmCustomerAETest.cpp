@@ -494,7 +494,7 @@ TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
     });
     editor.Form_Activate();
     editor.Form_Activate(); // once only
-    EXPECT_EQ(editor.Txtinfo->text(), "4");
+    EXPECT_EQ(log.count(QStringLiteral("frmInvoiceViewer")), 1);
 
     prompts().answerMsg(vb::vbOK);
     editor.cmdMap_Click();
@@ -506,13 +506,12 @@ TEST_F(CustomerEditorTest, TheHiddenButtonsOpenTheirWindowsAndTheMap) {
     EXPECT_EQ(QApplication::clipboard()->text(), "AB1 2CD");
     EXPECT_EQ(shellFake->urls, QStringList{"https://www.openstreetmap.org/search?query=AB1%202CD"});
 
-    // The post-code picker writes into the editor's own boxes.
-    closeModal("frmSelectZipCode", [&](QDialog& picker) {
-        EXPECT_EQ(picker.property("txtCity").value<QObject*>(), editor.txtEntry[4]);
-        EXPECT_EQ(picker.property("txtState").value<QObject*>(), editor.txtEntry[5]);
-        EXPECT_EQ(picker.property("txtZipCode").value<QObject*>(), editor.txtEntry[7]);
-    });
+    // The post-code picker closed without a pick leaves the editor's boxes.
+    closeModal("frmSelectZipCode");
+    editor.txtEntry[4]->setText("Town");
     editor.cmdBrowse_Click();
+    EXPECT_EQ(editor.txtEntry[4]->text(), "Town");
+    EXPECT_EQ(editor.txtEntry[7]->text(), "AB1 2CD");
     for (int i = 0; i < 4; ++i)
         closeModal("FrmPrintDB", [i](QDialog& print) {
             const auto* mode = print.findChild<QLineEdit*>(QStringLiteral("TxtTab"));

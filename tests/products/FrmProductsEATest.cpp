@@ -240,7 +240,6 @@ TEST_F(ProductEditorTest, ACallerOpensTheEditorByNameForItsProductLine) {
     ui::PushModalHandler([](QDialog& d) {
         auto& e = dynamic_cast<FrmProductsEA&>(d);
         EXPECT_EQ(e.State, 2);
-        EXPECT_EQ(e.Txtinfo->text(), "0");
         EXPECT_TRUE(e.Form_Load());
         e.txtEntry[1]->setText("Rose 12");
         e.cmdSave_Click();
@@ -249,7 +248,7 @@ TEST_F(ProductEditorTest, ACallerOpensTheEditorByNameForItsProductLine) {
     prompts().answerMsg(vb::vbOK);
     main->ShowModalForm("FrmProductsEA", [&caller](QWidget& w) {
         ASSERT_NE(dynamic_cast<IProductCreator*>(&w), nullptr);
-        dynamic_cast<IProductCreator&>(w).CreateFor(&caller, "0");
+        dynamic_cast<IProductCreator&>(w).CreateFor(&caller);
     });
     EXPECT_EQ(caller.taken, QStringList({",Rose 12,", "0.00", "1"}));
     EXPECT_EQ(messages(), QStringList({msg::kNewSaved}));

@@ -100,8 +100,8 @@ const Rule kRules[] = {
 
 // Every .cpp and .h below `root`/`folder` (the whole tree when empty), as paths below `root`,
 // except those `skipped` matches. In a git checkout (`.git` at the root) these are the
-// tracked files, so that a build folder or other untracked files inside it are not taken
-// for sources; elsewhere (no git, or a tree outside a checkout) every file found.
+// tracked files and the new ones not yet added, but not what git ignores (a build folder);
+// elsewhere (no git, or a tree outside a checkout) every file found.
 QStringList codeFiles(const QString& root, const QString& folder, const QRegularExpression& skipped) {
     const auto filtered = [&](const QStringList& found) {
         QStringList files;
@@ -122,7 +122,8 @@ QStringList codeFiles(const QString& root, const QString& folder, const QRegular
         // A busy machine may refuse a new process for a moment: one more try.
         for (int attempt = 0; attempt < 2; ++attempt) {
             git.start(QStringLiteral("git"),
-                      {QStringLiteral("ls-files"), QStringLiteral("-z"), QStringLiteral("--"),
+                      {QStringLiteral("ls-files"), QStringLiteral("-z"), QStringLiteral("--cached"),
+                       QStringLiteral("--others"), QStringLiteral("--exclude-standard"), QStringLiteral("--"),
                        folder.isEmpty() ? QStringLiteral(".") : folder});
             if (git.waitForFinished(60000) || git.error() != QProcess::FailedToStart)
                 break;
@@ -185,13 +186,18 @@ QStringList offendingLines(const QString& root, const QStringList& files,
 // A window's controls are its own: another window is handed what it needs when it opens
 // and hands its results back through an opening or a narrow interface, never by writing or
 // reading the other's boxes. A window here is a class derived from QDialog, QMainWindow or
-// ui::IMdiChild; its controls are its pointer members of a Qt or ui:: widget type (arrays
-// too, inherited ones included), except the private m_ ones and the src ones, which hold
-// what its opener hands it. The check finds a variable or member declared as such a window
-// (`frmX editor(this)`, `frmX* srcEditor`, `auto* x = qobject_cast<frmX*>(...)`, a
-// parameter) and every `name.control` or `name->control` of it, outside the files of the
-// window itself: its header and the files that define members of it or of its friends (the
-// steps of a wizard). A view inside a window (a plain QWidget) is part of that window.
+// ui::IMdiChild, and a view one derived from QWidget (a page or a step of a window); the
+// controls of either are its pointer members of a Qt or ui:: widget type (several to a
+// line, arrays and QPointers too, inherited ones included), except the private m_ ones and
+// the src ones, which hold what its opener hands it. The check follows every chain of
+// `.` and `->` (with calls and indexes) that starts at a variable or member declared as
+// such a class (`frmX editor(this)`, `frmX* srcEditor`, `auto* x = qobject_cast<frmX*>(...)`,
+// a parameter), at an inline cast to one, or at a call returning one
+// (`Main::Instance()->...`), through the views a class holds (`job->Details->...`) and the
+// calls returning views (`mw->measureStep().Text1`), to the first control it names. That
+// control is another's when the file belongs to none of the classes on the way: their
+// headers, the files that define members of them or of their friends, and the files of
+// the windows that hold them as views.
 class ForeignControls {
 public:
     // `sources`: the text of each file, by its path below the source root.
@@ -199,14 +205,24 @@ public:
         static const QRegularExpression classes(
             QStringLiteral(R"(^class\s+(\w+)\s*(?:final\s*)?(?::\s*([^{;]+))?\{(.*?)^\};)"),
             QRegularExpression::MultilineOption | QRegularExpression::DotMatchesEverythingOption);
-        static const QRegularExpression controls(
-            QStringLiteral(R"(^\s*(?:std::array<\s*)?(?:Q|ui::)\w+\s*\*\s*(?:,\s*\d+\s*>\s*)?)"
-                           R"((\w+)\s*(?:\[[^\]]*\])?\s*(?:\{\s*\}|=\s*nullptr)?\s*;)"),
-            QRegularExpression::MultilineOption);
+        // A data member of a Qt or ui:: type: QPointer<T>, std::array<T*, n> or T* names.
+        static const QRegularExpression controls(QStringLiteral(
+            R"(^\s*(?:std::array<\s*)?(QPointer<\s*)?(?:Q|ui::)\w+\s*>?\s*(\*)?\s*(?:,\s*\d+\s*>)?\s*([^;()]+);)"));
+        // A member pointer or reference of another class: a view the class holds.
+        static const QRegularExpression views(QStringLiteral(
+            R"(^\s*(?:const\s+)?(?!Q|ui::)((?:\w+::)*\w+)\s*[*&]\s*(\w+)\s*(?:\{\s*\}|=\s*nullptr)?\s*;)"));
+        static const QRegularExpression name(QStringLiteral(R"(^\s*\*?\s*(\w+))"));
         static const QRegularExpression friends(QStringLiteral(R"(\bfriend\s+class\s+(\w+))"));
-        // A definition starts its line: a return type, then Class::member(.
+        // A definition starts its line, unindented (a call of a static member does not): a
+        // return type, then Class::member(.
         static const QRegularExpression defines(
-            QStringLiteral(R"(^(?:[\w:<>,*& ]*[\s*&])?(\w+)::~?\w+\s*\()"),
+            QStringLiteral(R"(^(?:[\w:<>,*&][\w:<>,*& ]*[\s*&])?(\w+)::~?\w+\s*\()"),
+            QRegularExpression::MultilineOption);
+        // A function returning a pointer or reference to a class: its name and the class.
+        static const QRegularExpression returns(
+            QStringLiteral(
+                R"(^\s*(?:(?:static|virtual|inline|constexpr)\s+)*(?:const\s+)?((?:\w+::)*\w+)\s*[*&]\s*)"
+                R"((?:\w+::)*(\w+)\s*\()"),
             QRegularExpression::MultilineOption);
         for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
             for (const auto& m : classes.globalMatch(it.value())) {
@@ -217,25 +233,39 @@ public:
                         QRegularExpression(QStringLiteral("^(public|protected|private)\\s+")));
                     c.bases.insert(base.section(u'<', 0, 0).section(QLatin1String("::"), -1).trimmed());
                 }
-                for (const auto& f : controls.globalMatch(m.captured(3)))
-                    if (!f.captured(1).startsWith(QLatin1String("m_")) &&
-                        !f.captured(1).startsWith(QLatin1String("src")))
-                        c.controls.insert(f.captured(1));
+                for (QString line : m.captured(3).split(u'\n')) {
+                    line = line.section(QLatin1String("//"), 0, 0);
+                    if (const auto f = controls.match(line); f.hasMatch()) {
+                        if (f.capturedLength(1) == 0 && f.capturedLength(2) == 0)
+                            continue;
+                        for (const QString& declared : f.captured(3).split(u',')) {
+                            const QString n = name.match(declared).captured(1);
+                            if (!n.isEmpty() && !n.startsWith(QLatin1String("m_")) &&
+                                !n.startsWith(QLatin1String("src")))
+                                c.controls.insert(n);
+                        }
+                    } else if (const auto v = views.match(line);
+                               v.hasMatch() && !v.captured(2).startsWith(QLatin1String("src"))) {
+                        c.views.insert(v.captured(2), v.captured(1).section(QLatin1String("::"), -1));
+                    }
+                }
                 for (const auto& f : friends.globalMatch(m.captured(3)))
                     c.friends.insert(f.captured(1));
             }
             for (const auto& m : defines.globalMatch(it.value()))
                 m_defined[it.key()].insert(m.captured(1));
+            for (const auto& m : returns.globalMatch(it.value()))
+                m_returns[m.captured(2)].insert(m.captured(1).section(QLatin1String("::"), -1));
         }
-        QStringList windows;
+        QStringList holders;
         for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
-            if (isWindow(it.key(), {}))
-                windows.append(it.key());
+            if (isWidget(it.key()))
+                holders.append(it.key());
         // Longest first, so that a name is not taken for the start of a longer one.
-        std::sort(windows.begin(), windows.end(), [](const QString& a, const QString& b) {
+        std::sort(holders.begin(), holders.end(), [](const QString& a, const QString& b) {
             return a.size() != b.size() ? a.size() > b.size() : a < b;
         });
-        const QString names = windows.join(u'|');
+        const QString names = holders.join(u'|');
         m_declared = QRegularExpression(
             QStringLiteral(R"(\b(?:QPointer<\s*)?(%1)\b\s*>?\s*(?:const\s*)?[*&]*\s*(\w+)\s*(?=[;({=,)\[]))")
                 .arg(names));
@@ -245,7 +275,6 @@ public:
 
     // "path:line: Class::control: text" of each line that reaches another window's control.
     QStringList Offenders() const {
-        static const QRegularExpression member(QStringLiteral(R"(\b(\w+)\s*(?:->|\.)\s*(\w+)\b)"));
         QStringList offenders;
         for (auto it = m_sources.cbegin(); it != m_sources.cend(); ++it) {
             const QString& file = it.key();
@@ -254,16 +283,10 @@ public:
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 if (lines[i].trimmed().startsWith(QLatin1String("//")))
                     continue;
-                for (const auto& m : member.globalMatch(lines[i])) {
-                    const QString found = foreignControl(file, typed.value(m.captured(1)), m.captured(2));
-                    if (!found.isEmpty() && m.captured(1) != QLatin1String("this")) {
-                        offenders.append(QStringLiteral("%1:%2: %3: %4")
-                                             .arg(file)
-                                             .arg(i + 1)
-                                             .arg(found, lines[i].trimmed()));
-                        break;
-                    }
-                }
+                const QString found = foreignIn(file, typed, lines[i]);
+                if (!found.isEmpty())
+                    offenders.append(
+                        QStringLiteral("%1:%2: %3: %4").arg(file).arg(i + 1).arg(found, lines[i].trimmed()));
             }
         }
         return offenders;
@@ -274,12 +297,12 @@ private:
         QSet<QString> files; // where it is declared
         QSet<QString> bases;
         QSet<QString> controls;
+        QHash<QString, QString> views; // member name -> its class
         QSet<QString> friends;
     };
 
-    bool isWindow(const QString& name, QSet<QString> seen) const {
-        static const QSet<QString> roots{QStringLiteral("QDialog"), QStringLiteral("QMainWindow"),
-                                         QStringLiteral("IMdiChild")};
+    // Whether `name` is or derives from one of `roots`.
+    bool derives(const QString& name, const QSet<QString>& roots, QSet<QString> seen = {}) const {
         if (roots.contains(name))
             return true;
         const auto c = m_classes.constFind(name);
@@ -287,9 +310,20 @@ private:
             return false;
         seen.insert(name);
         for (const QString& base : c->bases)
-            if (isWindow(base, seen))
+            if (derives(base, roots, seen))
                 return true;
         return false;
+    }
+    bool isWindow(const QString& name) const {
+        static const QSet<QString> roots{QStringLiteral("QDialog"), QStringLiteral("QMainWindow"),
+                                         QStringLiteral("IMdiChild")};
+        return derives(name, roots);
+    }
+    // A window, or a view: a class derived from QWidget. Either holds controls.
+    bool isWidget(const QString& name) const {
+        static const QSet<QString> roots{QStringLiteral("QWidget"), QStringLiteral("QFrame"),
+                                         QStringLiteral("QGroupBox")};
+        return isWindow(name) || derives(name, roots);
     }
 
     bool hasControl(const QString& name, const QString& control, QSet<QString> seen) const {
@@ -305,27 +339,125 @@ private:
         return false;
     }
 
-    // Whether `file` belongs to the window `name`: declares it, or defines members of it or
-    // of one of its friends.
-    bool ownFile(const QString& file, const QString& name) const {
+    // The class of the view `member` that `name` (or a base) holds; "" for none.
+    QString viewOf(const QString& name, const QString& member, QSet<QString> seen) const {
+        const auto c = m_classes.constFind(name);
+        if (c == m_classes.cend() || seen.contains(name))
+            return {};
+        seen.insert(name);
+        if (const QString v = c->views.value(member); !v.isEmpty() && isWidget(v) && !isWindow(v))
+            return v;
+        for (const QString& base : c->bases)
+            if (const QString v = viewOf(base, member, seen); !v.isEmpty())
+                return v;
+        return {};
+    }
+
+    // Whether `file` belongs to the class `name`: declares it, defines members of it or of
+    // one of its friends, or belongs to a class that holds it as a view.
+    bool ownFile(const QString& file, const QString& name, QSet<QString> seen = {}) const {
         const auto c = m_classes.constFind(name);
         if (c == m_classes.cend() || c->files.contains(file))
             return true;
         const QSet<QString> defined = m_defined.value(file);
-        return defined.contains(name) || defined.intersects(c->friends);
+        if (defined.contains(name) || defined.intersects(c->friends))
+            return true;
+        seen.insert(name);
+        for (auto it = m_classes.cbegin(); it != m_classes.cend(); ++it)
+            if (!seen.contains(it.key()) && !isWindow(name) &&
+                std::find(it->views.cbegin(), it->views.cend(), name) != it->views.cend() &&
+                ownFile(file, it.key(), seen))
+                return true;
+        return false;
     }
 
-    // "Class::control" when one of the windows `types` has `control` and `file` is none of
-    // its own; "" otherwise.
-    QString foreignControl(const QString& file, const QSet<QString>& types, const QString& control) const {
-        for (const QString& type : types)
-            if (hasControl(type, control, {}) && !ownFile(file, type))
-                return type + QLatin1String("::") + control;
-        return {};
+    // The holders among `types`.
+    QSet<QString> holders(const QSet<QString>& types) const {
+        QSet<QString> kept;
+        for (const QString& t : types)
+            if (isWidget(t))
+                kept.insert(t);
+        return kept;
     }
 
-    // The names declared as windows in `file` and in the declarations of the classes it
-    // defines members of, and of their bases: each with the window classes it may hold.
+    // "Class::control" for the first chain in `text` that reaches a control of a class none
+    // of whose files `file` is; "" when there is none. The arguments of calls are searched too.
+    QString foreignIn(const QString& file, const QHash<QString, QSet<QString>>& typed,
+                      const QString& text) const {
+        static const QString call = QStringLiteral(R"(\s*\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\))");
+        static const QString index = QStringLiteral(R"((?:\s*\[[^\]]*\])*)");
+        static const QRegularExpression head(
+            QStringLiteral(
+                R"((?<![\w.:>])(?:(?:static|dynamic|qobject|reinterpret)_cast\s*<\s*(?:const\s+)?(\w+)\s*)"
+                R"([*&]*\s*>(%1)|((?:\w+\s*::\s*)*\w+)(%1)?)%2(?=\s*(?:->|\.)\s*\w))")
+                .arg(call, index));
+        static const QRegularExpression link(
+            QStringLiteral(R"(\s*(?:->|\.)\s*(\w+)(%1)?%2)").arg(call, index));
+        for (qsizetype from = 0;;) {
+            const QRegularExpressionMatch h = head.match(text, from);
+            if (!h.hasMatch())
+                return {};
+            QStringList calls = {h.captured(2), h.captured(4)};
+            QSet<QString> types;
+            QSet<QString> passed;
+            if (h.capturedLength(1) > 0) {
+                types = holders({h.captured(1)});
+            } else {
+                const QString named = h.captured(3).section(QLatin1String("::"), -1).trimmed();
+                // A call of a member of the file's own classes.
+                if (h.capturedLength(4) > 0 && !h.captured(3).contains(QLatin1String("::")))
+                    passed = m_defined.value(file);
+                types = h.capturedLength(4) > 0
+                            ? holders(m_returns.value(named))
+                            : (named == QLatin1String("this") ? QSet<QString>() : typed.value(named));
+            }
+            qsizetype at = h.capturedEnd(0);
+            QString found;
+            for (QRegularExpressionMatch l = link.match(text, at, QRegularExpression::NormalMatch,
+                                                        QRegularExpression::AnchorAtOffsetMatchOption);
+                 l.hasMatch(); l = link.match(text, at, QRegularExpression::NormalMatch,
+                                              QRegularExpression::AnchorAtOffsetMatchOption)) {
+                at = l.capturedEnd(0);
+                calls.append(l.captured(2));
+                const QString member = l.captured(1);
+                if (!found.isEmpty())
+                    continue;
+                passed.unite(types);
+                // A call returns what any function of that name returns, whatever it is called on.
+                if (l.capturedLength(2) > 0) {
+                    types = holders(m_returns.value(member));
+                    continue;
+                }
+                if (types.isEmpty())
+                    continue;
+                QSet<QString> next;
+                for (const QString& type : std::as_const(types)) {
+                    if (hasControl(type, member, {})) {
+                        const bool own = std::any_of(passed.cbegin(), passed.cend(),
+                                                     [&](const QString& t) { return ownFile(file, t); });
+                        if (!own)
+                            found = type + QLatin1String("::") + member;
+                        next.clear();
+                        break;
+                    }
+                    if (const QString v = viewOf(type, member, {}); !v.isEmpty())
+                        next.insert(v);
+                }
+                types = next;
+            }
+            if (!found.isEmpty())
+                return found;
+            for (const QString& args : std::as_const(calls))
+                if (args.size() > 2)
+                    if (const QString inner = foreignIn(file, typed, args.trimmed().mid(1).chopped(1));
+                        !inner.isEmpty())
+                        return inner;
+            from = std::max(at, h.capturedStart(0) + 1);
+        }
+    }
+
+    // The names declared as holders of controls in `file` and in the declarations of the
+    // classes it defines members of, and of their bases: each with the classes it may hold.
     QHash<QString, QSet<QString>> windowsNamed(const QString& file) const {
         QSet<QString> scope{file};
         QStringList todo = m_defined.value(file).values();
@@ -353,8 +485,21 @@ private:
     QHash<QString, QString> m_sources;
     QHash<QString, Class> m_classes;
     QHash<QString, QSet<QString>> m_defined; // by file: the classes whose members it defines
-    QRegularExpression m_declared;           // a window type, then the name declared
-    QRegularExpression m_assigned;           // auto name = new Window / cast<Window
+    QHash<QString, QSet<QString>> m_returns; // by function name: the classes it returns
+    QRegularExpression m_declared;           // a holder's type, then the name declared
+    QRegularExpression m_assigned;           // auto name = new Holder / cast<Holder
+};
+
+// A window is handed values, never another's box: none keeps a QPointer to a widget that
+// is no window (a shared picture list is none), and none is handed an object as a property. Each with a line
+// it must catch.
+const Rule kHandedBoxes[] = {
+    {"^(?!platform/)",
+     R"(\bQPointer<\s*(?:Q(?!Widget\b|Dialog\b|Object\b|MainWindow\b|MdiSubWindow\b)\w+|ui::(?!ImageList\b)\w+)\s*>)",
+     "sales/frmSelectZipCode.h:     QPointer<QLineEdit> txtCity;"},
+    {"^(?!platform/)", R"(\bQVariant::fromValue\s*(?:<\s*QObject\s*\*\s*>|\(\s*static_cast<\s*QObject\s*\*))",
+     "jobs/frmCustomerAE.cpp: picker.setProperty(\"txtCity\", "
+     "QVariant::fromValue(static_cast<QObject*>(box)));"},
 };
 
 // The text of each of `files` below `root`.
@@ -443,22 +588,37 @@ TEST(SourceRules, NoWindowReachesAnotherWindowsControls) {
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
 
-// Two windows and the kinds of code that name their controls: another window's code is
-// caught, the window's own files, its friends and its views are not.
+// Windows, a view and a step, and every road by which code names their controls: another
+// window's code is caught, the window's own files, its friends and the files of the windows
+// holding a view are not.
 TEST(SourceRules, TheControlRuleCatchesAnotherWindowsBoxesOnly) {
     const QString header = QStringLiteral(R"(#pragma once
+class Panel : public QWidget {
+public:
+    QLineEdit* txtNote;
+};
+class MeasureStep : public QWidget {
+public:
+    QLineEdit* Text1;
+};
 class Editor : public QDialog {
     friend class EditorStep;
 public:
+    static Editor* Instance();
     int State = 0;
     QLineEdit* txtName;
     std::array<QLineEdit*, 2> txtEntry{};
     QPushButton* cmdSave = nullptr;
-    QPointer<QLineEdit> txtCity; // a caller's box the editor writes into
+    QPushButton *CMDLOAD, *CMDSAVE; // several to a line
+    QPointer<QLineEdit> txtCity;    // a caller's box the editor would write into
+    ui::StatusBar* StatusBar1;
     ui::ListView* srcView = nullptr;
+    Panel* Details;
+    MeasureStep& measureStep() { return *m_step; }
     void Load();
 private:
     QLineEdit* m_cache;
+    MeasureStep* m_step;
 };
 class History : public QDialog {
 public:
@@ -471,10 +631,6 @@ public:
 class List : public QWidget, public ui::IMdiChild {
 public:
     QLineEdit* Text4;
-};
-class Panel : public QWidget {
-public:
-    QLineEdit* txtNote;
 };
 )");
     struct Case {
@@ -495,13 +651,37 @@ public:
         // The viewer reads its editor's box through the member it was handed.
         {"a/Viewer.cpp", "QString Viewer::id() const {\n    return srcEditor->txtName->text();\n}",
          "Editor::txtName"},
+        // A step's box through the window's accessor.
+        {"a/Other.cpp", "void f(Editor* mw) {\n    mw->measureStep().Text1->setText(x);\n}",
+         "MeasureStep::Text1"},
+        // The second of controls declared on one line.
+        {"a/Other.cpp", "void f(Editor* mw) {\n    mw->CMDSAVE->click();\n}", "Editor::CMDSAVE"},
+        // An inline cast.
+        {"a/Other.cpp", "void f(QWidget& w) {\n    static_cast<Editor&>(w).txtName->clear();\n}",
+         "Editor::txtName"},
+        {"a/Other.cpp", "void f(QWidget* w) {\n    qobject_cast<Editor*>(w)->txtEntry[0]->clear();\n}",
+         "Editor::txtEntry"},
+        // A view's box through the window holding it, and through a view variable.
+        {"a/Other.cpp", "void f(Editor* job) {\n    job->Details->txtNote->setText(x);\n}", "Panel::txtNote"},
+        {"a/Other.cpp", "void f(Panel& p) {\n    p.txtNote->clear();\n}", "Panel::txtNote"},
+        // A call's result, and a status bar read through it.
+        {"a/Other.cpp", "void f() {\n    Editor::Instance()->cmdSave->setEnabled(false);\n}",
+         "Editor::cmdSave"},
+        {"a/Other.cpp", "QString f() {\n    return Editor::Instance()->StatusBar1->PanelText(3);\n}",
+         "Editor::StatusBar1"},
+        // A box held as a QPointer, and a control inside a call's arguments.
+        {"a/Other.cpp", "void f(Editor& e) {\n    e.txtCity = box;\n}", "Editor::txtCity"},
+        {"a/Other.cpp", "void f(Editor& e) {\n    show(QString::number(e.txtName->text().size()));\n}",
+         "Editor::txtName"},
         {"a/Other.cpp", "void f(Editor& e) {\n    // e.txtName->setText(x);\n}", nullptr},
         {"a/Other.cpp", "void f(Editor& e) {\n    e.Load();\n    e.State = 2;\n}", nullptr},
-        {"a/Other.cpp", "void f(Editor& e) {\n    e.srcView = view;\n    e.txtCity = box;\n}", nullptr},
+        {"a/Other.cpp", "void f(Editor& e) {\n    e.srcView = view;\n}", nullptr},
         {"a/Other.cpp", "void f(Editor& e) {\n    e.m_cache->clear();\n}", nullptr},
-        {"a/Other.cpp", "void f(Panel& p) {\n    p.txtNote->clear();\n}", nullptr},
         {"a/Editor.cpp",
          "void Editor::Copy(const Editor& other) {\n    this->txtName->setText(other.txtName->text());\n}",
+         nullptr},
+        {"a/Editor.cpp",
+         "void Editor::Load() {\n    measureStep().Text1->clear();\n    Details->txtNote->setText(x);\n}",
          nullptr},
         {"a/EditorStep.cpp", "void EditorStep::Build(Editor& w) {\n    w.txtName = new QLineEdit;\n}",
          nullptr},
@@ -520,6 +700,34 @@ public:
         EXPECT_TRUE(offenders[0].contains(QStringLiteral(": %1: ").arg(QString::fromLatin1(c.caught))))
             << offenders[0].toStdString();
     }
+}
+
+TEST(SourceRules, NoWindowIsHandedABox) {
+    for (const Rule& rule : kHandedBoxes) {
+        const QString example = QString::fromLatin1(rule.example);
+        const qsizetype colon = example.indexOf(QLatin1String(": "));
+        SCOPED_TRACE(example.toStdString());
+        const QRegularExpression banned(rule.banned);
+        ASSERT_TRUE(banned.isValid());
+        EXPECT_TRUE(
+            QRegularExpression(QString::fromLatin1(rule.files)).match(example.left(colon)).hasMatch());
+        EXPECT_TRUE(banned.match(example.mid(colon + 2)).hasMatch());
+    }
+    // A window's own guard of itself or of a list window it was handed is no box.
+    for (const char* kept :
+         {"QPointer<QDialog> guard(dialog);", "QPointer<ListWindow> srcList;",
+          "QPointer<QMdiSubWindow> m_activeChild;", "static QPointer<ui::ImageList> list;"})
+        for (const Rule& rule : kHandedBoxes)
+            EXPECT_FALSE(QRegularExpression(rule.banned).match(QString::fromLatin1(kept)).hasMatch()) << kept;
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList offenders = offendingLines(root, sourceFiles(root), [](const QString& rel) {
+        QList<QRegularExpression> banned;
+        for (const Rule& rule : kHandedBoxes)
+            if (QRegularExpression(QString::fromLatin1(rule.files)).match(rel).hasMatch())
+                banned.append(QRegularExpression(rule.banned));
+        return banned;
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
 
 TEST(SourceRules, EveryTopFolderHasItsIncludeRule) {
@@ -584,29 +792,30 @@ TEST(SourceRules, TestsIncludeTestHeadersOfTheirOwnFolderOrSupportOnly) {
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
 
-// A build folder or a scratch file inside the checkout is no source of the program; outside
-// git every file found is.
-TEST(SourceRules, SourcesAreTheTrackedFilesOfACheckout) {
+// What git ignores inside the checkout (a build folder) is no source of the program; a new
+// file is one before it is added. Outside git every file found is.
+TEST(SourceRules, SourcesAreTheCheckoutsFilesButWhatGitIgnores) {
     if (QStandardPaths::findExecutable(QStringLiteral("git")).isEmpty())
         GTEST_SKIP() << "git is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString root = dir.path();
-    const auto write = [&](const QString& rel) {
+    const auto write = [&](const QString& rel, const QByteArray& text) {
         QDir(root).mkpath(QFileInfo(rel).path());
         QFile f(root + u'/' + rel);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#include \"core/Main.h\"\n");
+        f.write(text);
     };
-    for (const char* rel : {"platform/ui/A.cpp", "out/platform/B.cpp", "platform/ui/scratch.h"})
-        write(QString::fromLatin1(rel));
+    for (const char* rel : {"platform/ui/A.cpp", "out/platform/B.cpp", "platform/ui/New.h"})
+        write(QString::fromLatin1(rel), "#include \"core/Main.h\"\n");
+    write(QStringLiteral(".gitignore"), "/out/\n");
     const QRegularExpression none(QStringLiteral("^tests/"));
     const auto sorted = [](QStringList l) {
         l.sort();
         return l;
     };
     EXPECT_EQ(sorted(codeFiles(root, QString(), none)),
-              (QStringList{"out/platform/B.cpp", "platform/ui/A.cpp", "platform/ui/scratch.h"}));
+              (QStringList{"out/platform/B.cpp", "platform/ui/A.cpp", "platform/ui/New.h"}));
     const auto run = [&](const QStringList& args) {
         QProcess git;
         git.setWorkingDirectory(root);
@@ -615,9 +824,16 @@ TEST(SourceRules, SourcesAreTheTrackedFilesOfACheckout) {
     };
     ASSERT_TRUE(run({QStringLiteral("init"), QStringLiteral("-q")}));
     ASSERT_TRUE(run({QStringLiteral("add"), QStringLiteral("platform/ui/A.cpp")}));
-    EXPECT_EQ(codeFiles(root, QString(), none), QStringList{"platform/ui/A.cpp"});
-    EXPECT_EQ(codeFiles(root, QStringLiteral("platform"), none), QStringList{"platform/ui/A.cpp"});
+    const QStringList sources{"platform/ui/A.cpp", "platform/ui/New.h"};
+    EXPECT_EQ(sorted(codeFiles(root, QString(), none)), sources);
+    EXPECT_EQ(sorted(codeFiles(root, QStringLiteral("platform"), none)), sources);
     EXPECT_TRUE(codeFiles(root, QString(), QRegularExpression(QStringLiteral("^platform/"))).isEmpty());
+    // The new file is checked before it is ever added.
+    const QStringList offenders = offendingLines(root, codeFiles(root, QString(), none), [](const QString&) {
+        return QList<QRegularExpression>{QRegularExpression(kIncludes + QStringLiteral("core/"))};
+    });
+    EXPECT_EQ(sorted(offenders), (QStringList{"platform/ui/A.cpp:1: #include \"core/Main.h\"",
+                                              "platform/ui/New.h:1: #include \"core/Main.h\""}));
 }
 
 TEST(SourceRules, TheFigureRuleCatchesEveryLeadingNumberReading) {

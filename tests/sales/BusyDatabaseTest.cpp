@@ -52,9 +52,7 @@ TEST_F(BusyDatabaseTest, EveryEditorSaysTheDatabaseIsBusyAndKeepsWhatWasTyped) {
     } cases[] = {{"payment window",
                   [] {
                       auto f = std::make_unique<frmPaymentsDB>();
-                      EXPECT_TRUE(f->Form_Load());
-                      f->Text2->setText(QStringLiteral("1"));
-                      f->CusID->setText(QStringLiteral("C00012"));
+                      EXPECT_TRUE(f->TakeJobPayment({QStringLiteral("C00012"), QString(), QString()}));
                       f->TxtDescriptionInfo->setText(QStringLiteral("Cash"));
                       f->TxtAmtPaid->setText(QStringLiteral("10"));
                       return std::unique_ptr<QDialog>(std::move(f));

@@ -475,7 +475,6 @@ TEST_F(InvoiceDBLinesTest, TheItemEditorRewritesTheSelectedLine) {
     e->MSFlexGrid1_Click();
     withModal<frmInvoiceAEUpdate>([](frmInvoiceAEUpdate& item) {
         EXPECT_EQ(item.windowTitle(), "Edit Invoice Item");
-        EXPECT_EQ(item.Text5->text(), "2");
         EXPECT_EQ(item.Text1->text() + "|" + item.Text2->text() + "|" + item.Text3->text(), "Hooks|1|1.00");
         EXPECT_EQ(item.CmdProcess->text(), "&Update");
         item.Text2->setText("3");

@@ -62,7 +62,7 @@ TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAcco
     withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
         EXPECT_EQ(entry.State, 0);
         EXPECT_EQ(entry.PK, 31);
-        EXPECT_EQ(entry.Text2->text(), "1");
+        EXPECT_EQ(entry.Mode(), PaymentMode::Payment);
         EXPECT_EQ(entry.CusID->text(), "C00007");
         EXPECT_EQ(entry.TxtOrderID->text(), "OR-00012");
         EXPECT_TRUE(entry.TxtDebt->isHidden());

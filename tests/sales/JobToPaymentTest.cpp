@@ -87,10 +87,8 @@ void JobToPaymentTest::invoicePostAndPay(const Amounts& a) {
     // The payment the job editor's payments page takes.
     {
         frmPaymentsDB payment;
-        ASSERT_TRUE(payment.Form_Load());
-        payment.Text2->setText("1");
-        payment.CusID->setText("C00008");
-        payment.TxtOrderID->setText("OR-00012");
+        ASSERT_TRUE(
+            payment.TakeJobPayment({QStringLiteral("C00008"), QString(), QStringLiteral("OR-00012")}));
         payment.TxtDescriptionInfo->setText("Deposit");
         payment.TxtAmtPaid->setText(QString::fromUtf8(a.paid));
         prompts().answerMsg(vb::vbOK);

@@ -16,13 +16,6 @@
 namespace {
 
 // A window with boxes for the pickers to fill.
-struct FakeCaller : QWidget {
-    QLineEdit* a = new QLineEdit(QStringLiteral("old a"), this);
-    QLineEdit* b = new QLineEdit(QStringLiteral("old b"), this);
-    QLineEdit* c = new QLineEdit(QStringLiteral("old c"), this);
-    QString texts() const { return a->text() + '|' + b->text() + '|' + c->text(); }
-};
-
 class ReferenceListsTest : public test::SalesFixture {
 protected:
     static void addCode(const QString& town, const QString& area, const QString& code) {
@@ -51,15 +44,17 @@ TEST(BankAddressTest, JoinsTheFilledPartsWithCommasOnly) {
         EXPECT_EQ(BankAddress(c[0], c[1], c[2], c[3]), QString::fromLatin1(c[4])) << c[4];
 }
 
-TEST_F(ReferenceListsTest, ThePickerFillsTheCallersBoxesOnSelectAndLeavesThemOnCancel) {
+TEST_F(ReferenceListsTest, ThePickerHandsBackTheEntrySelectedAndNothingOnCancel) {
     addCode("Leeds", "Yorks", "LS1 1AA");
     addCode("York", "", "YO1 7HH");
-    FakeCaller caller;
+    std::optional<PostCodeEntry> picked;
+    int read = 0;
     const auto prepare = [&](QWidget& picker) {
-        // As an editor in another library hands its boxes over.
-        picker.setProperty("txtCity", QVariant::fromValue<QObject*>(caller.a));
-        picker.setProperty("txtState", QVariant::fromValue<QObject*>(caller.b));
-        picker.setProperty("txtZipCode", QVariant::fromValue<QObject*>(caller.c));
+        // As an editor in another library opens it by name and reads what it picked.
+        ReadWhenAccepted<IPostCodePicker>(picker, [&](const IPostCodePicker& p) {
+            picked = p.PickedPostCode();
+            ++read;
+        });
     };
     withModal<frmSelectZipCode>([](frmSelectZipCode& picker) {
         picker.Form_Load();
@@ -68,8 +63,8 @@ TEST_F(ReferenceListsTest, ThePickerFillsTheCallersBoxesOnSelectAndLeavesThemOnC
         select(*picker.lvList, 2);
         picker.cmdCancel_Click();
     });
-    main->ShowModalForm("frmSelectZipCode", prepare);
-    EXPECT_EQ(caller.texts(), "old a|old b|old c");
+    EXPECT_EQ(main->ShowModalForm("frmSelectZipCode", prepare), QDialog::Rejected);
+    EXPECT_EQ(read, 0);
 
     withModal<frmSelectZipCode>([](frmSelectZipCode& picker) {
         picker.Form_Load();
@@ -77,7 +72,8 @@ TEST_F(ReferenceListsTest, ThePickerFillsTheCallersBoxesOnSelectAndLeavesThemOnC
         picker.lvList_DblClick();
     });
     EXPECT_EQ(main->ShowModalForm("frmSelectZipCode", prepare), QDialog::Accepted);
-    EXPECT_EQ(caller.texts(), "York||YO1 7HH");
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->address1 + "|" + picked->address2 + "|" + picked->postCode, "York||YO1 7HH");
 }
 
 TEST_F(ReferenceListsTest, TheCustomerEditorsBrowseFillsItsAddressBoxes) {
@@ -250,9 +246,8 @@ TEST_F(ReferenceListsTest, ABankIsAddedEditedAndPickedWithItsAddressOnOneLine) {
     });
     list.cmdEdit_Click();
 
-    FakeCaller caller;
-    list.srcTextBank = caller.a;
-    list.srcTextBAddress = caller.b;
+    EXPECT_FALSE(list.Picked());
     list.cmdSelect_Click();
-    EXPECT_EQ(caller.texts(), "North Bank|1 High St,Leeds,LS1 1AA|old c");
+    ASSERT_TRUE(list.Picked());
+    EXPECT_EQ(list.Picked()->name + "|" + list.Picked()->address, "North Bank|1 High St,Leeds,LS1 1AA");
 }

@@ -255,7 +255,7 @@ TEST_F(InvoiceDBTest, APostedInvoiceIsStoredAtOnceWithItsDebtAndLocked) {
     prompts().clear();
     prompts().answerMsg(vb::vbYes);
     withModal<frmPaymentsDB>([this](frmPaymentsDB& payment) {
-        EXPECT_EQ(payment.Text2->text(), "2");
+        EXPECT_EQ(payment.Mode(), PaymentMode::Posting);
         EXPECT_EQ(payment.CusID->text(), "C00005");
         EXPECT_EQ(payment.txtEntry1->text(), "Jones");
         EXPECT_EQ(payment.Address->text() + "|" + payment.PostCode->text() + "|" +
@@ -272,7 +272,7 @@ TEST_F(InvoiceDBTest, APostedInvoiceIsStoredAtOnceWithItsDebtAndLocked) {
     withModal<frmCustomerAE>([](frmCustomerAE& customer) {
         EXPECT_EQ(customer.State, 1);
         EXPECT_EQ(customer.PK, 5);
-        EXPECT_EQ(customer.Txtinfo->text(), "3");
+        EXPECT_EQ(customer.Mode(), CustomerEditorMode::AccountCheck);
     });
     e->cmdPost_Click();
     EXPECT_EQ(e->Text2->text(), "Y");
@@ -485,7 +485,7 @@ TEST_F(InvoiceDBTest, TheAccountCheckOpensTheCustomerOrSaysItCannot) {
     auto e = editor(1, 3);
     withModal<frmCustomerAE>([](frmCustomerAE& customer) {
         EXPECT_EQ(customer.PK, 5);
-        EXPECT_EQ(customer.Txtinfo->text(), "3");
+        EXPECT_EQ(customer.Mode(), CustomerEditorMode::AccountCheck);
     });
     e->cmdCheckAccount_Click();
     e->TxtCusPK->clear();

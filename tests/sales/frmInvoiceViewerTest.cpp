@@ -151,7 +151,7 @@ TEST_F(InvoiceViewerTest, APaymentAddedHereIsListedFirstAndCountedOnceTheSearchI
     frmInvoiceViewer viewer;
     viewer.SetEditor(&editor);
     withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
-        EXPECT_EQ(entry.Text2->text(), "1");
+        EXPECT_EQ(entry.Mode(), PaymentMode::Payment);
         EXPECT_EQ(entry.CusID->text(), "C00012");
         EXPECT_EQ(entry.TxtOrderID->text(), "");
         entry.TxtDescriptionInfo->setText(QStringLiteral("Cheque"));

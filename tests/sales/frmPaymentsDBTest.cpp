@@ -42,12 +42,14 @@ protected:
     }
 
     // A new entry as an opener prepares it: mode, customer, job.
-    static std::unique_ptr<frmPaymentsDB> newEntry(const char* mode, const char* customer = "C00012",
+    static std::unique_ptr<frmPaymentsDB> newEntry(PaymentMode mode, const char* customer = "C00012",
                                                    const char* order = "") {
         auto f = std::make_unique<frmPaymentsDB>();
-        EXPECT_TRUE(f->Form_Load());
-        f->Text2->setText(QString::fromLatin1(mode));
-        f->CusID->setText(QString::fromLatin1(customer));
+        PaymentOpening opening;
+        opening.mode = mode;
+        opening.customer.code = QString::fromLatin1(customer);
+        EXPECT_TRUE(f->OpenFor(opening));
+        EXPECT_EQ(f->Mode(), mode);
         f->TxtOrderID->setText(QString::fromLatin1(order));
         return f;
     }
@@ -76,7 +78,7 @@ TEST_F(PaymentsDBTest, LeavingTheAmountFormatsANumber) {
 }
 
 TEST_F(PaymentsDBTest, SaveChecksCustomerDescriptionAndAmountInOrder) {
-    auto f = newEntry("1", "");
+    auto f = newEntry(PaymentMode::Payment, "");
     const int before = rowCount();
     const struct {
         const char *customer, *description, *amount, *message;
@@ -102,7 +104,7 @@ TEST_F(PaymentsDBTest, SaveChecksCustomerDescriptionAndAmountInOrder) {
 
 // A minus is easily typed by mistake: the amount is saved only when the user says so.
 TEST_F(PaymentsDBTest, AnAmountBelowZeroIsSavedOnlyWhenConfirmed) {
-    auto f = newEntry("1", "C00012", "OR-00034");
+    auto f = newEntry(PaymentMode::Payment, "C00012", "OR-00034");
     const int pk = f->PK;
     f->TxtDescriptionInfo->setText(QStringLiteral("Deposit"));
     for (const char* amount : {"-50", "-1,250.00", "-0.01"}) {
@@ -129,17 +131,18 @@ TEST_F(PaymentsDBTest, AnAmountBelowZeroIsSavedOnlyWhenConfirmed) {
 
 TEST_F(PaymentsDBTest, ClosingMessageFollowsTheMode) {
     const struct {
-        const char *mode, *message;
-    } rows[] = {{"1", "Record has been successfully saved."},
-                {"2", nullptr}, // confirmed by the document once posted with it
-                {"0", "New record has been successfully saved."}};
+        PaymentMode mode;
+        const char* message;
+    } rows[] = {{PaymentMode::Payment, "Record has been successfully saved."},
+                {PaymentMode::Posting, nullptr}, // confirmed by the document once posted with it
+                {PaymentMode::Transaction, "New record has been successfully saved."}};
     for (const auto& row : rows) {
         auto f = newEntry(row.mode);
         prompts().clear();
         save(*f, "Cash", "10", row.message);
         EXPECT_EQ(prompts().messages(),
                   row.message ? QStringList{QString::fromLatin1(row.message)} : QStringList())
-            << row.mode;
+            << int(row.mode);
         if (row.message) {
             EXPECT_EQ(prompts().shown().back().style, int(vb::vbInformation));
         }
@@ -148,7 +151,7 @@ TEST_F(PaymentsDBTest, ClosingMessageFollowsTheMode) {
 }
 
 TEST_F(PaymentsDBTest, PaymentFromAJobCarriesTheOrderAndTheAccountColumns) {
-    auto f = newEntry("1", "C00012", "OR-00034");
+    auto f = newEntry(PaymentMode::Payment, "C00012", "OR-00034");
     const int pk = f->PK;
     f->txtEntry1->setText(QStringLiteral("Ann O'Neil"));
     f->dtpDate->setDate(QDate(2024, 3, 15));
@@ -174,7 +177,7 @@ TEST_F(PaymentsDBTest, PostingADocumentHandsBackTheDebt) {
         std::optional<double> credit;
     } rows[] = {{"0", std::nullopt}, {"200", 200.0}};
     for (const auto& row : rows) {
-        auto f = newEntry("2");
+        auto f = newEntry(PaymentMode::Posting);
         f->TxtDebt->setText(QStringLiteral("1,500.00"));
         f->TxtProDes->setText(QStringLiteral("INV-00012"));
         const int pk = f->PK;
@@ -209,7 +212,7 @@ TEST_F(PaymentsDBTest, CreditNoteIsAddedToTheDocumentNumber) {
 }
 
 TEST_F(PaymentsDBTest, AnEditChangesOnlyDescriptionAmountAndAudit) {
-    auto created = newEntry("1", "C00012", "OR-00034");
+    auto created = newEntry(PaymentMode::Payment, "C00012", "OR-00034");
     created->dtpDate->setDate(QDate(2024, 3, 15));
     const int pk = created->PK;
     save(*created, "Cash", "10");
@@ -245,19 +248,19 @@ TEST_F(PaymentsDBTest, AnEditChangesOnlyDescriptionAmountAndAudit) {
 TEST_F(PaymentsDBTest, CancelledEntryLeavesAGap) {
     const int first = nextNumber();
     {
-        auto f = newEntry("0");
+        auto f = newEntry(PaymentMode::Transaction);
         EXPECT_EQ(f->windowTitle(), QStringLiteral("Create New Entry"));
         EXPECT_EQ(f->PK, first);
         f->cmdCancel->click();
         EXPECT_EQ(f->result(), int(QDialog::Rejected));
     }
     EXPECT_EQ(stored(first, "PK"), QStringLiteral("<no row>"));
-    auto next = newEntry("0");
+    auto next = newEntry(PaymentMode::Transaction);
     EXPECT_EQ(next->PK, first + 1);
 }
 
 TEST_F(PaymentsDBTest, FailedWriteIsReportedAndKeepsTheDialogOpen) {
-    auto f = newEntry("1");
+    auto f = newEntry(PaymentMode::Payment);
     const int pk = f->PK;
     f->TxtDescriptionInfo->setText(QStringLiteral("Cash"));
     f->TxtAmtPaid->setText(QStringLiteral("10"));
@@ -325,7 +328,7 @@ TEST_F(PaymentsDBTest, TheAmountIsCheckedAsTypedAndStoredToThePenny) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed.left(40).toStdString());
             // Each payment on a job of its own: the job's paid-to-date is checked as well.
-            auto f = newEntry("1", "C00012");
+            auto f = newEntry(PaymentMode::Payment, "C00012");
             const int pk = f->PK;
             f->TxtOrderID->setText(QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')));
             f->show();

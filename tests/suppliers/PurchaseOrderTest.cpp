@@ -78,7 +78,6 @@ TEST_F(PurchaseOrderTest, AJobLineRaisesAnOrderThatCountsOnlyWhenSaved) {
         ui::PushModalHandler([&](QDialog& d) {
             auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
             EXPECT_EQ(e.windowTitle(), "Create New Entry");
-            EXPECT_EQ(e.Text1->text(), "1");
             EXPECT_FALSE(e.cmdCancel->isEnabled());
             EXPECT_EQ(e.Text2->text(), c.supplier);
             EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Ordered]->text(), "");

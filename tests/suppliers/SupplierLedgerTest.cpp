@@ -34,13 +34,15 @@ protected:
         setNextNumber("tbl_IC_Vaninv", 40);
     }
     // A new entry of `mode` for supplier SUP-00005, as the account history opens it.
-    static std::unique_ptr<frmSuppliersPayments> newEntry(const QString& mode) {
+    static std::unique_ptr<frmSuppliersPayments> newEntry(LedgerMode mode) {
         auto e = std::make_unique<frmSuppliersPayments>();
-        e->SetMode(mode);
-        e->CusID->setText("SUP-00005");
-        e->txtEntry[1]->setText("Silks Ltd");
-        e->Address->setText("1 Mill Lane");
-        e->ContactName->setText("Bob");
+        AccountHolderDetails supplier;
+        supplier.code = "SUP-00005";
+        supplier.name = "Silks Ltd";
+        supplier.address = "1 Mill Lane";
+        supplier.contactName = "Bob";
+        e->OpenFor(mode, supplier);
+        EXPECT_EQ(e->Mode(), mode);
         EXPECT_TRUE(e->Form_Load());
         return e;
     }
@@ -61,7 +63,7 @@ protected:
 };
 
 TEST_F(SupplierLedgerTest, ANewEntryIsNumberedByTheDayAndItsOwnCounter) {
-    auto e = newEntry("1");
+    auto e = newEntry(LedgerMode::Payment);
     EXPECT_EQ(e->windowTitle(), "Create New Entry");
     EXPECT_EQ(e->txtEntry[0]->text(), "TRA" + today() + "-40");
     EXPECT_EQ(e->TxtSalesPerson->text(), "Dana");
@@ -79,14 +81,15 @@ TEST_F(SupplierLedgerTest, ANewEntryIsNumberedByTheDayAndItsOwnCounter) {
 
 TEST_F(SupplierLedgerTest, EachModeShowsOnlyTheBoxesItUses) {
     struct Case {
-        const char* mode;
+        LedgerMode mode;
         bool credit;
         bool debt;
         bool method;
     };
-    for (const Case& c : {Case{"1", true, false, true}, Case{"2", false, true, false}}) {
+    for (const Case& c :
+         {Case{LedgerMode::Payment, true, false, true}, Case{LedgerMode::Invoice, false, true, false}}) {
         auto e = newEntry(c.mode);
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(int(c.mode));
         EXPECT_EQ(e->TxtCredit->isVisibleTo(e.get()), c.credit);
         EXPECT_EQ(e->lblCredit->isVisibleTo(e.get()), c.credit);
         EXPECT_EQ(e->TxtDebt->isVisibleTo(e.get()), c.debt);
@@ -98,7 +101,7 @@ TEST_F(SupplierLedgerTest, EachModeShowsOnlyTheBoxesItUses) {
 // The required boxes come in the mode's order; the first empty one is reported.
 TEST_F(SupplierLedgerTest, TheRequiredBoxesFollowTheMode) {
     struct Case {
-        const char* mode;
+        LedgerMode mode;
         std::function<void(frmSuppliersPayments&)> fill;
         const char* message;
     };
@@ -111,13 +114,14 @@ TEST_F(SupplierLedgerTest, TheRequiredBoxesFollowTheMode) {
     };
     const auto debt = [](frmSuppliersPayments& e) { e.TxtProDes->setText("INV-1"); };
     const Case cases[] = {
-        {"1", name, "The field 'Name' is required.Please check it!"},
-        {"1", invoiceNo, "The field 'Invoice Number' is required.Please check it!"},
-        {"1", method, "The field 'Payment Method and Infomation' is required.Please check it!"},
-        {"1", credit, "The field 'Credit Amount' is required.Please check it!"},
-        {"2", name, "The field 'Name' is required.Please check it!"},
-        {"2", invoiceNo, "The field 'Invoice Number' is required.Please check it!"},
-        {"2", debt, "The field 'Debt Amount' is required.Please check it!"},
+        {LedgerMode::Payment, name, "The field 'Name' is required.Please check it!"},
+        {LedgerMode::Payment, invoiceNo, "The field 'Invoice Number' is required.Please check it!"},
+        {LedgerMode::Payment, method,
+         "The field 'Payment Method and Infomation' is required.Please check it!"},
+        {LedgerMode::Payment, credit, "The field 'Credit Amount' is required.Please check it!"},
+        {LedgerMode::Invoice, name, "The field 'Name' is required.Please check it!"},
+        {LedgerMode::Invoice, invoiceNo, "The field 'Invoice Number' is required.Please check it!"},
+        {LedgerMode::Invoice, debt, "The field 'Debt Amount' is required.Please check it!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -142,25 +146,25 @@ TEST_F(SupplierLedgerTest, AnAmountMustBeAFigureNamedByItsBox) {
     const QString pastLimit = QStringLiteral(
         "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
     struct Case {
-        const char* mode;
+        LedgerMode mode;
         QString typed;
         QString message; // "%1" the caption, "%2" the typed text as quoted
         QString quoted;
     };
     const Case cases[] = {
-        {"2", "12O.00", noNumber, "12O.00"},
-        {"2", "1e300", pastLimit, "1e300"},
-        {"2", "1e13", pastLimit, "1e13"},
-        {"2", "-1e13", belowZero, "-1e13"},
-        {"2", "inf", noNumber, "inf"},
-        {"2", "nan", noNumber, "nan"},
-        {"2", "1,0,0", noNumber, "1,0,0"},
-        {"2", "12abc", noNumber, "12abc"},
-        {"2", "0x10", noNumber, "0x10"},
-        {"2", QStringLiteral("\u00bd"), noNumber, QStringLiteral("\u00bd")},
-        {"2", nines, pastLimit, QString(21, QLatin1Char('9')) + "..."},
-        {"1", "-1", belowZero, "-1"},
-        {"1", "1e400", pastLimit, "1e400"},
+        {LedgerMode::Invoice, "12O.00", noNumber, "12O.00"},
+        {LedgerMode::Invoice, "1e300", pastLimit, "1e300"},
+        {LedgerMode::Invoice, "1e13", pastLimit, "1e13"},
+        {LedgerMode::Invoice, "-1e13", belowZero, "-1e13"},
+        {LedgerMode::Invoice, "inf", noNumber, "inf"},
+        {LedgerMode::Invoice, "nan", noNumber, "nan"},
+        {LedgerMode::Invoice, "1,0,0", noNumber, "1,0,0"},
+        {LedgerMode::Invoice, "12abc", noNumber, "12abc"},
+        {LedgerMode::Invoice, "0x10", noNumber, "0x10"},
+        {LedgerMode::Invoice, QStringLiteral("\u00bd"), noNumber, QStringLiteral("\u00bd")},
+        {LedgerMode::Invoice, nines, pastLimit, QString(21, QLatin1Char('9')) + "..."},
+        {LedgerMode::Payment, "-1", belowZero, "-1"},
+        {LedgerMode::Payment, "1e400", pastLimit, "1e400"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.left(30).toStdString());
@@ -168,7 +172,7 @@ TEST_F(SupplierLedgerTest, AnAmountMustBeAFigureNamedByItsBox) {
         e->show();
         QTest::keyClicks(e->TxtProDes, "INV-1");
         QTest::keyClicks(e->TxtOther, "CASH");
-        const bool payment = QString::fromLatin1(c.mode) == "1";
+        const bool payment = c.mode == LedgerMode::Payment;
         QLineEdit* box = payment ? e->TxtCredit : e->TxtDebt;
         QTest::keyClicks(box, c.typed);
         prompts().clear();
@@ -198,7 +202,7 @@ TEST_F(SupplierLedgerTest, TheStoreWritesAnAmountInItsOneFormat) {
 }
 
 TEST_F(SupplierLedgerTest, APaymentAndAnInvoiceEachStoreOnlyTheirOwnAmounts) {
-    auto payment = newEntry("1");
+    auto payment = newEntry(LedgerMode::Payment);
     payment->dtpDate->setDate(QDate(2025, 1, 15));
     payment->TxtProDes->setText("INV-7");
     payment->TxtOther->setText("CHEQUE 0042");
@@ -220,7 +224,7 @@ TEST_F(SupplierLedgerTest, APaymentAndAnInvoiceEachStoreOnlyTheirOwnAmounts) {
     EXPECT_EQ(entry(40, "AddedByFK"), "3");
 
     prompts().clear();
-    auto invoice = newEntry("2");
+    auto invoice = newEntry(LedgerMode::Invoice);
     invoice->TxtProDes->setText("INV-8");
     invoice->TxtDebt->setText("2,000");
     prompts().answerMsg(vb::vbOK);
@@ -237,7 +241,7 @@ TEST_F(SupplierLedgerTest, AnEditedEntryKeepsItsKindAndItsNumber) {
     addEntry(7, "SUP-00005", "500.00", "", "CASH");
     auto e = editEntry(7);
     EXPECT_EQ(e->windowTitle(), "Edit Entry");
-    EXPECT_EQ(e->Text2->text(), "1");
+    EXPECT_EQ(e->Mode(), LedgerMode::Payment);
     EXPECT_FALSE(e->TxtDebt->isVisibleTo(e.get()));
     EXPECT_FALSE(e->dtpDate->isVisibleTo(e.get()));
     EXPECT_EQ(e->txtDate->text(), "01-Mar-2026");
@@ -258,7 +262,7 @@ TEST_F(SupplierLedgerTest, AnEditedEntryKeepsItsKindAndItsNumber) {
     addEntry(8, "SUP-00005", "", "300.00");
     prompts().clear();
     auto invoice = editEntry(8);
-    EXPECT_EQ(invoice->Text2->text(), "2");
+    EXPECT_EQ(invoice->Mode(), LedgerMode::Invoice);
     EXPECT_FALSE(invoice->Frame3->isVisibleTo(invoice.get()));
 }
 
@@ -296,7 +300,7 @@ TEST_F(SupplierLedgerTest, AnEditedRowKeepsWhatItsModeHides) {
 TEST_F(SupplierLedgerTest, ANumberAlreadyUsedIsRefusedUntilANewOneIsTaken) {
     addEntry(1, "SUP-00005", "", "1.00");
     CN.Execute("UPDATE SuppliersPaymentAccounts SET TransactionNo = ?", {"TRA" + today() + "-40"});
-    auto e = newEntry("2");
+    auto e = newEntry(LedgerMode::Invoice);
     e->TxtProDes->setText("INV-1");
     e->TxtDebt->setText("10");
     prompts().answerMsg(vb::vbOK);
@@ -313,7 +317,7 @@ TEST_F(SupplierLedgerTest, ANumberAlreadyUsedIsRefusedUntilANewOneIsTaken) {
 TEST_F(SupplierLedgerTest, AFailedWriteShowsTheConflictMessageAndCloses) {
     CN.Execute("CREATE TRIGGER refuse BEFORE INSERT ON SuppliersPaymentAccounts "
                "BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
-    auto e = newEntry("2");
+    auto e = newEntry(LedgerMode::Invoice);
     e->show();
     e->TxtProDes->setText("INV-1");
     e->TxtDebt->setText("10");
@@ -386,20 +390,24 @@ TEST_F(SupplierHistoryTest, TotalsCoverEveryTransactionOfTheSupplierNotOnlyThePa
 TEST_F(SupplierHistoryTest, AddingAPaymentOrAnInvoiceFillsTheSupplierAndListsTheNewEntry) {
     struct Case {
         std::function<void(frmSuppliersViewer&)> click;
-        const char* mode;
+        LedgerMode mode;
         QStringList totals;
     };
     const Case cases[] = {
-        {[](frmSuppliersViewer& v) { v.Command6_Click(); }, "2", {"0.00", "1,200.00", "1,200.00"}},
-        {[](frmSuppliersViewer& v) { v.Command4_Click(); }, "1", {"500.00", "1,200.00", "700.00"}},
+        {[](frmSuppliersViewer& v) { v.Command6_Click(); },
+         LedgerMode::Invoice,
+         {"0.00", "1,200.00", "1,200.00"}},
+        {[](frmSuppliersViewer& v) { v.Command4_Click(); },
+         LedgerMode::Payment,
+         {"500.00", "1,200.00", "700.00"}},
     };
     auto v = viewer();
     EXPECT_EQ(totals(*v), QStringList({"0.00", "0.00", "0.00"}));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode);
+        SCOPED_TRACE(int(c.mode));
         ui::PushModalHandler([&c](QDialog& d) {
             auto& e = dynamic_cast<frmSuppliersPayments&>(d);
-            EXPECT_EQ(e.Text2->text(), c.mode);
+            EXPECT_EQ(e.Mode(), c.mode);
             EXPECT_EQ(e.CusID->text(), "SUP-00005");
             EXPECT_EQ(e.txtEntry[1]->text(), "Silks Ltd");
             EXPECT_EQ(e.Address->text(), "1 Mill Lane");

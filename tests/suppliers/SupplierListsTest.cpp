@@ -231,15 +231,15 @@ TEST_F(SupplierListsTest, ExportNeedsRowsAndHandsTheListToTheExportWindow) {
     list.RefreshRecords();
     // A stand-in export window records what the list hands it.
     struct Export : QDialog, IListExport {
-        void SetSource(const QString& m, const ui::ListView& rows) override {
+        void SetSource(ExportSource m, const ui::ListView& rows) override {
             mode = m;
             for (int i = 1; i <= rows.ListItems().Count(); ++i)
                 names << rows.ListItems().Item(i)->SubItems(1);
         }
-        QString mode;
+        std::optional<ExportSource> mode;
         QStringList names;
     };
-    QString mode;
+    std::optional<ExportSource> mode;
     QStringList names;
     ui::SetFormFactory(QStringLiteral("frmExcel"), [] { return new Export; });
     closeModal("frmExcel", [&](QDialog& d) {
@@ -249,7 +249,7 @@ TEST_F(SupplierListsTest, ExportNeedsRowsAndHandsTheListToTheExportWindow) {
     list.CmdExport_Click();
     ui::SetFormFactory(QStringLiteral("frmExcel"), {});
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
-    EXPECT_EQ(mode, QStringLiteral("1"));
+    EXPECT_EQ(mode, ExportSource::Suppliers);
     EXPECT_EQ(names, QStringList{"Abbey Silks"});
 }
 

@@ -30,7 +30,7 @@ std::vector<test::KeysWindow> windows() {
         {"frmSuppliersPayments",
          [] {
              auto* w = new frmSuppliersPayments;
-             w->SetMode(QStringLiteral("1"));
+             w->SetMode(LedgerMode::Payment);
              w->Form_Load();
              return w;
          },

@@ -339,7 +339,7 @@ TEST_F(SupplierPriceBookTest, BrowsingSavesTheChosenBook) {
     auto e = editor("");
     ui::PushModalHandler([&book](QDialog& d) {
         auto& browser = dynamic_cast<FrmFilesBrowser&>(d);
-        EXPECT_EQ(browser.Text2->text(), "MDB");
+        EXPECT_EQ(browser.Mode(), BrowseFor::Databases);
         browser.Text1->setText(book);
         browser.Command1_Click();
         return int(QDialog::Accepted);

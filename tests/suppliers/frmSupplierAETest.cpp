@@ -228,7 +228,7 @@ TEST_F(SupplierEditorTest, AnInvoiceAndAPaymentChangeTheSuppliersBalance) {
             auto& entry = dynamic_cast<frmSuppliersPayments&>(d);
             entry.TxtProDes->setText("INV-1");
             entry.TxtOther->setText("CASH");
-            (entry.Text2->text() == "1" ? entry.TxtCredit : entry.TxtDebt)->setText(amount);
+            (entry.Mode() == LedgerMode::Payment ? entry.TxtCredit : entry.TxtDebt)->setText(amount);
             entry.cmdSave_Click();
             return entry.result();
         });
@@ -330,7 +330,7 @@ TEST_F(SupplierEditorTest, EditorsAskBeforeEscOrTheCloseBoxLoseWhatWasTyped) {
         {"payment",
          [] {
              auto e = std::make_unique<frmSuppliersPayments>();
-             e->SetMode(QStringLiteral("1"));
+             e->SetMode(LedgerMode::Payment);
              EXPECT_TRUE(e->Form_Load());
              return std::unique_ptr<QDialog>(std::move(e));
          },

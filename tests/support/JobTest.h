@@ -62,7 +62,7 @@ protected:
         ui::PushModalHandler([](QDialog& d) {
             auto& c = dynamic_cast<frmCustomerAE&>(d);
             EXPECT_EQ(c.State, 2);
-            EXPECT_EQ(c.Txtinfo->text(), "1");
+            EXPECT_EQ(c.Mode(), CustomerEditorMode::ForJob);
             c.Combo1->setCurrentText("Mrs");
             c.txtEntry[2]->setText("Zoe Brown");
             c.TxtHouseNo->setText("4");

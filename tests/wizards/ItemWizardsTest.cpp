@@ -64,12 +64,9 @@ protected:
         w->m_today = [] { return kToday; };
         ItemWizardOpening opening;
         opening.sink = &job->ItemSink();
-        if (row > 0) {
-            opening.State = 1;
-            opening.Txtinfo = job->Items->MSFlexGrid2->TextMatrix(row, 3);
-            opening.TxtRow = QString::number(row);
-        }
-        opening.viewOnly = viewOnly;
+        if (row > 0)
+            opening.Open(viewOnly ? OpenMode::ViewOnly : OpenMode::Edit, row,
+                         job->Items->MSFlexGrid2->TextMatrix(row, 3));
         w->OpenForJob(opening);
         w->PrepareWizardMode();
         return w;
@@ -412,10 +409,10 @@ TEST_F(ItemWizardsTest, ARecordReadsBackFieldForField) {
     QStringList longRecord;
     for (int i = 1; i <= 35; ++i)
         longRecord << QStringLiteral("g%1").arg(i);
-    w->Txtinfo->setText(longRecord.join('~') + '~');
-    w->LoadWizardRecord();
-    EXPECT_EQ(w->TxtSuppliersName->text(), "g23");
-    EXPECT_EQ(wizarditems::ReadRecord(w->Record(), 40).mid(23), QStringList(17, QString()));
+    setItems(*job, "99.00|Blind|" + longRecord.join('~') + "~|BlindsWizard|SB1||\n");
+    auto longer = open<WizardForBlinds>(1);
+    EXPECT_EQ(longer->TxtSuppliersName->text(), "g23");
+    EXPECT_EQ(wizarditems::ReadRecord(longer->Record(), 40).mid(23), QStringList(17, QString()));
 }
 
 // What each wizard is filled with, and what it must show and hand to the job.
@@ -688,9 +685,12 @@ TEST_F(ItemWizardsTest, TheTemplateWizardReadsItsListsAndSavesTieBacks) {
     EXPECT_EQ(view->TxtGrandTotal->text(), "56.00");
     EXPECT_EQ(view->Combo2->currentText(), "Large");
     EXPECT_EQ(view->Text18->text(), "24.00");
-    // The job hands these rows over without a mode.
+    // The job reopens them to edit.
     WizardTemp edit;
-    edit.OpenForJob({&job->ItemSink(), 0, cell(1, 3), "1", false});
+    ItemWizardOpening reopened;
+    reopened.sink = &job->ItemSink();
+    reopened.Open(OpenMode::Edit, 1, cell(1, 3));
+    edit.OpenForJob(reopened);
     edit.PrepareWizardMode();
     EXPECT_EQ(edit.windowTitle(), "Edit Entry");
     EXPECT_EQ(edit.HPtxtFields[1]->text(), "TBS20240315-57");

@@ -158,6 +158,31 @@ TEST_F(WizardKeysTest, TabFollowsTheScreenOnEveryPageOfThePricingGroupEditor) {
         test::ExpectTabFollowsTheScreen(w);
 }
 
+// The item wizards: Tab goes down the identification frame, then down the costing frame,
+// each as its boxes stand, and passes by the boxes that only show a result.
+TEST_F(WizardKeysTest, TabFollowsTheScreenInTheItemWizardsAndSkipsReadOnlyBoxes) {
+    std::vector<test::KeysWindow> items = windows();
+    items.erase(std::remove_if(items.begin(), items.end(),
+                               [](const test::KeysWindow& w) {
+                                   return QString::fromLatin1(w.name).startsWith(
+                                              QLatin1String("frmDiaryAE")) ||
+                                          QString::fromLatin1(w.name) == QLatin1String("WizardLabour");
+                               }),
+                items.end());
+    ASSERT_EQ(items.size(), 6u);
+    for (const test::KeysWindow& w : items) {
+        test::ExpectTabFollowsTheScreen(w);
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window(w.make());
+        QStringList readOnly;
+        for (QWidget* control : test::WalkTabRound(*window).controls)
+            if (auto* box = qobject_cast<QLineEdit*>(control); box && box->isReadOnly())
+                readOnly << test::ControlName(box, window.get());
+        EXPECT_EQ(readOnly, QStringList());
+        window->hide();
+    }
+}
+
 TEST_F(WizardKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);

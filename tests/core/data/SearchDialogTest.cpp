@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTest>
 #include <QTimer>
 
 using test::MainDatabaseTest;
@@ -245,25 +246,43 @@ TEST_F(SearchTest, PresetSearchesApplyWhenActivated) {
     EXPECT_EQ(recorder.conditions.size(), 1);
 }
 
-TEST(frmFind, MovesTheSelectionToTheFirstMatchOnly) {
+TEST(frmFind, HandsBackTheTextOnFindAndNothingWhenEmptyOrCancelled) {
+    struct Case {
+        const char* text;
+        bool cancel;
+        std::optional<QString> sought;
+    };
+    const Case cases[] = {
+        {"", false, std::nullopt}, {"southern", false, "southern"}, {"west", true, std::nullopt}};
+    for (const Case& c : cases) {
+        frmFind dlg;
+        dlg.show();
+        QTest::keyClicks(dlg.txtEntry, QString::fromLatin1(c.text));
+        QTest::keyClick(dlg.txtEntry, c.cancel ? Qt::Key_Escape : Qt::Key_Return);
+        EXPECT_EQ(dlg.Sought(), c.sought) << c.text;
+        EXPECT_EQ(dlg.isVisible(), !c.cancel && !c.sought) << c.text;
+    }
+}
+
+// The list that asked selects the first row whose sub-item is the text found, or keeps
+// its selection.
+TEST(frmFind, TheListSelectsTheFirstMatchOnly) {
     ui::ListView lv;
     lv.ColumnHeaders().Add(QString(), QStringLiteral("Code"));
     lv.ColumnHeaders().Add(QString(), QStringLiteral("Bank"));
-    for (const char* bank : {"Northern", "Southern", "Eastern"})
+    for (const char* bank : {"Northern", "Southern", "Eastern", "Southern"})
         lv.ListItems().Add()->SetSubItems(1, QString::fromLatin1(bank));
     lv.SetSelectedItem(lv.ListItems().Item(1));
-    struct Case {
-        const char* text;
-        int selected;
-        bool closed;
-    };
-    const Case cases[] = {{"", 1, false}, {"southern", 2, true}, {"West", 2, true}, {"Eas", 2, true}};
-    for (const Case& c : cases) {
-        frmFind dlg;
-        dlg.srcListView = &lv;
-        dlg.txtEntry->setText(QString::fromLatin1(c.text));
-        dlg.cmdOk_Click();
-        EXPECT_EQ(lv.SelectedItem()->Index(), c.selected) << c.text;
-        EXPECT_EQ(dlg.result() == QDialog::Accepted, c.closed) << c.text;
+    const std::pair<const char*, int> cases[] = {{"southern", 2}, {"West", 2}, {"Eas", 2}};
+    for (const auto& [text, selected] : cases) {
+        ui::PushModalHandler([text](QDialog& d) {
+            auto& find = dynamic_cast<frmFind&>(d);
+            find.show();
+            QTest::keyClicks(find.txtEntry, QString::fromLatin1(text));
+            QTest::keyClick(find.txtEntry, Qt::Key_Return);
+            return find.result();
+        });
+        FindInList(nullptr, lv);
+        EXPECT_EQ(lv.SelectedItem()->Index(), selected) << text;
     }
 }
