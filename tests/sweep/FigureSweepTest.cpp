@@ -4,6 +4,8 @@
 // input box with the same text. Then every database file and the settings read back: no
 // column the schema says holds a figure, and no figure setting, holds a text that is no
 // figure or a figure out of its range. What is stored is the judge, not what a box shows.
+#include "core/data/frmFind.h"
+#include "core/data/frmSearch.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/Values.h"
 #include "jobs/FrmCurtainsAE.h"
@@ -45,7 +47,6 @@
 #include "wizards/WizardsForms.h"
 #include "wizards/frmDiaryAE.h"
 
-#include <QDebug>
 #include <QFileInfo>
 #include <QPointer>
 #include <QRegularExpression>
@@ -206,11 +207,12 @@ class FigureSweepTest;
 // its boxes a step at a time (how many, and how to reach one on a fresh window); and what
 // keeps what it took (a wizard's item is kept by saving the job that holds it).
 struct SweptWindow {
-    const char* name;
+    std::string name;
     std::function<QWidget*(FigureSweepTest&)> make;
     std::function<int(QWidget&)> steps = {};
     std::function<void(QWidget&, int)> toStep = {};
     std::function<void(FigureSweepTest&)> keep = {};
+    int onlyStep = -1; // a window of many steps is swept a step a case
 };
 
 const std::vector<SweptWindow>& SweptWindows();
@@ -277,8 +279,8 @@ public:
     std::unique_ptr<FrmCurtainsAE> job;
     QPlainTextEdit pages;
     void saveJob() {
-        if (!job)
-            return;
+        if (!job || (job->Document().ItemText().isEmpty() && job->Document().ProductText().isEmpty()))
+            return; // nothing came to the job
         test::ShowActive(*job);
         QTest::mouseClick(job->Totals->cmdSave, Qt::LeftButton);
         // A saved job closes; the next item goes to a job of its own.
@@ -300,11 +302,17 @@ protected:
         int steps = 1;
         {
             std::unique_ptr<QWidget> probe(w.make(*this));
+            if (!probe) {
+                ADD_FAILURE() << "the window was not made";
+                return {};
+            }
             steps = w.steps ? w.steps(*probe) : TabCount(*probe);
             probe->hide();
         }
         QList<Box> out;
         for (int step = 0; step < steps; ++step) {
+            if (w.onlyStep >= 0 && step != w.onlyStep)
+                continue;
             std::unique_ptr<QWidget> window(w.make(*this));
             ToStep(*window, w, step);
             for (QWidget* box : test::Boxes(*window))
@@ -400,9 +408,6 @@ protected:
                     delete window;
                 }
                 settle();
-                if (qEnvironmentVariableIsSet("SWEEP_TRACE"))
-                    qWarning() << b.name << text.left(8) << prompts().messages()
-                               << ui::TakeUnexpectedModals();
                 prompts().clear();
                 ui::TakeUnexpectedModals();
                 for (const QString& bad : BadFigures())
@@ -470,7 +475,6 @@ const std::vector<SweptWindow>& SweptWindows() {
     static const std::vector<SweptWindow> windows = [] {
         std::vector<SweptWindow> out = {
             // the job and its editors
-            {"FrmCurtainsAE", Loaded<FrmCurtainsAE>()},
             {"FrmCurtainsAEUpdate",
              [](FigureSweepTest& t) { return new FrmCurtainsAEUpdate(t.job.get()); },
              {},
@@ -494,6 +498,9 @@ const std::vector<SweptWindow>& SweptWindows() {
              {},
              {},
              kSaveJob},
+            // the search dialogs of the list windows
+            {"frmSearch", Loaded<frmSearch>()},
+            {"frmFind", [](FigureSweepTest&) { return new frmFind; }},
             // sales
             {"frmInvoiceDB", Loaded<frmInvoiceDB>()},
             {"frmInvoiceAEUpdate", [](FigureSweepTest&) { return new frmInvoiceAEUpdate; }},
@@ -519,7 +526,6 @@ const std::vector<SweptWindow>& SweptWindows() {
                  return w;
              }},
             // the wizards and the pricing groups
-            {"MainWizard", Item<MainWizard>(), CurtainSteps, ToCurtainStep, kSaveJob},
             {"WizardTemp", Item<WizardTemp>(), {}, {}, kSaveJob},
             {"WizardForBlinds", Item<WizardForBlinds>(), {}, {}, kSaveJob},
             {"WizardNewBlinds", Item<WizardNewBlinds>(), {}, {}, kSaveJob},
@@ -543,24 +549,31 @@ const std::vector<SweptWindow>& SweptWindows() {
                  return e;
              }},
         };
+        // The job editor a page a case and the curtain wizard a step a case, as many as they
+        // may have: one case would take minutes.
+        for (int step = 0; step < 8; ++step)
+            out.push_back(
+                {"FrmCurtainsAE_page" + std::to_string(step), Loaded<FrmCurtainsAE>(), {}, {}, {}, step});
+        for (int step = 0; step < 10; ++step)
+            out.push_back({"MainWizard_step" + std::to_string(step), Item<MainWizard>(), CurtainSteps,
+                           ToCurtainStep, kSaveJob, step});
         // Every window the program registers, made as the main window makes it.
-        static const char* const core[] = {"frmShortcuts",    "frmSplash",       "frmAbout",
-                                           "frmHelpFiles",    "FrmDate",         "FormPic",
-                                           "FrmFilesBrowser", "frmDateChecker",  "frmLogin",
-                                           "frmUserRec",      "frmUserRecAE",    "frmUserMaster",
-                                           "FrmEnterInName",  "Form3Passwords",  "FrmSecurityCheck",
-                                           "FrmAdminSession", "frmBusinessInfo", "FrmSReg",
-                                           "FrmNewJob",       "Form4",           "frmBackupDba",
-                                           "VeltoraBackUp",   "FrmPreferences",  "frmSearch",
-                                           "frmFind",         "FrmDataEntry2",   nullptr};
+        static const char* const core[] = {
+            "frmShortcuts",    "frmSplash",       "frmAbout",       "frmHelpFiles",   "FrmDate",
+            "FormPic",         "FrmFilesBrowser", "frmDateChecker", "frmLogin",       "frmUserRec",
+            "frmUserRecAE",    "frmUserMaster",   "FrmEnterInName", "Form3Passwords", "FrmSecurityCheck",
+            "FrmAdminSession", "frmBusinessInfo", "FrmSReg",        "FrmNewJob",      "Form4",
+            "frmBackupDba",    "VeltoraBackUp",   "FrmPreferences", "FrmDataEntry2",  nullptr};
         for (const char* const* names :
              {core, static_cast<const char* const*>(test::kJobsFormNames), SalesFormNames(),
               static_cast<const char* const*>(FigureSweepTest::kProductForms),
               static_cast<const char* const*>(FigureSweepTest::kSupplierForms),
               static_cast<const char* const*>(FigureSweepTest::kWizardForms)})
             for (; *names; ++names)
-                if (std::none_of(out.begin(), out.end(),
-                                 [&](const SweptWindow& w) { return qstrcmp(w.name, *names) == 0; }))
+                if (std::none_of(out.begin(), out.end(), [&](const SweptWindow& w) {
+                        return QString::fromStdString(w.name).section(QLatin1Char('_'), 0, 0) ==
+                               QLatin1String(*names);
+                    }))
                     out.push_back({*names, Registered(*names)});
         return out;
     }();
@@ -569,7 +582,7 @@ const std::vector<SweptWindow>& SweptWindows() {
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, FigureSweepTest, ::testing::Range(size_t(0), SweptWindows().size()),
                          [](const ::testing::TestParamInfo<size_t>& param) {
-                             return std::string(SweptWindows()[param.param].name);
+                             return SweptWindows()[param.param].name;
                          });
 
 } // namespace
