@@ -34,6 +34,7 @@
 #include "suppliers/frmSupplierAE.h"
 #include "suppliers/frmSuppliersBookAE.h"
 #include "suppliers/frmSuppliersPayments.h"
+#include "tests/support/FormNames.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/WindowKeys.h"
 #include "wizards/FrmTieBacksWizard.h"
@@ -230,9 +231,9 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
         registerForms(RegisterSalesForms, SalesFormNames());
-        registerForms(RegisterProductsForms, kProductForms);
-        registerForms(RegisterSuppliersForms, kSupplierForms);
-        registerForms(RegisterWizardsForms, kWizardForms);
+        registerForms(RegisterProductsForms, test::kProductsFormNames);
+        registerForms(RegisterSuppliersForms, test::kSuppliersFormNames);
+        registerForms(RegisterWizardsForms, test::kWizardsFormNames);
         registerForms(RegisterScheduleForms, {"FrmDataEntry2"});
         start();
         CurrentUser.PK = 1;
@@ -258,23 +259,6 @@ protected:
     }
 
 public:
-    static constexpr const char* kProductForms[] = {"frmCategories",
-                                                    "frmExcel",
-                                                    "frmProduct",
-                                                    "FrmProductsEA",
-                                                    "FrmProductChange",
-                                                    "frmProductsInOnlineStore",
-                                                    "FrmProductsNOTInOnlineStore",
-                                                    "frmProductManager",
-                                                    nullptr};
-    static constexpr const char* kSupplierForms[] = {
-        "frmSupplier",       "FrmSuppliersWB", "FrmSuppliersPYDB", "frmSuppliersBook", "frmStockOnOrder",
-        "frmStockOnOrderAE", nullptr};
-    static constexpr const char* kWizardForms[] = {"FrmConvert",        "MainWizard",     "WizardForBlinds",
-                                                   "WizardNewBlinds",   "WizardCushions", "WizardPelmet",
-                                                   "FrmTieBacksWizard", "WizardTemp",     "WizardLabour",
-                                                   "frmDiary",          nullptr};
-
     // The job that an item wizard's item goes to, and its save.
     std::unique_ptr<FrmCurtainsAE> job;
     QPlainTextEdit pages;
@@ -439,6 +423,18 @@ template <class W> std::function<QWidget*(FigureSweepTest&)> Loaded() {
     };
 }
 
+// A record editor opened for a new record (state 0) or to edit the record `pk`.
+template <class W> std::function<QWidget*(FigureSweepTest&)> Editing(int state, int pk = 0) {
+    return [state, pk](FigureSweepTest&) {
+        auto* w = new W;
+        w->State = state;
+        if constexpr (requires { w->PK; })
+            w->PK = pk;
+        w->Form_Load();
+        return w;
+    };
+}
+
 std::function<QWidget*(FigureSweepTest&)> Registered(const char* name) {
     return [name](FigureSweepTest&) { return ui::CreateForm(QString::fromLatin1(name)); };
 }
@@ -451,6 +447,19 @@ template <class W> std::function<QWidget*(FigureSweepTest&)> Item() {
         opening.sink = &t.job->ItemSink();
         w->OpenForJob(opening);
         w->PrepareWizardMode();
+        return w;
+    };
+}
+
+// A supplier's ledger entry, a payment ("1") or an invoice ("2"), for the supplier its
+// opener hands it.
+std::function<QWidget*(FigureSweepTest&)> Ledger(const char* mode) {
+    return [mode](FigureSweepTest&) {
+        auto* w = new frmSuppliersPayments;
+        w->SetMode(QString::fromLatin1(mode));
+        w->CusID->setText(QStringLiteral("S00004"));
+        w->txtEntry[1]->setText(QStringLiteral("Fabrics"));
+        w->Form_Load();
         return w;
     };
 }
@@ -481,13 +490,7 @@ const std::vector<SweptWindow>& SweptWindows() {
              {},
              kSaveJob},
             {"frmCustomerAE", Loaded<frmCustomerAE>()},
-            {"frmStatusAE",
-             [](FigureSweepTest&) {
-                 auto* w = new frmStatusAE;
-                 w->State = 1;
-                 w->Form_Load();
-                 return w;
-             }},
+            {"frmStatusAE", Editing<frmStatusAE>(1)},
             {"FrmEstimatingForm1",
              [](FigureSweepTest& t) {
                  auto* w = new FrmEstimatingForm1;
@@ -515,16 +518,8 @@ const std::vector<SweptWindow>& SweptWindows() {
             {"frmSupplierAE", Loaded<frmSupplierAE>()},
             {"frmStockOnOrderAE", Loaded<frmStockOnOrderAE>()},
             {"frmSuppliersBookAE", Loaded<frmSuppliersBookAE>()},
-            {"frmSuppliersPayments",
-             [](FigureSweepTest&) {
-                 auto* w = new frmSuppliersPayments;
-                 w->SetMode(QStringLiteral("1"));
-                 // the supplier its opener hands it
-                 w->CusID->setText(QStringLiteral("S00004"));
-                 w->txtEntry[1]->setText(QStringLiteral("Fabrics"));
-                 w->Form_Load();
-                 return w;
-             }},
+            {"frmSuppliersPayments_payment", Ledger("1")},
+            {"frmSuppliersPayments_invoice", Ledger("2")},
             // the wizards and the pricing groups
             {"WizardTemp", Item<WizardTemp>(), {}, {}, kSaveJob},
             {"WizardForBlinds", Item<WizardForBlinds>(), {}, {}, kSaveJob},
@@ -533,21 +528,8 @@ const std::vector<SweptWindow>& SweptWindows() {
             {"WizardPelmet", Item<WizardPelmet>(), {}, {}, kSaveJob},
             {"FrmTieBacksWizard", Item<FrmTieBacksWizard>(), {}, {}, kSaveJob},
             {"WizardLabour", [](FigureSweepTest&) { return new WizardLabour; }},
-            {"frmDiaryAE_new",
-             [](FigureSweepTest&) {
-                 auto* e = new frmDiaryAE;
-                 e->State = 0;
-                 e->Form_Load();
-                 return e;
-             }},
-            {"frmDiaryAE_edit",
-             [](FigureSweepTest&) {
-                 auto* e = new frmDiaryAE;
-                 e->State = 1;
-                 e->PK = 7;
-                 e->Form_Load();
-                 return e;
-             }},
+            {"frmDiaryAE_new", Editing<frmDiaryAE>(0)},
+            {"frmDiaryAE_edit", Editing<frmDiaryAE>(1, 7)},
         };
         // The job editor a page a case and the curtain wizard a step a case, as many as they
         // may have: one case would take minutes.
@@ -566,9 +548,9 @@ const std::vector<SweptWindow>& SweptWindows() {
             "frmBackupDba",    "VeltoraBackUp",   "FrmPreferences", "FrmDataEntry2",  nullptr};
         for (const char* const* names :
              {core, static_cast<const char* const*>(test::kJobsFormNames), SalesFormNames(),
-              static_cast<const char* const*>(FigureSweepTest::kProductForms),
-              static_cast<const char* const*>(FigureSweepTest::kSupplierForms),
-              static_cast<const char* const*>(FigureSweepTest::kWizardForms)})
+              static_cast<const char* const*>(test::kProductsFormNames),
+              static_cast<const char* const*>(test::kSuppliersFormNames),
+              static_cast<const char* const*>(test::kWizardsFormNames)})
             for (; *names; ++names)
                 if (std::none_of(out.begin(), out.end(), [&](const SweptWindow& w) {
                         return QString::fromStdString(w.name).section(QLatin1Char('_'), 0, 0) ==
