@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/TypedNumber.h"
+#include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/BusinessInfo.h"
 #include "platform/ui/Prompts.h"
@@ -153,7 +154,7 @@ void frmBusinessInfo::Text_GotFocus(QLineEdit* box) {
 }
 
 void frmBusinessInfo::Text11_LostFocus() {
-    Text11->setText(FormatTypedNumber(Text11->text(), QStringLiteral("0.0")));
+    Text11->setText(FormatTypedNumber(Text11->text(), QStringLiteral("0.0"), FigureKind::Rate));
     if (Text11->text().size() > 4) {
         MsgBox(QStringLiteral("Vat/Tax Input error... No more then 4 digits long please Eg 17.5 - 5.0 etc"),
                vb::vbExclamation);
@@ -165,6 +166,9 @@ void frmBusinessInfo::Command1_Click() {
     for (QLineEdit* required : {Text1, Text2, Text3, Text4, Text5, Text6, Text11, Text12})
         if (IsFieldEmpty(required, 0))
             return;
+    // Every new job starts with this rate and every printout adds VAT by it.
+    if (!FiguresUsable({{Text11, QStringLiteral("Vat Tax Rate"), FigureKind::Rate}}))
+        return;
     BusinessInfoRecord typed = typedRecord();
     typed.Ext2 = CurrencySymbol(typed.Ext2); // as the store writes it
     const SaveResult result = m_store.Save(typed);

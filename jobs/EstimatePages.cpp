@@ -15,9 +15,10 @@ constexpr int kStoredFields = kColumns; // cells 1..18 and the height
 constexpr int kMaxHeight = 100000;      // twips; a larger stored height is no height
 constexpr double kPercent = 100;
 
-// "#,##0.00" for a text that is a number (separators allowed); other text stays.
+// "#,##0.00" for a text that is a figure (thousands separators allowed); other text stays.
 QString formatted(const QString& text) {
-    return rt::IsNumeric(text) ? FormatMoney(MoneyVal(text)) : text;
+    const Figure figure = ReadFigure(text, FigureKind::SignedAmount);
+    return figure.usable() && !text.trimmed().isEmpty() ? FormatMoney(figure.value) : text;
 }
 
 const QString kZero = QStringLiteral("0.00");
@@ -130,8 +131,8 @@ Totals Calculate(QList<Line>& lines, int current, const QString& vatRate, const 
         const QString& qtyText = line.cell[kRequiredQty];
         if (qtyText.isEmpty())
             continue;
-        if (rt::IsNumeric(qtyText)) {
-            const double qty = MoneyVal(qtyText);
+        if (const Figure required = ReadFigure(qtyText, FigureKind::SignedAmount); required.usable()) {
+            const double qty = required.value;
             line.cell[kTotalQty] =
                 QString::number(qty + qty * MoneyVal(line.cell[kWaste]) / kPercent, 'g', 15);
         }

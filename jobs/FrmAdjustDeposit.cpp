@@ -1,6 +1,7 @@
 #include "jobs/FrmAdjustDeposit.h"
 
 #include "core/data/EditorControls.h"
+#include "core/data/modFunction.h"
 #include "jobs/IJobSettings.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"
@@ -53,8 +54,11 @@ void FrmAdjustDeposit::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+// Every later letter asks for the percentage saved here, so only a rate is saved.
 void FrmAdjustDeposit::Command2_Click() {
-    const QString percent = rt::OneLine(cbDisc->currentText());
+    if (!FiguresUsable({{cbDisc, QStringLiteral("deposit % amount"), FigureKind::Rate}}))
+        return;
+    const QString percent = rt::OneLine(cbDisc->currentText()).trimmed();
     rt::ErrorInfo error;
     if (!WriteINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), percent, kFile, &error)) {
         MsgBox(QStringLiteral("The deposit setting could not be saved in %1.\r\n%2")

@@ -11,6 +11,7 @@
 #include "jobs/JobTotalsView.h"
 
 #include "core/data/EditorSave.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtains.h"
 #include "jobs/JobPaymentsView.h"
@@ -328,6 +329,10 @@ void FrmCurtainsAE::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
+    // A new job left unsaved takes the payments taken for it along.
+    rt::ErrorInfo error;
+    if (State == 0 && !m_saved && !JobStore::DiscardUnsavedJobPayments(Details->txtEntry[0]->text(), &error))
+        ShowAndLogError(error, objectName(), QStringLiteral("Form_Unload"));
     if (m_saved && srcList)
         srcList->RefreshRecords();
 }

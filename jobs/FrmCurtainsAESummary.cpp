@@ -11,7 +11,9 @@
 #include "core/model/BusinessInfo.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/JobInvoiceView.h"
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobPrintouts.h"
+#include "jobs/JobTotalsView.h"
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
@@ -82,6 +84,9 @@ void FrmCurtainsAE::buildSummaryControls() {
         job.deposit = DepositPercent();
         job.notes = crLf(Notes->txtEntry7->toPlainText());
     };
+    Invoice->PrintableFigures = [this] {
+        return Totals->TotalsUsable() && FiguresUsable({EstimateLetter->DepositFigure()});
+    };
     Invoice->LockCancel = [this] { cmdCancel->setEnabled(false); };
     Invoice->ProductListLeft = [this] { Check7_LostFocus(1); };
     connect(Invoice->CmdCompileWizards, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompileWizards_Click);
@@ -147,7 +152,9 @@ jobprint::JobPrintout JobInvoiceView::printout() const {
     job.paidToDate = FormatMoney(totals.paidToDate);
     job.balance = FormatMoney(totals.balance);
     job.vatAmount = FormatMoney(totals.vat);
-    job.vatRate = m_document.VatRate();
+    // As the rate's figure shows it ("17.5%" prints 17.5), once the print has checked it.
+    const MadeFigure rate = MakeFigure(QString(), m_document.VatRate(), FigureKind::Rate);
+    job.vatRate = rate.value ? rate.value->Text() : m_document.VatRate();
     job.vatCaption = Label15->text();
     job.summaryTotal = job.grandTotal;
     job.footNote = Check3->isChecked();
@@ -160,6 +167,10 @@ QString JobInvoiceView::owner() const {
     return window()->objectName();
 }
 
+bool JobInvoiceView::printable() const {
+    return !PrintableFigures || PrintableFigures();
+}
+
 void JobInvoiceView::Command25_Click() {
     if (txtDate->text().isEmpty()) {
         MsgBox(QStringLiteral("Select a Date"), vb::vbInformation);
@@ -169,6 +180,8 @@ void JobInvoiceView::Command25_Click() {
         MsgBox(QStringLiteral("Select a document type to print"), vb::vbInformation);
         return;
     }
+    if (!printable())
+        return;
     // Only the first document of this opening decides: a priced one locks the editor's
     // cancel, so that what went out on paper is kept.
     if (Text1->text() == QStringLiteral("N")) {
@@ -194,6 +207,8 @@ void JobInvoiceView::Command25_Click() {
 }
 
 void JobInvoiceView::printLandscapeSummary(bool withPrices) {
+    if (!printable())
+        return;
     const jobprint::JobPrintout job = printout();
     ProgressBar1->setMinimum(0);
     ProgressBar1->setMaximum(int(job.rows.size()) + 1);
@@ -228,6 +243,8 @@ void JobInvoiceView::CmdPrintSummaryWithoutPrices_Click() {
 }
 
 void JobInvoiceView::CmdPrint_Click() {
+    if (!printable())
+        return;
     const jobprint::JobPrintout job = printout();
     const QImage background = jobprint::ProgramPicture(kSummaryPicture);
     reports::ReportOptions options;

@@ -39,6 +39,10 @@ public:
     std::function<void()> PickDate;
     // A printout's customer, address, deposit and notes, as the editor's boxes hold them.
     std::function<void(jobprint::JobPrintout&)> FillPrintout;
+    // True when the figures a printout is drawn from are those the editor's save takes (the VAT
+    // rate and the totals, the deposit percentage); otherwise the refusal has been told and
+    // nothing is printed.
+    std::function<bool()> PrintableFigures;
     // What went out on paper is kept: the editor's cancel is locked.
     std::function<void()> LockCancel;
     // "Compile Product list. " lost the focus.
@@ -85,6 +89,8 @@ private:
     void printLandscapeSummary(bool withPrices);
     // Errors while printing are reported as the editor's own.
     QString owner() const;
+    // Whether the figures the printouts are drawn from can be used (PrintableFigures).
+    bool printable() const;
 
     JobDocument& m_document;
 };

@@ -1,6 +1,7 @@
 #include "jobs/JobLetterViews.h"
 
 #include "core/data/EditorControls.h"
+#include "core/data/modFunction.h"
 #include "core/model/BusinessInfo.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/Values.h"
@@ -103,17 +104,24 @@ QString JobEstimateLetterView::DepositPercent() const {
     return cbDisc->currentText();
 }
 
+FigureBox JobEstimateLetterView::DepositFigure() const {
+    return {cbDisc, QStringLiteral("Deposit  % Setting"), FigureKind::Rate};
+}
+
 void JobEstimateLetterView::SetDepositPercent(const QString& percent) {
     cbDisc->setEditText(percent);
     cbDisc_Click();
 }
 
-// Without a default the percentage stays as it is: an empty one would print no deposit.
-// The deposit is worked out again either way, on the grand total as it is now.
+// Without a default the percentage stays as it is: an empty one would print no deposit, and
+// one that is no percentage (written by hand or by an older version) would print a deposit its
+// own check refuses. The deposit is worked out again either way, on the grand total as it is now.
 void JobEstimateLetterView::ReadDeposit() {
     const QString percent =
         ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), QStringLiteral("deposit.ini"));
-    SetDepositPercent(percent.isEmpty() ? DepositPercent() : percent);
+    const bool usable =
+        !percent.trimmed().isEmpty() && CheckFigure(percent, FigureKind::Rate) == FigureFault::None;
+    SetDepositPercent(usable ? percent : DepositPercent());
 }
 
 void JobEstimateLetterView::ShowDeposit() {
@@ -136,7 +144,10 @@ void JobEstimateLetterView::cbDisc_Click() {
     ReloadEstimateLetter();
 }
 
+// A letter quotes the deposit, so it is not printed from a percentage that is no rate.
 void JobEstimateLetterView::Command13_Click() {
+    if (!FiguresUsable({DepositFigure()}))
+        return;
     preview(*RichTextBox1, QStringLiteral("Print Est"));
 }
 
@@ -169,5 +180,7 @@ void JobTermsLetterView::fillTAC() {
 }
 
 void JobTermsLetterView::Command13_Click() {
+    if (!FiguresUsable({m_estimate.DepositFigure()}))
+        return;
     preview(*RichTextBox2, QStringLiteral("Print Terms"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/modFunction.h"
 #include "jobs/model/LetterTags.h"
 
 #include <QWidget>
@@ -60,6 +61,8 @@ public:
     std::function<void()> ChangeDefaultDeposit;
 
     QString DepositPercent() const;
+    // The percentage box as its checks name it: a rate from 0 to 100.
+    FigureBox DepositFigure() const;
     // Sets the percentage and works the deposit out again.
     void SetDepositPercent(const QString& percent);
     // The default deposit percentage from deposit.ini; without one the percentage stays.

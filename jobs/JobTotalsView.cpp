@@ -81,23 +81,11 @@ bool JobTotalsView::TotalsUsable() {
     if (!FiguresUsable({{TxtFixedVatRate, QStringLiteral("VAT"), FigureKind::Rate}}))
         return false;
     const JobTotals t = m_document.Totals();
-    const struct {
-        const char* caption;
-        double value;
-        QLineEdit* box;
-    } sums[] = {{"Sub Main Wizard orders", t.items, TxtTotal2},
-                {"Sub Accessory (single) item Orders", t.products, TxtSubTotal},
-                {"Grand Total Price includes Vat/Tax", t.grandTotal, TxtGrandTotal},
-                {"Amount Paid To Date", t.paidToDate, TxtPaidToDate},
-                {"O/S BALANCE", t.balance, TxtBalanceOS}};
-    for (const auto& sum : sums) {
-        const QString refusal =
-            FigureRefusal(QString::fromLatin1(sum.caption), sum.value, FigureKind::SignedAmount);
-        if (!refusal.isEmpty()) {
-            MsgBox(refusal, vb::vbExclamation);
-            sum.box->setFocus();
-            return false;
-        }
-    }
-    return true;
+    const FigureKind k = FigureKind::SignedAmount;
+    return WorkedFiguresUsable(
+        {{QStringLiteral("Sub Main Wizard orders"), t.items, k, TxtTotal2},
+         {QStringLiteral("Sub Accessory (single) item Orders"), t.products, k, TxtSubTotal},
+         {QStringLiteral("Grand Total Price includes Vat/Tax"), t.grandTotal, k, TxtGrandTotal},
+         {QStringLiteral("Amount Paid To Date"), t.paidToDate, k, TxtPaidToDate},
+         {QStringLiteral("O/S BALANCE"), t.balance, k, TxtBalanceOS}});
 }

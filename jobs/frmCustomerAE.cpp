@@ -370,11 +370,12 @@ CustomerRecord frmCustomerAE::typedRecord() const {
     // The box keeps lines apart with LF; the program's texts end their lines with CR LF.
     r.memo = txtEntry13->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     r.status = cmbStat->currentText();
-    // Money and the discount are stored as numbers, thousands separators ignored.
-    r.discount = MoneyVal(cmdDisc->currentText());
-    r.balance = MoneyVal(TxtBalance->text());
-    r.totalDebt = MoneyVal(Text1->text());
-    r.prevPaid = MoneyVal(Text2->text());
+    // Money and the discount are stored as numbers, read by the one reader; the boxes are hidden
+    // and hold what was loaded, so none is refused here (the store refuses a rate past 100).
+    r.discount = ReadFigure(cmdDisc->currentText(), FigureKind::Rate).value;
+    r.balance = ReadFigure(TxtBalance->text(), FigureKind::SignedAmount).value;
+    r.totalDebt = ReadFigure(Text1->text(), FigureKind::SignedAmount).value;
+    r.prevPaid = ReadFigure(Text2->text(), FigureKind::SignedAmount).value;
     return r;
 }
 
@@ -438,8 +439,9 @@ void frmCustomerAE::Form_Unload() {
     if (Txtinfo->text() == QLatin1String("1"))
         return;
     const std::optional<CustomerRecord> saved = m_store.Read();
-    m_caller->TakeNewCustomerDefaults(saved ? saved->displayAddr : QString(), txtEntry[8]->text(),
-                                      db::NumberText(MoneyVal(cmdDisc->currentText())));
+    m_caller->TakeNewCustomerDefaults(
+        saved ? saved->displayAddr : QString(), txtEntry[8]->text(),
+        db::NumberText(ReadFigure(cmdDisc->currentText(), FigureKind::Rate).value));
 }
 
 void frmCustomerAE::cmdUsrHistory_Click() {

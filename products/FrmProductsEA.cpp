@@ -572,7 +572,7 @@ bool FrmProductsEA::save() {
     Command1_Click();
     if (IsFieldEmpty(txtEntry[1], -1))
         return false;
-    if (!FiguresUsable({figureBox(3), figureBox(4), figureBox(8)}) ||
+    if (!FiguresUsable({figureBox(8)}) ||
         !WorkedFiguresUsable(
             {{QStringLiteral("Stock Amount"), StockValue(txtEntry[5]->text(), txtEntry[8]->text())}},
             txtEntry[8]))
@@ -707,12 +707,10 @@ void FrmProductsEA::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+// The selling price is the one typed figure; Width and PRepeat are texts ("137cm").
 FigureBox FrmProductsEA::figureBox(int index) const {
-    const std::pair<int, const char*> captions[] = {
-        {3, "Width (cm)"}, {4, "PRepeat (cm)"}, {8, "Selling Price"}};
-    for (const auto& [i, caption] : captions)
-        if (i == index)
-            return {txtEntry[size_t(i)], QString::fromLatin1(caption)};
+    if (index == 8)
+        return {txtEntry[8], QStringLiteral("Selling Price"), FigureKind::Amount};
     return {nullptr, QString()};
 }
 

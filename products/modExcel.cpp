@@ -23,8 +23,9 @@ void ShowExportError(int number, const QString& text) {
 
 QString PriceText(const QString& text) {
     // As "0.00" when it is a number; any other text as it stands.
-    if (!text.trimmed().isEmpty() && rt::IsNumeric(text))
-        return QStringLiteral("\u00a3") + rt::Format(MoneyVal(text), QStringLiteral("0.00"));
+    if (const Figure price = ReadFigure(text, FigureKind::SignedAmount);
+        !text.trimmed().isEmpty() && price.usable())
+        return QStringLiteral("\u00a3") + rt::Format(price.value, QStringLiteral("0.00"));
     return QStringLiteral("\u00a3") + text;
 }
 

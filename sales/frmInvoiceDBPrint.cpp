@@ -181,7 +181,8 @@ void frmInvoiceDB::PrintInvoice() {
     // Marked before the printer set-up, so a cancelled set-up still counts as printed.
     if (Text1->text() == QLatin1String("N")) {
         Text1->setText(QStringLiteral("Y"));
-        if (MoneyVal(TxtTotal->text()) > 0 && cboType->currentText() != QLatin1String("OPEN"))
+        if (ReadFigure(TxtTotal->text(), FigureKind::SignedAmount).value > 0 &&
+            cboType->currentText() != QLatin1String("OPEN"))
             cmdCancel->setEnabled(false);
     }
     const InvoicePrintout printout = Printout();

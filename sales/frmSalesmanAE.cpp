@@ -1,5 +1,6 @@
 #include "sales/frmSalesmanAE.h"
 
+#include "core/TypedNumber.h"
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
@@ -45,9 +46,7 @@ QString boxText(const QString& stored) {
 // The wage with two decimals; text that is no number stays as typed, and an empty box
 // stays empty.
 QString wageText(const QString& text) {
-    if (text.isEmpty() || !rt::IsNumeric(text))
-        return text;
-    return rt::Format(rt::Val(QString(text).remove(QLatin1Char(','))), QStringLiteral("0.00"));
+    return FormatTypedNumber(text, QStringLiteral("0.00"), FigureKind::Amount);
 }
 
 // The single-line boxes, by their index, and the record members they show; the remarks

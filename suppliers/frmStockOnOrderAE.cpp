@@ -3,6 +3,7 @@
 #include "core/data/EditorControls.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
+#include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
@@ -250,6 +251,8 @@ void frmStockOnOrderAE::DTPicker2_Change() {
 }
 
 void frmStockOnOrderAE::cmdSave_Click() {
+    if (!FiguresUsable({{txtEntry[Qty], QStringLiteral("Qty"), FigureKind::Amount}}))
+        return;
     // Never under key 0: a number is taken again, or the save refused as the load was.
     if (State == 0 && !m_numbered && !numberNewOrder())
         return;

@@ -50,7 +50,7 @@ const QString kMapPage = QStringLiteral("https://www.openstreetmap.org/");
 std::optional<double> amountOf(const QLineEdit* box) {
     if (box->text().trimmed().isEmpty())
         return std::nullopt;
-    return MoneyVal(box->text());
+    return ReadFigure(box->text(), FigureKind::SignedAmount).value;
 }
 
 } // namespace

@@ -37,9 +37,11 @@ QLineEdit* taggedBox(QWidget* parent, const QString& name, const QString& tag) {
     return e;
 }
 
-// A typed amount as stored: "#,##0.00", or empty.
-QString amount(const QLineEdit* box) {
-    return box->text().isEmpty() ? QString() : FormatMoney(box->text());
+// The box's amount, its caption naming it when it is refused; an empty box holds none.
+std::optional<FigureValue> amount(const FigureBox& box) {
+    if (FigureBoxText(box.box).trimmed().isEmpty())
+        return std::nullopt;
+    return MakeFigure(box.caption, FigureBoxText(box.box), box.kind).value;
 }
 
 } // namespace
@@ -240,8 +242,8 @@ void frmSuppliersPayments::LoadSupplierTransaction() {
     PostCode->setText(e->postCode);
     TxtProDes->setText(e->invoiceNo);
     TxtOther->setText(e->paidBy);
-    TxtCredit->setText(e->creditAmount);
-    TxtDebt->setText(e->debtAmount);
+    TxtCredit->setText(e->creditAmount ? e->creditAmount->Text() : QString());
+    TxtDebt->setText(e->debtAmount ? e->debtAmount->Text() : QString());
     TxtSalesPerson->setText(e->salesPerson);
     // The kind is not stored: a payment is the entry with a credit amount. So an old
     // payment is saved again without asking for a debt amount.
@@ -286,17 +288,16 @@ bool frmSuppliersPayments::requiredFilled() {
     return true;
 }
 
-// An amount the user typed must be a number ("1,250.00" is one).
+QList<FigureBox> frmSuppliersPayments::amountBoxes() const {
+    return {{TxtCredit, lblCredit->text(), FigureKind::Amount},
+            {TxtDebt, lblDebt->text(), FigureKind::Amount}};
+}
+
+// An amount the user typed must be a figure of 0 or more ("1,250.00" is one).
 bool frmSuppliersPayments::amountsAreNumbers() {
-    for (QLineEdit* box : {TxtCredit, TxtDebt}) {
-        if (!box->isVisibleTo(this) || box->text().isEmpty())
-            continue;
-        if (!IsNumericInput(box->text())) {
-            box->setFocus();
-            return false;
-        }
-    }
-    return true;
+    QList<FigureBox> shown = amountBoxes();
+    shown.removeIf([this](const FigureBox& f) { return !f.box->isVisibleTo(this); });
+    return FiguresUsable(shown);
 }
 
 LedgerEntry frmSuppliersPayments::typedEntry() const {
@@ -315,12 +316,12 @@ LedgerEntry frmSuppliersPayments::typedEntry() const {
     // What the mode hides is not part of a new entry; an edited one keeps it as stored (a
     // row may hold both a credit and a debt), since the user could not change it.
     const LedgerEntry stored = State == 1 && m_read ? *m_read : LedgerEntry();
-    const auto shownOr = [this](const QWidget* shown, const QString& typed, const QString& kept) {
+    const auto shownOr = [this](const QWidget* shown, const auto& typed, const auto& kept) {
         return shown->isVisibleTo(this) ? typed : kept;
     };
     e.paidBy = shownOr(Frame3, TxtOther->text(), stored.paidBy);
-    e.creditAmount = shownOr(TxtCredit, amount(TxtCredit), stored.creditAmount);
-    e.debtAmount = shownOr(TxtDebt, amount(TxtDebt), stored.debtAmount);
+    e.creditAmount = shownOr(TxtCredit, amount(amountBoxes()[0]), stored.creditAmount);
+    e.debtAmount = shownOr(TxtDebt, amount(amountBoxes()[1]), stored.debtAmount);
     e.salesPerson = CurrentUser.Name;
     return e;
 }

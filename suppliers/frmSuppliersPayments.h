@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/AccountHolder.h"
+#include "core/data/modFunction.h"
 #include "suppliers/model/SupplierLedgerStore.h"
 
 #include <QDialog>
@@ -84,6 +85,8 @@ private:
     void LoadSupplierTransaction();
     bool requiredFilled();
     bool amountsAreNumbers();
+    // The credit and debt boxes as their checks name them.
+    QList<FigureBox> amountBoxes() const;
     LedgerEntry typedEntry() const;
 
     SupplierLedgerStore m_store;

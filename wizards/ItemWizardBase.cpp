@@ -356,12 +356,13 @@ void ItemWizardBase::priceItem() {
     Cal();
 }
 
-QList<ItemWizardBase::WorkedFigure> ItemWizardBase::workedFigures() const {
+QList<WorkedFigure> ItemWizardBase::workedFigures() const {
     const costing::ItemPrice price = workedPrice();
     QList<WorkedFigure> figures = {
-        {Text18, captionOf(Text18), costing::FabricCostValue(Text17->text(), Combo1->currentText())},
-        {TxtSubTotal, QStringLiteral("Sub Total"), price.sub},
-        {TxtGrandTotal, captionOf(TxtGrandTotal), price.grand}};
+        {captionOf(Text18), costing::FabricCostValue(Text17->text(), Combo1->currentText()),
+         FigureKind::Amount, Text18},
+        {QStringLiteral("Sub Total"), price.sub, FigureKind::Amount, TxtSubTotal},
+        {captionOf(TxtGrandTotal), price.grand, FigureKind::Amount, TxtGrandTotal}};
     figures.removeIf([this](const WorkedFigure& f) { return !f.box->isVisibleTo(this); });
     return figures;
 }
@@ -377,10 +378,11 @@ QList<QWidget*> ItemWizardBase::figureBoxes() const {
     return boxes;
 }
 
-QString ItemWizardBase::figureRefusal(QWidget* box) const {
-    const auto* list = qobject_cast<const QComboBox*>(box);
-    const QString text = list ? list->currentText() : static_cast<const QLineEdit*>(box)->text();
-    return FigureRefusal(captionOf(box), text);
+QList<FigureBox> ItemWizardBase::checkedBoxes() const {
+    QList<FigureBox> boxes;
+    for (QWidget* b : figureBoxes())
+        boxes.append({b, captionOf(b), FigureKind::Amount});
+    return boxes;
 }
 
 void ItemWizardBase::CostBox_LostFocus(QWidget* box) {
@@ -397,21 +399,16 @@ void ItemWizardBase::CostBox_LostFocus(QWidget* box) {
         return;
     // The box's own figure first, when it holds one; a figure worked out from it only when
     // that one is usable.
-    QString refusal = figureBoxes().contains(box) ? figureRefusal(box) : QString();
-    if (refusal.isEmpty() && edited)
-        refusal = workedRefusal().first;
-    if (refusal.isEmpty())
+    QList<FigureBox> own = checkedBoxes();
+    own.removeIf([box](const FigureBox& f) { return f.box != box; });
+    FigureCheck check = CheckFigures(own);
+    if (check.usable() && edited)
+        check = CheckWorkedFigures(workedFigures());
+    if (check.usable())
         return;
     m_refusing = true;
-    MsgBox(refusal, vb::vbExclamation);
+    MsgBox(check.refusal, vb::vbExclamation);
     m_refusing = false;
-}
-
-QPair<QString, QWidget*> ItemWizardBase::workedRefusal() const {
-    for (const WorkedFigure& f : workedFigures())
-        if (QString refusal = FigureRefusal(f.caption, f.value); !refusal.isEmpty())
-            return {refusal, f.box};
-    return {};
 }
 
 QString ItemWizardBase::captionOf(QWidget* box) const {
@@ -427,29 +424,13 @@ QString ItemWizardBase::captionOf(QWidget* box) const {
 }
 
 bool ItemWizardBase::amountsUsable() {
-    QString refusal;
-    QWidget* refused = nullptr;
-    for (QWidget* b : figureBoxes()) {
-        refusal = figureRefusal(b);
-        if (!refusal.isEmpty()) {
-            refused = b;
-            break;
-        }
-    }
-    if (!refused)
-        std::tie(refusal, refused) = workedRefusal();
-    if (!refused)
-        return true;
+    FigureCheck check = CheckFigures(checkedBoxes());
+    if (check.usable())
+        check = CheckWorkedFigures(workedFigures());
     m_refusing = true;
-    MsgBox(refusal, vb::vbExclamation);
+    const bool passed = FigureCheckPassed(check);
     m_refusing = false;
-    // The box may sit on a page not shown.
-    for (QWidget* page = refused; page && page != this; page = page->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(page->parentWidget() ? page->parentWidget()->parentWidget()
-                                                                        : nullptr))
-            tabs->setCurrentWidget(page);
-    refused->setFocus();
-    return false;
+    return passed;
 }
 
 void ItemWizardBase::nsdProduct_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/modFunction.h"
 #include "jobs/model/IJobItemSink.h"
 #include "wizards/model/ItemCosting.h"
 
@@ -121,12 +122,6 @@ protected:
     // closes or is destroyed, nor when a message takes the focus.
     void onLeft(QLineEdit* box, std::function<void()> left);
 
-    // A figure the window works out and shows, and the caption its refusal names it by.
-    struct WorkedFigure {
-        QWidget* box;
-        QString caption;
-        double value;
-    };
     // The item priced again from what its boxes show, as the save hands it over.
     virtual void priceItem();
     // The worked figures as the boxes now price them.
@@ -182,13 +177,11 @@ private:
     // The caption of a box as its label shows it, without "&" and the closing ":"; a box
     // without a label goes by its accessible name.
     QString captionOf(QWidget* box) const;
-    // The message refusing the figure in `box`, or "".
-    QString figureRefusal(QWidget* box) const;
+    // The figure boxes with the captions their refusals name them by.
+    QList<FigureBox> checkedBoxes() const;
     // False after refusing the first shown figure box whose amount cannot be used, or else the
     // first worked figure past the largest; the refused box gets the focus.
     bool amountsUsable();
-    // The refusal of the first worked figure past the largest, and its box; empty when none.
-    QPair<QString, QWidget*> workedRefusal() const;
     // Prices the item again and checks its figures: false (told) when one cannot be used.
     bool pricedAgain();
     // The item number a save hands over, taken now when the item has none yet (or, for

@@ -1,6 +1,7 @@
 #include "wizards/WizardLabour.h"
 
 #include "core/data/PickerSources.h"
+#include "core/data/modFunction.h"
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/runtime/VbFormat.h"
@@ -79,9 +80,8 @@ WizardLabour::WizardLabour(QWidget* parent) : QDialog(parent) {
     // window closes or goes (ui::OnBoxLeft).
     for (const auto& [b, caption] : figures())
         ui::OnBoxLeft(*b, *this, [b = b, caption = caption] {
-            const QString refusal = FigureRefusal(caption, b->text());
-            if (!refusal.isEmpty())
-                MsgBox(refusal, vb::vbExclamation);
+            if (const FigureCheck check = CheckFigures({{b, caption, FigureKind::Amount}}); !check.usable())
+                MsgBox(check.refusal, vb::vbExclamation);
         });
     connect(Combo1, &QComboBox::editTextChanged, this, &WizardLabour::Cal);
     for (QLineEdit* b :
@@ -102,13 +102,28 @@ QList<std::pair<QLineEdit*, QString>> WizardLabour::figures() const {
 }
 
 void WizardLabour::Cal() {
-    // A refused figure, told when its box is left, works nothing out.
+    // A refused figure, told when its box is left, works nothing out, and no cost worked out
+    // before (from the part typed so far, "12" of "12abc") is left standing: the worked boxes
+    // show none, but for the refused box itself, which stays as typed.
+    const auto showNoCost = [this](const QLineEdit* refused) {
+        for (QLineEdit* worked : {Text2[2], Text3[0], Text3[3]})
+            if (worked != refused)
+                worked->clear();
+    };
     for (const auto& figure : figures())
-        if (CheckFigure(figure.first->text()) != FigureFault::None)
+        if (CheckFigure(figure.first->text()) != FigureFault::None) {
+            showNoCost(figure.first);
             return;
+        }
     costing::LabourBoxes b{Combo1->currentText(), Text2[1]->text(), Text2[2]->text(),
                            Text3[0]->text(),      Text3[1]->text(), Text3[3]->text()};
     costing::LabourCost(b);
+    // A cost past the largest figure is no cost either.
+    if (CheckFigure(b.cost) != FigureFault::None ||
+        CheckFigure(b.profit, FigureKind::SignedAmount) != FigureFault::None) {
+        showNoCost(nullptr);
+        return;
+    }
     Text2[2]->setText(b.cost);
     Text3[0]->setText(b.costRate);
     Text3[3]->setText(b.profit);

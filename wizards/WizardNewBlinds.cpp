@@ -128,13 +128,14 @@ void WizardNewBlinds::priceItem() {
     Cal2();
 }
 
-QList<ItemWizardBase::WorkedFigure> WizardNewBlinds::workedFigures() const {
+QList<WorkedFigure> WizardNewBlinds::workedFigures() const {
     costing::BlindLines lines = this->lines();
     const double grand = costing::PriceBlindLines(lines);
     QList<WorkedFigure> figures;
     for (size_t k = 0; k < lines.size(); ++k)
-        figures.append({TxtItemTotal[k], TxtItemTotal[k]->accessibleName(), lines[k].worth});
-    figures.append({TxtGrandTotal, QStringLiteral("Grand Total Price"), grand});
+        figures.append(
+            {TxtItemTotal[k]->accessibleName(), lines[k].worth, FigureKind::Amount, TxtItemTotal[k]});
+    figures.append({QStringLiteral("Grand Total Price"), grand, FigureKind::Amount, TxtGrandTotal});
     return figures;
 }
 

@@ -6,6 +6,7 @@
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/ModificationHistory.h"
+#include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
 #include "platform/ui/ControlTag.h"
@@ -26,6 +27,14 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The six defaults' captions, by which their refusals name them.
+const char* const kCaptions[] = {"Curtain make up Labour Price ",
+                                 "Lining Price ",
+                                 "Interlining Price",
+                                 "Tape Price",
+                                 "Fullness in Curtains",
+                                 "Hemming Allowance on Curtains (Inches)"};
 
 constexpr int kMemo = 4;
 const char* const kPricePatterns[] = {"#,##0.00", "0.00", "0.00", "0.00"};
@@ -62,12 +71,6 @@ frmDiaryAE::frmDiaryAE(QWidget* parent) : QDialog(parent) {
         txtEntry[size_t(i)]->installEventFilter(this);
     txtEntry4->installEventFilter(this);
 
-    const char* const captions[] = {"Curtain make up Labour Price ",
-                                    "Lining Price ",
-                                    "Interlining Price",
-                                    "Tape Price",
-                                    "Fullness in Curtains",
-                                    "Hemming Allowance on Curtains (Inches)"};
     for (int i = 0; i < 6; ++i) {
         Text1[size_t(i)] = NewTextBox(prices, QStringLiteral("Text1"), i);
         Text1[size_t(i)]->setAlignment(Qt::AlignRight);
@@ -88,9 +91,9 @@ frmDiaryAE::frmDiaryAE(QWidget* parent) : QDialog(parent) {
     auto* labour = new QHBoxLayout;
     labour->addWidget(Text1[0]);
     labour->addWidget(new QLabel(QStringLiteral("Price Per Width"), prices));
-    form->addRow(QString::fromLatin1(captions[0]), labour);
+    form->addRow(QString::fromLatin1(kCaptions[0]), labour);
     for (int i = 1; i < 6; ++i)
-        form->addRow(QString::fromLatin1(captions[i]), Text1[size_t(i)]);
+        form->addRow(QString::fromLatin1(kCaptions[i]), Text1[size_t(i)]);
     form->addRow(QStringLiteral("Auto RoundUp ON or OFF"), Combo1);
 
     // The buttons are made in the order they stand, left to right, which Tab follows.
@@ -159,8 +162,8 @@ bool frmDiaryAE::takeNumber() {
 
 void frmDiaryAE::Text1_LostFocus() {
     for (int i = 0; i < 4; ++i) {
-        const QString formatted =
-            FormatTypedNumber(Text1[size_t(i)]->text(), QString::fromLatin1(kPricePatterns[i]));
+        const QString formatted = FormatTypedNumber(
+            Text1[size_t(i)]->text(), QString::fromLatin1(kPricePatterns[i]), FigureKind::Amount);
         if (formatted != Text1[size_t(i)]->text())
             Text1[size_t(i)]->setText(formatted);
     }
@@ -168,6 +171,12 @@ void frmDiaryAE::Text1_LostFocus() {
 
 void frmDiaryAE::cmdSave_Click() {
     if (IsFieldEmpty(txtEntry[1], -1))
+        return;
+    // The wizard fills its boxes from these: each must be a figure it can use.
+    QList<FigureBox> defaults;
+    for (int i = 0; i < 6; ++i)
+        defaults.append({Text1[size_t(i)], QString::fromLatin1(kCaptions[i]).trimmed(), FigureKind::Amount});
+    if (!FiguresUsable(defaults))
         return;
     // A box still holding the focus has not been formatted yet.
     Text1_LostFocus();

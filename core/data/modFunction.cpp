@@ -6,26 +6,62 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QTabWidget>
 
-bool IsNumericInput(const QString& text) {
-    if (rt::IsNumeric(text))
+QString FigureBoxText(const QWidget* box) {
+    if (const auto* list = qobject_cast<const QComboBox*>(box))
+        return list->currentText();
+    const auto* edit = qobject_cast<const QLineEdit*>(box);
+    return edit ? edit->text() : QString();
+}
+
+FigureCheck CheckFigures(const QList<FigureBox>& boxes) {
+    for (const FigureBox& f : boxes)
+        if (QString refusal = FigureRefusal(f.caption, FigureBoxText(f.box), f.kind); !refusal.isEmpty())
+            return {refusal, f.box};
+    return {};
+}
+
+FigureCheck CheckWorkedFigures(const QList<WorkedFigure>& figures, QWidget* box) {
+    for (const WorkedFigure& f : figures)
+        if (QString refusal = FigureRefusal(f.caption, f.value, f.kind); !refusal.isEmpty())
+            return {refusal, f.box ? f.box : box};
+    return {};
+}
+
+bool FigureCheckPassed(const FigureCheck& check) {
+    if (check.usable())
         return true;
-    MsgBox(QStringLiteral("The field required a numeric input.Please check it!"), vb::vbExclamation);
+    MsgBox(check.refusal, vb::vbExclamation);
+    if (!check.box)
+        return false;
+    // The box may sit on a page not shown, of its own window.
+    for (QWidget* page = check.box; page && !page->isWindow(); page = page->parentWidget()) {
+        QWidget* stack = page->parentWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr)) {
+            if (tabs->indexOf(page) >= 0)
+                tabs->setCurrentWidget(page);
+        }
+    }
+    check.box->setFocus();
     return false;
 }
 
-bool FiguresUsable(std::initializer_list<FigureBox> boxes) {
-    for (const FigureBox& f : boxes) {
-        const QString refusal = FigureRefusal(f.caption, f.box->text(), f.kind);
-        if (refusal.isEmpty())
-            continue;
-        MsgBox(refusal, vb::vbExclamation);
-        f.box->setFocus();
-        return false;
-    }
-    return true;
+bool FiguresUsable(const QList<FigureBox>& boxes) {
+    return FigureCheckPassed(CheckFigures(boxes));
+}
+
+bool WorkedFiguresUsable(const QList<WorkedFigure>& figures, QWidget* box) {
+    return FigureCheckPassed(CheckWorkedFigures(figures, box));
+}
+
+std::optional<FigureValue> TakeFigure(const FigureBox& box) {
+    MadeFigure made = MakeFigure(box.caption, FigureBoxText(box.box), box.kind);
+    FigureCheckPassed({made.refusal, box.box});
+    return made.value;
 }
 
 void TellRefusalOnLeaving(const FigureBox& f, const QEvent& event) {
@@ -40,21 +76,9 @@ void TellRefusalOnLeaving(const FigureBox& f, const QEvent& event) {
     if (!next || next->window() != f.box->window() ||
         (reason == Qt::MouseFocusReason && qobject_cast<const QAbstractButton*>(next)))
         return;
-    const QString refusal = FigureRefusal(f.caption, f.box->text(), f.kind);
+    const QString refusal = FigureRefusal(f.caption, FigureBoxText(f.box), f.kind);
     if (!refusal.isEmpty())
         MsgBox(refusal, vb::vbExclamation);
-}
-
-bool WorkedFiguresUsable(std::initializer_list<WorkedFigure> figures, QWidget* box) {
-    for (const WorkedFigure& f : figures) {
-        const QString refusal = FigureRefusal(f.caption, f.value, f.kind);
-        if (refusal.isEmpty())
-            continue;
-        MsgBox(refusal, vb::vbExclamation);
-        box->setFocus();
-        return false;
-    }
-    return true;
 }
 
 bool GridHasValue(const ui::FlexGrid& grid, int column, const QString& text) {

@@ -2,7 +2,8 @@
 
 #include "core/model/Values.h"
 
-#include <initializer_list>
+#include <QList>
+#include <optional>
 
 class QEvent;
 class QLineEdit;
@@ -15,35 +16,48 @@ class FlexGrid;
 // The value helpers that talk to the user or read controls; the plain ones are in
 // core/model/Values.h.
 
-// True when the text is a number; otherwise warns "The field required a numeric
-// input.Please check it!" and returns false.
-bool IsNumericInput(const QString& text);
-
-// A box holding a figure, with the caption it is named by and the kind of figure it takes.
+// The one way a window checks its figures. A box holding a figure (a line edit, or an editable
+// list's text), with the caption it is named by and the kind of figure it takes.
 struct FigureBox {
-    QLineEdit* box;
+    QWidget* box;
     QString caption;
     FigureKind kind = FigureKind::SignedAmount;
 };
-// True when every box's figure can be used (CheckFigure); otherwise shows the first refusal
-// (FigureRefusal, warning icon), puts the focus in that box and returns false.
-bool FiguresUsable(std::initializer_list<FigureBox> boxes);
+// The text of a figure box: a line edit's, or an editable list's current text.
+QString FigureBoxText(const QWidget* box);
+// A figure worked out from typed ones (a line's amount, a total), with the caption it is
+// shown by and, when it has one, the box showing it.
+struct WorkedFigure {
+    QString caption;
+    double value;
+    FigureKind kind = FigureKind::SignedAmount;
+    QWidget* box = nullptr;
+};
+// The first refusal among figures and the box it is about; empty when all can be used.
+struct FigureCheck {
+    QString refusal;
+    QWidget* box = nullptr;
+    bool usable() const { return refusal.isEmpty(); }
+};
+FigureCheck CheckFigures(const QList<FigureBox>& boxes);
+// A worked figure's refusal is about its own box, or `box` when it has none.
+FigureCheck CheckWorkedFigures(const QList<WorkedFigure>& figures, QWidget* box = nullptr);
+// True when the check found nothing; otherwise shows the refusal (warning icon), brings the
+// page holding its box to the front, puts the focus in that box and returns false.
+bool FigureCheckPassed(const FigureCheck& check);
+// True when every box's figure can be used; otherwise refuses the first (FigureCheckPassed).
+bool FiguresUsable(const QList<FigureBox>& boxes);
+// True when every worked figure is within range; otherwise refuses the first, with the focus
+// in its own box or else in `box`, the box it was worked from.
+bool WorkedFiguresUsable(const QList<WorkedFigure>& figures, QWidget* box = nullptr);
+// The box's figure, made by the one reader (MakeFigure); on a refusal it is shown as
+// FiguresUsable shows it and nothing is given. A window takes a figure only this way.
+std::optional<FigureValue> TakeFigure(const FigureBox& box);
 // On the box's focus-out `event`: shows the refusal of its figure (warning icon) when the user
 // moved on by Tab or a click. The text stays as typed. A button clicked checks for itself,
 // and a focus lost to another window (a message, the window closing or going away) shows
 // nothing.
 void TellRefusalOnLeaving(const FigureBox& box, const QEvent& event);
-
-// A figure worked out from typed ones (a line's amount, a total), with the caption it is
-// shown by.
-struct WorkedFigure {
-    QString caption;
-    double value;
-    FigureKind kind = FigureKind::SignedAmount;
-};
-// True when every worked figure is within range (CheckFigure); otherwise shows the first
-// refusal (warning icon), puts the focus in `box`, the box it was worked from, and returns false.
-bool WorkedFiguresUsable(std::initializer_list<WorkedFigure> figures, QWidget* box);
 
 // True when a cell of the grid's column equals the text, rows 1 to the last (row 0,
 // the captions, is skipped).

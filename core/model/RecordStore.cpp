@@ -1,5 +1,6 @@
 #include "core/model/RecordStore.h"
 
+#include "core/model/Values.h"
 #include "platform/db/DbError.h"
 
 #include <QDateTime>
@@ -68,11 +69,27 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
             m_rs.Fields(QStringLiteral("LastUserFK")) = userPK;
         }
         write(m_rs);
+        if (const QString refusal = UncheckedFigureRefusal(m_rs, m_table); !refusal.isEmpty())
+            return RefusedSave(m_rs, refusal);
         m_rs.Update();
         return {};
     } catch (const db::DbError& e) {
         return FailedSave(m_rs, e, !isNew);
     }
+}
+
+QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table) {
+    for (const FigureColumn& c : FigureColumns(table))
+        if (QString refusal = StoredFigureRefusal(c, rs.Fields(QString::fromLatin1(c.column)).Value());
+            !refusal.isEmpty())
+            return refusal;
+    return QString();
+}
+
+SaveResult RefusedSave(db::Recordset& rs, const QString& refusal) {
+    if (rs.State() == db::adStateOpen && rs.EditMode())
+        rs.CancelUpdate();
+    return {SaveStatus::Failed, {kFigureRefused, refusal, QString()}};
 }
 
 SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected) {

@@ -23,6 +23,18 @@ struct SaveResult {
 // (`rowExpected`), is a Conflict; anything else Failed.
 SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected);
 
+// The error number of a save refused because a figure it would write is none (the refusal is the
+// error's description, shown to the user as it is).
+inline constexpr long long kFigureRefused = 3421;
+
+// The refusal of the first money, quantity or rate column of the table (FigureColumns) that the
+// row's pending change would write with a value that is no figure in range; "" when there is
+// none. Every store checks this before it writes, so that a box nobody checked cannot store
+// what it was given.
+QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table);
+// A save refused by `refusal`: the pending change is dropped, Failed with kFigureRefused.
+SaveResult RefusedSave(db::Recordset& rs, const QString& refusal);
+
 // What a delete check decided; a refusal says why in the words the user is shown.
 struct DeleteVerdict {
     bool allowed = true;

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/runtime/VbFormat.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
@@ -38,9 +39,7 @@ QString StreetLine(const QString& houseNo, const QString& address1) {
 }
 
 double MoneyVal(const QString& text, int zeroBelowOne) {
-    if (text.isEmpty())
-        return 0;
-    const double v = rt::Val(QString(text).remove(QLatin1Char(',')));
+    const double v = ReadFigure(text, FigureKind::SignedAmount).value;
     return zeroBelowOne == -1 && v < 1 ? 0 : v;
 }
 
@@ -66,7 +65,9 @@ Figure ReadFigure(const QString& text, FigureKind kind) {
     // The same shapes IsNumeric takes: commas only between groups of three digits.
     static const QRegularExpression shape(QStringLiteral(
         R"(^[-+]?(?:(?:[0-9]{1,3}(?:,[0-9]{3})+|[0-9]+)(?:\.[0-9]*)?|\.[0-9]+)(?:[eE][-+]?[0-9]+)?$)"));
-    const QString typed = text.trimmed();
+    QString typed = text.trimmed();
+    if (kind == FigureKind::Rate && typed.endsWith(QLatin1Char('%')))
+        typed = typed.chopped(1).trimmed();
     if (typed.isEmpty())
         return {};
     if (!shape.match(typed).hasMatch())
@@ -133,6 +134,113 @@ QString FigureRefusal(const QString& caption, double value, FigureKind kind) {
     if (fault == FigureFault::None)
         return QString();
     return Refusal(caption, Quoted(FormatMoney(value)), fault, kind);
+}
+
+FigureValue::FigureValue(double value, FigureKind kind)
+    : m_value(kind == FigureKind::Rate ? value : rt::RoundTo(value, 2)), m_kind(kind) {
+    if (m_value == 0)
+        m_value = 0; // no "-0.00"
+}
+
+std::optional<FigureValue> FigureValue::Of(double number, FigureKind kind) {
+    if (CheckFigure(number, kind) != FigureFault::None)
+        return std::nullopt;
+    return FigureValue(number, kind);
+}
+
+QString FigureValue::Text() const {
+    if (m_kind == FigureKind::Rate)
+        return QString::number(m_value, 'g', 15);
+    return FormatMoney(m_value);
+}
+
+MadeFigure MakeFigure(const QString& caption, const QString& text, FigureKind kind) {
+    const Figure read = ReadFigure(text, kind);
+    if (!read.usable())
+        return {std::nullopt, FigureRefusal(caption, text, kind)};
+    return {FigureValue(read.value, kind), QString()};
+}
+
+namespace {
+using K = FigureKind;
+// The stored figures, by table. Amounts that a credit, a discount line or an overpaid account
+// can turn below 0 are signed.
+const QHash<QString, QList<FigureColumn>>& figureTables() {
+    static const QHash<QString, QList<FigureColumn>> tables = {
+        {QStringLiteral("tbl_AR_Customer"),
+         {{"Discount", K::Rate},
+          {"Balance", K::SignedAmount},
+          {"TotalDebt", K::SignedAmount},
+          {"PrevPaid", K::SignedAmount}}},
+        {QStringLiteral("tbl_AP_Supplier"),
+         {{"SuppliersDiscountRate", K::Rate},
+          {"IntDiscount1", K::Rate},
+          {"IntDiscount2", K::Rate},
+          {"IntDiscount3", K::Rate},
+          {"IntAmount1", K::SignedAmount},
+          {"IntAmount2", K::SignedAmount},
+          {"IntAmount3", K::SignedAmount},
+          {"Balance", K::SignedAmount},
+          {"TotalDebt", K::SignedAmount},
+          {"PrevPaid", K::SignedAmount}}},
+        {QStringLiteral("tbl_AR_Curtains"),
+         {{"TotalPrice", K::SignedAmount},
+          {"Payments", K::SignedAmount},
+          {"Balance", K::SignedAmount},
+          {"AmountQuick4", K::SignedAmount},
+          {"AmountQuick5", K::SignedAmount},
+          {"Ext12", K::SignedAmount},
+          {"Ext13", K::SignedAmount},
+          {"Ext14", K::SignedAmount},
+          {"Ext20", K::Rate}}},
+        {QStringLiteral("tbl_AR_Invoice"),
+         {{"SubTotal", K::SignedAmount},
+          {"Discount", K::Rate},
+          {"DiscountAmount", K::SignedAmount},
+          {"Total", K::SignedAmount}}},
+        {QStringLiteral("tbl_AR_PaymentAccounts"),
+         {{"AmtPaid", K::SignedAmount}, {"CreditAmount", K::SignedAmount}, {"DebtAmount", K::SignedAmount}}},
+        {QStringLiteral("SuppliersPaymentAccounts"),
+         {{"CreditAmount", K::Amount}, {"DebtAmount", K::Amount}}},
+        {QStringLiteral("tbl_AR_Products"),
+         {{"QtyInStock", K::SignedAmount},
+          {"QtyOnOrder", K::SignedAmount},
+          {"SuppliersPrice", K::SignedAmount},
+          {"SellingPrice", K::Amount},
+          {"StockAmount", K::SignedAmount},
+          {"Profit", K::SignedAmount},
+          {"SuppliersDiscountRate", K::Rate},
+          {"DiscountPercentage", K::Rate},
+          {"OnlinePrice", K::SignedAmount}}},
+        {QStringLiteral("tbl_AR_StockOnOrder"), {{"Qty", K::Amount}}},
+        {QStringLiteral("tbl_AP_Database1"),
+         {{"Ext1", K::Amount},
+          {"Ext2", K::Amount},
+          {"Ext3", K::Amount},
+          {"Ext4", K::Amount},
+          {"Ext5", K::Amount},
+          {"Ext6", K::Amount}}},
+        {QStringLiteral("TBL_BUSINESS_INFO"), {{"VatTaxRate", K::Rate}}},
+        {QStringLiteral("tbl_AR_PDCManager"), {{"CheckAmount", K::SignedAmount}}},
+        {QStringLiteral("tbl_AR_FittingManager"), {{"CheckAmount", K::SignedAmount}}}};
+    return tables;
+}
+} // namespace
+
+const QList<FigureColumn>& FigureColumns(const QString& table) {
+    static const QList<FigureColumn> none;
+    const auto& tables = figureTables();
+    const auto it = tables.constFind(table);
+    return it == tables.cend() ? none : *it;
+}
+
+QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value) {
+    const QString caption = QString::fromLatin1(column.column);
+    if (value.IsNull())
+        return QString();
+    if (value.IsNumber())
+        return FigureRefusal(caption, value.ToDouble(), column.kind);
+    return FigureRefusal(caption, value.Text(), column.kind);
 }
 
 double MoneyValue(const db::Variant& value) {

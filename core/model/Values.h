@@ -23,8 +23,9 @@ QString JoinTag(const QString& key, const QString& row);
 // a key as long as the mask or longer is not cut.
 QString FormatCode(const QString& number, const QString& prefix, const QString& mask);
 
-// The leading number of a money text, commas ignored: "1,234.50" → 1234.5, "" → 0,
-// "12abc" → 12. With zeroBelowOne = -1 a result below 1 is 0.
+// A stored or worked money text as a number, read by the one reader (ReadFigure, signed):
+// "1,234.50" → 1234.5, "" → 0, and a text that is no figure ("12abc", "1,0,0", "inf") → 0.
+// With zeroBelowOne = -1 a result below 1 is 0.
 double MoneyVal(const QString& text, int zeroBelowOne = 0);
 
 // The largest amount or quantity any box takes, 1,000,000,000,000.00: the money formats show
@@ -36,7 +37,8 @@ inline constexpr double kLargestFigure = 1e12;
 // optional decimal part and exponent; an empty text is 0. An Amount is 0 or more, a
 // SignedAmount may be below 0, a Rate (a percentage) runs from 0 to 100. None is endless,
 // spelled ("inf", "nan"), a word, a number with letters after it ("12abc", "0x10"), or
-// further from 0 than kLargestFigure; such a figure is refused and its value is 0.
+// further from 0 than kLargestFigure; such a figure is refused and its value is 0. A rate may
+// end in one "%", as it is written: "17.5%" is 17.5.
 enum class FigureKind { Amount, SignedAmount, Rate };
 enum class FigureFault { None, NotANumber, BelowZero, TooLarge };
 struct Figure {
@@ -54,7 +56,52 @@ QString FigureRefusal(const QString& caption, const QString& text, FigureKind ki
 // The message refusing a worked figure shown as `caption` ("" when within range).
 QString FigureRefusal(const QString& caption, double value, FigureKind kind = FigureKind::Amount);
 
-// An amount as stored: a number, or a text such as "1,250.00"; Null is 0.
+// A money amount, quantity or rate that has been read and checked: it is made only by the one
+// reader (MakeFigure) or from a number within the kind's range (FigureValue::Of), so a record
+// holding one cannot hold a figure nobody checked. Amounts are kept to the penny, as every
+// money format shows them; a rate is kept as read.
+struct MadeFigure;
+class FigureValue {
+public:
+    FigureValue() = default; // 0
+    // Nothing when the number is not a figure of the kind (endless, below 0 or out of range).
+    static std::optional<FigureValue> Of(double number, FigureKind kind = FigureKind::SignedAmount);
+    double Number() const { return m_value; }
+    FigureKind Kind() const { return m_kind; }
+    // The one way a figure is shown: an amount "#,##0.00" ("1,250.50"), a rate as few places
+    // as it needs ("17.5", "20").
+    QString Text() const;
+    bool operator==(const FigureValue&) const = default;
+
+private:
+    FigureValue(double value, FigureKind kind);
+    friend MadeFigure MakeFigure(const QString&, const QString&, FigureKind);
+    double m_value = 0;
+    FigureKind m_kind = FigureKind::SignedAmount;
+};
+
+// What a box's text made: the figure, or the refusal naming the box (FigureRefusal).
+struct MadeFigure {
+    std::optional<FigureValue> value;
+    QString refusal;
+};
+// The figure typed into the box named `caption` (an empty text is 0).
+MadeFigure MakeFigure(const QString& caption, const QString& text,
+                      FigureKind kind = FigureKind::SignedAmount);
+
+// The money, quantity and rate columns of a table, with the kind each holds. A store refuses
+// to write one that is not such a figure (StoredFigureRefusal), whichever window it came from.
+struct FigureColumn {
+    const char* column;
+    FigureKind kind;
+};
+const QList<FigureColumn>& FigureColumns(const QString& table);
+// The refusal of a value about to be written to a figure column ("" when it is a figure: Null,
+// an empty text, a number or a text read by ReadFigure within range).
+QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value);
+
+// An amount as stored: a number, or a text such as "1,250.00"; Null, and a text that is no
+// figure, are 0.
 double MoneyValue(const db::Variant& value);
 
 // The first line of a postal address as documents print it: the house number before the

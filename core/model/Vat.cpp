@@ -29,7 +29,7 @@ double scaled(double a, double b, double c) {
 namespace vat {
 
 double Rate(const QString& rate) {
-    return MoneyVal(rate);
+    return ReadFigure(rate, FigureKind::Rate).value;
 }
 
 double NetOf(double gross, double rate) {

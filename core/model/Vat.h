@@ -3,13 +3,13 @@
 #include <QString>
 
 // Prices with and without VAT, by one rule wherever a price is taken apart or VAT is added:
-// a rate is the leading number of its text (commas ignored: "17.5%" is 17.5, "" and "abc"
-// are 0), and a rate that is not a number above 0 is no VAT at all, so no price is ever
+// a rate is read by the one reader as a rate ("17.5%" is 17.5; "", "abc", "17,5" and a rate past
+// 100 are 0), and a rate that is not a number above 0 is no VAT at all, so no price is ever
 // divided by zero or grown by a negative rate. Amounts are worked to the penny, except those
 // too large to hold pennies, which are kept as they are.
 namespace vat {
 
-// The number in a rate text.
+// The rate a text holds (ReadFigure, FigureKind::Rate); 0 when it holds none.
 double Rate(const QString& rate);
 
 // A price that includes VAT at `rate` percent, without it: gross × 100 ÷ (100 + rate).

@@ -235,5 +235,5 @@ JobTotals JobDocument::Totals() const {
 }
 
 double JobDocument::Deposit(const QString& percent) const {
-    return Totals().grandTotal * MoneyVal(percent) / 100;
+    return Totals().grandTotal * vat::Rate(percent) / 100;
 }

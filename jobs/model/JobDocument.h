@@ -98,7 +98,8 @@ public:
     const QString& VatRate() const { return m_vatRate; }
     void SetPaidToDate(double paid);
     JobTotals Totals() const;
-    // The deposit asked for: `percent` (its leading number) of the grand total.
+    // The deposit asked for: `percent` of the grand total, the percentage read as a rate
+    // (0 to 100, "50%" is 50); one that is no rate asks for none.
     double Deposit(const QString& percent) const;
 
 private:

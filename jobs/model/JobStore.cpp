@@ -104,16 +104,50 @@ bool JobStore::RecomputePayments(const QString& orderID, rt::ErrorInfo* error) {
                    QStringLiteral("OrderID"), orderID, error);
     if (!paid)
         return false;
+    // The job's own save would refuse a paid-to-date past the limit, so none is stored.
+    if (const QString refusal =
+            FigureRefusal(QStringLiteral("Amount Paid To Date"), *paid, FigureKind::SignedAmount);
+        !refusal.isEmpty())
+        return rt::Fail(error, refusal, kFigureRefused);
+    // Every job's balance is checked before any is written.
+    QList<std::pair<db::Variant, double>> balances;
+    if (!db::Try(error, [&] {
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT PK, TotalPrice FROM tbl_AR_Curtains WHERE OrderID = ?"), CN,
+                    {orderID});
+            for (; !rs.IsEOF(); rs.MoveNext())
+                balances.append(
+                    {rs.Fields(QStringLiteral("PK")).Value(),
+                     jobmoney::Balance(MoneyValue(rs.Fields(QStringLiteral("TotalPrice")).Value()), *paid)});
+        }))
+        return false;
+    for (const auto& [pk, balance] : balances)
+        if (const QString refusal =
+                FigureRefusal(QStringLiteral("O/S BALANCE"), balance, FigureKind::SignedAmount);
+            !refusal.isEmpty())
+            return rt::Fail(error, refusal, kFigureRefused);
     return db::Try(error, [&] {
-        db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT PK, TotalPrice FROM tbl_AR_Curtains WHERE OrderID = ?"), CN,
-                {orderID});
-        for (; !rs.IsEOF(); rs.MoveNext()) {
-            const double total = MoneyValue(rs.Fields(QStringLiteral("TotalPrice")).Value());
+        for (const auto& [pk, balance] : balances)
             CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET Payments = ?, Balance = ? WHERE PK = ?"),
-                       {FormatMoney(*paid), FormatMoney(jobmoney::Balance(total, *paid)),
-                        rs.Fields(QStringLiteral("PK")).Value()});
-        }
+                       {FormatMoney(*paid), FormatMoney(balance), pk});
+    });
+}
+
+bool JobStore::DiscardUnsavedJobPayments(const QString& orderID, rt::ErrorInfo* error) {
+    if (orderID.trimmed().isEmpty())
+        return true;
+    return db::Try(error, [&] {
+        // Nothing is written (and no lock taken) when there is nothing to remove.
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts WHERE OrderID = ? AND NOT EXISTS "
+                               "(SELECT 1 FROM tbl_AR_Curtains WHERE OrderID = ?)"),
+                CN, {orderID, orderID});
+        if (rs.Fields(0).Value().ToLong() == 0)
+            return;
+        rs.Close();
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts WHERE OrderID = ? AND NOT EXISTS "
+                                  "(SELECT 1 FROM tbl_AR_Curtains WHERE OrderID = ?)"),
+                   {orderID, orderID});
     });
 }
 

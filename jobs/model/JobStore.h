@@ -47,8 +47,13 @@ public:
     // "#,##0.00". Run it whenever a transaction carrying an order number is saved, changed
     // or deleted, inside the same db::Transaction, so the job list never shows a stale
     // balance. An empty order id, or one no job has, changes nothing. False, with the
-    // reason in `error`, when the database fails.
+    // reason in `error`, when the database fails, or when the paid-to-date or a balance would
+    // be past the largest figure (kFigureRefused, the refusal as the reason).
     static bool RecomputePayments(const QString& orderID, rt::ErrorInfo* error = nullptr);
+    // Removes the payments taken for a new job that was then left unsaved: its number names
+    // no job, so nothing would ever show or count them. A number some job has keeps its
+    // payments. False, with the reason in `error`, when the database fails.
+    static bool DiscardUnsavedJobPayments(const QString& orderID, rt::ErrorInfo* error = nullptr);
     // A job posted to an invoice (Posted "Y") cannot be deleted. Nothing, with the
     // database's error in `error`, when the job cannot be read.
     static std::optional<DeleteVerdict> CheckDelete(int pk, rt::ErrorInfo* error = nullptr);

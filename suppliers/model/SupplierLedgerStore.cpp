@@ -14,7 +14,11 @@ const std::pair<QString E::*, const char*> kTextColumns[] = {
     {&E::suppliersName, "SuppliersName"}, {&E::contactName, "ContactName"}, {&E::invoiceNo, "InvoiceNo"},
     {&E::suppliersID, "SuppliersID"},     {&E::address, "Address"},         {&E::address1, "Address1"},
     {&E::address2, "Address2"},           {&E::postCode, "PostCode"},       {&E::paidBy, "PaidBy"},
-    {&E::creditAmount, "CreditAmount"},   {&E::debtAmount, "DebtAmount"},   {&E::salesPerson, "SalesPerson"},
+    {&E::salesPerson, "SalesPerson"},
+};
+const std::pair<std::optional<FigureValue> E::*, const char*> kAmountColumns[] = {
+    {&E::creditAmount, "CreditAmount"},
+    {&E::debtAmount, "DebtAmount"},
 };
 
 } // namespace
@@ -29,6 +33,9 @@ std::optional<LedgerEntry> SupplierLedgerStore::Read() const {
         e.date = d.ToDate().date();
     for (const auto& [member, column] : kTextColumns)
         e.*member = text(column);
+    for (const auto& [member, column] : kAmountColumns)
+        if (const QString stored = text(column); !stored.trimmed().isEmpty())
+            e.*member = MakeFigure(QString::fromLatin1(column), stored, FigureKind::Amount).value;
     return e;
 }
 
@@ -40,6 +47,8 @@ SaveResult SupplierLedgerStore::Save(const LedgerEntry& entry, bool isNew, int u
         }
         for (const auto& [member, column] : kTextColumns)
             rs.Fields(QString::fromLatin1(column)) = entry.*member;
+        for (const auto& [member, column] : kAmountColumns)
+            rs.Fields(QString::fromLatin1(column)) = entry.*member ? (entry.*member)->Text() : QString();
         rs.Fields(QStringLiteral("FullAddress")) = QString(QLatin1String(""));
     });
 }
@@ -60,7 +69,7 @@ std::optional<bool> SupplierLedgerStore::TransactionExists(const QString& transa
 }
 
 LedgerMode SupplierLedgerStore::ModeOf(const LedgerEntry& entry) {
-    return entry.creditAmount.isEmpty() ? LedgerMode::Invoice : LedgerMode::Payment;
+    return entry.creditAmount ? LedgerMode::Payment : LedgerMode::Invoice;
 }
 
 std::optional<LedgerTotals> SupplierLedgerStore::SupplierTotals(const QString& suppliersID,

@@ -2,6 +2,7 @@
 
 #include "core/model/AccountTotals.h"
 #include "core/model/RecordStore.h"
+#include "core/model/Values.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -10,7 +11,8 @@
 
 // One transaction of the supplier ledger (SuppliersPaymentAccounts): a payment to the
 // supplier (CreditAmount and PaidBy filled) or an invoice from the supplier (DebtAmount
-// filled). Amounts are kept as the text of their boxes, "#,##0.00".
+// filled). An amount is a figure of 0 or more, stored "#,##0.00"; one not filled in (or stored
+// as no figure) is none.
 struct LedgerEntry {
     int pk = 0;
     QString transactionNo; // written only with a new entry
@@ -24,8 +26,8 @@ struct LedgerEntry {
     QString address2;
     QString postCode;
     QString paidBy;
-    QString creditAmount;
-    QString debtAmount;
+    std::optional<FigureValue> creditAmount;
+    std::optional<FigureValue> debtAmount;
     QString salesPerson;
 };
 

@@ -5,8 +5,10 @@
 #include "core/frmBusinessInfo.h"
 #include "tests/support/MainDatabaseTest.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -98,8 +100,19 @@ TEST_F(BusinessInfoTest, TheVatRateIsFormattedWithOneDecimalAndAtMostFourCharact
         bool warned;
     };
     const Case cases[] = {
-        {"20", "20.0", false}, {"17.55", "17.6", false}, {"5", "5.0", false}, {"-5", "-5.0", false},
-        {"100", "", true},     {"99.96", "", true},      {"", "", false},     {"abc", "abc", false},
+        {"20", "20.0", false},
+        {"17.55", "17.6", false},
+        {"5", "5.0", false},
+        {"17.5%", "17.5", false},
+        {"100", "", true},
+        {"99.96", "", true},
+        {"", "", false},
+        {"abc", "abc", false},
+        // What is no rate stays as typed, for the save to refuse.
+        {"-5", "-5", false},
+        {"inf", "inf", false},
+        {"17,5", "17,5", false},
+        {"0x10", "0x10", false},
     };
     frmBusinessInfo w;
     for (const Case& c : cases) {
@@ -118,6 +131,43 @@ TEST_F(BusinessInfoTest, TheVatRateIsFormattedWithOneDecimalAndAtMostFourCharact
             EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
         } else {
             EXPECT_TRUE(prompts().shown().empty());
+        }
+    }
+}
+
+// A VAT rate typed with real keys and saved with a click on "Save Changes": what is no rate
+// from 0 to 100 is refused by the box's label, quoting what was typed, and nothing is written;
+// "17.5%" is the rate 17.5.
+TEST_F(BusinessInfoTest, SaveRefusesAVatRateThatIsNoRate) {
+    const QString noNumber =
+        QStringLiteral("The rate in \"Vat Tax Rate\" must be a number: \"%1\" cannot be used.");
+    const QString outOfRange =
+        QStringLiteral("The rate in \"Vat Tax Rate\" must be a number from 0 to 100: \"%1\" cannot be used.");
+    const struct {
+        QString typed;
+        QString message;
+        QString stored;
+    } cases[] = {{"inf", noNumber.arg("inf"), ""},     {"nan", noNumber.arg("nan"), ""},
+                 {"abc", noNumber.arg("abc"), ""},     {"0x10", noNumber.arg("0x10"), ""},
+                 {"-1.0", outOfRange.arg("-1.0"), ""}, {"17,5", noNumber.arg("17,5"), ""},
+                 {"1e3", outOfRange.arg("1e3"), ""},   {"17.5%", kSaved, "17.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        frmBusinessInfo w;
+        fill(w);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        w.Text11->setFocus();
+        w.Text11->selectAll();
+        QTest::keyClicks(w.Text11, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{c.message});
+        EXPECT_EQ(stored("VatTaxRate"), c.stored);
+        if (c.stored.isEmpty()) {
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(w.focusWidget(), w.Text11);
         }
     }
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -97,6 +98,66 @@ TEST_F(FrmCurtainsAELettersTest, EveryDepositChangeFillsTheLetterAgain) {
     e->EstimateLetter->Command14->click();
     EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(), QStringLiteral("350.00"));
     EXPECT_TRUE(letterQuotes("350.00")) << e->EstimateLetter->RichTextBox1->Text().toStdString();
+}
+
+// The deposit percentage typed with real keys is a rate from 0 to 100 ("50%" is 50), or the
+// letters show no deposit, their print buttons refuse it by the box's label, and "Change Default
+// % Amount" refuses to write it to deposit.ini; a default in deposit.ini that is no rate is
+// not taken up either.
+TEST_F(FrmCurtainsAELettersTest, ADepositPercentageThatIsNoRateIsRefusedAndNeverSaved) {
+    writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=1e308\r\n");
+    const QByteArray ini = readFile(path(QStringLiteral("deposit.ini")));
+    auto e = editor();
+    e->Details->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    priceJob(*e, QStringLiteral("1,920.00"));
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    e->SSTab1->setCurrentIndex(5);
+    JobEstimateLetterView& letter = *e->EstimateLetter;
+    EXPECT_EQ(letter.cbDisc->currentText(), QStringLiteral("50")) << "the stored default is no rate";
+    EXPECT_EQ(letter.TxtDeposit->text(), QStringLiteral("960.00"));
+
+    const QString outOfRange =
+        QStringLiteral("The rate in \"%1\" must be a number from 0 to 100: \"%2\" cannot be used.");
+    const QString noNumber = QStringLiteral("The rate in \"%1\" must be a number: \"%2\" cannot be used.");
+    const struct {
+        QString typed;
+        QString message; // "%1" the box, "%2" what was typed
+        QString deposit;
+    } cases[] = {{"1e12", outOfRange, "0.00"}, {"-50", outOfRange, "0.00"}, {"1e308", outOfRange, "0.00"},
+                 {"1,0,0", noNumber, "0.00"},  {"12abc", noNumber, "0.00"}, {"inf", noNumber, "0.00"},
+                 {"abc", noNumber, "0.00"},    {"50%", {}, "960.00"},       {"12.5", {}, "240.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QLineEdit* box = letter.cbDisc->lineEdit();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        EXPECT_EQ(letter.TxtDeposit->text(), c.deposit);
+        EXPECT_TRUE(letter.RichTextBox1->Text().contains(QStringLiteral("deposit ") + c.deposit));
+        if (c.message.isEmpty())
+            continue;
+        for (QPushButton* print : {letter.Command13, e->TermsLetter->Command13}) {
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            print->click(); // no preview opens: the strict modal runner would fail the test
+            EXPECT_EQ(messages(), QStringList{c.message.arg(QStringLiteral("Deposit  % Setting"), c.typed)});
+        }
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        ui::PushModalHandler([&c](QDialog& d) {
+            auto& deposit = dynamic_cast<FrmAdjustDeposit&>(d);
+            QLineEdit* typed = deposit.cbDisc->lineEdit();
+            typed->selectAll();
+            QTest::keyClicks(typed, c.typed);
+            QTest::mouseClick(deposit.Command2, Qt::LeftButton);
+            EXPECT_TRUE(deposit.isVisible());
+            return int(QDialog::Rejected);
+        });
+        letter.Command14->click();
+        EXPECT_EQ(messages(), QStringList{c.message.arg(QStringLiteral("deposit % amount"), c.typed)});
+    }
+    EXPECT_EQ(readFile(path(QStringLiteral("deposit.ini"))), ini);
 }
 
 // The totals column only shows the job: the letter quotes the job's own total.

@@ -18,6 +18,7 @@
 #include "platform/ui/VbInput.h"
 #include "tests/jobs/JobEditorTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -31,6 +32,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -214,6 +216,41 @@ TEST_F(JobPaymentsTest, AddPaymentHandsTheJobToThePaymentWindowAndShowsWhatItSav
     EXPECT_EQ(e->Totals->TxtPaidToDate->text(), "120.00");
     EXPECT_EQ(e->Totals->TxtBalanceOS->text(), "180.00");
     EXPECT_FALSE(e->cmdCancel->isEnabled());
+}
+
+// A payment taken for a new job that is then closed unsaved ("No") goes with it: no payment
+// is left under a job number that was never saved. A job saved keeps its payments, and so do
+// the other jobs'.
+TEST_F(JobPaymentsTest, ANewJobLeftUnsavedTakesItsPaymentsAlong) {
+    ui::SetFormFactory(QStringLiteral("frmPaymentsDB"), [] { return new FakePaymentWindow; });
+    addPayment(3, "OR-00012", "50.00"); // another job's, kept
+    for (const int answer : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(answer == vb::vbNo ? "No" : "Yes");
+        setNextJobNumber(answer == vb::vbNo ? 20 : 21);
+        auto e = editor(0);
+        const QString order = e->Details->txtEntry[0]->text();
+        e->show();
+        QApplication::processEvents();
+        ui::PushModalHandler([&order](QDialog&) {
+            addPayment(order == "OR-00020" ? 5 : 6, order, "120.00");
+            return int(QDialog::Accepted);
+        });
+        QTest::mouseClick(e->Payments->CmdPaymentHis[0], Qt::LeftButton);
+        EXPECT_EQ(e->Totals->TxtPaidToDate->text(), "120.00");
+        prompts().clear();
+        prompts().answerMsg(answer);
+        if (answer == vb::vbYes)
+            prompts().answerMsg(vb::vbOK); // saved
+        e->close();
+        EXPECT_FALSE(e->isVisible());
+        e.reset();
+        EXPECT_EQ(MainDatabaseQueries::column(
+                      QStringLiteral("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts WHERE OrderID = '%1'")
+                          .arg(order)),
+                  QStringList{answer == vb::vbNo ? "0" : "1"});
+    }
+    EXPECT_EQ(MainDatabaseQueries::column("SELECT AmtPaid FROM tbl_AR_PaymentAccounts WHERE PK = 3"),
+              QStringList{"50.00"});
 }
 
 // A payment taken from the editor refreshes only what it changed: the job's paid-to-date

@@ -8,6 +8,7 @@
 #include "tests/support/JobTest.h"
 #include "tests/support/ReportTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -247,6 +248,53 @@ TEST_F(FrmCurtainsAEPrintTest, TheSummaryAndThePrintoutsTakeTheJobsLinesAndMoney
             EXPECT_TRUE(all.contains(QString::fromLatin1(shown))) << shown << " in\n" << all.toStdString();
         for (const char* stale : {"Stale", "999"})
             EXPECT_FALSE(all.contains(QString::fromLatin1(stale))) << stale << " in\n" << all.toStdString();
+    }
+}
+
+// A VAT rate typed with real keys is read as it is written ("17.5%" is 17.5, and the invoice
+// prints it once, with its VAT); a rate the save refuses refuses every printout the same way,
+// and nothing is drawn.
+TEST_F(FrmCurtainsAEPrintTest, APrintoutIsNeverDrawnFromARateTheSaveRefuses) {
+    FrmCurtainsAE& e = editor();
+    e.show();
+    QApplication::setActiveWindow(&e);
+    e.SSTab1->setCurrentIndex(4);
+    QLineEdit* rate = e.Totals->TxtFixedVatRate;
+    const auto typeRate = [rate](const QString& text) {
+        rate->setFocus();
+        rate->selectAll();
+        QTest::keyClicks(rate, text);
+    };
+    typeRate("17.5%");
+    preview().answers = {false};
+    QTest::mouseClick(e.Invoice->Command25, Qt::LeftButton);
+    EXPECT_EQ(e.Totals->TxtVatAmount->text(), "17.50");
+    ASSERT_FALSE(reports.docs().empty());
+    QStringList texts;
+    for (const print::Page& page : reports.docs().back().record->pages)
+        for (const print::TextOp& op : page.all<print::TextOp>())
+            texts << op.text;
+    EXPECT_TRUE(texts.join('\n').contains("Total Vat/Tax: @ 17.5 % is 17.50"))
+        << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.join('\n').contains("Total: =     117.50")) << texts.join('\n').toStdString();
+
+    for (const QString& typed : {QStringLiteral("17.5%%"), QStringLiteral("17,5"), QStringLiteral("abc")}) {
+        SCOPED_TRACE(typed.toStdString());
+        typeRate(typed);
+        for (QPushButton* button :
+             {e.Invoice->Command25, e.Invoice->CmdPrintSummaryLandscape, e.Invoice->CmdPrint}) {
+            SCOPED_TRACE(button->objectName().toStdString());
+            const size_t drawn = reports.docs().size();
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(
+                prompts().messages(),
+                QStringList{QStringLiteral("The rate in \"VAT\" must be a number: \"%1\" cannot be used.")
+                                .arg(typed)});
+            EXPECT_EQ(reports.docs().size(), drawn);
+            e.SSTab1->setCurrentIndex(4);
+        }
     }
 }
 

@@ -245,6 +245,8 @@ TEST_F(JobFiguresTest, TheRateIsCheckedAsTypedAndNoTotalPastTheLimitIsSaved) {
         {hundred, "-1", rateOutOfRange("-1"), "<no row>"},
         {hundred, "1,000", rateOutOfRange("1,000"), "<no row>"},
         {hundred, "17.5", {}, "17.5|117.50|117.50"},
+        {hundred, "17.5%", {}, "17.5%|117.50|117.50"}, // a rate as it is written
+        {hundred, "17.5%%", noRate("17.5%%"), "<no row>"},
         {hundred, "0.10", {}, "0.10|100.10|100.10"},
         {hundred, "100", {}, "100|200.00|200.00"},
         // The largest total is saved; one past it is refused by name whatever made it.

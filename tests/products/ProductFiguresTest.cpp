@@ -1,7 +1,7 @@
-// Figures typed with real keys into the product editor's figure boxes and committed as a user
-// does: by Tab and a click on "Save", or by Enter where Enter saves. Each figure is checked as
-// typed before the box is reformatted, a refusal names the box and quotes what was typed, and
-// only figures that can be used are stored, money to the penny.
+// Figures typed with real keys into the product editor's boxes and committed as a user does: by
+// Tab and a click on "Save", or by Enter where Enter saves. The selling price is checked as typed
+// before the box is reformatted, a refusal names the box and quotes what was typed, and only a
+// price that can be used is stored, to the penny; Width and PRepeat are texts, kept as typed.
 #include "core/model/EditorMessages.h"
 #include "products/FrmProductsEA.h"
 #include "tests/products/ProductsFixture.h"
@@ -18,7 +18,7 @@ namespace {
 const QString kRefresh = QStringLiteral("Do you want to Refresh Records?");
 const QString kNines = QString(400, QLatin1Char('9'));
 
-enum class Refused { No, NotANumber, Range };
+enum class Refused { No, NotANumber, BelowZero, Range };
 
 QString refusal(Refused how, const QString& caption, const QString& text) {
     const QString quoted = text.size() <= 24 ? text : text.left(21) + QStringLiteral("...");
@@ -28,8 +28,11 @@ QString refusal(Refused how, const QString& caption, const QString& text) {
     case Refused::NotANumber:
         return QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.")
             .arg(caption, quoted);
+    case Refused::BelowZero:
+        return QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.")
+            .arg(caption, quoted);
     case Refused::Range:
-        return QStringLiteral("The amount in \"%1\" must be a number from -1,000,000,000,000.00 to "
+        return QStringLiteral("The amount in \"%1\" must be a number from 0 to "
                               "1,000,000,000,000.00: \"%2\" cannot be used.")
             .arg(caption, quoted);
     }
@@ -60,9 +63,10 @@ protected:
     }
 };
 
-// Each figure typed into Width, PRepeat or Selling Price of a new product: one that cannot be
-// used is refused by the box's name when the box is left and again by "Save", stays as typed,
-// and nothing is saved; every other figure is saved, the selling price as money.
+// Each text typed into Width, PRepeat or Selling Price of a new product: a selling price that
+// cannot be used (no number, below 0, past the limit) is refused by the box's name when the box
+// is left and again by "Save", stays as typed, and nothing is saved; every other price is saved
+// as money, and Width and PRepeat take whatever was typed.
 TEST_F(ProductFiguresTest, EachFigureIsCheckedAsTypedBeforeTheBoxIsFormatted) {
     const struct {
         int entry;
@@ -74,13 +78,22 @@ TEST_F(ProductFiguresTest, EachFigureIsCheckedAsTypedBeforeTheBoxIsFormatted) {
         Refused refused;
         const char* asMoney; // the selling price as shown and stored
     } figures[] = {
-        {"inf", Refused::NotANumber, ""},      {"nan", Refused::NotANumber, ""},
-        {"1e400", Refused::Range, ""},         {"1e308", Refused::Range, ""},
-        {kNines, Refused::Range, ""},          {"1e12", Refused::No, "1,000,000,000,000.00"},
-        {"1,0,0", Refused::NotANumber, ""},    {"abc", Refused::NotANumber, ""},
-        {"12abc", Refused::NotANumber, ""},    {"0x10", Refused::NotANumber, ""},
-        {"-1", Refused::No, "-1.00"},          {"1,000", Refused::No, "1,000.00"},
-        {"1,250.50", Refused::No, "1,250.50"}, {"0.10", Refused::No, "0.10"},
+        {"inf", Refused::NotANumber, ""},
+        {"nan", Refused::NotANumber, ""},
+        {"1e400", Refused::Range, ""},
+        {"1e308", Refused::Range, ""},
+        {kNines, Refused::Range, ""},
+        {"1e12", Refused::No, "1,000,000,000,000.00"},
+        {"1,0,0", Refused::NotANumber, ""},
+        {"abc", Refused::NotANumber, ""},
+        {"12abc", Refused::NotANumber, ""},
+        {"0x10", Refused::NotANumber, ""},
+        {"-1", Refused::BelowZero, ""},
+        {"1,000", Refused::No, "1,000.00"},
+        {"1,250.50", Refused::No, "1,250.50"},
+        {"0.10", Refused::No, "0.10"},
+        {"0", Refused::No, "0.00"},
+        {"137cm", Refused::NotANumber, ""},
     };
     const QString columns[] = {{}, {}, {}, "Width", "PRepeat", {}, {}, {}, "SellingPrice"};
     for (const auto& b : boxes) {
@@ -96,7 +109,9 @@ TEST_F(ProductFiguresTest, EachFigureIsCheckedAsTypedBeforeTheBoxIsFormatted) {
                 type(e->txtEntry[1], QStringLiteral("Rose 12"));
                 type(box, f.typed);
                 const QString held = box->text(); // the box may take fewer characters than were typed
-                const QString refused = refusal(f.refused, QString::fromLatin1(b.caption), held);
+                const bool price = b.entry == 8;
+                const QString refused =
+                    price ? refusal(f.refused, QString::fromLatin1(b.caption), held) : QString();
                 const QStringList once = refused.isEmpty() ? QStringList() : QStringList{refused};
                 const QStringList saving =
                     refused.isEmpty() ? QStringList{msg::kNewSaved, msg::kAddAnother, kRefresh} : once;
@@ -115,7 +130,7 @@ TEST_F(ProductFiguresTest, EachFigureIsCheckedAsTypedBeforeTheBoxIsFormatted) {
                     continue;
                 }
                 const QString column = columns[b.entry];
-                EXPECT_EQ(stored(pk, column), b.entry == 8 ? QString::fromLatin1(f.asMoney) : held);
+                EXPECT_EQ(stored(pk, column), price ? QString::fromLatin1(f.asMoney) : held);
             }
         }
     }

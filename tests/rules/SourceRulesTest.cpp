@@ -369,6 +369,39 @@ QHash<QString, QString> readSources(const QString& root, const QStringList& file
     return sources;
 }
 
+// A typed or stored money amount, quantity or rate is read by the one reader (ReadFigure, and
+// what is made from it: MakeFigure, TakeFigure and FiguresUsable for a box, MoneyValue for a
+// stored value), so that every box and column reads "17,5" or "1,0,0" one way and a refusal
+// names the box. No code reads a box's text or a stored value as a number any other way: the
+// old box readers, the readers of worked texts (MoneyVal, vat::Rate) handed a box's text,
+// QString's own toDouble on a box, or a stored value's ToDouble. (Page, copy and row numbers
+// are whole numbers, not figures: rt::Val reads them.)
+const QString kFigureReadings = QStringLiteral(
+    R"(\b(MoneyVal|StrictNumber|BoxNumber|vat::Rate)\s*\([^;]*(->|\.)(text|currentText|toPlainText|displayText)\s*\(|)"
+    R"(\b(StrictNumber|BoxNumber)\s*\([^;]*\.Value\(\)|)"
+    R"((->|\.)(text|currentText|toPlainText|displayText)\(\)(\.trimmed\(\))?\.to(Double|Float)\s*\(|)"
+    R"(\.Value\(\)\.ToDouble\s*\(|)"
+    R"(\bIsNumericInput\s*\()");
+
+// Samples of each reading the rule must catch.
+const char* const kFigureReadingSamples[] = {
+    "r.balance = MoneyVal(TxtBalance->text());",
+    "const double rate = vat::Rate(TxtFixedVatRate->text());",
+    "const double qty = MoneyVal(txtEntry[Qty]->text());",
+    "const std::optional<double> v = StrictNumber(Text1->text());",
+    "const double width = BoxNumber(ui.Text2->text(), 0);",
+    "const double paid = costing::BoxNumber(rs.Fields(\"Payments\").Value().Text());",
+    "const double d = cbDisc->currentText().toDouble(&ok);",
+    "const double d = box.text().trimmed().toDouble();",
+    "const double total = rs.Fields(QStringLiteral(\"TotalPrice\")).Value().ToDouble();",
+    "const float f = box->text().toFloat();",
+    "if (!IsNumericInput(box->text()))",
+};
+
+// Files the curtain wizard's own pages keep until its branch lands: they are mended there.
+const char* const kFigureReadingExceptions[] = {"wizards/LabourStep.cpp", "wizards/TapeStep.cpp",
+                                                "wizards/TrimStep.cpp"};
+
 } // namespace
 
 TEST(SourceRules, EveryRuleCatchesItsExample) {
@@ -585,4 +618,39 @@ TEST(SourceRules, SourcesAreTheTrackedFilesOfACheckout) {
     EXPECT_EQ(codeFiles(root, QString(), none), QStringList{"platform/ui/A.cpp"});
     EXPECT_EQ(codeFiles(root, QStringLiteral("platform"), none), QStringList{"platform/ui/A.cpp"});
     EXPECT_TRUE(codeFiles(root, QString(), QRegularExpression(QStringLiteral("^platform/"))).isEmpty());
+}
+
+TEST(SourceRules, TheFigureRuleCatchesEveryLeadingNumberReading) {
+    const QRegularExpression banned(kFigureReadings);
+    ASSERT_TRUE(banned.isValid());
+    for (const char* sample : kFigureReadingSamples)
+        EXPECT_TRUE(banned.match(QString::fromLatin1(sample)).hasMatch()) << sample;
+    // What the one reader makes, and readings of figures already worked out, pass.
+    const char* const allowed[] = {
+        "const MadeFigure made = MakeFigure(caption, box->text(), FigureKind::Rate);",
+        "if (!FiguresUsable({{TxtAmtPaid, ui::Tag(TxtAmtPaid)}}))",
+        "const double vat = vat::On(net, document.VatRate());",
+        "const Figure f = ReadFigure(TxtDebt->text(), FigureKind::SignedAmount);",
+        "const int row = Text5->text().toInt();",
+        "const double paid = MoneyValue(rs.Fields(\"Payments\").Value());",
+        "sum += MoneyVal(grid->TextMatrix(row, 4));",
+    };
+    for (const char* line : allowed)
+        EXPECT_FALSE(banned.match(QString::fromLatin1(line)).hasMatch()) << line;
+}
+
+TEST(SourceRules, NoFigureIsReadOutsideTheOneReader) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    QString skipped =
+        QStringLiteral(R"(^(tests|bench|fuzz|platform|build[^/]*|\.[^/]*)/|^core/model/Values\.cpp$)");
+    for (const char* file : kFigureReadingExceptions)
+        if (*file)
+            skipped += QStringLiteral("|^") + QRegularExpression::escape(QString::fromLatin1(file)) + u'$';
+    const QStringList files = codeFiles(root, QString(), QRegularExpression(skipped));
+    ASSERT_TRUE(files.contains(QStringLiteral("core/model/Values.h")))
+        << "source tree not found at " << root.toStdString();
+    const QStringList offenders = offendingLines(root, files, [](const QString&) {
+        return QList<QRegularExpression>{QRegularExpression(kFigureReadings)};
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }

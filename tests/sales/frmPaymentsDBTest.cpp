@@ -324,8 +324,10 @@ TEST_F(PaymentsDBTest, TheAmountIsCheckedAsTypedAndStoredToThePenny) {
         SCOPED_TRACE(way.name);
         for (const Case& c : cases) {
             SCOPED_TRACE(c.typed.left(40).toStdString());
-            auto f = newEntry("1", "C00012", "OR-00034");
+            // Each payment on a job of its own: the job's paid-to-date is checked as well.
+            auto f = newEntry("1", "C00012");
             const int pk = f->PK;
+            f->TxtOrderID->setText(QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')));
             f->show();
             f->activateWindow();
             QApplication::setActiveWindow(f.get());
@@ -353,6 +355,41 @@ TEST_F(PaymentsDBTest, TheAmountIsCheckedAsTypedAndStoredToThePenny) {
             }
         }
     }
+}
+
+// Each payment is within the limit, and so is what the job has been paid with it: a payment
+// that would take the job's paid-to-date past the limit is refused by it, quoting the sum, and
+// neither the payment nor the job's paid-to-date is stored.
+TEST_F(PaymentsDBTest, AJobsPaidToDateStaysWithinTheLimit) {
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, TotalPrice) "
+                              "VALUES (34, 'OR-00034', 'Ann', '1,920.00')"));
+    const auto pay = [this](const QString& amount) {
+        auto f = newEntry("1", "C00012", "OR-00034");
+        const int pk = f->PK;
+        f->show();
+        QApplication::setActiveWindow(f.get());
+        for (const auto& [box, text] :
+             {std::pair{f->TxtDescriptionInfo, QStringLiteral("Cash")}, std::pair{f->TxtAmtPaid, amount}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, text);
+        }
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(f->TxtAmtPaid, Qt::Key_Return);
+        return pk;
+    };
+    const int first = pay(QStringLiteral("1e12"));
+    EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
+    EXPECT_EQ(stored(first, "AmtPaid"), QStringLiteral("1000000000000.00"));
+    const int second = pay(QStringLiteral("150"));
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{"The amount in \"Amount Paid To Date\" must be a number from -1,000,000,000,000.00 to "
+                    "1,000,000,000,000.00: \"1,000,000,000,150.00\" cannot be used."});
+    EXPECT_EQ(stored(second, "AmtPaid"), QStringLiteral("<no row>"));
+    EXPECT_EQ(column(QStringLiteral("SELECT Payments || '|' || Balance FROM tbl_AR_Curtains WHERE PK = 34")),
+              QStringList{"1,000,000,000,000.00|-999,999,998,080.00"});
 }
 
 } // namespace

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -309,6 +310,49 @@ TEST_F(PurchaseOrderTest, OnlyAnAdministratorChangesTheQuantity) {
         EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Qty]->isEnabled(), admin) << level;
         EXPECT_EQ(e.lblAdmin->isVisibleTo(&e), !admin) << level;
     }
+}
+
+// The administrator's quantity, typed with real keys and saved with Enter: a figure of 0 or
+// more within the limit is stored, anything else is refused by "Qty" and nothing is stored.
+TEST_F(PurchaseOrderTest, TheQuantityIsAFigureOrTheOrderIsNotSaved) {
+    setLevel("Admin");
+    const QString noNumber = QStringLiteral("The amount in \"Qty\" must be a number: \"%1\" cannot be used.");
+    const struct {
+        QString typed;
+        QString message; // empty: saved
+    } cases[] = {
+        {"abc", noNumber.arg("abc")},
+        {"inf", noNumber.arg("inf")},
+        {QStringLiteral("\u00bd"), noNumber.arg(QStringLiteral("\u00bd"))},
+        {"1,0,0", noNumber.arg("1,0,0")},
+        {"-1", "The amount in \"Qty\" must be a number of 0 or more: \"-1\" cannot be used."},
+        {"1e13",
+         "The amount in \"Qty\" must be a number from 0 to 1,000,000,000,000.00: \"1e13\" cannot be used."},
+        {"1,250", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        frmStockOnOrderAE e;
+        e.State = 0;
+        e.Form_Load();
+        e.show();
+        QLineEdit* qty = e.txtEntry[frmStockOnOrderAE::Qty];
+        qty->setFocus();
+        qty->selectAll();
+        QTest::keyClicks(qty, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(qty, Qt::Key_Return); // "Save" is the default button
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(messages(), QStringList({msg::kNewSaved}));
+            EXPECT_EQ(order(e.PK, "Qty"), c.typed);
+        } else {
+            EXPECT_EQ(messages(), QStringList({c.message}));
+            EXPECT_EQ(order(e.PK, "Qty"), "<no row>");
+            EXPECT_TRUE(e.isVisible());
+        }
+    }
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_StockOnOrder"), QStringList({"1"}));
 }
 
 // Stored dates are shown "dd-MMM-yyyy", other texts as typed; the pickers set to today

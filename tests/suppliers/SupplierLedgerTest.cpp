@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -130,14 +131,70 @@ TEST_F(SupplierLedgerTest, TheRequiredBoxesFollowTheMode) {
     EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
 }
 
-TEST_F(SupplierLedgerTest, AnAmountMustBeANumber) {
-    auto e = newEntry("2");
-    e->TxtProDes->setText("INV-1");
-    e->TxtDebt->setText("12O.00");
-    prompts().answerMsg(vb::vbOK);
-    e->cmdSave_Click();
-    EXPECT_EQ(messages(), QStringList({"The field required a numeric input.Please check it!"}));
+// An amount typed with real keys is a figure of 0 or more within the limit, or it is refused
+// by its box's caption, quoting what was typed, and nothing is stored; the supplier's balance
+// never sees it.
+TEST_F(SupplierLedgerTest, AnAmountMustBeAFigureNamedByItsBox) {
+    const QString nines(400, QLatin1Char('9'));
+    const QString noNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+    const QString pastLimit = QStringLiteral(
+        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
+    struct Case {
+        const char* mode;
+        QString typed;
+        QString message; // "%1" the caption, "%2" the typed text as quoted
+        QString quoted;
+    };
+    const Case cases[] = {
+        {"2", "12O.00", noNumber, "12O.00"},
+        {"2", "1e300", pastLimit, "1e300"},
+        {"2", "1e13", pastLimit, "1e13"},
+        {"2", "-1e13", belowZero, "-1e13"},
+        {"2", "inf", noNumber, "inf"},
+        {"2", "nan", noNumber, "nan"},
+        {"2", "1,0,0", noNumber, "1,0,0"},
+        {"2", "12abc", noNumber, "12abc"},
+        {"2", "0x10", noNumber, "0x10"},
+        {"2", QStringLiteral("\u00bd"), noNumber, QStringLiteral("\u00bd")},
+        {"2", nines, pastLimit, QString(21, QLatin1Char('9')) + "..."},
+        {"1", "-1", belowZero, "-1"},
+        {"1", "1e400", pastLimit, "1e400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.left(30).toStdString());
+        auto e = newEntry(c.mode);
+        e->show();
+        QTest::keyClicks(e->TxtProDes, "INV-1");
+        QTest::keyClicks(e->TxtOther, "CASH");
+        const bool payment = QString::fromLatin1(c.mode) == "1";
+        QLineEdit* box = payment ? e->TxtCredit : e->TxtDebt;
+        QTest::keyClicks(box, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        const QString caption = payment ? "Credit Amount Paid" : "Debt Amount";
+        EXPECT_EQ(messages(), QStringList({c.message.arg(caption, c.quoted)}));
+        EXPECT_EQ(box->text(), c.typed) << "left as typed";
+        EXPECT_TRUE(e->isVisible());
+    }
     EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
+}
+
+// The ledger's store writes an amount as the figure's one format, and none as empty.
+TEST_F(SupplierLedgerTest, TheStoreWritesAnAmountInItsOneFormat) {
+    SupplierLedgerStore store;
+    ASSERT_TRUE(store.Open(0));
+    LedgerEntry entry;
+    entry.pk = 7;
+    entry.transactionNo = "TRA20260301-7";
+    entry.date = QDate(2026, 3, 1);
+    entry.suppliersID = "SUP-00005";
+    entry.debtAmount = FigureValue::Of(1e12, FigureKind::Amount);
+    EXPECT_EQ(store.Save(entry, true, 3).status, SaveStatus::Saved);
+    EXPECT_EQ(entry(7, "DebtAmount"), "1,000,000,000,000.00");
+    EXPECT_EQ(entry(7, "CreditAmount"), "");
 }
 
 TEST_F(SupplierLedgerTest, APaymentAndAnInvoiceEachStoreOnlyTheirOwnAmounts) {

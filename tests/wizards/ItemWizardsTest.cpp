@@ -23,6 +23,7 @@
 #include "wizards/WizardsForms.h"
 #include "wizards/model/WizardItems.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -727,7 +728,7 @@ TEST_F(ItemWizardsTest, TheLabourCalculator) {
 }
 
 // The labour calculator refuses a figure below 0 or past the limit by the caption beside it,
-// and works out no cost from it.
+// and shows no cost while it stands.
 TEST_F(ItemWizardsTest, TheLabourCalculatorRefusesBadFiguresByName) {
     const struct {
         int box; // into the calculator's figure boxes below
@@ -752,7 +753,41 @@ TEST_F(ItemWizardsTest, TheLabourCalculatorRefusesBadFiguresByName) {
                   QStringList{QStringLiteral("The amount in \"%1\" %2: \"%3\" cannot be used.")
                                   .arg(QString::fromLatin1(c.caption), QString::fromLatin1(c.refusal),
                                        QString::fromLatin1(c.typed))});
-        EXPECT_EQ(w.Text2[2]->text(), "40.00");
+        EXPECT_EQ(w.Text2[2]->text(), "");
+        EXPECT_EQ(w.Text3[0]->text(), "");
+    }
+}
+
+// Hours typed with real keys: what the cost shows is worked from the whole figure, never from
+// the part typed so far, and a cost past the limit is shown as none, never unformatted.
+TEST_F(ItemWizardsTest, TheLabourCalculatorShowsNoCostForARefusedFigure) {
+    const struct {
+        const char* hours;
+        const char* wage;
+        const char* cost;
+    } cases[] = {{"12abc", "10", ""}, {"1e400", "10", ""},    {"1e12", "10", ""},
+                 {"0x10", "10", ""},  {"1,0,0", "10", ""},    {"12", "1e400", ""},
+                 {"12", "12abc", ""}, {"7.5", "10", "75.00"}, {"1,000", "10", "10000.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hours) + " x " + c.wage);
+        WizardLabour w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        prompts().clear();
+        // A refusal is told when its box is left; what it says is tested above.
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbOK);
+        w.Text2[1]->setFocus();
+        w.Text2[1]->selectAll();
+        QTest::keyClicks(w.Text2[1], QString::fromLatin1(c.wage));
+        QLineEdit* hours = w.Combo1->lineEdit();
+        hours->setFocus();
+        hours->selectAll();
+        QTest::keyClicks(hours, QString::fromLatin1(c.hours));
+        QTest::keyClick(hours, Qt::Key_Tab);
+        EXPECT_EQ(w.Text2[2]->text(), QString::fromLatin1(c.cost));
+        EXPECT_EQ(w.Text3[0]->text(), QString::fromLatin1(c.cost));
+        prompts().clear();
     }
 }
 

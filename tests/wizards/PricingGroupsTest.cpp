@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -91,7 +92,7 @@ TEST_F(PricingGroupsTest, NewGroupsNeedAReferenceAreFormattedAndFollowOneAnother
         EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AP_Database1")[0], "0");
 
         e.txtEntry[1]->setText("Eye Lets");
-        const char* const typed[] = {"1250", "4.5", "abc", "", "2.5", "9"};
+        const char* const typed[] = {"1250", "4.5", "", "", "2.5", "9"};
         for (int i = 0; i < 6; ++i)
             e.Text1[size_t(i)]->setText(typed[i]);
         e.Text1_LostFocus();
@@ -117,9 +118,48 @@ TEST_F(PricingGroupsTest, NewGroupsNeedAReferenceAreFormattedAndFollowOneAnother
     EXPECT_EQ(
         column("SELECT Reference || '|' || Ext1 || '|' || Ext2 || '|' || Ext3 || '|' || Ext4 || '|' || "
                "Ext5 || '|' || Ext6 || '|' || Ext7 || '|' || AddedByFK FROM tbl_AP_Database1 ORDER BY PK"),
-        QStringList({"Eye Lets|1,250.00|4.50|abc||2.5|9|ON|4", "Pencil||3.00|||||ON|4"}));
+        QStringList({"Eye Lets|1,250.00|4.50|||2.5|9|ON|4", "Pencil||3.00|||||ON|4"}));
     EXPECT_EQ(stored(first, "Memo1"), "one\r\ntwo");
     EXPECT_EQ(firstColumn(*list.lvList), QStringList({"Eye Lets", "Pencil"}));
+}
+
+// Each default the wizard takes from a group is a figure of 0 or more: one typed with real keys
+// that is not is refused on "Save" by its caption, quoting what was typed, and nothing is stored.
+TEST_F(PricingGroupsTest, ADefaultThatIsNoFigureIsRefusedByItsCaption) {
+    const QString noNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const struct {
+        int box;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {0, "1e400",
+         "The amount in \"Curtain make up Labour Price\" must be a number from 0 to 1,000,000,000,000.00: "
+         "\"1e400\" cannot be used."},
+        {3, "inf", noNumber.arg("Tape Price", "inf")},
+        {1, "-5", "The amount in \"Lining Price\" must be a number of 0 or more: \"-5\" cannot be used."},
+        {4, "abc", noNumber.arg("Fullness in Curtains", "abc")},
+        {5, "nan", noNumber.arg("Hemming Allowance on Curtains (Inches)", "nan")},
+        {2, "1,0,0", noNumber.arg("Interlining Price", "1,0,0")},
+    };
+    frmDiary& list = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        withModal<frmDiaryAE>([&](frmDiaryAE& e) {
+            QTest::keyClicks(e.txtEntry[1], "Eye Lets");
+            QLineEdit* box = e.Text1[size_t(c.box)];
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, c.typed);
+            QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+            EXPECT_EQ(prompts().messages(), QStringList({c.message}));
+            EXPECT_EQ(box->text(), c.typed) << "left as typed";
+            e.reject();
+        });
+        list.CommandPass(QStringLiteral("New"));
+    }
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AP_Database1")[0], "0");
 }
 
 TEST_F(PricingGroupsTest, EditingKeepsDefaultsForEmptyColumnsAndARefusedSaveClosesAndRefreshes) {

@@ -1,5 +1,6 @@
 #include "wizards/model/UnitConversions.h"
 
+#include "core/model/Values.h"
 #include "wizards/model/CurtainCosting.h"
 
 #include <array>
@@ -40,11 +41,12 @@ ConversionResult ConvertUnits(const QString& amount, int index) {
     ConversionResult result{amount.isEmpty() ? QStringLiteral("0") : amount, QString()};
     if (index < 0 || index >= kConversionCount)
         return result;
-    const std::optional<double> value = StrictNumber(result.amount);
-    if (!value)
+    // Read as every typed figure is: "1,0,0" and "12abc" convert to nothing.
+    const Figure value = ReadFigure(result.amount, FigureKind::SignedAmount);
+    if (!value.usable())
         return result;
     const ConversionPair& pair = kPairs[size_t(index)];
-    const double answer = *value * pair.factor;
+    const double answer = value.value * pair.factor;
     result.answer = pair.twoDecimals ? Money(answer) : Plain(answer);
     return result;
 }

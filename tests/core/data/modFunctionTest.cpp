@@ -9,9 +9,11 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ListView.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <optional>
@@ -202,11 +204,55 @@ TEST_F(MainDatabaseTest, IsFieldEmptyWarnsAboutEmptyTextOnly) {
     EXPECT_TRUE(IsFieldEmpty(&form, 0)); // a control without a text counts as empty
 }
 
-TEST_F(MainDatabaseTest, IsNumericInputWarnsAboutText) {
-    EXPECT_TRUE(IsNumericInput(QStringLiteral("1,234.5")));
+// The one way a window takes a figure: the value the reader makes, or its refusal shown (warning
+// icon) with the page holding the box brought forward and the focus in the box.
+TEST_F(MainDatabaseTest, AFigureIsTakenOrRefusedByItsBox) {
+    QTabWidget window;
+    auto* first = new QLineEdit(QStringLiteral("12"));
+    auto* page = new QWidget;
+    auto* rate = new QLineEdit(page);
+    auto* list = new QComboBox(page);
+    list->setEditable(true);
+    window.addTab(first, QStringLiteral("One"));
+    window.addTab(page, QStringLiteral("Two"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+
+    rate->setText(QStringLiteral("17.5%"));
+    const std::optional<FigureValue> taken = TakeFigure({rate, QStringLiteral("VAT"), FigureKind::Rate});
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->Text(), QStringLiteral("17.5"));
+    EXPECT_EQ(window.currentWidget(), first) << "nothing refused, nothing brought forward";
+
+    list->setEditText(QStringLiteral("1,0,0"));
     prompts().answerMsg(vb::vbOK);
-    EXPECT_FALSE(IsNumericInput(QStringLiteral("12abc")));
-    EXPECT_EQ(prompts().messages(), QStringList{"The field required a numeric input.Please check it!"});
+    EXPECT_FALSE(TakeFigure({list, QStringLiteral("Deposit"), FigureKind::Rate}));
+    EXPECT_EQ(prompts().messages(),
+              QStringList{"The rate in \"Deposit\" must be a number: \"1,0,0\" cannot be used."});
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
+    EXPECT_EQ(window.currentWidget(), page);
+    EXPECT_TRUE(list->hasFocus());
+
+    // Boxes in order: the first refused is the one told; a worked figure names its own box.
+    prompts().clear();
+    window.setCurrentWidget(first);
+    first->setText(QStringLiteral("abc"));
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_FALSE(
+        FiguresUsable({{rate, QStringLiteral("VAT"), FigureKind::Rate}, {first, QStringLiteral("Qty")}}));
+    EXPECT_EQ(prompts().messages(),
+              QStringList{"The amount in \"Qty\" must be a number: \"abc\" cannot be used."});
+    EXPECT_TRUE(first->hasFocus());
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    EXPECT_FALSE(WorkedFiguresUsable(
+        {{QStringLiteral("Total"), 12}, {QStringLiteral("Sub Total"), 2e12, FigureKind::Amount, rate}},
+        first));
+    EXPECT_EQ(prompts().messages(),
+              QStringList{"The amount in \"Sub Total\" must be a number from 0 to 1,000,000,000,000.00: "
+                          "\"2,000,000,000,000.00\" cannot be used."});
+    EXPECT_EQ(window.currentWidget(), page);
+    EXPECT_TRUE(rate->hasFocus());
 }
 
 TEST(modProcedure, ClearsAndLocksPlainTextBoxes) {

@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <gtest/gtest.h>
+#include <limits>
 
 TEST(Values, SplitsTags) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
@@ -30,7 +31,11 @@ TEST(Values, FormatsCodesAndMoney) {
     const std::tuple<const char*, int, double> money[] = {
         {"", 0, 0.0},
         {"1,234,567.89", 0, 1234567.89},
-        {"12abc", 0, 12.0},
+        // A stored text that is no figure counts nothing, as its check refuses it.
+        {"12abc", 0, 0.0},
+        {"1,0,0", 0, 0.0},
+        {"inf", 0, 0.0},
+        {"-5", 0, -5.0},
         {"0.50", -1, 0.0},
         {"-5", -1, 0.0},
         {"1,234.50", 0, 1234.5},
@@ -152,4 +157,72 @@ TEST(Values, ReadsAFigureOneWay) {
               QStringLiteral("The amount in \"Amount\" must be a number from 0 to 1,000,000,000,000.00: "
                              "\"10,000,000,000,000.00\" cannot be used."));
     EXPECT_EQ(FigureRefusal(QStringLiteral("Amount"), 12.5), QString());
+}
+
+// A figure is made only from what the one reader accepts, or a number within range, and is
+// shown one way: the refusal names the box and quotes what was typed.
+TEST(Values, MakesAFigureOnlyFromWhatTheReaderAccepts) {
+    const struct {
+        QString text;
+        FigureKind kind;
+        const char* shown; // nullptr: refused
+    } cases[] = {{QStringLiteral("1,250.5"), FigureKind::Amount, "1,250.50"},
+                 {QStringLiteral("1.005"), FigureKind::Amount, "1.01"},
+                 {QString(), FigureKind::Amount, "0.00"},
+                 {QStringLiteral("-0.001"), FigureKind::SignedAmount, "0.00"},
+                 {QStringLiteral("-250"), FigureKind::SignedAmount, "-250.00"},
+                 {QStringLiteral("17.5%"), FigureKind::Rate, "17.5"},
+                 {QStringLiteral(" 20 % "), FigureKind::Rate, "20"},
+                 {QStringLiteral("17,5"), FigureKind::Rate, nullptr},
+                 {QStringLiteral("17.5%%"), FigureKind::Rate, nullptr},
+                 {QStringLiteral("%"), FigureKind::Rate, "0"},
+                 {QStringLiteral("17.5%"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("1,0,0"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("1e13"), FigureKind::SignedAmount, nullptr},
+                 {QStringLiteral("-1"), FigureKind::Amount, nullptr},
+                 {QStringLiteral("\u00bd"), FigureKind::Amount, nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        const MadeFigure made = MakeFigure(QStringLiteral("Qty"), c.text, c.kind);
+        EXPECT_EQ(made.refusal, FigureRefusal(QStringLiteral("Qty"), c.text, c.kind));
+        ASSERT_EQ(made.value.has_value(), c.shown != nullptr);
+        if (made.value) {
+            EXPECT_EQ(made.value->Text(), QString::fromUtf8(c.shown));
+        }
+    }
+    EXPECT_EQ(FigureValue::Of(12.345)->Text(), QStringLiteral("12.35"));
+    EXPECT_FALSE(FigureValue::Of(-1, FigureKind::Amount));
+    EXPECT_FALSE(FigureValue::Of(101, FigureKind::Rate));
+    EXPECT_FALSE(FigureValue::Of(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(FigureValue::Of(std::numeric_limits<double>::quiet_NaN()));
+}
+
+// What a store may write to a figure column: a figure in range, as a number or a text.
+TEST(Values, RefusesToStoreWhatIsNoFigure) {
+    const FigureColumn qty{"Qty", FigureKind::Amount};
+    const FigureColumn rate{"VatTaxRate", FigureKind::Rate};
+    const struct {
+        FigureColumn column;
+        db::Variant value;
+        bool refused;
+    } cases[] = {{qty, db::Variant(), false},
+                 {qty, db::Variant(QString()), false},
+                 {qty, db::Variant(QStringLiteral("1,250.00")), false},
+                 {qty, db::Variant(12.5), false},
+                 {qty, db::Variant(QStringLiteral("abc")), true},
+                 {qty, db::Variant(QStringLiteral("inf")), true},
+                 {qty, db::Variant(QStringLiteral("-1")), true},
+                 {qty, db::Variant(QStringLiteral("\u00bd")), true},
+                 {qty, db::Variant(1e300), true},
+                 {qty, db::Variant(std::numeric_limits<double>::infinity()), true},
+                 {rate, db::Variant(QStringLiteral("17.5")), false},
+                 {rate, db::Variant(QStringLiteral("0x10")), true},
+                 {rate, db::Variant(QStringLiteral("-1.0")), true},
+                 {rate, db::Variant(QStringLiteral("nan")), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.Text().toStdString());
+        EXPECT_EQ(!StoredFigureRefusal(c.column, c.value).isEmpty(), c.refused);
+    }
+    EXPECT_FALSE(FigureColumns(QStringLiteral("tbl_AR_StockOnOrder")).isEmpty());
+    EXPECT_TRUE(FigureColumns(QStringLiteral("tbl_IC_Category")).isEmpty());
 }

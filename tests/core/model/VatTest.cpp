@@ -16,10 +16,15 @@ TEST(Vat, TakesVatOffAPriceAndPutsItOnANetAmountByOneRule) {
         {11.75, "17.5", 10, 1.75},
         {10.50, "5", 10, 0.50},
         {1234, "20", 1028.33, 205.67},
-        // A rate is the leading number of its text.
+        // A rate is read as it is written, one trailing "%" included; a text that is no rate
+        // ("1,5", "12abc", "17.5%%") is no VAT rather than its leading number.
         {11.75, "17.5%", 10, 1.75},
         {11.75, " 17.5 ", 10, 1.75},
-        {120, "1,5", 104.35, 15.65},
+        {120, "1,5", 120, 0},
+        {120, "1,0,0", 120, 0},
+        {120, "12abc", 120, 0},
+        {120, "17.5%%", 120, 0},
+        {120, "150", 120, 0},
         // No number, or none above 0, is no VAT: the price stays whole.
         {120, "0", 120, 0},
         {120, "", 120, 0},

@@ -15,6 +15,13 @@ namespace {
 
 class JobStoreTest : public test::ModelDatabaseTest, protected test::JobRows {
 protected:
+    // The value of its own a written column holds: a figure in a money or rate column.
+    static QString ownValue(const char* column) {
+        for (const FigureColumn& f : FigureColumns(QStringLiteral("tbl_AR_Curtains")))
+            if (qstrcmp(f.column, column) == 0)
+                return QStringLiteral("%1.50").arg(qstrlen(column));
+        return QStringLiteral("v-") + QLatin1String(column);
+    }
     // A job whose every written column holds a value of its own.
     static JobRecord everyColumn(int pk) {
         JobRecord r;
@@ -23,7 +30,7 @@ protected:
         r.created = QStringLiteral("14-Dec-2026");
         for (const JobColumn& c : kJobColumns)
             if (c.written)
-                r.*c.member = QStringLiteral("v-") + QLatin1String(c.name);
+                r.*c.member = ownValue(c.name);
         r.completed = true;
         r.lost = false;
         r.live = false;
@@ -37,9 +44,7 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
     ASSERT_EQ(store.Save(everyColumn(12), true, 3).status, SaveStatus::Saved);
     for (const JobColumn& c : kJobColumns) {
         if (c.written) {
-            EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(QLatin1String(c.name))),
-                      QStringLiteral("v-") + QLatin1String(c.name))
-                << c.name;
+            EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(QLatin1String(c.name))), ownValue(c.name)) << c.name;
         }
     }
     EXPECT_EQ(job(12, "OrderID || '/' || Created || '/' || AddedByFK"), "OR-00012/14-Dec-2026/3");
@@ -49,6 +54,37 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
     EXPECT_EQ(job(12, "LastUserFK"), "<null>");
     // Kept by other windows: a save never writes them.
     EXPECT_EQ(job(12, "TrackSize || \"Drop\""), "<null>");
+}
+
+// Whichever window hands it over, the store writes a money or rate column only as a figure in
+// range: anything else refuses the save by the column, writes nothing and leaves the same save
+// to be tried again.
+TEST_F(JobStoreTest, NoMoneyOrRateColumnIsWrittenWithWhatIsNoFigure) {
+    const struct {
+        JobRecord::Text JobRecord::*member;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {&JobRecord::totalPrice, "1e13",
+         "The amount in \"TotalPrice\" must be a number from -1,000,000,000,000.00 to 1,000,000,000,000.00: "
+         "\"1e13\" cannot be used."},
+        {&JobRecord::paidToDate, "1,0,0", "The amount in \"Payments\" must be a number: \"1,0,0\" cannot be used."},
+        {&JobRecord::vatRate, "inf", "The rate in \"Ext20\" must be a number: \"inf\" cannot be used."},
+        {&JobRecord::vatRate, "-1", "The rate in \"Ext20\" must be a number from 0 to 100: \"-1\" cannot be used."},
+    };
+    JobStore store;
+    ASSERT_TRUE(store.Open(12));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        JobRecord r = everyColumn(12);
+        r.*c.member = QString::fromLatin1(c.typed);
+        const SaveResult result = store.Save(r, true, 3);
+        EXPECT_EQ(result.status, SaveStatus::Failed);
+        EXPECT_EQ(result.error.number, kFigureRefused);
+        EXPECT_EQ(result.error.description, QString::fromLatin1(c.refusal));
+        EXPECT_EQ(job(12, "PK"), "<no row>");
+    }
+    EXPECT_EQ(store.Save(everyColumn(12), true, 3).status, SaveStatus::Saved);
 }
 
 TEST_F(JobStoreTest, AnEditKeepsWhatOnlyANewJobWritesAndWhatOtherWindowsKeep) {

@@ -112,9 +112,16 @@ ProductRecord everyColumn(int pk) {
     int i = 0;
     for (QString* m : members)
         *m = QStringLiteral("v%1 O'Neil").arg(++i);
+    // The figure columns hold figures: the store writes no other value to them.
     r.suppliersPrice = "1,250.00";
     r.sellingPrice = "2,500.00";
     r.stockAmount = "0.50";
+    r.qtyInStock = "12";
+    r.qtyOnOrder = "-3";
+    r.profit = "250.00";
+    r.suppliersDiscountRate = "12.5";
+    r.discountPercentage = "10%";
+    r.onlinePrice = "2,250.00";
     r.data2 = "first\r\nsecond";
     return r;
 }

@@ -75,7 +75,8 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
     PaymentRecord changed = *read;
     for (const PaymentColumn& c : kPaymentColumns) {
         if (c.text)
-            changed.*c.text = QStringLiteral("new");
+            changed.*c.text = QLatin1String(c.name) == QLatin1String("AmtPaid") ? QStringLiteral("99.00")
+                                                                              : QStringLiteral("new");
         else if (c.amount)
             changed.*c.amount = 99;
         else

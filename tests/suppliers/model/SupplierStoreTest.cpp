@@ -26,10 +26,10 @@ TEST(SupplierLedgerNumbers, AreTheDayAndTheKeyWithoutLeadingZeros) {
 
 TEST(SupplierLedgerModes, AnEntryWithACreditAmountIsAPayment) {
     LedgerEntry payment;
-    payment.creditAmount = "500.00";
+    payment.creditAmount = FigureValue::Of(500);
     EXPECT_EQ(SupplierLedgerStore::ModeOf(payment), LedgerMode::Payment);
     LedgerEntry invoice;
-    invoice.debtAmount = "1,200.00";
+    invoice.debtAmount = FigureValue::Of(1200);
     EXPECT_EQ(SupplierLedgerStore::ModeOf(invoice), LedgerMode::Invoice);
     EXPECT_EQ(SupplierLedgerStore::ModeOf(LedgerEntry()), LedgerMode::Invoice);
 }

@@ -503,8 +503,9 @@ const PleatCase kPleats[] = {
      "French = 4 @ 10 ins - Spaces = 3 @ 10 ins - with 2 ins at each side."},
     {"NoPleatsTakesTheWholeRoom", PleatKind::Goblet, "100", "0", true,
      "Goblets = 0 @ 48 ins - Spaces = 0 @ 48 ins - with 2 ins at each side."},
+    // A count with words after it is no figure: it counts none, as every typed figure is read.
     {"PleatsAsTyped", PleatKind::Goblet, "100", "5 pleats", true,
-     "Goblets = 5 pleats @ 9.6 ins - Spaces = 4 @ 9.6 ins - with 2 ins at each side."},
+     "Goblets = 5 pleats @ 48 ins - Spaces = 0 @ 48 ins - with 2 ins at each side."},
     {"NoKind", PleatKind::None, "100", "5", false, kSelectPleat},
     {"TrackOfFourInches", PleatKind::Goblet, "4", "5", false, kTrackTooShort},
     {"TrackNotANumber", PleatKind::Goblet, "abc", "5", false, kTrackTooShort},

@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"12", "stone > kg", "12", "76.272"}, ConvertCase{"100", "mm > inch", "100", "3.94"},
         ConvertCase{"1", "m > inch", "1", "39.36"}, ConvertCase{"2", "inch > cm", "2", "5.08"},
         ConvertCase{"1,000", "kg > pound", "1,000", "2200"}, ConvertCase{"abc", "cm > inch", "abc", ""},
-        ConvertCase{"abc", "stone > kg", "abc", ""}, ConvertCase{"12kg", "kg > stone", "12kg", ""}));
+        ConvertCase{"abc", "stone > kg", "abc", ""}, ConvertCase{"12kg", "kg > stone", "12kg", ""},
+        ConvertCase{"1,0,0", "cm > inch", "1,0,0", ""}, ConvertCase{"1e400", "cm > inch", "1e400", ""},
+        ConvertCase{"inf", "kg > pound", "inf", ""}));
 
 TEST(ConversionList, HoldsTheTwentyOnePairsInOrder) {
     ASSERT_EQ(kConversionCount, 21);
