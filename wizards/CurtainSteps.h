@@ -3,6 +3,7 @@
 #include "core/model/Values.h"
 #include "wizards/model/CostingSheet.h"
 #include "wizards/model/CurtainCosting.h"
+#include "wizards/model/CurtainDocument.h"
 #include "wizards/model/CurtainQuote.h"
 #include "wizards/model/CurtainSummary.h"
 
@@ -56,28 +57,38 @@ struct CheckedFigure {
     FigureKind kind = FigureKind::Amount;
 };
 
-// What a step sees of the wizard around it: the other steps (whose boxes it reads or sets),
-// the opening's shared state and the few services of the window.
+// A fabric product picked in the room step's picker: its sizes in centimetres and its remark.
+// A choice the picker held back fills nothing.
+struct FabricPick {
+    bool picked = false;
+    QString widthCm, repeatCm, remark;
+};
+
+// What a step sees of the wizard around it: the curtain's fields through their bindings, the
+// opening's shared state and the few services of the window. No step sees another step.
 class ICurtainWizard {
 public:
-    virtual RoomStep& roomStep() = 0;
-    virtual MeasureStep& measureStep() = 0;
-    virtual TapeStep& tapeStep() = 0;
-    virtual LiningStep& liningStep() = 0;
-    virtual TrimStep& trimStep() = 0;
-    virtual LabourStep& labourStep() = 0;
-    virtual SummaryStep& summaryStep() = 0;
-    // All seven, in step order.
-    virtual std::array<CurtainStep*, 7> Steps() = 0;
+    // A record field's text as the box bound to it holds it, and that box set to `text` as
+    // the user would set it (its own handlers run): how one step reads or fills what another
+    // shows.
+    virtual QString Text(CurtainRecord::Field field) const = 0;
+    virtual void Set(CurtainRecord::Field field, const QString& text) = 0;
+    // A figure of a step changed: every step that works from it is told (CurtainStep::Changed).
+    virtual void FieldChanged(CurtainRecord::Field field) = 0;
+    // The room step's fabric picker chose a product (or held its choice back).
+    virtual void FabricPicked(const FabricPick& pick) = 0;
     virtual CurtainState& Shared() = 0;
+    // The curtain the boxes show: its figures read once, its costs, quote and summary.
+    virtual CurtainDocument Document() const = 0;
     // The window: the steps' boxes live in it and its handlers run in its name.
     virtual QWidget& Window() = 0;
     virtual bool NewItemNumber() = 0;
     // The pleat calculator.
     virtual void Command5_Click() = 0;
     virtual bool CheckInputs(int step) = 0;
-    // The summary is built: the item may be saved into the job or update its line there.
-    virtual void HandOverReady() = 0;
+    // The summary is built (or taken back): the item may (or may not) be saved into the job
+    // or update its line there.
+    virtual void HandOverReady(bool ready) = 0;
     // The costing sheet's heading: the job and customer, the day, the item and its room.
     virtual costingsheet::Inputs CostingSheetHeading() = 0;
 
@@ -99,16 +110,23 @@ public:
     virtual void BuildHidden(QWidget* hidden) { (void)hidden; }
     virtual void Build(QGroupBox* frame, QFormLayout* form) = 0;
     virtual void Connect() {}
+    // Next or Back is about to show step `step` (this step or another).
+    virtual void Entering(int step) { (void)step; }
     // The step's work each time Next or Back brings the user to it.
     virtual void Enter() {}
+    // A figure of another step changed.
+    virtual void Changed(CurtainRecord::Field field) { (void)field; }
     // The help text shown while the step is current.
     virtual const char* Help() const = 0;
     // The figures checked before the user leaves the step, in the order they are checked.
     virtual std::vector<CheckedFigure> Figures() const = 0;
-    // What the step's boxes add to the figures the curtain is priced from, each read once by
-    // the one figure reader, and to what its summary lists.
-    virtual void AddFigures(curtainquote::Inputs& figures) const { (void)figures; }
-    virtual void Describe(curtainsummary::Item& item) const = 0;
+    // The step's boxes bound to the curtain's record fields, one binding each: what the
+    // document is read from and a stored curtain is set back into.
+    struct Binding {
+        CurtainRecord::Field field;
+        QWidget* box;
+    };
+    virtual std::vector<Binding> Bindings() const = 0;
 
 protected:
     // A figure as the one reader reads it: a refused one counts 0.
@@ -129,7 +147,7 @@ public:
     void Connect() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
-    void Describe(curtainsummary::Item& item) const override;
+    std::vector<Binding> Bindings() const override;
 
     QLineEdit* TxtRoom;
     QLineEdit* TxtDescription;
@@ -157,10 +175,11 @@ public:
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
     void Enter() override;
+    void Entering(int step) override;
+    void Changed(CurtainRecord::Field field) override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
-    void AddFigures(curtainquote::Inputs& figures) const override;
-    void Describe(curtainsummary::Item& item) const override;
+    std::vector<Binding> Bindings() const override;
 
     // Inches, metric, results and fabric cost.
     QLineEdit *Text1, *Text2, *Text3, *Text4, *Text5, *Text9;
@@ -202,6 +221,8 @@ public:
     void Text9_Change();
     void FabricCost();
     void PriceExVat();
+    // A fabric product's sizes and remark, and the fabric worked out again with them.
+    void FabricPicked(const FabricPick& pick);
 
 private:
     costing::MetricUnit unit() const;
@@ -218,8 +239,7 @@ public:
     void Enter() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
-    void AddFigures(curtainquote::Inputs& figures) const override;
-    void Describe(curtainsummary::Item& item) const override;
+    std::vector<Binding> Bindings() const override;
 
     QLineEdit *TxtTape, *Text21;
     QComboBox* Combo2;
@@ -244,8 +264,7 @@ public:
     void Enter() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
-    void AddFigures(curtainquote::Inputs& figures) const override;
-    void Describe(curtainsummary::Item& item) const override;
+    std::vector<Binding> Bindings() const override;
 
     QCheckBox *Check11, *Check12, *Check3;
     QComboBox *Combo4, *Combo12;
@@ -267,10 +286,10 @@ public:
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
     void Enter() override;
+    void Entering(int step) override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
-    void AddFigures(curtainquote::Inputs& figures) const override;
-    void Describe(curtainsummary::Item& item) const override;
+    std::vector<Binding> Bindings() const override;
 
     QGroupBox *Frame8, *Frame9, *Frame10, *Frame11;
     QComboBox *Combo11, *CboTrims, *Combo7;
@@ -306,8 +325,7 @@ public:
     void Enter() override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
-    void AddFigures(curtainquote::Inputs& figures) const override;
-    void Describe(curtainsummary::Item& item) const override;
+    std::vector<Binding> Bindings() const override;
 
     QLineEdit *Text34, *Text30, *Text31, *Text32, *Text35, *Text33;
     QComboBox* Combo3;
@@ -326,10 +344,10 @@ public:
     // The VAT rate and the totals with VAT, in the window's column beside the steps.
     void BuildTotals(QWidget* page, QVBoxLayout* column);
     void Connect() override;
+    void Entering(int step) override;
     const char* Help() const override;
     std::vector<CheckedFigure> Figures() const override;
-    void AddFigures(curtainquote::Inputs& figures) const override;
-    void Describe(curtainsummary::Item& item) const override;
+    std::vector<Binding> Bindings() const override;
 
     QTabWidget* SSTab1;
     ui::FlexGrid* MSFlexGrid2;
@@ -342,9 +360,6 @@ public:
     QLineEdit *totalCostingWiz, *TxtVatRate;
     QLineEdit *TxtVat, *TotalCostingVat, *TxtTotal;
 
-    // The figures the curtain is priced from, each read once, and what its summary lists.
-    curtainquote::Inputs QuoteInputs() const;
-    curtainsummary::Item SummaryItem() const;
     // The quote of the last summary built: the price the job is handed, and the totals shown.
     const curtainquote::Quote& Quote() const { return m_quote; }
     // Entering the labour step empties the summary and its totals until it is built again.
@@ -353,6 +368,7 @@ public:
     // Handlers.
     void BuildCostingSummary();
     void ApplyVatRate();
+    void TxtVat_Change();
     void TxtVatRate_LostFocus();
     void CopySummaryToClipboard();
     // The costing sheet for the print window, with the totals or without them.

@@ -21,6 +21,10 @@ void LabourStep::Build(QGroupBox* frame, QFormLayout* form) {
     Text32 = box(f, QStringLiteral("Text32"), QStringLiteral("N/A"));
     Text35 = box(f, QStringLiteral("Text35"), QStringLiteral("0.00"));
     Text33 = box(f, QStringLiteral("Text33"), QStringLiteral("0.00"));
+    // Worked out by the curtain from figures its record keeps: shown, not typed, so a reopened
+    // curtain is priced as it was saved.
+    for (QLineEdit* worked : {Text34, Text30, Text33})
+        worked->setReadOnly(true);
     form->addRow(QStringLiteral("Widths"), Text34);
     form->addRow(QStringLiteral("Price per Width"), Combo3);
     form->addRow(QStringLiteral("Curtain Labour"), Text30);
@@ -40,35 +44,13 @@ void LabourStep::Connect() {
 }
 
 void LabourStep::Enter() {
-    if (!w.Shared().keepStored && costing::BoxNumber(w.trimStep().Text29->text()) > 0)
-        w.trimStep().Command9_Click();
-    if (!w.Shared().keepStored && w.measureStep().Check13->isChecked())
-        w.trimStep().Command10_Click();
-    Text34->setText(w.measureStep().Text7->text());
-    w.summaryStep().Clear();
+    Text34->setText(w.Text(&CurtainRecord::widths));
 }
 
 std::vector<CheckedFigure> LabourStep::Figures() const {
-    return {{Text34, QStringLiteral("Widths")},
-            {Combo3, QStringLiteral("Price per Width")},
-            {Text30, QStringLiteral("Curtain Labour")},
+    return {{Combo3, QStringLiteral("Price per Width")},
             {Text31, QStringLiteral("Tie Backs Labour")},
             {Text35, QStringLiteral("Extra Labour Cost")}};
-}
-
-void LabourStep::AddFigures(curtainquote::Inputs& figures) const {
-    figures.curtainLabour = figure(Text30->text());
-    figures.tieBackLabour = figure(Text31->text());
-    figures.extraLabour = figure(Text35->text());
-}
-
-void LabourStep::Describe(curtainsummary::Item& item) const {
-    item.labourWidths = Text34->text();
-    item.labourPrice = Combo3->currentText();
-    item.curtainLabour = Text30->text();
-    item.tieBackLabour = Text31->text();
-    item.labourDescription = Text32->text();
-    item.extraLabour = Text35->text();
 }
 
 const char* LabourStep::Help() const {
@@ -82,4 +64,12 @@ void LabourStep::CurtainLabour() {
 
 void LabourStep::LabourCosting() {
     Text33->setText(costing::LabourCosting(Text30->text(), Text31->text(), Text35->text()));
+}
+
+std::vector<CurtainStep::Binding> LabourStep::Bindings() const {
+    using R = CurtainRecord;
+    return {{&R::labourPrice, Combo3},
+            {&R::tieBackLabour, Text31},
+            {&R::labourDescription, Text32},
+            {&R::extraLabour, Text35}};
 }

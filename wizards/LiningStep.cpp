@@ -24,6 +24,10 @@ void LiningStep::Build(QGroupBox* frame, QFormLayout* form) {
     Text23 = box(f, QStringLiteral("Text23"));
     Text42 = box(f, QStringLiteral("Text42"));
     Text43 = box(f, QStringLiteral("Text43"));
+    // Worked out by the curtain from figures its record keeps: shown, not typed, so a reopened
+    // curtain is priced as it was saved.
+    for (QLineEdit* worked : {Text22, Text23, Text42, Text43})
+        worked->setReadOnly(true);
     form->addRow(Check11);
     form->addRow(Check12);
     form->addRow(Check3);
@@ -50,26 +54,7 @@ void LiningStep::Enter() {
 }
 
 std::vector<CheckedFigure> LiningStep::Figures() const {
-    return {{Text22, QStringLiteral("Lining Amount")},      {Combo4, QStringLiteral("Lining Price")},
-            {Text23, QStringLiteral("Lining Cost")},        {Text42, QStringLiteral("Interlining Amount")},
-            {Combo12, QStringLiteral("Interlining Price")}, {Text43, QStringLiteral("Interlining Cost")}};
-}
-
-void LiningStep::AddFigures(curtainquote::Inputs& figures) const {
-    figures.lined = Check11->isChecked();
-    figures.lining = figure(Text23->text());
-    figures.interlined = Check12->isChecked();
-    figures.interlining = figure(Text43->text());
-}
-
-void LiningStep::Describe(curtainsummary::Item& item) const {
-    item.lined = Check11->isChecked();
-    item.interlined = Check12->isChecked();
-    item.liningMeasure = Check3->text();
-    item.liningAmount = Text22->text();
-    item.liningCost = Text23->text();
-    item.interliningAmount = Text42->text();
-    item.interliningCost = Text43->text();
+    return {{Combo4, QStringLiteral("Lining Price")}, {Combo12, QStringLiteral("Interlining Price")}};
 }
 
 const char* LiningStep::Help() const {
@@ -94,9 +79,9 @@ void LiningStep::InterliningCost() {
 
 void LiningStep::CalculateLining() {
     costing::LiningBoxes b;
-    b.Text4 = w.measureStep().Text4->text();
-    b.Text9 = w.measureStep().Text9->text();
-    b.Text7 = w.measureStep().Text7->text();
+    b.Text4 = w.Text(&CurtainRecord::drop);
+    b.Text9 = w.Text(&CurtainRecord::hem);
+    b.Text7 = w.Text(&CurtainRecord::widths);
     b.Combo4 = Combo4->currentText();
     b.Combo12 = Combo12->currentText();
     costing::CalculateLining(b, Check3->isChecked());
@@ -105,4 +90,13 @@ void LiningStep::CalculateLining() {
     Text42->setText(b.Text42);
     Text43->setText(b.Text43);
     Check3->setText(b.Check3Caption);
+}
+
+std::vector<CurtainStep::Binding> LiningStep::Bindings() const {
+    using R = CurtainRecord;
+    return {{&R::liningByMetres, Check3},
+            {&R::lining, Check11},
+            {&R::interlining, Check12},
+            {&R::liningPrice, Combo4},
+            {&R::interliningPrice, Combo12}};
 }

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -115,6 +117,20 @@ std::array<CurtainStep*, 7> MainWizard::Steps() {
             &m_trimStep, &m_labourStep,  &m_summaryStep};
 }
 
+std::array<const CurtainStep*, 7> MainWizard::Steps() const {
+    return {&m_roomStep, &m_measureStep, &m_tapeStep,   &m_liningStep,
+            &m_trimStep, &m_labourStep,  &m_summaryStep};
+}
+
+void MainWizard::FieldChanged(CurtainRecord::Field field) {
+    for (CurtainStep* step : Steps())
+        step->Changed(field);
+}
+
+void MainWizard::FabricPicked(const FabricPick& pick) {
+    m_measureStep.FabricPicked(pick);
+}
+
 CurtainStep& MainWizard::stepWork(int step) {
     return *Steps()[size_t(step)];
 }
@@ -122,9 +138,6 @@ CurtainStep& MainWizard::stepWork(int step) {
 void MainWizard::buildControls() {
     auto* hidden = new QWidget(this);
     hidden->setVisible(false);
-    Txtinfo = box(hidden, QStringLiteral("Txtinfo"));
-    TxtRow = box(hidden, QStringLiteral("TxtRow"));
-    Text26 = box(hidden, QStringLiteral("Text26"), QStringLiteral("0"));
     TxtAdminVat = box(hidden, QStringLiteral("TxtAdminVat"));
     TabStrip1 = new QTabBar(hidden);
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
@@ -157,10 +170,7 @@ void MainWizard::buildControls() {
     // The page: steps, the right-hand totals column and the buttons.
     auto* right = new QVBoxLayout;
     m_summaryStep.BuildTotals(wizard1, right);
-    TxtViewOnly = box(wizard1, QStringLiteral("TxtViewOnly"), QStringLiteral("0"));
-    TxtViewOnly->setMaximumWidth(24);
     right->addStretch();
-    right->addWidget(TxtViewOnly);
     auto* body = new QHBoxLayout;
     body->addWidget(m_steps, 1);
     body->addLayout(right);
@@ -190,6 +200,62 @@ void MainWizard::buildControls() {
     window->addWidget(wizard1);
     window->addWidget(options1);
     buildOptionsPage();
+    orderTabsAsTheScreen();
+}
+
+namespace {
+
+// The controls of `layout` in the order they stand: row by row, left to right, the controls
+// of a frame together where the frame stands.
+void controlsInScreenOrder(QLayout* layout, QList<QWidget*>& out) {
+    struct Placed {
+        int row, column;
+        QLayoutItem* item;
+    };
+    std::vector<Placed> items;
+    for (int i = 0; i < layout->count(); ++i) {
+        int row = i, column = 0;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout)) {
+            int rowSpan = 0, columnSpan = 0;
+            grid->getItemPosition(i, &row, &column, &rowSpan, &columnSpan);
+        } else if (auto* form = qobject_cast<QFormLayout*>(layout)) {
+            QFormLayout::ItemRole role = QFormLayout::LabelRole;
+            form->getItemPosition(i, &row, &role);
+            column = role == QFormLayout::FieldRole ? 1 : 0;
+        }
+        items.push_back({row, column, layout->itemAt(i)});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
+        return a.row != b.row ? a.row < b.row : a.column < b.column;
+    });
+    for (const Placed& p : items) {
+        if (QLayout* inner = p.item->layout()) {
+            controlsInScreenOrder(inner, out);
+        } else if (QWidget* w = p.item->widget()) {
+            if (qobject_cast<QGroupBox*>(w) && w->layout())
+                controlsInScreenOrder(w->layout(), out);
+            else if (!qobject_cast<QLabel*>(w))
+                out << w;
+        }
+    }
+}
+
+} // namespace
+
+// Tab follows the screen: down each step, then the totals beside it and the buttons under
+// it. A box the wizard works out is read, not typed, so Tab passes it by.
+void MainWizard::orderTabsAsTheScreen() {
+    for (QLineEdit* b : findChildren<QLineEdit*>())
+        if (b->isReadOnly())
+            b->setFocusPolicy(Qt::ClickFocus);
+    QList<QWidget*> chain;
+    for (QGroupBox* frame : Frame)
+        controlsInScreenOrder(frame->layout(), chain);
+    chain << m_summaryStep.TxtVat << m_summaryStep.TotalCostingVat << m_summaryStep.TxtTotal;
+    chain << CmdCalculator << CmdConverter << CmdClose << PreviousStep << NextStep << CmdFinishTwo
+          << CmdUpdateAndClose;
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 }
 
 void MainWizard::connectHandlers() {
@@ -316,17 +382,18 @@ void MainWizard::ApplyCurtainPreferences(const CurtainPreferences& p) {
 
 void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
     m_sink = opening.sink;
-    State = opening.State;
-    Txtinfo->setText(opening.Txtinfo.trimmed());
-    TxtRow->setText(opening.TxtRow);
-    TxtViewOnly->setText(opening.viewOnly ? QStringLiteral("1") : QStringLiteral("0"));
+    // A posted job's item is only looked at; otherwise a row of the job is changed, or a new
+    // item made.
+    m_mode = opening.viewOnly ? OpenMode::ViewOnly : opening.State == 1 ? OpenMode::Edit : OpenMode::New;
+    m_storedRecord = opening.Txtinfo.trimmed();
+    m_row = opening.TxtRow.toInt(); // a row number the job wrote, 0 when none
     CmdFinishTwo->setVisible(m_sink != nullptr);
     m_job = {opening.job.customerName, opening.job.customerCode, opening.job.address,
              opening.job.orderNumber};
 }
 
 void MainWizard::OpenWithoutJob() {
-    Text26->setText(QStringLiteral("1"));
+    m_withoutJob = true;
 }
 
 void MainWizard::showEvent(QShowEvent* event) {
@@ -338,8 +405,7 @@ void MainWizard::showEvent(QShowEvent* event) {
 
 void MainWizard::PrepareWizardMode() {
     m_prepared = true;
-    const bool viewOnly = TxtViewOnly->text() == QLatin1String("1");
-    if (viewOnly) {
+    if (m_mode == OpenMode::ViewOnly) {
         for (int i = 0; i < 6; ++i)
             Frame[size_t(i)]->setEnabled(false);
         Frame[6]->setEnabled(true);
@@ -350,7 +416,7 @@ void MainWizard::PrepareWizardMode() {
         LoadWizardRecord();
         setWindowTitle(QStringLiteral("View and Printing Only"));
     }
-    if (State == 1 && !viewOnly) {
+    if (m_mode == OpenMode::Edit) {
         setWindowTitle(QStringLiteral("Edit Entry"));
         m_state.editing = true;
         CmdFinishTwo->setText(QStringLiteral("Save As New Order and Close"));
@@ -378,6 +444,8 @@ void MainWizard::ShowStep() {
     CmdFinishTwo->setEnabled(false);
     CmdUpdateAndClose->setEnabled(false);
     m_steps->setCurrentIndex(m_step);
+    for (CurtainStep* step : Steps())
+        step->Entering(m_step);
     stepWork(m_step).Enter();
     HelpLabel->setText(QString::fromLatin1(stepWork(m_step).Help()));
 }
@@ -455,14 +523,10 @@ QString boxText(const QWidget* w) {
     return static_cast<const QLineEdit*>(w)->text();
 }
 
-// The refusal of a box's figure, in the wizard's own words.
-QString refusal(const CheckedFigure& c, FigureFault fault) {
-    if (c.kind == FigureKind::Rate)
-        return QStringLiteral("The box \"%1\" must hold a number from 0 to 100.").arg(c.caption);
-    if (fault == FigureFault::TooLarge)
-        return QStringLiteral("The box \"%1\" must hold a number from 0 to %2.")
-            .arg(c.caption, FormatMoney(kLargestFigure));
-    return QStringLiteral("The box \"%1\" must hold a number of 0 or more.").arg(c.caption);
+// A box the user can reach and type into; a figure in any other cannot hold the user back.
+bool reachable(const QWidget* box) {
+    const auto* line = qobject_cast<const QLineEdit*>(box);
+    return box->isEnabled() && !(line && line->isReadOnly());
 }
 
 } // namespace
@@ -470,16 +534,19 @@ QString refusal(const CheckedFigure& c, FigureFault fault) {
 bool MainWizard::CheckInputs(int step) {
     // A view only item cannot be changed, so it must not be held on a step either; only the
     // summary's VAT rate, which stays open, is checked.
-    const bool viewOnly = TxtViewOnly->text() == QLatin1String("1");
+    const bool viewOnly = m_mode == OpenMode::ViewOnly;
     for (int s = 0; s < 7; ++s) {
         if ((step >= 0 && s != step) || (viewOnly && s != 6))
             continue;
         for (const CheckedFigure& c : stepWork(s).Figures()) {
-            const FigureFault fault = CheckFigure(boxText(c.box), c.kind);
-            if (fault == FigureFault::None)
+            QWidget* typedInto = reachable(c.box) ? c.box : c.partner;
+            if (!typedInto || !reachable(typedInto))
                 continue;
-            MsgBox(refusal(c, fault), vb::vbExclamation);
-            (c.box->isEnabled() || !c.partner ? c.box : c.partner)->setFocus();
+            const QString refusal = FigureRefusal(c.caption, boxText(c.box), c.kind);
+            if (refusal.isEmpty())
+                continue;
+            MsgBox(refusal, vb::vbExclamation);
+            typedInto->setFocus();
             return false;
         }
     }
@@ -497,24 +564,12 @@ bool MainWizard::NewItemNumber() {
     return true;
 }
 
+CurtainDocument MainWizard::Document() const {
+    return CurtainDocument(CurtainRecordOfBoxes(), m_summaryStep.TxtVat->text());
+}
+
 QString MainWizard::Description() const {
-    costing::DescriptionBoxes d;
-    d.TxtRoom = m_roomStep.TxtRoom->text();
-    d.CboCurtainStyle = m_roomStep.CboCurtainStyle->currentText();
-    d.TxtDescription = m_roomStep.TxtDescription->text();
-    d.Text11 = m_measureStep.Text11->text();
-    d.unitCaption = m_measureStep.Label60->text();
-    d.Text1 = m_measureStep.Text1->text();
-    d.Text13 = m_measureStep.Text13->text();
-    d.Text4 = m_measureStep.Text4->text();
-    d.Text16 = m_roomStep.Text16->text();
-    d.Text10 = m_measureStep.Text10->text();
-    d.tieBacks = m_tapeStep.Option2->isChecked();
-    d.lined = m_liningStep.Check11->isChecked();
-    d.interlined = m_liningStep.Check12->isChecked();
-    d.Combo11 = m_trimStep.Combo11->currentText();
-    d.FText46 = m_trimStep.FText46->text();
-    return costing::CurtainDescription(d);
+    return Document().Description();
 }
 
 QStringList MainWizard::ItemColumns() const {
@@ -531,7 +586,7 @@ void MainWizard::SaveWizardItem() {
     if (!m_sink || !CheckInputs(-1))
         return;
     // No row is written without its own number; the window stays open to try again.
-    if ((State == 1 || m_roomStep.HPtxtFields[1]->text().isEmpty()) && !NewItemNumber())
+    if ((m_mode == OpenMode::Edit || m_roomStep.HPtxtFields[1]->text().isEmpty()) && !NewItemNumber())
         return;
     wizarditems::SaveItem(*m_sink, ItemColumns());
     closeAfterHandOver();
@@ -540,7 +595,7 @@ void MainWizard::SaveWizardItem() {
 void MainWizard::UpdateWizardItem() {
     if (!m_sink || !CheckInputs(-1))
         return;
-    if (!wizarditems::UpdateItem(*m_sink, TxtRow->text(), ItemColumns())) {
+    if (!wizarditems::UpdateItem(*m_sink, QString::number(m_row), ItemColumns())) {
         MsgBox(QStringLiteral("The job no longer has this item's line: nothing was changed."),
                vb::vbExclamation);
         return;
@@ -548,14 +603,14 @@ void MainWizard::UpdateWizardItem() {
     closeAfterHandOver();
 }
 
-void MainWizard::HandOverReady() {
-    CmdFinishTwo->setEnabled(true);
-    CmdUpdateAndClose->setEnabled(true);
+void MainWizard::HandOverReady(bool ready) {
+    CmdFinishTwo->setEnabled(ready);
+    CmdUpdateAndClose->setEnabled(ready);
 }
 
 costingsheet::Inputs MainWizard::CostingSheetHeading() {
     costingsheet::Inputs heading;
-    heading.withJob = Text26->text() != QLatin1String("1");
+    heading.withJob = !m_withoutJob;
     heading.job = m_job;
     heading.date = QLocale::system().toString(m_today(), QLocale::ShortFormat);
     heading.itemNumber = m_roomStep.HPtxtFields[1]->text();

@@ -2,11 +2,13 @@
 
 #include "core/ICurtainPreferences.h"
 #include "core/data/WindowOpenings.h"
+#include "core/model/OpenMode.h"
 #include "jobs/model/IJobItemSink.h"
 #include "wizards/CurtainSteps.h"
 #include "wizards/ICurtainPleats.h"
 #include "wizards/model/CostingSheet.h"
 #include "wizards/model/CurtainCosting.h"
+#include "wizards/model/CurtainDocument.h"
 #include "wizards/model/CurtainFile.h"
 #include "wizards/model/CurtainRecord.h"
 
@@ -43,12 +45,12 @@ class MainWizard : public QDialog,
 public:
     explicit MainWizard(QWidget* parent = nullptr);
 
-    // --- Mode (set by the opener before the window shows) ------------------------------------
-    int State = 0; // 0 new item, 1 the existing row TxtRow
-    QLineEdit* Txtinfo;
-    QLineEdit* TxtRow;
-    QLineEdit* TxtViewOnly;
-    QLineEdit* Text26; // "1": opened without a job
+    // --- Mode (set by the opening before the window shows) -----------------------------------
+    // A new item, the job's row Row() to change, or that row to look at only.
+    OpenMode Mode() const { return m_mode; }
+    int Row() const { return m_row; }
+    // Opened from the main menu, with no job to hand the item to or name on the sheet.
+    bool WithoutJob() const { return m_withoutJob; }
     void OpenForJob(const ItemWizardOpening& opening) override;
     void OpenWithoutJob() override;
     // The preferences dialog's new defaults, in the boxes at once.
@@ -94,7 +96,6 @@ public:
     bool NewItemNumber() override;
     void SaveWizardItem();
     void UpdateWizardItem();
-    void CompileTxtInfo();
 
     // The three pickers' lists; the room and trims steps handle what is chosen.
     void SetUpPickers();
@@ -124,18 +125,21 @@ public:
     // the user stays where they are. Every box whose figure enters the price is checked.
     bool CheckInputs(int step) override;
 
-    // The steps, each owning its boxes and their handlers.
-    RoomStep& roomStep() override { return m_roomStep; }
-    MeasureStep& measureStep() override { return m_measureStep; }
-    TapeStep& tapeStep() override { return m_tapeStep; }
-    LiningStep& liningStep() override { return m_liningStep; }
-    TrimStep& trimStep() override { return m_trimStep; }
-    LabourStep& labourStep() override { return m_labourStep; }
-    SummaryStep& summaryStep() override { return m_summaryStep; }
-    std::array<CurtainStep*, 7> Steps() override;
+    // The steps, each owning its boxes and their handlers (no step sees another: the window
+    // alone holds them all).
+    RoomStep& roomStep() { return m_roomStep; }
+    MeasureStep& measureStep() { return m_measureStep; }
+    TapeStep& tapeStep() { return m_tapeStep; }
+    LiningStep& liningStep() { return m_liningStep; }
+    TrimStep& trimStep() { return m_trimStep; }
+    LabourStep& labourStep() { return m_labourStep; }
+    SummaryStep& summaryStep() { return m_summaryStep; }
+    std::array<CurtainStep*, 7> Steps();
+    std::array<const CurtainStep*, 7> Steps() const;
 
-    // The record of the current boxes (62 fields), and the curtain's item row.
+    // The record of the current boxes (62 fields), the curtain they show, and its item row.
     CurtainRecord CurtainRecordOfBoxes() const;
+    CurtainDocument Document() const override;
     QString Record() const;
     QStringList ItemColumns() const;
     QString Description() const;
@@ -156,23 +160,32 @@ private:
     // ICurtainWizard: what the steps see of the window.
     CurtainState& Shared() override { return m_state; }
     QWidget& Window() override { return *this; }
-    void HandOverReady() override;
+    QString Text(CurtainRecord::Field field) const override;
+    void Set(CurtainRecord::Field field, const QString& text) override;
+    void FieldChanged(CurtainRecord::Field field) override;
+    void FabricPicked(const FabricPick& pick) override;
+    void HandOverReady(bool ready) override;
     costingsheet::Inputs CostingSheetHeading() override;
 
     // "Closing wizard. Are you sure?.": true on Yes.
     bool askToClose();
     CurtainStep& stepWork(int step);
     void buildControls();
+    void orderTabsAsTheScreen();
     void connectHandlers();
     void LoadWizardRecord();
     void applyRecord(const CurtainRecord& record);
-    std::vector<std::pair<CurtainRecord::Field, QWidget*>> recordBoxes() const;
+    std::vector<CurtainStep::Binding> recordBoxes() const;
+    QWidget* boxOf(CurtainRecord::Field field) const;
     void userChanged();
     void closeAfterHandOver();
     void buildOptionsPage();
     bool writeCurtainFile(const QString& path, bool beepOnError);
-    std::vector<std::pair<QString curtainfile::Values::*, QWidget*>> fileBoxes() const;
 
+    OpenMode m_mode = OpenMode::New;
+    int m_row = 0;
+    bool m_withoutJob = false;
+    QString m_storedRecord; // the record of the item reopened
     int m_step = 0;
     bool m_prepared = false;
     CurtainState m_state;

@@ -38,7 +38,7 @@ QString recordText(const QWidget* box) {
 
 void setRecordText(QWidget* box, const QString& text) {
     if (auto* c = qobject_cast<QCheckBox*>(box))
-        c->setChecked(int(rt::Val(text)) != 0);
+        c->setChecked(int(ReadFigure(text, FigureKind::SignedAmount).value) != 0);
     else if (auto* o = qobject_cast<QRadioButton*>(box))
         setOption(o, text == QLatin1String("True"));
     else if (auto* l = qobject_cast<QComboBox*>(box))
@@ -51,71 +51,28 @@ void setRecordText(QWidget* box, const QString& text) {
 
 // --- Record ---------------------------------------------------------------------------------------
 
-// Each record field and the box it is read from and set back into.
-std::vector<std::pair<CurtainRecord::Field, QWidget*>> MainWizard::recordBoxes() const {
-    using R = CurtainRecord;
-    return {{&R::room, m_roomStep.TxtRoom},
-            {&R::style, m_roomStep.CboCurtainStyle},
-            {&R::description, m_roomStep.TxtDescription},
-            {&R::track, m_measureStep.Text1},
-            {&R::drop, m_measureStep.Text4},
-            {&R::fabricWidth, m_measureStep.Text2},
-            {&R::fullness, m_measureStep.Text3},
-            {&R::repeat, m_measureStep.Text5},
-            {&R::patternsPerDrop, m_measureStep.Text6},
-            {&R::widths, m_measureStep.Text7},
-            {&R::totalInches, m_measureStep.Text8},
-            {&R::hem, m_measureStep.Text9},
-            {&R::trackMetric, m_measureStep.Text11},
-            {&R::fabricWidthMetric, m_measureStep.Text12},
-            {&R::dropMetric, m_measureStep.Text13},
-            {&R::repeatMetric, m_measureStep.Text14},
-            {&R::fabricName, m_roomStep.Text16},
-            {&R::hemMetric, m_measureStep.Text19},
-            {&R::fullnessMetric, m_measureStep.Text20},
-            {&R::cutDrop, m_measureStep.Text40},
-            {&R::cutDropMetric, m_measureStep.Text41},
-            {&R::inchesInput, m_measureStep.Check1},
-            {&R::liningByMetres, m_liningStep.Check3},
-            {&R::allSides, m_trimStep.Check5},
-            {&R::top, m_trimStep.Check6},
-            {&R::bottom, m_trimStep.Check7},
-            {&R::twoSides, m_trimStep.Check8},
-            {&R::fourSides, m_trimStep.Check9},
-            {&R::lining, m_liningStep.Check11},
-            {&R::interlining, m_liningStep.Check12},
-            {&R::fabricPrice, m_roomStep.Combo1},
-            {&R::tapePrice, m_tapeStep.Combo2},
-            {&R::labourPrice, m_labourStep.Combo3},
-            {&R::trimPrice, m_trimStep.Combo7},
-            {&R::tieBackStyle, m_tapeStep.Combo9},
-            {&R::trimKind, m_trimStep.Combo11},
-            {&R::noTieBacks, m_tapeStep.Option1},
-            {&R::tieBacks, m_tapeStep.Option2},
-            {&R::tieBackSize, m_tapeStep.CboTieBacks},
-            {&R::tieBackCount, m_tapeStep.TxtNoOfTieBacks},
-            {&R::tieBackPrice, m_tapeStep.TxtTieBacksUnitPrice},
-            {&R::trimDescription, m_trimStep.CboTrims},
-            {&R::trimName, m_trimStep.FText46},
-            {&R::metres, m_measureStep.Text10},
-            {&R::autoTrack, m_measureStep.TxtAutoTrack},
-            {&R::timesTwoAndHalf, m_measureStep.Option3},
-            {&R::timesThree, m_measureStep.Option4},
-            {&R::cancelAutoMeasure, m_measureStep.OptionCancel},
-            {&R::borderCutSize, m_trimStep.TxtBorderCutSize},
-            {&R::trimCostMetres, m_trimStep.Text28},
-            {&R::trimInches, m_trimStep.TxtAmountInches},
-            {&R::trimMetres, m_trimStep.TxtAmountMetres},
-            {&R::trimCost, m_trimStep.Text29},
-            {&R::tieBackLabour, m_labourStep.Text31},
-            {&R::labourDescription, m_labourStep.Text32},
-            {&R::extraLabour, m_labourStep.Text35},
-            {&R::centimetres, m_measureStep.Option11[0]},
-            {&R::millimetres, m_measureStep.Option11[1]},
-            {&R::autoRoundUp, m_measureStep.Check13},
-            {&R::liningPrice, m_liningStep.Combo4},
-            {&R::interliningPrice, m_liningStep.Combo12},
-            {&R::vatRate, m_summaryStep.TxtVatRate}};
+// Each record field and the box it is read from and set back into: every step's own.
+std::vector<CurtainStep::Binding> MainWizard::recordBoxes() const {
+    std::vector<CurtainStep::Binding> all;
+    for (const CurtainStep* step : Steps())
+        for (const CurtainStep::Binding& b : step->Bindings())
+            all.push_back(b);
+    return all;
+}
+
+QWidget* MainWizard::boxOf(CurtainRecord::Field field) const {
+    for (const CurtainStep::Binding& b : recordBoxes())
+        if (b.field == field)
+            return b.box;
+    return nullptr;
+}
+
+QString MainWizard::Text(CurtainRecord::Field field) const {
+    return recordText(boxOf(field));
+}
+
+void MainWizard::Set(CurtainRecord::Field field, const QString& text) {
+    setRecordText(boxOf(field), text);
 }
 
 CurtainRecord MainWizard::CurtainRecordOfBoxes() const {
@@ -129,18 +86,11 @@ QString MainWizard::Record() const {
     return CurtainRecordOfBoxes().Write();
 }
 
-void MainWizard::CompileTxtInfo() {
-    if (State == 1)
-        NewItemNumber();
-    Txtinfo->setText(Record());
-}
-
 void MainWizard::LoadWizardRecord() {
-    const int row = int(rt::Val(TxtRow->text()));
-    if (m_sink && row >= 1 && row <= m_sink->ItemCount())
-        m_roomStep.HPtxtFields[1]->setText(m_sink->ItemLine(row).value(4));
+    if (m_sink && m_row >= 1 && m_row <= m_sink->ItemCount())
+        m_roomStep.HPtxtFields[1]->setText(m_sink->ItemLine(m_row).value(4));
     m_state.loadingRecord = true;
-    applyRecord(CurtainRecord::Read(Txtinfo->text()));
+    applyRecord(CurtainRecord::Read(m_storedRecord));
     m_state.loadingRecord = false;
     m_state.keepStored = true;
 }
@@ -149,11 +99,6 @@ void MainWizard::LoadWizardRecord() {
 // the user set it, so later fields are worked out with the earlier ones in place.
 void MainWizard::applyRecord(const CurtainRecord& r) {
     using R = CurtainRecord;
-    const auto bound = recordBoxes();
-    const auto boxOf = [&bound](R::Field field) {
-        return std::find_if(bound.begin(), bound.end(), [field](const auto& b) { return b.first == field; })
-            ->second;
-    };
     // A record that selects neither unit leaves the options as they were.
     m_state.unit = m_measureStep.Option11[1]->isChecked() ? costing::MetricUnit::Millimetres
                                                           : costing::MetricUnit::Centimetres;
@@ -213,70 +158,70 @@ namespace {
 
 const QString kVexFilter = QStringLiteral("Veltora Files (*.vex)");
 
-} // namespace
-
-// Each value of the curtain file and the box it is read from and set back into.
-std::vector<std::pair<QString curtainfile::Values::*, QWidget*>> MainWizard::fileBoxes() const {
+// The record field each value of a curtain file holds (the pick-list option is no field).
+CurtainRecord::Field recordFieldOf(QString curtainfile::Values::*value) {
     using V = curtainfile::Values;
-    return {{&V::track, m_measureStep.Text1},
-            {&V::fabricWidth, m_measureStep.Text2},
-            {&V::fullness, m_measureStep.Text3},
-            {&V::drop, m_measureStep.Text4},
-            {&V::repeat, m_measureStep.Text5},
-            {&V::patternsPerDrop, m_measureStep.Text6},
-            {&V::widths, m_measureStep.Text7},
-            {&V::totalInches, m_measureStep.Text8},
-            {&V::hem, m_measureStep.Text9},
-            {&V::metres, m_measureStep.Text10},
-            {&V::cutDrop, m_measureStep.Text40},
-            {&V::cutDropMetric, m_measureStep.Text41},
-            {&V::timesThree, m_measureStep.Option4},
-            {&V::checkListOption, Option5},
-            {&V::cancelAutoMeasure, m_measureStep.OptionCancel},
-            {&V::autoTrack, m_measureStep.TxtAutoTrack},
-            {&V::fabricName, m_roomStep.Text16},
-            {&V::fabricPrice, m_roomStep.Combo1},
-            {&V::tapePrice, m_tapeStep.Combo2},
-            {&V::noTieBacks, m_tapeStep.Option1},
-            {&V::tieBacks, m_tapeStep.Option2},
-            {&V::tieBackSize, m_tapeStep.CboTieBacks},
-            {&V::tieBackCount, m_tapeStep.TxtNoOfTieBacks},
-            {&V::tieBackPrice, m_tapeStep.TxtTieBacksUnitPrice},
-            {&V::tieBackStyle, m_tapeStep.Combo9},
-            {&V::lining, m_liningStep.Check11},
-            {&V::interlining, m_liningStep.Check12},
-            {&V::liningPrice, m_liningStep.Combo4},
-            {&V::interliningPrice, m_liningStep.Combo12},
-            {&V::trimKind, m_trimStep.Combo11},
-            {&V::trimDescription, m_trimStep.CboTrims},
-            {&V::allSides, m_trimStep.Check5},
-            {&V::top, m_trimStep.Check6},
-            {&V::bottom, m_trimStep.Check7},
-            {&V::twoSides, m_trimStep.Check8},
-            {&V::fourSides, m_trimStep.Check9},
-            {&V::trimName, m_trimStep.FText46},
-            {&V::borderCutSize, m_trimStep.TxtBorderCutSize},
-            {&V::labourPrice, m_labourStep.Combo3}};
+    using R = CurtainRecord;
+    static const std::pair<QString V::*, R::Field> fields[] = {
+        {&V::track, &R::track},
+        {&V::fabricWidth, &R::fabricWidth},
+        {&V::fullness, &R::fullness},
+        {&V::drop, &R::drop},
+        {&V::repeat, &R::repeat},
+        {&V::patternsPerDrop, &R::patternsPerDrop},
+        {&V::widths, &R::widths},
+        {&V::totalInches, &R::totalInches},
+        {&V::hem, &R::hem},
+        {&V::metres, &R::metres},
+        {&V::cutDrop, &R::cutDrop},
+        {&V::cutDropMetric, &R::cutDropMetric},
+        {&V::timesThree, &R::timesThree},
+        {&V::cancelAutoMeasure, &R::cancelAutoMeasure},
+        {&V::autoTrack, &R::autoTrack},
+        {&V::fabricName, &R::fabricName},
+        {&V::fabricPrice, &R::fabricPrice},
+        {&V::tapePrice, &R::tapePrice},
+        {&V::noTieBacks, &R::noTieBacks},
+        {&V::tieBacks, &R::tieBacks},
+        {&V::tieBackSize, &R::tieBackSize},
+        {&V::tieBackCount, &R::tieBackCount},
+        {&V::tieBackPrice, &R::tieBackPrice},
+        {&V::tieBackStyle, &R::tieBackStyle},
+        {&V::lining, &R::lining},
+        {&V::interlining, &R::interlining},
+        {&V::liningPrice, &R::liningPrice},
+        {&V::interliningPrice, &R::interliningPrice},
+        {&V::trimKind, &R::trimKind},
+        {&V::trimDescription, &R::trimDescription},
+        {&V::allSides, &R::allSides},
+        {&V::top, &R::top},
+        {&V::bottom, &R::bottom},
+        {&V::twoSides, &R::twoSides},
+        {&V::fourSides, &R::fourSides},
+        {&V::trimName, &R::trimName},
+        {&V::borderCutSize, &R::borderCutSize},
+        {&V::labourPrice, &R::labourPrice},
+    };
+    for (const auto& [v, r] : fields)
+        if (v == value)
+            return r;
+    return nullptr;
 }
 
+} // namespace
+
 QStringList MainWizard::CurtainFileValues() const {
-    curtainfile::Values v;
-    for (const auto& [field, box] : fileBoxes())
-        v.*field = recordText(box);
-    return curtainfile::LinesOf(v);
+    return curtainfile::LinesOf(Document().FileValues(recordText(Option5)));
 }
 
 void MainWizard::ApplyCurtainFile(const QStringList& lines) {
     using V = curtainfile::Values;
     const V v = curtainfile::ValuesOf(lines);
-    const auto bound = fileBoxes();
-    // Sets the boxes of `fields` in turn, each as the user would.
+    // Sets the boxes of `fields` in turn, each as the user would: a value of the file is the
+    // record field of the same name, bound to its box by the step that shows it.
     const auto set = [&](std::initializer_list<QString V::*> fields) {
         for (QString V::*field : fields)
-            setRecordText(
-                std::find_if(bound.begin(), bound.end(), [field](const auto& b) { return b.first == field; })
-                    ->second,
-                v.*field);
+            setRecordText(field == &V::checkListOption ? Option5 : boxOf(recordFieldOf(field)), v.*field);
     };
     const auto on = [](const QString& value) { return value == QLatin1String("True"); };
     set({&V::track, &V::fabricWidth, &V::fullness, &V::drop, &V::repeat, &V::patternsPerDrop, &V::widths,

@@ -179,8 +179,6 @@ void MeasureStep::Connect() {
     QObject::connect(Text3, &QLineEdit::textChanged, &w.Window(), [this] { Fullness_Change(false); });
     QObject::connect(Text20, &QLineEdit::textChanged, &w.Window(), [this] { Fullness_Change(true); });
     QObject::connect(Text10, &QLineEdit::textChanged, &w.Window(), [this] { Text10_Change(); });
-    QObject::connect(w.roomStep().Combo1, &QComboBox::currentTextChanged, &w.Window(),
-                     [this] { FabricCost(); });
     QObject::connect(Text17, &QLineEdit::textChanged, &w.Window(), [this] { FabricCost(); });
     // Ticked, the price standing is taken as including VAT; unticking it does not divide again.
     QObject::connect(Check4, &QCheckBox::clicked, &w.Window(), [this](bool ticked) {
@@ -190,11 +188,25 @@ void MeasureStep::Connect() {
     QObject::connect(Command5, &QPushButton::clicked, &w.Window(), [this] { w.Command5_Click(); });
 }
 
+// Entering the tape step works the fabric out again from the measurements (a reopened item
+// keeps its stored figures).
+void MeasureStep::Entering(int step) {
+    if (step == 2 && !w.Shared().keepStored) {
+        CalculateFabric();
+        RoundUpCheck();
+    }
+}
+
+void MeasureStep::Changed(CurtainRecord::Field field) {
+    if (field == &CurtainRecord::fabricPrice)
+        FabricCost();
+}
+
 void MeasureStep::Enter() {
     if (Text10->text().isEmpty())
         Text10->setText(QStringLiteral("0"));
     Text17->setText(costing::FabricCostMetres(Text10->text()));
-    Label14->setText(QStringLiteral("Fabric price per metre = ") + w.roomStep().Combo1->currentText() +
+    Label14->setText(QStringLiteral("Fabric price per metre = ") + w.Text(&CurtainRecord::fabricPrice) +
                      QStringLiteral(" This is the total for fabric and excludes Vat/Tax."));
 }
 
@@ -222,29 +234,7 @@ std::vector<CheckedFigure> MeasureStep::Figures() const {
     }
     typed.insert(typed.end(), copied.begin(), copied.end());
     typed.push_back({Text10, QStringLiteral("Metres")});
-    typed.push_back({w.roomStep().Combo1, QStringLiteral("Price per Metre")});
     return typed;
-}
-
-void MeasureStep::AddFigures(curtainquote::Inputs& figures) const {
-    figures.fabric = figure(Text18->text());
-}
-
-void MeasureStep::Describe(curtainsummary::Item& item) const {
-    item.track = Text1->text();
-    item.trackMetric = Text11->text();
-    item.drop = Text4->text();
-    item.dropMetric = Text13->text();
-    item.fullness = Text3->text();
-    item.repeat = Text5->text();
-    item.repeatMetric = Text14->text();
-    item.patternsPerDrop = Text6->text();
-    item.widths = Text7->text();
-    item.cutDrop = Text40->text();
-    item.cutDropMetric = Text41->text();
-    item.metres = Text10->text();
-    item.fabricCost = Text18->text();
-    item.unit = Label60->text();
 }
 
 const char* MeasureStep::Help() const {
@@ -426,12 +416,67 @@ void MeasureStep::Text9_Change() {
 }
 
 void MeasureStep::FabricCost() {
-    Text18->setText(costing::Cost(Text17->text(), w.roomStep().Combo1->currentText()));
+    Text18->setText(costing::Cost(Text17->text(), w.Text(&CurtainRecord::fabricPrice)));
 }
 
 // A reopened item's price, edited or only viewed, was taken off its VAT when it was first made.
 void MeasureStep::PriceExVat() {
-    w.roomStep().Combo1->setEditText(costing::PriceExVat(w.roomStep().Combo1->currentText(),
-                                                         cboVAT->currentText(),
-                                                         w.Shared().editing || w.Shared().keepStored));
+    w.Set(&CurtainRecord::fabricPrice,
+          costing::PriceExVat(w.Text(&CurtainRecord::fabricPrice), cboVAT->currentText(),
+                              w.Shared().editing || w.Shared().keepStored));
+}
+
+void MeasureStep::FabricPicked(const FabricPick& pick) {
+    for (QLabel* remark : {Label30, Label31, Label11})
+        remark->clear();
+    if (pick.picked) {
+        Text12->setText(pick.widthCm.isEmpty() ? QStringLiteral("0") : pick.widthCm);
+        Text14->setText(pick.repeatCm.isEmpty() ? QStringLiteral("0") : pick.repeatCm);
+        // Product sizes are in centimetres, whatever unit the metric boxes show.
+        const auto inches = [](const QString& cm, costing::Measure m) {
+            return costing::MetricToInch(cm, costing::MetricUnit::Centimetres, m)
+                .value_or(QStringLiteral("0.0"));
+        };
+        Text2->setText(inches(Text12->text(), costing::Measure::FabricWidth));
+        Text5->setText(inches(Text14->text(), costing::Measure::Repeat));
+        Label11->setText(pick.remark);
+        Label30->setText(QStringLiteral("Fabric width of ") + Text12->text() + QStringLiteral("cm (") +
+                         Text2->text() + QStringLiteral("ins) has been entered in automatically."));
+        Label31->setText(QStringLiteral("P-Repeat of ") + Text14->text() + QStringLiteral("cm (") +
+                         Text5->text() + QStringLiteral("ins) has been entered in automatically."));
+    }
+    CalculateFabric();
+    // Pricing a held-back choice again would take the VAT off the current price a second time.
+    if (pick.picked)
+        PriceExVat();
+}
+
+std::vector<CurtainStep::Binding> MeasureStep::Bindings() const {
+    using R = CurtainRecord;
+    return {{&R::track, Text1},
+            {&R::drop, Text4},
+            {&R::fabricWidth, Text2},
+            {&R::fullness, Text3},
+            {&R::repeat, Text5},
+            {&R::patternsPerDrop, Text6},
+            {&R::widths, Text7},
+            {&R::totalInches, Text8},
+            {&R::hem, Text9},
+            {&R::trackMetric, Text11},
+            {&R::fabricWidthMetric, Text12},
+            {&R::dropMetric, Text13},
+            {&R::repeatMetric, Text14},
+            {&R::hemMetric, Text19},
+            {&R::fullnessMetric, Text20},
+            {&R::cutDrop, Text40},
+            {&R::cutDropMetric, Text41},
+            {&R::inchesInput, Check1},
+            {&R::metres, Text10},
+            {&R::autoTrack, TxtAutoTrack},
+            {&R::timesTwoAndHalf, Option3},
+            {&R::timesThree, Option4},
+            {&R::cancelAutoMeasure, OptionCancel},
+            {&R::centimetres, Option11[0]},
+            {&R::millimetres, Option11[1]},
+            {&R::autoRoundUp, Check13}};
 }

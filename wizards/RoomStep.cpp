@@ -55,16 +55,12 @@ void RoomStep::Connect() {
     QObject::connect(nsdCustomer, &ui::NSDataCombo::Chosen, &w.Window(), [this] { ApplyPricingGroup(); });
     QObject::connect(nsdProduct, &ui::NSDataCombo::Chosen, &w.Window(), [this] { nsdProduct_Click(); });
     QObject::connect(ResetFabric, &QPushButton::clicked, &w.Window(), [this] { ResetFabric_Click(); });
+    QObject::connect(Combo1, &QComboBox::currentTextChanged, &w.Window(),
+                     [this] { w.FieldChanged(&CurtainRecord::fabricPrice); });
 }
 
 std::vector<CheckedFigure> RoomStep::Figures() const {
     return {{Combo1, QStringLiteral("Price per Metre")}};
-}
-
-void RoomStep::Describe(curtainsummary::Item& item) const {
-    item.style = CboCurtainStyle->currentText();
-    item.fabricName = Text16->text();
-    item.fabricPrice = Combo1->currentText();
 }
 
 const char* RoomStep::Help() const {
@@ -78,54 +74,47 @@ void RoomStep::ApplyPricingGroup() {
     if (nsdCustomer->Hold())
         return;
     const ui::NSDataCombo& g = *nsdCustomer;
+    using R = CurtainRecord;
     CboCurtainStyle->setEditText(g.Text());
-    w.labourStep().Combo3->setEditText(g.Column(3));
-    w.liningStep().Combo4->setEditText(g.Column(4));
-    w.liningStep().Combo12->setEditText(g.Column(5));
-    w.tapeStep().Combo2->setEditText(g.Column(6));
+    w.Set(&R::labourPrice, g.Column(3));
+    w.Set(&R::liningPrice, g.Column(4));
+    w.Set(&R::interliningPrice, g.Column(5));
+    w.Set(&R::tapePrice, g.Column(6));
     // The fullness goes into both boxes, as the preferences put it.
-    w.measureStep().Text3->setText(g.Column(7));
-    w.measureStep().Text20->setText(g.Column(7));
-    w.measureStep().Text9->setText(g.Column(8));
+    w.Set(&R::fullness, g.Column(7));
+    w.Set(&R::fullnessMetric, g.Column(7));
+    w.Set(&R::hem, g.Column(8));
     if (g.Column(9) == QLatin1String("ON"))
-        w.measureStep().Check13->setChecked(true);
+        w.Set(&R::autoRoundUp, QStringLiteral("1"));
     else if (g.Column(9) == QLatin1String("OFF"))
-        w.measureStep().Check13->setChecked(false);
+        w.Set(&R::autoRoundUp, QStringLiteral("0"));
 }
 
 void RoomStep::nsdProduct_Click() {
-    for (QLabel* remark : {w.measureStep().Label30, w.measureStep().Label31, w.measureStep().Label11})
-        remark->clear();
-    // A choice the picker holds back fills nothing; pricing it again would take the VAT
-    // off the current price a second time.
-    const bool picked = !nsdProduct->Hold();
-    if (picked) {
+    // A choice the picker holds back fills nothing.
+    FabricPick pick;
+    pick.picked = !nsdProduct->Hold();
+    if (pick.picked) {
         const ui::NSDataCombo& p = *nsdProduct;
         Combo1->setEditText(p.Column(4));
         Text16->setText(productName(p));
-        w.measureStep().Text12->setText(p.Column(5).isEmpty() ? QStringLiteral("0") : p.Column(5));
-        w.measureStep().Text14->setText(p.Column(6).isEmpty() ? QStringLiteral("0") : p.Column(6));
-        // Product sizes are in centimetres, whatever unit the metric boxes show.
-        const auto inches = [](const QString& cm, costing::Measure m) {
-            return costing::MetricToInch(cm, costing::MetricUnit::Centimetres, m)
-                .value_or(QStringLiteral("0.0"));
-        };
-        w.measureStep().Text2->setText(inches(w.measureStep().Text12->text(), costing::Measure::FabricWidth));
-        w.measureStep().Text5->setText(inches(w.measureStep().Text14->text(), costing::Measure::Repeat));
-        w.measureStep().Label11->setText(p.Column(7));
-        w.measureStep().Label30->setText(QStringLiteral("Fabric width of ") + w.measureStep().Text12->text() +
-                                         QStringLiteral("cm (") + w.measureStep().Text2->text() +
-                                         QStringLiteral("ins) has been entered in automatically."));
-        w.measureStep().Label31->setText(QStringLiteral("P-Repeat of ") + w.measureStep().Text14->text() +
-                                         QStringLiteral("cm (") + w.measureStep().Text5->text() +
-                                         QStringLiteral("ins) has been entered in automatically."));
+        pick.widthCm = p.Column(5);
+        pick.repeatCm = p.Column(6);
+        pick.remark = p.Column(7);
     }
-    w.measureStep().CalculateFabric();
-    if (picked)
-        w.measureStep().PriceExVat();
+    w.FabricPicked(pick);
 }
 
 void RoomStep::ResetFabric_Click() {
     nsdProduct->Clear();
     nsdProduct->SetHold(false);
+}
+
+std::vector<CurtainStep::Binding> RoomStep::Bindings() const {
+    using R = CurtainRecord;
+    return {{&R::room, TxtRoom},
+            {&R::style, CboCurtainStyle},
+            {&R::description, TxtDescription},
+            {&R::fabricName, Text16},
+            {&R::fabricPrice, Combo1}};
 }

@@ -80,14 +80,22 @@ void SummaryStep::BuildTotals(QWidget* page, QVBoxLayout* column) {
     TxtVat->setToolTip(QStringLiteral("Vat/Tax rate %"));
     TotalCostingVat->setToolTip(QStringLiteral("Vat/Tax"));
     TxtTotal->setToolTip(QStringLiteral("Total with Vat/Tax"));
-    for (QLineEdit* b : {TxtVat, TotalCostingVat, TxtTotal})
+    // Each box under its label: the label is what a refusal names it by.
+    const std::pair<const char*, QLineEdit*> labelled[] = {
+        {"Vat/Tax Rate", TxtVat}, {"Vat/Tax", TotalCostingVat}, {"Total with Vat/Tax", TxtTotal}};
+    for (const auto& [caption, b] : labelled) {
+        auto* label = new QLabel(QString::fromLatin1(caption), page);
+        label->setBuddy(b);
+        column->addWidget(label);
         column->addWidget(b);
+    }
 }
 
 void SummaryStep::Connect() {
     QObject::connect(CmdGetInfo, &QPushButton::clicked, &w.Window(), [this] { BuildCostingSummary(); });
     QObject::connect(CopyTo, &QPushButton::clicked, &w.Window(), [this] { CopySummaryToClipboard(); });
     QObject::connect(TxtVatRate, &QLineEdit::textChanged, &w.Window(), [this] { ApplyVatRate(); });
+    QObject::connect(TxtVat, &QLineEdit::textChanged, &w.Window(), [this] { TxtVat_Change(); });
     QObject::connect(TxtVatRate, &QLineEdit::editingFinished, &w.Window(),
                      [this] { TxtVatRate_LostFocus(); });
     QObject::connect(CmdPrint, &QPushButton::clicked, &w.Window(), [this] { PrintCostingWithPrices(); });
@@ -97,41 +105,29 @@ void SummaryStep::Connect() {
 
 // The summary's VAT rate stays open on every step; it is read when the summary is built.
 std::vector<CheckedFigure> SummaryStep::Figures() const {
-    return {{TxtVat, QStringLiteral("Vat/Tax rate %"), nullptr, FigureKind::Rate}};
-}
-
-void SummaryStep::AddFigures(curtainquote::Inputs& figures) const {
-    figures.vatRate = figure(TxtVat->text(), FigureKind::Rate);
-}
-
-void SummaryStep::Describe(curtainsummary::Item& item) const {
-    item.currency = CurrentSession().BusinessInfo.Ext2;
+    return {{TxtVat, QStringLiteral("Vat/Tax Rate"), nullptr, FigureKind::Rate}};
 }
 
 const char* SummaryStep::Help() const {
     return "Step 7 Printing or saving the information.";
 }
 
-curtainquote::Inputs SummaryStep::QuoteInputs() const {
-    curtainquote::Inputs figures;
-    for (const CurtainStep* step : w.Steps())
-        step->AddFigures(figures);
-    return figures;
-}
-
-curtainsummary::Item SummaryStep::SummaryItem() const {
-    curtainsummary::Item item;
-    for (const CurtainStep* step : w.Steps())
-        step->Describe(item);
-    return item;
-}
-
 void SummaryStep::BuildCostingSummary() {
     // The summary's VAT rate is read here: a refused one builds nothing.
     if (!w.CheckInputs(6))
         return;
-    m_quote = curtainquote::Price(QuoteInputs());
-    const curtainsummary::Summary s = curtainsummary::Build(SummaryItem(), m_quote);
+    // The curtain is priced as the document works it out; a figure or price it cannot use
+    // is refused by name, and nothing is built or handed over.
+    const CurtainDocument doc = w.Document();
+    QString refusal = doc.Refusal().message;
+    if (refusal.isEmpty())
+        refusal = doc.LimitRefusal();
+    if (!refusal.isEmpty()) {
+        MsgBox(refusal, vb::vbExclamation);
+        return;
+    }
+    m_quote = doc.Quote();
+    const curtainsummary::Summary s = doc.Summary(CurrentSession().BusinessInfo.Ext2);
 
     MSFlexGrid2->SetRows(2);
     for (int c = 0; c < 4; ++c)
@@ -147,13 +143,18 @@ void SummaryStep::BuildCostingSummary() {
     CmdGetInfo->setEnabled(false);
     CmdPrint->setEnabled(true);
     Cmdprintwithoutprices->setEnabled(true);
-    w.HandOverReady();
+    w.HandOverReady(true);
     Text24->setPlainText(s.Text24);
     Text25->setPlainText(s.Text25);
     Text36->setPlainText(s.Text36);
     totalCostingWiz->setText(costing::Plain(m_quote.items));
     showQuote();
     TxtTotal->setText(costing::Money(m_quote.total));
+}
+
+void SummaryStep::Entering(int step) {
+    if (step == 5)
+        Clear();
 }
 
 void SummaryStep::Clear() {
@@ -175,6 +176,24 @@ void SummaryStep::Clear() {
 void SummaryStep::showQuote() {
     TotalCostingVat->setText(costing::Money(m_quote.vat));
     GrandTotal->setText(costing::Money(m_quote.subTotal));
+}
+
+// A rate changed once the summary is built reprices its totals at once, so the totals shown,
+// handed over and printed are always at the rate shown; a rate that cannot be read takes the
+// summary back until it is mended and "Get Info" builds it again.
+void SummaryStep::TxtVat_Change() {
+    if (CmdGetInfo->isEnabled())
+        return;
+    const CurtainDocument doc = w.Document();
+    if (!doc.Rate().usable() || !doc.LimitRefusal().isEmpty()) {
+        Clear();
+        w.HandOverReady(false);
+        return;
+    }
+    m_quote = doc.Quote();
+    totalCostingWiz->setText(costing::Plain(m_quote.items));
+    showQuote();
+    TxtTotal->setText(costing::Money(m_quote.total));
 }
 
 void SummaryStep::ApplyVatRate() {
@@ -235,4 +254,9 @@ void SummaryStep::PrintCostingWithPrices() {
 
 void SummaryStep::PrintCostingWithoutPrices() {
     printCosting(false);
+}
+
+std::vector<CurtainStep::Binding> SummaryStep::Bindings() const {
+    using R = CurtainRecord;
+    return {{&R::vatRate, TxtVatRate}};
 }

@@ -26,6 +26,10 @@ void TapeStep::Build(QGroupBox* frame, QFormLayout* form) {
     TxtNoOfTieBacks = box(f, QStringLiteral("TxtNoOfTieBacks"), QStringLiteral("2"));
     TxtTieBacksUnitPrice = box(f, QStringLiteral("TxtTieBacksUnitPrice"), QStringLiteral("0.00"));
     TieBackTotal = box(f, QStringLiteral("TieBackTotal"), QStringLiteral("0.00"));
+    // Worked out by the curtain from figures its record keeps: shown, not typed, so a reopened
+    // curtain is priced as it was saved.
+    for (QLineEdit* worked : {TxtTape, Text21, TieBackTotal})
+        worked->setReadOnly(true);
     form->addRow(QStringLiteral("Tape Metres"), TxtTape);
     form->addRow(QStringLiteral("Tape Price per Metre"), Combo2);
     form->addRow(QStringLiteral("Tape Cost"), Text21);
@@ -33,8 +37,8 @@ void TapeStep::Build(QGroupBox* frame, QFormLayout* form) {
     form->addRow(Option2);
     form->addRow(QStringLiteral("Tie Back Size"), CboTieBacks);
     form->addRow(QStringLiteral("Tie Back Style"), Combo9);
-    form->addRow(QStringLiteral("Quantity"), TxtNoOfTieBacks);
-    form->addRow(QStringLiteral("Unit Price"), TxtTieBacksUnitPrice);
+    form->addRow(QStringLiteral("Tie Backs Quantity"), TxtNoOfTieBacks);
+    form->addRow(QStringLiteral("Tie Backs Unit Price"), TxtTieBacksUnitPrice);
     form->addRow(QStringLiteral("Tie Backs Total"), TieBackTotal);
 }
 
@@ -51,37 +55,14 @@ void TapeStep::Connect() {
 }
 
 void TapeStep::Enter() {
-    if (!w.Shared().keepStored) {
-        w.measureStep().CalculateFabric();
-        w.measureStep().RoundUpCheck();
-    }
-    TxtTape->setText(costing::TapeMetres(w.measureStep().Text2->text(), w.measureStep().Text7->text()));
+    TxtTape->setText(
+        costing::TapeMetres(w.Text(&CurtainRecord::fabricWidth), w.Text(&CurtainRecord::widths)));
 }
 
 std::vector<CheckedFigure> TapeStep::Figures() const {
     return {{Combo2, QStringLiteral("Tape Price per Metre")},
-            {TxtTape, QStringLiteral("Tape Metres")},
-            {Text21, QStringLiteral("Tape Cost")},
             {TxtNoOfTieBacks, QStringLiteral("Tie Backs Quantity")},
             {TxtTieBacksUnitPrice, QStringLiteral("Tie Backs Unit Price")}};
-}
-
-void TapeStep::AddFigures(curtainquote::Inputs& figures) const {
-    figures.tape = figure(Text21->text());
-    figures.tieBacks = Option2->isChecked();
-    figures.tieBackCount = figure(TxtNoOfTieBacks->text());
-    figures.tieBackPrice = figure(TxtTieBacksUnitPrice->text());
-}
-
-void TapeStep::Describe(curtainsummary::Item& item) const {
-    item.tapeMetres = TxtTape->text();
-    item.tapeCost = Text21->text();
-    item.noTieBacks = Option1->isChecked();
-    item.tieBacks = Option2->isChecked();
-    item.tieBackSize = CboTieBacks->currentText();
-    item.tieBackStyle = Combo9->currentText();
-    item.tieBackCount = TxtNoOfTieBacks->text();
-    item.tieBackPrice = TxtTieBacksUnitPrice->text();
 }
 
 const char* TapeStep::Help() const {
@@ -105,5 +86,16 @@ void TapeStep::TieBacks_Change() {
 }
 
 void TapeStep::TieBacks_LostFocus() {
-    TieBackTotal->setText(costing::Money(costing::BoxNumber(TieBackTotal->text())));
+    TieBackTotal->setText(costing::Money(figure(TieBackTotal->text())));
+}
+
+std::vector<CurtainStep::Binding> TapeStep::Bindings() const {
+    using R = CurtainRecord;
+    return {{&R::tapePrice, Combo2},
+            {&R::tieBackStyle, Combo9},
+            {&R::noTieBacks, Option1},
+            {&R::tieBacks, Option2},
+            {&R::tieBackSize, CboTieBacks},
+            {&R::tieBackCount, TxtNoOfTieBacks},
+            {&R::tieBackPrice, TxtTieBacksUnitPrice}};
 }

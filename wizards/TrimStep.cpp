@@ -47,6 +47,10 @@ void TrimStep::Build(QGroupBox* frame, QFormLayout* form) {
     Text28 = box(f, QStringLiteral("Text28"), QStringLiteral("0"));
     Combo7 = combo(f, QStringLiteral("Combo7"));
     Text29 = box(f, QStringLiteral("Text29"), QStringLiteral("0.00"));
+    // The curtain's widths and cut drop, the amounts "&Calcurlate" works out and the cost are
+    // shown, not typed: the price is worked from the metres for costing and the price.
+    for (QLineEdit* worked : {TxtCurtainWidths, TxtDropCuts, TxtAmountInches, TxtAmountMetres, Text29})
+        worked->setReadOnly(true);
     Command9 = named<QPushButton>(f, QStringLiteral("Command9"), QStringLiteral("&Calcurlate"));
     Command10 = named<QPushButton>(f, QStringLiteral("Command10"), QStringLiteral("&Round Up"));
     NSDataCombo1 = new ui::NSDataCombo(f);
@@ -66,7 +70,7 @@ void TrimStep::Build(QGroupBox* frame, QFormLayout* form) {
     form->addRow(QStringLiteral("Amount (in)"), TxtAmountInches);
     form->addRow(QStringLiteral("Amount (m)"), TxtAmountMetres);
     form->addRow(QStringLiteral("Metres for Costing"), Text28);
-    form->addRow(QStringLiteral("Price per Metre"), Combo7);
+    form->addRow(QStringLiteral("Trim Price per Metre"), Combo7);
     form->addRow(QStringLiteral("Trim Cost"), Text29);
     form->addRow(Command9, Command10);
     form->addRow(Check10);
@@ -85,33 +89,29 @@ void TrimStep::Connect() {
     QObject::connect(NSDataCombo1, &ui::NSDataCombo::Chosen, &w.Window(), [this] { NSDataCombo1_Click(); });
 }
 
+// Entering the labour step prices the trims again, rounded up when "Auto Roundup" is ticked
+// (a reopened item keeps its stored figures).
+void TrimStep::Entering(int step) {
+    if (step != 5 || w.Shared().keepStored)
+        return;
+    if (figure(Text29->text()) > 0)
+        Command9_Click();
+    if (w.Text(&CurtainRecord::autoRoundUp) == QLatin1String("1"))
+        Command10_Click();
+}
+
 void TrimStep::Enter() {
-    if (!w.Shared().keepStored && costing::BoxNumber(Text29->text()) > 0)
+    if (!w.Shared().keepStored && figure(Text29->text()) > 0)
         Command9_Click();
     Check2_Click();
-    TxtDropCuts->setText(w.measureStep().Text40->text());
+    TxtDropCuts->setText(w.Text(&CurtainRecord::cutDrop));
 }
 
 std::vector<CheckedFigure> TrimStep::Figures() const {
     return {{TxtBorderCutSize, QStringLiteral("Border Cut Size")},
             {TxtFabricWidth, QStringLiteral("Fabric Width")},
-            {Combo7, QStringLiteral("Trim Price per Metre")},
-            {Text29, QStringLiteral("Trim Cost")}};
-}
-
-void TrimStep::AddFigures(curtainquote::Inputs& figures) const {
-    figures.trims = figure(Text29->text());
-}
-
-void TrimStep::Describe(curtainsummary::Item& item) const {
-    item.trimCost = Text29->text();
-    item.trimKind = Combo11->currentText();
-    item.trimDescription = CboTrims->currentText();
-    item.trimName = FText46->text();
-    item.trimMetres = TxtAmountMetres->text();
-    item.borderCutSize = TxtBorderCutSize->text();
-    item.trimCostMetres = Text28->text();
-    item.trimPrice = Combo7->currentText();
+            {Text28, QStringLiteral("Metres for Costing")},
+            {Combo7, QStringLiteral("Trim Price per Metre")}};
 }
 
 const char* TrimStep::Help() const {
@@ -192,9 +192,9 @@ void TrimStep::Command10_Click() {
 // The trims take the curtains' widths, and the trim metres standing are priced again (a
 // reopened item keeps its stored cost until something changes).
 void TrimStep::Check2_Click() {
-    if (w.measureStep().Text7->text().isEmpty())
-        w.measureStep().Text7->setText(QStringLiteral("0"));
-    TxtCurtainWidths->setText(w.measureStep().Text7->text());
+    if (w.Text(&CurtainRecord::widths).isEmpty())
+        w.Set(&CurtainRecord::widths, QStringLiteral("0"));
+    TxtCurtainWidths->setText(w.Text(&CurtainRecord::widths));
     if (!w.Shared().keepStored)
         Text29->setText(costing::Cost(Combo7->currentText(), Text28->text()));
 }
@@ -202,7 +202,7 @@ void TrimStep::Check2_Click() {
 void TrimStep::Check10_Click() {
     if (w.Shared().editing || w.Shared().keepStored)
         return;
-    if (costing::BoxNumber(Text28->text()) > 0)
+    if (figure(Text28->text()) > 0)
         Text29->setText(costing::Cost(Text28->text(), Combo7->currentText()));
 }
 
@@ -212,4 +212,22 @@ void TrimStep::NSDataCombo1_Click() {
     const ui::NSDataCombo& p = *NSDataCombo1;
     Combo7->setEditText(p.Column(4));
     FText46->setText(productName(p));
+}
+
+std::vector<CurtainStep::Binding> TrimStep::Bindings() const {
+    using R = CurtainRecord;
+    return {{&R::allSides, Check5},
+            {&R::top, Check6},
+            {&R::bottom, Check7},
+            {&R::twoSides, Check8},
+            {&R::fourSides, Check9},
+            {&R::trimPrice, Combo7},
+            {&R::trimKind, Combo11},
+            {&R::trimDescription, CboTrims},
+            {&R::trimName, FText46},
+            {&R::borderCutSize, TxtBorderCutSize},
+            {&R::trimCostMetres, Text28},
+            {&R::trimInches, TxtAmountInches},
+            {&R::trimMetres, TxtAmountMetres},
+            {&R::trimCost, Text29}};
 }

@@ -65,8 +65,9 @@ protected:
         QTest::keyClick(button, Qt::Key_Space);
     }
 
-    // Opens the curtain wizard from the job's "Curtain Wizard" button and runs `drive` on it.
-    void throughTheJob(const std::function<void(MainWizard&)>& drive) {
+    // Opens the curtain wizard from the job's "Curtain Wizard" button (or `opener`) and runs
+    // `drive` on it.
+    void throughTheJob(const std::function<void(MainWizard&)>& drive, QPushButton* opener = nullptr) {
         ui::PushModalHandler([&drive](QDialog& d) {
             auto& w = dynamic_cast<MainWizard&>(d);
             w.PrepareWizardMode();
@@ -75,8 +76,23 @@ protected:
             w.hide();
             return w.result();
         });
-        job->Items->CmdAddItem[0]->click();
+        QTest::mouseClick(opener ? opener : job->Items->CmdAddItem[0], Qt::LeftButton);
         EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    }
+    // The job's first item reopened by its "Edit Item" button, the line picked with the keys.
+    void throughEditItem(const std::function<void(MainWizard&)>& drive) {
+        test::ShowActive(*job);
+        job->Items->MSFlexGrid2->setFocus(Qt::TabFocusReason);
+        job->Items->MSFlexGrid2->setCurrentCell(0, 0);
+        QTest::keyClick(job->Items->MSFlexGrid2, Qt::Key_Down);
+        ASSERT_TRUE(job->Items->Command8->isEnabled());
+        throughTheJob(drive, job->Items->Command8);
+    }
+    // Next to the summary with the mouse, and "Get Info".
+    static void getInfo(MainWizard& w) {
+        while (w.NextStep->isEnabled())
+            click(w.NextStep);
+        click(w.summaryStep().CmdGetInfo);
     }
 
     // The worked pair keyed in step by step: 254 cm of track by 228.6 cm of drop, fabric 12.00
@@ -105,48 +121,44 @@ protected:
 };
 
 TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobGetsTheWorkedPair) {
-    const QString belowZero = QStringLiteral("The box \"%1\" must hold a number of 0 or more.");
-    const QString tooLarge =
-        QStringLiteral("The box \"%1\" must hold a number from 0 to 1,000,000,000,000.00.");
-    const QString rate = QStringLiteral("The box \"%1\" must hold a number from 0 to 100.");
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+    const QString tooLarge = QStringLiteral(
+        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
+    const QString notANumber =
+        QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const QString rate =
+        QStringLiteral("The rate in \"%1\" must be a number from 0 to 100: \"%2\" cannot be used.");
+    const QString rateNotANumber =
+        QStringLiteral("The rate in \"%1\" must be a number: \"%2\" cannot be used.");
     struct Case {
         int step;
         const char* box;
         const char* opens;  // the tick or option that opens the box, clicked first
         const char* closes; // and the one that takes it out of the price again
         const char* typed;
-        const char* named;
+        const char* named; // the box's label
         const QString* refusal;
     };
     const Case cases[] = {
         {0, "Combo1", nullptr, nullptr, "-12", "Price per Metre", &belowZero},
         {1, "Text10", nullptr, nullptr, "1e13", "Metres", &tooLarge},
         {2, "Combo2", nullptr, nullptr, "-0.50", "Tape Price per Metre", &belowZero},
-        {2, "TxtTape", nullptr, nullptr, "5.5.5", "Tape Metres", &belowZero},
-        {2, "Text21", nullptr, nullptr, "-100", "Tape Cost", &belowZero},
-        {2, "Text21", nullptr, nullptr, "1e400", "Tape Cost", &tooLarge},
         {2, "TxtNoOfTieBacks", "Option2", "Option1", "-2", "Tie Backs Quantity", &belowZero},
-        {2, "TxtTieBacksUnitPrice", "Option2", "Option1", "12abc", "Tie Backs Unit Price", &belowZero},
-        {3, "Text22", nullptr, nullptr, "-10", "Lining Amount", &belowZero},
+        {2, "TxtTieBacksUnitPrice", "Option2", "Option1", "12abc", "Tie Backs Unit Price", &notANumber},
         {3, "Combo4", nullptr, nullptr, "2e12", "Lining Price", &tooLarge},
-        {3, "Text23", nullptr, nullptr, "-100", "Lining Cost", &belowZero},
-        {3, "Text23", nullptr, nullptr, "1,0,0", "Lining Cost", &belowZero},
-        {3, "Text42", "Check12", "Check12", "-1", "Interlining Amount", &belowZero},
-        {3, "Combo12", "Check12", "Check12", "-1", "Interlining Price", &belowZero},
-        {3, "Text43", "Check12", "Check12", "-100", "Interlining Cost", &belowZero},
+        {3, "Combo12", "Check12", "Check12", "1,0,0", "Interlining Price", &notANumber},
+        {4, "TxtBorderCutSize", nullptr, nullptr, "abc", "Border Cut Size", &notANumber},
+        {4, "Text28", nullptr, nullptr, "1,0,0", "Metres for Costing", &notANumber},
         {4, "Combo7", nullptr, nullptr, "-7.50", "Trim Price per Metre", &belowZero},
-        {4, "Text29", nullptr, nullptr, "-100", "Trim Cost", &belowZero},
-        {4, "Text29", nullptr, nullptr, "inf", "Trim Cost", &belowZero},
-        {5, "Text34", nullptr, nullptr, "-4", "Widths", &belowZero},
         {5, "Combo3", nullptr, nullptr, "-15", "Price per Width", &belowZero},
-        {5, "Text30", nullptr, nullptr, "-100", "Curtain Labour", &belowZero},
-        {5, "Text30", nullptr, nullptr, "1000000000000.01", "Curtain Labour", &tooLarge},
         {5, "Text31", nullptr, nullptr, "-100", "Tie Backs Labour", &belowZero},
         {5, "Text35", nullptr, nullptr, "-100", "Extra Labour Cost", &belowZero},
-        {6, "TxtVat", nullptr, nullptr, "1e308", "Vat/Tax rate %", &rate},
-        {6, "TxtVat", nullptr, nullptr, "1,0,0", "Vat/Tax rate %", &rate},
-        {6, "TxtVat", nullptr, nullptr, "-20", "Vat/Tax rate %", &rate},
-        {6, "TxtVat", nullptr, nullptr, "150", "Vat/Tax rate %", &rate},
+        {5, "Text35", nullptr, nullptr, "1000000000000.01", "Extra Labour Cost", &tooLarge},
+        {6, "TxtVat", nullptr, nullptr, "1e308", "Vat/Tax Rate", &rate},
+        {6, "TxtVat", nullptr, nullptr, "1,0,0", "Vat/Tax Rate", &rateNotANumber},
+        {6, "TxtVat", nullptr, nullptr, "-20", "Vat/Tax Rate", &rate},
+        {6, "TxtVat", nullptr, nullptr, "150", "Vat/Tax Rate", &rate},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
@@ -169,7 +181,8 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
                 // Held on the step with the box named, and nothing built from the figure.
                 EXPECT_EQ(w.HelpLabel->text(), help);
                 ASSERT_FALSE(prompts().messages().isEmpty());
-                EXPECT_EQ(prompts().messages().last(), c.refusal->arg(QString::fromLatin1(c.named)));
+                EXPECT_EQ(prompts().messages().last(),
+                          c.refusal->arg(QString::fromLatin1(c.named), QString::fromLatin1(c.typed)));
                 EXPECT_EQ(textOf(box), QString::fromLatin1(c.typed)) << "the typed figure is kept";
                 if (step == 6) {
                     EXPECT_TRUE(w.summaryStep().CmdGetInfo->isEnabled());
@@ -206,6 +219,176 @@ TEST_F(CurtainPriceBoxesTest, TheTotalWithVatIsNotTypedOver) {
         click(w.CmdFinishTwo);
     });
     EXPECT_EQ(job->Totals->TxtTotal2->text(), "237.75");
+}
+
+// A reopened curtain keeps its price: the costs it is worked from are shown, not typed, and
+// the record keeps every figure they are worked from, so "Edit Item" and an unchanged
+// "Update" hand the job the price it had.
+TEST_F(CurtainPriceBoxesTest, AReopenedCurtainKeepsItsPriceThroughEditItem) {
+    struct Typed {
+        int step;
+        const char* box;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        QList<Typed> typed;
+        const char* price;
+    };
+    const Case cases[] = {
+        {"costs typed over the worked ones",
+         {{2, "Text21", "10"},
+          {2, "TieBackTotal", "500"},
+          {3, "Text23", "60"},
+          {3, "Text43", "7"},
+          {4, "Text29", "30"},
+          {5, "Text34", "40"},
+          {5, "Text30", "70"},
+          {5, "Text33", "900"}},
+         "237.75"},
+        {"curtain labour typed, tie-backs labour typed",
+         {{5, "Text30", "800"}, {5, "Text31", "800"}},
+         "1037.75"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        job = std::make_unique<FrmCurtainsAE>();
+        ASSERT_TRUE(job->Form_Load());
+        prompts().clear();
+        throughTheJob([&](MainWizard& w) {
+            EXPECT_EQ(w.Mode(), OpenMode::New);
+            keyTheWorkedPair(w, [&](int step) {
+                for (const Typed& t : c.typed) {
+                    if (t.step != step)
+                        continue;
+                    auto* box = w.findChild<QLineEdit*>(QString::fromLatin1(t.box));
+                    ASSERT_NE(box, nullptr) << t.box;
+                    const QString worked = box->text();
+                    typeOver(box, QString::fromLatin1(t.text));
+                    if (box->isReadOnly()) {
+                        EXPECT_EQ(box->text(), worked) << t.box << " takes no keys";
+                    }
+                }
+            });
+            EXPECT_EQ(w.summaryStep().GrandTotal->text(), QString::fromLatin1(c.price));
+            click(w.CmdFinishTwo);
+        });
+        ASSERT_EQ(job->Document().Items().size(), 1);
+        EXPECT_EQ(job->Document().Items()[0][0], QString::fromLatin1(c.price));
+
+        throughEditItem([&](MainWizard& w) {
+            EXPECT_EQ(w.Mode(), OpenMode::Edit);
+            EXPECT_EQ(w.Row(), 1);
+            getInfo(w);
+            EXPECT_EQ(w.summaryStep().GrandTotal->text(), QString::fromLatin1(c.price));
+            click(w.CmdUpdateAndClose);
+        });
+        EXPECT_EQ(prompts().messages(), QStringList());
+        ASSERT_EQ(job->Document().Items().size(), 1);
+        EXPECT_EQ(job->Document().Items()[0][0], QString::fromLatin1(c.price));
+    }
+}
+
+// The mode and the row are the wizard's, set by its opening: no box holds them, so nothing
+// typed can switch a step's check off.
+TEST_F(CurtainPriceBoxesTest, TheModeIsNoBox) {
+    throughTheJob([&](MainWizard& w) {
+        for (const char* name : {"TxtViewOnly", "Text26", "TxtRow", "Txtinfo"})
+            EXPECT_EQ(w.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_FALSE(w.WithoutJob());
+        // Tabbing to the end of the first step and typing reaches no mode.
+        keyTheWorkedPair(w, [&](int step) {
+            if (step != 5)
+                return;
+            typeOver(w.labourStep().Text35, "-100");
+            prompts().answerMsg(vb::vbOK);
+            click(w.NextStep);
+            EXPECT_EQ(
+                prompts().messages().value(0),
+                R"(The amount in "Extra Labour Cost" must be a number of 0 or more: "-100" cannot be used.)");
+            typeOver(w.labourStep().Text35, "0.00");
+        });
+        EXPECT_EQ(w.summaryStep().GrandTotal->text(), "237.75");
+        click(w.CmdFinishTwo);
+    });
+    // A posted job's item opens view only.
+    auto viewed = wizard({&job->ItemSink(), 1, job->Document().Items()[0].value(2), "1", true});
+    EXPECT_EQ(viewed->Mode(), OpenMode::ViewOnly);
+    EXPECT_EQ(viewed->Row(), 1);
+}
+
+// No price past the largest figure: such a curtain is refused by the line's name at "Get Info"
+// and nothing can be handed to the job.
+TEST_F(CurtainPriceBoxesTest, APricePastTheLimitIsRefusedByName) {
+    struct Case {
+        const char* name;
+        std::function<void(MainWizard&, int step)> keys;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"fabric at 1,000,000 a metre on 100,000,000 cm of track",
+         [](MainWizard& w, int step) {
+             if (step == 0)
+                 typeOver(w.roomStep().Combo1, "1,000,000");
+             if (step == 1) {
+                 typeOver(w.measureStep().Text11, "100000000");
+                 QTest::keyClick(w.measureStep().Text11, Qt::Key_Tab);
+             }
+         },
+         "Fabric Cost"},
+        {"labour lines at 900,000,000,000",
+         [](MainWizard& w, int step) {
+             if (step == 5) {
+                 typeOver(w.labourStep().Text31, "900,000,000,000");
+                 typeOver(w.labourStep().Text35, "900000000000");
+             }
+         },
+         "Total Labour"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        job = std::make_unique<FrmCurtainsAE>();
+        ASSERT_TRUE(job->Form_Load());
+        prompts().clear();
+        throughTheJob([&](MainWizard& w) {
+            keyTheWorkedPair(w, [&](int step) {
+                c.keys(w, step);
+                if (step == 6)
+                    prompts().answerMsg(vb::vbOK);
+            });
+            ASSERT_FALSE(prompts().messages().isEmpty());
+            EXPECT_TRUE(prompts().messages().last().startsWith(
+                QStringLiteral("The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00")
+                    .arg(QString::fromLatin1(c.refused))))
+                << prompts().messages().last().toStdString();
+            EXPECT_FALSE(w.CmdFinishTwo->isEnabled());
+            EXPECT_FALSE(w.summaryStep().CmdPrint->isEnabled());
+            EXPECT_TRUE(w.summaryStep().CmdGetInfo->isEnabled());
+        });
+        EXPECT_TRUE(job->Document().Items().isEmpty());
+    }
+}
+
+// The totals, the job and the printed sheet follow the VAT rate shown: changed after
+// "Get Info" it reprices them at once; one that cannot be read takes the summary back.
+TEST_F(CurtainPriceBoxesTest, TheTotalsFollowTheVatRateShown) {
+    throughTheJob([&](MainWizard& w) {
+        keyTheWorkedPair(w, [](int) {});
+        typeOver(w.summaryStep().TxtVat, "17.5");
+        EXPECT_EQ(w.summaryStep().TotalCostingVat->text(), "41.61");
+        EXPECT_EQ(w.summaryStep().TxtTotal->text(), "279.36");
+        EXPECT_TRUE(w.summaryStep().CostingSheet(true).contains("279.36"));
+        EXPECT_FALSE(w.summaryStep().CostingSheet(true).contains("285.30"));
+        typeOver(w.summaryStep().TxtVat, "abc");
+        EXPECT_FALSE(w.CmdFinishTwo->isEnabled());
+        EXPECT_FALSE(w.summaryStep().CmdPrint->isEnabled());
+        EXPECT_TRUE(w.summaryStep().CmdGetInfo->isEnabled());
+        typeOver(w.summaryStep().TxtVat, "20");
+        click(w.summaryStep().CmdGetInfo);
+        EXPECT_EQ(w.summaryStep().TxtTotal->text(), "285.30");
+        click(w.CmdFinishTwo);
+    });
+    EXPECT_EQ(job->Document().Items()[0][0], "237.75");
 }
 
 } // namespace

@@ -135,7 +135,6 @@ TEST_F(MainWizardBoxesTest, HiddenControlsStayHiddenOnEveryStep) {
                                 w->summaryStep().CopyTo,
                                 w->summaryStep().Frame13,
                                 w->TabStrip1,
-                                w->Txtinfo,
                                 w->CmdOptions};
     for (int step = 0; step < 7; ++step) {
         for (QWidget* h : hidden)
@@ -254,7 +253,8 @@ TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndTheTotalFollowsPric
         << w->summaryStep().Text24->toPlainText().toStdString();
 }
 
-// Each amount and price box reprices its line when changed, chosen from its list or entered.
+// Each price box reprices its line when changed, chosen from its list or entered, as does a
+// worked amount when it is worked out again.
 TEST_F(MainWizardBoxesTest, AmountAndPriceBoxesRepriceTheirLine) {
     struct Case {
         const char* what;
@@ -263,7 +263,6 @@ TEST_F(MainWizardBoxesTest, AmountAndPriceBoxesRepriceTheirLine) {
         const char* expected;
     };
     const Case cases[] = {
-        {"lining amount typed", [](MainWizard& w) { type(w.liningStep().Text22, "4"); }, "Text23", "22.00"},
         {"lining price entered",
          [](MainWizard& w) {
              w.liningStep().Text22->setText("10");
@@ -277,8 +276,6 @@ TEST_F(MainWizardBoxesTest, AmountAndPriceBoxesRepriceTheirLine) {
              Q_EMIT w.liningStep().Combo4->activated(2);
          },
          "Text23", "10.00"},
-        {"interlining amount typed", [](MainWizard& w) { type(w.liningStep().Text42, "3.5"); }, "Text43",
-         "7.00"},
         {"interlining price entered",
          [](MainWizard& w) {
              w.liningStep().Text42->setText("4");
@@ -578,7 +575,7 @@ TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
           Case{1, "Text1", "-100", "Track Width (Inches)", "Text11"},
           Case{1, "Text13", "-5", "Drop (Cms)", "Text13"},
           Case{1, "Text2", "1e999", "Fabric Width (Inches)", "Text12", "from 0 to 1,000,000,000,000.00"},
-          Case{3, "Text22", "-2", "Lining Amount", nullptr},
+          Case{5, "Text31", "-2", "Tie Backs Labour", "Text31"},
           Case{5, "Text35", "-10", "Extra Labour Cost", "Text35"}}) {
         SCOPED_TRACE(c.named);
         auto w = wizard();
@@ -592,7 +589,8 @@ TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
         w->NextStep_Click();
         EXPECT_EQ(w->HelpLabel->text().left(6), c.step == 1 ? "Step 2" : c.step == 3 ? "Step 4" : "Step 6");
         EXPECT_EQ(prompts().messages().last(),
-                  QStringLiteral("The box \"%1\" must hold a number %2.").arg(c.named, c.must));
+                  QStringLiteral("The amount in \"%1\" must be a number %2: \"%3\" cannot be used.")
+                      .arg(c.named, c.must, c.text));
         if (c.focus) {
             EXPECT_EQ(w->focusWidget(), w->findChild<QLineEdit*>(QString::fromLatin1(c.focus)));
         }
@@ -604,8 +602,9 @@ TEST_F(MainWizardBoxesTest, NegativeOrEndlessInputKeepsTheUserOnTheStep) {
     type(inches->measureStep().Text1, "-100");
     prompts().answerMsg(vb::vbOK);
     inches->NextStep_Click();
-    EXPECT_EQ(prompts().messages().last(),
-              "The box \"Track Width (Inches)\" must hold a number of 0 or more.");
+    EXPECT_EQ(
+        prompts().messages().last(),
+        "The amount in \"Track Width (Inches)\" must be a number of 0 or more: \"-100\" cannot be used.");
     EXPECT_EQ(inches->focusWidget(), inches->measureStep().Text1);
     // A negative price typed into a list box is refused as well.
     auto w = wizard();
@@ -642,9 +641,12 @@ TEST_F(MainWizardBoxesTest, WorkedResultsAreNotTypedOver) {
 // Every figure box of the wizard, the labour widths among them, refuses by its name a figure
 // below 0 and one past the largest the program shows to the penny; the step is not left.
 TEST_F(MainWizardBoxesTest, EveryFigureBoxRefusesBelowZeroAndPastTheLimit) {
-    const QString belowZero = QStringLiteral("The box \"%1\" must hold a number of 0 or more.");
-    const QString tooLarge =
-        QStringLiteral("The box \"%1\" must hold a number from 0 to 1,000,000,000,000.00.");
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+    const QString tooLarge = QStringLiteral(
+        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
+    const QString notANumber =
+        QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
     struct Case {
         int step;
         const char* box;
@@ -652,19 +654,19 @@ TEST_F(MainWizardBoxesTest, EveryFigureBoxRefusesBelowZeroAndPastTheLimit) {
         const char* named;
         const QString* refusal;
     };
-    for (const Case& c :
-         {Case{5, "Text34", "-4", "Widths", &belowZero}, Case{5, "Text34", "1e308", "Widths", &tooLarge},
-          Case{5, "Combo3", "1000000000000.01", "Price per Width", &tooLarge},
-          Case{0, "Combo1", "1e13", "Price per Metre", &tooLarge},
-          Case{1, "Text11", "2e12", "Track Width (Cms)", &tooLarge},
-          Case{1, "Text10", "1e308", "Metres", &tooLarge},
-          Case{2, "TxtTieBacksUnitPrice", "1e308", "Tie Backs Unit Price", &tooLarge},
-          Case{2, "TxtNoOfTieBacks", "inf", "Tie Backs Quantity", &belowZero},
-          Case{3, "Text22", "1e300", "Lining Amount", &tooLarge},
-          Case{4, "Combo7", "-1", "Trim Price per Metre", &belowZero}}) {
+    for (const Case& c : {Case{5, "Combo3", "1000000000000.01", "Price per Width", &tooLarge},
+                          Case{0, "Combo1", "1e13", "Price per Metre", &tooLarge},
+                          Case{1, "Text11", "2e12", "Track Width (Cms)", &tooLarge},
+                          Case{1, "Text10", "1e308", "Metres", &tooLarge},
+                          Case{2, "TxtTieBacksUnitPrice", "1e308", "Tie Backs Unit Price", &tooLarge},
+                          Case{2, "TxtNoOfTieBacks", "inf", "Tie Backs Quantity", &notANumber},
+                          Case{5, "Text31", "1e300", "Tie Backs Labour", &tooLarge},
+                          Case{4, "Combo7", "-1", "Trim Price per Metre", &belowZero}}) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text);
         auto w = wizard();
         walkTo(*w, c.step);
+        if (c.step == 2)
+            w->tapeStep().Option2->click(); // the tie-back boxes open
         auto* found = w->findChild<QWidget*>(QString::fromLatin1(c.box));
         ASSERT_NE(found, nullptr);
         if (auto* list = qobject_cast<QComboBox*>(found))
@@ -675,7 +677,8 @@ TEST_F(MainWizardBoxesTest, EveryFigureBoxRefusesBelowZeroAndPastTheLimit) {
         prompts().answerMsg(vb::vbOK);
         w->NextStep_Click();
         EXPECT_EQ(w->HelpLabel->text(), help);
-        EXPECT_EQ(prompts().messages().last(), c.refusal->arg(QString::fromLatin1(c.named)));
+        EXPECT_EQ(prompts().messages().last(),
+                  c.refusal->arg(QString::fromLatin1(c.named), QString::fromLatin1(c.text)));
     }
 }
 

@@ -167,7 +167,7 @@ TEST_F(MainWizardExtrasTest, CostingSheetsGoToThePrintWindow) {
     }
 
     // Opened without a job: lines to fill in by hand, no estimate or item number.
-    w->Text26->setText("1");
+    w->OpenWithoutJob();
     const QString sheet = w->summaryStep().CostingSheet(true);
     EXPECT_TRUE(sheet.startsWith("Customers Name: ______"));
     EXPECT_FALSE(sheet.contains("Estimate Ref Number"));
