@@ -141,7 +141,8 @@ TEST_F(FrmCurtainsAELettersTest, ADepositPercentageThatIsNoRateIsRefusedAndNever
             prompts().clear();
             prompts().answerMsg(vb::vbOK);
             print->click(); // no preview opens: the strict modal runner would fail the test
-            EXPECT_EQ(messages(), QStringList{c.message.arg(QStringLiteral("Deposit  % Setting"), c.typed)});
+            EXPECT_EQ(prompts().messages(),
+                      QStringList{c.message.arg(QStringLiteral("Deposit  % Setting"), c.typed)});
         }
         prompts().clear();
         prompts().answerMsg(vb::vbOK);
@@ -155,7 +156,8 @@ TEST_F(FrmCurtainsAELettersTest, ADepositPercentageThatIsNoRateIsRefusedAndNever
             return int(QDialog::Rejected);
         });
         letter.Command14->click();
-        EXPECT_EQ(messages(), QStringList{c.message.arg(QStringLiteral("deposit % amount"), c.typed)});
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{c.message.arg(QStringLiteral("deposit % amount"), c.typed)});
     }
     EXPECT_EQ(readFile(path(QStringLiteral("deposit.ini"))), ini);
 }

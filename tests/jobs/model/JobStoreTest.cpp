@@ -44,7 +44,8 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
     ASSERT_EQ(store.Save(everyColumn(12), true, 3).status, SaveStatus::Saved);
     for (const JobColumn& c : kJobColumns) {
         if (c.written) {
-            EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(QLatin1String(c.name))), ownValue(c.name)) << c.name;
+            EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(QLatin1String(c.name))), ownValue(c.name))
+                << c.name;
         }
     }
     EXPECT_EQ(job(12, "OrderID || '/' || Created || '/' || AddedByFK"), "OR-00012/14-Dec-2026/3");
@@ -68,9 +69,11 @@ TEST_F(JobStoreTest, NoMoneyOrRateColumnIsWrittenWithWhatIsNoFigure) {
         {&JobRecord::totalPrice, "1e13",
          "The amount in \"TotalPrice\" must be a number from -1,000,000,000,000.00 to 1,000,000,000,000.00: "
          "\"1e13\" cannot be used."},
-        {&JobRecord::paidToDate, "1,0,0", "The amount in \"Payments\" must be a number: \"1,0,0\" cannot be used."},
+        {&JobRecord::paidToDate, "1,0,0",
+         "The amount in \"Payments\" must be a number: \"1,0,0\" cannot be used."},
         {&JobRecord::vatRate, "inf", "The rate in \"Ext20\" must be a number: \"inf\" cannot be used."},
-        {&JobRecord::vatRate, "-1", "The rate in \"Ext20\" must be a number from 0 to 100: \"-1\" cannot be used."},
+        {&JobRecord::vatRate, "-1",
+         "The rate in \"Ext20\" must be a number from 0 to 100: \"-1\" cannot be used."},
     };
     JobStore store;
     ASSERT_TRUE(store.Open(12));

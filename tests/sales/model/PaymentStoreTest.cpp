@@ -76,7 +76,7 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
     for (const PaymentColumn& c : kPaymentColumns) {
         if (c.text)
             changed.*c.text = QLatin1String(c.name) == QLatin1String("AmtPaid") ? QStringLiteral("99.00")
-                                                                              : QStringLiteral("new");
+                                                                                : QStringLiteral("new");
         else if (c.amount)
             changed.*c.amount = 99;
         else
