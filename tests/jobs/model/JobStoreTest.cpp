@@ -1,4 +1,5 @@
 #include "jobs/model/JobStore.h"
+#include "core/model/Values.h"
 #include "platform/files/Ini.h"
 #include "tests/support/JobRows.h"
 #include "tests/support/ModelDatabaseTest.h"
