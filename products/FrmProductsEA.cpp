@@ -685,7 +685,10 @@ void FrmProductsEA::txtEntry_GotFocus(int index) {
 void FrmProductsEA::txtEntry_LostFocus(int index) {
     if (index == 8 || index == 11)
         cmdSave->setDefault(true);
-    if (index == 7 || index == 8 || index == 9)
+    // A refused selling price stays as typed, for its refusal to quote.
+    const bool refused =
+        index == 8 && CheckFigure(txtEntry[8]->text(), FigureKind::Amount) != FigureFault::None;
+    if ((index == 7 || index == 8 || index == 9) && !refused)
         txtEntry[size_t(index)]->setText(NormaliseMoney(txtEntry[size_t(index)]->text()));
     txtEntry[9]->setText(StockAmount(txtEntry[5]->text(), txtEntry[8]->text()));
     const Availability a = AvailabilityOnLeaving(index == 5, txtEntry[5]->text());

@@ -152,7 +152,7 @@ TEST_F(FrmCurtainsAELettersTest, ADepositPercentageThatIsNoRateIsRefusedAndNever
             typed->selectAll();
             QTest::keyClicks(typed, c.typed);
             QTest::mouseClick(deposit.Command2, Qt::LeftButton);
-            EXPECT_TRUE(deposit.isVisible());
+            EXPECT_NE(deposit.result(), int(QDialog::Accepted)) << "refused, not saved";
             return int(QDialog::Rejected);
         });
         letter.Command14->click();

@@ -239,8 +239,6 @@ TEST_F(JobPaymentsTest, ANewJobLeftUnsavedTakesItsPaymentsAlong) {
         EXPECT_EQ(e->Totals->TxtPaidToDate->text(), "120.00");
         prompts().clear();
         prompts().answerMsg(answer);
-        if (answer == vb::vbYes)
-            prompts().answerMsg(vb::vbOK); // saved
         e->close();
         EXPECT_FALSE(e->isVisible());
         e.reset();

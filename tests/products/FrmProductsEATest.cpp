@@ -366,7 +366,7 @@ TEST_F(ProductEditorTest, TheDetailsPageIsWrittenViewedAndUnlinked) {
     EXPECT_TRUE(messages().first().startsWith("The details page could not be written"));
 }
 
-// A product's figure further from 0 than the largest the program shows to the penny, or one
+// A selling price below 0, further from 0 than the largest the program shows to the penny, or
 // spelled as endless, is refused by its box's caption and nothing is saved.
 TEST_F(ProductEditorTest, AFigurePastTheLimitIsRefusedByName) {
     const struct {
@@ -374,10 +374,9 @@ TEST_F(ProductEditorTest, AFigurePastTheLimitIsRefusedByName) {
         const char* caption;
         const char* typed;
         const char* says; // what the box must hold
-    } cases[] = {{3, "Width (cm)", "1e308", "a number from -1,000,000,000,000.00 to 1,000,000,000,000.00"},
-                 {4, "PRepeat (cm)", "inf", "a number"},
-                 {8, "Selling Price", "1000000000000.01",
-                  "a number from -1,000,000,000,000.00 to 1,000,000,000,000.00"}};
+    } cases[] = {{8, "Selling Price", "-1", "a number of 0 or more"},
+                 {8, "Selling Price", "inf", "a number"},
+                 {8, "Selling Price", "1000000000000.01", "a number from 0 to 1,000,000,000,000.00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
         auto e = editor(0);

@@ -186,13 +186,13 @@ TEST_F(SupplierLedgerTest, AnAmountMustBeAFigureNamedByItsBox) {
 TEST_F(SupplierLedgerTest, TheStoreWritesAnAmountInItsOneFormat) {
     SupplierLedgerStore store;
     ASSERT_TRUE(store.Open(0));
-    LedgerEntry entry;
-    entry.pk = 7;
-    entry.transactionNo = "TRA20260301-7";
-    entry.date = QDate(2026, 3, 1);
-    entry.suppliersID = "SUP-00005";
-    entry.debtAmount = FigureValue::Of(1e12, FigureKind::Amount);
-    EXPECT_EQ(store.Save(entry, true, 3).status, SaveStatus::Saved);
+    LedgerEntry invoice;
+    invoice.pk = 7;
+    invoice.transactionNo = "TRA20260301-7";
+    invoice.date = QDate(2026, 3, 1);
+    invoice.suppliersID = "SUP-00005";
+    invoice.debtAmount = FigureValue::Of(1e12, FigureKind::Amount);
+    EXPECT_EQ(store.Save(invoice, true, 3).status, SaveStatus::Saved);
     EXPECT_EQ(entry(7, "DebtAmount"), "1,000,000,000,000.00");
     EXPECT_EQ(entry(7, "CreditAmount"), "");
 }
