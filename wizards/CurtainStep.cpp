@@ -2,8 +2,16 @@
 
 #include "platform/ui/Prompts.h"
 
+#include <QComboBox>
 #include <QPalette>
 #include <QWidget>
+
+void ShowListText(QComboBox* list, const QString& text) {
+    const int item = list->findText(text);
+    if (item >= 0)
+        list->setCurrentIndex(item);
+    list->setEditText(text);
+}
 
 void CurtainStep::enableBoxes(std::initializer_list<QWidget*> boxes, bool enabled) {
     const QPalette& window = w.Window().palette();

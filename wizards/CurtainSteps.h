@@ -48,6 +48,10 @@ struct CurtainState {
     costing::MetricUnit unit = costing::MetricUnit::Centimetres; // the unit the metric boxes hold
 };
 
+// A list box shows `text`: the item that reads so is made current, so that Tab leaving the box
+// (which makes the matching item current) changes nothing; another text stands over the list.
+void ShowListText(QComboBox* list, const QString& text);
+
 // A box whose figure is checked before the user leaves its step, with the caption the
 // refusal names it by.
 struct CheckedFigure {
@@ -96,9 +100,9 @@ protected:
     ~ICurtainWizard() = default;
 };
 
-// One step of the curtain wizard: it makes and owns its frame's boxes, connects them to its
-// own handlers, names the figures checked before the user leaves it and does its work when
-// the user enters it.
+// One step of the curtain wizard: it makes and owns its frame's boxes, binds them to the
+// curtain's record fields, connects them to its own handlers, names the figures checked before
+// the user leaves it and does its work when the user enters it.
 class CurtainStep {
 public:
     explicit CurtainStep(ICurtainWizard& wizard) : w(wizard) {}
@@ -382,6 +386,7 @@ public:
 private:
     void printCosting(bool withPrices);
     void showQuote();
+    void showTotals();
 
     curtainquote::Quote m_quote;
 };

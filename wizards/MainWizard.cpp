@@ -318,15 +318,15 @@ void MainWizard::LoadWizardDefaults() {
 
     const QString money = QStringLiteral("0.00");
     fillNumbers(m_roomStep.Combo1, 0, 500, 1, money);
-    m_roomStep.Combo1->setEditText(money);
+    ShowListText(m_roomStep.Combo1, money);
     fillNumbers(m_tapeStep.Combo2, 0, 250, 0.5, money);
-    m_tapeStep.Combo2->setEditText(QStringLiteral("0.50"));
+    ShowListText(m_tapeStep.Combo2, QStringLiteral("0.50"));
     for (QComboBox* c : {m_liningStep.Combo4, m_liningStep.Combo12, m_trimStep.Combo7}) {
         fillNumbers(c, 0, 250, 0.5, money);
-        c->setEditText(money);
+        ShowListText(c, money);
     }
     fillNumbers(m_labourStep.Combo3, 0, 500, 1, money);
-    m_labourStep.Combo3->setEditText(money);
+    ShowListText(m_labourStep.Combo3, money);
 
     // The built-in lists; a prompt or a stored text stands in the box over them.
     m_roomStep.CboCurtainStyle->clear();
@@ -369,14 +369,13 @@ void MainWizard::LoadWizardDefaults() {
 }
 
 void MainWizard::ApplyCurtainPreferences(const CurtainPreferences& p) {
-    m_labourStep.Combo3->setEditText(p.labour);
-    m_liningStep.Combo4->setEditText(p.lining);
-    m_liningStep.Combo12->setEditText(p.interlining);
-    m_tapeStep.Combo2->setEditText(p.tape);
-    m_measureStep.Text3->setText(p.fullness);
-    m_measureStep.Text20->setText(p.fullness);
-    m_measureStep.Text9->setText(p.hemInches);
-    m_measureStep.Text19->setText(p.hemCentimetres);
+    using R = CurtainRecord;
+    const std::pair<R::Field, const QString&> defaults[] = {
+        {&R::labourPrice, p.labour}, {&R::liningPrice, p.lining},      {&R::interliningPrice, p.interlining},
+        {&R::tapePrice, p.tape},     {&R::fullness, p.fullness},       {&R::fullnessMetric, p.fullness},
+        {&R::hem, p.hemInches},      {&R::hemMetric, p.hemCentimetres}};
+    for (const auto& [field, value] : defaults)
+        Set(field, value);
     m_measureStep.cboVAT->setEditText(p.vat);
 }
 
@@ -626,11 +625,11 @@ void MainWizard::closeAfterHandOver() {
 // --- Pleat calculator ----------------------------------------------------------------------------
 
 void MainWizard::SetCurtainStyle(const QString& text) {
-    m_roomStep.CboCurtainStyle->setEditText(text);
+    Set(&CurtainRecord::style, text);
 }
 
 void MainWizard::SetTrackInches(const QString& text) {
-    m_measureStep.Text1->setText(text);
+    Set(&CurtainRecord::track, text);
 }
 
 void MainWizard::SelectTrackTimesTwoAndHalf(const QString& caption) {

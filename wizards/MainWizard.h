@@ -29,11 +29,12 @@ class QTabBar;
 
 // "Veltora Curtain Wizard": prices one pair of curtains or a valance in seven steps
 // (measurements, fabric, tape and tie-backs, lining, trims, labour, summary) and hands it to
-// the job as an item line, or reopens such a line to change or view it. The arithmetic is
-// costing:: and curtainsummary::; the record is curtainrecord::; the hand-over goes through
-// the job's IJobItemSink, so the wizard never knows the job editor's class. Each step is a
-// class of its own (CurtainSteps.h) that makes and owns its boxes, handles them and does its
-// entry work, seeing the window only as an ICurtainWizard; the window runs the wizard-wide flow.
+// the job as an item line, or reopens such a line to change or view it. The curtain itself is
+// a CurtainDocument read from the boxes: it prices the item, writes its record, summary and
+// description; the hand-over goes through the job's IJobItemSink, so the wizard never knows the
+// job editor's class. Each step is a class of its own (CurtainSteps.h) that makes and owns its
+// boxes, binds them to the record's fields, handles them and does its entry work, seeing the
+// window only as an ICurtainWizard; the window runs the wizard-wide flow.
 class MainWizard : public QDialog,
                    public IJobItemWizard,
                    public IWizardWithoutJob,

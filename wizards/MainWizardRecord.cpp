@@ -42,7 +42,7 @@ void setRecordText(QWidget* box, const QString& text) {
     else if (auto* o = qobject_cast<QRadioButton*>(box))
         setOption(o, text == QLatin1String("True"));
     else if (auto* l = qobject_cast<QComboBox*>(box))
-        l->setEditText(text);
+        ShowListText(l, text);
     else
         static_cast<QLineEdit*>(box)->setText(text);
 }

@@ -147,9 +147,7 @@ void SummaryStep::BuildCostingSummary() {
     Text24->setPlainText(s.Text24);
     Text25->setPlainText(s.Text25);
     Text36->setPlainText(s.Text36);
-    totalCostingWiz->setText(costing::Plain(m_quote.items));
-    showQuote();
-    TxtTotal->setText(costing::Money(m_quote.total));
+    showTotals();
 }
 
 void SummaryStep::Entering(int step) {
@@ -173,6 +171,12 @@ void SummaryStep::Clear() {
     showQuote();
 }
 
+void SummaryStep::showTotals() {
+    totalCostingWiz->setText(costing::Plain(m_quote.items));
+    showQuote();
+    TxtTotal->setText(costing::Money(m_quote.total));
+}
+
 void SummaryStep::showQuote() {
     TotalCostingVat->setText(costing::Money(m_quote.vat));
     GrandTotal->setText(costing::Money(m_quote.subTotal));
@@ -191,9 +195,7 @@ void SummaryStep::TxtVat_Change() {
         return;
     }
     m_quote = doc.Quote();
-    totalCostingWiz->setText(costing::Plain(m_quote.items));
-    showQuote();
-    TxtTotal->setText(costing::Money(m_quote.total));
+    showTotals();
 }
 
 void SummaryStep::ApplyVatRate() {

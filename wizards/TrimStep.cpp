@@ -78,6 +78,8 @@ void TrimStep::Build(QGroupBox* frame, QFormLayout* form) {
 
 void TrimStep::Connect() {
     onChoose(Combo7, &w.Window(), [this] { Combo7_Click(); });
+    // The cost shown follows the metres it is priced on, as the curtain's price does.
+    QObject::connect(Text28, &QLineEdit::textEdited, &w.Window(), [this] { Combo7_Click(); });
     onChoose(Combo11, &w.Window(), [this] { Combo11_Click(); });
     TxtBorderCutSize->installEventFilter(&w.Window());
     QObject::connect(Command9, &QPushButton::clicked, &w.Window(), [this] { Command9_Click(); });

@@ -37,8 +37,13 @@ protected:
                                  {"0.0", "15.00", "5.50", "0.00", "0.50", "2.0", "9.0", "20.00"}, &error))
             << error.description.toStdString();
         RegisterWizardsForms();
+        ASSERT_NO_FATAL_FAILURE(newJob());
+    }
+    // A new job's editor, with no message shown yet.
+    void newJob() {
         job = std::make_unique<FrmCurtainsAE>();
         ASSERT_TRUE(job->Form_Load());
+        prompts().clear();
     }
 
     // The box's text replaced by keys, as the user selects it all and types over it.
@@ -121,12 +126,7 @@ protected:
 };
 
 TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobGetsTheWorkedPair) {
-    const QString belowZero =
-        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
-    const QString tooLarge = QStringLiteral(
-        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
-    const QString notANumber =
-        QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const QString &belowZero = test::kBelowZero, &tooLarge = test::kTooLarge, &notANumber = test::kNotANumber;
     const QString rate =
         QStringLiteral("The rate in \"%1\" must be a number from 0 to 100: \"%2\" cannot be used.");
     const QString rateNotANumber =
@@ -162,9 +162,7 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        job = std::make_unique<FrmCurtainsAE>();
-        ASSERT_TRUE(job->Form_Load());
-        prompts().clear();
+        ASSERT_NO_FATAL_FAILURE(newJob());
         throughTheJob([&](MainWizard& w) {
             keyTheWorkedPair(w, [&](int step) {
                 if (step != c.step)
@@ -252,9 +250,7 @@ TEST_F(CurtainPriceBoxesTest, AReopenedCurtainKeepsItsPriceThroughEditItem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        job = std::make_unique<FrmCurtainsAE>();
-        ASSERT_TRUE(job->Form_Load());
-        prompts().clear();
+        ASSERT_NO_FATAL_FAILURE(newJob());
         throughTheJob([&](MainWizard& w) {
             EXPECT_EQ(w.Mode(), OpenMode::New);
             keyTheWorkedPair(w, [&](int step) {
@@ -347,9 +343,7 @@ TEST_F(CurtainPriceBoxesTest, APricePastTheLimitIsRefusedByName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        job = std::make_unique<FrmCurtainsAE>();
-        ASSERT_TRUE(job->Form_Load());
-        prompts().clear();
+        ASSERT_NO_FATAL_FAILURE(newJob());
         throughTheJob([&](MainWizard& w) {
             keyTheWorkedPair(w, [&](int step) {
                 c.keys(w, step);

@@ -11,6 +11,14 @@
 
 namespace test {
 
+// How the curtain wizard refuses an amount typed into the box labelled %1, quoting %2.
+inline const QString kBelowZero =
+    QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+inline const QString kTooLarge = QStringLiteral(
+    "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
+inline const QString kNotANumber =
+    QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+
 class CurtainWizardTest : public JobTest {
 protected:
     void SetUp() override {

@@ -641,12 +641,7 @@ TEST_F(MainWizardBoxesTest, WorkedResultsAreNotTypedOver) {
 // Every figure box of the wizard, the labour widths among them, refuses by its name a figure
 // below 0 and one past the largest the program shows to the penny; the step is not left.
 TEST_F(MainWizardBoxesTest, EveryFigureBoxRefusesBelowZeroAndPastTheLimit) {
-    const QString belowZero =
-        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
-    const QString tooLarge = QStringLiteral(
-        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
-    const QString notANumber =
-        QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const QString &belowZero = test::kBelowZero, &tooLarge = test::kTooLarge, &notANumber = test::kNotANumber;
     struct Case {
         int step;
         const char* box;

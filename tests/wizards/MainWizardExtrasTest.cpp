@@ -9,6 +9,7 @@
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/NSDataCombo.h"
+#include "tests/support/WindowKeys.h"
 #include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/MainWizard.h"
 #include "wizards/WizardsForms.h"
@@ -24,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
@@ -85,6 +87,39 @@ TEST_F(MainWizardExtrasTest, APricingGroupFillsTheMakeUpBoxes) {
                   QStringList({"1,250.00", "4.50", "6.00", "0.75", "2.5", "2.5", "8", "20.32"}));
         EXPECT_EQ(w->measureStep().Check13->isChecked(), c.after);
     }
+}
+
+// A pricing group's figure the check refuses, in a box the user cannot reach (the interlining
+// is not ticked), never holds a step; ticked, the box is reachable and its figure is refused by
+// the box's label, quoting it.
+TEST_F(MainWizardExtrasTest, AGroupFigureTheUserCannotReachNeverBlocksAStep) {
+    CN.Execute(QStringLiteral(
+        "INSERT INTO tbl_AP_Database1 (PK, Reference, Description, Ext1, Ext2, Ext3, Ext4, Ext5, "
+        "Ext6, Ext7) VALUES (1, 'Eye Lets', 'Lined', '15.00', '5.50', '1,0,0', '0.50', '2', '9', "
+        "'OFF')"));
+    auto w = wizard();
+    test::ShowActive(*w);
+    choose(*w->roomStep().nsdCustomer, QStringLiteral("Eye"));
+    EXPECT_EQ(w->liningStep().Combo12->currentText(), "1,0,0");
+    EXPECT_FALSE(w->liningStep().Combo12->isEnabled());
+    while (w->NextStep->isEnabled())
+        QTest::mouseClick(w->NextStep, Qt::LeftButton);
+    QTest::mouseClick(w->summaryStep().CmdGetInfo, Qt::LeftButton);
+    EXPECT_EQ(prompts().messages(), QStringList());
+    EXPECT_TRUE(w->HelpLabel->text().startsWith("Step 7"));
+    EXPECT_TRUE(w->summaryStep().Text24->toPlainText().contains("No Interlining Needed"));
+
+    for (int back = 0; back < 3; ++back)
+        QTest::mouseClick(w->PreviousStep, Qt::LeftButton);
+    EXPECT_TRUE(w->HelpLabel->text().startsWith("Step 4"));
+    w->liningStep().Check12->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->liningStep().Check12, Qt::Key_Space);
+    prompts().answerMsg(vb::vbOK);
+    QTest::mouseClick(w->NextStep, Qt::LeftButton);
+    EXPECT_EQ(prompts().messages(),
+              QStringList(R"(The amount in "Interlining Price" must be a number: "1,0,0" cannot be used.)"));
+    EXPECT_TRUE(w->HelpLabel->text().startsWith("Step 4"));
+    w->hide();
 }
 
 TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce) {

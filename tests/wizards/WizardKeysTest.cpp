@@ -19,6 +19,7 @@
 #include "wizards/frmDiaryAE.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,6 +112,33 @@ TEST_F(WizardKeysTest, TabReachesEveryControl) {
 
 TEST_F(WizardKeysTest, TabReachesEveryControlOnEachStepOfTheCurtainWizard) {
     onEachStep([](MainWizard& w) { EXPECT_EQ(test::UnreachedByTab(w), QStringList()); });
+}
+
+// Tab goes down each step of the curtain wizard as its boxes stand, then to the totals beside
+// them and the buttons under them; the boxes the wizard works out are read, not Tab stops.
+TEST_F(WizardKeysTest, TabFollowsTheScreenOnEachStepOfTheCurtainWizard) {
+    onEachStep([](MainWizard& w) {
+        test::ShowActive(w);
+        EXPECT_EQ(test::TabStepsAgainstTheScreen(w), QStringList());
+        for (QWidget* c : test::TabControls(w)) {
+            const auto* line = qobject_cast<QLineEdit*>(c);
+            EXPECT_FALSE(line && line->isReadOnly()) << c->objectName().toStdString();
+        }
+    });
+}
+
+// Tabbing round a step without typing leaves nothing typed: Esc closes at once, unasked.
+TEST_F(WizardKeysTest, TabbingThroughACurtainStepLeavesNothingToAskAtEscape) {
+    for (int step = 0; step < 7; ++step) {
+        SCOPED_TRACE(step);
+        prompts().clear();
+        auto w = wizard();
+        walkTo(*w, step);
+        test::WalkTabRound(*w);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(prompts().messages(), QStringList());
+        EXPECT_FALSE(w->isVisible());
+    }
 }
 
 TEST_F(WizardKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressNothingOnEnter) {
