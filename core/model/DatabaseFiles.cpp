@@ -15,6 +15,7 @@ using db::SchemaDef;
 using db::SeedRow;
 using db::TableDef;
 using K = db::ColumnKind;
+using H = db::Holds;
 
 // Columns of one kind, in order.
 QList<ColumnDef> of(K kind, const QStringList& names) {
@@ -27,6 +28,22 @@ QList<ColumnDef> of(K kind, const QStringList& names) {
 QList<ColumnDef> texts(const QStringList& names) {
     return of(K::Text, names);
 }
+
+// Columns of one kind, in order, each holding a figure of one sort.
+QList<ColumnDef> figures(K kind, H holds, const QStringList& names) {
+    QList<ColumnDef> out = of(kind, names);
+    for (ColumnDef& c : out)
+        c.holds = holds;
+    return out;
+}
+
+// A column of lines whose first fields hold `fields`.
+ColumnDef lines(const QString& name, const QList<H>& fields) {
+    return {name, K::Memo, H::Text, fields};
+}
+
+// A sales or product line: description, quantity, price, total; a discount line is below 0.
+const QList<H> kLineFields = {H::Text, H::SignedAmount, H::SignedAmount, H::SignedAmount};
 
 // Who added and who last changed a row, on nearly every table.
 QList<ColumnDef> audit() {
@@ -82,6 +99,15 @@ const QStringList kCounters = {QStringLiteral("tbl_AR_Curtains"),
                                QStringLiteral("tbl_SM_BankList"),
                                QStringLiteral("tbl_SM_Users")};
 
+// The business details, the VAT rate among them.
+QList<ColumnDef> businessInfo() {
+    QList<ColumnDef> out = texts(kBusinessInfoColumns);
+    for (ColumnDef& c : out)
+        if (c.name == QLatin1String("VatTaxRate"))
+            c.holds = H::Rate;
+    return out;
+}
+
 TableDef dueList(const QString& name) {
     return {name,
             {key(),
@@ -91,7 +117,7 @@ TableDef dueList(const QString& name) {
              {QStringLiteral("DateIssued"), K::DateTime},
              {QStringLiteral("AccountName"), K::Text},
              {QStringLiteral("AccountNo"), K::Text},
-             {QStringLiteral("CheckAmount"), K::Currency},
+             {QStringLiteral("CheckAmount"), K::Currency, H::Amount},
              {QStringLiteral("BankName"), K::Text},
              {QStringLiteral("Address"), K::Text},
              {QStringLiteral("VanName"), K::Text}}};
@@ -108,7 +134,7 @@ SchemaDef buildMain() {
     SchemaDef s;
     s.tables.append({QStringLiteral("TBL_GENERATOR"),
                      {{QStringLiteral("TableName"), K::TextKey}, {QStringLiteral("NextNo"), K::Long}}});
-    s.tables.append({QStringLiteral("TBL_BUSINESS_INFO"), texts(kBusinessInfoColumns)});
+    s.tables.append({QStringLiteral("TBL_BUSINESS_INFO"), businessInfo()});
     s.tables.append(
         {QStringLiteral("tbl_SM_Users"), QList<ColumnDef>{key(),
                                                           {QStringLiteral("UserID"), K::Text},
@@ -126,9 +152,9 @@ SchemaDef buildMain() {
              texts({"CustomerID", "Title", "Name", "HouseNo", "Address", "Address1", "Address2", "Address3",
                     "PostCode", "ContactPerson", "ContactNo", "Email", "FaxNumber", "MobileNumber"}) +
              QList<ColumnDef>{{QStringLiteral("Memo"), K::Memo},
-                              {QStringLiteral("Discount"), K::Double},
+                              {QStringLiteral("Discount"), K::Double, H::Rate},
                               {QStringLiteral("Status"), K::Text}} +
-             of(K::Currency, {"Balance", "TotalDebt", "PrevPaid"}) +
+             figures(K::Currency, H::SignedAmount, {"Balance", "TotalDebt", "PrevPaid"}) +
              texts(
                  {"DelHouseNo", "DelAddress1", "DelAddress2", "DelAddress3", "DelPostCode", "DisplayAddr"}) +
              QList<ColumnDef>{{QStringLiteral("VanFK"), K::Long}} + audit()});
@@ -140,34 +166,43 @@ SchemaDef buildMain() {
                     "Address1",    "Address2",    "Address3",    "PostCode", "DelHouseNo",  "DelAddress1",
                     "DelAddress2", "DelAddress3", "DelPostCode", "Ext4",     "Ext5",        "Ext6",
                     "Ext8",        "Description", "Status"}) +
-             of(K::YesNo, {"Ext17", "Ext18", "Ext19"}) +
-             texts({"Marketing", "Ext15", "Ext16", "Lock", "Ext20", "Memo8", "Room", "Style", "Heading",
-                    "TrackSize", "Drop"}) +
+             of(K::YesNo, {"Ext17", "Ext18", "Ext19"}) + texts({"Marketing", "Ext15", "Ext16"}) +
+             figures(K::Text, H::Amount, {"Lock"}) + figures(K::Text, H::Rate, {"Ext20", "Memo8"}) +
+             texts({"Room", "Style", "Heading", "TrackSize", "Drop"}) +
              of(K::Memo, {"Memo", "Memo7", "FootNote"}) + texts({"Ext7"}) +
-             of(K::Memo, {"Memo1", "Memo2", "Memo3"}) +
-             texts({"TotalPrice", "Payments", "Balance", "Posted", "Ext9", "Ext10", "Ext11", "DateQuick4",
-                    "DateQuick5", "Ext12", "Ext13", "Ext14", "AmountQuick4", "AmountQuick5", "DesQuick4",
-                    "DesQuick5"})});
+             // The product lines, and the item lines with their price first.
+             QList<ColumnDef>{lines(QStringLiteral("Memo1"), kLineFields),
+                              lines(QStringLiteral("Memo2"), {H::SignedAmount})} +
+             of(K::Memo, {"Memo3"}) + figures(K::Text, H::SignedAmount, {"TotalPrice"}) +
+             figures(K::Text, H::Amount, {"Payments"}) + figures(K::Text, H::SignedAmount, {"Balance"}) +
+             texts({"Posted", "Ext9", "Ext10", "Ext11", "DateQuick4", "DateQuick5"}) +
+             figures(K::Text, H::Amount, {"Ext12", "Ext13", "Ext14", "AmountQuick4", "AmountQuick5"}) +
+             texts({"DesQuick4", "DesQuick5"})});
     s.tables.append({QStringLiteral("tbl_IC_Status"),
                      QList<ColumnDef>{key()} + texts({"StatusName", "Description"}) + audit()});
     s.tables.append(dueList(QStringLiteral("tbl_AR_PDCManager")));
     s.tables.append(dueList(QStringLiteral("tbl_AR_FittingManager")));
-    s.tables.append({QStringLiteral("tbl_AP_Database1"),
-                     QList<ColumnDef>{key()} + texts({"Reference", "Description", "Date"}) +
-                         of(K::Memo, {"Memo1"}) + texts(numbered(QStringLiteral("Ext"), 1, 7)) + audit()});
+    s.tables.append(
+        {QStringLiteral("tbl_AP_Database1"),
+         QList<ColumnDef>{key()} + texts({"Reference", "Description", "Date"}) + of(K::Memo, {"Memo1"}) +
+             // labour, lining, interlining, tape, fullness, hems; the rounding switch
+             figures(K::Text, H::Amount, numbered(QStringLiteral("Ext"), 1, 6)) + texts({"Ext7"}) + audit()});
     s.tables.append(
         {QStringLiteral("tbl_AR_Invoice"),
          QList<ColumnDef>{
              key(), {QStringLiteral("InvoiceNo"), K::Text}, {QStringLiteral("Date"), K::DateTime}} +
              texts({"Status", "CustomersName", "ContactName", "Address", "Address1", "Address2", "PostCode",
                     "FullAddress", "CustomersID", "SoldToPK", "OrderNumber", "Remarks"}) +
-             of(K::Memo, {"Memo1"}) +
-             texts({"SubTotal", "Discount", "DiscountAmount", "Total", "Posted", "Printed"}) + audit()});
-    s.tables.append({QStringLiteral("tbl_AR_PaymentAccounts"),
-                     QList<ColumnDef>{key(), {QStringLiteral("Date"), K::DateTime}} +
-                         texts({"OrderID", "Description", "AmtPaid", "CustomersID"}) + audit() +
-                         texts({"TransactionNo", "InvoiceNo", "CustomersName"}) +
-                         of(K::Currency, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
+             QList<ColumnDef>{lines(QStringLiteral("Memo1"), kLineFields)} +
+             figures(K::Text, H::SignedAmount, {"SubTotal"}) + figures(K::Text, H::Rate, {"Discount"}) +
+             figures(K::Text, H::SignedAmount, {"DiscountAmount", "Total"}) + texts({"Posted", "Printed"}) +
+             audit()});
+    s.tables.append(
+        {QStringLiteral("tbl_AR_PaymentAccounts"),
+         QList<ColumnDef>{key(), {QStringLiteral("Date"), K::DateTime}} + texts({"OrderID", "Description"}) +
+             figures(K::Text, H::Amount, {"AmtPaid"}) + texts({"CustomersID"}) + audit() +
+             texts({"TransactionNo", "InvoiceNo", "CustomersName"}) +
+             figures(K::Currency, H::Amount, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
     s.tables.append({QStringLiteral("tbl_AR_Salesman"),
                      QList<ColumnDef>{key()} +
                          texts({"SalesmanID", "Name", "Address", "Address1", "Address2", "PostCode",
@@ -181,13 +216,17 @@ SchemaDef buildMain() {
     s.tables.append(
         {QStringLiteral("tbl_AR_Products"),
          QList<ColumnDef>{key()} + audit() +
-             texts({"SName",         "ProductNameCode", "Category",      "Width",
-                    "PRepeat",       "QtyInStock",      "QtyOnOrder",    "SuppliersPrice",
-                    "SellingPrice",  "StockAmount",     "BookName",      "Profit",
-                    "YourCode",      "VatTaxCode",      "RepeatInfo",    "ProductReference",
-                    "AccountNumber", "HRepeat",         "Compostion",    "SuppliersDiscountRate",
-                    "InStoreOnline", "RandomNumberID",  "Data2",         "DiscountPercentage",
-                    "OnlinePrice",   "StoreImage",      "StoreImagePath"}) +
+             texts({"SName", "ProductNameCode", "Category", "Width", "PRepeat"}) +
+             figures(K::Text, H::SignedAmount, {"QtyInStock"}) +
+             figures(K::Text, H::Amount, {"QtyOnOrder", "SuppliersPrice", "SellingPrice"}) +
+             figures(K::Text, H::SignedAmount, {"StockAmount"}) + texts({"BookName"}) +
+             figures(K::Text, H::SignedAmount, {"Profit"}) +
+             texts({"YourCode", "VatTaxCode", "RepeatInfo", "ProductReference", "AccountNumber", "HRepeat",
+                    "Compostion"}) +
+             figures(K::Text, H::Rate, {"SuppliersDiscountRate"}) +
+             texts({"InStoreOnline", "RandomNumberID", "Data2"}) +
+             figures(K::Text, H::Rate, {"DiscountPercentage"}) +
+             figures(K::Text, H::Amount, {"OnlinePrice"}) + texts({"StoreImage", "StoreImagePath"}) +
              of(K::Memo, {"StoreMultiple"}) + texts({"StoreSingleMultiple"}) +
              of(K::Memo, {"StoreHtmlDescription"}) +
              texts({"StoreLineDescription", "StoreAvailable", "StoreDateAvailable", "StoreDetailsPage"}) +
@@ -201,21 +240,25 @@ SchemaDef buildMain() {
                                 "ContactPerson", "ContactNo"}) +
                          of(K::Memo, {"Memo"}) +
                          texts({"FaxNumber", "AccountRef", "RepName", "RepNo", "WebAddress", "EmailAddress",
-                                "SuppliersDatabasePath", "SuppliersDiscountRate", "IntDiscount1",
-                                "IntDiscount2", "IntDiscount3", "IntAmount1", "IntAmount2", "IntAmount3"}) +
-                         of(K::Currency, {"Balance", "TotalDebt", "PrevPaid"}) + audit()});
-    s.tables.append({QStringLiteral("SuppliersPaymentAccounts"),
-                     QList<ColumnDef>{key(),
-                                      {QStringLiteral("TransactionNo"), K::Text},
-                                      {QStringLiteral("Date"), K::DateTime}} +
-                         audit() +
-                         texts({"SuppliersName", "ContactName", "InvoiceNo", "FullAddress", "SuppliersID",
-                                "Address", "Address1", "Address2", "PostCode", "PaidBy", "CreditAmount",
-                                "DebtAmount", "SalesPerson"})});
+                                "SuppliersDatabasePath"}) +
+                         figures(K::Text, H::Rate,
+                                 {"SuppliersDiscountRate", "IntDiscount1", "IntDiscount2", "IntDiscount3"}) +
+                         figures(K::Text, H::Amount, {"IntAmount1", "IntAmount2", "IntAmount3"}) +
+                         figures(K::Currency, H::SignedAmount, {"Balance", "TotalDebt", "PrevPaid"}) +
+                         audit()});
+    s.tables.append(
+        {QStringLiteral("SuppliersPaymentAccounts"),
+         QList<ColumnDef>{
+             key(), {QStringLiteral("TransactionNo"), K::Text}, {QStringLiteral("Date"), K::DateTime}} +
+             audit() +
+             texts({"SuppliersName", "ContactName", "InvoiceNo", "FullAddress", "SuppliersID", "Address",
+                    "Address1", "Address2", "PostCode", "PaidBy"}) +
+             figures(K::Text, H::Amount, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
     s.tables.append({QStringLiteral("tbl_AR_StockOnOrder"),
                      QList<ColumnDef>{key()} +
-                         texts({"Reference", "CustomerIDName", "SuppliersName", "Product", "Qty",
-                                "DateCreated", "DateOrdered", "DateReceived", "Status"}) +
+                         texts({"Reference", "CustomerIDName", "SuppliersName", "Product"}) +
+                         figures(K::Text, H::Amount, {"Qty"}) +
+                         texts({"DateCreated", "DateOrdered", "DateReceived", "Status"}) +
                          of(K::Memo, {"Memo"}) + audit()});
     s.tables.append({QStringLiteral("tbl_IC_Book"),
                      QList<ColumnDef>{key()} + texts({"BookName", "SuppliersName"}) +
@@ -269,8 +312,8 @@ SchemaDef buildMain() {
 SchemaDef buildCompanyList() {
     SchemaDef s;
     // The main file's columns plus `memo`, so that SELECT * reads alike in both.
-    s.tables.append({QStringLiteral("TBL_BUSINESS_INFO"),
-                     texts(kBusinessInfoColumns) + of(K::Memo, {QStringLiteral("memo")})});
+    s.tables.append(
+        {QStringLiteral("TBL_BUSINESS_INFO"), businessInfo() + of(K::Memo, {QStringLiteral("memo")})});
     s.rows.append({QStringLiteral("TBL_BUSINESS_INFO"), {QStringLiteral("memo")}, {QString("")}});
     return s;
 }
@@ -289,7 +332,7 @@ SchemaDef buildPriceBook() {
     s.tables.append(
         {QStringLiteral("tbl_AR_Products"),
          QList<ColumnDef>{key()} + texts({"SName", "ProductNameCode", "ProductReference"}) +
-             of(K::Currency, {"SuppliersRRP"}) +
+             figures(K::Currency, H::Amount, {"SuppliersRRP"}) +
              texts({"DesignName", "Category", "Collection", "Compostion", "Discountinued", "Rubtest"}) +
              texts(numbered(QStringLiteral("Book"), 1, 30, 4))});
     return s;

@@ -36,9 +36,19 @@ enum class ColumnKind {
     Binary
 };
 
+// What a column's values stand for, whatever their declared kind: text, or a figure (an
+// amount of 0 or more, an amount that may be below 0, or a rate from 0 to 100) stored as a
+// number or as its text. The declaration leaves the file as it is; it tells what may be
+// stored there.
+enum class Holds { Text, Amount, SignedAmount, Rate };
+
 struct ColumnDef {
     QString name;
     ColumnKind kind;
+    Holds holds = Holds::Text;
+    // A column of lines (each ending in a line feed) of fields (each ending in "|"): what
+    // the first fields hold, those past the list holding text.
+    QList<Holds> lineFields = {};
 };
 
 struct TableDef {

@@ -6,6 +6,7 @@
 #include "products/ProductsForms.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/products/ProductsFixture.h"
+#include "tests/support/FormNames.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QTabWidget>
@@ -34,17 +35,8 @@ TEST_F(ProductWindowKeysTest, TabReachesEveryControlOfEveryPage) {
 
 // Every window the products register, made as the main window makes it.
 TEST_F(ProductWindowKeysTest, EveryRegisteredWindowTabsToEveryControlAndItsDialogsPressOnlyTheirDefault) {
-    static const char* const names[] = {"frmCategories",
-                                        "frmExcel",
-                                        "frmProduct",
-                                        "FrmProductsEA",
-                                        "FrmProductChange",
-                                        "frmProductsInOnlineStore",
-                                        "FrmProductsNOTInOnlineStore",
-                                        "frmProductManager",
-                                        nullptr};
-    registerForms(RegisterProductsForms, names);
-    test::ExpectRegisteredWindowsKeys(names, {{"FrmProductsEA", "cmdSave"}});
+    registerForms(RegisterProductsForms, test::kProductsFormNames);
+    test::ExpectRegisteredWindowsKeys(test::kProductsFormNames, {{"FrmProductsEA", "cmdSave"}});
 }
 
 // Tab goes through each window as its controls stand: down the window row by row, left to
