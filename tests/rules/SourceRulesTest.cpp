@@ -543,10 +543,6 @@ const char* const kFigureReadingSamples[] = {
     "if (!IsNumericInput(box->text()))",
 };
 
-// Files the curtain wizard's own pages keep until its branch lands: they are mended there.
-const char* const kFigureReadingExceptions[] = {"wizards/LabourStep.cpp", "wizards/TapeStep.cpp",
-                                                "wizards/TrimStep.cpp"};
-
 } // namespace
 
 TEST(SourceRules, EveryRuleCatchesItsExample) {
@@ -857,11 +853,8 @@ TEST(SourceRules, TheFigureRuleCatchesEveryLeadingNumberReading) {
 
 TEST(SourceRules, NoFigureIsReadOutsideTheOneReader) {
     const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
-    QString skipped =
+    const QString skipped =
         QStringLiteral(R"(^(tests|bench|fuzz|platform|build[^/]*|\.[^/]*)/|^core/model/Values\.cpp$)");
-    for (const char* file : kFigureReadingExceptions)
-        if (*file)
-            skipped += QStringLiteral("|^") + QRegularExpression::escape(QString::fromLatin1(file)) + u'$';
     const QStringList files = codeFiles(root, QString(), QRegularExpression(skipped));
     ASSERT_TRUE(files.contains(QStringLiteral("core/model/Values.h")))
         << "source tree not found at " << root.toStdString();
