@@ -117,7 +117,7 @@ TableDef dueList(const QString& name) {
              {QStringLiteral("DateIssued"), K::DateTime},
              {QStringLiteral("AccountName"), K::Text},
              {QStringLiteral("AccountNo"), K::Text},
-             {QStringLiteral("CheckAmount"), K::Currency, H::Amount},
+             {QStringLiteral("CheckAmount"), K::Currency, H::SignedAmount},
              {QStringLiteral("BankName"), K::Text},
              {QStringLiteral("Address"), K::Text},
              {QStringLiteral("VanName"), K::Text}}};
@@ -167,16 +167,18 @@ SchemaDef buildMain() {
                     "DelAddress2", "DelAddress3", "DelPostCode", "Ext4",     "Ext5",        "Ext6",
                     "Ext8",        "Description", "Status"}) +
              of(K::YesNo, {"Ext17", "Ext18", "Ext19"}) + texts({"Marketing", "Ext15", "Ext16"}) +
-             figures(K::Text, H::Amount, {"Lock"}) + figures(K::Text, H::Rate, {"Ext20", "Memo8"}) +
-             texts({"Room", "Style", "Heading", "TrackSize", "Drop"}) +
+             figures(K::Text, H::Amount, {"Lock"}) + figures(K::Text, H::Rate, {"Ext20"}) +
+             // The rate the job was created with, kept as older versions stored it.
+             texts({"Memo8"}) + texts({"Room", "Style", "Heading", "TrackSize", "Drop"}) +
              of(K::Memo, {"Memo", "Memo7", "FootNote"}) + texts({"Ext7"}) +
              // The product lines, and the item lines with their price first.
              QList<ColumnDef>{lines(QStringLiteral("Memo1"), kLineFields),
                               lines(QStringLiteral("Memo2"), {H::SignedAmount})} +
              of(K::Memo, {"Memo3"}) + figures(K::Text, H::SignedAmount, {"TotalPrice"}) +
-             figures(K::Text, H::Amount, {"Payments"}) + figures(K::Text, H::SignedAmount, {"Balance"}) +
+             figures(K::Text, H::SignedAmount, {"Payments"}) +
+             figures(K::Text, H::SignedAmount, {"Balance"}) +
              texts({"Posted", "Ext9", "Ext10", "Ext11", "DateQuick4", "DateQuick5"}) +
-             figures(K::Text, H::Amount, {"Ext12", "Ext13", "Ext14", "AmountQuick4", "AmountQuick5"}) +
+             figures(K::Text, H::SignedAmount, {"Ext12", "Ext13", "Ext14", "AmountQuick4", "AmountQuick5"}) +
              texts({"DesQuick4", "DesQuick5"})});
     s.tables.append({QStringLiteral("tbl_IC_Status"),
                      QList<ColumnDef>{key()} + texts({"StatusName", "Description"}) + audit()});
@@ -200,9 +202,9 @@ SchemaDef buildMain() {
     s.tables.append(
         {QStringLiteral("tbl_AR_PaymentAccounts"),
          QList<ColumnDef>{key(), {QStringLiteral("Date"), K::DateTime}} + texts({"OrderID", "Description"}) +
-             figures(K::Text, H::Amount, {"AmtPaid"}) + texts({"CustomersID"}) + audit() +
+             figures(K::Text, H::SignedAmount, {"AmtPaid"}) + texts({"CustomersID"}) + audit() +
              texts({"TransactionNo", "InvoiceNo", "CustomersName"}) +
-             figures(K::Currency, H::Amount, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
+             figures(K::Currency, H::SignedAmount, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
     s.tables.append({QStringLiteral("tbl_AR_Salesman"),
                      QList<ColumnDef>{key()} +
                          texts({"SalesmanID", "Name", "Address", "Address1", "Address2", "PostCode",
@@ -218,7 +220,8 @@ SchemaDef buildMain() {
          QList<ColumnDef>{key()} + audit() +
              texts({"SName", "ProductNameCode", "Category", "Width", "PRepeat"}) +
              figures(K::Text, H::SignedAmount, {"QtyInStock"}) +
-             figures(K::Text, H::Amount, {"QtyOnOrder", "SuppliersPrice", "SellingPrice"}) +
+             figures(K::Text, H::SignedAmount, {"QtyOnOrder", "SuppliersPrice"}) +
+             figures(K::Text, H::Amount, {"SellingPrice"}) +
              figures(K::Text, H::SignedAmount, {"StockAmount"}) + texts({"BookName"}) +
              figures(K::Text, H::SignedAmount, {"Profit"}) +
              texts({"YourCode", "VatTaxCode", "RepeatInfo", "ProductReference", "AccountNumber", "HRepeat",
@@ -226,7 +229,7 @@ SchemaDef buildMain() {
              figures(K::Text, H::Rate, {"SuppliersDiscountRate"}) +
              texts({"InStoreOnline", "RandomNumberID", "Data2"}) +
              figures(K::Text, H::Rate, {"DiscountPercentage"}) +
-             figures(K::Text, H::Amount, {"OnlinePrice"}) + texts({"StoreImage", "StoreImagePath"}) +
+             figures(K::Text, H::SignedAmount, {"OnlinePrice"}) + texts({"StoreImage", "StoreImagePath"}) +
              of(K::Memo, {"StoreMultiple"}) + texts({"StoreSingleMultiple"}) +
              of(K::Memo, {"StoreHtmlDescription"}) +
              texts({"StoreLineDescription", "StoreAvailable", "StoreDateAvailable", "StoreDetailsPage"}) +
@@ -243,7 +246,7 @@ SchemaDef buildMain() {
                                 "SuppliersDatabasePath"}) +
                          figures(K::Text, H::Rate,
                                  {"SuppliersDiscountRate", "IntDiscount1", "IntDiscount2", "IntDiscount3"}) +
-                         figures(K::Text, H::Amount, {"IntAmount1", "IntAmount2", "IntAmount3"}) +
+                         figures(K::Text, H::SignedAmount, {"IntAmount1", "IntAmount2", "IntAmount3"}) +
                          figures(K::Currency, H::SignedAmount, {"Balance", "TotalDebt", "PrevPaid"}) +
                          audit()});
     s.tables.append(

@@ -80,8 +80,7 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
 
 QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table) {
     for (const FigureColumn& c : FigureColumns(table))
-        if (QString refusal = StoredFigureRefusal(c, rs.Fields(QString::fromLatin1(c.column)).Value());
-            !refusal.isEmpty())
+        if (QString refusal = StoredFigureRefusal(c, rs.Fields(c.column).Value()); !refusal.isEmpty())
             return refusal;
     return QString();
 }

@@ -1,5 +1,7 @@
 #include "core/model/Values.h"
 
+#include "core/model/DatabaseFiles.h"
+
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
@@ -162,67 +164,27 @@ MadeFigure MakeFigure(const QString& caption, const QString& text, FigureKind ki
 }
 
 namespace {
-using K = FigureKind;
-// The stored figures, by table. Amounts that a credit, a discount line or an overpaid account
-// can turn below 0 are signed.
+FigureKind KindHeld(db::Holds holds) {
+    switch (holds) {
+    case db::Holds::Rate:
+        return FigureKind::Rate;
+    case db::Holds::SignedAmount:
+        return FigureKind::SignedAmount;
+    default:
+        return FigureKind::Amount;
+    }
+}
+
+// The stored figures by table, as the schema marks them where the tables are declared.
 const QHash<QString, QList<FigureColumn>>& figureTables() {
-    static const QHash<QString, QList<FigureColumn>> tables = {
-        {QStringLiteral("tbl_AR_Customer"),
-         {{"Discount", K::Rate},
-          {"Balance", K::SignedAmount},
-          {"TotalDebt", K::SignedAmount},
-          {"PrevPaid", K::SignedAmount}}},
-        {QStringLiteral("tbl_AP_Supplier"),
-         {{"SuppliersDiscountRate", K::Rate},
-          {"IntDiscount1", K::Rate},
-          {"IntDiscount2", K::Rate},
-          {"IntDiscount3", K::Rate},
-          {"IntAmount1", K::SignedAmount},
-          {"IntAmount2", K::SignedAmount},
-          {"IntAmount3", K::SignedAmount},
-          {"Balance", K::SignedAmount},
-          {"TotalDebt", K::SignedAmount},
-          {"PrevPaid", K::SignedAmount}}},
-        {QStringLiteral("tbl_AR_Curtains"),
-         {{"TotalPrice", K::SignedAmount},
-          {"Payments", K::SignedAmount},
-          {"Balance", K::SignedAmount},
-          {"AmountQuick4", K::SignedAmount},
-          {"AmountQuick5", K::SignedAmount},
-          {"Ext12", K::SignedAmount},
-          {"Ext13", K::SignedAmount},
-          {"Ext14", K::SignedAmount},
-          {"Ext20", K::Rate}}},
-        {QStringLiteral("tbl_AR_Invoice"),
-         {{"SubTotal", K::SignedAmount},
-          {"Discount", K::Rate},
-          {"DiscountAmount", K::SignedAmount},
-          {"Total", K::SignedAmount}}},
-        {QStringLiteral("tbl_AR_PaymentAccounts"),
-         {{"AmtPaid", K::SignedAmount}, {"CreditAmount", K::SignedAmount}, {"DebtAmount", K::SignedAmount}}},
-        {QStringLiteral("SuppliersPaymentAccounts"),
-         {{"CreditAmount", K::Amount}, {"DebtAmount", K::Amount}}},
-        {QStringLiteral("tbl_AR_Products"),
-         {{"QtyInStock", K::SignedAmount},
-          {"QtyOnOrder", K::SignedAmount},
-          {"SuppliersPrice", K::SignedAmount},
-          {"SellingPrice", K::Amount},
-          {"StockAmount", K::SignedAmount},
-          {"Profit", K::SignedAmount},
-          {"SuppliersDiscountRate", K::Rate},
-          {"DiscountPercentage", K::Rate},
-          {"OnlinePrice", K::SignedAmount}}},
-        {QStringLiteral("tbl_AR_StockOnOrder"), {{"Qty", K::Amount}}},
-        {QStringLiteral("tbl_AP_Database1"),
-         {{"Ext1", K::Amount},
-          {"Ext2", K::Amount},
-          {"Ext3", K::Amount},
-          {"Ext4", K::Amount},
-          {"Ext5", K::Amount},
-          {"Ext6", K::Amount}}},
-        {QStringLiteral("TBL_BUSINESS_INFO"), {{"VatTaxRate", K::Rate}}},
-        {QStringLiteral("tbl_AR_PDCManager"), {{"CheckAmount", K::SignedAmount}}},
-        {QStringLiteral("tbl_AR_FittingManager"), {{"CheckAmount", K::SignedAmount}}}};
+    static const QHash<QString, QList<FigureColumn>> tables = [] {
+        QHash<QString, QList<FigureColumn>> out;
+        for (const db::TableDef& table : MainDatabaseSchema().tables)
+            for (const db::ColumnDef& column : table.columns)
+                if (column.holds != db::Holds::Text)
+                    out[table.name].append({column.name, KindHeld(column.holds)});
+        return out;
+    }();
     return tables;
 }
 } // namespace
@@ -235,7 +197,7 @@ const QList<FigureColumn>& FigureColumns(const QString& table) {
 }
 
 QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value) {
-    const QString caption = QString::fromLatin1(column.column);
+    const QString& caption = column.column;
     if (value.IsNull())
         return QString();
     if (value.IsNumber())

@@ -92,7 +92,7 @@ MadeFigure MakeFigure(const QString& caption, const QString& text,
 // The money, quantity and rate columns of a table, with the kind each holds. A store refuses
 // to write one that is not such a figure (StoredFigureRefusal), whichever window it came from.
 struct FigureColumn {
-    const char* column;
+    QString column;
     FigureKind kind;
 };
 const QList<FigureColumn>& FigureColumns(const QString& table);

@@ -367,7 +367,7 @@ TEST_F(PaymentsDBTest, AJobsPaidToDateStaysWithinTheLimit) {
     CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, TotalPrice) "
                               "VALUES (34, 'OR-00034', 'Ann', '1,920.00')"));
     const auto pay = [this](const QString& amount) {
-        auto f = newEntry("1", "C00012", "OR-00034");
+        auto f = newEntry(PaymentMode::Payment, "C00012", "OR-00034");
         const int pk = f->PK;
         f->show();
         QApplication::setActiveWindow(f.get());

@@ -451,12 +451,11 @@ template <class W> std::function<QWidget*(FigureSweepTest&)> Item() {
     };
 }
 
-// A supplier's ledger entry, a payment ("1") or an invoice ("2"), for the supplier its
-// opener hands it.
-std::function<QWidget*(FigureSweepTest&)> Ledger(const char* mode) {
+// A supplier's ledger entry, a payment or an invoice, for the supplier its opener hands it.
+std::function<QWidget*(FigureSweepTest&)> Ledger(LedgerMode mode) {
     return [mode](FigureSweepTest&) {
         auto* w = new frmSuppliersPayments;
-        w->SetMode(QString::fromLatin1(mode));
+        w->SetMode(mode);
         w->CusID->setText(QStringLiteral("S00004"));
         w->txtEntry[1]->setText(QStringLiteral("Fabrics"));
         w->Form_Load();
@@ -494,7 +493,8 @@ const std::vector<SweptWindow>& SweptWindows() {
             {"FrmEstimatingForm1",
              [](FigureSweepTest& t) {
                  auto* w = new FrmEstimatingForm1;
-                 w->SetJob(&t.pages, QStringLiteral("EDIT"), &t.job->ItemSink());
+                 w->SetJob({t.pages.toPlainText(), OpenMode::Edit, &t.job->ItemSink(),
+                            [&t](const QString& text) { t.pages.setPlainText(text); }});
                  w->Form_Load();
                  return w;
              },
@@ -518,8 +518,8 @@ const std::vector<SweptWindow>& SweptWindows() {
             {"frmSupplierAE", Loaded<frmSupplierAE>()},
             {"frmStockOnOrderAE", Loaded<frmStockOnOrderAE>()},
             {"frmSuppliersBookAE", Loaded<frmSuppliersBookAE>()},
-            {"frmSuppliersPayments_payment", Ledger("1")},
-            {"frmSuppliersPayments_invoice", Ledger("2")},
+            {"frmSuppliersPayments_payment", Ledger(LedgerMode::Payment)},
+            {"frmSuppliersPayments_invoice", Ledger(LedgerMode::Invoice)},
             // the wizards and the pricing groups
             {"WizardTemp", Item<WizardTemp>(), {}, {}, kSaveJob},
             {"WizardForBlinds", Item<WizardForBlinds>(), {}, {}, kSaveJob},

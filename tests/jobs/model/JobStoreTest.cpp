@@ -19,7 +19,7 @@ protected:
     // The value of its own a written column holds: a figure in a money or rate column.
     static QString ownValue(const char* column) {
         for (const FigureColumn& f : FigureColumns(QStringLiteral("tbl_AR_Curtains")))
-            if (qstrcmp(f.column, column) == 0)
+            if (f.column == QLatin1String(column))
                 return QStringLiteral("%1.50").arg(qstrlen(column));
         return QStringLiteral("v-") + QLatin1String(column);
     }
