@@ -383,9 +383,9 @@ void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
     m_sink = opening.sink;
     // A posted job's item is only looked at; otherwise a row of the job is changed, or a new
     // item made.
-    m_mode = opening.viewOnly ? OpenMode::ViewOnly : opening.State == 1 ? OpenMode::Edit : OpenMode::New;
+    m_mode = opening.mode;
     m_storedRecord = opening.Txtinfo.trimmed();
-    m_row = opening.TxtRow.toInt(); // a row number the job wrote, 0 when none
+    m_row = opening.row; // 0 for a new item
     CmdFinishTwo->setVisible(m_sink != nullptr);
     m_job = {opening.job.customerName, opening.job.customerCode, opening.job.address,
              opening.job.orderNumber};

@@ -36,12 +36,7 @@ struct JobHeader {
 // sink, its customer through the header.
 struct ItemWizardOpening {
     IJobItemSink* sink = nullptr;
-    // State, TxtRow and viewOnly say again what mode and row say, for the curtain wizard,
-    // which still reads them; Open sets all of them.
-    int State = 0;
-    QString Txtinfo;
-    QString TxtRow;
-    bool viewOnly = false;
+    QString Txtinfo; // the item's stored record, when it is opened to edit or to view
     // Opened from the estimating pages, whose row numbers are not the job's: an update finds
     // the job's row by the item number instead.
     bool byItemNumber = false;
@@ -54,9 +49,12 @@ struct ItemWizardOpening {
         mode = how;
         row = how == OpenMode::New ? 0 : itemRow;
         Txtinfo = how == OpenMode::New ? QString() : record;
-        State = how == OpenMode::New ? 0 : 1;
-        TxtRow = how == OpenMode::New ? QString() : QString::number(itemRow);
-        viewOnly = how == OpenMode::ViewOnly;
+    }
+    static ItemWizardOpening Of(IJobItemSink* sink, OpenMode how, int itemRow, const QString& record) {
+        ItemWizardOpening opening;
+        opening.sink = sink;
+        opening.Open(how, itemRow, record);
+        return opening;
     }
 };
 

@@ -308,7 +308,8 @@ TEST_F(CurtainPriceBoxesTest, TheModeIsNoBox) {
         click(w.CmdFinishTwo);
     });
     // A posted job's item opens view only.
-    auto viewed = wizard({&job->ItemSink(), 1, job->Document().Items()[0].value(2), "1", true});
+    auto viewed = wizard(
+        ItemWizardOpening::Of(&job->ItemSink(), OpenMode::ViewOnly, 1, job->Document().Items()[0].value(2)));
     EXPECT_EQ(viewed->Mode(), OpenMode::ViewOnly);
     EXPECT_EQ(viewed->Row(), 1);
 }

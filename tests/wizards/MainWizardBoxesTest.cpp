@@ -172,7 +172,8 @@ TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensU
     ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 2);
     EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(1, 1), "237.75");
 
-    auto again = wizard({&job.ItemSink(), 1, job.Items->MSFlexGrid2->TextMatrix(1, 3), "1", false});
+    auto again = wizard(
+        ItemWizardOpening::Of(&job.ItemSink(), OpenMode::Edit, 1, job.Items->MSFlexGrid2->TextMatrix(1, 3)));
     EXPECT_EQ(again->Record(), record);
     walkTo(*again, 6);
     again->summaryStep().BuildCostingSummary();
@@ -195,7 +196,7 @@ TEST_F(MainWizardBoxesTest, AReopenedItemKeepsItsStoredFiguresUntilAMeasurementC
     w->trimStep().Text29->setText("37.5"); // the trims' round-up leaves the cost unformatted
     w->measureStep().Check13->setChecked(true);
     const QString record = w->Record();
-    auto again = wizard({nullptr, 1, record, QString(), false});
+    auto again = wizard(ItemWizardOpening::Of(nullptr, OpenMode::Edit, 0, record));
     walkTo(*again, 6);
     EXPECT_EQ(again->measureStep().Text10->text(), "12");
     EXPECT_EQ(again->trimStep().Text29->text(), "37.5");
@@ -218,7 +219,7 @@ TEST_F(MainWizardBoxesTest, AReopenedItemsTicksAndOptionsEnableTheirBoxes) {
     w->liningStep().Check11->click();
     w->trimStep().Check5->click();
     w->liningStep().Check3->click();
-    auto again = wizard({nullptr, 1, w->Record(), QString(), false});
+    auto again = wizard(ItemWizardOpening::Of(nullptr, OpenMode::Edit, 0, w->Record()));
     EXPECT_TRUE(again->tapeStep().TxtTieBacksUnitPrice->isEnabled());
     EXPECT_TRUE(again->liningStep().Combo4->isEnabled());
     EXPECT_FALSE(again->liningStep().Combo12->isEnabled());
@@ -690,7 +691,7 @@ TEST_F(MainWizardBoxesTest, BuiltInListsAndTheStoredTextWins) {
     QStringList fields(62);
     fields[1] = "Our own style";
     fields[41] = "Piping to Shaped";
-    auto again = wizard({nullptr, 1, curtainrecord::Write(fields), QString(), false});
+    auto again = wizard(ItemWizardOpening::Of(nullptr, OpenMode::Edit, 0, curtainrecord::Write(fields)));
     EXPECT_EQ(again->roomStep().CboCurtainStyle->currentText(), "Our own style");
     EXPECT_EQ(again->trimStep().CboTrims->currentText(), "Piping to Shaped");
 }

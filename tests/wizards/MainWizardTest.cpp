@@ -115,8 +115,10 @@ TEST_F(MainWizardTest, ANewItemsFabricPriceLosesItsVatAtOpening) {
         w->m_today = [] { return QDate(2024, 3, 15); };
         QStringList fields(62);
         fields[30] = QString::fromLatin1(c.price); // the record's fabric price
-        w->OpenForJob(
-            {nullptr, c.state, c.state ? curtainrecord::Write(fields) : QString(), QString(), c.viewOnly});
+        ItemWizardOpening opening;
+        if (c.state)
+            opening.Open(c.viewOnly ? OpenMode::ViewOnly : OpenMode::Edit, 1, curtainrecord::Write(fields));
+        w->OpenForJob(opening);
         w->measureStep().cboVAT->setEditText(QString::fromLatin1(c.rate));
         w->roomStep().Combo1->setEditText(QString::fromLatin1(c.price));
         w->PrepareWizardMode();
@@ -194,7 +196,7 @@ TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
     FrmCurtainsAE job;
     ASSERT_TRUE(job.Form_Load());
     job.ItemSink().AddItemLine({"10.00", "d", "1~Pleat~", "CurtainWizard", "C20240101-3", ""});
-    auto view = wizard({&job.ItemSink(), 1, "1~Pleat~", "1", true});
+    auto view = wizard(ItemWizardOpening::Of(&job.ItemSink(), OpenMode::ViewOnly, 1, "1~Pleat~"));
     EXPECT_EQ(view->windowTitle(), "View and Printing Only");
     for (int i = 0; i < 6; ++i)
         EXPECT_FALSE(view->Frame[size_t(i)]->isEnabled()) << i;
@@ -203,7 +205,7 @@ TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
     EXPECT_TRUE(view->CmdUpdateAndClose->isHidden());
     EXPECT_EQ(view->roomStep().HPtxtFields[1]->text(), "C20240101-3");
 
-    auto edit = wizard({&job.ItemSink(), 1, "1~Pleat~", "1", false});
+    auto edit = wizard(ItemWizardOpening::Of(&job.ItemSink(), OpenMode::Edit, 1, "1~Pleat~"));
     EXPECT_EQ(edit->windowTitle(), "Edit Entry");
     EXPECT_EQ(edit->CmdFinishTwo->text(), "Save As New Order and Close");
     EXPECT_FALSE(edit->CmdUpdateAndClose->isHidden());
@@ -220,7 +222,7 @@ TEST_F(MainWizardTest, TheRecordReaderSetsTheBoxesInItsOrder) {
     w->measureStep().Check13->setChecked(true);
     w->liningStep().Check11->setChecked(true);
     w->measureStep().Option11[1]->setChecked(true);
-    ItemWizardOpening empty{nullptr, 1, QString(), QString(), false};
+    const ItemWizardOpening empty = ItemWizardOpening::Of(nullptr, OpenMode::Edit, 0, QString());
     auto e = std::make_unique<MainWizard>();
     e->measureStep().Check13->setChecked(true);
     e->OpenForJob(empty);
@@ -265,7 +267,9 @@ TEST_F(MainWizardTest, TheRecordReaderSetsTheBoxesInItsOrder) {
         auto m = std::make_unique<MainWizard>();
         m->measureStep().Check13->setChecked(true);
         m->measureStep().Option11[1]->setChecked(true); // what "neither unit" leaves alone
-        m->OpenForJob({nullptr, 1, curtainrecord::Write(fields), QString(), false});
+        ItemWizardOpening opening;
+        opening.Open(OpenMode::Edit, 1, curtainrecord::Write(fields));
+        m->OpenForJob(opening);
         m->PrepareWizardMode();
         EXPECT_TRUE(c.check(*m)) << c.field << "=" << c.value << " " << c.field2 << "=" << c.value2;
     }
@@ -303,7 +307,8 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     EXPECT_FALSE(job.cmdCancel->isEnabled());
 
     ASSERT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 3), record);
-    auto again = wizard({&job.ItemSink(), 1, job.Items->MSFlexGrid2->TextMatrix(2, 3), "2", false});
+    auto again = wizard(
+        ItemWizardOpening::Of(&job.ItemSink(), OpenMode::Edit, 2, job.Items->MSFlexGrid2->TextMatrix(2, 3)));
     EXPECT_EQ(again->Record(), record);
     EXPECT_EQ(again->roomStep().HPtxtFields[1]->text(), "C20240315-57");
     walkTo(*again, 6);
@@ -315,7 +320,8 @@ TEST_F(MainWizardTest, ACurtainPricedSavedIntoTheJobAndReopened) {
     EXPECT_EQ(job.Items->MSFlexGrid2->TextMatrix(2, 5), "C20240315-57");
 
     // "Save As New" keeps the reopened row and adds a copy with its own number.
-    auto copy = wizard({&job.ItemSink(), 1, job.Items->MSFlexGrid2->TextMatrix(2, 3), "2", false});
+    auto copy = wizard(
+        ItemWizardOpening::Of(&job.ItemSink(), OpenMode::Edit, 2, job.Items->MSFlexGrid2->TextMatrix(2, 3)));
     walkTo(*copy, 6);
     copy->summaryStep().BuildCostingSummary();
     copy->SaveWizardItem();
