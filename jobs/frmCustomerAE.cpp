@@ -488,7 +488,7 @@ void frmCustomerAE::cmdMap_Click() {
 
 void frmCustomerAE::cmdBrowse_Click() {
     TakePostCode(
-        [this](const std::function<void(QWidget&)>& prepare) {
+        [](const std::function<void(QWidget&)>& prepare) {
             showModalForm(QStringLiteral("frmSelectZipCode"), prepare);
         },
         txtEntry[4], txtEntry[5], txtEntry[7]);
