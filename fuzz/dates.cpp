@@ -1,8 +1,9 @@
 // The date and number helpers on any text: a parsed date survives being written and
-// read again, a number IsNumeric accepts is the amount MoneyVal reads, and a day
+// read again, a figure IsNumeric accepts is the amount MoneyVal reads, and a day
 // number comes back from the date it gives.
 
 #include "core/data/modFunction.h"
+#include "core/model/Values.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Variant.h"
@@ -31,9 +32,13 @@ void checkDate(const QString& text) {
 void checkNumber(const QString& text) {
     rt::Val(text);
     double value = 0;
-    if (rt::IsNumeric(text) && db::ParseNumber(text, value))
-        fuzz::Check(MoneyVal(text) == value, "MoneyVal reads what IsNumeric accepts",
+    // A figure the one reader refuses (past the limit, "1,0,0") reads as 0; one it takes is
+    // the number IsNumeric sees, so a typed amount is never stored as another.
+    const bool figure = ReadFigure(text, FigureKind::SignedAmount).usable();
+    if (figure && rt::IsNumeric(text) && db::ParseNumber(text, value))
+        fuzz::Check(MoneyVal(text) == value, "MoneyVal reads the figure IsNumeric accepts",
                     QStringLiteral("'%1': %2, MoneyVal %3").arg(text).arg(value).arg(MoneyVal(text)));
+    fuzz::Check(std::abs(MoneyVal(text)) <= kLargestFigure, "MoneyVal never reads past the limit", text);
     rt::Format(rt::Val(text), text);
 }
 
