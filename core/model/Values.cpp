@@ -205,6 +205,17 @@ QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value
     return FigureRefusal(caption, value.Text(), column.kind);
 }
 
+std::optional<FigureValue> StoredFigure(const db::Variant& value, FigureKind kind) {
+    if (value.IsNull())
+        return FigureValue::Of(0, kind);
+    if (value.IsNumber())
+        return FigureValue::Of(value.ToDouble(), kind);
+    const Figure read = ReadFigure(value.Text(), kind);
+    if (!read.usable())
+        return std::nullopt;
+    return FigureValue(read.value, kind);
+}
+
 double MoneyValue(const db::Variant& value) {
     if (value.IsNull())
         return 0;

@@ -76,6 +76,7 @@ public:
 private:
     FigureValue(double value, FigureKind kind);
     friend MadeFigure MakeFigure(const QString&, const QString&, FigureKind);
+    friend std::optional<FigureValue> StoredFigure(const db::Variant&, FigureKind);
     double m_value = 0;
     FigureKind m_kind = FigureKind::SignedAmount;
 };
@@ -99,6 +100,12 @@ const QList<FigureColumn>& FigureColumns(const QString& table);
 // The refusal of a value about to be written to a figure column ("" when it is a figure: Null,
 // an empty text, a number or a text read by ReadFigure within range).
 QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value);
+
+// A figure as a record reads it from its column: a stored number, or a text read by the one
+// reader ("1,250.00", "17.5%"); Null and "" are 0. Nothing when what is stored is no figure of
+// the kind (a text such as "abc" or "1e400", or a number out of range): the record keeps that
+// apart, shows it, and never writes over it unasked.
+std::optional<FigureValue> StoredFigure(const db::Variant& value, FigureKind kind);
 
 // An amount as stored: a number, or a text such as "1,250.00"; Null, and a text that is no
 // figure, are 0.

@@ -197,7 +197,8 @@ TEST(Values, MakesAFigureOnlyFromWhatTheReaderAccepts) {
     EXPECT_FALSE(FigureValue::Of(std::numeric_limits<double>::quiet_NaN()));
 }
 
-// What a store may write to a figure column: a figure in range, as a number or a text.
+// What a store may write to a figure column, and a record reads back: a figure in range, as a
+// number or a text.
 TEST(Values, RefusesToStoreWhatIsNoFigure) {
     const FigureColumn qty{"Qty", FigureKind::Amount};
     const FigureColumn rate{"VatTaxRate", FigureKind::Rate};
@@ -222,7 +223,12 @@ TEST(Values, RefusesToStoreWhatIsNoFigure) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.Text().toStdString());
         EXPECT_EQ(!StoredFigureRefusal(c.column, c.value).isEmpty(), c.refused);
+        // A record reads back exactly what a store may write.
+        EXPECT_EQ(!StoredFigure(c.value, c.column.kind).has_value(), c.refused);
     }
+    EXPECT_EQ(StoredFigure(db::Variant(QStringLiteral("1,250.5")), FigureKind::Amount)->Text(),
+              QStringLiteral("1,250.50"));
+    EXPECT_EQ(StoredFigure(db::Variant(QStringLiteral("17.5%")), FigureKind::Rate)->Number(), 17.5);
     EXPECT_FALSE(FigureColumns(QStringLiteral("tbl_AR_StockOnOrder")).isEmpty());
     EXPECT_TRUE(FigureColumns(QStringLiteral("tbl_IC_Category")).isEmpty());
 }
