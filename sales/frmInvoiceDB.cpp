@@ -212,8 +212,8 @@ bool frmInvoiceDB::Form_Load() {
         return m_numbered;
     m_loaded = true;
     SSTab1->setCurrentIndex(0);
-    Text2->setText(kNo);
-    Text1->setText(kNo);
+    setPosted(false);
+    setPrinted(false);
     cboType->addItems(invoice::Kinds());
     cboType->setCurrentIndex(-1);
     dtpDate->setDate(QDate::currentDate());
@@ -269,6 +269,8 @@ void frmInvoiceDB::LoadInvoiceRecord() {
     TxtList = r->memo1;
     cboType->setCurrentText(r->status);
     cbDisc->setEditText(r->discount);
+    setPosted(r->posted);
+    setPrinted(r->printed);
     // Only the lines that came from the job picker hold their job.
     const QSet<int>& held = m_store.HeldJobs();
     m_rowJobs.clear();
@@ -276,7 +278,7 @@ void frmInvoiceDB::LoadInvoiceRecord() {
         const int job = line.job.value_or(invoice::JobKeyOf(line.description));
         m_rowJobs << (held.contains(job) ? job : 0);
     }
-    if (Text2->text() == kYes) {
+    if (m_posted) {
         MsgBox(QStringLiteral("This invoice has been posted to the Customers account\r\n"
                               "and this is use for viewing the record only.\r\n\r\n"
                               "The only changes you can perform on this form are.\r\n"
@@ -298,8 +300,18 @@ void frmInvoiceDB::lockPosted() {
     cboType->setEnabled(false);
 }
 
+void frmInvoiceDB::setPosted(bool posted) {
+    m_posted = posted;
+    Text2->setText(posted ? kYes : kNo);
+}
+
+void frmInvoiceDB::setPrinted(bool printed) {
+    m_printed = printed;
+    Text1->setText(printed ? kYes : kNo);
+}
+
 void frmInvoiceDB::applyKindRules() {
-    const invoice::KindRules rules = invoice::RulesFor(cboType->currentText(), Text2->text());
+    const invoice::KindRules rules = invoice::RulesFor(cboType->currentText(), m_posted);
     cmdPost->setEnabled(rules.postEnabled);
     cmdPrint->setEnabled(rules.printEnabled);
     cmdPrint->setText(rules.printCaption);
@@ -357,6 +369,7 @@ void frmInvoiceDB::takeRate() {
 }
 
 void frmInvoiceDB::TakeNewCustomerKey(int key) {
+    m_newCustomer = key;
     ui::SetTag(txtNCus, QString::number(key));
 }
 
@@ -371,13 +384,14 @@ void frmInvoiceDB::TakeNewCustomerDefaults(const QString& displayAddr, const QSt
 // The customer editor hands back only the new customer's key; the document takes the
 // customer over from its record.
 void frmInvoiceDB::cmdNewCustomer_Click() {
+    // Only a customer saved by this editor counts, not one made by an earlier "Create New".
+    m_newCustomer = 0;
     frmCustomerAE editor(this);
     editor.OpenFor({2, 0, CustomerEditorMode::Plain, this, nullptr});
     editor.ShowModal();
-    bool whole = false;
-    const int key = ui::Tag(txtNCus).toInt(&whole);
-    if (!whole)
+    if (m_newCustomer == 0)
         return;
+    const int key = m_newCustomer;
     rt::ErrorInfo error;
     const std::optional<InvoiceCustomer> customer = InvoiceStore::Customer(key, &error);
     if (!customer) {
@@ -461,7 +475,7 @@ void frmInvoiceDB::cmdPost_Click() {
     bool posted = false;
     const auto post = [this, &posted](const PaymentRecord& entry) {
         InvoiceRecord record = typedRecord();
-        record.posted = kYes;
+        record.posted = true;
         const SaveResult result = m_store.Post(record, m_isNew, CurrentUser.PK, heldJobs(), entry);
         posted = reportStore(result);
         // After a conflict this editor closes; the dialog goes with it.
@@ -474,7 +488,7 @@ void frmInvoiceDB::cmdPost_Click() {
         return;
     m_isNew = false;
     m_saved = true;
-    Text2->setText(kYes);
+    setPosted(true);
     cmdCancel->setEnabled(false);
     lockPosted();
     applyKindRules();
@@ -516,22 +530,13 @@ QSet<int> frmInvoiceDB::heldJobs() const {
 }
 
 QList<std::pair<QLineEdit*, QString InvoiceRecord::*>> frmInvoiceDB::recordBoxes() const {
-    return {{txtInvoiceNo, &InvoiceRecord::invoiceNo},
-            {InvoiceTo, &InvoiceRecord::customersName},
-            {ContactName, &InvoiceRecord::contactName},
-            {Address, &InvoiceRecord::address},
-            {Address1, &InvoiceRecord::address1},
-            {Address2, &InvoiceRecord::address2},
-            {PostCode, &InvoiceRecord::postCode},
-            {txtCusAdd, &InvoiceRecord::fullAddress},
-            {CustomersID, &InvoiceRecord::customersID},
-            {TxtCusPK, &InvoiceRecord::soldToPK},
-            {OrderNumber, &InvoiceRecord::orderNumber},
-            {TxtSubTotal, &InvoiceRecord::subTotal},
-            {TxtDisc, &InvoiceRecord::discountAmount},
-            {TxtTotal, &InvoiceRecord::total},
-            {Text2, &InvoiceRecord::posted},
-            {Text1, &InvoiceRecord::printed}};
+    return {{txtInvoiceNo, &InvoiceRecord::invoiceNo},  {InvoiceTo, &InvoiceRecord::customersName},
+            {ContactName, &InvoiceRecord::contactName}, {Address, &InvoiceRecord::address},
+            {Address1, &InvoiceRecord::address1},       {Address2, &InvoiceRecord::address2},
+            {PostCode, &InvoiceRecord::postCode},       {txtCusAdd, &InvoiceRecord::fullAddress},
+            {CustomersID, &InvoiceRecord::customersID}, {TxtCusPK, &InvoiceRecord::soldToPK},
+            {OrderNumber, &InvoiceRecord::orderNumber}, {TxtSubTotal, &InvoiceRecord::subTotal},
+            {TxtDisc, &InvoiceRecord::discountAmount},  {TxtTotal, &InvoiceRecord::total}};
 }
 
 InvoiceRecord frmInvoiceDB::typedRecord() const {
@@ -544,6 +549,8 @@ InvoiceRecord frmInvoiceDB::typedRecord() const {
     r.remarks = StoredLines(txtRemarks->toPlainText());
     r.memo1 = TxtList;
     r.discount = cbDisc->currentText();
+    r.posted = m_posted;
+    r.printed = m_printed;
     return r;
 }
 
@@ -607,7 +614,7 @@ void frmInvoiceDB::closeAfterConflict() {
 void frmInvoiceDB::cmdSave_Click() {
     if (!requiredFilled() || !sumsUsable())
         return;
-    if (cboType->currentText() == QLatin1String("INVOICE") && Text2->text() == kNo) {
+    if (cboType->currentText() == QLatin1String("INVOICE") && !m_posted) {
         MsgBox(
             QStringLiteral("Sorry cannot save this invoice it has not been posted to a customers account\r\n"
                            "I will save as an OPEN file"),

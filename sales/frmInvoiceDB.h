@@ -62,8 +62,8 @@ public:
     // --- Controls -----------------------------------------------------------------------
     QTabWidget* SSTab1;
     QComboBox* cboType; // "Document Type"
-    QLineEdit* Text2;   // posted flag
-    QLineEdit* Text1;   // printed flag
+    QLineEdit* Text2;   // shows the posted flag
+    QLineEdit* Text1;   // shows the printed flag
     // " Customer Details"
     QLineEdit* txtInvoiceNo;
     QDateEdit* dtpDate;
@@ -191,6 +191,9 @@ private:
     void GenerateInvoiceNo();
     void LoadInvoiceRecord();
     void lockPosted();
+    // The flags of the document, each shown "Y" or "N" in its box.
+    void setPosted(bool posted);
+    void setPrinted(bool printed);
     void applyKindRules();
     void afterCustomerPick();
     void showJobPicker(bool shown);
@@ -231,6 +234,8 @@ private:
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_isNew = true;
+    bool m_posted = false;
+    bool m_printed = false;
     bool m_changed = false;
     ui::UnsavedWorkGuard* m_closeGuard = nullptr;
     // The "&Cancel" question: true on Yes.
@@ -238,6 +243,7 @@ private:
     bool m_saved = false;
     QString m_customerRate; // the chosen customer's discount; "" when none was chosen
     int m_pickedJob = 0;    // the job picked into the entry; it holds only its own line
+    int m_newCustomer = 0;  // the key of the customer the open "Create New" saved
     QString m_pickedOrder;  // that job's order number
     QList<int> m_rowJobs;   // the job of each grid line (0 for none), in line order
 };

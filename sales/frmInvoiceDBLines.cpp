@@ -372,7 +372,7 @@ FigureBox frmInvoiceDB::rateFigure() const {
 
 bool frmInvoiceDB::sumsUsable() {
     // A posted document is locked: it keeps the sums it was posted with.
-    if (Text2->text() == QLatin1String("Y"))
+    if (m_posted)
         return true;
     // The rate and the sums are on the lines page, which is shown for the refusal.
     const double subTotal = invoice::SubTotalOf(gridLines());

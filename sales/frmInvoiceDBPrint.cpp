@@ -179,8 +179,8 @@ InvoicePrintout frmInvoiceDB::Printout() const {
 
 void frmInvoiceDB::PrintInvoice() {
     // Marked before the printer set-up, so a cancelled set-up still counts as printed.
-    if (Text1->text() == QLatin1String("N")) {
-        Text1->setText(QStringLiteral("Y"));
+    if (!m_printed) {
+        setPrinted(true);
         if (ReadFigure(TxtTotal->text(), FigureKind::SignedAmount).value > 0 &&
             cboType->currentText() != QLatin1String("OPEN"))
             cmdCancel->setEnabled(false);

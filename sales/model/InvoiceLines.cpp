@@ -162,8 +162,8 @@ QStringList Kinds() {
             QStringLiteral("PRO-FORMA"), QStringLiteral("OPEN")};
 }
 
-KindRules RulesFor(const QString& kind, const QString& posted) {
-    if (kind == QLatin1String("INVOICE") && posted == QLatin1String("N"))
+KindRules RulesFor(const QString& kind, bool posted) {
+    if (kind == QLatin1String("INVOICE") && !posted)
         return {true, false, QStringLiteral("Post INVOICE to customers account before printing")};
     return {false, true, QStringLiteral("Print Document")};
 }

@@ -109,6 +109,6 @@ struct KindRules {
     bool printEnabled;
     QString printCaption;
 };
-KindRules RulesFor(const QString& kind, const QString& posted);
+KindRules RulesFor(const QString& kind, bool posted);
 
 } // namespace invoice

@@ -58,12 +58,11 @@ std::optional<InvoiceRecord> InvoiceStore::Read(rt::ErrorInfo* error) {
             if (const db::Variant date = value(c.name); !date.IsNull())
                 r.*c.date = date.ToDate().date();
             break;
+        case InvoiceColumn::Flag:
+            r.*c.flag = text(c.name) == QLatin1String("Y");
+            break;
         }
     }
-    if (r.posted.isEmpty())
-        r.posted = QStringLiteral("N");
-    if (r.printed.isEmpty())
-        r.printed = QStringLiteral("N");
     const std::optional<QSet<int>> held = PickedJobs(invoice::ReadLines(r.memo1), error);
     if (!held)
         return std::nullopt;
@@ -97,6 +96,9 @@ SaveResult InvoiceStore::write(const InvoiceRecord& record, bool isNew, int user
                 break;
             case InvoiceColumn::Date:
                 field = record.*c.date;
+                break;
+            case InvoiceColumn::Flag:
+                field = record.*c.flag ? QStringLiteral("Y") : QStringLiteral("N");
                 break;
             }
         }

@@ -33,17 +33,19 @@ struct InvoiceRecord {
     QString discount;
     QString discountAmount;
     QString total;
-    QString posted = QStringLiteral("N");
-    QString printed = QStringLiteral("N");
+    bool posted = false; // stored "Y" or "N"
+    bool printed = false;
 };
 
 // A column of the document and the member that holds it. Amounts and the rate are texts in
-// the record and plain numbers in the row; `added` columns are written only with a new row.
+// the record and plain numbers in the row, flags "Y" or "N"; `added` columns are written
+// only with a new row.
 struct InvoiceColumn {
-    enum Kind { Text, Money, Rate, Date };
+    enum Kind { Text, Money, Rate, Date, Flag };
     const char* name;
-    QString InvoiceRecord::*text = nullptr; // every kind but Date
+    QString InvoiceRecord::*text = nullptr; // Text, Money and Rate
     QDate InvoiceRecord::*date = nullptr;   // Date
+    bool InvoiceRecord::*flag = nullptr;    // Flag
     Kind kind = Text;
     bool added = false;
 };
@@ -70,8 +72,8 @@ inline constexpr InvoiceColumn kInvoiceColumns[] = {
     {.name = "Discount", .text = &InvoiceRecord::discount, .kind = InvoiceColumn::Rate},
     {.name = "DiscountAmount", .text = &InvoiceRecord::discountAmount, .kind = InvoiceColumn::Money},
     {.name = "Total", .text = &InvoiceRecord::total, .kind = InvoiceColumn::Money},
-    {.name = "Posted", .text = &InvoiceRecord::posted},
-    {.name = "Printed", .text = &InvoiceRecord::printed},
+    {.name = "Posted", .flag = &InvoiceRecord::posted, .kind = InvoiceColumn::Flag},
+    {.name = "Printed", .flag = &InvoiceRecord::printed, .kind = InvoiceColumn::Flag},
 };
 
 // A customer as the document takes it over: its three address lines are the house number

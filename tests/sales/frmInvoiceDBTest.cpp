@@ -545,6 +545,15 @@ TEST_F(InvoiceDBTest, ANewCustomerMadeHereBecomesTheDocumentsCustomer) {
     EXPECT_EQ(e->cbDisc->currentText(), "5");
     EXPECT_TRUE(e->nsdCustomer->isHidden());
     EXPECT_FALSE(e->NSDataCombo1->isHidden());
+
+    // A second "Create New" left without a save takes back nothing.
+    prompts().answerMsg(vb::vbYes);
+    e->cmdResetCustomer->click();
+    ASSERT_FALSE(e->cmdNewCustomer->isHidden());
+    withModal<frmCustomerAE>([](frmCustomerAE& c) { c.reject(); });
+    e->cmdNewCustomer->click();
+    EXPECT_EQ(e->InvoiceTo->text() + "|" + e->CustomersID->text(), "|");
+    EXPECT_FALSE(e->nsdCustomer->isHidden());
 }
 
 TEST_F(InvoiceDBTest, TheJobEditorsPostToAnInvoiceOpensANewDocument) {

@@ -234,14 +234,14 @@ TEST(InvoiceLinesTest, OnlyAnUnpostedInvoiceIsPostedAndItIsNotPrintedBefore) {
     const QString before = QStringLiteral("Post INVOICE to customers account before printing");
     const QString print = QStringLiteral("Print Document");
     const struct {
-        const char *kind, *posted;
-        bool post, printing;
+        const char* kind;
+        bool posted, post, printing;
         QString caption;
     } cases[] = {
-        {"INVOICE", "N", true, false, before},  {"QUOTE", "N", false, true, print},
-        {"OPEN", "N", false, true, print},      {"ESTIMATE", "N", false, true, print},
-        {"PRO-FORMA", "N", false, true, print}, {"INVOICE", "Y", false, true, print},
-        {"QUOTE", "Y", false, true, print},     {"", "N", false, true, print},
+        {"INVOICE", false, true, false, before},  {"QUOTE", false, false, true, print},
+        {"OPEN", false, false, true, print},      {"ESTIMATE", false, false, true, print},
+        {"PRO-FORMA", false, false, true, print}, {"INVOICE", true, false, true, print},
+        {"QUOTE", true, false, true, print},      {"", false, false, true, print},
     };
     for (const auto& c : cases) {
         const invoice::KindRules rules = invoice::RulesFor(c.kind, c.posted);

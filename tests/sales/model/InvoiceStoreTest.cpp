@@ -9,6 +9,7 @@
 #include "tests/support/ShortWriteLock.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         r.subTotal = r.total = QStringLiteral("450.00");
         r.discount = QStringLiteral("0");
         r.discountAmount = QStringLiteral("0.00");
-        r.posted = QStringLiteral("Y");
+        r.posted = true;
         return r;
     }
     static PaymentRecord debt(int pk, const QString& invoiceNo) {
@@ -75,9 +76,12 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
     InvoiceRecord written;
     written.pk = 40;
     int amount = 1;
+    bool flag = true;
     for (const InvoiceColumn& c : kInvoiceColumns) {
         if (c.kind == InvoiceColumn::Date)
             written.*c.date = QDate(2026, 3, 5);
+        else if (c.kind == InvoiceColumn::Flag)
+            written.*c.flag = std::exchange(flag, !flag);
         else if (c.kind == InvoiceColumn::Text)
             written.*c.text = QStringLiteral("v-") + QLatin1String(c.name);
         else
@@ -89,6 +93,7 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
     EXPECT_EQ(
         invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || Date"),
         "1|2|3|4|2026-03-05 00:00:00");
+    EXPECT_EQ(invoice(40, "Posted || Printed"), "YN");
     for (const InvoiceColumn& c : kInvoiceColumns) {
         if (c.kind == InvoiceColumn::Text) {
             EXPECT_EQ(invoice(40, QStringLiteral("\"%1\"").arg(QLatin1String(c.name))),
@@ -107,6 +112,8 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
     for (const InvoiceColumn& c : kInvoiceColumns) {
         if (c.kind == InvoiceColumn::Date)
             EXPECT_EQ((*read).*c.date, QDate(2026, 3, 5)) << c.name;
+        else if (c.kind == InvoiceColumn::Flag)
+            EXPECT_EQ((*read).*c.flag, written.*c.flag) << c.name;
         else if (c.kind == InvoiceColumn::Money)
             EXPECT_EQ((*read).*c.text, written.*c.text + QStringLiteral(".00")) << c.name;
         else
@@ -143,7 +150,7 @@ TEST_F(InvoiceStoreTest, OnlyTheJobsOwnLineHoldsTheJob) {
     InvoiceStore store;
     ASSERT_TRUE(store.Open(40));
     InvoiceRecord r = document(40, kProductLine);
-    r.posted = QStringLiteral("N");
+    r.posted = false;
     ASSERT_EQ(store.Save(r, true, 7, {12}).status, SaveStatus::Saved);
     EXPECT_EQ(job(12, "Posted"), "N");
     EXPECT_TRUE(store.HeldJobs().isEmpty());
