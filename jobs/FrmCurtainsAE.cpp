@@ -295,7 +295,7 @@ FrmCurtainsAE::CloseAnswer FrmCurtainsAE::askToSave() {
 }
 
 void FrmCurtainsAE::cmdCancel_Click() {
-    if (cmdCancel->text() != QLatin1String("&Close") && askToSave() != CloseAnswer::Close)
+    if (askToSave() != CloseAnswer::Close)
         return; // kept open, or closed by the save
     leave();
 }

@@ -45,7 +45,7 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
                                          return m_store.MarkOrderedLine(row - 1, description, CurrentUser.PK);
                                      }});
         });
-        if (result != QDialog::Accepted || StockOnOrderCancel->text() != QLatin1String("0"))
+        if (result != QDialog::Accepted)
             return false;
         cmdCancel->setEnabled(false);
         return true;

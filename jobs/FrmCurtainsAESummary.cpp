@@ -184,12 +184,9 @@ void JobInvoiceView::Command25_Click() {
         return;
     // Only the first document of this opening decides: a priced one locks the editor's
     // cancel, so that what went out on paper is kept.
-    if (Text1->text() == QStringLiteral("N")) {
-        Text1->setText(QStringLiteral("Y"));
-        if (m_document.Totals().grandTotal > 0 && Combo2->currentText() != QStringLiteral("OPEN") &&
-            LockCancel)
-            LockCancel();
-    }
+    if (markPrinted() && m_document.Totals().grandTotal > 0 &&
+        Combo2->currentText() != QStringLiteral("OPEN") && LockCancel)
+        LockCancel();
     const jobprint::JobPrintout job = printout();
     const QImage background = jobprint::ProgramPicture(kDocumentPicture);
     reports::ReportOptions options;
@@ -261,9 +258,14 @@ void JobInvoiceView::CmdPrint_Click() {
             ShowAndLogError(error, owner(), QStringLiteral("CmdPrint_Click"));
         return;
     }
-    if (Text1->text() == QStringLiteral("N")) {
-        Text1->setText(QStringLiteral("Y"));
-        if (LockCancel)
-            LockCancel();
-    }
+    if (markPrinted() && LockCancel)
+        LockCancel();
+}
+
+bool JobInvoiceView::markPrinted() {
+    if (m_printed)
+        return false;
+    m_printed = true;
+    Text1->setText(QStringLiteral("Y"));
+    return true;
 }

@@ -61,6 +61,7 @@ QStringList FrmCurtainsAEUpdate::fields() const {
 }
 
 void FrmCurtainsAEUpdate::OpenOnLine(int row, const QStringList& line) {
+    m_row = row;
     Text5->setText(QString::number(row));
     QLineEdit* const boxes[] = {Text1, Text2, Text3, Text4, TxtSuppliersName};
     for (int c = 0; c < 5; ++c)
@@ -69,10 +70,10 @@ void FrmCurtainsAEUpdate::OpenOnLine(int row, const QStringList& line) {
 }
 
 void FrmCurtainsAEUpdate::Update() {
-    bool whole = false;
-    const int row = Text5->text().trimmed().toInt(&whole);
-    if (!m_job || !whole || !m_job->SetProductLine(row, fields())) {
-        MsgBox(QStringLiteral("There is no product line ") + Text5->text() + QStringLiteral(" to update."),
+    const int row = m_row.value_or(0);
+    if (!m_job || !m_job->SetProductLine(row, fields())) {
+        MsgBox(QStringLiteral("There is no product line ") + QString::number(row) +
+                   QStringLiteral(" to update."),
                vb::vbExclamation);
         return;
     }
@@ -92,7 +93,7 @@ bool FrmCurtainsAEUpdate::figuresUsable() {
 void FrmCurtainsAEUpdate::CmdProcess_Click() {
     if (!figuresUsable())
         return;
-    if (CmdProcess->text() == QLatin1String("&Update")) {
+    if (m_row) {
         Update();
         return;
     }

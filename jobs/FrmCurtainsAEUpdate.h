@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 
 class FrmCurtainsAE;
 class QLineEdit;
@@ -18,6 +19,8 @@ public:
 
     // Row `row` of the grid holding `line` (description, quantity, price, total, supplier).
     void OpenOnLine(int row, const QStringList& line);
+    // The grid row being changed; none while a line is added.
+    std::optional<int> Row() const { return m_row; }
     void Update();
     void Cal();
 
@@ -26,7 +29,7 @@ public:
     QLineEdit* Text3; // selling price
     QLineEdit* Text4; // total
     QLineEdit* TxtSuppliersName;
-    QLineEdit* Text5; // the grid row being changed
+    QLineEdit* Text5; // shows Row()
     QPushButton* CmdProcess;
     QPushButton* CmdClose;
 
@@ -41,4 +44,5 @@ private:
     QStringList fields() const;
     bool figuresUsable();
     QPointer<FrmCurtainsAE> m_job;
+    std::optional<int> m_row;
 };

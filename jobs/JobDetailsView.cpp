@@ -315,7 +315,7 @@ void JobDetailsView::ShowStatus(const JobRecord& r) {
         TextStatus->setText(*r.status);
     // The fourth option has no flag of its own: its status text is its only trace.
     const bool noFlag = !r.completed.value_or(false) && !r.lost.value_or(false) && !r.live.value_or(false);
-    if (noFlag && TextStatus->text() == QLatin1String(kStatusTexts[3]))
+    if (noFlag && r.status == QLatin1String(kStatusTexts[3]))
         ChooseStatus(3, QString::fromLatin1(kStatusTexts[3]));
 }
 

@@ -59,6 +59,8 @@ public:
     void CmdPrintSummaryLandscape_Click();
     void CmdPrintSummaryWithoutPrices_Click();
     void CmdPrint_Click();
+    // Whether a document or the portrait summary went out on paper since the editor opened.
+    bool Printed() const { return m_printed; }
 
     QComboBox* Combo2; // "Document Type"
     QLineEdit* txtDate;
@@ -67,7 +69,7 @@ public:
     QCheckBox* Check3; // "Add Foot Note"
     QPlainTextEdit* TxtFootNote;
     QLineEdit* Text14;                  // the total including tax
-    QLineEdit* Text1;                   // "N" until the first document of this opening is printed
+    QLineEdit* Text1;                   // shows Printed(): "N" or "Y"
     QLabel* Label15;                    // the tax caption of the document's totals
     std::array<QCheckBox*, 2> Check7{}; // compile the wizard list, the product list
     QPushButton* CmdCompile;
@@ -91,6 +93,9 @@ private:
     QString owner() const;
     // Whether the figures the printouts are drawn from can be used (PrintableFigures).
     bool printable() const;
+    // Marks the job printed; true only the first time.
+    bool markPrinted();
 
     JobDocument& m_document;
+    bool m_printed = false;
 };

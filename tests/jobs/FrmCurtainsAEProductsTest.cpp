@@ -174,6 +174,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
     ui::PushModalHandler([](QDialog& d) {
         auto& edit = static_cast<FrmCurtainsAEUpdate&>(d);
         EXPECT_EQ(edit.CmdProcess->text(), "&Update");
+        EXPECT_EQ(edit.Row(), 2);
         EXPECT_EQ(edit.Text5->text(), "2");
         EXPECT_EQ(edit.Text4->text(), "2.50");
         edit.Text2->setText("10");
@@ -188,9 +189,7 @@ TEST_F(FrmCurtainsAEProductsTest, EditAndDeleteActOnTheSelectedLineOnly) {
 
     // The edit window refuses a row that is not a product line.
     FrmCurtainsAEUpdate edit(e.get());
-    edit.Text5->setText("0");
-    edit.Text1->setText("Header");
-    edit.CmdProcess->setText("&Update");
+    edit.OpenOnLine(0, {"Header"});
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     edit.CmdProcess_Click();
@@ -220,6 +219,7 @@ TEST_F(FrmCurtainsAEProductsTest, NewItemAddsItsLineToTheText) {
     ui::PushModalHandler([](QDialog& d) {
         auto& edit = static_cast<FrmCurtainsAEUpdate&>(d);
         EXPECT_EQ(edit.CmdProcess->text(), "&Process");
+        EXPECT_EQ(edit.Row(), std::nullopt);
         edit.Text1->setText("Tie\nback");
         edit.Text2->setText("2");
         edit.Text3->setText("4");
