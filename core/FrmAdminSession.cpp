@@ -198,12 +198,13 @@ void FrmAdminSession::CmdResetKeyCode_Click() {
     Text10->setVisible(false);
     lblAnswer11->setVisible(true);
     Text11->setVisible(true);
+    m_resetting = true;
     cmdReset->setText(QStringLiteral("Reset"));
     fraForgot->setVisible(true);
 }
 
 void FrmAdminSession::cmdReset_Click() {
-    if (cmdReset->text() == QLatin1String("Reset"))
+    if (m_resetting)
         reset();
     else
         save();

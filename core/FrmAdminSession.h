@@ -55,4 +55,5 @@ private:
 
     AccessLockRow m_row;
     bool m_loaded = false;
+    bool m_resetting = false; // "Reset key code" asked for the answer: cmdReset resets
 };

@@ -161,7 +161,8 @@ void VeltoraBackUp::Command3_Click() {
 
 void VeltoraBackUp::devicePress(QPushButton* pressed, bool recover) {
     QPushButton* others[] = {cmdBackup, Command3, Command1, Command2};
-    if (pressed->text() != QLatin1String("OK")) {
+    if (!m_armed) {
+        m_armed = true;
         Form_Load();
         for (QPushButton* b : others)
             b->setEnabled(b == pressed);
@@ -182,6 +183,7 @@ void VeltoraBackUp::devicePress(QPushButton* pressed, bool recover) {
         confirmAndCopy(device, local, QStringLiteral("Data Recovery Completed!"), kTitle);
     else
         confirmAndCopy(local, device, QStringLiteral("Backup Completed"), kTitle);
+    m_armed = false;
     m_pattern = QStringLiteral("*");
     SetFolder(rt::AppPath());
     for (QPushButton* b : others)

@@ -53,4 +53,5 @@ private:
 
     QString m_folder;
     QString m_pattern = QStringLiteral("*");
+    bool m_armed = false; // a device button was pressed once: its next press copies
 };

@@ -363,7 +363,7 @@ void FrmDataEntry2::loadSlot(QTreeWidgetItem* row) {
 }
 
 void FrmDataEntry2::First_Change() {
-    if (m_clearing || (First->text() != kUnavailable && Curr_Employer->text() != kUnavailable))
+    if (m_clearing || (!IsBlockWord(First->text()) && !IsBlockWord(Curr_Employer->text())))
         return;
     m_clearing = true;
     First->clear();
@@ -444,7 +444,7 @@ void FrmDataEntry2::cmdPrint_Click() {
     for (int i = 0; i < ListView2->topLevelItemCount(); ++i) {
         const QTreeWidgetItem* r = ListView2->topLevelItem(i);
         lines.append({r->text(cTime), r->text(cName), r->text(cAddress), r->text(cPhone), r->text(cReason),
-                      r->text(cName) == kUnavailable});
+                      IsBlockWord(r->text(cName))});
     }
     setEnabled(false);
     rt::ErrorInfo error;
@@ -460,7 +460,7 @@ void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
     if (!row)
         return;
     const QString time = row->text(cTime);
-    const bool blocked = row->text(cName) == kUnavailable;
+    const bool blocked = IsBlockWord(row->text(cName));
     const auto refuse = [](const char* text) { MsgBox(QString::fromLatin1(text), vb::vbCritical); };
     rt::ErrorInfo error;
     bool failed = false;

@@ -5,7 +5,7 @@
 namespace schedule {
 
 QColor SlotColour(const QString& name, const QString& fileId, const QString& status) {
-    if (name == kUnavailable)
+    if (IsBlockWord(name))
         return QColor(255, 0, 0);
     if (name.isEmpty() || fileId == kNoFileId)
         return QColor(255, 255, 255);

@@ -29,6 +29,10 @@ QString SlotKey(const QString& dayKey, const QString& slotTime);
 
 inline const QString kUnavailable = QStringLiteral("UNAVAILABLE");
 inline const QString kNoFileId = QStringLiteral("000000-000");
+// Whether `word` (a slot's name or reason) is the word that blocks a slot.
+inline bool IsBlockWord(const QString& word) {
+    return word == kUnavailable;
+}
 
 // One row of `appointments` as the planner reads and writes it.
 struct Appointment {
@@ -41,7 +45,7 @@ struct Appointment {
     QString status;    // Weight: "Active" or "Completed"
     QString reason;    // Curr_Employer
     QString fileId;    // mnote
-    bool blocked() const { return name == kUnavailable; }
+    bool blocked() const { return IsBlockWord(name); }
 };
 
 struct StaffMember {
