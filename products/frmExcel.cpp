@@ -77,40 +77,25 @@ frmExcel::frmExcel(QWidget* parent) : QDialog(parent) {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 }
 
-void frmExcel::SetSource(ExportSource source, const ui::ListView& list) {
+void frmExcel::SetSource(ExportSource source, const ListRows& rows) {
     m_source = source;
     ui::ColumnHeaders& headers = lvwListStatus->ColumnHeaders();
     headers.Clear();
     lvwListStatus->ListItems().Clear();
     cboList->clear();
-    for (int c = 1; c <= list.ColumnHeaders().Count(); ++c) {
-        const ui::ColumnHeader* header = list.ColumnHeaders().Item(c);
-        headers.Add(QString(), header->Text(), header->Width());
+    for (qsizetype c = 0; c < rows.headers.size(); ++c)
+        headers.Add(QString(), rows.headers[c], rows.widths.value(c, ui::ColumnHeaders::DefaultWidth));
+    for (const QStringList& row : rows.rows) {
+        ui::ListItem* to = lvwListStatus->ListItems().Add(QString(), row.value(0));
+        for (int c = 1; c < rows.headers.size(); ++c)
+            to->SetSubItems(c, row.value(c));
     }
-    const int columns = list.ColumnHeaders().Count();
-    for (int r = 1; r <= list.ListItems().Count(); ++r) {
-        const ui::ListItem* from = list.ListItems().Item(r);
-        ui::ListItem* to = lvwListStatus->ListItems().Add(QString(), from->Text());
-        for (int c = 1; c < columns; ++c)
-            to->SetSubItems(c, from->SubItems(c));
-        if (r == 1)
-            cboList->addItem(from->SubItems(1));
-    }
+    if (!rows.rows.isEmpty())
+        cboList->addItem(rows.rows.first().value(1));
 }
 
-ExportList frmExcel::Rows() const {
-    ExportList rows;
-    const ui::ColumnHeaders& headers = lvwListStatus->ColumnHeaders();
-    for (int c = 1; c <= headers.Count(); ++c)
-        rows.headers << headers.Item(c)->Text();
-    for (int r = 1; r <= lvwListStatus->ListItems().Count(); ++r) {
-        const ui::ListItem* item = lvwListStatus->ListItems().Item(r);
-        QStringList row{item->Text()};
-        for (int c = 1; c < headers.Count(); ++c)
-            row << item->SubItems(c);
-        rows.rows << row;
-    }
-    return rows;
+ListRows frmExcel::Rows() const {
+    return RowsShownBy(*lvwListStatus);
 }
 
 void frmExcel::Combo1_Click() {

@@ -13,8 +13,6 @@ namespace ui {
 class ListView;
 }
 
-struct ExportList;
-
 // "Listview to Excel": the rows on view of a list window, copied when the list hands them
 // over, written to a workbook the user names.
 class frmExcel : public QDialog, public IListExport {
@@ -31,8 +29,8 @@ public:
     QPushButton* cmdExtract;
     QPushButton* cmdClose;
 
-    void SetSource(ExportSource source, const ui::ListView& list) override;
-    ExportList Rows() const;
+    void SetSource(ExportSource source, const ListRows& rows) override;
+    ListRows Rows() const;
 
     void Combo1_Click();
     void cmdBrowse_Click();

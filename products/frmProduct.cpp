@@ -151,7 +151,7 @@ void frmProduct::CmdExport_Click() {
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("frmExcel"), [this](QWidget& excel) {
             if (auto* target = dynamic_cast<IListExport*>(&excel))
-                target->SetSource(ExportSource::Products, *lvList);
+                target->SetSource(ExportSource::Products, RowsShownBy(*lvList));
         });
 }
 

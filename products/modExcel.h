@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/ListExport.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QDate>
@@ -12,10 +13,7 @@ class Workbook;
 }
 
 // A list window's rows written to a spreadsheet workbook.
-struct ExportList {
-    QStringList headers;     // the list's column headers in order
-    QList<QStringList> rows; // each row: its first text, then its further columns
-};
+using ExportList = ListRows;
 
 // The workbook of an export list: headings 2 to 8 in row 1 (bold, palette colour 33, a
 // border, columns fitted), then for each row its columns 1 to 6 after the first and in

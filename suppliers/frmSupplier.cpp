@@ -118,7 +118,7 @@ void frmSupplier::CmdExport_Click() {
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("frmExcel"), [this](QWidget& excel) {
             if (auto* target = dynamic_cast<IListExport*>(&excel))
-                target->SetSource(ExportSource::Suppliers, *lvList);
+                target->SetSource(ExportSource::Suppliers, RowsShownBy(*lvList));
         });
 }
 

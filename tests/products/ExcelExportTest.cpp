@@ -142,7 +142,7 @@ TEST_F(ExcelExportTest, TheWindowExportsTheRowsOfTheListHandedToIt) {
         item->SetSubItems(c, row[c]);
 
     frmExcel form;
-    static_cast<IListExport&>(form).SetSource(ExportSource::Products, source);
+    static_cast<IListExport&>(form).SetSource(ExportSource::Products, RowsShownBy(source));
     EXPECT_EQ(form.lvwListStatus->ListItems().Count(), 1);
     EXPECT_EQ(form.cboList->currentText(), QStringLiteral("Acme"));
     EXPECT_FALSE(form.cmdBrowse->isEnabled());

@@ -231,10 +231,10 @@ TEST_F(SupplierListsTest, ExportNeedsRowsAndHandsTheListToTheExportWindow) {
     list.RefreshRecords();
     // A stand-in export window records what the list hands it.
     struct Export : QDialog, IListExport {
-        void SetSource(ExportSource m, const ui::ListView& rows) override {
+        void SetSource(ExportSource m, const ListRows& shown) override {
             mode = m;
-            for (int i = 1; i <= rows.ListItems().Count(); ++i)
-                names << rows.ListItems().Item(i)->SubItems(1);
+            for (const QStringList& row : shown.rows)
+                names << row.value(1);
         }
         std::optional<ExportSource> mode;
         QStringList names;
