@@ -490,9 +490,17 @@ private:
     QRegularExpression m_assigned;           // auto name = new Holder / cast<Holder
 };
 
+// The boxes, lists and buttons of Qt and of the platform's controls.
+constexpr const char* kBoxTypes =
+    R"((?:Q(?:LineEdit|ComboBox|TextEdit|PlainTextEdit|Label|CheckBox|RadioButton|PushButton|AbstractButton|)"
+    R"(ToolButton|SpinBox|DoubleSpinBox|DateEdit|DateTimeEdit|ListWidget|TreeWidget|TableWidget|StatusBar|)"
+    R"(TabWidget)|ui::(?:DataCombo|DirListBox|DriveListBox|FileListBox|FlexGrid|ListView|NSDataCombo|)"
+    R"(RichTextBox|StatusBar|ctrlLiner|LineControl))\b)";
+
 // A window is handed values, never another's box: none keeps a QPointer to a widget that
-// is no window (a shared picture list is none), and none is handed an object as a property. Each with a line
-// it must catch.
+// is no window (a shared picture list is none), none is handed an object as a property, and
+// no interface a window implements (a virtual function or its override) takes a box. Each
+// with a line it must catch.
 const Rule kHandedBoxes[] = {
     {"^(?!platform/)",
      R"(\bQPointer<\s*(?:Q(?!Widget\b|Dialog\b|Object\b|MainWindow\b|MdiSubWindow\b)\w+|ui::(?!ImageList\b)\w+)\s*>)",
@@ -500,7 +508,22 @@ const Rule kHandedBoxes[] = {
     {"^(?!platform/)", R"(\bQVariant::fromValue\s*(?:<\s*QObject\s*\*\s*>|\(\s*static_cast<\s*QObject\s*\*))",
      "jobs/frmCustomerAE.cpp: picker.setProperty(\"txtCity\", "
      "QVariant::fromValue(static_cast<QObject*>(box)));"},
+    {"^(?!platform/)",
+     QStringLiteral(R"(^(?=.*\b(?:virtual|override)\b).*\((?:[^()]*,)?\s*(?:const\s+)?)") + kBoxTypes +
+         QStringLiteral(R"(\s*[*&])"),
+     "core/data/ListExport.h: virtual void SetSource(ExportSource from, const ui::ListView& list) = 0;"},
 };
+
+// A window's mode (new, edit or view only, where it was opened from, posted or printed, a
+// step under way) is a typed member, set by its opening or by the code that decides it; a
+// box may show it but is never read back to decide. So no code compares a box's text, or a
+// button's or window's caption, with a fixed word. A list's current text is what the user
+// chose there, and may be compared.
+const QString kBoxTextDecisions = QStringLiteral(
+    R"((?:(?:->|\.)\s*(?:text|toPlainText|windowTitle|toolTip)|\bwindowTitle)\(\)(?:\.trimmed\(\))?\s*[!=]=\s*)"
+    R"((?:QLatin1String\s*\(|QStringLiteral\s*\(|u?"|k[A-Z]\w*\b)|)"
+    R"((?:QLatin1String\s*\([^()]*\)|QStringLiteral\s*\([^()]*\)|u?"[^"]*"|\bk[A-Z]\w*)\s*[!=]=\s*)"
+    R"([\w\[\]]+(?:\s*(?:->|\.)\s*[\w\[\]]+)*\s*(?:->|\.)\s*(?:text|toPlainText|windowTitle|toolTip)\(\))");
 
 // The text of each of `files` below `root`.
 QHash<QString, QString> readSources(const QString& root, const QStringList& files) {
@@ -709,10 +732,31 @@ TEST(SourceRules, NoWindowIsHandedABox) {
             QRegularExpression(QString::fromLatin1(rule.files)).match(example.left(colon)).hasMatch());
         EXPECT_TRUE(banned.match(example.mid(colon + 2)).hasMatch());
     }
-    // A window's own guard of itself or of a list window it was handed is no box.
+    // Every way a box could be handed over is caught.
+    for (const char* handed : {
+             "QPointer<QPlainTextEdit> m_target;",
+             "static QPointer<ui::FlexGrid> srcGrid;",
+             "virtual void TakeBoxes(QLineEdit* town, QLineEdit* postCode) = 0;",
+             "virtual void Fill(int row, QComboBox &box) = 0;",
+             "    virtual void Show(const QString& text, ui::StatusBar* bar) const = 0;",
+             "void SetSource(ExportSource source, const ui::ListView& list) override;",
+             "void DateBox(QLineEdit *box) override { m_box = box; }",
+         }) {
+        bool caught = false;
+        for (const Rule& rule : kHandedBoxes)
+            caught = caught || QRegularExpression(rule.banned).match(QString::fromLatin1(handed)).hasMatch();
+        EXPECT_TRUE(caught) << handed;
+    }
+    // A window's own guard of itself or of a list window it was handed is no box, and an
+    // interface handing values or a window's own box getter hands over none.
     for (const char* kept :
          {"QPointer<QDialog> guard(dialog);", "QPointer<ListWindow> srcList;",
-          "QPointer<QMdiSubWindow> m_activeChild;", "static QPointer<ui::ImageList> list;"})
+          "QPointer<QMdiSubWindow> m_activeChild;", "static QPointer<ui::ImageList> list;",
+          "virtual void SetSource(ExportSource source, const ListRows& rows) = 0;",
+          "void TakePicture(const QString& fileName, const QString& folder) override;",
+          "virtual QComboBox* styleBox() const { return Combo9; }",
+          "bool eventFilter(QObject* watched, QEvent* event) override;",
+          "void showEvent(QShowEvent* event) override;", "virtual void FillRow(QLineEditor* editor) = 0;"})
         for (const Rule& rule : kHandedBoxes)
             EXPECT_FALSE(QRegularExpression(rule.banned).match(QString::fromLatin1(kept)).hasMatch()) << kept;
     const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
@@ -722,6 +766,42 @@ TEST(SourceRules, NoWindowIsHandedABox) {
             if (QRegularExpression(QString::fromLatin1(rule.files)).match(rel).hasMatch())
                 banned.append(QRegularExpression(rule.banned));
         return banned;
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
+
+// Each road by which a mode was read from a box is caught; a choice, a comparison of two
+// boxes and a member are not.
+TEST(SourceRules, NoWindowDecidesByABoxsText) {
+    const QRegularExpression banned(kBoxTextDecisions);
+    ASSERT_TRUE(banned.isValid());
+    const struct {
+        const char* line;
+        bool caught;
+    } cases[] = {
+        {"if (Text2->text() == QLatin1String(\"1\"))", true},
+        {"if (TxtViewOnly->text() == \"1\") {", true},
+        {"const bool mdb = ui.Text2->text() != QStringLiteral(\"MDB\");", true},
+        {"if (cmdCancel->text() != QLatin1String(\"&Close\") && askToSave() != CloseAnswer::Close)", true},
+        {"if (CmdProcess->text() == u\"&Update\")", true},
+        {"if (Text26->text().trimmed() == kYes)", true},
+        {"if (QLatin1String(\"Reset\") == cmdReset->text())", true},
+        {"if (kNo == w.Details->Text1->text())", true},
+        {"if (windowTitle() == QStringLiteral(\"Edit Customer\"))", true},
+        {"if (job->TxtRow->toPlainText() != \"\")", true},
+        {"if (Combo2->currentText() == QStringLiteral(\"SELECT\"))", false},
+        {"if (txtPassAgain->text() != txtPass->text()) {", false},
+        {"if (m_mode == OpenMode::View)", false},
+        {"if (IsBlockWord(First->text()))", false},
+        {"const int row = Text5->text().toInt();", false},
+        {"if (row->text(cName) == kUnavailable)", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(banned.match(QString::fromLatin1(c.line)).hasMatch(), c.caught) << c.line;
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList offenders = offendingLines(root, sourceFiles(root), [&](const QString& rel) {
+        return rel.startsWith(QLatin1String("platform/")) ? QList<QRegularExpression>{}
+                                                          : QList<QRegularExpression>{banned};
     });
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
