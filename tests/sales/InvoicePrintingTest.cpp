@@ -145,6 +145,20 @@ TEST_F(InvoicePrintingTest, TheFirstPrintMarksTheDocumentEvenWhenTheSetUpIsCance
     EXPECT_TRUE(reports.docs().empty());
     EXPECT_EQ(reports.setup().shown, 3);
     EXPECT_FALSE(reports.setup().request.showOrientation);
+
+    // The mark is stored with the document, and a document opened printed is not printed
+    // for the first time again: its Cancel stays.
+    addInvoice(4, "QUOTE", "N", "10", "Track|1|10.00|10.00|\r\n");
+    auto e = editor(1, 4);
+    EXPECT_EQ(e->Text1->text(), "N");
+    e->PrintInvoice();
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave->click();
+    EXPECT_EQ(invoice(4, "Printed"), "Y");
+    auto reopened = editor(1, 4);
+    EXPECT_EQ(reopened->Text1->text(), "Y");
+    reopened->PrintInvoice();
+    EXPECT_TRUE(reopened->cmdCancel->isEnabled());
 }
 
 // A customer as the customer editor stores it, with a house number and three address
