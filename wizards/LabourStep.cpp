@@ -47,10 +47,14 @@ void LabourStep::Enter() {
     Text34->setText(w.Text(&CurtainRecord::widths));
 }
 
-std::vector<CheckedFigure> LabourStep::Figures() const {
-    return {{Combo3, QStringLiteral("Price per Width")},
-            {Text31, QStringLiteral("Tie Backs Labour")},
-            {Text35, QStringLiteral("Extra Labour Cost")}};
+void LabourStep::TakeDefaults(bool preferencesSaved) {
+    (void)preferencesSaved;
+    fillNumbers(Combo3, 0, 500, 1, QStringLiteral("0.00"));
+    ShowListText(Combo3, QStringLiteral("0.00"));
+}
+
+std::vector<QWidget*> LabourStep::Sources() const {
+    return {Combo3};
 }
 
 const char* LabourStep::Help() const {
@@ -68,8 +72,8 @@ void LabourStep::LabourCosting() {
 
 std::vector<CurtainStep::Binding> LabourStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::labourPrice, Combo3},
-            {&R::tieBackLabour, Text31},
-            {&R::labourDescription, Text32},
-            {&R::extraLabour, Text35}};
+    return {{&R::labourPrice, Combo3, QStringLiteral("Price per Width")},
+            {&R::tieBackLabour, Text31, QStringLiteral("Tie Backs Labour")},
+            {&R::extraLabour, Text35, QStringLiteral("Extra Labour Cost")},
+            {&R::labourDescription, Text32}};
 }

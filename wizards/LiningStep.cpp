@@ -53,8 +53,24 @@ void LiningStep::Enter() {
     CalculateLining();
 }
 
-std::vector<CheckedFigure> LiningStep::Figures() const {
-    return {{Combo4, QStringLiteral("Lining Price")}, {Combo12, QStringLiteral("Interlining Price")}};
+void LiningStep::TakeDefaults(bool preferencesSaved) {
+    (void)preferencesSaved;
+    for (QComboBox* c : {Combo4, Combo12}) {
+        fillNumbers(c, 0, 250, 0.5, QStringLiteral("0.00"));
+        ShowListText(c, QStringLiteral("0.00"));
+    }
+    Check11_Click();
+    Check12_Click();
+}
+
+void LiningStep::Restored() {
+    Check11_Click();
+    Check12_Click();
+    Check3->setText(Check3->isChecked() ? QStringLiteral("Metres") : QStringLiteral("Widths"));
+}
+
+std::vector<QWidget*> LiningStep::Sources() const {
+    return {Combo4, Combo12, Check3};
 }
 
 const char* LiningStep::Help() const {
@@ -97,6 +113,6 @@ std::vector<CurtainStep::Binding> LiningStep::Bindings() const {
     return {{&R::liningByMetres, Check3},
             {&R::lining, Check11},
             {&R::interlining, Check12},
-            {&R::liningPrice, Combo4},
-            {&R::interliningPrice, Combo12}};
+            {&R::liningPrice, Combo4, QStringLiteral("Lining Price")},
+            {&R::interliningPrice, Combo12, QStringLiteral("Interlining Price")}};
 }

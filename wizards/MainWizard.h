@@ -98,9 +98,6 @@ public:
     void SaveWizardItem();
     void UpdateWizardItem();
 
-    // The three pickers' lists; the room and trims steps handle what is chosen.
-    void SetUpPickers();
-
     // The pick-list page.
     void CmdOptions_Click();
     void ListOption_Click(QRadioButton* option);

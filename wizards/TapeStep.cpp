@@ -12,6 +12,21 @@
 
 using namespace wizardcontrols;
 
+namespace {
+
+const char* const kTieBackStyles[] = {"Crescent Shaped Stiff (Buckram)",
+                                      "Plaited Tie Backs",
+                                      "Ruched Tie Backs (With rushed bound edge)",
+                                      "Straight Tie Backs (With ruffle)",
+                                      "Box Pleated Tie Backs (with bound edge)",
+                                      "Tie Backs with piping edge",
+                                      "Tie backs with fringed edge"};
+const char* const kTieBackSizes[] = {"No Tie Backs Needed", "1 - 1.5 Widths 50.8cm (20in)",
+                                     "2 - 2.5 Widths 60.9cm (24in)", "3 - 3.5 Widths 71.1cm (28in)",
+                                     "4 + Widths 81.2cm (32in)"};
+
+} // namespace
+
 void TapeStep::Build(QGroupBox* frame, QFormLayout* form) {
     QWidget* f = frame;
     TxtTape = box(f, QStringLiteral("TxtTape"));
@@ -59,10 +74,29 @@ void TapeStep::Enter() {
         costing::TapeMetres(w.Text(&CurtainRecord::fabricWidth), w.Text(&CurtainRecord::widths)));
 }
 
-std::vector<CheckedFigure> TapeStep::Figures() const {
-    return {{Combo2, QStringLiteral("Tape Price per Metre")},
-            {TxtNoOfTieBacks, QStringLiteral("Tie Backs Quantity")},
-            {TxtTieBacksUnitPrice, QStringLiteral("Tie Backs Unit Price")}};
+void TapeStep::TakeDefaults(bool preferencesSaved) {
+    fillNumbers(Combo2, 0, 250, 0.5, QStringLiteral("0.00"));
+    ShowListText(Combo2, QStringLiteral("0.50"));
+    // The built-in lists; a prompt or a stored text stands in the box over them.
+    Combo9->clear();
+    Combo9->addItems(builtInList(kTieBackStyles));
+    CboTieBacks->clear();
+    CboTieBacks->addItems(builtInList(kTieBackSizes));
+    CboTieBacks->setEditText(QStringLiteral("No Tie Backs Size Selected"));
+    Option1_Click();
+    Combo9->setEditText(preferencesSaved ? QStringLiteral("Select Tie back Style _______________ ")
+                                         : QStringLiteral("Select Tie back Style "));
+}
+
+void TapeStep::Restored() {
+    if (Option2->isChecked())
+        Option2_Click();
+    else
+        Option1_Click();
+}
+
+std::vector<QWidget*> TapeStep::Sources() const {
+    return {Combo2};
 }
 
 const char* TapeStep::Help() const {
@@ -91,11 +125,11 @@ void TapeStep::TieBacks_LostFocus() {
 
 std::vector<CurtainStep::Binding> TapeStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::tapePrice, Combo2},
+    return {{&R::tapePrice, Combo2, QStringLiteral("Tape Price per Metre")},
+            {&R::tieBackCount, TxtNoOfTieBacks, QStringLiteral("Tie Backs Quantity")},
+            {&R::tieBackPrice, TxtTieBacksUnitPrice, QStringLiteral("Tie Backs Unit Price")},
             {&R::tieBackStyle, Combo9},
             {&R::noTieBacks, Option1},
             {&R::tieBacks, Option2},
-            {&R::tieBackSize, CboTieBacks},
-            {&R::tieBackCount, TxtNoOfTieBacks},
-            {&R::tieBackPrice, TxtTieBacksUnitPrice}};
+            {&R::tieBackSize, CboTieBacks}};
 }

@@ -29,6 +29,15 @@ constexpr const char* kWidgetHeaders =
     R"(Q(Widget|Dialog|LineEdit|Label|ComboBox|PushButton|CheckBox|TextEdit|TextDocument|Painter|Font|)"
     R"(Color|Pixmap|Image|Icon|Application|GuiApplication|Clipboard|Screen|Window)\b))";
 
+// A curtain step's boxes are its own: other code calls the step's operations or reads the
+// curtain's record fields, and never names a box of a step, by the wizard's member or accessor
+// or through a cast.
+constexpr const char* kStepOwnFiles =
+    R"(^(?!wizards/(Room|Measure|Tape|Lining|Trim|Labour|Summary)Step\.cpp$|wizards/CurtainSteps\.h$))";
+const QString kStepBoxes = QStringLiteral(
+    R"((\b\w*Step\b(\s*\(\s*\))?|\b(static|dynamic)_cast\s*<\s*(const\s+)?\w+Step\s*[&*]\s*>\s*\((?:[^()]|\([^()]*\))*\)))"
+    R"(\s*(\.|->)\s*[A-Za-z_]\w*\b(?!\s*\())");
+
 struct Rule {
     const char* files;   // regex on the path below the source root
     QString banned;      // regex on each line of those files
@@ -96,6 +105,7 @@ const Rule kRules[] = {
     // Every database statement goes through platform/db.
     {"^(?!platform/)", QStringLiteral(R"(\bsqlite3(_\w+)?\b)"),
      "core/data/A.cpp: sqlite3_exec(db, sql, 0, 0, 0);"},
+    {kStepOwnFiles, kStepBoxes, "wizards/MainWizard.cpp: if (m_measureStep.Text1->text().isEmpty())"},
 };
 
 // Every .cpp and .h below `root`/`folder` (the whole tree when empty), as paths below `root`,
@@ -556,6 +566,39 @@ TEST(SourceRules, EveryRuleCatchesItsExample) {
         EXPECT_TRUE(files.match(example.left(colon)).hasMatch());
         EXPECT_TRUE(banned.match(example.mid(colon + 2)).hasMatch());
     }
+}
+
+// Every road by which code outside a step names one of its boxes is caught; the step's
+// operations and the window's own controls pass, and so do the step's own files.
+TEST(SourceRules, TheStepBoxRuleCatchesEveryRoadToAStepsBox) {
+    const QRegularExpression files(QString::fromLatin1(kStepOwnFiles));
+    const QRegularExpression banned(kStepBoxes);
+    ASSERT_TRUE(files.isValid() && banned.isValid());
+    const char* const caught[] = {
+        "m_measureStep.Text1->setText(QStringLiteral(\"0\"));",
+        "if (m_roomStep.HPtxtFields[1]->text().isEmpty())",
+        "heading.room = roomStep().TxtRoom->text();",
+        "chain << m_summaryStep.TxtVat << m_summaryStep.TotalCostingVat;",
+        "m_trimStep.Command9->setEnabled(m_trimStep.Check5->isChecked());",
+        "static_cast<MeasureStep&>(stepWork(1)).Option3->setText(caption);",
+        "const QString vat = w.summaryStep () . TxtVat->text();",
+    };
+    for (const char* line : caught)
+        EXPECT_TRUE(banned.match(QString::fromLatin1(line)).hasMatch()) << line;
+    const char* const allowed[] = {
+        "m_measureStep.SelectTimesTwoAndHalf(caption);",
+        "return {costing::Money(m_summaryStep.Quote().subTotal),",
+        "heading.itemNumber = m_roomStep.ItemNumber();",
+        "connect(NextStep, &QPushButton::clicked, this, &MainWizard::NextStep_Click);",
+        "for (const CurtainStep::Binding& b : stepWork(s).Bindings())",
+        "PreviousStep->setEnabled(m_step != 0);",
+    };
+    for (const char* line : allowed)
+        EXPECT_FALSE(banned.match(QString::fromLatin1(line)).hasMatch()) << line;
+    for (const char* own : {"wizards/MeasureStep.cpp", "wizards/CurtainSteps.h"})
+        EXPECT_FALSE(files.match(QString::fromLatin1(own)).hasMatch()) << own;
+    for (const char* other : {"wizards/MainWizardRecord.cpp", "wizards/MainWizard.h", "jobs/A.cpp"})
+        EXPECT_TRUE(files.match(QString::fromLatin1(other)).hasMatch()) << other;
 }
 
 TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
