@@ -298,7 +298,6 @@ public:
     void Option1_Click();
     void Option2_Click();
     void TieBacks_Change();
-    void TieBacks_LostFocus();
 };
 
 // Step 3: lining and interlining.
@@ -367,6 +366,7 @@ public:
     void PlacementsChanged();
 
 private:
+    void showTrimCost();
     costing::TrimBoxes trimBoxes() const;
     void setTrimBoxes(const costing::TrimBoxes& b);
 };

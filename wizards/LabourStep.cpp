@@ -62,12 +62,12 @@ const char* LabourStep::Help() const {
 }
 
 void LabourStep::CurtainLabour() {
-    Text30->setText(costing::Cost(Text34->text(), Combo3->currentText()));
+    Text30->setText(costing::Money(w.Document().Work().curtainLabour));
     LabourCosting();
 }
 
 void LabourStep::LabourCosting() {
-    Text33->setText(costing::LabourCosting(Text30->text(), Text31->text(), Text35->text()));
+    Text33->setText(costing::Money(w.Document().Work().totalLabour));
 }
 
 std::vector<CurtainStep::Binding> LabourStep::Bindings() const {

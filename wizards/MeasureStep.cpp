@@ -469,7 +469,7 @@ void MeasureStep::Text9_Change() {
 }
 
 void MeasureStep::FabricCost() {
-    Text18->setText(costing::Cost(Text17->text(), w.Text(&CurtainRecord::fabricPrice)));
+    Text18->setText(costing::Money(w.Document().Work().fabric));
 }
 
 // A reopened item's price, edited or only viewed, was taken off its VAT when it was first made.

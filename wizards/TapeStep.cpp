@@ -63,15 +63,12 @@ void TapeStep::Connect() {
     QObject::connect(Option1, &QRadioButton::clicked, &w.Window(), [this] { Option1_Click(); });
     QObject::connect(Option2, &QRadioButton::clicked, &w.Window(), [this] { Option2_Click(); });
     // The total shows what the summary charges: the quantity reprices as the unit price does.
-    for (QLineEdit* b : {TxtNoOfTieBacks, TxtTieBacksUnitPrice}) {
+    for (QLineEdit* b : {TxtNoOfTieBacks, TxtTieBacksUnitPrice})
         QObject::connect(b, &QLineEdit::textChanged, &w.Window(), [this] { TieBacks_Change(); });
-        QObject::connect(b, &QLineEdit::editingFinished, &w.Window(), [this] { TieBacks_LostFocus(); });
-    }
 }
 
 void TapeStep::Enter() {
-    TxtTape->setText(
-        costing::TapeMetres(w.Text(&CurtainRecord::fabricWidth), w.Text(&CurtainRecord::widths)));
+    TxtTape->setText(w.Document().Work().tapeMetresText);
 }
 
 void TapeStep::TakeDefaults(bool preferencesSaved) {
@@ -104,7 +101,7 @@ const char* TapeStep::Help() const {
 }
 
 void TapeStep::TapeCost() {
-    Text21->setText(costing::Cost(TxtTape->text(), Combo2->currentText()));
+    Text21->setText(costing::Money(w.Document().Work().tape));
 }
 
 void TapeStep::Option1_Click() {
@@ -116,11 +113,7 @@ void TapeStep::Option2_Click() {
 }
 
 void TapeStep::TieBacks_Change() {
-    TieBackTotal->setText(costing::TieBackTotal(TxtNoOfTieBacks->text(), TxtTieBacksUnitPrice->text()));
-}
-
-void TapeStep::TieBacks_LostFocus() {
-    TieBackTotal->setText(costing::Money(figure(TieBackTotal->text())));
+    TieBackTotal->setText(costing::Money(w.Document().Work().tieBacks));
 }
 
 std::vector<CurtainStep::Binding> TapeStep::Bindings() const {

@@ -255,8 +255,13 @@ void TrimStep::Placement_Click(QCheckBox* placement) {
     Command9->setEnabled(true);
 }
 
+// The trim's cost as the curtain prices it: its metres for costing at its price.
+void TrimStep::showTrimCost() {
+    Text29->setText(costing::Money(w.Document().Work().trims));
+}
+
 void TrimStep::Combo7_Click() {
-    Text29->setText(costing::Cost(Combo7->currentText(), Text28->text()));
+    showTrimCost();
 }
 
 void TrimStep::Command9_Click() {
@@ -279,14 +284,14 @@ void TrimStep::Check2_Click() {
         w.Set(&CurtainRecord::widths, QStringLiteral("0"));
     TxtCurtainWidths->setText(w.Text(&CurtainRecord::widths));
     if (!w.Shared().keepStored)
-        Text29->setText(costing::Cost(Combo7->currentText(), Text28->text()));
+        showTrimCost();
 }
 
 void TrimStep::Check10_Click() {
     if (w.Shared().editing || w.Shared().keepStored)
         return;
     if (figure(Text28->text()) > 0)
-        Text29->setText(costing::Cost(Text28->text(), Combo7->currentText()));
+        showTrimCost();
 }
 
 void TrimStep::NSDataCombo1_Click() {
