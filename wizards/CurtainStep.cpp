@@ -37,6 +37,13 @@ double CurtainStep::figure(const QString& text, FigureKind kind) {
     return ReadFigure(text, kind).value;
 }
 
+CurtainStep::Binding CurtainStep::priced(CurtainRecord::Field field, QWidget* box) {
+    for (const CurtainDocument::FigureField& f : CurtainDocument::FigureFields())
+        if (f.field == field)
+            return {field, box, QString::fromLatin1(f.caption), f.kind};
+    return {field, box};
+}
+
 QString CurtainStep::BoxText(const QWidget* box) {
     if (const auto* c = qobject_cast<const QCheckBox*>(box))
         return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");

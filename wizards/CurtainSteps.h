@@ -157,6 +157,9 @@ public:
     static void SetBoxText(QWidget* box, const QString& text);
 
 protected:
+    // The box of a figure the curtain is priced from, checked by the caption and kind the
+    // document refuses it by.
+    static Binding priced(CurtainRecord::Field field, QWidget* box);
     // A figure as the one reader reads it: a refused one counts 0.
     static double figure(const QString& text, FigureKind kind = FigureKind::Amount);
     // Enabled boxes take the window colour, disabled ones the menu-bar colour.

@@ -72,8 +72,8 @@ void LabourStep::LabourCosting() {
 
 std::vector<CurtainStep::Binding> LabourStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::labourPrice, Combo3, QStringLiteral("Price per Width")},
-            {&R::tieBackLabour, Text31, QStringLiteral("Tie Backs Labour")},
-            {&R::extraLabour, Text35, QStringLiteral("Extra Labour Cost")},
+    return {priced(&R::labourPrice, Combo3),
+            priced(&R::tieBackLabour, Text31),
+            priced(&R::extraLabour, Text35),
             {&R::labourDescription, Text32}};
 }

@@ -107,6 +107,6 @@ std::vector<CurtainStep::Binding> LiningStep::Bindings() const {
     return {{&R::liningByMetres, Check3},
             {&R::lining, Check11},
             {&R::interlining, Check12},
-            {&R::liningPrice, Combo4, QStringLiteral("Lining Price")},
-            {&R::interliningPrice, Combo12, QStringLiteral("Interlining Price")}};
+            priced(&R::liningPrice, Combo4),
+            priced(&R::interliningPrice, Combo12)};
 }

@@ -536,7 +536,7 @@ std::vector<CurtainStep::Binding> MeasureStep::Bindings() const {
         copied.push_back(typedInInches ? centimetres : inch);
     }
     typed.insert(typed.end(), copied.begin(), copied.end());
-    typed.push_back({&R::metres, Text10, QStringLiteral("Metres")});
+    typed.push_back(priced(&R::metres, Text10));
     const std::vector<Binding> shown = {{&R::patternsPerDrop, Text6},   {&R::widths, Text7},
                                         {&R::totalInches, Text8},       {&R::cutDrop, Text40},
                                         {&R::cutDropMetric, Text41},    {&R::inchesInput, Check1},

@@ -160,5 +160,5 @@ std::vector<CurtainStep::Binding> RoomStep::Bindings() const {
             {&R::style, CboCurtainStyle},
             {&R::description, TxtDescription},
             {&R::fabricName, Text16},
-            {&R::fabricPrice, Combo1, QStringLiteral("Price per Metre")}};
+            priced(&R::fabricPrice, Combo1)};
 }

@@ -118,9 +118,9 @@ void TapeStep::TieBacks_Change() {
 
 std::vector<CurtainStep::Binding> TapeStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::tapePrice, Combo2, QStringLiteral("Tape Price per Metre")},
-            {&R::tieBackCount, TxtNoOfTieBacks, QStringLiteral("Tie Backs Quantity")},
-            {&R::tieBackPrice, TxtTieBacksUnitPrice, QStringLiteral("Tie Backs Unit Price")},
+    return {priced(&R::tapePrice, Combo2),
+            priced(&R::tieBackCount, TxtNoOfTieBacks),
+            priced(&R::tieBackPrice, TxtTieBacksUnitPrice),
             {&R::tieBackStyle, Combo9},
             {&R::noTieBacks, Option1},
             {&R::tieBacks, Option2},

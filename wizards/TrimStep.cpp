@@ -304,10 +304,10 @@ void TrimStep::NSDataCombo1_Click() {
 
 std::vector<CurtainStep::Binding> TrimStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::borderCutSize, TxtBorderCutSize, QStringLiteral("Border Cut Size")},
+    return {priced(&R::borderCutSize, TxtBorderCutSize),
             {nullptr, TxtFabricWidth, QStringLiteral("Fabric Width")},
-            {&R::trimCostMetres, Text28, QStringLiteral("Metres for Costing")},
-            {&R::trimPrice, Combo7, QStringLiteral("Trim Price per Metre")},
+            priced(&R::trimCostMetres, Text28),
+            priced(&R::trimPrice, Combo7),
             {&R::allSides, Check5},
             {&R::top, Check6},
             {&R::bottom, Check7},
