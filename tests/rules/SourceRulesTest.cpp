@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -553,6 +554,16 @@ const char* const kFigureReadingSamples[] = {
     "if (!IsNumericInput(box->text()))",
 };
 
+// Each of `caught` matches `pattern` and none of `passed` does.
+void expectCatchesOnly(const QRegularExpression& pattern, std::span<const char* const> caught,
+                       std::span<const char* const> passed) {
+    ASSERT_TRUE(pattern.isValid()) << pattern.errorString().toStdString();
+    for (const char* line : caught)
+        EXPECT_TRUE(pattern.match(QString::fromLatin1(line)).hasMatch()) << line;
+    for (const char* line : passed)
+        EXPECT_FALSE(pattern.match(QString::fromLatin1(line)).hasMatch()) << line;
+}
+
 } // namespace
 
 TEST(SourceRules, EveryRuleCatchesItsExample) {
@@ -571,9 +582,6 @@ TEST(SourceRules, EveryRuleCatchesItsExample) {
 // Every road by which code outside a step names one of its boxes is caught; the step's
 // operations and the window's own controls pass, and so do the step's own files.
 TEST(SourceRules, TheStepBoxRuleCatchesEveryRoadToAStepsBox) {
-    const QRegularExpression files(QString::fromLatin1(kStepOwnFiles));
-    const QRegularExpression banned(kStepBoxes);
-    ASSERT_TRUE(files.isValid() && banned.isValid());
     const char* const caught[] = {
         "m_measureStep.Text1->setText(QStringLiteral(\"0\"));",
         "if (m_roomStep.HPtxtFields[1]->text().isEmpty())",
@@ -583,8 +591,6 @@ TEST(SourceRules, TheStepBoxRuleCatchesEveryRoadToAStepsBox) {
         "static_cast<MeasureStep&>(stepWork(1)).Option3->setText(caption);",
         "const QString vat = w.summaryStep () . TxtVat->text();",
     };
-    for (const char* line : caught)
-        EXPECT_TRUE(banned.match(QString::fromLatin1(line)).hasMatch()) << line;
     const char* const allowed[] = {
         "m_measureStep.SelectTimesTwoAndHalf(caption);",
         "return {costing::Money(m_summaryStep.Quote().subTotal),",
@@ -593,12 +599,10 @@ TEST(SourceRules, TheStepBoxRuleCatchesEveryRoadToAStepsBox) {
         "for (const CurtainStep::Binding& b : stepWork(s).Bindings())",
         "PreviousStep->setEnabled(m_step != 0);",
     };
-    for (const char* line : allowed)
-        EXPECT_FALSE(banned.match(QString::fromLatin1(line)).hasMatch()) << line;
-    for (const char* own : {"wizards/MeasureStep.cpp", "wizards/CurtainSteps.h"})
-        EXPECT_FALSE(files.match(QString::fromLatin1(own)).hasMatch()) << own;
-    for (const char* other : {"wizards/MainWizardRecord.cpp", "wizards/MainWizard.h", "jobs/A.cpp"})
-        EXPECT_TRUE(files.match(QString::fromLatin1(other)).hasMatch()) << other;
+    expectCatchesOnly(QRegularExpression(kStepBoxes), caught, allowed);
+    const char* const otherFiles[] = {"wizards/MainWizardRecord.cpp", "wizards/MainWizard.h", "jobs/A.cpp"};
+    const char* const ownFiles[] = {"wizards/MeasureStep.cpp", "wizards/CurtainSteps.h"};
+    expectCatchesOnly(QRegularExpression(QString::fromLatin1(kStepOwnFiles)), otherFiles, ownFiles);
 }
 
 TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
@@ -876,10 +880,6 @@ TEST(SourceRules, SourcesAreTheCheckoutsFilesButWhatGitIgnores) {
 }
 
 TEST(SourceRules, TheFigureRuleCatchesEveryLeadingNumberReading) {
-    const QRegularExpression banned(kFigureReadings);
-    ASSERT_TRUE(banned.isValid());
-    for (const char* sample : kFigureReadingSamples)
-        EXPECT_TRUE(banned.match(QString::fromLatin1(sample)).hasMatch()) << sample;
     // What the one reader makes, and readings of figures already worked out, pass.
     const char* const allowed[] = {
         "const MadeFigure made = MakeFigure(caption, box->text(), FigureKind::Rate);",
@@ -890,8 +890,7 @@ TEST(SourceRules, TheFigureRuleCatchesEveryLeadingNumberReading) {
         "const double paid = MoneyValue(rs.Fields(\"Payments\").Value());",
         "sum += MoneyVal(grid->TextMatrix(row, 4));",
     };
-    for (const char* line : allowed)
-        EXPECT_FALSE(banned.match(QString::fromLatin1(line)).hasMatch()) << line;
+    expectCatchesOnly(QRegularExpression(kFigureReadings), kFigureReadingSamples, allowed);
 }
 
 TEST(SourceRules, NoFigureIsReadOutsideTheOneReader) {
