@@ -285,6 +285,47 @@ TEST_F(CurtainPriceBoxesTest, AReopenedCurtainKeepsItsPriceThroughEditItem) {
     }
 }
 
+// A price typed on a step shows at once the cost the curtain charges for it, and the summary
+// and the job take that same cost: the step shows what the curtain works out, not a sum of its
+// own boxes.
+TEST_F(CurtainPriceBoxesTest, EachStepShowsTheCostTheSummaryCharges) {
+    const struct {
+        int step;
+        const char* box;
+        const char* typed;
+        const char* shown; // the step's cost box
+        const char* cost;
+        const char* subTotal;
+    } cases[] = {
+        {2, "Combo2", "1.00", "Text21", "5.50", "240.50"},  // tape 5.5 m
+        {3, "Combo4", "6.00", "Text23", "60.00", "242.75"}, // lining 10.0 m
+        {5, "Combo3", "20", "Text33", "80.00", "257.75"},   // 4 widths of labour
+        {5, "Text31", "10", "Text33", "70.00", "247.75"},   // and the tie-backs' labour
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        ASSERT_NO_FATAL_FAILURE(newJob());
+        throughTheJob([&](MainWizard& w) {
+            keyTheWorkedPair(w, [&](int step) {
+                if (step != c.step)
+                    return;
+                auto* box = w.findChild<QWidget*>(QString::fromLatin1(c.box));
+                ASSERT_NE(box, nullptr);
+                typeOver(box, QString::fromLatin1(c.typed));
+                auto* list = qobject_cast<QComboBox*>(box);
+                QTest::keyClick(list ? list->lineEdit() : box, Qt::Key_Return);
+                EXPECT_EQ(w.findChild<QLineEdit*>(QString::fromLatin1(c.shown))->text(),
+                          QString::fromLatin1(c.cost));
+            });
+            EXPECT_EQ(w.summaryStep().GrandTotal->text(), QString::fromLatin1(c.subTotal));
+            click(w.CmdFinishTwo);
+        });
+        EXPECT_EQ(prompts().messages(), QStringList());
+        ASSERT_EQ(job->Document().Items().size(), 1);
+        EXPECT_EQ(job->Document().Items()[0][0], QString::fromLatin1(c.subTotal));
+    }
+}
+
 // The mode and the row are the wizard's, set by its opening: no box holds them, so nothing
 // typed can switch a step's check off.
 TEST_F(CurtainPriceBoxesTest, TheModeIsNoBox) {
