@@ -7,6 +7,7 @@
 #include "wizards/model/CurtainQuote.h"
 #include "wizards/model/CurtainSummary.h"
 
+#include <QList>
 #include <QString>
 #include <array>
 #include <initializer_list>
@@ -14,10 +15,12 @@
 
 class QCheckBox;
 class QComboBox;
+class QEvent;
 class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -51,15 +54,6 @@ struct CurtainState {
 // A list box shows `text`: the item that reads so is made current, so that Tab leaving the box
 // (which makes the matching item current) changes nothing; another text stands over the list.
 void ShowListText(QComboBox* list, const QString& text);
-
-// A box whose figure is checked before the user leaves its step, with the caption the
-// refusal names it by.
-struct CheckedFigure {
-    QWidget* box;
-    QString caption;
-    QWidget* partner = nullptr; // the box of the other measurement set that mirrors this one
-    FigureKind kind = FigureKind::Amount;
-};
 
 // A fabric product picked in the room step's picker: its sizes in centimetres and its remark.
 // A choice the picker held back fills nothing.
@@ -114,6 +108,29 @@ public:
     virtual void BuildHidden(QWidget* hidden) { (void)hidden; }
     virtual void Build(QGroupBox* frame, QFormLayout* form) = 0;
     virtual void Connect() {}
+    // The lists and prompts a new curtain starts with; the prompts differ once the user's
+    // preferences have been saved.
+    virtual void TakeDefaults(bool preferencesSaved) { (void)preferencesSaved; }
+    // The opening is known (a reopened record already shown): the pickers are filled and what
+    // depends on the mode is set.
+    virtual void Prepare() {}
+    // A stored field is being set back: true when the step set it itself; otherwise the
+    // window sets its bound box as the user would.
+    virtual bool Restore(CurtainRecord::Field field, const QString& value) {
+        (void)field;
+        (void)value;
+        return false;
+    }
+    // Every stored field is back: what the ticks and options set open up, as their clicks would.
+    virtual void Restored() {}
+    // The boxes the user changes a reopened curtain's figures by: a change ends keeping the
+    // stored ones.
+    virtual std::vector<QWidget*> Sources() const { return {}; }
+    // An event of one of the window's watched boxes, before the box takes it.
+    virtual void Filter(QObject* watched, QEvent* event) {
+        (void)watched;
+        (void)event;
+    }
     // Next or Back is about to show step `step` (this step or another).
     virtual void Entering(int step) { (void)step; }
     // The step's work each time Next or Back brings the user to it.
@@ -122,17 +139,27 @@ public:
     virtual void Changed(CurtainRecord::Field field) { (void)field; }
     // The help text shown while the step is current.
     virtual const char* Help() const = 0;
-    // The figures checked before the user leaves the step, in the order they are checked.
-    virtual std::vector<CheckedFigure> Figures() const = 0;
-    // The step's boxes bound to the curtain's record fields, one binding each: what the
-    // document is read from and a stored curtain is set back into.
+    // Each of the step's boxes bound once: the record field it shows (none for a figure the
+    // record does not keep) and, for a figure checked before the user leaves the step, the
+    // caption its refusal names it by, its kind and the box of the other measurement set
+    // that mirrors it. Checked figures come in the order they are checked.
     struct Binding {
         CurtainRecord::Field field;
         QWidget* box;
+        QString caption = {};
+        FigureKind kind = FigureKind::Amount;
+        QWidget* partner = nullptr;
     };
     virtual std::vector<Binding> Bindings() const = 0;
 
+    // A box's text as the curtain record holds it, and the box set from it as the user would.
+    static QString BoxText(const QWidget* box);
+    static void SetBoxText(QWidget* box, const QString& text);
+
 protected:
+    // The box of a figure the curtain is priced from, checked by the caption and kind the
+    // document refuses it by.
+    static Binding priced(CurtainRecord::Field field, QWidget* box);
     // A figure as the one reader reads it: a refused one counts 0.
     static double figure(const QString& text, FigureKind kind = FigureKind::Amount);
     // Enabled boxes take the window colour, disabled ones the menu-bar colour.
@@ -149,8 +176,11 @@ public:
     using CurtainStep::CurtainStep;
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
+    void TakeDefaults(bool preferencesSaved) override;
+    void Prepare() override;
+    bool Restore(CurtainRecord::Field field, const QString& value) override;
+    std::vector<QWidget*> Sources() const override;
     const char* Help() const override;
-    std::vector<CheckedFigure> Figures() const override;
     std::vector<Binding> Bindings() const override;
 
     QLineEdit* TxtRoom;
@@ -166,6 +196,10 @@ public:
     ui::NSDataCombo* nsdProduct;
     QPushButton* ResetFabric;
 
+    // The item's number in the job.
+    QString ItemNumber() const;
+    void SetItemNumber(const QString& number);
+
     void ApplyPricingGroup();
     void nsdProduct_Click();
     void ResetFabric_Click();
@@ -178,11 +212,16 @@ public:
     void BuildHidden(QWidget* hidden) override;
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
+    void TakeDefaults(bool preferencesSaved) override;
+    void Prepare() override;
+    bool Restore(CurtainRecord::Field field, const QString& value) override;
+    void Restored() override;
+    std::vector<QWidget*> Sources() const override;
+    void Filter(QObject* watched, QEvent* event) override;
     void Enter() override;
     void Entering(int step) override;
     void Changed(CurtainRecord::Field field) override;
     const char* Help() const override;
-    std::vector<CheckedFigure> Figures() const override;
     std::vector<Binding> Bindings() const override;
 
     // Inches, metric, results and fabric cost.
@@ -227,6 +266,10 @@ public:
     void PriceExVat();
     // A fabric product's sizes and remark, and the fabric worked out again with them.
     void FabricPicked(const FabricPick& pick);
+    // The VAT rate a picked fabric price is taken off by.
+    void TakeVatRate(const QString& rate);
+    // The pleat calculator's choice: the track times 2.5, under the calculator's caption.
+    void SelectTimesTwoAndHalf(const QString& caption);
 
 private:
     costing::MetricUnit unit() const;
@@ -240,9 +283,11 @@ public:
     using CurtainStep::CurtainStep;
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
+    void TakeDefaults(bool preferencesSaved) override;
+    void Restored() override;
+    std::vector<QWidget*> Sources() const override;
     void Enter() override;
     const char* Help() const override;
-    std::vector<CheckedFigure> Figures() const override;
     std::vector<Binding> Bindings() const override;
 
     QLineEdit *TxtTape, *Text21;
@@ -256,7 +301,6 @@ public:
     void Option1_Click();
     void Option2_Click();
     void TieBacks_Change();
-    void TieBacks_LostFocus();
 };
 
 // Step 3: lining and interlining.
@@ -265,9 +309,11 @@ public:
     using CurtainStep::CurtainStep;
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
+    void TakeDefaults(bool preferencesSaved) override;
+    void Restored() override;
+    std::vector<QWidget*> Sources() const override;
     void Enter() override;
     const char* Help() const override;
-    std::vector<CheckedFigure> Figures() const override;
     std::vector<Binding> Bindings() const override;
 
     QCheckBox *Check11, *Check12, *Check3;
@@ -289,10 +335,15 @@ public:
     void BuildHidden(QWidget* hidden) override;
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
+    void TakeDefaults(bool preferencesSaved) override;
+    void Prepare() override;
+    bool Restore(CurtainRecord::Field field, const QString& value) override;
+    void Restored() override;
+    std::vector<QWidget*> Sources() const override;
+    void Filter(QObject* watched, QEvent* event) override;
     void Enter() override;
     void Entering(int step) override;
     const char* Help() const override;
-    std::vector<CheckedFigure> Figures() const override;
     std::vector<Binding> Bindings() const override;
 
     QGroupBox *Frame8, *Frame9, *Frame10, *Frame11;
@@ -314,8 +365,11 @@ public:
     void Check2_Click();
     void Check10_Click();
     void NSDataCombo1_Click();
+    // The placements ticked open the costing of the trim ("Command9").
+    void PlacementsChanged();
 
 private:
+    void showTrimCost();
     costing::TrimBoxes trimBoxes() const;
     void setTrimBoxes(const costing::TrimBoxes& b);
 };
@@ -326,9 +380,10 @@ public:
     using CurtainStep::CurtainStep;
     void Build(QGroupBox* frame, QFormLayout* form) override;
     void Connect() override;
+    void TakeDefaults(bool preferencesSaved) override;
+    std::vector<QWidget*> Sources() const override;
     void Enter() override;
     const char* Help() const override;
-    std::vector<CheckedFigure> Figures() const override;
     std::vector<Binding> Bindings() const override;
 
     QLineEdit *Text34, *Text30, *Text31, *Text32, *Text35, *Text33;
@@ -348,9 +403,10 @@ public:
     // The VAT rate and the totals with VAT, in the window's column beside the steps.
     void BuildTotals(QWidget* page, QVBoxLayout* column);
     void Connect() override;
+    void TakeDefaults(bool preferencesSaved) override;
+    void Restored() override;
     void Entering(int step) override;
     const char* Help() const override;
-    std::vector<CheckedFigure> Figures() const override;
     std::vector<Binding> Bindings() const override;
 
     QTabWidget* SSTab1;
@@ -366,6 +422,13 @@ public:
 
     // The quote of the last summary built: the price the job is handed, and the totals shown.
     const curtainquote::Quote& Quote() const { return m_quote; }
+    // The summary's VAT rate as typed, and the item list the job keeps.
+    QString VatRate() const;
+    QString ItemList() const;
+    // The totals beside the steps, in the order Tab reaches them.
+    QList<QWidget*> TotalsInTabOrder() const;
+    // The sub total's costing shows on its own tab only.
+    void ShowSubTotalCosting(bool shown);
     // Entering the labour step empties the summary and its totals until it is built again.
     void Clear();
 

@@ -47,10 +47,14 @@ void LabourStep::Enter() {
     Text34->setText(w.Text(&CurtainRecord::widths));
 }
 
-std::vector<CheckedFigure> LabourStep::Figures() const {
-    return {{Combo3, QStringLiteral("Price per Width")},
-            {Text31, QStringLiteral("Tie Backs Labour")},
-            {Text35, QStringLiteral("Extra Labour Cost")}};
+void LabourStep::TakeDefaults(bool preferencesSaved) {
+    (void)preferencesSaved;
+    fillNumbers(Combo3, 0, 500, 1, QStringLiteral("0.00"));
+    ShowListText(Combo3, QStringLiteral("0.00"));
+}
+
+std::vector<QWidget*> LabourStep::Sources() const {
+    return {Combo3};
 }
 
 const char* LabourStep::Help() const {
@@ -58,18 +62,18 @@ const char* LabourStep::Help() const {
 }
 
 void LabourStep::CurtainLabour() {
-    Text30->setText(costing::Cost(Text34->text(), Combo3->currentText()));
+    Text30->setText(costing::Money(w.Document().Work().curtainLabour));
     LabourCosting();
 }
 
 void LabourStep::LabourCosting() {
-    Text33->setText(costing::LabourCosting(Text30->text(), Text31->text(), Text35->text()));
+    Text33->setText(costing::Money(w.Document().Work().totalLabour));
 }
 
 std::vector<CurtainStep::Binding> LabourStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::labourPrice, Combo3},
-            {&R::tieBackLabour, Text31},
-            {&R::labourDescription, Text32},
-            {&R::extraLabour, Text35}};
+    return {priced(&R::labourPrice, Combo3),
+            priced(&R::tieBackLabour, Text31),
+            priced(&R::extraLabour, Text35),
+            {&R::labourDescription, Text32}};
 }

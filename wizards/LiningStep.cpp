@@ -53,8 +53,24 @@ void LiningStep::Enter() {
     CalculateLining();
 }
 
-std::vector<CheckedFigure> LiningStep::Figures() const {
-    return {{Combo4, QStringLiteral("Lining Price")}, {Combo12, QStringLiteral("Interlining Price")}};
+void LiningStep::TakeDefaults(bool preferencesSaved) {
+    (void)preferencesSaved;
+    for (QComboBox* c : {Combo4, Combo12}) {
+        fillNumbers(c, 0, 250, 0.5, QStringLiteral("0.00"));
+        ShowListText(c, QStringLiteral("0.00"));
+    }
+    Check11_Click();
+    Check12_Click();
+}
+
+void LiningStep::Restored() {
+    Check11_Click();
+    Check12_Click();
+    Check3->setText(Check3->isChecked() ? QStringLiteral("Metres") : QStringLiteral("Widths"));
+}
+
+std::vector<QWidget*> LiningStep::Sources() const {
+    return {Combo4, Combo12, Check3};
 }
 
 const char* LiningStep::Help() const {
@@ -70,26 +86,20 @@ void LiningStep::Check12_Click() {
 }
 
 void LiningStep::LiningCost() {
-    Text23->setText(costing::Cost(Text22->text(), Combo4->currentText()));
+    Text23->setText(costing::Money(w.Document().Work().lining));
 }
 
 void LiningStep::InterliningCost() {
-    Text43->setText(costing::Cost(Text42->text(), Combo12->currentText()));
+    Text43->setText(costing::Money(w.Document().Work().interlining));
 }
 
 void LiningStep::CalculateLining() {
-    costing::LiningBoxes b;
-    b.Text4 = w.Text(&CurtainRecord::drop);
-    b.Text9 = w.Text(&CurtainRecord::hem);
-    b.Text7 = w.Text(&CurtainRecord::widths);
-    b.Combo4 = Combo4->currentText();
-    b.Combo12 = Combo12->currentText();
-    costing::CalculateLining(b, Check3->isChecked());
-    Text22->setText(b.Text22);
-    Text23->setText(b.Text23);
-    Text42->setText(b.Text42);
-    Text43->setText(b.Text43);
-    Check3->setText(b.Check3Caption);
+    const CurtainDocument::Worked worked = w.Document().Work();
+    Text22->setText(worked.liningAmountText);
+    Text23->setText(costing::Money(worked.lining));
+    Text42->setText(worked.interliningAmountText);
+    Text43->setText(costing::Money(worked.interlining));
+    Check3->setText(worked.liningMeasure);
 }
 
 std::vector<CurtainStep::Binding> LiningStep::Bindings() const {
@@ -97,6 +107,6 @@ std::vector<CurtainStep::Binding> LiningStep::Bindings() const {
     return {{&R::liningByMetres, Check3},
             {&R::lining, Check11},
             {&R::interlining, Check12},
-            {&R::liningPrice, Combo4},
-            {&R::interliningPrice, Combo12}};
+            priced(&R::liningPrice, Combo4),
+            priced(&R::interliningPrice, Combo12)};
 }

@@ -1,6 +1,6 @@
 #include "wizards/MainWizard.h"
 #include "core/CurtainOptions.h"
-#include "core/data/PickerSources.h"
+#include "core/data/modFunction.h"
 
 #include "core/model/Session.h"
 #include "core/model/Values.h"
@@ -34,7 +34,6 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -46,60 +45,6 @@ using namespace wizardcontrols;
 namespace {
 
 const QString kCaption = QStringLiteral("Veltora Curtain Wizard");
-const char* const kCurtainStyles[] = {"Box Pleat",         "Cafe",
-                                      "Eye Lets",          "Goblet Pleat",
-                                      "Hand Pencil Pleat", "Hand Standard Tape",
-                                      "Hourglass",         "Machine Pencil Pleat",
-                                      "Pencil Pleat",      "Pinch Pleat",
-                                      "Slotted Heading",   "Tab Top"};
-const char* const kTieBackStyles[] = {"Crescent Shaped Stiff (Buckram)",
-                                      "Plaited Tie Backs",
-                                      "Ruched Tie Backs (With rushed bound edge)",
-                                      "Straight Tie Backs (With ruffle)",
-                                      "Box Pleated Tie Backs (with bound edge)",
-                                      "Tie Backs with piping edge",
-                                      "Tie backs with fringed edge"};
-const char* const kTieBackSizes[] = {"No Tie Backs Needed", "1 - 1.5 Widths 50.8cm (20in)",
-                                     "2 - 2.5 Widths 60.9cm (24in)", "3 - 3.5 Widths 71.1cm (28in)",
-                                     "4 + Widths 81.2cm (32in)"};
-const char* const kTrims[] = {"Select Description",
-                              "Border to 2 sides and base",
-                              "Border to Leading Edge of Curtain",
-                              "Border to Leading Edge of Curtain and Base",
-                              "Buttons on Heading",
-                              "Frill to two sides and base",
-                              "Frill to Leading Edge of Curtain",
-                              "Frill to Leading Edge of Curtain and base",
-                              "Frill to Shaped Edge",
-                              "Frill to Straight edge",
-                              "Piping to shaped edge",
-                              "Piping to Leading edge and base",
-                              "Piping to Leading edge Only",
-                              "Piping to Shaped",
-                              "Piping to Stright edge",
-                              "Trimming to two sides and base",
-                              "Trimming to leading edge",
-                              "Trimming to leading edge and base",
-                              "Trimming to Shape edge",
-                              "Trimming to Straight edge",
-                              "Fringe to leading edge",
-                              "Fringe to Straight edge",
-                              "Fringe to Shaped edge"};
-
-template <size_t N> QStringList builtInList(const char* const (&entries)[N]) {
-    QStringList list;
-    for (const char* e : entries)
-        list << QString::fromLatin1(e);
-    return list;
-}
-
-// A price list from `from` to `to` by `step`, each entry in `format`.
-void fillNumbers(QComboBox* list, double from, double to, double step, const QString& format) {
-    list->clear();
-    for (int i = 0; from + i * step <= to + 1e-9; ++i)
-        list->addItem(rt::Format(from + i * step, format));
-}
-
 } // namespace
 
 MainWizard::MainWizard(QWidget* parent) : QDialog(parent) {
@@ -251,7 +196,7 @@ void MainWizard::orderTabsAsTheScreen() {
     QList<QWidget*> chain;
     for (QGroupBox* frame : Frame)
         controlsInScreenOrder(frame->layout(), chain);
-    chain << m_summaryStep.TxtVat << m_summaryStep.TotalCostingVat << m_summaryStep.TxtTotal;
+    chain << m_summaryStep.TotalsInTabOrder();
     chain << CmdCalculator << CmdConverter << CmdClose << PreviousStep << NextStep << CmdFinishTwo
           << CmdUpdateAndClose;
     for (qsizetype i = 1; i < chain.size(); ++i)
@@ -275,89 +220,36 @@ void MainWizard::connectHandlers() {
     connect(CMDSAVE, &QPushButton::clicked, this, &MainWizard::CMDSAVE_Click);
     connect(CMDNEW, &QPushButton::clicked, this, &MainWizard::CMDNEW_Click);
     // A reopened item keeps its stored figures until the user changes what they come from.
-    for (QLineEdit* b :
-         {m_measureStep.Text1, m_measureStep.Text2, m_measureStep.Text3, m_measureStep.Text4,
-          m_measureStep.Text5, m_measureStep.Text9, m_measureStep.Text11, m_measureStep.Text12,
-          m_measureStep.Text13, m_measureStep.Text14, m_measureStep.Text19, m_measureStep.Text20})
-        connect(b, &QLineEdit::textEdited, this, &MainWizard::userChanged);
-    for (QComboBox* c : {m_roomStep.Combo1, m_tapeStep.Combo2, m_labourStep.Combo3, m_liningStep.Combo4,
-                         m_trimStep.Combo7, m_liningStep.Combo12}) {
-        connect(c, &QComboBox::activated, this, &MainWizard::userChanged);
-        connect(c->lineEdit(), &QLineEdit::textEdited, this, &MainWizard::userChanged);
-    }
-    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-             m_measureStep.Option3, m_measureStep.Option4, m_measureStep.OptionCancel, m_liningStep.Check3})
-        connect(b, &QAbstractButton::clicked, this, &MainWizard::userChanged);
+    for (const CurtainStep* step : Steps())
+        for (QWidget* source : step->Sources()) {
+            if (auto* list = qobject_cast<QComboBox*>(source)) {
+                connect(list, &QComboBox::activated, this, &MainWizard::userChanged);
+                connect(list->lineEdit(), &QLineEdit::textEdited, this, &MainWizard::userChanged);
+            } else if (auto* edit = qobject_cast<QLineEdit*>(source)) {
+                connect(edit, &QLineEdit::textEdited, this, &MainWizard::userChanged);
+            } else if (auto* button = qobject_cast<QAbstractButton*>(source)) {
+                connect(button, &QAbstractButton::clicked, this, &MainWizard::userChanged);
+            }
+        }
     for (QRadioButton* o : {Option10, Option9, Option8, Option7, Option5, Option6})
         connect(o, &QRadioButton::clicked, this, [this, o] { ListOption_Click(o); });
     connect(TabStrip1, &QTabBar::currentChanged, this,
-            [this](int tab) { m_summaryStep.Frame13->setVisible(tab == 1); });
+            [this](int tab) { m_summaryStep.ShowSubTotalCosting(tab == 1); });
     for (int i = 0; i < 7; ++i)
         stepWork(i).Connect();
 }
 
 void MainWizard::LoadWizardDefaults() {
-    m_summaryStep.SSTab1->setCurrentIndex(0);
-    m_trimStep.Frame8->setVisible(true);
-    for (QGroupBox* g : {m_trimStep.Frame9, m_trimStep.Frame10, m_trimStep.Frame11})
-        g->setVisible(false);
-    m_trimStep.Command9->setEnabled(false);
     wizard1->setVisible(true);
     options1->setVisible(false);
     m_step = 0;
     CmdFinishTwo->setEnabled(false);
     HelpLabel->setText(QString::fromLatin1(stepWork(0).Help()));
-    m_summaryStep.MSFlexGrid2->SetCols(4);
-    m_summaryStep.MSFlexGrid2->SetRows(2);
-    const char* const headers[] = {"I-No", "Item", "Description", "Price"};
-    const int widths[] = {500, 1000, 4200, 1000};
-    for (int c = 0; c < 4; ++c) {
-        m_summaryStep.MSFlexGrid2->SetTextMatrix(0, c, QString::fromLatin1(headers[c]));
-        m_summaryStep.MSFlexGrid2->setColumnWidth(c, widths[c] / 15);
-    }
-
-    const QString money = QStringLiteral("0.00");
-    fillNumbers(m_roomStep.Combo1, 0, 500, 1, money);
-    ShowListText(m_roomStep.Combo1, money);
-    fillNumbers(m_tapeStep.Combo2, 0, 250, 0.5, money);
-    ShowListText(m_tapeStep.Combo2, QStringLiteral("0.50"));
-    for (QComboBox* c : {m_liningStep.Combo4, m_liningStep.Combo12, m_trimStep.Combo7}) {
-        fillNumbers(c, 0, 250, 0.5, money);
-        ShowListText(c, money);
-    }
-    fillNumbers(m_labourStep.Combo3, 0, 500, 1, money);
-    ShowListText(m_labourStep.Combo3, money);
-
-    // The built-in lists; a prompt or a stored text stands in the box over them.
-    m_roomStep.CboCurtainStyle->clear();
-    m_roomStep.CboCurtainStyle->addItems(builtInList(kCurtainStyles));
-    m_tapeStep.Combo9->clear();
-    m_tapeStep.Combo9->addItems(builtInList(kTieBackStyles));
-    m_tapeStep.CboTieBacks->clear();
-    m_tapeStep.CboTieBacks->addItems(builtInList(kTieBackSizes));
-    m_trimStep.CboTrims->clear();
-    m_trimStep.CboTrims->addItems(builtInList(kTrims));
-    m_tapeStep.CboTieBacks->setEditText(QStringLiteral("No Tie Backs Size Selected"));
-    m_trimStep.CboTrims->setEditText(QStringLiteral("Select Description"));
-    m_trimStep.FText46->setText(QStringLiteral("Enter Trim or Fabric Name Etc Here"));
-    m_roomStep.Text16->setText(QStringLiteral("Enter Fabric Name Here"));
-    m_trimStep.Combo11->clear();
-    m_trimStep.Combo11->addItems({QStringLiteral("Border"), QStringLiteral("Trimming")});
-    m_trimStep.Combo11->setEditText(QStringLiteral("Border"));
-    fillNumbers(m_measureStep.cboVAT, 0, 50, 0.5, QStringLiteral("0.0"));
-    m_measureStep.cboVAT->setEditText(QStringLiteral("17.5"));
-    m_tapeStep.Option1_Click();
-    m_liningStep.Check11_Click();
-    m_liningStep.Check12_Click();
-
     const std::optional<QStringList> options = curtain_options::Load();
-    if (!options) {
-        m_roomStep.CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style"));
-        m_tapeStep.Combo9->setEditText(QStringLiteral("Select Tie back Style "));
+    for (CurtainStep* step : Steps())
+        step->TakeDefaults(options.has_value());
+    if (!options)
         return;
-    }
-    m_roomStep.CboCurtainStyle->setEditText(QStringLiteral("Enter Curtain / Valance Style "));
-    m_tapeStep.Combo9->setEditText(QStringLiteral("Select Tie back Style _______________ "));
     const QStringList& lines = *options;
     CurtainPreferences p{lines[0], lines[1], lines[2], lines[3],
                          lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
@@ -376,7 +268,7 @@ void MainWizard::ApplyCurtainPreferences(const CurtainPreferences& p) {
         {&R::hem, p.hemInches},      {&R::hemMetric, p.hemCentimetres}};
     for (const auto& [field, value] : defaults)
         Set(field, value);
-    m_measureStep.cboVAT->setEditText(p.vat);
+    m_measureStep.TakeVatRate(p.vat);
 }
 
 void MainWizard::OpenForJob(const ItemWizardOpening& opening) {
@@ -428,11 +320,9 @@ void MainWizard::PrepareWizardMode() {
     wizard1->setVisible(true);
     options1->setVisible(false);
     m_listChanged = false;
-    SetUpPickers();
-    m_measureStep.PriceExVat();
-    m_trimStep.Check10_Click();
-    m_measureStep.Check1_Click();
-    if (m_roomStep.HPtxtFields[1]->text().isEmpty())
+    for (CurtainStep* step : Steps())
+        step->Prepare();
+    if (m_roomStep.ItemNumber().isEmpty())
         NewItemNumber();
     ShowStep();
 }
@@ -503,24 +393,12 @@ void MainWizard::userChanged() {
 }
 
 bool MainWizard::eventFilter(QObject* watched, QEvent* event) {
-    // The border cut size is retyped whole: its text is selected whenever it takes the focus
-    // (after the click that gave the focus has placed the cursor).
-    if (watched == m_trimStep.TxtBorderCutSize && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, m_trimStep.TxtBorderCutSize,
-                           [b = m_trimStep.TxtBorderCutSize] { b->selectAll(); });
-    // Runs before the box takes the key.
-    if (watched == m_measureStep.Text2 && event->type() == QEvent::KeyPress)
-        m_measureStep.Text2_KeyPress();
+    for (CurtainStep* step : Steps())
+        step->Filter(watched, event);
     return QDialog::eventFilter(watched, event);
 }
 
 namespace {
-
-QString boxText(const QWidget* w) {
-    if (const auto* c = qobject_cast<const QComboBox*>(w))
-        return c->currentText();
-    return static_cast<const QLineEdit*>(w)->text();
-}
 
 // A box the user can reach and type into; a figure in any other cannot hold the user back.
 bool reachable(const QWidget* box) {
@@ -537,16 +415,18 @@ bool MainWizard::CheckInputs(int step) {
     for (int s = 0; s < 7; ++s) {
         if ((step >= 0 && s != step) || (viewOnly && s != 6))
             continue;
-        for (const CheckedFigure& c : stepWork(s).Figures()) {
-            QWidget* typedInto = reachable(c.box) ? c.box : c.partner;
+        for (const CurtainStep::Binding& b : stepWork(s).Bindings()) {
+            if (b.caption.isEmpty())
+                continue;
+            QWidget* typedInto = reachable(b.box) ? b.box : b.partner;
             if (!typedInto || !reachable(typedInto))
                 continue;
-            const QString refusal = FigureRefusal(c.caption, boxText(c.box), c.kind);
-            if (refusal.isEmpty())
+            // Refused as every window refuses a figure; the focus goes where it was typed.
+            FigureCheck check = CheckFigures({{b.box, b.caption, b.kind}});
+            if (check.usable())
                 continue;
-            MsgBox(refusal, vb::vbExclamation);
-            typedInto->setFocus();
-            return false;
+            check.box = typedInto;
+            return FigureCheckPassed(check);
         }
     }
     return true;
@@ -559,12 +439,12 @@ bool MainWizard::NewItemNumber() {
     // The user has been told why no number came; the box keeps what it held.
     if (number.isEmpty())
         return false;
-    m_roomStep.HPtxtFields[1]->setText(number);
+    m_roomStep.SetItemNumber(number);
     return true;
 }
 
 CurtainDocument MainWizard::Document() const {
-    return CurtainDocument(CurtainRecordOfBoxes(), m_summaryStep.TxtVat->text());
+    return CurtainDocument(CurtainRecordOfBoxes(), m_summaryStep.VatRate());
 }
 
 QString MainWizard::Description() const {
@@ -577,15 +457,15 @@ QStringList MainWizard::ItemColumns() const {
             Description(),
             Record(),
             QStringLiteral("CurtainWizard"),
-            m_roomStep.HPtxtFields[1]->text(),
-            m_summaryStep.Text36->toPlainText()};
+            m_roomStep.ItemNumber(),
+            m_summaryStep.ItemList()};
 }
 
 void MainWizard::SaveWizardItem() {
     if (!m_sink || !CheckInputs(-1))
         return;
     // No row is written without its own number; the window stays open to try again.
-    if ((m_mode == OpenMode::Edit || m_roomStep.HPtxtFields[1]->text().isEmpty()) && !NewItemNumber())
+    if ((m_mode == OpenMode::Edit || m_roomStep.ItemNumber().isEmpty()) && !NewItemNumber())
         return;
     wizarditems::SaveItem(*m_sink, ItemColumns());
     closeAfterHandOver();
@@ -612,9 +492,9 @@ costingsheet::Inputs MainWizard::CostingSheetHeading() {
     heading.withJob = !m_withoutJob;
     heading.job = m_job;
     heading.date = QLocale::system().toString(m_today(), QLocale::ShortFormat);
-    heading.itemNumber = m_roomStep.HPtxtFields[1]->text();
-    heading.room = m_roomStep.TxtRoom->text();
-    heading.description = m_roomStep.TxtDescription->text();
+    heading.itemNumber = m_roomStep.ItemNumber();
+    heading.room = Text(&CurtainRecord::room);
+    heading.description = Text(&CurtainRecord::description);
     return heading;
 }
 
@@ -633,17 +513,5 @@ void MainWizard::SetTrackInches(const QString& text) {
 }
 
 void MainWizard::SelectTrackTimesTwoAndHalf(const QString& caption) {
-    m_measureStep.Option3->setText(caption);
-    if (!m_measureStep.Option3->isChecked()) {
-        setOption(m_measureStep.Option3, true);
-        m_measureStep.AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf);
-    }
-}
-
-// --- Pickers ---------------------------------------------------------------------------------------
-
-void MainWizard::SetUpPickers() {
-    m_roomStep.nsdCustomer->SetUp(CN, pick::PricingGroups());
-    m_trimStep.NSDataCombo1->SetUp(CN, pick::TrimProducts());
-    m_roomStep.nsdProduct->SetUp(CN, pick::FabricProducts());
+    m_measureStep.SelectTimesTwoAndHalf(caption);
 }

@@ -98,9 +98,6 @@ public:
     void SaveWizardItem();
     void UpdateWizardItem();
 
-    // The three pickers' lists; the room and trims steps handle what is chosen.
-    void SetUpPickers();
-
     // The pick-list page.
     void CmdOptions_Click();
     void ListOption_Click(QRadioButton* option);
@@ -111,8 +108,9 @@ public:
     void CMDNEW_Click();
     bool ListChanged() const { return m_listChanged; }
 
-    // Curtain files (".vex"): the 40 values of the file and the commands. The boxes are
-    // bound to the file's values by name (fileBoxes); the file alone knows their lines.
+    // Curtain files (".vex"): the 40 values of the file and the commands. Each value is the
+    // record field of its name, set through the box its step binds to it; the file alone
+    // knows their lines.
     QStringList CurtainFileValues() const;
     // Sets the boxes from checked values, in line order.
     void ApplyCurtainFile(const QStringList& values);
@@ -122,8 +120,9 @@ public:
     QString CurtainFilePath() const { return m_curtainFile; }
 
     // Refuses a figure of the step (or of every step when `step` is -1) that the one figure
-    // reader refuses: below 0, no number, or past the largest; a message names the box, and
-    // the user stays where they are. Every box whose figure enters the price is checked.
+    // reader refuses: below 0, no number, or past the largest; it is refused as every window
+    // refuses a figure, naming the box by its label, and the user stays where they are. Every
+    // box whose figure enters the price is checked.
     bool CheckInputs(int step) override;
 
     // The steps, each owning its boxes and their handlers (no step sees another: the window

@@ -23,32 +23,6 @@
 
 using namespace wizardcontrols;
 
-namespace {
-
-// A box's text as the curtain record holds it, and the box set from it.
-QString recordText(const QWidget* box) {
-    if (const auto* c = qobject_cast<const QCheckBox*>(box))
-        return c->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
-    if (const auto* o = qobject_cast<const QRadioButton*>(box))
-        return o->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
-    if (const auto* l = qobject_cast<const QComboBox*>(box))
-        return l->currentText();
-    return static_cast<const QLineEdit*>(box)->text();
-}
-
-void setRecordText(QWidget* box, const QString& text) {
-    if (auto* c = qobject_cast<QCheckBox*>(box))
-        c->setChecked(int(ReadFigure(text, FigureKind::SignedAmount).value) != 0);
-    else if (auto* o = qobject_cast<QRadioButton*>(box))
-        setOption(o, text == QLatin1String("True"));
-    else if (auto* l = qobject_cast<QComboBox*>(box))
-        ShowListText(l, text);
-    else
-        static_cast<QLineEdit*>(box)->setText(text);
-}
-
-} // namespace
-
 // --- Record ---------------------------------------------------------------------------------------
 
 // Each record field and the box it is read from and set back into: every step's own.
@@ -56,7 +30,8 @@ std::vector<CurtainStep::Binding> MainWizard::recordBoxes() const {
     std::vector<CurtainStep::Binding> all;
     for (const CurtainStep* step : Steps())
         for (const CurtainStep::Binding& b : step->Bindings())
-            all.push_back(b);
+            if (b.field)
+                all.push_back(b);
     return all;
 }
 
@@ -68,17 +43,17 @@ QWidget* MainWizard::boxOf(CurtainRecord::Field field) const {
 }
 
 QString MainWizard::Text(CurtainRecord::Field field) const {
-    return recordText(boxOf(field));
+    return CurtainStep::BoxText(boxOf(field));
 }
 
 void MainWizard::Set(CurtainRecord::Field field, const QString& text) {
-    setRecordText(boxOf(field), text);
+    CurtainStep::SetBoxText(boxOf(field), text);
 }
 
 CurtainRecord MainWizard::CurtainRecordOfBoxes() const {
     CurtainRecord r;
-    for (const auto& [field, box] : recordBoxes())
-        r.*field = recordText(box);
+    for (const CurtainStep::Binding& b : recordBoxes())
+        r.*b.field = CurtainStep::BoxText(b.box);
     return r;
 }
 
@@ -88,7 +63,7 @@ QString MainWizard::Record() const {
 
 void MainWizard::LoadWizardRecord() {
     if (m_sink && m_row >= 1 && m_row <= m_sink->ItemCount())
-        m_roomStep.HPtxtFields[1]->setText(m_sink->ItemLine(m_row).value(4));
+        m_roomStep.SetItemNumber(m_sink->ItemLine(m_row).value(4));
     m_state.loadingRecord = true;
     applyRecord(CurtainRecord::Read(m_storedRecord));
     m_state.loadingRecord = false;
@@ -98,58 +73,15 @@ void MainWizard::LoadWizardRecord() {
 // Sets the boxes in the record's read order; each box's own behaviour runs as it would when
 // the user set it, so later fields are worked out with the earlier ones in place.
 void MainWizard::applyRecord(const CurtainRecord& r) {
-    using R = CurtainRecord;
-    // A record that selects neither unit leaves the options as they were.
-    m_state.unit = m_measureStep.Option11[1]->isChecked() ? costing::MetricUnit::Millimetres
-                                                          : costing::MetricUnit::Centimetres;
-    for (R::Field field : R::ReadOrder()) {
+    for (CurtainRecord::Field field : CurtainRecord::ReadOrder()) {
         const QString& value = r.*field;
-        if (field == &R::room) {
-            m_roomStep.TxtRoom->setText(value.isEmpty() ? QStringLiteral("Room No") : value);
-        } else if (field == &R::centimetres) {
-            if (value == QLatin1String("True") || value.isEmpty())
-                m_state.unit = costing::MetricUnit::Centimetres;
-        } else if (field == &R::millimetres) {
-            if (value == QLatin1String("True"))
-                m_state.unit = costing::MetricUnit::Millimetres;
-            // The unit as stored: the metric boxes already hold their values in it.
-            setOption(m_measureStep.Option11[0], m_state.unit == costing::MetricUnit::Centimetres);
-            setOption(m_measureStep.Option11[1], m_state.unit == costing::MetricUnit::Millimetres);
-            for (QLabel* l : {m_measureStep.Label60, m_measureStep.Label62})
-                l->setText(costing::UnitCaption(m_state.unit));
-        } else if (field == &R::autoRoundUp) {
-            if (value == QLatin1String("1"))
-                m_measureStep.Check13->setChecked(true);
-        } else {
-            setRecordText(boxOf(field), value);
-        }
-        if (field == &R::trimKind && value == QLatin1String("Trimming")) {
-            m_trimStep.Frame10->setVisible(true);
-            m_trimStep.Frame8->setVisible(false);
-        }
-        // The stored option sets the mode the next calculation uses; the stored figures stand.
-        const std::pair<R::Field, const char*> modes[] = {
-            {&R::timesTwoAndHalf, "2.5"}, {&R::timesThree, "3"}, {&R::cancelAutoMeasure, "1"}};
-        for (const auto& [option, mode] : modes)
-            if (field == option && value == QLatin1String("True"))
-                m_measureStep.TxtMTrack->setText(QString::fromLatin1(mode));
+        const auto steps = Steps();
+        if (std::none_of(steps.begin(), steps.end(),
+                         [&](CurtainStep* step) { return step->Restore(field, value); }))
+            CurtainStep::SetBoxText(boxOf(field), value);
     }
-    // What the ticks and options set from the record open up, as their clicks would.
-    if (m_tapeStep.Option2->isChecked())
-        m_tapeStep.Option2_Click();
-    else
-        m_tapeStep.Option1_Click();
-    m_liningStep.Check11_Click();
-    m_liningStep.Check12_Click();
-    if (m_trimStep.Check5->isChecked())
-        m_trimStep.Placement_Click(m_trimStep.Check5);
-    m_trimStep.Command9->setEnabled(m_trimStep.Check5->isChecked() || m_trimStep.Check6->isChecked() ||
-                                    m_trimStep.Check7->isChecked() || m_trimStep.Check8->isChecked() ||
-                                    m_trimStep.Check9->isChecked());
-    m_liningStep.Check3->setText(m_liningStep.Check3->isChecked() ? QStringLiteral("Metres")
-                                                                  : QStringLiteral("Widths"));
-    m_measureStep.Check1_Click();
-    m_summaryStep.ApplyVatRate();
+    for (CurtainStep* step : Steps())
+        step->Restored();
 }
 
 // --- Curtain files -------------------------------------------------------------------------------------
@@ -211,7 +143,7 @@ CurtainRecord::Field recordFieldOf(QString curtainfile::Values::*value) {
 } // namespace
 
 QStringList MainWizard::CurtainFileValues() const {
-    return curtainfile::LinesOf(Document().FileValues(recordText(Option5)));
+    return curtainfile::LinesOf(Document().FileValues(CurtainStep::BoxText(Option5)));
 }
 
 void MainWizard::ApplyCurtainFile(const QStringList& lines) {
@@ -221,7 +153,8 @@ void MainWizard::ApplyCurtainFile(const QStringList& lines) {
     // record field of the same name, bound to its box by the step that shows it.
     const auto set = [&](std::initializer_list<QString V::*> fields) {
         for (QString V::*field : fields)
-            setRecordText(field == &V::checkListOption ? Option5 : boxOf(recordFieldOf(field)), v.*field);
+            CurtainStep::SetBoxText(field == &V::checkListOption ? Option5 : boxOf(recordFieldOf(field)),
+                                    v.*field);
     };
     const auto on = [](const QString& value) { return value == QLatin1String("True"); };
     set({&V::track, &V::fabricWidth, &V::fullness, &V::drop, &V::repeat, &V::patternsPerDrop, &V::widths,
@@ -239,9 +172,7 @@ void MainWizard::ApplyCurtainFile(const QStringList& lines) {
          &V::liningPrice, &V::interliningPrice});
     m_liningStep.CalculateLining();
     set({&V::trimKind, &V::trimDescription, &V::allSides, &V::top, &V::bottom, &V::twoSides, &V::fourSides});
-    m_trimStep.Command9->setEnabled(m_trimStep.Check5->isChecked() || m_trimStep.Check6->isChecked() ||
-                                    m_trimStep.Check7->isChecked() || m_trimStep.Check8->isChecked() ||
-                                    m_trimStep.Check9->isChecked());
+    m_trimStep.PlacementsChanged();
     set({&V::trimName, &V::borderCutSize, &V::labourPrice});
 }
 
@@ -266,8 +197,8 @@ bool MainWizard::writeCurtainFile(const QString& chosen, bool beepOnError) {
     QString path = chosen;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".vex");
-    if (m_measureStep.Text1->text().isEmpty())
-        m_measureStep.Text1->setText(QStringLiteral("0"));
+    if (Text(&CurtainRecord::track).isEmpty())
+        Set(&CurtainRecord::track, QStringLiteral("0"));
     rt::ErrorInfo error;
     if (!curtainfile::Write(path, CurtainFileValues(), &error)) {
         if (beepOnError)

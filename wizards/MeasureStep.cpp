@@ -5,6 +5,7 @@
 #include "platform/ui/Prompts.h"
 #include "wizards/WizardControls.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -210,31 +211,83 @@ void MeasureStep::Enter() {
                      QStringLiteral(" This is the total for fabric and excludes Vat/Tax."));
 }
 
-// The measurements are checked in the set the user types into first, so the message names the
-// box that was typed into; a figure only copied into the other set is mended in its partner.
-std::vector<CheckedFigure> MeasureStep::Figures() const {
-    const QString metric = QStringLiteral(" (") + costing::UnitCaption(unit()) + QLatin1Char(')');
-    const QString inches = QStringLiteral(" (Inches)");
-    struct Pair {
-        const char* caption;
-        QLineEdit *inch, *metric;
-        bool unitless;
-    };
-    const Pair pairs[] = {{"Track Width", Text1, Text11, false},    {"Fabric Width", Text2, Text12, false},
-                          {"Fullness", Text3, Text20, true},        {"Drop", Text4, Text13, false},
-                          {"Pattern Repeat", Text5, Text14, false}, {"Hem Allowance", Text9, Text19, false}};
-    const bool typedInInches = Check1->isChecked();
-    std::vector<CheckedFigure> typed, copied;
-    for (const Pair& p : pairs) {
-        const QString caption = QString::fromLatin1(p.caption);
-        const CheckedFigure inch{p.inch, p.unitless ? caption : caption + inches, p.metric};
-        const CheckedFigure centimetres{p.metric, p.unitless ? caption : caption + metric, p.inch};
-        typed.push_back(typedInInches ? inch : centimetres);
-        copied.push_back(typedInInches ? centimetres : inch);
+void MeasureStep::TakeDefaults(bool preferencesSaved) {
+    (void)preferencesSaved;
+    fillNumbers(cboVAT, 0, 50, 0.5, QStringLiteral("0.0"));
+    cboVAT->setEditText(QStringLiteral("17.5"));
+}
+
+void MeasureStep::TakeVatRate(const QString& rate) {
+    cboVAT->setEditText(rate);
+}
+
+void MeasureStep::Prepare() {
+    PriceExVat();
+    Check1_Click();
+}
+
+bool MeasureStep::Restore(CurtainRecord::Field field, const QString& value) {
+    using R = CurtainRecord;
+    const bool on = value == QLatin1String("True");
+    if (field == &R::centimetres) {
+        // A record that selects neither unit leaves the options as they were.
+        w.Shared().unit =
+            Option11[1]->isChecked() ? costing::MetricUnit::Millimetres : costing::MetricUnit::Centimetres;
+        if (on || value.isEmpty())
+            w.Shared().unit = costing::MetricUnit::Centimetres;
+        return true;
     }
-    typed.insert(typed.end(), copied.begin(), copied.end());
-    typed.push_back({Text10, QStringLiteral("Metres")});
-    return typed;
+    if (field == &R::millimetres) {
+        if (on)
+            w.Shared().unit = costing::MetricUnit::Millimetres;
+        // The unit as stored: the metric boxes already hold their values in it.
+        setOption(Option11[0], unit() == costing::MetricUnit::Centimetres);
+        setOption(Option11[1], unit() == costing::MetricUnit::Millimetres);
+        for (QLabel* l : {Label60, Label62})
+            l->setText(costing::UnitCaption(unit()));
+        return true;
+    }
+    if (field == &R::autoRoundUp) {
+        if (value == QLatin1String("1"))
+            Check13->setChecked(true);
+        return true;
+    }
+    // The stored option sets the mode the next calculation uses; the stored figures stand.
+    const std::pair<R::Field, QRadioButton*> modes[] = {
+        {&R::timesTwoAndHalf, Option3}, {&R::timesThree, Option4}, {&R::cancelAutoMeasure, OptionCancel}};
+    const char* const multipliers[] = {"2.5", "3", "1"};
+    for (size_t i = 0; i < std::size(modes); ++i) {
+        if (field != modes[i].first)
+            continue;
+        SetBoxText(modes[i].second, value);
+        if (on)
+            TxtMTrack->setText(QString::fromLatin1(multipliers[i]));
+        return true;
+    }
+    return false;
+}
+
+void MeasureStep::Restored() {
+    Check1_Click();
+}
+
+std::vector<QWidget*> MeasureStep::Sources() const {
+    return {Text1,  Text2,  Text3,  Text4,  Text5,   Text9,   Text11,      Text12,
+            Text13, Text14, Text19, Text20, Option3, Option4, OptionCancel};
+}
+
+// Runs before the fabric width takes the key.
+void MeasureStep::Filter(QObject* watched, QEvent* event) {
+    if (watched == Text2 && event->type() == QEvent::KeyPress)
+        Text2_KeyPress();
+}
+
+void MeasureStep::SelectTimesTwoAndHalf(const QString& caption) {
+    Option3->setText(caption);
+    if (!Option3->isChecked()) {
+        setOption(Option3, true);
+        AutoMeasure_Click(costing::AutoMeasure::TimesTwoAndHalf);
+    }
 }
 
 const char* MeasureStep::Help() const {
@@ -416,7 +469,7 @@ void MeasureStep::Text9_Change() {
 }
 
 void MeasureStep::FabricCost() {
-    Text18->setText(costing::Cost(Text17->text(), w.Text(&CurtainRecord::fabricPrice)));
+    Text18->setText(costing::Money(w.Document().Work().fabric));
 }
 
 // A reopened item's price, edited or only viewed, was taken off its VAT when it was first made.
@@ -451,32 +504,46 @@ void MeasureStep::FabricPicked(const FabricPick& pick) {
         PriceExVat();
 }
 
+// The measurements are checked in the set the user types into first, so the message names the
+// box that was typed into; a figure only copied into the other set is mended in its partner.
 std::vector<CurtainStep::Binding> MeasureStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::track, Text1},
-            {&R::drop, Text4},
-            {&R::fabricWidth, Text2},
-            {&R::fullness, Text3},
-            {&R::repeat, Text5},
-            {&R::patternsPerDrop, Text6},
-            {&R::widths, Text7},
-            {&R::totalInches, Text8},
-            {&R::hem, Text9},
-            {&R::trackMetric, Text11},
-            {&R::fabricWidthMetric, Text12},
-            {&R::dropMetric, Text13},
-            {&R::repeatMetric, Text14},
-            {&R::hemMetric, Text19},
-            {&R::fullnessMetric, Text20},
-            {&R::cutDrop, Text40},
-            {&R::cutDropMetric, Text41},
-            {&R::inchesInput, Check1},
-            {&R::metres, Text10},
-            {&R::autoTrack, TxtAutoTrack},
-            {&R::timesTwoAndHalf, Option3},
-            {&R::timesThree, Option4},
-            {&R::cancelAutoMeasure, OptionCancel},
-            {&R::centimetres, Option11[0]},
-            {&R::millimetres, Option11[1]},
-            {&R::autoRoundUp, Check13}};
+    const QString metric = QStringLiteral(" (") + costing::UnitCaption(unit()) + QLatin1Char(')');
+    const QString inches = QStringLiteral(" (Inches)");
+    struct Pair {
+        const char* caption;
+        R::Field inchField;
+        QLineEdit* inch;
+        R::Field metricField;
+        QLineEdit* metric;
+        bool unitless;
+    };
+    const Pair pairs[] = {{"Track Width", &R::track, Text1, &R::trackMetric, Text11, false},
+                          {"Fabric Width", &R::fabricWidth, Text2, &R::fabricWidthMetric, Text12, false},
+                          {"Fullness", &R::fullness, Text3, &R::fullnessMetric, Text20, true},
+                          {"Drop", &R::drop, Text4, &R::dropMetric, Text13, false},
+                          {"Pattern Repeat", &R::repeat, Text5, &R::repeatMetric, Text14, false},
+                          {"Hem Allowance", &R::hem, Text9, &R::hemMetric, Text19, false}};
+    const bool typedInInches = Check1->isChecked();
+    std::vector<Binding> typed, copied;
+    for (const Pair& p : pairs) {
+        const QString caption = QString::fromLatin1(p.caption);
+        const Binding inch{p.inchField, p.inch, p.unitless ? caption : caption + inches, FigureKind::Amount,
+                           p.metric};
+        const Binding centimetres{p.metricField, p.metric, p.unitless ? caption : caption + metric,
+                                  FigureKind::Amount, p.inch};
+        typed.push_back(typedInInches ? inch : centimetres);
+        copied.push_back(typedInInches ? centimetres : inch);
+    }
+    typed.insert(typed.end(), copied.begin(), copied.end());
+    typed.push_back(priced(&R::metres, Text10));
+    const std::vector<Binding> shown = {{&R::patternsPerDrop, Text6},   {&R::widths, Text7},
+                                        {&R::totalInches, Text8},       {&R::cutDrop, Text40},
+                                        {&R::cutDropMetric, Text41},    {&R::inchesInput, Check1},
+                                        {&R::autoTrack, TxtAutoTrack},  {&R::timesTwoAndHalf, Option3},
+                                        {&R::timesThree, Option4},      {&R::cancelAutoMeasure, OptionCancel},
+                                        {&R::centimetres, Option11[0]}, {&R::millimetres, Option11[1]},
+                                        {&R::autoRoundUp, Check13}};
+    typed.insert(typed.end(), shown.begin(), shown.end());
+    return typed;
 }

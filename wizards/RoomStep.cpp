@@ -1,5 +1,7 @@
 #include "wizards/CurtainSteps.h"
 
+#include "core/data/PickerSources.h"
+#include "core/model/modADO.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
 #include "wizards/WizardControls.h"
@@ -13,6 +15,17 @@
 #include <QStyle>
 
 using namespace wizardcontrols;
+
+namespace {
+
+const char* const kCurtainStyles[] = {"Box Pleat",         "Cafe",
+                                      "Eye Lets",          "Goblet Pleat",
+                                      "Hand Pencil Pleat", "Hand Standard Tape",
+                                      "Hourglass",         "Machine Pencil Pleat",
+                                      "Pencil Pleat",      "Pinch Pleat",
+                                      "Slotted Heading",   "Tab Top"};
+
+} // namespace
 
 void RoomStep::Build(QGroupBox* frame, QFormLayout* form) {
     QWidget* f = frame;
@@ -59,8 +72,39 @@ void RoomStep::Connect() {
                      [this] { w.FieldChanged(&CurtainRecord::fabricPrice); });
 }
 
-std::vector<CheckedFigure> RoomStep::Figures() const {
-    return {{Combo1, QStringLiteral("Price per Metre")}};
+void RoomStep::TakeDefaults(bool preferencesSaved) {
+    fillNumbers(Combo1, 0, 500, 1, QStringLiteral("0.00"));
+    ShowListText(Combo1, QStringLiteral("0.00"));
+    // The built-in list; a prompt or a stored text stands in the box over it.
+    CboCurtainStyle->clear();
+    CboCurtainStyle->addItems(builtInList(kCurtainStyles));
+    Text16->setText(QStringLiteral("Enter Fabric Name Here"));
+    CboCurtainStyle->setEditText(preferencesSaved ? QStringLiteral("Enter Curtain / Valance Style ")
+                                                  : QStringLiteral("Enter Curtain / Valance Style"));
+}
+
+void RoomStep::Prepare() {
+    nsdCustomer->SetUp(CN, pick::PricingGroups());
+    nsdProduct->SetUp(CN, pick::FabricProducts());
+}
+
+bool RoomStep::Restore(CurtainRecord::Field field, const QString& value) {
+    if (field != &CurtainRecord::room)
+        return false;
+    TxtRoom->setText(value.isEmpty() ? QStringLiteral("Room No") : value);
+    return true;
+}
+
+std::vector<QWidget*> RoomStep::Sources() const {
+    return {Combo1};
+}
+
+QString RoomStep::ItemNumber() const {
+    return HPtxtFields[1]->text();
+}
+
+void RoomStep::SetItemNumber(const QString& number) {
+    HPtxtFields[1]->setText(number);
 }
 
 const char* RoomStep::Help() const {
@@ -116,5 +160,5 @@ std::vector<CurtainStep::Binding> RoomStep::Bindings() const {
             {&R::style, CboCurtainStyle},
             {&R::description, TxtDescription},
             {&R::fabricName, Text16},
-            {&R::fabricPrice, Combo1}};
+            priced(&R::fabricPrice, Combo1)};
 }

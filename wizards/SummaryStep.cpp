@@ -103,9 +103,37 @@ void SummaryStep::Connect() {
                      [this] { PrintCostingWithoutPrices(); });
 }
 
-// The summary's VAT rate stays open on every step; it is read when the summary is built.
-std::vector<CheckedFigure> SummaryStep::Figures() const {
-    return {{TxtVat, QStringLiteral("Vat/Tax Rate"), nullptr, FigureKind::Rate}};
+void SummaryStep::TakeDefaults(bool preferencesSaved) {
+    (void)preferencesSaved;
+    SSTab1->setCurrentIndex(0);
+    MSFlexGrid2->SetCols(4);
+    MSFlexGrid2->SetRows(2);
+    const char* const headers[] = {"I-No", "Item", "Description", "Price"};
+    const int widths[] = {500, 1000, 4200, 1000};
+    for (int c = 0; c < 4; ++c) {
+        MSFlexGrid2->SetTextMatrix(0, c, QString::fromLatin1(headers[c]));
+        MSFlexGrid2->setColumnWidth(c, widths[c] / 15);
+    }
+}
+
+void SummaryStep::Restored() {
+    ApplyVatRate();
+}
+
+QString SummaryStep::VatRate() const {
+    return TxtVat->text();
+}
+
+QString SummaryStep::ItemList() const {
+    return Text36->toPlainText();
+}
+
+QList<QWidget*> SummaryStep::TotalsInTabOrder() const {
+    return {TxtVat, TotalCostingVat, TxtTotal};
+}
+
+void SummaryStep::ShowSubTotalCosting(bool shown) {
+    Frame13->setVisible(shown);
 }
 
 const char* SummaryStep::Help() const {
@@ -260,5 +288,7 @@ void SummaryStep::PrintCostingWithoutPrices() {
 
 std::vector<CurtainStep::Binding> SummaryStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::vatRate, TxtVatRate}};
+    // The summary's VAT rate stays open on every step; it is read when the summary is built
+    // (the record keeps the sub total's rate only).
+    return {{nullptr, TxtVat, QStringLiteral("Vat/Tax Rate"), FigureKind::Rate}, {&R::vatRate, TxtVatRate}};
 }

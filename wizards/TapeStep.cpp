@@ -12,6 +12,21 @@
 
 using namespace wizardcontrols;
 
+namespace {
+
+const char* const kTieBackStyles[] = {"Crescent Shaped Stiff (Buckram)",
+                                      "Plaited Tie Backs",
+                                      "Ruched Tie Backs (With rushed bound edge)",
+                                      "Straight Tie Backs (With ruffle)",
+                                      "Box Pleated Tie Backs (with bound edge)",
+                                      "Tie Backs with piping edge",
+                                      "Tie backs with fringed edge"};
+const char* const kTieBackSizes[] = {"No Tie Backs Needed", "1 - 1.5 Widths 50.8cm (20in)",
+                                     "2 - 2.5 Widths 60.9cm (24in)", "3 - 3.5 Widths 71.1cm (28in)",
+                                     "4 + Widths 81.2cm (32in)"};
+
+} // namespace
+
 void TapeStep::Build(QGroupBox* frame, QFormLayout* form) {
     QWidget* f = frame;
     TxtTape = box(f, QStringLiteral("TxtTape"));
@@ -48,21 +63,37 @@ void TapeStep::Connect() {
     QObject::connect(Option1, &QRadioButton::clicked, &w.Window(), [this] { Option1_Click(); });
     QObject::connect(Option2, &QRadioButton::clicked, &w.Window(), [this] { Option2_Click(); });
     // The total shows what the summary charges: the quantity reprices as the unit price does.
-    for (QLineEdit* b : {TxtNoOfTieBacks, TxtTieBacksUnitPrice}) {
+    for (QLineEdit* b : {TxtNoOfTieBacks, TxtTieBacksUnitPrice})
         QObject::connect(b, &QLineEdit::textChanged, &w.Window(), [this] { TieBacks_Change(); });
-        QObject::connect(b, &QLineEdit::editingFinished, &w.Window(), [this] { TieBacks_LostFocus(); });
-    }
 }
 
 void TapeStep::Enter() {
-    TxtTape->setText(
-        costing::TapeMetres(w.Text(&CurtainRecord::fabricWidth), w.Text(&CurtainRecord::widths)));
+    TxtTape->setText(w.Document().Work().tapeMetresText);
 }
 
-std::vector<CheckedFigure> TapeStep::Figures() const {
-    return {{Combo2, QStringLiteral("Tape Price per Metre")},
-            {TxtNoOfTieBacks, QStringLiteral("Tie Backs Quantity")},
-            {TxtTieBacksUnitPrice, QStringLiteral("Tie Backs Unit Price")}};
+void TapeStep::TakeDefaults(bool preferencesSaved) {
+    fillNumbers(Combo2, 0, 250, 0.5, QStringLiteral("0.00"));
+    ShowListText(Combo2, QStringLiteral("0.50"));
+    // The built-in lists; a prompt or a stored text stands in the box over them.
+    Combo9->clear();
+    Combo9->addItems(builtInList(kTieBackStyles));
+    CboTieBacks->clear();
+    CboTieBacks->addItems(builtInList(kTieBackSizes));
+    CboTieBacks->setEditText(QStringLiteral("No Tie Backs Size Selected"));
+    Option1_Click();
+    Combo9->setEditText(preferencesSaved ? QStringLiteral("Select Tie back Style _______________ ")
+                                         : QStringLiteral("Select Tie back Style "));
+}
+
+void TapeStep::Restored() {
+    if (Option2->isChecked())
+        Option2_Click();
+    else
+        Option1_Click();
+}
+
+std::vector<QWidget*> TapeStep::Sources() const {
+    return {Combo2};
 }
 
 const char* TapeStep::Help() const {
@@ -70,7 +101,7 @@ const char* TapeStep::Help() const {
 }
 
 void TapeStep::TapeCost() {
-    Text21->setText(costing::Cost(TxtTape->text(), Combo2->currentText()));
+    Text21->setText(costing::Money(w.Document().Work().tape));
 }
 
 void TapeStep::Option1_Click() {
@@ -82,20 +113,16 @@ void TapeStep::Option2_Click() {
 }
 
 void TapeStep::TieBacks_Change() {
-    TieBackTotal->setText(costing::TieBackTotal(TxtNoOfTieBacks->text(), TxtTieBacksUnitPrice->text()));
-}
-
-void TapeStep::TieBacks_LostFocus() {
-    TieBackTotal->setText(costing::Money(figure(TieBackTotal->text())));
+    TieBackTotal->setText(costing::Money(w.Document().Work().tieBacks));
 }
 
 std::vector<CurtainStep::Binding> TapeStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::tapePrice, Combo2},
+    return {priced(&R::tapePrice, Combo2),
+            priced(&R::tieBackCount, TxtNoOfTieBacks),
+            priced(&R::tieBackPrice, TxtTieBacksUnitPrice),
             {&R::tieBackStyle, Combo9},
             {&R::noTieBacks, Option1},
             {&R::tieBacks, Option2},
-            {&R::tieBackSize, CboTieBacks},
-            {&R::tieBackCount, TxtNoOfTieBacks},
-            {&R::tieBackPrice, TxtTieBacksUnitPrice}};
+            {&R::tieBackSize, CboTieBacks}};
 }

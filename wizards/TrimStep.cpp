@@ -1,18 +1,50 @@
 #include "wizards/CurtainSteps.h"
 
+#include "core/data/PickerSources.h"
+#include "core/model/modADO.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
 #include "wizards/WizardControls.h"
 
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace wizardcontrols;
+
+namespace {
+
+const char* const kTrims[] = {"Select Description",
+                              "Border to 2 sides and base",
+                              "Border to Leading Edge of Curtain",
+                              "Border to Leading Edge of Curtain and Base",
+                              "Buttons on Heading",
+                              "Frill to two sides and base",
+                              "Frill to Leading Edge of Curtain",
+                              "Frill to Leading Edge of Curtain and base",
+                              "Frill to Shaped Edge",
+                              "Frill to Straight edge",
+                              "Piping to shaped edge",
+                              "Piping to Leading edge and base",
+                              "Piping to Leading edge Only",
+                              "Piping to Shaped",
+                              "Piping to Stright edge",
+                              "Trimming to two sides and base",
+                              "Trimming to leading edge",
+                              "Trimming to leading edge and base",
+                              "Trimming to Shape edge",
+                              "Trimming to Straight edge",
+                              "Fringe to leading edge",
+                              "Fringe to Straight edge",
+                              "Fringe to Shaped edge"};
+
+} // namespace
 
 void TrimStep::BuildHidden(QWidget* hidden) {
     // The trims always use the curtains' widths; nothing offers the other choice.
@@ -109,11 +141,60 @@ void TrimStep::Enter() {
     TxtDropCuts->setText(w.Text(&CurtainRecord::cutDrop));
 }
 
-std::vector<CheckedFigure> TrimStep::Figures() const {
-    return {{TxtBorderCutSize, QStringLiteral("Border Cut Size")},
-            {TxtFabricWidth, QStringLiteral("Fabric Width")},
-            {Text28, QStringLiteral("Metres for Costing")},
-            {Combo7, QStringLiteral("Trim Price per Metre")}};
+void TrimStep::TakeDefaults(bool preferencesSaved) {
+    (void)preferencesSaved;
+    Frame8->setVisible(true);
+    for (QGroupBox* g : {Frame9, Frame10, Frame11})
+        g->setVisible(false);
+    Command9->setEnabled(false);
+    fillNumbers(Combo7, 0, 250, 0.5, QStringLiteral("0.00"));
+    ShowListText(Combo7, QStringLiteral("0.00"));
+    // The built-in lists; a prompt or a stored text stands in the box over them.
+    CboTrims->clear();
+    CboTrims->addItems(builtInList(kTrims));
+    CboTrims->setEditText(QStringLiteral("Select Description"));
+    FText46->setText(QStringLiteral("Enter Trim or Fabric Name Etc Here"));
+    Combo11->clear();
+    Combo11->addItems({QStringLiteral("Border"), QStringLiteral("Trimming")});
+    Combo11->setEditText(QStringLiteral("Border"));
+}
+
+void TrimStep::Prepare() {
+    NSDataCombo1->SetUp(CN, pick::TrimProducts());
+    Check10_Click();
+}
+
+bool TrimStep::Restore(CurtainRecord::Field field, const QString& value) {
+    if (field != &CurtainRecord::trimKind)
+        return false;
+    SetBoxText(Combo11, value);
+    if (value == QLatin1String("Trimming")) {
+        Frame10->setVisible(true);
+        Frame8->setVisible(false);
+    }
+    return true;
+}
+
+void TrimStep::Restored() {
+    if (Check5->isChecked())
+        Placement_Click(Check5);
+    PlacementsChanged();
+}
+
+void TrimStep::PlacementsChanged() {
+    Command9->setEnabled(Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
+                         Check8->isChecked() || Check9->isChecked());
+}
+
+std::vector<QWidget*> TrimStep::Sources() const {
+    return {Combo7};
+}
+
+// The border cut size is retyped whole: its text is selected whenever it takes the focus
+// (after the click that gave the focus has placed the cursor).
+void TrimStep::Filter(QObject* watched, QEvent* event) {
+    if (watched == TxtBorderCutSize && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, TxtBorderCutSize, [b = TxtBorderCutSize] { b->selectAll(); });
 }
 
 const char* TrimStep::Help() const {
@@ -174,8 +255,13 @@ void TrimStep::Placement_Click(QCheckBox* placement) {
     Command9->setEnabled(true);
 }
 
+// The trim's cost as the curtain prices it: its metres for costing at its price.
+void TrimStep::showTrimCost() {
+    Text29->setText(costing::Money(w.Document().Work().trims));
+}
+
 void TrimStep::Combo7_Click() {
-    Text29->setText(costing::Cost(Combo7->currentText(), Text28->text()));
+    showTrimCost();
 }
 
 void TrimStep::Command9_Click() {
@@ -198,14 +284,14 @@ void TrimStep::Check2_Click() {
         w.Set(&CurtainRecord::widths, QStringLiteral("0"));
     TxtCurtainWidths->setText(w.Text(&CurtainRecord::widths));
     if (!w.Shared().keepStored)
-        Text29->setText(costing::Cost(Combo7->currentText(), Text28->text()));
+        showTrimCost();
 }
 
 void TrimStep::Check10_Click() {
     if (w.Shared().editing || w.Shared().keepStored)
         return;
     if (figure(Text28->text()) > 0)
-        Text29->setText(costing::Cost(Text28->text(), Combo7->currentText()));
+        showTrimCost();
 }
 
 void TrimStep::NSDataCombo1_Click() {
@@ -218,17 +304,18 @@ void TrimStep::NSDataCombo1_Click() {
 
 std::vector<CurtainStep::Binding> TrimStep::Bindings() const {
     using R = CurtainRecord;
-    return {{&R::allSides, Check5},
+    return {priced(&R::borderCutSize, TxtBorderCutSize),
+            {nullptr, TxtFabricWidth, QStringLiteral("Fabric Width")},
+            priced(&R::trimCostMetres, Text28),
+            priced(&R::trimPrice, Combo7),
+            {&R::allSides, Check5},
             {&R::top, Check6},
             {&R::bottom, Check7},
             {&R::twoSides, Check8},
             {&R::fourSides, Check9},
-            {&R::trimPrice, Combo7},
             {&R::trimKind, Combo11},
             {&R::trimDescription, CboTrims},
             {&R::trimName, FText46},
-            {&R::borderCutSize, TxtBorderCutSize},
-            {&R::trimCostMetres, Text28},
             {&R::trimInches, TxtAmountInches},
             {&R::trimMetres, TxtAmountMetres},
             {&R::trimCost, Text29}};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/VbFormat.h"
 #include "platform/ui/EditableList.h"
 #include "platform/ui/NSDataCombo.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
+#include <QStringList>
 
 // The small helpers the wizards' windows and steps share: control makers and the like.
 namespace wizardcontrols {
@@ -40,6 +42,21 @@ template <typename T> T* named(QWidget* parent, const QString& name, const QStri
     auto* w = new T(caption, parent);
     w->setObjectName(name);
     return w;
+}
+
+// A price list from `from` to `to` by `step`, each entry in `format`.
+inline void fillNumbers(QComboBox* list, double from, double to, double step, const QString& format) {
+    list->clear();
+    for (int i = 0; from + i * step <= to + 1e-9; ++i)
+        list->addItem(rt::Format(from + i * step, format));
+}
+
+// A built-in list's entries.
+template <size_t N> QStringList builtInList(const char* const (&entries)[N]) {
+    QStringList list;
+    for (const char* e : entries)
+        list << QString::fromLatin1(e);
+    return list;
 }
 
 // An option button set or cleared without its group forcing another on.

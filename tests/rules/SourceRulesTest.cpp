@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <span>
 
 namespace {
 
@@ -28,6 +29,15 @@ constexpr const char* kWidgetHeaders =
     R"(^\s*#\s*include\s*[<"](platform/(ui|print|shell|rtf)/|Qt(Widgets|Gui|PrintSupport)/|)"
     R"(Q(Widget|Dialog|LineEdit|Label|ComboBox|PushButton|CheckBox|TextEdit|TextDocument|Painter|Font|)"
     R"(Color|Pixmap|Image|Icon|Application|GuiApplication|Clipboard|Screen|Window)\b))";
+
+// A curtain step's boxes are its own: other code calls the step's operations or reads the
+// curtain's record fields, and never names a box of a step, by the wizard's member or accessor
+// or through a cast.
+constexpr const char* kStepOwnFiles =
+    R"(^(?!wizards/(Room|Measure|Tape|Lining|Trim|Labour|Summary)Step\.cpp$|wizards/CurtainSteps\.h$))";
+const QString kStepBoxes = QStringLiteral(
+    R"((\b\w*Step\b(\s*\(\s*\))?|\b(static|dynamic)_cast\s*<\s*(const\s+)?\w+Step\s*[&*]\s*>\s*\((?:[^()]|\([^()]*\))*\)))"
+    R"(\s*(\.|->)\s*[A-Za-z_]\w*\b(?!\s*\())");
 
 struct Rule {
     const char* files;   // regex on the path below the source root
@@ -96,6 +106,7 @@ const Rule kRules[] = {
     // Every database statement goes through platform/db.
     {"^(?!platform/)", QStringLiteral(R"(\bsqlite3(_\w+)?\b)"),
      "core/data/A.cpp: sqlite3_exec(db, sql, 0, 0, 0);"},
+    {kStepOwnFiles, kStepBoxes, "wizards/MainWizard.cpp: if (m_measureStep.Text1->text().isEmpty())"},
 };
 
 // Every .cpp and .h below `root`/`folder` (the whole tree when empty), as paths below `root`,
@@ -566,6 +577,16 @@ const char* const kFigureReadingSamples[] = {
     "if (!IsNumericInput(box->text()))",
 };
 
+// Each of `caught` matches `pattern` and none of `passed` does.
+void expectCatchesOnly(const QRegularExpression& pattern, std::span<const char* const> caught,
+                       std::span<const char* const> passed) {
+    ASSERT_TRUE(pattern.isValid()) << pattern.errorString().toStdString();
+    for (const char* line : caught)
+        EXPECT_TRUE(pattern.match(QString::fromLatin1(line)).hasMatch()) << line;
+    for (const char* line : passed)
+        EXPECT_FALSE(pattern.match(QString::fromLatin1(line)).hasMatch()) << line;
+}
+
 } // namespace
 
 TEST(SourceRules, EveryRuleCatchesItsExample) {
@@ -579,6 +600,32 @@ TEST(SourceRules, EveryRuleCatchesItsExample) {
         EXPECT_TRUE(files.match(example.left(colon)).hasMatch());
         EXPECT_TRUE(banned.match(example.mid(colon + 2)).hasMatch());
     }
+}
+
+// Every road by which code outside a step names one of its boxes is caught; the step's
+// operations and the window's own controls pass, and so do the step's own files.
+TEST(SourceRules, TheStepBoxRuleCatchesEveryRoadToAStepsBox) {
+    const char* const caught[] = {
+        "m_measureStep.Text1->setText(QStringLiteral(\"0\"));",
+        "if (m_roomStep.HPtxtFields[1]->text().isEmpty())",
+        "heading.room = roomStep().TxtRoom->text();",
+        "chain << m_summaryStep.TxtVat << m_summaryStep.TotalCostingVat;",
+        "m_trimStep.Command9->setEnabled(m_trimStep.Check5->isChecked());",
+        "static_cast<MeasureStep&>(stepWork(1)).Option3->setText(caption);",
+        "const QString vat = w.summaryStep () . TxtVat->text();",
+    };
+    const char* const allowed[] = {
+        "m_measureStep.SelectTimesTwoAndHalf(caption);",
+        "return {costing::Money(m_summaryStep.Quote().subTotal),",
+        "heading.itemNumber = m_roomStep.ItemNumber();",
+        "connect(NextStep, &QPushButton::clicked, this, &MainWizard::NextStep_Click);",
+        "for (const CurtainStep::Binding& b : stepWork(s).Bindings())",
+        "PreviousStep->setEnabled(m_step != 0);",
+    };
+    expectCatchesOnly(QRegularExpression(kStepBoxes), caught, allowed);
+    const char* const otherFiles[] = {"wizards/MainWizardRecord.cpp", "wizards/MainWizard.h", "jobs/A.cpp"};
+    const char* const ownFiles[] = {"wizards/MeasureStep.cpp", "wizards/CurtainSteps.h"};
+    expectCatchesOnly(QRegularExpression(QString::fromLatin1(kStepOwnFiles)), otherFiles, ownFiles);
 }
 
 TEST(SourceRules, IncludesFollowTheLayersAndOnlyPlatformUsesDialogsAndSqlite) {
@@ -913,10 +960,6 @@ TEST(SourceRules, SourcesAreTheCheckoutsFilesButWhatGitIgnores) {
 }
 
 TEST(SourceRules, TheFigureRuleCatchesEveryLeadingNumberReading) {
-    const QRegularExpression banned(kFigureReadings);
-    ASSERT_TRUE(banned.isValid());
-    for (const char* sample : kFigureReadingSamples)
-        EXPECT_TRUE(banned.match(QString::fromLatin1(sample)).hasMatch()) << sample;
     // What the one reader makes, and readings of figures already worked out, pass.
     const char* const allowed[] = {
         "const MadeFigure made = MakeFigure(caption, box->text(), FigureKind::Rate);",
@@ -927,8 +970,7 @@ TEST(SourceRules, TheFigureRuleCatchesEveryLeadingNumberReading) {
         "const double paid = MoneyValue(rs.Fields(\"Payments\").Value());",
         "sum += MoneyVal(grid->TextMatrix(row, 4));",
     };
-    for (const char* line : allowed)
-        EXPECT_FALSE(banned.match(QString::fromLatin1(line)).hasMatch()) << line;
+    expectCatchesOnly(QRegularExpression(kFigureReadings), kFigureReadingSamples, allowed);
 }
 
 TEST(SourceRules, NoFigureIsReadOutsideTheOneReader) {

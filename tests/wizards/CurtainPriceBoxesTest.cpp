@@ -122,6 +122,20 @@ protected:
         click(w.summaryStep().CmdGetInfo);
     }
 
+    // A new job, and the worked pair keyed into the curtain wizard its button opens: `atStep`
+    // runs on step `step` before it is left, `built` once the summary is built.
+    void keyedIntoANewJob(int step, const std::function<void(MainWizard&)>& atStep,
+                          const std::function<void(MainWizard&)>& built) {
+        ASSERT_NO_FATAL_FAILURE(newJob());
+        throughTheJob([&](MainWizard& w) {
+            keyTheWorkedPair(w, [&](int at) {
+                if (at == step)
+                    atStep(w);
+            });
+            built(w);
+        });
+    }
+
     std::unique_ptr<FrmCurtainsAE> job;
 };
 
@@ -162,11 +176,9 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed);
-        ASSERT_NO_FATAL_FAILURE(newJob());
-        throughTheJob([&](MainWizard& w) {
-            keyTheWorkedPair(w, [&](int step) {
-                if (step != c.step)
-                    return;
+        keyedIntoANewJob(
+            c.step,
+            [&](MainWizard& w) {
                 if (c.opens)
                     click(w.findChild<QAbstractButton*>(QString::fromLatin1(c.opens)));
                 auto* box = w.findChild<QWidget*>(QString::fromLatin1(c.box));
@@ -175,14 +187,14 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
                 typeOver(box, QString::fromLatin1(c.typed));
                 const QString help = w.HelpLabel->text();
                 prompts().answerMsg(vb::vbOK);
-                click(step == 6 ? w.summaryStep().CmdGetInfo : w.NextStep);
+                click(c.step == 6 ? w.summaryStep().CmdGetInfo : w.NextStep);
                 // Held on the step with the box named, and nothing built from the figure.
                 EXPECT_EQ(w.HelpLabel->text(), help);
                 ASSERT_FALSE(prompts().messages().isEmpty());
                 EXPECT_EQ(prompts().messages().last(),
                           c.refusal->arg(QString::fromLatin1(c.named), QString::fromLatin1(c.typed)));
                 EXPECT_EQ(textOf(box), QString::fromLatin1(c.typed)) << "the typed figure is kept";
-                if (step == 6) {
+                if (c.step == 6) {
                     EXPECT_TRUE(w.summaryStep().CmdGetInfo->isEnabled());
                     EXPECT_FALSE(w.CmdFinishTwo->isEnabled());
                 }
@@ -190,14 +202,15 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
                 typeOver(box, standing);
                 if (c.closes)
                     click(w.findChild<QAbstractButton*>(QString::fromLatin1(c.closes)));
+            },
+            [](MainWizard& w) {
+                EXPECT_EQ(
+                    QStringList({w.measureStep().Text7->text(), w.measureStep().Text10->text(),
+                                 w.summaryStep().GrandTotal->text(), w.summaryStep().TotalCostingVat->text(),
+                                 w.summaryStep().TxtTotal->text()}),
+                    QStringList({"4", "10.0", "237.75", "47.55", "285.30"}));
+                click(w.CmdFinishTwo);
             });
-            EXPECT_EQ(
-                QStringList({w.measureStep().Text7->text(), w.measureStep().Text10->text(),
-                             w.summaryStep().GrandTotal->text(), w.summaryStep().TotalCostingVat->text(),
-                             w.summaryStep().TxtTotal->text()}),
-                QStringList({"4", "10.0", "237.75", "47.55", "285.30"}));
-            click(w.CmdFinishTwo);
-        });
         EXPECT_EQ(prompts().messages().size(), 1) << prompts().messages().join(" / ").toStdString();
         ASSERT_EQ(job->Document().Items().size(), 1);
         EXPECT_EQ(job->Document().Items()[0][0], "237.75");
@@ -282,6 +295,46 @@ TEST_F(CurtainPriceBoxesTest, AReopenedCurtainKeepsItsPriceThroughEditItem) {
         EXPECT_EQ(prompts().messages(), QStringList());
         ASSERT_EQ(job->Document().Items().size(), 1);
         EXPECT_EQ(job->Document().Items()[0][0], QString::fromLatin1(c.price));
+    }
+}
+
+// A price typed on a step shows at once the cost the curtain charges for it, and the summary
+// and the job take that same cost: the step shows what the curtain works out, not a sum of its
+// own boxes.
+TEST_F(CurtainPriceBoxesTest, EachStepShowsTheCostTheSummaryCharges) {
+    const struct {
+        int step;
+        const char* box;
+        const char* typed;
+        const char* shown; // the step's cost box
+        const char* cost;
+        const char* subTotal;
+    } cases[] = {
+        {2, "Combo2", "1.00", "Text21", "5.50", "240.50"},  // tape 5.5 m
+        {3, "Combo4", "6.00", "Text23", "60.00", "242.75"}, // lining 10.0 m
+        {5, "Combo3", "20", "Text33", "80.00", "257.75"},   // 4 widths of labour
+        {5, "Text31", "10", "Text33", "70.00", "247.75"},   // and the tie-backs' labour
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
+        keyedIntoANewJob(
+            c.step,
+            [&](MainWizard& w) {
+                auto* box = w.findChild<QWidget*>(QString::fromLatin1(c.box));
+                ASSERT_NE(box, nullptr);
+                typeOver(box, QString::fromLatin1(c.typed));
+                auto* list = qobject_cast<QComboBox*>(box);
+                QTest::keyClick(list ? list->lineEdit() : box, Qt::Key_Return);
+                EXPECT_EQ(w.findChild<QLineEdit*>(QString::fromLatin1(c.shown))->text(),
+                          QString::fromLatin1(c.cost));
+            },
+            [&](MainWizard& w) {
+                EXPECT_EQ(w.summaryStep().GrandTotal->text(), QString::fromLatin1(c.subTotal));
+                click(w.CmdFinishTwo);
+            });
+        EXPECT_EQ(prompts().messages(), QStringList());
+        ASSERT_EQ(job->Document().Items().size(), 1);
+        EXPECT_EQ(job->Document().Items()[0][0], QString::fromLatin1(c.subTotal));
     }
 }
 

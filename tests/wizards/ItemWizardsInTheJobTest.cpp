@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -495,6 +496,46 @@ TEST_F(ItemWizardsInTheJobTest, EnterInAPriceListKeepsThePriceItShows) {
     }
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
     EXPECT_TRUE(prompts().shown().empty());
+}
+
+// A bad figure is refused in the same words by the curtain wizard, as Next leaves its step, and
+// by an item wizard, as Tab leaves the box: the box named by its label, what was typed quoted.
+TEST_F(ItemWizardsInTheJobTest, TheCurtainAndTheItemWizardsRefuseABadFigureAlike) {
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+    const QString tooLarge = QStringLiteral(
+        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
+    const struct {
+        const char* typed;
+        const QString* refusal;
+    } figures[] = {{"abc", &kNotANumber},
+                   {"1,0,0", &kNotANumber},
+                   {"12abc", &kNotANumber},
+                   {"-12", &belowZero},
+                   {"2e12", &tooLarge}};
+    const struct {
+        int addButton;
+        const char* caption; // the label of the price box, "Combo1" in both
+    } windows[] = {{0, "Price per Metre"}, {1, "Price Per Metre Inc Vat/Tax"}};
+    for (const auto& f : figures) {
+        for (const auto& w : windows) {
+            SCOPED_TRACE(std::string(f.typed) + " in wizard " + std::to_string(w.addButton));
+            inWizard([&](QDialog& d) {
+                prompts().clear();
+                prompts().answerMsg(vb::vbOK);
+                typeOver(d, {"Combo1"}, QString::fromLatin1(f.typed));
+                if (auto* curtain = qobject_cast<MainWizard*>(&d)) {
+                    const QString help = curtain->HelpLabel->text();
+                    click(curtain->NextStep);
+                    EXPECT_EQ(curtain->HelpLabel->text(), help) << "held on the step";
+                }
+                EXPECT_EQ(prompts().messages(), QStringList{f.refusal->arg(QString::fromLatin1(w.caption),
+                                                                           QString::fromLatin1(f.typed))});
+            });
+            openNew(w.addButton);
+        }
+    }
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
 }
 
 // A wizard holding a refused figure (its save refused, the focus back in the refused box)

@@ -254,8 +254,21 @@ TEST_F(MainWizardBoxesTest, TieBackOptionsEnableTheirBoxesAndTheTotalFollowsPric
         << w->summaryStep().Text24->toPlainText().toStdString();
 }
 
+// The curtain `widths` wide, its lining priced by the width (Check3 unticked).
+void byWidths(MainWizard& w, const char* widths) {
+    w.measureStep().Text7->setText(QString::fromLatin1(widths));
+    w.liningStep().Check3->click();
+}
+
+// The labour step entered on a curtain `widths` wide.
+void labourOn(MainWizard& w, const char* widths) {
+    w.measureStep().Text7->setText(QString::fromLatin1(widths));
+    w.labourStep().Enter();
+}
+
 // Each price box reprices its line when changed, chosen from its list or entered, as does a
-// worked amount when it is worked out again.
+// worked amount when it is worked out again: the line is the curtain's, worked from its widths
+// (lining priced by the width), never from the amount a box shows.
 TEST_F(MainWizardBoxesTest, AmountAndPriceBoxesRepriceTheirLine) {
     struct Case {
         const char* what;
@@ -266,20 +279,20 @@ TEST_F(MainWizardBoxesTest, AmountAndPriceBoxesRepriceTheirLine) {
     const Case cases[] = {
         {"lining price entered",
          [](MainWizard& w) {
-             w.liningStep().Text22->setText("10");
+             byWidths(w, "10");
              type(w.liningStep().Combo4, "6.00");
          },
          "Text23", "60.00"},
         {"lining price chosen",
          [](MainWizard& w) {
-             w.liningStep().Text22->setText("10");
+             byWidths(w, "10");
              w.liningStep().Combo4->setCurrentIndex(2);
              Q_EMIT w.liningStep().Combo4->activated(2);
          },
          "Text23", "10.00"},
         {"interlining price entered",
          [](MainWizard& w) {
-             w.liningStep().Text42->setText("4");
+             byWidths(w, "4");
              type(w.liningStep().Combo12, "3");
          },
          "Text43", "12.00"},
@@ -289,17 +302,16 @@ TEST_F(MainWizardBoxesTest, AmountAndPriceBoxesRepriceTheirLine) {
              type(w.trimStep().Combo7, "7.50");
          },
          "Text29", "34.20"},
-        {"curtain widths for labour", [](MainWizard& w) { w.labourStep().Text34->setText("4"); }, "Text30",
-         "60.00"},
+        {"curtain widths for labour", [](MainWizard& w) { labourOn(w, "4"); }, "Text30", "60.00"},
         {"labour price entered",
          [](MainWizard& w) {
-             w.labourStep().Text34->setText("4");
+             labourOn(w, "4");
              type(w.labourStep().Combo3, "20");
          },
          "Text33", "80.00"},
         {"tie-backs and extra labour add to the total",
          [](MainWizard& w) {
-             w.labourStep().Text34->setText("4");
+             labourOn(w, "4");
              type(w.labourStep().Text31, "10");
              type(w.labourStep().Text35, "5");
          },
