@@ -219,20 +219,18 @@ TEST_F(JobStoreTest, TheJobsSaveLeavesThePostedMarkToTheSalesDocuments) {
 // under the wrong column.
 TEST(JobColumnsTest, EachColumnHasANameAndAMemberOfItsOwn) {
     QSet<QString> names;
-    std::vector<JobRecord::Text JobRecord::*> members;
-    for (const JobColumn& c : kJobColumns) {
-        EXPECT_FALSE(names.contains(QLatin1String(c.name))) << c.name;
-        EXPECT_EQ(std::count(members.begin(), members.end(), c.member), 0) << c.name;
-        names.insert(QLatin1String(c.name));
-        members.push_back(c.member);
-    }
-    std::vector<JobRecord::Figure JobRecord::*> figures;
-    for (const JobFigure& f : kJobFigures) {
-        EXPECT_FALSE(names.contains(QLatin1String(f.name))) << f.name;
-        EXPECT_EQ(std::count(figures.begin(), figures.end(), f.member), 0) << f.name;
-        names.insert(QLatin1String(f.name));
-        figures.push_back(f.member);
-    }
+    // The text columns, then the figure columns, each list's members apart.
+    const auto checkApart = [&names](const auto& columns) {
+        std::vector<decltype(std::begin(columns)->member)> members;
+        for (const auto& c : columns) {
+            EXPECT_FALSE(names.contains(QLatin1String(c.name))) << c.name;
+            EXPECT_EQ(std::count(members.begin(), members.end(), c.member), 0) << c.name;
+            names.insert(QLatin1String(c.name));
+            members.push_back(c.member);
+        }
+    };
+    checkApart(kJobColumns);
+    checkApart(kJobFigures);
 }
 
 // Every money and rate column the schema marks on the job is a figure of the record, so none is
