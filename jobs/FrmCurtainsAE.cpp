@@ -89,16 +89,11 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::quickPayment5, Payments->TxtQuickPay[4]},
         {&JobRecord::paymentDate4, Payments->TxtPaymentDate[3]},
         {&JobRecord::paymentDate5, Payments->TxtPaymentDate[4]},
-        {&JobRecord::paymentAmount4, Payments->TxtPaymentsAmount[3]},
-        {&JobRecord::paymentAmount5, Payments->TxtPaymentsAmount[4]},
         {&JobRecord::checkList, TextCheckList},
         {&JobRecord::email, Details->Text15},
         {&JobRecord::paymentDate1, Payments->TxtPaymentDate[0]},
         {&JobRecord::paymentDate2, Payments->TxtPaymentDate[1]},
         {&JobRecord::paymentDate3, Payments->TxtPaymentDate[2]},
-        {&JobRecord::paymentAmount1, Payments->TxtPaymentsAmount[0]},
-        {&JobRecord::paymentAmount2, Payments->TxtPaymentsAmount[1]},
-        {&JobRecord::paymentAmount3, Payments->TxtPaymentsAmount[2]},
         {&JobRecord::moreNotes, txtEntry10},
         {&JobRecord::customerKey, txtNCus},
         {&JobRecord::name, Details->txtEntry[1]},
@@ -114,10 +109,8 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::columnBoxes() const {
         {&JobRecord::description, Details->TxtDes},
         {&JobRecord::fittingDate, Details->TxtFittingDate},
         {&JobRecord::completionDate, Details->TxtCompletionDate},
-        {&JobRecord::vatRate, Totals->TxtFixedVatRate},
         {&JobRecord::status, Details->TextStatus},
         {&JobRecord::posted, TxtPosted},
-        {&JobRecord::budget, txtBudget},
         {&JobRecord::createdVatRate, TxtMoreInfoMemo8},
     };
 }
@@ -128,10 +121,24 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::documentBoxes() const {
     return {
         {&JobRecord::productLines, TxtList},
         {&JobRecord::itemLines, TxtList2},
-        {&JobRecord::totalPrice, Totals->TxtGrandTotal},
-        {&JobRecord::paidToDate, Totals->TxtPaidToDate},
-        {&JobRecord::balance, Totals->TxtBalanceOS},
     };
+}
+
+// The money and rate columns typed into a box of their own, and that box with its caption.
+// The document's totals (TotalPrice, Payments, Balance) are worked out, never read from a box.
+QList<FrmCurtainsAE::FigureColumnBox> FrmCurtainsAE::figureBoxes() const {
+    QList<FigureColumnBox> boxes = {
+        {&JobRecord::vatRate, {Totals->TxtFixedVatRate, QStringLiteral("VAT")}},
+        {&JobRecord::budget, {txtBudget, QStringLiteral("Customers Budget for this Estimate")}},
+        {&JobRecord::paymentAmount1, {Payments->TxtPaymentsAmount[0], QStringLiteral("Amount 1")}},
+        {&JobRecord::paymentAmount2, {Payments->TxtPaymentsAmount[1], QStringLiteral("Amount 2")}},
+        {&JobRecord::paymentAmount3, {Payments->TxtPaymentsAmount[2], QStringLiteral("Amount 3")}},
+        {&JobRecord::paymentAmount4, {Payments->TxtPaymentsAmount[3], QStringLiteral("Amount 4")}},
+        {&JobRecord::paymentAmount5, {Payments->TxtPaymentsAmount[4], QStringLiteral("Amount 5")}},
+    };
+    for (FigureColumnBox& b : boxes)
+        b.box.kind = JobStore::KindOf(b.member);
+    return boxes;
 }
 
 QWidget* FrmCurtainsAE::BoxFor(JobRecord::Text JobRecord::*member) const {
@@ -139,6 +146,21 @@ QWidget* FrmCurtainsAE::BoxFor(JobRecord::Text JobRecord::*member) const {
         for (const ColumnBox& b : boxes)
             if (b.member == member)
                 return b.box;
+    return nullptr;
+}
+
+QWidget* FrmCurtainsAE::BoxFor(JobRecord::Figure JobRecord::*member) const {
+    for (const FigureColumnBox& b : figureBoxes())
+        if (b.member == member)
+            return b.box.box;
+    const std::pair<JobRecord::Figure JobRecord::*, QWidget*> totals[] = {
+        {&JobRecord::totalPrice, Totals->TxtGrandTotal},
+        {&JobRecord::paidToDate, Totals->TxtPaidToDate},
+        {&JobRecord::balance, Totals->TxtBalanceOS},
+    };
+    for (const auto& [shown, box] : totals)
+        if (shown == member)
+            return box;
     return nullptr;
 }
 
@@ -163,6 +185,13 @@ void FrmCurtainsAE::ShowRecord() {
         const JobRecord::Text& text = (*r).*b.member;
         if (b.member != &JobRecord::status && text)
             setBoxText(b.box, *text);
+    }
+    // A figure column that holds no figure is shown as it is stored, for the save to refuse.
+    for (const FigureColumnBox& b : figureBoxes()) {
+        if (const JobRecord::Figure& figure = (*r).*b.member)
+            setBoxText(b.box.box, figure->Text());
+        else if (const QString column = JobStore::ColumnOf(b.member); r->unreadFigures.contains(column))
+            setBoxText(b.box.box, r->unreadFigures.value(column));
     }
     Details->ShowStatus(*r);
     if (r->description)
@@ -215,6 +244,9 @@ JobRecord FrmCurtainsAE::typedRecord() const {
     r.created = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
     for (const ColumnBox& b : columnBoxes())
         r.*b.member = boxText(b.box);
+    // A box holding no figure leaves its column as it is; the save refuses it first.
+    for (const FigureColumnBox& b : figureBoxes())
+        r.*b.member = MakeFigure(b.box.caption, FigureBoxText(b.box.box), b.box.kind).value;
     r = m_document.Saved(r);
     r.completed = Details->Option1[0]->isChecked();
     r.lost = Details->Option1[1]->isChecked();
@@ -238,6 +270,11 @@ void FrmCurtainsAE::cmdSave_Click() {
         }
     }
     if (!Totals->TotalsUsable())
+        return;
+    QList<FigureBox> figures;
+    for (const FigureColumnBox& b : figureBoxes())
+        figures.append(b.box);
+    if (!FiguresUsable(figures))
         return;
     WrightChecklist();
     SaveCheckList();
@@ -266,6 +303,11 @@ QHash<QString, QString> FrmCurtainsAE::shownJob() const {
     for (const JobColumn& c : kJobColumns)
         if (c.member != &JobRecord::estimatePages)
             job.insert(QString::fromLatin1(c.name), (r.*c.member).value_or(QString()));
+    for (const FigureColumnBox& b : figureBoxes())
+        job.insert(JobStore::ColumnOf(b.member), FigureBoxText(b.box.box));
+    for (const auto& [column, member] : kJobFigures)
+        if (!job.contains(QString::fromLatin1(column)))
+            job.insert(QString::fromLatin1(column), r.*member ? (r.*member)->Text() : QString());
     job.insert(QStringLiteral("Ext7"), Details->Ticks());
     for (int i = 0; i < 4; ++i)
         job.insert(QStringLiteral("Option%1").arg(i),

@@ -2,6 +2,7 @@
 
 #include "core/PickerTargets.h"
 #include "core/data/ProductLineTarget.h"
+#include "core/data/modFunction.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/IJobSettings.h"
 #include "jobs/model/IJobItemSink.h"
@@ -88,8 +89,9 @@ public:
     // True when closing now would lose something: an item, product or payment line (also
     // one typed but not added), or a box or tick of the job changed since it was first shown.
     bool HasUnsavedChanges() const;
-    // The box that shows a text column of the job; nothing when no box does.
+    // The box that shows a text or figure column of the job; nothing when no box does.
     QWidget* BoxFor(JobRecord::Text JobRecord::*member) const;
+    QWidget* BoxFor(JobRecord::Figure JobRecord::*member) const;
 
     // --- Record, status, lines and totals ----------------------------------------------
     bool NewOrderID();
@@ -207,8 +209,14 @@ private:
     void setUpPickers();
     // "+" on the details page: the customer editor makes a customer for this job.
     void newCustomer();
+    // A figure column typed into a box of its own, with the box's caption and kind.
+    struct FigureColumnBox {
+        JobRecord::Figure JobRecord::*member;
+        FigureBox box;
+    };
     QList<ColumnBox> columnBoxes() const;
     QList<ColumnBox> documentBoxes() const;
+    QList<FigureColumnBox> figureBoxes() const;
     JobRecord typedRecord() const;
     void applyStatusLock(bool includingVatRate);
     void showViewOnly();

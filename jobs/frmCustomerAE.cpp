@@ -343,13 +343,24 @@ void frmCustomerAE::LoadCustomerRecord() {
     // The hidden status and discount are loaded so that saving an edit keeps them.
     if (cmbStat->findText(r->status) >= 0)
         cmbStat->setCurrentIndex(cmbStat->findText(r->status));
-    if (r->discount)
-        cmdDisc->setEditText(db::NumberText(*r->discount));
-    TxtBalance->setText(FormatMoney(r->balance));
-    Text1->setText(FormatMoney(r->totalDebt));
-    Text2->setText(FormatMoney(r->prevPaid));
+    // A figure stored as none is shown as stored, for the save to refuse.
+    const auto shown = [&r](const std::optional<FigureValue>& figure, const char* column) {
+        return figure ? figure->Text() : r->unreadFigures.value(QLatin1String(column));
+    };
+    if (r->discount || r->unreadFigures.contains(QStringLiteral("Discount")))
+        cmdDisc->setEditText(shown(r->discount, "Discount"));
+    TxtBalance->setText(shown(r->balance, "Balance"));
+    Text1->setText(shown(r->totalDebt, "TotalDebt"));
+    Text2->setText(shown(r->prevPaid, "PrevPaid"));
     if (!r->vanFK.isEmpty())
         dcVan->SetBoundText(r->vanFK);
+}
+
+QList<frmCustomerAE::FigureMember> frmCustomerAE::figureBoxes() const {
+    return {{{cmdDisc->lineEdit(), lblDiscount->text(), FigureKind::Rate}, &CustomerRecord::discount},
+            {{TxtBalance, lblBalance->text()}, &CustomerRecord::balance},
+            {{Text1, lblTotalDebt->text()}, &CustomerRecord::totalDebt},
+            {{Text2, lblPrevPaid->text()}, &CustomerRecord::prevPaid}};
 }
 
 // The customer as the boxes hold it.
@@ -363,12 +374,10 @@ CustomerRecord frmCustomerAE::typedRecord() const {
     // The box keeps lines apart with LF; the program's texts end their lines with CR LF.
     r.memo = txtEntry13->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     r.status = cmbStat->currentText();
-    // Money and the discount are stored as numbers, read by the one reader; the boxes are hidden
-    // and hold what was loaded, so none is refused here (the store refuses a rate past 100).
-    r.discount = ReadFigure(cmdDisc->currentText(), FigureKind::Rate).value;
-    r.balance = ReadFigure(TxtBalance->text(), FigureKind::SignedAmount).value;
-    r.totalDebt = ReadFigure(Text1->text(), FigureKind::SignedAmount).value;
-    r.prevPaid = ReadFigure(Text2->text(), FigureKind::SignedAmount).value;
+    // Money and the discount are figures made by the one reader; the boxes are hidden and hold
+    // what was loaded. One holding no figure leaves its column as stored: the save refuses it.
+    for (const FigureMember& f : figureBoxes())
+        r.*f.member = MakeFigure(f.box.caption, FigureBoxText(f.box.box), f.box.kind).value;
     return r;
 }
 
@@ -389,6 +398,11 @@ void frmCustomerAE::Form_Activate() {
 }
 
 void frmCustomerAE::cmdSave_Click() {
+    QList<FigureBox> figures;
+    for (const FigureMember& f : figureBoxes())
+        figures.append(f.box);
+    if (!FiguresUsable(figures))
+        return;
     const SaveResult result = m_store.Save(typedRecord(), State != 1, CurrentUser.PK);
     if (!ReportSave(result, objectName())) {
         // The user keeps what was typed and may note it or cancel. After a conflict the

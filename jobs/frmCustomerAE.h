@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/modFunction.h"
 #include "jobs/CustomerEditorOpening.h"
 #include "jobs/ICustomerAccount.h"
 #include "jobs/model/CustomerStore.h"
@@ -125,6 +126,12 @@ private:
     bool GenerateCustomerID();
     void LoadCustomerRecord();
     CustomerRecord typedRecord() const;
+    // The discount and the money, each with its (hidden) box and caption.
+    struct FigureMember {
+        FigureBox box;
+        std::optional<FigureValue> CustomerRecord::*member;
+    };
+    QList<FigureMember> figureBoxes() const;
     void copyToJobEditor();
     void Form_Unload();
 

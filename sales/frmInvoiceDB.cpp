@@ -268,9 +268,18 @@ void frmInvoiceDB::LoadInvoiceRecord() {
     txtRemarks->setPlainText(BoxLines(r->remarks));
     TxtList = r->memo1;
     cboType->setCurrentText(r->status);
-    cbDisc->setEditText(r->discount);
     setPosted(r->posted);
     setPrinted(r->printed);
+    // A sum or rate stored as no figure is shown as stored, for the save to refuse.
+    for (const auto& [box, member] : figureBoxes()) {
+        const std::optional<FigureValue>& figure = (*r).*member;
+        QString shown = figure ? figure->Text() : QString();
+        for (const InvoiceColumn& c : kInvoiceColumns)
+            if (c.figure == member && !figure)
+                shown = r->unreadFigures.value(QString::fromLatin1(c.name));
+        if (auto* edit = qobject_cast<QLineEdit*>(box.box))
+            edit->setText(shown);
+    }
     // Only the lines that came from the job picker hold their job.
     const QSet<int>& held = m_store.HeldJobs();
     m_rowJobs.clear();
@@ -535,8 +544,14 @@ QList<std::pair<QLineEdit*, QString InvoiceRecord::*>> frmInvoiceDB::recordBoxes
             {Address1, &InvoiceRecord::address1},       {Address2, &InvoiceRecord::address2},
             {PostCode, &InvoiceRecord::postCode},       {txtCusAdd, &InvoiceRecord::fullAddress},
             {CustomersID, &InvoiceRecord::customersID}, {TxtCusPK, &InvoiceRecord::soldToPK},
-            {OrderNumber, &InvoiceRecord::orderNumber}, {TxtSubTotal, &InvoiceRecord::subTotal},
-            {TxtDisc, &InvoiceRecord::discountAmount},  {TxtTotal, &InvoiceRecord::total}};
+            {OrderNumber, &InvoiceRecord::orderNumber}};
+}
+
+QList<std::pair<FigureBox, std::optional<FigureValue> InvoiceRecord::*>> frmInvoiceDB::figureBoxes() const {
+    return {{{TxtSubTotal, invoice::kSubTotalCaption}, &InvoiceRecord::subTotal},
+            {rateFigure(), &InvoiceRecord::discount},
+            {{TxtDisc, QStringLiteral("Discount")}, &InvoiceRecord::discountAmount},
+            {{TxtTotal, QStringLiteral("Total Inc Vat/Tax Less any Discount")}, &InvoiceRecord::total}};
 }
 
 InvoiceRecord frmInvoiceDB::typedRecord() const {
@@ -548,9 +563,11 @@ InvoiceRecord frmInvoiceDB::typedRecord() const {
     r.status = cboType->currentText();
     r.remarks = StoredLines(txtRemarks->toPlainText());
     r.memo1 = TxtList;
-    r.discount = cbDisc->currentText();
     r.posted = m_posted;
     r.printed = m_printed;
+    // A box holding no figure leaves its column as it is.
+    for (const auto& [box, member] : figureBoxes())
+        r.*member = MakeFigure(box.caption, FigureBoxText(box.box), box.kind).value;
     return r;
 }
 

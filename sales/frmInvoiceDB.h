@@ -213,6 +213,8 @@ private:
     // The boxes that show a column of the document as the record holds it; the date, the
     // kind, the rate, the remarks and the lines have controls of their own.
     QList<std::pair<QLineEdit*, QString InvoiceRecord::*>> recordBoxes() const;
+    // The sums and the rate, each with the box (and its caption) that shows it.
+    QList<std::pair<FigureBox, std::optional<FigureValue> InvoiceRecord::*>> figureBoxes() const;
     InvoiceRecord typedRecord() const;
     // False, with the user told why, when the document could not be stored: a new
     // document's number is taken, or one of its jobs went onto another document.

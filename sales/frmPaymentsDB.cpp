@@ -157,7 +157,10 @@ bool frmPaymentsDB::Form_Load() {
             if (m_loaded) {
                 TxtOrderID->setText(m_loaded->orderID);
                 TxtDescriptionInfo->setText(m_loaded->description);
-                TxtAmtPaid->setText(m_loaded->amtPaid);
+                // An amount stored as no figure is shown as stored, for the save to refuse.
+                TxtAmtPaid->setText(m_loaded->amtPaid
+                                        ? rt::Format(m_loaded->amtPaid->Number(), QStringLiteral("0.00"))
+                                        : m_loaded->unreadFigures.value(QStringLiteral("AmtPaid")));
                 txtDate->setText(rt::FormatDate(m_loaded->date, QStringLiteral("dd-mmm-yyyy")));
                 CusID->setText(m_loaded->customersID);
             }
@@ -197,14 +200,16 @@ bool frmPaymentsDB::TakeJobPayment(const JobPayment& payment) {
     return loaded;
 }
 
-PaymentRecord frmPaymentsDB::record(double amount) const {
+PaymentRecord frmPaymentsDB::record(const FigureValue& amount, const std::optional<FigureValue>& debt) const {
     PaymentRecord r = m_loaded.value_or(PaymentRecord{});
     r.pk = PK;
     r.description = TxtDescriptionInfo->text();
-    r.amtPaid = rt::Format(amount, QStringLiteral("0.00"));
-    const bool debtEntry = State == 0 ? m_mode == PaymentMode::Posting : r.debtAmount.has_value();
+    r.amtPaid = amount;
+    const bool debtEntry = State == 0
+                               ? m_mode == PaymentMode::Posting
+                               : r.debtAmount || r.unreadFigures.contains(QStringLiteral("DebtAmount"));
     // A debt entry counts what was paid towards it as a credit only when something was.
-    r.creditAmount = debtEntry && amount == 0 ? std::nullopt : std::optional<double>(amount);
+    r.creditAmount = debtEntry && amount.Number() == 0 ? std::nullopt : std::optional<FigureValue>(amount);
     if (State == 0) {
         r.date = dtpDate->date();
         r.orderID = TxtOrderID->text();
@@ -214,7 +219,7 @@ PaymentRecord frmPaymentsDB::record(double amount) const {
         r.salesPerson = CurrentUser.Name;
         if (debtEntry) {
             r.invoiceNo = TxtProDes->text();
-            r.debtAmount = ReadFigure(TxtDebt->text(), FigureKind::SignedAmount).value;
+            r.debtAmount = debt;
         }
     }
     return r;
@@ -233,14 +238,20 @@ void frmPaymentsDB::cmdSave_Click() {
     if (IsFieldEmpty(TxtAmtPaid, -1))
         return;
     // The balance of the account is summed from these amounts: a text that is no number
-    // would count as nothing.
-    if (!FiguresUsable({{TxtAmtPaid, ui::Tag(TxtAmtPaid)}}))
+    // would count as nothing. The figure is kept to the penny however the save was reached
+    // (Enter leaves the box unformatted), so what the job sums is what the account shows.
+    const std::optional<FigureValue> amount = TakeFigure({TxtAmtPaid, ui::Tag(TxtAmtPaid)});
+    if (!amount)
         return;
-    // Read as it was checked, and kept to the penny however the save was reached (Enter
-    // leaves the box unformatted), so what the job sums is what the account shows.
-    const double amount = rt::RoundTo(ReadFigure(TxtAmtPaid->text(), FigureKind::SignedAmount).value, 2);
+    // The document's total the posting leaves owed.
+    std::optional<FigureValue> debt;
+    if (State == 0 && m_mode == PaymentMode::Posting) {
+        debt = TakeFigure({TxtDebt, Label4->text()});
+        if (!debt)
+            return;
+    }
     // A minus is easily typed by mistake and takes the amount off the customer's payments.
-    if (amount < 0 &&
+    if (amount->Number() < 0 &&
         MsgBox(
             QStringLiteral("The amount is below zero: it will reduce what the customer has paid. Save it?"),
             vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation) != vb::vbYes) {
@@ -248,7 +259,7 @@ void frmPaymentsDB::cmdSave_Click() {
         return;
     }
     if (State == 0 && m_mode == PaymentMode::Posting) {
-        const PaymentRecord entry = record(amount);
+        const PaymentRecord entry = record(*amount, debt);
         // Written with the document before the dialog closes, so that a write that has to
         // wait keeps what was typed here for another try.
         if (m_post && !m_post(entry))
@@ -257,7 +268,7 @@ void frmPaymentsDB::cmdSave_Click() {
         accept();
         return;
     }
-    const SaveResult result = m_store.Save(record(amount), State == 0, CurrentUser.PK);
+    const SaveResult result = m_store.Save(record(*amount, debt), State == 0, CurrentUser.PK);
     if (!ReportSave(result, objectName()))
         return;
     if (m_mode != PaymentMode::Transaction) {

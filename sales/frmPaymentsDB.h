@@ -99,7 +99,8 @@ protected:
 
 private:
     PaymentMode m_mode = PaymentMode::Transaction;
-    PaymentRecord record(double amount) const;
+    // The transaction as typed, with its checked amount and, when it posts a document, its debt.
+    PaymentRecord record(const FigureValue& amount, const std::optional<FigureValue>& debt) const;
 
     PaymentStore m_store;
     std::optional<PaymentRecord> m_loaded;

@@ -49,6 +49,18 @@ QString RecordStore::text(const char* column) const {
     return v.IsNull() ? QString() : v.Text();
 }
 
+std::optional<FigureValue> RecordStore::figure(const char* column, UnreadFigures& unread) const {
+    const QString name = QString::fromLatin1(column);
+    const db::Variant v = value(column);
+    if (v.IsNull())
+        return std::nullopt;
+    std::optional<FigureValue> read =
+        StoredFigure(v, FigureKindOf(m_table, name).value_or(FigureKind::SignedAmount));
+    if (!read)
+        unread.insert(name, v.Text());
+    return read;
+}
+
 int RecordStore::key() const {
     const db::Variant v = value("PK");
     return v.IsNull() ? 0 : int(v.ToLong());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -80,6 +81,10 @@ protected:
     db::Variant value(const char* column) const;
     // A text column of the open row; empty for Null.
     QString text(const char* column) const;
+    // A figure column of the open row (FigureColumns) as a record holds it: nothing for Null,
+    // and nothing for a value that is no figure of the column's kind, which is put in `unread`
+    // with its text.
+    std::optional<FigureValue> figure(const char* column, UnreadFigures& unread) const;
     // The key of the open row; 0 when there is none.
     int key() const;
     bool hasRow() const;

@@ -216,6 +216,13 @@ std::optional<FigureValue> StoredFigure(const db::Variant& value, FigureKind kin
     return FigureValue(read.value, kind);
 }
 
+std::optional<FigureKind> FigureKindOf(const QString& table, const QString& column) {
+    for (const FigureColumn& c : FigureColumns(table))
+        if (c.column.compare(column, Qt::CaseInsensitive) == 0)
+            return c.kind;
+    return std::nullopt;
+}
+
 double MoneyValue(const db::Variant& value) {
     if (value.IsNull())
         return 0;

@@ -30,7 +30,8 @@ const std::pair<QString CustomerRecord::*, const char*> kTextColumns[] = {
     {&CustomerRecord::status, "Status"},
 };
 
-const std::pair<double CustomerRecord::*, const char*> kMoneyColumns[] = {
+const std::pair<std::optional<FigureValue> CustomerRecord::*, const char*> kFigureColumns[] = {
+    {&CustomerRecord::discount, "Discount"},
     {&CustomerRecord::balance, "Balance"},
     {&CustomerRecord::totalDebt, "TotalDebt"},
     {&CustomerRecord::prevPaid, "PrevPaid"},
@@ -50,10 +51,15 @@ std::optional<CustomerRecord> CustomerStore::Read() const {
     r.customerID = text("CustomerID");
     for (const auto& [member, column] : kTextColumns)
         r.*member = text(column);
-    for (const auto& [member, column] : kMoneyColumns)
-        r.*member = MoneyValue(value(column));
-    if (!text("Discount").isEmpty())
-        r.discount = MoneyValue(value("Discount"));
+    for (const auto& [member, column] : kFigureColumns) {
+        r.*member = figure(column, r.unreadFigures);
+        // An amount not filled in is 0; only the discount is ever none.
+        if (!(r.*member) && member != &CustomerRecord::discount &&
+            !r.unreadFigures.contains(QLatin1String(column)))
+            r.*member = FigureValue();
+    }
+    if (text("Discount").isEmpty())
+        r.discount.reset();
     r.vanFK = text("VanFK");
     r.displayAddr = text("DisplayAddr");
     return r;
@@ -65,10 +71,14 @@ SaveResult CustomerStore::Save(const CustomerRecord& record, bool isNew, int use
             rs.Fields(QStringLiteral("CustomerID")) = record.customerID;
         for (const auto& [member, column] : kTextColumns)
             rs.Fields(QString::fromLatin1(column)) = record.*member;
-        for (const auto& [member, column] : kMoneyColumns)
-            rs.Fields(QString::fromLatin1(column)) = record.*member;
-        rs.Fields(QStringLiteral("Discount")) =
-            record.discount ? db::Variant(*record.discount) : db::Variant();
+        // A figure stored as none is left as stored; a figure of none (a discount) is Null.
+        for (const auto& [member, column] : kFigureColumns) {
+            const QString name = QString::fromLatin1(column);
+            if (const std::optional<FigureValue>& figure = record.*member)
+                rs.Fields(name) = figure->Number();
+            else if (!record.unreadFigures.contains(name))
+                rs.Fields(name) = db::Variant();
+        }
     });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/RecordStore.h"
+#include "core/model/Values.h"
 
 #include <QString>
 #include <optional>
@@ -28,13 +29,15 @@ struct CustomerRecord {
     QString delPostCode;
     QString memo;   // "Remarks": lines end with CR LF, as the program's texts do
     QString status; // "New", "Old" or "On Hold"
-    // Stored as numbers, so that lists compare them numerically. A Null or empty amount
-    // reads as 0 (an amount kept as text reads as the number it shows); a Null discount
-    // is none.
-    std::optional<double> discount;
-    double balance = 0;
-    double totalDebt = 0;
-    double prevPaid = 0;
+    // Figures stored as numbers, so that lists compare them numerically. A Null or empty
+    // amount reads as 0 (an amount kept as text reads as the figure it shows); a Null or empty
+    // discount (a rate) is none. One stored as no figure is none too, its text kept in
+    // `unreadFigures`: a save leaves it as stored.
+    std::optional<FigureValue> discount;
+    std::optional<FigureValue> balance;
+    std::optional<FigureValue> totalDebt;
+    std::optional<FigureValue> prevPaid;
+    UnreadFigures unreadFigures;
     // Read only: other windows keep these.
     QString vanFK;
     QString displayAddr;

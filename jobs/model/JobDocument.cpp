@@ -68,8 +68,9 @@ void JobDocument::Load(const JobRecord& record) {
     m_record = record;
     SetItemText(record.itemLines.value_or(QString()));
     SetProductText(record.productLines.value_or(QString()));
-    SetVatRate(record.vatRate.value_or(QString()));
-    SetPaidToDate(figure(record.paidToDate.value_or(QString())));
+    // A stored rate that is no figure stays the document's rate as stored, for its check to refuse.
+    SetVatRate(record.vatRate ? record.vatRate->Text() : record.unreadFigures.value(QStringLiteral("Ext20")));
+    SetPaidToDate(record.paidToDate ? record.paidToDate->Number() : 0);
 }
 
 namespace {
@@ -95,9 +96,10 @@ JobRecord JobDocument::Saved(JobRecord record) const {
         linesText(m_record.itemLines, m_items, joblines::kItemFields, joblines::kItemRecordField);
     record.productLines = linesText(m_record.productLines, m_products, joblines::kProductFields, -1);
     const JobTotals t = Totals();
-    record.totalPrice = FormatMoney(t.grandTotal);
-    record.paidToDate = FormatMoney(t.paidToDate);
-    record.balance = FormatMoney(t.balance);
+    // A total past the largest figure is none: the editor refuses it before it saves.
+    record.totalPrice = FigureValue::Of(t.grandTotal);
+    record.paidToDate = FigureValue::Of(t.paidToDate);
+    record.balance = FigureValue::Of(t.balance);
     return record;
 }
 

@@ -1,13 +1,17 @@
 #pragma once
 
+#include "core/model/Values.h"
+
 #include <QString>
 #include <optional>
 
 // One job (tbl_AR_Curtains) as the job editor reads and saves it. A text column that was
-// Null (or could not be read) is left empty, so the editor's box keeps what it showed.
-// The three status flags are Booleans.
+// Null (or could not be read) is left empty, so the editor's box keeps what it showed. The
+// money and rate columns are figures: one that was Null, or held no figure (then it is in
+// `unreadFigures`), is left empty and is not written. The three status flags are Booleans.
 struct JobRecord {
     using Text = std::optional<QString>;
+    using Figure = std::optional<FigureValue>;
 
     int pk = 0;
     QString orderID; // "OR-" and five digits; written only with a new job
@@ -24,29 +28,29 @@ struct JobRecord {
     Text delAddress2;
     Text delAddress3;
     Text delPostCode;
-    Text contactPerson;  // Ext4
-    Text telephone;      // Ext5
-    Text mobile;         // Ext6
-    Text paidToDate;     // Payments
-    Text balance;        // Balance
-    Text marketing;      // Marketing
-    Text footNote;       // FootNote
-    Text quickPayment4;  // DesQuick4
-    Text quickPayment5;  // DesQuick5
-    Text paymentDate4;   // DateQuick4
-    Text paymentDate5;   // DateQuick5
-    Text paymentAmount4; // AmountQuick4
-    Text paymentAmount5; // AmountQuick5
-    Text checkList;      // Ext7
-    Text email;          // Ext8
-    Text paymentDate1;   // Ext9
-    Text paymentDate2;   // Ext10
-    Text paymentDate3;   // Ext11
-    Text paymentAmount1; // Ext12
-    Text paymentAmount2; // Ext13
-    Text paymentAmount3; // Ext14
-    Text moreNotes;      // Memo7
-    Text customerKey;    // Ext3
+    Text contactPerson;    // Ext4
+    Text telephone;        // Ext5
+    Text mobile;           // Ext6
+    Figure paidToDate;     // Payments
+    Figure balance;        // Balance
+    Text marketing;        // Marketing
+    Text footNote;         // FootNote
+    Text quickPayment4;    // DesQuick4
+    Text quickPayment5;    // DesQuick5
+    Text paymentDate4;     // DateQuick4
+    Text paymentDate5;     // DateQuick5
+    Figure paymentAmount4; // AmountQuick4
+    Figure paymentAmount5; // AmountQuick5
+    Text checkList;        // Ext7
+    Text email;            // Ext8
+    Text paymentDate1;     // Ext9
+    Text paymentDate2;     // Ext10
+    Text paymentDate3;     // Ext11
+    Figure paymentAmount1; // Ext12
+    Figure paymentAmount2; // Ext13
+    Figure paymentAmount3; // Ext14
+    Text moreNotes;        // Memo7
+    Text customerKey;      // Ext3
     Text name;
     Text room;
     Text style;
@@ -57,17 +61,18 @@ struct JobRecord {
     Text productLines;   // Memo1
     Text itemLines;      // Memo2
     Text estimatePages;  // Memo3
-    Text totalPrice;     // TotalPrice
+    Figure totalPrice;   // TotalPrice
     Text fullAddress;    // FullAddress
     Text customerCode;   // CusID
     Text description;    // Description
     Text fittingDate;    // Ext16
     Text completionDate; // Ext15
-    Text vatRate;        // Ext20
+    Figure vatRate;      // Ext20
     Text status;         // Status
     Text posted;         // Posted
-    Text budget;         // Lock
+    Figure budget;       // Lock
     Text createdVatRate; // Memo8
+    UnreadFigures unreadFigures;
 
     std::optional<bool> live;      // Ext17
     std::optional<bool> lost;      // Ext18
@@ -99,24 +104,17 @@ inline constexpr JobColumn kJobColumns[] = {
     {"Ext4", &JobRecord::contactPerson},
     {"Ext5", &JobRecord::telephone},
     {"Ext6", &JobRecord::mobile},
-    {"Payments", &JobRecord::paidToDate},
-    {"Balance", &JobRecord::balance},
     {"Marketing", &JobRecord::marketing},
     {"FootNote", &JobRecord::footNote},
     {"DesQuick4", &JobRecord::quickPayment4},
     {"DesQuick5", &JobRecord::quickPayment5},
     {"DateQuick4", &JobRecord::paymentDate4},
     {"DateQuick5", &JobRecord::paymentDate5},
-    {"AmountQuick4", &JobRecord::paymentAmount4},
-    {"AmountQuick5", &JobRecord::paymentAmount5},
     {"Ext7", &JobRecord::checkList},
     {"Ext8", &JobRecord::email},
     {"Ext9", &JobRecord::paymentDate1},
     {"Ext10", &JobRecord::paymentDate2},
     {"Ext11", &JobRecord::paymentDate3},
-    {"Ext12", &JobRecord::paymentAmount1},
-    {"Ext13", &JobRecord::paymentAmount2},
-    {"Ext14", &JobRecord::paymentAmount3},
     {"Memo7", &JobRecord::moreNotes},
     {"Ext3", &JobRecord::customerKey},
     {"Name", &JobRecord::name},
@@ -129,17 +127,33 @@ inline constexpr JobColumn kJobColumns[] = {
     {"Memo1", &JobRecord::productLines},
     {"Memo2", &JobRecord::itemLines},
     {"Memo3", &JobRecord::estimatePages},
-    {"TotalPrice", &JobRecord::totalPrice},
     {"FullAddress", &JobRecord::fullAddress},
     {"CusID", &JobRecord::customerCode},
     {"Description", &JobRecord::description},
     {"Ext16", &JobRecord::fittingDate},
     {"Ext15", &JobRecord::completionDate},
-    {"Ext20", &JobRecord::vatRate},
     {"Status", &JobRecord::status},
     {"Posted", &JobRecord::posted, false}, // the sales documents' mark (JobStore::MarkPosted)
-    {"Lock", &JobRecord::budget},
     {"Memo8", &JobRecord::createdVatRate},
+};
+
+// A money or rate column of the job and the member that holds it; the kind of figure is the
+// schema's (FigureKindOf). Every one is written by the editor.
+struct JobFigure {
+    const char* name;
+    JobRecord::Figure JobRecord::*member;
+};
+inline constexpr JobFigure kJobFigures[] = {
+    {"Payments", &JobRecord::paidToDate},
+    {"Balance", &JobRecord::balance},
+    {"AmountQuick4", &JobRecord::paymentAmount4},
+    {"AmountQuick5", &JobRecord::paymentAmount5},
+    {"Ext12", &JobRecord::paymentAmount1},
+    {"Ext13", &JobRecord::paymentAmount2},
+    {"Ext14", &JobRecord::paymentAmount3},
+    {"TotalPrice", &JobRecord::totalPrice},
+    {"Ext20", &JobRecord::vatRate},
+    {"Lock", &JobRecord::budget},
 };
 
 // The three status flags and the members that hold them.

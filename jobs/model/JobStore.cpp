@@ -36,6 +36,8 @@ std::optional<JobRecord> JobStore::Read() const {
         if (!v.IsNull())
             r.*c.member = v.Text();
     }
+    for (const auto& [column, member] : kJobFigures)
+        r.*member = figure(column, r.unreadFigures);
     for (const auto& [column, member] : kJobFlags) {
         const db::Variant v = value(column);
         if (!v.IsNull())
@@ -75,9 +77,26 @@ SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
         for (const JobColumn& c : kJobColumns)
             if (c.written)
                 rs.Fields(QString::fromLatin1(c.name)) = (record.*c.member).value_or(QString());
+        // Each as the job has always stored it, as text: money "#,##0.00", a rate as few places
+        // as it needs. A figure the record does not hold keeps what the column holds.
+        for (const auto& [column, member] : kJobFigures)
+            if (record.*member)
+                rs.Fields(QString::fromLatin1(column)) = (record.*member)->Text();
         for (const auto& [column, member] : kJobFlags)
             rs.Fields(QString::fromLatin1(column)) = (record.*member).value_or(false);
     });
+}
+
+QString JobStore::ColumnOf(JobRecord::Figure JobRecord::*member) {
+    for (const auto& [column, held] : kJobFigures)
+        if (held == member)
+            return QString::fromLatin1(column);
+    return QString();
+}
+
+FigureKind JobStore::KindOf(JobRecord::Figure JobRecord::*member) {
+    return FigureKindOf(QStringLiteral("tbl_AR_Curtains"), ColumnOf(member))
+        .value_or(FigureKind::SignedAmount);
 }
 
 QString JobStore::OrderID(int pk) {

@@ -15,10 +15,11 @@ public:
     JobStore() : RecordStore(QStringLiteral("tbl_AR_Curtains")) {}
 
     // The open job; nothing when there is no row. Each column is read on its own, so one
-    // that cannot be read is skipped and the others still arrive.
+    // that cannot be read is skipped and the others still arrive; a money or rate column that
+    // holds no figure is kept in the record's unreadFigures.
     std::optional<JobRecord> Read() const;
-    // Writes every written text column (kJobColumns) and the flags; a new job also gets PK, OrderID and
-    // Created. The audit columns name `userPK`.
+    // Writes every written text column (kJobColumns), every figure the record holds (kJobFigures)
+    // and the flags; a new job also gets PK, OrderID and Created. The audit columns name `userPK`.
     SaveResult Save(const JobRecord& record, bool isNew, int userPK);
 
     // The estimating pages (Memo3) into the open row at once, outside the job's save;
@@ -34,6 +35,9 @@ public:
     // elsewhere to any other column is still a conflict for the next save. False when they
     // could not be taken (no row, or the row changed in other columns too).
     bool RefreshPayments();
+    // The column of a figure member (kJobFigures), and the kind of figure the schema gives it.
+    static QString ColumnOf(JobRecord::Figure JobRecord::*member);
+    static FigureKind KindOf(JobRecord::Figure JobRecord::*member);
     // "OR-" and the key padded to five digits.
     static QString OrderID(int pk);
     // The one writer of a job's Posted mark: "Y" while a saved sales document holds a line

@@ -44,23 +44,16 @@ std::optional<InvoiceRecord> InvoiceStore::Read(rt::ErrorInfo* error) {
     InvoiceRecord r;
     r.pk = key();
     for (const InvoiceColumn& c : kInvoiceColumns) {
-        switch (c.kind) {
-        case InvoiceColumn::Text:
+        if (c.text) {
             r.*c.text = text(c.name);
-            break;
-        case InvoiceColumn::Money:
-            r.*c.text = FormatMoney(invoice::Amount(text(c.name)));
-            break;
-        case InvoiceColumn::Rate:
-            r.*c.text = invoice::RateText(text(c.name));
-            break;
-        case InvoiceColumn::Date:
-            if (const db::Variant date = value(c.name); !date.IsNull())
-                r.*c.date = date.ToDate().date();
-            break;
-        case InvoiceColumn::Flag:
+        } else if (c.figure) {
+            r.*c.figure = value(c.name).IsNull()
+                              ? FigureValue::Of(0, FigureKindOf(Table(), QString::fromLatin1(c.name)).value())
+                              : figure(c.name, r.unreadFigures);
+        } else if (c.flag) {
             r.*c.flag = text(c.name) == QLatin1String("Y");
-            break;
+        } else if (const db::Variant date = value(c.name); !date.IsNull()) {
+            r.*c.date = date.ToDate().date();
         }
     }
     const std::optional<QSet<int>> held = PickedJobs(invoice::ReadLines(r.memo1), error);
@@ -83,24 +76,18 @@ SaveResult InvoiceStore::write(const InvoiceRecord& record, bool isNew, int user
         for (const InvoiceColumn& c : kInvoiceColumns) {
             if (c.added && !isNew)
                 continue;
+            // A figure the record does not hold (stored as none) keeps what the column holds.
+            if (c.figure && !(record.*c.figure))
+                continue;
             db::Field field = rs.Fields(QString::fromLatin1(c.name));
-            switch (c.kind) {
-            case InvoiceColumn::Text:
+            if (c.text)
                 field = record.*c.text;
-                break;
-            case InvoiceColumn::Money:
-                field = invoice::Amount(record.*c.text);
-                break;
-            case InvoiceColumn::Rate:
-                field = ReadFigure(record.*c.text, FigureKind::Rate).value;
-                break;
-            case InvoiceColumn::Date:
-                field = record.*c.date;
-                break;
-            case InvoiceColumn::Flag:
+            else if (c.figure)
+                field = (record.*c.figure)->Number();
+            else if (c.flag)
                 field = record.*c.flag ? QStringLiteral("Y") : QStringLiteral("N");
-                break;
-            }
+            else
+                field = record.*c.date;
         }
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/RecordStore.h"
+#include "core/model/Values.h"
 #include "sales/model/InvoiceLines.h"
 #include "sales/model/PaymentStore.h"
 
@@ -10,8 +11,9 @@
 #include <QString>
 #include <optional>
 
-// One sales document (tbl_AR_Invoice). Amounts are kept as plain numbers ("1203.15"), the
-// rate as the number typed ("2.5"); Read gives them back as the editor shows them.
+// One sales document (tbl_AR_Invoice). Its sums and discount rate are figures, stored as
+// plain numbers ("1203.15", "2.5"); a Null one reads as 0. One stored as no figure is none,
+// its text kept in `unreadFigures`: shown as stored, and never written over unasked.
 struct InvoiceRecord {
     int pk = 0;
     QString invoiceNo; // written when the row is added, never changed
@@ -29,24 +31,24 @@ struct InvoiceRecord {
     QString orderNumber;
     QString remarks; // CR LF line breaks
     QString memo1;   // the lines (invoice::WriteLines)
-    QString subTotal;
-    QString discount;
-    QString discountAmount;
-    QString total;
+    std::optional<FigureValue> subTotal;
+    std::optional<FigureValue> discount; // a rate
+    std::optional<FigureValue> discountAmount;
+    std::optional<FigureValue> total;
     bool posted = false; // stored "Y" or "N"
     bool printed = false;
+    UnreadFigures unreadFigures;
 };
 
-// A column of the document and the member that holds it. Amounts and the rate are texts in
-// the record and plain numbers in the row, flags "Y" or "N"; `added` columns are written
-// only with a new row.
+// A column of the document and the member that holds it: a text, a figure (the sums and the
+// rate, of the schema's kind), the date or a flag (stored "Y" or "N"); `added` columns are
+// written only with a new row.
 struct InvoiceColumn {
-    enum Kind { Text, Money, Rate, Date, Flag };
     const char* name;
-    QString InvoiceRecord::*text = nullptr; // Text, Money and Rate
-    QDate InvoiceRecord::*date = nullptr;   // Date
-    bool InvoiceRecord::*flag = nullptr;    // Flag
-    Kind kind = Text;
+    QString InvoiceRecord::*text = nullptr;
+    std::optional<FigureValue> InvoiceRecord::*figure = nullptr;
+    QDate InvoiceRecord::*date = nullptr;
+    bool InvoiceRecord::*flag = nullptr;
     bool added = false;
 };
 
@@ -54,7 +56,7 @@ struct InvoiceColumn {
 // and writes; the editor maps its boxes to the record's members.
 inline constexpr InvoiceColumn kInvoiceColumns[] = {
     {.name = "InvoiceNo", .text = &InvoiceRecord::invoiceNo, .added = true},
-    {.name = "Date", .date = &InvoiceRecord::date, .kind = InvoiceColumn::Date, .added = true},
+    {.name = "Date", .date = &InvoiceRecord::date, .added = true},
     {.name = "Status", .text = &InvoiceRecord::status},
     {.name = "CustomersName", .text = &InvoiceRecord::customersName},
     {.name = "ContactName", .text = &InvoiceRecord::contactName},
@@ -68,12 +70,12 @@ inline constexpr InvoiceColumn kInvoiceColumns[] = {
     {.name = "OrderNumber", .text = &InvoiceRecord::orderNumber},
     {.name = "Remarks", .text = &InvoiceRecord::remarks},
     {.name = "Memo1", .text = &InvoiceRecord::memo1},
-    {.name = "SubTotal", .text = &InvoiceRecord::subTotal, .kind = InvoiceColumn::Money},
-    {.name = "Discount", .text = &InvoiceRecord::discount, .kind = InvoiceColumn::Rate},
-    {.name = "DiscountAmount", .text = &InvoiceRecord::discountAmount, .kind = InvoiceColumn::Money},
-    {.name = "Total", .text = &InvoiceRecord::total, .kind = InvoiceColumn::Money},
-    {.name = "Posted", .flag = &InvoiceRecord::posted, .kind = InvoiceColumn::Flag},
-    {.name = "Printed", .flag = &InvoiceRecord::printed, .kind = InvoiceColumn::Flag},
+    {.name = "SubTotal", .figure = &InvoiceRecord::subTotal},
+    {.name = "Discount", .figure = &InvoiceRecord::discount},
+    {.name = "DiscountAmount", .figure = &InvoiceRecord::discountAmount},
+    {.name = "Total", .figure = &InvoiceRecord::total},
+    {.name = "Posted", .flag = &InvoiceRecord::posted},
+    {.name = "Printed", .flag = &InvoiceRecord::printed},
 };
 
 // A customer as the document takes it over: its three address lines are the house number
@@ -98,8 +100,8 @@ class InvoiceStore : public RecordStore {
 public:
     InvoiceStore() : RecordStore(QStringLiteral("tbl_AR_Invoice")) {}
 
-    // The open document, amounts "#,##0.00" and the rate as a plain number; nothing when
-    // there is no row, or when its job lines cannot be read (`error` says why). Also
+    // The open document; nothing when there is no row, or when its job lines cannot be read
+    // (`error` says why). Also
     // takes the document's job lines as the jobs it holds.
     std::optional<InvoiceRecord> Read(rt::ErrorInfo* error = nullptr);
     // The jobs the stored document holds (none for a new one).

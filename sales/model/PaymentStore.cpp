@@ -6,14 +6,12 @@
 
 namespace {
 
-db::Variant amount(const std::optional<double>& value) {
-    return value ? db::Variant(*value) : db::Variant::Null();
-}
-
-std::optional<double> amountOf(const db::Variant& value) {
-    if (value.IsNull())
-        return std::nullopt;
-    return value.ToDouble();
+db::Variant amount(const std::optional<FigureValue>& value, const char* format) {
+    if (!value)
+        return db::Variant::Null();
+    if (format)
+        return rt::Format(value->Number(), QString::fromLatin1(format));
+    return value->Number();
 }
 
 } // namespace
@@ -28,7 +26,7 @@ std::optional<PaymentRecord> PaymentStore::Read() const {
         if (c.text)
             r.*c.text = v.IsNull() ? QString() : v.Text();
         else if (c.amount)
-            r.*c.amount = amountOf(v);
+            r.*c.amount = figure(c.name, r.unreadFigures);
         else if (!v.IsNull())
             r.*c.date = v.ToDate().date();
     }
@@ -46,11 +44,16 @@ SaveResult PaymentStore::Save(const PaymentRecord& record, bool isNew, int userP
             for (const PaymentColumn& c : kPaymentColumns) {
                 if (!isNew && !c.changed)
                     continue;
+                // An amount stored as no figure is the user's to put right, never written over
+                // unasked.
+                if (c.amount && !(record.*c.amount) &&
+                    record.unreadFigures.contains(QString::fromLatin1(c.name)))
+                    continue;
                 db::Field field = rs.Fields(QString::fromLatin1(c.name));
                 if (c.text)
                     field = record.*c.text;
                 else if (c.amount)
-                    field = amount(record.*c.amount);
+                    field = amount(record.*c.amount, c.amountText);
                 else
                     field = record.*c.date;
             }

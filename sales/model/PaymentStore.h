@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/RecordStore.h"
+#include "core/model/Values.h"
 
 #include <QDate>
 #include <QString>
@@ -17,26 +18,30 @@ struct PaymentRecord {
     QDate date; // written when the row is added, never changed
     QString orderID;
     QString description;
-    QString amtPaid; // the amount, "0.00"
+    std::optional<FigureValue> amtPaid; // the amount, stored as text "0.00"
     QString customersID;
     // The account columns the account history totals.
     QString transactionNo;
     QString invoiceNo;
     QString customersName;
     QString salesPerson;
-    std::optional<double> creditAmount;
-    std::optional<double> debtAmount;
+    std::optional<FigureValue> creditAmount; // stored as numbers
+    std::optional<FigureValue> debtAmount;
+    // The amounts stored as no figure: none is held for them, and a save leaves them as stored.
+    UnreadFigures unreadFigures;
 };
 
 // A column of the transaction and the member that holds it: a text, an amount (Null when
-// the member holds nothing) or the date. `changed` columns are written by every save; the
-// others only with a new transaction, so a change leaves them as first saved.
+// the member holds nothing, a number or, with `amountText`, a text of that format) or the
+// date. `changed` columns are written by every save; the others only with a new transaction,
+// so a change leaves them as first saved.
 struct PaymentColumn {
     const char* name;
     QString PaymentRecord::*text = nullptr;
-    std::optional<double> PaymentRecord::*amount = nullptr;
+    std::optional<FigureValue> PaymentRecord::*amount = nullptr;
     QDate PaymentRecord::*date = nullptr;
     bool changed = false;
+    const char* amountText = nullptr;
 };
 
 // Every column the store reads and writes besides the key and the audit columns.
@@ -44,7 +49,7 @@ inline constexpr PaymentColumn kPaymentColumns[] = {
     {.name = "Date", .date = &PaymentRecord::date},
     {.name = "OrderID", .text = &PaymentRecord::orderID},
     {.name = "Description", .text = &PaymentRecord::description, .changed = true},
-    {.name = "AmtPaid", .text = &PaymentRecord::amtPaid, .changed = true},
+    {.name = "AmtPaid", .amount = &PaymentRecord::amtPaid, .changed = true, .amountText = "0.00"},
     {.name = "CustomersID", .text = &PaymentRecord::customersID},
     {.name = "TransactionNo", .text = &PaymentRecord::transactionNo},
     {.name = "InvoiceNo", .text = &PaymentRecord::invoiceNo},
@@ -62,7 +67,8 @@ class PaymentStore : public RecordStore {
 public:
     PaymentStore() : RecordStore(QStringLiteral("tbl_AR_PaymentAccounts")) {}
 
-    // The open transaction; nothing when there is no row. Null columns read as empty.
+    // The open transaction; nothing when there is no row. Null columns read as empty; an amount
+    // stored as no figure is kept in the record's unreadFigures.
     std::optional<PaymentRecord> Read() const;
     // A new transaction writes every column; a change writes only the `changed` columns
     // (description, amount, credit), so the date, the job and the customer stay as first

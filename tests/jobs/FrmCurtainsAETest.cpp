@@ -138,7 +138,7 @@ TEST_F(FrmCurtainsAETest, ANewJobSavedAtOnceWritesItsWholeRowAndTheListShowsIt) 
     l.CommandPass("New");
 }
 
-// The store reads and writes the columns of kJobColumns; each needs a box of its own, or
+// The store reads and writes the columns of kJobColumns and kJobFigures; each needs a box of its own, or
 // the editor would save an empty text over it.
 TEST_F(FrmCurtainsAETest, EveryColumnTheStoreKeepsHasABoxOfItsOwn) {
     auto e = editor(0);
@@ -147,6 +147,12 @@ TEST_F(FrmCurtainsAETest, EveryColumnTheStoreKeepsHasABoxOfItsOwn) {
         QWidget* box = e->BoxFor(c.member);
         EXPECT_NE(box, nullptr) << c.name;
         EXPECT_FALSE(boxes.contains(box)) << c.name;
+        boxes.insert(box);
+    }
+    for (const JobFigure& f : kJobFigures) {
+        QWidget* box = e->BoxFor(f.member);
+        EXPECT_NE(box, nullptr) << f.name;
+        EXPECT_FALSE(boxes.contains(box)) << f.name;
         boxes.insert(box);
     }
 }

@@ -4,6 +4,8 @@
 // reads it, and stored as a figure.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmCurtainsAEUpdate.h"
+#include "jobs/JobDetailsView.h"
+#include "jobs/JobPaymentsView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
@@ -245,9 +247,9 @@ TEST_F(JobFiguresTest, TheRateIsCheckedAsTypedAndNoTotalPastTheLimitIsSaved) {
         {hundred, "-1", rateOutOfRange("-1"), "<no row>"},
         {hundred, "1,000", rateOutOfRange("1,000"), "<no row>"},
         {hundred, "17.5", {}, "17.5|117.50|117.50"},
-        {hundred, "17.5%", {}, "17.5%|117.50|117.50"}, // a rate as it is written
+        {hundred, "17.5%", {}, "17.5|117.50|117.50"}, // a rate as it is written, stored as its figure
         {hundred, "17.5%%", noRate("17.5%%"), "<no row>"},
-        {hundred, "0.10", {}, "0.10|100.10|100.10"},
+        {hundred, "0.10", {}, "0.1|100.10|100.10"},
         {hundred, "100", {}, "100|200.00|200.00"},
         // The largest total is saved; one past it is refused by name whatever made it.
         {limit, "0", {}, "0|1,000,000,000,000.00|1,000,000,000,000.00"},
@@ -284,3 +286,53 @@ TEST_F(JobFiguresTest, TheRateIsCheckedAsTypedAndNoTotalPastTheLimitIsSaved) {
 }
 
 } // namespace
+
+// A job whose money or rate column holds what is no figure opens with that text in its box, as
+// stored; its save refuses it by the box's caption, as it refuses a typed one, and the row is
+// left as it was. The figure typed over it is saved.
+TEST_F(JobFiguresTest, AStoredFigureThatIsNoneIsShownRefusedByItsBoxAndKept) {
+    struct Case {
+        const char* column;
+        const char* stored;
+        QLineEdit* (*box)(FrmCurtainsAE&);
+        QString message;
+        const char* typed;
+        const char* saved;
+    };
+    const auto vat = [](FrmCurtainsAE& e) { return e.Totals->TxtFixedVatRate; };
+    const auto budget = [](FrmCurtainsAE& e) { return e.txtBudget; };
+    const auto firstAmount = [](FrmCurtainsAE& e) { return e.Payments->TxtPaymentsAmount[0]; };
+    const Case cases[] = {
+        {"Ext20", "abc", vat, noRate("abc"), "17.5%", "17.5"},
+        {"Ext20", "1e400", vat, rateOutOfRange("1e400"), "5", "5"},
+        {"Lock", "12abc", budget, noNumber("Customers Budget for this Estimate", "12abc"), nullptr, nullptr},
+        {"Ext12", "inf", firstAmount, noNumber("Amount 1", "inf"), nullptr, nullptr},
+    };
+    int pk = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column + std::string(" ") + c.stored);
+        addJob(++pk, "Smith");
+        setJob(pk, c.column, QString::fromLatin1(c.stored));
+        const QString row =
+            job(pk, "Name || '|' || Ext20 || '|' || Lock || '|' || Ext12 || '|' || TotalPrice");
+        auto e = editor(1, pk);
+        e->show();
+        QApplication::processEvents();
+        QLineEdit* box = c.box(*e);
+        EXPECT_EQ(box->text(), c.stored);
+        type(e->Details->txtEntry[1], QStringLiteral("Smyth"));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), expected(c.message));
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(job(pk, "Name || '|' || Ext20 || '|' || Lock || '|' || Ext12 || '|' || TotalPrice"), row);
+        if (!c.typed)
+            continue;
+        prompts().clear();
+        type(box, QString::fromLatin1(c.typed));
+        QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList());
+        EXPECT_EQ(job(pk, "Name || '|' || Ext20"), QStringLiteral("Smyth|") + QLatin1String(c.saved));
+    }
+}

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -191,6 +192,49 @@ TEST_F(CustomerEditorTest, MoneyBoxesShowTwoDecimalsAndAnEmptyStoredAmountShowsZ
     QFocusEvent out(QEvent::FocusOut);
     QApplication::sendEvent(editor.Text3, &out);
     EXPECT_EQ(editor.Text3->text(), "12.00");
+}
+
+// A customer whose money or discount is stored as no figure opens with it as stored; the save
+// refuses it by the box's caption, as a typed one, and the row is left as it was.
+TEST_F(CustomerEditorTest, AFigureStoredAsNoneIsShownRefusedAndKept) {
+    const struct {
+        const char* column;
+        db::Variant stored;
+        const char* refusal;
+    } cases[] = {
+        {"Balance", "abc", "The amount in \"Account OS Balance\" must be a number: \"abc\" cannot be used."},
+        {"PrevPaid", 1e13, // a number, shown as the column gives it
+         "The amount in \"Previously Paid\" must be a number from -1,000,000,000,000.00 to "
+         "1,000,000,000,000.00: \"10000000000000\" cannot be used."},
+        {"Discount", 150,
+         "The rate in \"Discount(%)\" must be a number from 0 to 100: \"150\" cannot be used."},
+    };
+    int pk = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        addCustomer(++pk, "Jones", 10);
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Customer SET \"%1\" = ? WHERE PK = ?").arg(c.column),
+                   {c.stored, pk});
+        const QString row = stored(pk, "Name || '|' || Balance || '|' || ifnull(PrevPaid, '') || '|' || "
+                                       "ifnull(Discount, '')");
+        frmCustomerAE editor;
+        editor.State = 1;
+        editor.PK = pk;
+        editor.Form_Load();
+        editor.show();
+        QApplication::processEvents();
+        editor.txtEntry[2]->setFocus();
+        QTest::keyClick(editor.txtEntry[2], Qt::Key_End);
+        QTest::keyClicks(editor.txtEntry[2], "-Smith");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{QString::fromLatin1(c.refusal)});
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(stored(pk, "Name || '|' || Balance || '|' || ifnull(PrevPaid, '') || '|' || "
+                             "ifnull(Discount, '')"),
+                  row);
+    }
 }
 
 // A window asking the editor for a new customer: what it is handed back.

@@ -207,6 +207,37 @@ TEST_F(TypedFiguresTest, TheRateIsAFigureFrom0To100) {
     }
 }
 
+// A stored document whose rate is no figure opens with it as stored in "Disc.%"; the save
+// refuses it by that name, as it refuses a typed one, and the row is kept. A rate typed over it
+// is saved with the sums it makes.
+TEST_F(TypedFiguresTest, ARateStoredAsNoFigureIsShownRefusedAndKept) {
+    for (const char* stored : {"abc", "1e400", "17.5%%"}) {
+        SCOPED_TRACE(stored);
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Invoice"));
+        addInvoice(40, QStringLiteral("QUOTE"), QStringLiteral("N"), QStringLiteral("1000"),
+                   QStringLiteral("Pole|1|1000.00|1000.00|\r\n"));
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Invoice SET Discount = ? WHERE PK = 40"),
+                   {QString::fromLatin1(stored)});
+        const QString row = invoice(
+            40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || Remarks");
+        auto e = editor(1, 40);
+        test::ShowActive(*e);
+        EXPECT_EQ(e->cbDisc->currentText(), QString::fromLatin1(stored));
+        const QString refused = refusal(
+            QString::fromLatin1(stored) == QLatin1String("1e400") ? Refused::Rate : Refused::NotANumber,
+            QStringLiteral("Disc.%"), QString::fromLatin1(stored));
+        expectShown([&] { click(e->cmdSave); }, {refused});
+        EXPECT_EQ(invoice(40,
+                          "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || "
+                          "Remarks"),
+                  row);
+        type(e->cbDisc, QStringLiteral("2.5"));
+        expectShown([&] { click(e->cmdSave); }, {msg::kChangesSaved});
+        EXPECT_EQ(invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total"),
+                  "1000|2.5|25|975");
+    }
+}
+
 // Each figure typed into the line editor's quantity or price, committed by Tab and "&Update" or
 // by a click on "&Update" straight from the box: a figure that cannot be used, or a total past
 // the largest amount, is refused by name, the editor stays open and the line is unchanged;

@@ -174,8 +174,8 @@ TEST_F(PaymentsDBTest, PaymentFromAJobCarriesTheOrderAndTheAccountColumns) {
 TEST_F(PaymentsDBTest, PostingADocumentHandsBackTheDebt) {
     const struct {
         const char* paid;
-        std::optional<double> credit;
-    } rows[] = {{"0", std::nullopt}, {"200", 200.0}};
+        std::optional<FigureValue> credit;
+    } rows[] = {{"0", std::nullopt}, {"200", FigureValue::Of(200)}};
     for (const auto& row : rows) {
         auto f = newEntry(PaymentMode::Posting);
         f->TxtDebt->setText(QStringLiteral("1,500.00"));
@@ -189,7 +189,7 @@ TEST_F(PaymentsDBTest, PostingADocumentHandsBackTheDebt) {
         EXPECT_EQ(entry.invoiceNo, QStringLiteral("INV-00012"));
         EXPECT_EQ(entry.customersID, QStringLiteral("C00012"));
         EXPECT_EQ(entry.transactionNo, QStringLiteral("TRA%1-%2").arg(today()).arg(pk));
-        EXPECT_EQ(entry.debtAmount, std::optional<double>(1500));
+        EXPECT_EQ(entry.debtAmount, FigureValue::Of(1500));
         EXPECT_EQ(entry.creditAmount, row.credit);
         EXPECT_EQ(stored(pk, "PK"), QStringLiteral("<no row>"));
     }
@@ -243,6 +243,49 @@ TEST_F(PaymentsDBTest, AnEditChangesOnlyDescriptionAmountAndAudit) {
     EXPECT_EQ(stored(pk, "OrderID"), QStringLiteral("OR-00034"));
     EXPECT_EQ(stored(pk, "CustomersID"), QStringLiteral("C00012"));
     EXPECT_EQ(stored(pk, "TransactionNo"), transaction);
+}
+
+// A transaction whose amount is stored as no figure opens with it as stored; the save refuses
+// it by the box's caption, as it refuses a typed one, and the row is kept. An amount typed
+// over it is saved.
+TEST_F(PaymentsDBTest, AnAmountStoredAsNoFigureIsShownRefusedAndKept) {
+    for (const char* amount : {"abc", "1e400", "1,0,0"}) {
+        SCOPED_TRACE(amount);
+        auto created = newEntry(PaymentMode::Payment, "C00012");
+        const int pk = created->PK;
+        save(*created, "Cash", "10");
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_PaymentAccounts SET AmtPaid = ? WHERE PK = ?"),
+                   {QString::fromLatin1(amount), pk});
+
+        frmPaymentsDB f;
+        f.State = 1;
+        f.PK = pk;
+        ASSERT_TRUE(f.Form_Load());
+        f.show();
+        QApplication::processEvents();
+        EXPECT_EQ(f.TxtAmtPaid->text(), QString::fromLatin1(amount));
+        f.TxtDescriptionInfo->setFocus();
+        QTest::keyClick(f.TxtDescriptionInfo, Qt::Key_End);
+        QTest::keyClicks(f.TxtDescriptionInfo, QStringLiteral(", receipt 12"));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        ASSERT_EQ(prompts().messages().size(), 1);
+        EXPECT_TRUE(prompts().messages().first().startsWith(QStringLiteral("The amount in \"Amount Paid\"")))
+            << prompts().messages().first().toStdString();
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_EQ(stored(pk, "Description || '|' || AmtPaid"),
+                  QStringLiteral("Cash|") + QLatin1String(amount));
+
+        f.TxtAmtPaid->setFocus();
+        f.TxtAmtPaid->selectAll();
+        QTest::keyClicks(f.TxtAmtPaid, QStringLiteral("12.5"));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(f.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{msg::kChangesSaved});
+        EXPECT_EQ(stored(pk, "Description || '|' || AmtPaid"), QStringLiteral("Cash, receipt 12|12.50"));
+    }
 }
 
 TEST_F(PaymentsDBTest, CancelledEntryLeavesAGap) {

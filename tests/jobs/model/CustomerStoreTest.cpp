@@ -36,11 +36,18 @@ CustomerRecord everyColumn(int pk) {
     r.delPostCode = "XY9 8ZW";
     r.memo = "first line\r\nsecond line\r\n";
     r.status = "On Hold";
-    r.discount = 12.5;
-    r.balance = 1250;
-    r.totalDebt = 2000.5;
-    r.prevPaid = 750.25;
+    r.discount = FigureValue::Of(12.5, FigureKind::Rate);
+    r.balance = FigureValue::Of(1250);
+    r.totalDebt = FigureValue::Of(2000.5);
+    r.prevPaid = FigureValue::Of(750.25);
     return r;
+}
+
+std::vector<double> numbers(const CustomerRecord& r) {
+    std::vector<double> out;
+    for (const auto* amount : {&r.balance, &r.totalDebt, &r.prevPaid})
+        out.push_back(amount->value().Number());
+    return out;
 }
 
 QStringList texts(const CustomerRecord& r) {
@@ -72,9 +79,8 @@ TEST_F(CustomerStoreTest, ACustomerRoundTripsEveryColumnWithMoneyAsNumbersAndThe
     CustomerRecord expected = everyColumn(7);
     EXPECT_EQ(texts(*read), texts(expected));
     EXPECT_EQ(read->pk, 7);
-    EXPECT_EQ(read->discount, 12.5);
-    EXPECT_EQ((std::vector<double>{read->balance, read->totalDebt, read->prevPaid}),
-              (std::vector<double>{1250, 2000.5, 750.25}));
+    EXPECT_EQ(read->discount, FigureValue::Of(12.5, FigureKind::Rate));
+    EXPECT_EQ(numbers(*read), (std::vector<double>{1250, 2000.5, 750.25}));
     for (const char* number : {"Discount", "Balance", "TotalDebt", "PrevPaid"})
         EXPECT_EQ(stored(7, QString("typeof(%1) IN ('integer', 'real')").arg(number)), "1") << number;
     EXPECT_EQ(stored(7, "Memo"), "first line\r\nsecond line\r\n");
@@ -89,7 +95,7 @@ TEST_F(CustomerStoreTest, ACustomerRoundTripsEveryColumnWithMoneyAsNumbersAndThe
     changed.customerID = "C99999";
     changed.name = "Ann Smith";
     changed.discount.reset();
-    changed.balance = 0;
+    changed.balance = FigureValue();
     ASSERT_EQ(editing.Save(changed, false, 4).status, SaveStatus::Saved);
     read = readCustomer(7);
     expected.name = "Ann Smith";
@@ -101,18 +107,26 @@ TEST_F(CustomerStoreTest, ACustomerRoundTripsEveryColumnWithMoneyAsNumbersAndThe
     EXPECT_EQ(stored(7, "AddedByFK"), "3");
 }
 
-TEST_F(CustomerStoreTest, NullsReadAsEmptyAndAmountsKeptAsTextReadAsTheirNumbers) {
+// Null and empty texts read as empty, an amount as 0 and the discount as none; a figure kept as
+// text reads as the figure it shows. One that is no figure of its kind (a discount past 100 or
+// below 0 among them) is not read as 0: the record holds none for it and keeps its text apart,
+// and a save leaves it as stored, refused by its column.
+TEST_F(CustomerStoreTest, NullsReadAsEmptyAndFiguresKeptAsTextReadAsTheirValues) {
     struct Case {
         db::Variant stored;
-        double amount;
-        std::optional<double> discount;
+        std::optional<double> amount;   // none: unread
+        std::optional<double> discount; // none: none, or unread when `discountUnread`
+        bool discountUnread;
     };
     const Case cases[] = {
-        {db::Variant(), 0, std::nullopt},
-        {"", 0, std::nullopt},
-        {"1,250.00", 1250, 1250},
-        {-5, -5, -5},
-        {7.5, 7.5, 7.5},
+        {db::Variant(), 0, std::nullopt, false},
+        {"", 0, std::nullopt, false},
+        {"1,250.00", 1250, std::nullopt, true},
+        {"17.5", 17.5, 17.5, false},
+        {-5, -5, std::nullopt, true},
+        {7.5, 7.5, 7.5, false},
+        {"abc", std::nullopt, std::nullopt, true},
+        {"1e400", std::nullopt, std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored.IsNull() ? "Null" : c.stored.Text().toStdString());
@@ -120,12 +134,24 @@ TEST_F(CustomerStoreTest, NullsReadAsEmptyAndAmountsKeptAsTextReadAsTheirNumbers
         CN.Execute(
             "INSERT INTO tbl_AR_Customer (PK, Balance, TotalDebt, PrevPaid, Discount) VALUES (5, ?, ?, ?, ?)",
             {c.stored, c.stored, c.stored, c.stored});
-        const std::optional<CustomerRecord> r = readCustomer(5);
+        const QString before = stored(5, "ifnull(Balance, '-') || '|' || ifnull(Discount, '-')");
+        std::optional<CustomerRecord> r = readCustomer(5);
         ASSERT_TRUE(r);
-        EXPECT_EQ((std::vector<double>{r->balance, r->totalDebt, r->prevPaid}),
-                  (std::vector<double>(3, c.amount)));
-        EXPECT_EQ(r->discount, c.discount);
+        for (const auto* amount : {&r->balance, &r->totalDebt, &r->prevPaid})
+            EXPECT_EQ(*amount ? std::optional<double>((*amount)->Number()) : std::nullopt, c.amount);
+        EXPECT_EQ(r->discount ? std::optional<double>(r->discount->Number()) : std::nullopt, c.discount);
+        EXPECT_EQ(r->unreadFigures.contains("Discount"), c.discountUnread);
+        EXPECT_EQ(r->unreadFigures.contains("Balance"), !c.amount);
         EXPECT_EQ(texts(*r), QStringList(22, QString()));
+
+        CustomerStore store;
+        ASSERT_TRUE(store.Open(5));
+        r->name = "Jones";
+        const SaveResult saved = store.Save(*r, false, 3);
+        EXPECT_EQ(saved.status, r->unreadFigures.isEmpty() ? SaveStatus::Saved : SaveStatus::Failed);
+        if (!r->unreadFigures.isEmpty()) {
+            EXPECT_EQ(stored(5, "ifnull(Balance, '-') || '|' || ifnull(Discount, '-')"), before);
+        }
     }
 }
 

@@ -16,12 +16,12 @@ namespace {
 
 class JobStoreTest : public test::ModelDatabaseTest, protected test::JobRows {
 protected:
-    // The value of its own a written column holds: a figure in a money or rate column.
-    static QString ownValue(const char* column) {
-        for (const FigureColumn& f : FigureColumns(QStringLiteral("tbl_AR_Curtains")))
-            if (f.column == QLatin1String(column))
-                return QStringLiteral("%1.50").arg(qstrlen(column));
-        return QStringLiteral("v-") + QLatin1String(column);
+    // The value of its own a written text column holds.
+    static QString ownValue(const char* column) { return QStringLiteral("v-") + QLatin1String(column); }
+    // The figure of its own a money or rate column holds.
+    static FigureValue ownFigure(JobRecord::Figure JobRecord::*member) {
+        return FigureValue::Of(double(JobStore::ColumnOf(member).size()) + 0.5, JobStore::KindOf(member))
+            .value();
     }
     // A job whose every written column holds a value of its own.
     static JobRecord everyColumn(int pk) {
@@ -32,6 +32,8 @@ protected:
         for (const JobColumn& c : kJobColumns)
             if (c.written)
                 r.*c.member = ownValue(c.name);
+        for (const JobFigure& f : kJobFigures)
+            r.*f.member = ownFigure(f.member);
         r.completed = true;
         r.lost = false;
         r.live = false;
@@ -49,6 +51,11 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
                 << c.name;
         }
     }
+    // Money as "#,##0.00", a rate as few places as it needs: "Ext20" holds 5.5, "Lock" 4.50.
+    for (const JobFigure& f : kJobFigures)
+        EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(QLatin1String(f.name))), ownFigure(f.member).Text())
+            << f.name;
+    EXPECT_EQ(job(12, "Ext20 || '|' || Lock"), "5.5|4.50");
     EXPECT_EQ(job(12, "OrderID || '/' || Created || '/' || AddedByFK"), "OR-00012/14-Dec-2026/3");
     EXPECT_EQ(job(12, "Ext19 || '/' || Ext18 || '/' || Ext17"), "-1/0/0");
     EXPECT_EQ(job(12, "date(DateAdded)"), QDate::currentDate().toString(Qt::ISODate));
@@ -58,37 +65,86 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
     EXPECT_EQ(job(12, "TrackSize || \"Drop\""), "<null>");
 }
 
-// Whichever window hands it over, the store writes a money or rate column only as a figure in
-// range: anything else refuses the save by the column, writes nothing and leaves the same save
-// to be tried again.
-TEST_F(JobStoreTest, NoMoneyOrRateColumnIsWrittenWithWhatIsNoFigure) {
+// A money or rate column is read as a figure of the schema's kind. What is no such figure is
+// neither read as 0 nor written over: the record keeps its text apart, holds no figure for it,
+// and a save of the record as read is refused by the column, the row left as it was.
+TEST_F(JobStoreTest, AStoredFigureIsReadAsAValueAndOneThatIsNoneIsKeptApart) {
     const struct {
-        JobRecord::Text JobRecord::*member;
-        const char* typed;
-        const char* refusal;
+        const char* column;
+        db::Variant stored;
+        const char* figure;  // the value's text; nullptr: none
+        const char* refusal; // the save's; nullptr: saved, the column then holding `figure`
     } cases[] = {
-        {&JobRecord::totalPrice, "1e13",
-         "The amount in \"TotalPrice\" must be a number from -1,000,000,000,000.00 to 1,000,000,000,000.00: "
+        {"TotalPrice", QStringLiteral("1,250.00"), "1,250.00", nullptr},
+        {"Balance", QStringLiteral("-1250.5"), "-1,250.50", nullptr},
+        {"Ext20", QStringLiteral("17.5%"), "17.5", nullptr}, // a rate as it is written
+        {"Ext20", QStringLiteral(""), "0", nullptr},
+        {"Ext20", 20, "20", nullptr},
+        {"Ext12", QStringLiteral("abc"), nullptr,
+         "The amount in \"Ext12\" must be a number: \"abc\" cannot be used."},
+        {"Ext20", QStringLiteral("1e400"), nullptr,
+         "The rate in \"Ext20\" must be a number from 0 to 100: \"1e400\" cannot be used."},
+        {"Ext20", QStringLiteral("101"), nullptr,
+         "The rate in \"Ext20\" must be a number from 0 to 100: \"101\" cannot be used."},
+        {"Lock", QStringLiteral("17.5%"), nullptr,
+         "The amount in \"Lock\" must be a number: \"17.5%\" cannot be used."},
+        {"Lock", QStringLiteral("-1"), nullptr,
+         "The amount in \"Lock\" must be a number of 0 or more: \"-1\" cannot be used."},
+        {"Payments", QStringLiteral("1e13"), nullptr,
+         "The amount in \"Payments\" must be a number from -1,000,000,000,000.00 to 1,000,000,000,000.00: "
          "\"1e13\" cannot be used."},
-        {&JobRecord::paidToDate, "1,0,0",
-         "The amount in \"Payments\" must be a number: \"1,0,0\" cannot be used."},
-        {&JobRecord::vatRate, "inf", "The rate in \"Ext20\" must be a number: \"inf\" cannot be used."},
-        {&JobRecord::vatRate, "-1",
-         "The rate in \"Ext20\" must be a number from 0 to 100: \"-1\" cannot be used."},
+        {"AmountQuick5", QStringLiteral("1,0,0"), nullptr,
+         "The amount in \"AmountQuick5\" must be a number: \"1,0,0\" cannot be used."},
     };
-    JobStore store;
-    ASSERT_TRUE(store.Open(12));
+    int pk = 0;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        JobRecord r = everyColumn(12);
-        r.*c.member = QString::fromLatin1(c.typed);
-        const SaveResult result = store.Save(r, true, 3);
-        EXPECT_EQ(result.status, SaveStatus::Failed);
-        EXPECT_EQ(result.error.number, kFigureRefused);
-        EXPECT_EQ(result.error.description, QString::fromLatin1(c.refusal));
-        EXPECT_EQ(job(12, "PK"), "<no row>");
+        SCOPED_TRACE(std::string(c.column) + " " + c.stored.Text().toStdString());
+        addJob(++pk, "Smith");
+        setJob(pk, c.column, c.stored);
+        const QString before = job(pk, QStringLiteral("\"%1\"").arg(QLatin1String(c.column)));
+        JobStore store;
+        ASSERT_TRUE(store.Open(pk));
+        std::optional<JobRecord> r = store.Read();
+        ASSERT_TRUE(r);
+        JobRecord::Figure JobRecord::*member = nullptr;
+        for (const JobFigure& f : kJobFigures)
+            if (qstrcmp(f.name, c.column) == 0)
+                member = f.member;
+        ASSERT_NE(member, nullptr);
+        const JobRecord::Figure& read = (*r).*member;
+        EXPECT_EQ(read ? read->Text().toStdString() : "<none>", c.figure ? c.figure : "<none>");
+        EXPECT_EQ(r->unreadFigures.value(QLatin1String(c.column), QStringLiteral("<read>")),
+                  c.figure ? QStringLiteral("<read>") : c.stored.Text());
+
+        r->name = QStringLiteral("Smyth");
+        const SaveResult result = store.Save(*r, false, 3);
+        if (c.refusal) {
+            EXPECT_EQ(result.status, SaveStatus::Failed);
+            EXPECT_EQ(result.error.number, kFigureRefused);
+            EXPECT_EQ(result.error.description, QString::fromLatin1(c.refusal));
+            EXPECT_EQ(job(pk, QStringLiteral("Name || '|' || \"%1\"").arg(QLatin1String(c.column))),
+                      QStringLiteral("Smith|") + before);
+        } else {
+            EXPECT_EQ(result.status, SaveStatus::Saved) << result.error.description.toStdString();
+            EXPECT_EQ(job(pk, QStringLiteral("Name || '|' || \"%1\"").arg(QLatin1String(c.column))),
+                      QStringLiteral("Smyth|") + QLatin1String(c.figure));
+        }
     }
-    EXPECT_EQ(store.Save(everyColumn(12), true, 3).status, SaveStatus::Saved);
+}
+
+// A column the record holds no figure for keeps what it holds: Null stays Null.
+TEST_F(JobStoreTest, AFigureTheRecordDoesNotHoldIsNotWritten) {
+    addJob(7, "Smith", "15.00");
+    setJob(7, "Ext20", db::Variant());
+    JobStore store;
+    ASSERT_TRUE(store.Open(7));
+    std::optional<JobRecord> r = store.Read();
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->vatRate);
+    EXPECT_TRUE(r->unreadFigures.isEmpty());
+    r->totalPrice.reset();
+    ASSERT_EQ(store.Save(*r, false, 3).status, SaveStatus::Saved);
+    EXPECT_EQ(job(7, "TotalPrice || '|' || ifnull(Ext20, '<null>')"), "15.00|<null>");
 }
 
 TEST_F(JobStoreTest, AnEditKeepsWhatOnlyANewJobWritesAndWhatOtherWindowsKeep) {
@@ -163,13 +219,29 @@ TEST_F(JobStoreTest, TheJobsSaveLeavesThePostedMarkToTheSalesDocuments) {
 // under the wrong column.
 TEST(JobColumnsTest, EachColumnHasANameAndAMemberOfItsOwn) {
     QSet<QString> names;
-    std::vector<JobRecord::Text JobRecord::*> members;
-    for (const JobColumn& c : kJobColumns) {
-        EXPECT_FALSE(names.contains(QLatin1String(c.name))) << c.name;
-        EXPECT_EQ(std::count(members.begin(), members.end(), c.member), 0) << c.name;
-        names.insert(QLatin1String(c.name));
-        members.push_back(c.member);
-    }
+    // The text columns, then the figure columns, each list's members apart.
+    const auto checkApart = [&names](const auto& columns) {
+        std::vector<decltype(std::begin(columns)->member)> members;
+        for (const auto& c : columns) {
+            EXPECT_FALSE(names.contains(QLatin1String(c.name))) << c.name;
+            EXPECT_EQ(std::count(members.begin(), members.end(), c.member), 0) << c.name;
+            names.insert(QLatin1String(c.name));
+            members.push_back(c.member);
+        }
+    };
+    checkApart(kJobColumns);
+    checkApart(kJobFigures);
+}
+
+// Every money and rate column the schema marks on the job is a figure of the record, so none is
+// read or written as a text.
+TEST(JobColumnsTest, EveryFigureColumnOfTheJobIsHeldAsAFigure) {
+    QStringList held;
+    for (const JobFigure& f : kJobFigures)
+        held << QString::fromLatin1(f.name);
+    for (const FigureColumn& c : FigureColumns(QStringLiteral("tbl_AR_Curtains")))
+        EXPECT_TRUE(held.contains(c.column)) << c.column.toStdString();
+    EXPECT_EQ(held.size(), FigureColumns(QStringLiteral("tbl_AR_Curtains")).size());
 }
 
 TEST_F(JobStoreTest, OnlyAJobPostedToAnInvoiceIsRefusedForDeleting) {

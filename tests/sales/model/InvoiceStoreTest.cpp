@@ -48,9 +48,9 @@ protected:
         r.status = QStringLiteral("INVOICE");
         r.customersName = QStringLiteral("Smith");
         r.memo1 = lines;
-        r.subTotal = r.total = QStringLiteral("450.00");
-        r.discount = QStringLiteral("0");
-        r.discountAmount = QStringLiteral("0.00");
+        r.subTotal = r.total = FigureValue::Of(450);
+        r.discount = FigureValue::Of(0, FigureKind::Rate);
+        r.discountAmount = FigureValue::Of(0);
         r.posted = true;
         return r;
     }
@@ -60,7 +60,7 @@ protected:
         e.date = QDate(2026, 3, 5);
         e.invoiceNo = invoiceNo;
         e.customersName = QStringLiteral("Smith");
-        e.debtAmount = 450;
+        e.debtAmount = FigureValue::Of(450);
         return e;
     }
     // Posts the document `pk` holding job 12's line through `store`.
@@ -70,32 +70,32 @@ protected:
     }
 };
 
-// A document whose every column holds a value of its own comes back as written (amounts
-// as the editor shows them); the number and the date stay as the row was added.
+// A document whose every column holds a value of its own comes back as written (the sums and
+// the rate as plain numbers); the number and the date stay as the row was added.
 TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
     InvoiceRecord written;
     written.pk = 40;
     int amount = 1;
     bool flag = true;
     for (const InvoiceColumn& c : kInvoiceColumns) {
-        if (c.kind == InvoiceColumn::Date)
+        if (c.date)
             written.*c.date = QDate(2026, 3, 5);
-        else if (c.kind == InvoiceColumn::Flag)
+        else if (c.flag)
             written.*c.flag = std::exchange(flag, !flag);
-        else if (c.kind == InvoiceColumn::Text)
+        else if (c.text)
             written.*c.text = QStringLiteral("v-") + QLatin1String(c.name);
         else
-            written.*c.text = QString::number(amount++);
+            written.*c.figure = FigureValue::Of(amount++ + 0.5);
     }
     InvoiceStore store;
     ASSERT_TRUE(store.Open(40));
     ASSERT_EQ(store.Save(written, true, 7, {}).status, SaveStatus::Saved);
     EXPECT_EQ(
         invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || Date"),
-        "1|2|3|4|2026-03-05 00:00:00");
+        "1.5|2.5|3.5|4.5|2026-03-05 00:00:00");
     EXPECT_EQ(invoice(40, "Posted || Printed"), "YN");
     for (const InvoiceColumn& c : kInvoiceColumns) {
-        if (c.kind == InvoiceColumn::Text) {
+        if (c.text) {
             EXPECT_EQ(invoice(40, QStringLiteral("\"%1\"").arg(QLatin1String(c.name))),
                       QStringLiteral("v-") + QLatin1String(c.name));
         }
@@ -110,37 +110,66 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
     const std::optional<InvoiceRecord> read = again.Read();
     ASSERT_TRUE(read);
     for (const InvoiceColumn& c : kInvoiceColumns) {
-        if (c.kind == InvoiceColumn::Date)
+        if (c.date)
             EXPECT_EQ((*read).*c.date, QDate(2026, 3, 5)) << c.name;
-        else if (c.kind == InvoiceColumn::Flag)
+        else if (c.flag)
             EXPECT_EQ((*read).*c.flag, written.*c.flag) << c.name;
-        else if (c.kind == InvoiceColumn::Money)
-            EXPECT_EQ((*read).*c.text, written.*c.text + QStringLiteral(".00")) << c.name;
+        else if (c.figure)
+            EXPECT_EQ(((*read).*c.figure).value().Number(), (written.*c.figure).value().Number()) << c.name;
         else
             EXPECT_EQ((*read).*c.text, written.*c.text) << c.name;
     }
 }
 
-// Amounts stored as numbers or as texts of any shape read as figures: a text that is no figure
-// is 0, and a stored rate that is no rate from 0 to 100 reads as it was stored, to be refused.
-TEST_F(InvoiceStoreTest, StoredAmountsReadAsFigures) {
+// The sums and the rate stored as numbers or as texts of any figure's shape read as figures,
+// Null as 0. One stored as no figure of its kind is not read as 0: the record holds none for it
+// and keeps its text apart, a save leaves it as stored (refused by its column) and the window
+// shows it as it is.
+TEST_F(InvoiceStoreTest, StoredAmountsReadAsFiguresAndOnesThatAreNoneAreKeptApart) {
     CN.Execute(
         QStringLiteral("INSERT INTO tbl_AR_Invoice (PK, InvoiceNo, SubTotal, Discount, DiscountAmount, "
-                       "Total) VALUES (40, 'INV-40', '1,234.5', 'inf', '12abc', 1234.5)"));
+                       "Total) VALUES (40, 'INV-40', '1,234.5', '17.5%', NULL, 1234.5)"));
     CN.Execute(
         QStringLiteral("INSERT INTO tbl_AR_Invoice (PK, InvoiceNo, SubTotal, Discount, DiscountAmount, "
-                       "Total) VALUES (41, 'INV-41', '1,0,0', 2.5, '0x10', '1e400')"));
+                       "Total) VALUES (41, 'INV-41', '1,0,0', 'inf', '0x10', '1e400')"));
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Invoice (PK, InvoiceNo, SubTotal, Discount, DiscountAmount, "
+                       "Total) VALUES (42, 'INV-42', 'abc', '101', '12abc', '1e13')"));
     const struct {
         int pk;
-        const char* sums; // subtotal|rate|discount|total as read
-    } cases[] = {{40, "1,234.50|inf|0.00|1,234.50"}, {41, "0.00|2.5|0.00|0.00"}};
+        const char* sums;   // subtotal|rate|discount|total as read; "-" for none
+        const char* unread; // column=text, the unread ones
+    } cases[] = {
+        {40, "1,234.50|17.5|0.00|1,234.50", ""},
+        {41, "-|-|-|-", "Discount=inf DiscountAmount=0x10 SubTotal=1,0,0 Total=1e400"},
+        {42, "-|-|-|-", "Discount=101 DiscountAmount=12abc SubTotal=abc Total=1e13"},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.pk);
+        const QString before =
+            invoice(c.pk, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total");
         InvoiceStore store;
         ASSERT_TRUE(store.Open(c.pk));
-        const std::optional<InvoiceRecord> r = store.Read();
+        std::optional<InvoiceRecord> r = store.Read();
         ASSERT_TRUE(r);
-        EXPECT_EQ(QStringList({r->subTotal, r->discount, r->discountAmount, r->total}).join('|'), c.sums)
-            << c.pk;
+        QStringList sums;
+        for (const std::optional<FigureValue>& f : {r->subTotal, r->discount, r->discountAmount, r->total})
+            sums << (f ? f->Text() : QStringLiteral("-"));
+        EXPECT_EQ(sums.join('|'), QLatin1String(c.sums));
+        QStringList unread;
+        for (auto it = r->unreadFigures.cbegin(); it != r->unreadFigures.cend(); ++it)
+            unread << it.key() + QLatin1Char('=') + it.value();
+        EXPECT_EQ(unread.join(' '), QLatin1String(c.unread));
+        if (r->unreadFigures.isEmpty())
+            continue;
+        r->remarks = QStringLiteral("changed");
+        const SaveResult saved = store.Save(*r, false, 7, {});
+        EXPECT_EQ(saved.status, SaveStatus::Failed);
+        EXPECT_EQ(saved.error.number, kFigureRefused);
+        EXPECT_EQ(invoice(c.pk,
+                          "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || "
+                          "ifnull(Remarks, '')"),
+                  before + QStringLiteral("|"));
     }
 }
 

@@ -20,7 +20,7 @@ protected:
         r.date = QDate(2024, 3, 15);
         r.orderID = orderID;
         r.description = QStringLiteral("Cash");
-        r.amtPaid = amount;
+        r.amtPaid = MakeFigure(QString(), amount).value.value();
         r.customersID = QStringLiteral("C00012");
         return r;
     }
@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(r);
         if (!r)
             return SaveStatus::Failed;
-        r->amtPaid = amount;
+        r->amtPaid = MakeFigure(QString(), amount).value.value();
         return store.Save(*r, false, 3).status;
     }
     // Each column of `read` is that of `changed` for a column a change writes, else that
@@ -56,13 +56,13 @@ protected:
 };
 
 TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayChange) {
-    PaymentRecord first = payment(4, QStringLiteral("OR-00001"), QStringLiteral("10.00"));
+    PaymentRecord first = payment(4, QStringLiteral("OR-00001"), QStringLiteral("1,000.5"));
     first.transactionNo = QStringLiteral("TRA20240315-4");
     first.invoiceNo = QStringLiteral("INV-00002");
     first.customersName = QStringLiteral("Ann O'Neil");
     first.salesPerson = QStringLiteral("Sam");
-    first.creditAmount = 10;
-    first.debtAmount = 25;
+    first.creditAmount = FigureValue::Of(10);
+    first.debtAmount = FigureValue::Of(25);
     ASSERT_EQ(add(first), SaveStatus::Saved);
 
     PaymentStore store;
@@ -70,15 +70,18 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
     std::optional<PaymentRecord> read = store.Read();
     ASSERT_TRUE(read);
     expectColumns(*read, first, first);
+    // The amount as the transactions have always stored it; the credit and debt as numbers.
+    EXPECT_EQ(test::QueryColumn(QStringLiteral("SELECT AmtPaid || '|' || CreditAmount || '|' || DebtAmount "
+                                               "FROM tbl_AR_PaymentAccounts WHERE PK = 4")),
+              QStringList{QStringLiteral("1000.50|10|25")});
 
     // Every column changed: only the description, the amount and the credit are written.
     PaymentRecord changed = *read;
     for (const PaymentColumn& c : kPaymentColumns) {
         if (c.text)
-            changed.*c.text = QLatin1String(c.name) == QLatin1String("AmtPaid") ? QStringLiteral("99.00")
-                                                                                : QStringLiteral("new");
+            changed.*c.text = QStringLiteral("new");
         else if (c.amount)
-            changed.*c.amount = 99;
+            changed.*c.amount = FigureValue::Of(99);
         else
             changed.*c.date = QDate(2025, 1, 1);
     }
@@ -87,6 +90,43 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
     read = store.Read();
     ASSERT_TRUE(read);
     expectColumns(*read, changed, first);
+}
+
+// An amount is read as a figure; one stored as no figure is neither read as 0 nor written
+// over: the record keeps its text apart and a save of it is refused by the column, the row
+// left as it was.
+TEST_F(PaymentStoreTest, AStoredAmountIsReadAsAValueAndOneThatIsNoneIsKeptApart) {
+    const struct {
+        const char* stored;
+        const char* amount;  // the value's text; nullptr: none
+        const char* written; // what a save leaves; nullptr: refused
+    } cases[] = {
+        {"1,250.00", "1,250.00", "1250.00"}, {"-20", "-20.00", "-20.00"}, {"", "0.00", "0.00"},
+        {"abc", nullptr, nullptr},           {"1e400", nullptr, nullptr}, {"17.5%", nullptr, nullptr},
+        {"1e13", nullptr, nullptr},
+    };
+    int pk = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ASSERT_EQ(add(payment(++pk, QString(), QStringLiteral("5"))), SaveStatus::Saved);
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_PaymentAccounts SET AmtPaid = ? WHERE PK = ?"),
+                   {QString::fromLatin1(c.stored), pk});
+        PaymentStore store;
+        ASSERT_TRUE(store.Open(pk));
+        std::optional<PaymentRecord> r = store.Read();
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->amtPaid ? r->amtPaid->Text().toStdString() : "<none>", c.amount ? c.amount : "<none>");
+        EXPECT_EQ(r->unreadFigures.value(QStringLiteral("AmtPaid"), QStringLiteral("<read>")),
+                  c.amount ? QStringLiteral("<read>") : QString::fromLatin1(c.stored));
+        r->description = QStringLiteral("Cheque");
+        const SaveResult saved = store.Save(*r, false, 3);
+        EXPECT_EQ(saved.status, c.written ? SaveStatus::Saved : SaveStatus::Failed);
+        EXPECT_EQ(test::QueryColumn(QStringLiteral("SELECT Description || '|' || AmtPaid FROM "
+                                                   "tbl_AR_PaymentAccounts WHERE PK = %1")
+                                        .arg(pk)),
+                  QStringList{c.written ? QStringLiteral("Cheque|") + QLatin1String(c.written)
+                                        : QStringLiteral("Cash|") + QLatin1String(c.stored)});
+    }
 }
 
 // Each step on the job's payments leaves the job's stored paid-to-date and balance
@@ -157,20 +197,20 @@ TEST_F(PaymentStoreTest, APaymentWhoseJobCannotBeWrittenIsNotKept) {
     PaymentStore changed;
     ASSERT_TRUE(changed.Open(10));
     PaymentRecord r = *changed.Read();
-    r.amtPaid = QStringLiteral("60");
+    r.amtPaid = FigureValue::Of(60);
     EXPECT_EQ(changed.Save(r, false, 3).status, SaveStatus::Failed);
 
     rt::ErrorInfo error;
     EXPECT_FALSE(PaymentStore::Delete(10, &error));
     EXPECT_TRUE(error.description.contains(QLatin1String("job refused")));
-    EXPECT_EQ(stored(), QStringList{QStringLiteral("10=10")});
+    EXPECT_EQ(stored(), QStringList{QStringLiteral("10=10.00")});
     EXPECT_EQ(paidAndBalance(1), QStringLiteral("10.00/90.00"));
 
     CN.Execute(QStringLiteral("DROP TRIGGER refuse"));
     EXPECT_EQ(created.Save(payment(11, QStringLiteral("OR-00001"), QStringLiteral("5")), true, 3).status,
               SaveStatus::Saved);
     EXPECT_EQ(changed.Save(r, false, 3).status, SaveStatus::Saved);
-    EXPECT_EQ(stored(), (QStringList{QStringLiteral("10=60"), QStringLiteral("11=5")}));
+    EXPECT_EQ(stored(), (QStringList{QStringLiteral("10=60.00"), QStringLiteral("11=5.00")}));
     EXPECT_EQ(paidAndBalance(1), QStringLiteral("65.00/35.00"));
 }
 
