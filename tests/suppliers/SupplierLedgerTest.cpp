@@ -195,7 +195,7 @@ TEST_F(SupplierLedgerTest, TheStoreWritesAnAmountInItsOneFormat) {
     invoice.transactionNo = "TRA20260301-7";
     invoice.date = QDate(2026, 3, 1);
     invoice.suppliersID = "SUP-00005";
-    invoice.debtAmount = FigureValue::Of(1e12, FigureKind::Amount);
+    invoice.debtAmount = HeldNumber(1e12, FigureKind::Amount);
     EXPECT_EQ(store.Save(invoice, true, 3).status, SaveStatus::Saved);
     EXPECT_EQ(entry(7, "DebtAmount"), "1,000,000,000,000.00");
     EXPECT_EQ(entry(7, "CreditAmount"), "");
