@@ -335,15 +335,20 @@ QList<FrmProductsEA::FigureMember> FrmProductsEA::figureBoxes() const {
             {txtFields[6], &R::onlinePrice, QStringLiteral("Online Price")}};
 }
 
+namespace {
+// The product's figure column a record member holds.
+const ProductFigure& figureOf(HeldFigure ProductRecord::*member) {
+    const QList<ProductFigure>& figures = ProductStore::Figures();
+    return *std::find_if(figures.cbegin(), figures.cend(),
+                         [&](const ProductFigure& f) { return f.member == member; });
+}
+} // namespace
+
 // The figure boxes with the product's figures as loaded.
 QList<RecordFigureBox> FrmProductsEA::recordFigureBoxes() const {
     QList<RecordFigureBox> boxes;
-    for (const FigureMember& f : figureBoxes()) {
-        const QList<ProductFigure>& figures = ProductStore::Figures();
-        const auto figure = std::find_if(figures.cbegin(), figures.cend(),
-                                         [&](const ProductFigure& p) { return p.member == f.member; });
-        boxes.append({f.box, f.caption, figure->kind, m_record.*f.member});
-    }
+    for (const FigureMember& f : figureBoxes())
+        boxes.append({f.box, f.caption, figureOf(f.member).kind, m_record.*f.member});
     return boxes;
 }
 
@@ -412,10 +417,8 @@ void FrmProductsEA::LoadProduct() {
 void FrmProductsEA::showRecord(const ProductRecord& r) {
     for (const BoxMember& b : textBoxes())
         showWhole(b.box, r.*b.member);
-    for (const ProductFigure& f : ProductStore::Figures())
-        for (const FigureMember& b : figureBoxes())
-            if (b.member == f.member)
-                showWhole(b.box, ShownFigure(r.*f.member, f.form));
+    for (const FigureMember& f : figureBoxes())
+        showWhole(f.box, ShownFigure(r.*f.member, figureOf(f.member).form));
     nsdSuppliers->SetHold(true);
     nsdSuppliers->SetText(r.sName);
     nsdSuppliers->SetHold(false);

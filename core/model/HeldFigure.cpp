@@ -1,5 +1,12 @@
 #include "core/model/HeldFigure.h"
 
+FigureKind ColumnKind(const QString& table, const QString& column) {
+    for (const FigureColumn& c : FigureColumns(table))
+        if (c.column == column)
+            return c.kind;
+    return FigureKind::SignedAmount;
+}
+
 HeldFigure ReadHeldFigure(const db::Variant& stored, FigureKind kind) {
     if (stored.IsNull() || (!stored.IsNumber() && stored.Text().trimmed().isEmpty()))
         return {};

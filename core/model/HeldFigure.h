@@ -25,6 +25,10 @@ struct HeldFigure {
     bool operator==(const HeldFigure& other) const { return value == other.value && unread == other.unread; }
 };
 
+// The kind of figure the schema gives the table's column (FigureColumns); a signed amount for a
+// column it does not mark.
+FigureKind ColumnKind(const QString& table, const QString& column);
+
 // The figure of a stored value or a typed text (StoredFigure): Null and a blank text are empty.
 HeldFigure ReadHeldFigure(const db::Variant& stored, FigureKind kind);
 // The figure of a number the program worked out; empty when it is no figure of the kind.

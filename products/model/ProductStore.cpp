@@ -51,14 +51,6 @@ const std::array<Column, 30> kColumns{{
 
 const QString kTable = QStringLiteral("tbl_AR_Products");
 
-// The kind of figure the schema gives the column.
-FigureKind kindOf(const char* column) {
-    for (const FigureColumn& c : FigureColumns(kTable))
-        if (c.column == QLatin1String(column))
-            return c.kind;
-    return FigureKind::SignedAmount;
-}
-
 void setIfEmpty(QString& value, const QString& fallback) {
     if (value.isEmpty())
         value = fallback;
@@ -80,7 +72,7 @@ const QList<ProductFigure>& ProductStore::Figures() {
             {"OnlinePrice", &R::onlinePrice}};
         QList<ProductFigure> out;
         for (const auto& [column, member] : members) {
-            const FigureKind kind = kindOf(column);
+            const FigureKind kind = ColumnKind(kTable, QString::fromLatin1(column));
             const bool quantityOrRate =
                 member == &R::qtyInStock || member == &R::qtyOnOrder || kind == FigureKind::Rate;
             out.append({column, member, kind, quantityOrRate ? FigureForm::Plain : FigureForm::Money});

@@ -54,14 +54,11 @@ const QList<SupplierStore::Figure>& SupplierStore::Figures() {
         QList<Figure> out;
         for (const auto& [name, of] : members) {
             const QString column = QString::fromLatin1(name);
-            for (const FigureColumn& c : FigureColumns(QStringLiteral("tbl_AP_Supplier")))
-                if (c.column == column) {
-                    // The account summary is kept as numbers, the rest as typed numbers.
-                    const bool summary = column == QLatin1String("Balance") ||
-                                         column == QLatin1String("TotalDebt") ||
-                                         column == QLatin1String("PrevPaid");
-                    out.append({column, of, c.kind, summary ? FigureForm::Number : FigureForm::Plain});
-                }
+            // The account summary is kept as numbers, the rest as they were typed.
+            const bool summary = column == QLatin1String("Balance") || column == QLatin1String("TotalDebt") ||
+                                 column == QLatin1String("PrevPaid");
+            out.append({column, of, ColumnKind(QStringLiteral("tbl_AP_Supplier"), column),
+                        summary ? FigureForm::Number : FigureForm::Plain});
         }
         return out;
     }();
