@@ -25,7 +25,7 @@ bool typedInto(const QLineEdit* box) {
 } // namespace
 
 bool KeptAsStored(const RecordFigureBox& b) {
-    return b.loaded.Unread() && !typedInto(b.box) && b.box->text() == b.loaded.unread;
+    return b.loaded.Unread() && !typedInto(b.box) && b.box->text() == b.loaded.UnreadText();
 }
 
 HeldFigure BoxFigure(const RecordFigureBox& b) {

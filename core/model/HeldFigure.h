@@ -15,14 +15,26 @@ enum class FigureForm { Money, Plain, Number };
 // column, or, when what is stored there is no figure of the column's kind ("abc", "1e400"),
 // that text as stored. An unread text is shown as it is, refused where a window makes a figure
 // of it, and never written over by a save of the record's other columns.
-struct HeldFigure {
-    std::optional<FigureValue> value;
-    QString unread;
-    QString written; // the text the figure was read from, for a column kept as written
+// It is made only by ReadHeldFigure or HeldNumber.
+class HeldFigure {
+public:
+    HeldFigure() = default; // empty
+    const std::optional<FigureValue>& Value() const { return m_value; }
+    // The stored text that is no figure; "" when there is none.
+    const QString& UnreadText() const { return m_unread; }
+    bool Unread() const { return !m_unread.isEmpty(); }
+    bool Empty() const { return !m_value && !Unread(); }
+    bool operator==(const HeldFigure& other) const {
+        return m_value == other.m_value && m_unread == other.m_unread;
+    }
 
-    bool Unread() const { return !unread.isEmpty(); }
-    bool Empty() const { return !value && !Unread(); }
-    bool operator==(const HeldFigure& other) const { return value == other.value && unread == other.unread; }
+private:
+    friend HeldFigure ReadHeldFigure(const db::Variant&, FigureKind);
+    friend HeldFigure HeldNumber(double, FigureKind);
+    friend QString ShownFigure(const HeldFigure&, FigureForm);
+    std::optional<FigureValue> m_value;
+    QString m_unread;
+    QString m_written; // the text the figure was read from, for a column kept as written
 };
 
 // The kind of figure the schema gives the table's column (FigureColumns); a signed amount for a

@@ -274,7 +274,7 @@ TEST_F(ProductStoreTest, StoredFiguresAreWrittenBackInTheirFormAndNonFiguresAreK
         ProductRecord r = *store.Read();
         const HeldFigure& held = r.*c.member;
         EXPECT_EQ(held.Unread(), c.kept);
-        EXPECT_EQ(held.unread, c.kept ? QString::fromUtf8(c.stored) : QString());
+        EXPECT_EQ(held.UnreadText(), c.kept ? QString::fromUtf8(c.stored) : QString());
         r.description = "changed";
         ASSERT_EQ(store.Save(r, false, 1).status, SaveStatus::Saved);
         EXPECT_EQ(stored(pk, c.column), c.written);
