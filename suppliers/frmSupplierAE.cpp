@@ -312,8 +312,8 @@ void frmSupplierAE::LoadSupplierRecord() {
     const QList<RecordFigureBox> boxes = figureBoxes();
     const QList<SupplierStore::Figure>& figures = SupplierStore::Figures();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
-        // A Null column leaves its box as it was ("0.00" in the summary, "0" in the first
-        // online discount); the summary shows money.
+        // An empty column (Null or "") leaves its box as it was ("0.00" in the summary, "0" in
+        // the first online discount); the summary shows money.
         if (boxes[i].loaded.Empty())
             continue;
         const bool summary = figures[i].form == FigureForm::Number;
