@@ -5,6 +5,7 @@
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ProductLineTarget.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/SupplierLookup.h"
 #include "core/data/modFunction.h"
@@ -43,6 +44,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -297,13 +299,7 @@ QList<FrmProductsEA::BoxMember> FrmProductsEA::textBoxes() const {
             {TxtCategory, &R::category},
             {txtEntry[3], &R::width},
             {txtEntry[4], &R::pRepeat},
-            {txtEntry[5], &R::qtyInStock},
-            {txtEntry[6], &R::qtyOnOrder},
-            {txtEntry[7], &R::suppliersPrice},
-            {txtEntry[8], &R::sellingPrice},
-            {txtEntry[9], &R::stockAmount},
             {txtEntry[10], &R::bookName},
-            {TxtProfit, &R::profit},
             {TxtYourCode, &R::yourCode},
             {TxtVatRate, &R::vatTaxCode},
             {txtEntry[14], &R::repeatInfo},
@@ -311,10 +307,7 @@ QList<FrmProductsEA::BoxMember> FrmProductsEA::textBoxes() const {
             {txtEntry[17], &R::accountNumber},
             {Text1, &R::hRepeat},
             {TxtCompostion, &R::compostion},
-            {txtEntry[12], &R::suppliersDiscountRate},
             {TxtRandomNumberID, &R::randomNumberID},
-            {txtFields[5], &R::discountPercentage},
-            {txtFields[6], &R::onlinePrice},
             {txtFields[7], &R::storeImage},
             {txtFields[13], &R::storeImagePath},
             {TxtLineDescription, &R::storeLineDescription},
@@ -325,6 +318,38 @@ QList<FrmProductsEA::BoxMember> FrmProductsEA::textBoxes() const {
             {TxtPriceDes, &R::storeTxtPriceDes},
             {TxtFullPath, &R::fullPhotoPath},
             {TxtDescription, &R::description}};
+}
+
+// The figure boxes, the members they show and the captions they are refused by; only the
+// selling price is shown, the others are worked out or copied from the supplier.
+QList<FrmProductsEA::FigureMember> FrmProductsEA::figureBoxes() const {
+    using R = ProductRecord;
+    return {{txtEntry[5], &R::qtyInStock, QStringLiteral("Quantity in Stock")},
+            {txtEntry[6], &R::qtyOnOrder, QStringLiteral("Quantity on Order")},
+            {txtEntry[7], &R::suppliersPrice, QStringLiteral("Supplier Price")},
+            {txtEntry[8], &R::sellingPrice, QStringLiteral("Selling Price")},
+            {txtEntry[9], &R::stockAmount, QStringLiteral("Stock Amount")},
+            {TxtProfit, &R::profit, QStringLiteral("Profit")},
+            {txtEntry[12], &R::suppliersDiscountRate, QStringLiteral("Supplier Discount Rate")},
+            {txtFields[5], &R::discountPercentage, QStringLiteral("Online Discount")},
+            {txtFields[6], &R::onlinePrice, QStringLiteral("Online Price")}};
+}
+
+namespace {
+// The product's figure column a record member holds.
+const ProductFigure& figureOf(HeldFigure ProductRecord::*member) {
+    const QList<ProductFigure>& figures = ProductStore::Figures();
+    return *std::find_if(figures.cbegin(), figures.cend(),
+                         [&](const ProductFigure& f) { return f.member == member; });
+}
+} // namespace
+
+// The figure boxes with the product's figures as loaded.
+QList<RecordFigureBox> FrmProductsEA::recordFigureBoxes() const {
+    QList<RecordFigureBox> boxes;
+    for (const FigureMember& f : figureBoxes())
+        boxes.append({f.box, f.caption, figureOf(f.member).kind, m_record.*f.member});
+    return boxes;
 }
 
 int FrmProductsEA::ShowModal() {
@@ -344,7 +369,8 @@ bool FrmProductsEA::Form_Load() {
         [this] {
             if (!NewProductPK())
                 return false;
-            showRecord(ProductStore::NewRecord(PK, BusinessInfo.VatTaxRate));
+            m_record = ProductStore::NewRecord(PK, BusinessInfo.VatTaxRate);
+            showRecord(m_record);
             nsdSuppliers->SetText(QString());
             Cal();
             return true;
@@ -383,6 +409,7 @@ void FrmProductsEA::LoadProduct() {
         return;
     const QString number = ProductRecordNumber(r->pk, false);
     ProductStore::ApplyLoadDefaults(*r, BusinessInfo.VatTaxRate, number);
+    m_record = *r;
     showRecord(*r);
     TxtPK->setText(number);
 }
@@ -390,6 +417,8 @@ void FrmProductsEA::LoadProduct() {
 void FrmProductsEA::showRecord(const ProductRecord& r) {
     for (const BoxMember& b : textBoxes())
         showWhole(b.box, r.*b.member);
+    for (const FigureMember& f : figureBoxes())
+        showWhole(f.box, ShownFigure(r.*f.member, figureOf(f.member).form));
     nsdSuppliers->SetHold(true);
     nsdSuppliers->SetText(r.sName);
     nsdSuppliers->SetHold(false);
@@ -403,15 +432,19 @@ void FrmProductsEA::showRecord(const ProductRecord& r) {
     Combo1_Click();
     if (!r.storeCombo3.isEmpty())
         Combo3->setCurrentText(r.storeCombo3);
-    TxtRRP->setText(RetailPrice(r.sellingPrice));
+    TxtRRP->setText(RetailPrice(ShownFigure(r.sellingPrice, FigureForm::Money)));
 }
 
-// The product as the boxes hold it.
+// The product as the boxes hold it; the figures are checked on saving (FiguresToCheck).
 ProductRecord FrmProductsEA::typedRecord() const {
     ProductRecord r;
     r.pk = PK;
     for (const BoxMember& b : textBoxes())
         r.*b.member = b.box->text();
+    const QList<FigureMember> members = figureBoxes();
+    const QList<RecordFigureBox> boxes = recordFigureBoxes();
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        r.*members[i].member = BoxFigure(boxes[i]);
     r.sName = nsdSuppliers->Text();
     r.data2 = storedText(txtEntry11);
     r.storeMultiple = storedText(TxtMultiple);
@@ -570,7 +603,7 @@ bool FrmProductsEA::save() {
     Command1_Click();
     if (IsFieldEmpty(txtEntry[1], -1))
         return false;
-    if (!FiguresUsable({figureBox(8)}) ||
+    if (!FiguresUsable(FiguresToCheck(recordFigureBoxes())) ||
         !WorkedFiguresUsable(
             {{QStringLiteral("Stock Amount"), StockValue(txtEntry[5]->text(), txtEntry[8]->text())}},
             txtEntry[8]))
@@ -710,8 +743,9 @@ void FrmProductsEA::showEvent(QShowEvent* event) {
 
 // The selling price is the one typed figure; Width and PRepeat are texts ("137cm").
 FigureBox FrmProductsEA::figureBox(int index) const {
-    if (index == 8)
-        return {txtEntry[8], QStringLiteral("Selling Price"), FigureKind::Amount};
+    for (const RecordFigureBox& f : recordFigureBoxes())
+        if (f.box == txtEntry[size_t(index)])
+            return {f.box, f.caption, f.kind};
     return {nullptr, QString()};
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/PickerTargets.h"
 #include "core/data/ProductLineTarget.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "core/data/modFunction.h"
 #include "products/model/ProductStore.h"
 
@@ -122,6 +123,11 @@ private:
         QLineEdit* box;
         QString ProductRecord::*member;
     };
+    struct FigureMember {
+        QLineEdit* box;
+        HeldFigure ProductRecord::*member;
+        QString caption;
+    };
     void buildControls();
     void makeProductBoxes();
     void makeHiddenBoxes();
@@ -130,6 +136,8 @@ private:
     void layOut();
     void connectHandlers();
     QList<BoxMember> textBoxes() const;
+    QList<FigureMember> figureBoxes() const;
+    QList<RecordFigureBox> recordFigureBoxes() const;
     // The typed figure box txtEntry(index) by the caption it is refused by; a box of no figure
     // has no box.
     FigureBox figureBox(int index) const;
@@ -142,6 +150,7 @@ private:
     void resetForNext();
 
     ProductStore m_store;
+    ProductRecord m_record; // as loaded, for the figures kept as stored
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_touched = false; // an entry box had the focus

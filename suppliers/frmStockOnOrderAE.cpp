@@ -172,7 +172,7 @@ void frmStockOnOrderAE::RaiseFromJob(const JobOrderLine& line) {
     txtEntry[Customer]->setText(r.customerIDName);
     Text2->setText(r.suppliersName);
     txtEntry[Product]->setText(r.product);
-    txtEntry[Qty]->setText(r.qty);
+    txtEntry[Qty]->setText(ShownFigure(r.qty, FigureForm::Plain));
     txtEntry[Created]->setText(r.dateCreated);
     Combo1->setEditText(r.status);
 }
@@ -182,12 +182,17 @@ void frmStockOnOrderAE::fill(const PurchaseOrderRecord& r) {
     Text2->setText(r.suppliersName);
     txtEntry[Customer]->setText(r.customerIDName);
     txtEntry[Product]->setText(r.product);
-    txtEntry[Qty]->setText(r.qty);
+    m_storedQty = r.qty;
+    txtEntry[Qty]->setText(ShownFigure(r.qty, FigureForm::Plain));
     txtEntry[Created]->setText(PurchaseOrderStore::ShownDate(r.dateCreated));
     txtEntry[Ordered]->setText(PurchaseOrderStore::ShownDate(r.dateOrdered));
     txtEntry[Received]->setText(PurchaseOrderStore::ShownDate(r.dateReceived));
     txtNotes->setPlainText(BoxLines(r.memo));
     Combo1->setEditText(r.status);
+}
+
+RecordFigureBox frmStockOnOrderAE::qtyBox() const {
+    return {txtEntry[Qty], QStringLiteral("Qty"), FigureKind::Amount, m_storedQty};
 }
 
 bool frmStockOnOrderAE::numberNewOrder() {
@@ -206,7 +211,7 @@ PurchaseOrderRecord frmStockOnOrderAE::record() const {
     r.suppliersName = Text2->text();
     r.customerIDName = txtEntry[Customer]->text();
     r.product = txtEntry[Product]->text();
-    r.qty = txtEntry[Qty]->text();
+    r.qty = BoxFigure(qtyBox());
     r.dateCreated = txtEntry[Created]->text();
     r.dateOrdered = txtEntry[Ordered]->text();
     r.dateReceived = txtEntry[Received]->text();
@@ -248,7 +253,7 @@ void frmStockOnOrderAE::DTPicker2_Change() {
 }
 
 void frmStockOnOrderAE::cmdSave_Click() {
-    if (!FiguresUsable({{txtEntry[Qty], QStringLiteral("Qty"), FigureKind::Amount}}))
+    if (!FiguresUsable(FiguresToCheck({qtyBox()})))
         return;
     // Never under key 0: a number is taken again, or the save refused as the load was.
     if (State == 0 && !m_numbered && !numberNewOrder())

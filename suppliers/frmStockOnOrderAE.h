@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/PurchaseOrderEntry.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "suppliers/model/PurchaseOrderStore.h"
 
 #include <QDialog>
@@ -70,8 +71,11 @@ private:
     bool setDate(QLineEdit* box, const QDate& date);
     void fill(const PurchaseOrderRecord& r);
     PurchaseOrderRecord record() const;
+    // The quantity box, with the quantity as stored.
+    RecordFigureBox qtyBox() const;
 
     PurchaseOrderStore m_store;
+    HeldFigure m_storedQty;
     std::function<SaveResult()> m_keepMark; // the job line's mark, saved with the order
     bool m_loaded = false;
     bool m_numbered = true;

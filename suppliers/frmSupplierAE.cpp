@@ -46,13 +46,6 @@ const QString kSearchProvider = QStringLiteral("DuckDuckGo");
 const QString kSearchButton = kSearchProvider + QStringLiteral(" Search");
 const QString kMapPage = QStringLiteral("https://www.openstreetmap.org/");
 
-// A box's text, or nothing when it is empty (a summary box emptied by "add another").
-std::optional<double> amountOf(const QLineEdit* box) {
-    if (box->text().trimmed().isEmpty())
-        return std::nullopt;
-    return ReadFigure(box->text(), FigureKind::SignedAmount).value;
-}
-
 } // namespace
 
 frmSupplierAE::frmSupplierAE(QWidget* parent) : QDialog(parent) {
@@ -250,22 +243,36 @@ void frmSupplierAE::connectHandlers() {
 // The plain text boxes and the members of the record they show.
 QList<frmSupplierAE::BoxMember> frmSupplierAE::textBoxes() const {
     using R = SupplierRecord;
-    QList<BoxMember> boxes = {{txtEntry[1], &R::name},
-                              {txtEntry[2], &R::address},
-                              {txtEntry[3], &R::address1},
-                              {txtEntry[4], &R::address2},
-                              {txtEntry[5], &R::postCode},
-                              {txtEntry[6], &R::contactPerson},
-                              {txtEntry[7], &R::contactNo},
-                              {txtEntry[9], &R::faxNumber},
-                              {txtEntry[10], &R::accountRef},
-                              {txtEntry[11], &R::repName},
-                              {txtEntry[12], &R::repNo},
-                              {txtEntry[13], &R::webAddress},
-                              {txtEntry[14], &R::emailAddress},
-                              {TxtDatabasePath, &R::suppliersDatabasePath},
-                              {TxtSuppliersDiscountRate, &R::suppliersDiscountRate}};
+    QList<BoxMember> boxes = {{txtEntry[1], &R::name},          {txtEntry[2], &R::address},
+                              {txtEntry[3], &R::address1},      {txtEntry[4], &R::address2},
+                              {txtEntry[5], &R::postCode},      {txtEntry[6], &R::contactPerson},
+                              {txtEntry[7], &R::contactNo},     {txtEntry[9], &R::faxNumber},
+                              {txtEntry[10], &R::accountRef},   {txtEntry[11], &R::repName},
+                              {txtEntry[12], &R::repNo},        {txtEntry[13], &R::webAddress},
+                              {txtEntry[14], &R::emailAddress}, {TxtDatabasePath, &R::suppliersDatabasePath}};
     return boxes;
+}
+
+// The figure boxes in the order of SupplierStore::Figures, with the supplier's figures as loaded
+// and the captions they are refused by.
+QList<RecordFigureBox> frmSupplierAE::figureBoxes() const {
+    const QList<std::pair<QLineEdit*, QString>> boxes = {
+        {TxtIntDiscount[0], QStringLiteral("Internet Online Discount 1")},
+        {TxtIntDiscount[1], QStringLiteral("Internet Online Discount 2")},
+        {TxtIntDiscount[2], QStringLiteral("Internet Online Discount 3")},
+        {TxtIntAmount[0], QStringLiteral("Internet Online Discount 1 Quantity")},
+        {TxtIntAmount[1], QStringLiteral("Internet Online Discount 2 Quantity")},
+        {TxtIntAmount[2], QStringLiteral("Internet Online Discount 3 Quantity")},
+        {TxtBalance, QStringLiteral("Account OS Balance")},
+        {Text1, QStringLiteral("Total Debt")},
+        {Text2, QStringLiteral("Previously Paid")},
+        {TxtSuppliersDiscountRate, QStringLiteral("Suppliers Discount Rate off the RRP")}};
+    QList<RecordFigureBox> out;
+    SupplierRecord loaded = m_loadedRecord;
+    const QList<SupplierStore::Figure>& figures = SupplierStore::Figures();
+    for (qsizetype i = 0; i < figures.size(); ++i)
+        out.append({boxes[i].first, boxes[i].second, figures[i].kind, figures[i].of(loaded)});
+    return out;
 }
 
 int frmSupplierAE::ShowModal() {
@@ -301,17 +308,17 @@ void frmSupplierAE::LoadSupplierRecord() {
     for (const BoxMember& b : textBoxes())
         b.box->setText(*r.*b.member);
     txtEntry8->setPlainText(r->memo);
-    for (int i = 0; i < 3; ++i) {
-        TxtIntDiscount[size_t(i)]->setText(r->intDiscount[i]);
-        TxtIntAmount[size_t(i)]->setText(r->intAmount[i]);
+    m_loadedRecord = *r;
+    const QList<RecordFigureBox> boxes = figureBoxes();
+    const QList<SupplierStore::Figure>& figures = SupplierStore::Figures();
+    for (qsizetype i = 0; i < boxes.size(); ++i) {
+        // An empty column (Null or "") leaves its box as it was ("0.00" in the summary, "0" in
+        // the first online discount); the summary shows money.
+        if (boxes[i].loaded.Empty())
+            continue;
+        const bool summary = figures[i].form == FigureForm::Number;
+        boxes[i].box->setText(ShownFigure(boxes[i].loaded, summary ? FigureForm::Money : figures[i].form));
     }
-    // A Null amount leaves its box at "0.00".
-    if (r->balance)
-        TxtBalance->setText(FormatMoney(*r->balance));
-    if (r->totalDebt)
-        Text1->setText(FormatMoney(*r->totalDebt));
-    if (r->prevPaid)
-        Text2->setText(FormatMoney(*r->prevPaid));
 }
 
 // The supplier as the boxes hold it.
@@ -323,13 +330,10 @@ SupplierRecord frmSupplierAE::typedRecord() const {
         r.*b.member = b.box->text();
     // The box keeps lines apart with LF; the program's texts end their lines with CR LF.
     r.memo = txtEntry8->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    for (int i = 0; i < 3; ++i) {
-        r.intDiscount[i] = TxtIntDiscount[size_t(i)]->text();
-        r.intAmount[i] = TxtIntAmount[size_t(i)]->text();
-    }
-    r.balance = amountOf(TxtBalance);
-    r.totalDebt = amountOf(Text1);
-    r.prevPaid = amountOf(Text2);
+    const QList<RecordFigureBox> boxes = figureBoxes();
+    const QList<SupplierStore::Figure>& figures = SupplierStore::Figures();
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        figures[i].of(r) = BoxFigure(boxes[i]);
     return r;
 }
 
@@ -356,6 +360,8 @@ void frmSupplierAE::Autosave() {
 
 void frmSupplierAE::saveSupplier(bool closeEdited) {
     const bool isNew = State != 1;
+    if (!FiguresUsable(FiguresToCheck(figureBoxes())))
+        return;
     // A failed save keeps the editor open with what was typed.
     if (!ReportSave(m_store.Save(typedRecord(), isNew, CurrentUser.PK), objectName()))
         return;
@@ -388,6 +394,7 @@ void frmSupplierAE::clearBoxes() {
         if (e != TxtInfo)
             e->clear();
     txtEntry8->clear();
+    m_loadedRecord = SupplierRecord();
 }
 
 void frmSupplierAE::cmdCancel_Click() {

@@ -2,6 +2,7 @@
 
 #include "core/PickerTargets.h"
 #include "core/data/AccountHolder.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "core/data/clsPaging.h"
 #include "suppliers/model/PriceBook.h"
 #include "suppliers/model/SupplierStore.h"
@@ -204,12 +205,14 @@ private:
     // Saves; an edited supplier closes when `closeEdited`. A failed save is reported.
     void saveSupplier(bool closeEdited);
     QList<BoxMember> textBoxes() const;
+    QList<RecordFigureBox> figureBoxes() const;
     bool GenerateSupplierID();
     void LoadSupplierRecord();
     SupplierRecord typedRecord() const;
     void clearBoxes();
 
     SupplierStore m_store;
+    SupplierRecord m_loadedRecord; // for the figures kept as stored
     PriceBook m_book;
     QString m_bookCode; // the book code the product list shows ("" all)
     clsPaging m_pager;

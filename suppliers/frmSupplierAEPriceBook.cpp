@@ -48,9 +48,18 @@ QStringList productHeaders() {
 
 QStringList productCells(const PriceBookProduct& p) {
     const QString pk = QString::number(p.pk);
-    return QStringList{pk,           p.sName,    p.productNameCode, p.productReference, p.suppliersRRP,
-                       p.designName, p.category, p.collection,      p.compostion,       p.discountinued,
-                       p.rubtest,    pk} +
+    return QStringList{pk,
+                       p.sName,
+                       p.productNameCode,
+                       p.productReference,
+                       ShownFigure(p.suppliersRRP, FigureForm::Plain),
+                       p.designName,
+                       p.category,
+                       p.collection,
+                       p.compostion,
+                       p.discountinued,
+                       p.rubtest,
+                       pk} +
            p.books;
 }
 

@@ -37,11 +37,9 @@ QLineEdit* taggedBox(QWidget* parent, const QString& name, const QString& tag) {
     return e;
 }
 
-// The box's amount, its caption naming it when it is refused; an empty box holds none.
-std::optional<FigureValue> amount(const FigureBox& box) {
-    if (FigureBoxText(box.box).trimmed().isEmpty())
-        return std::nullopt;
-    return MakeFigure(box.caption, FigureBoxText(box.box), box.kind).value;
+// The box's amount, once its check has passed; an empty box holds none.
+HeldFigure amount(const FigureBox& box) {
+    return ReadHeldFigure(FigureBoxText(box.box), box.kind);
 }
 
 } // namespace
@@ -239,8 +237,8 @@ void frmSuppliersPayments::LoadSupplierTransaction() {
     PostCode->setText(e->postCode);
     TxtProDes->setText(e->invoiceNo);
     TxtOther->setText(e->paidBy);
-    TxtCredit->setText(e->creditAmount ? e->creditAmount->Text() : QString());
-    TxtDebt->setText(e->debtAmount ? e->debtAmount->Text() : QString());
+    TxtCredit->setText(ShownFigure(e->creditAmount, FigureForm::Money));
+    TxtDebt->setText(ShownFigure(e->debtAmount, FigureForm::Money));
     TxtSalesPerson->setText(e->salesPerson);
     // The kind is not stored: a payment is the entry with a credit amount. So an old
     // payment is saved again without asking for a debt amount.

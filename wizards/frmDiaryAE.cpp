@@ -6,6 +6,7 @@
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
 #include "core/data/ModificationHistory.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
@@ -133,21 +134,22 @@ bool frmDiaryAE::Form_Load() {
             return takeNumber();
         },
         [this] {
-            const std::optional<PricingGroupStore::Loaded> l = m_store.Read();
+            const std::optional<PricingGroupRecord> l = m_store.Read();
             if (!l)
                 return;
-            const PricingGroupRecord& r = l->record;
+            const PricingGroupRecord& r = *l;
+            m_stored = r.figures;
             txtEntry[0]->setText(QString::number(r.pk));
             txtEntry[1]->setText(r.reference);
             txtEntry[2]->setText(r.description);
             txtEntry[3]->setText(r.date);
             txtEntry4->setPlainText(BoxLines(r.memo));
-            // A Null column keeps the box's default.
-            for (int i = 0; i < 6; ++i)
-                if (l->extPresent[size_t(i)])
-                    Text1[size_t(i)]->setText(r.ext[size_t(i)]);
-            if (l->extPresent[6])
-                Combo1->setCurrentText(r.ext[6]);
+            // An empty column keeps the box's default.
+            for (size_t i = 0; i < r.figures.size(); ++i)
+                if (!r.figures[i].Empty())
+                    Text1[i]->setText(ShownFigure(r.figures[i], FigureForm::Plain));
+            if (!r.roundUp.isEmpty())
+                Combo1->setCurrentText(r.roundUp);
         });
 }
 
@@ -173,10 +175,11 @@ void frmDiaryAE::cmdSave_Click() {
     if (IsFieldEmpty(txtEntry[1], -1))
         return;
     // The wizard fills its boxes from these: each must be a figure it can use.
-    QList<FigureBox> defaults;
-    for (int i = 0; i < 6; ++i)
-        defaults.append({Text1[size_t(i)], QString::fromLatin1(kCaptions[i]).trimmed(), FigureKind::Amount});
-    if (!FiguresUsable(defaults))
+    QList<RecordFigureBox> defaults;
+    for (size_t i = 0; i < m_stored.size(); ++i)
+        defaults.append(
+            {Text1[i], QString::fromLatin1(kCaptions[i]).trimmed(), FigureKind::Amount, m_stored[i]});
+    if (!FiguresUsable(FiguresToCheck(defaults)))
         return;
     // A box still holding the focus has not been formatted yet.
     Text1_LostFocus();
@@ -185,15 +188,16 @@ void frmDiaryAE::cmdSave_Click() {
                               txtEntry[2]->text(),
                               txtEntry[3]->text(),
                               StoredLines(txtEntry4->toPlainText()),
-                              {}};
-    for (int i = 0; i < 6; ++i)
-        record.ext[size_t(i)] = Text1[size_t(i)]->text();
-    record.ext[6] = Combo1->currentText();
+                              {},
+                              Combo1->currentText()};
+    for (size_t i = 0; i < record.figures.size(); ++i)
+        record.figures[i] = BoxFigure(defaults[qsizetype(i)]);
     const bool isNew = State == 0;
     if (!CloseAfterSave(*this, AfterSave(m_store.Save(record, isNew, CurrentUser.PK), isNew, objectName()),
                         m_refreshList))
         return;
     // The next group: every box empty, the ON/OFF choice kept, a fresh key.
+    m_stored = {};
     ClearTextBoxes(this);
     txtEntry4->clear();
     txtEntry[1]->setFocus();

@@ -64,5 +64,6 @@ private:
     bool takeNumber();
 
     PricingGroupStore m_store;
+    std::array<HeldFigure, 6> m_stored{}; // the defaults as loaded, for those kept as stored
     bool m_refreshList = false;
 };

@@ -80,8 +80,9 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
             m_rs.Fields(QStringLiteral("DateModified")) = now;
             m_rs.Fields(QStringLiteral("LastUserFK")) = userPK;
         }
+        const QList<db::Variant> asRead = isNew ? QList<db::Variant>() : FigureCells(m_rs, m_table);
         write(m_rs);
-        if (const QString refusal = UncheckedFigureRefusal(m_rs, m_table); !refusal.isEmpty())
+        if (const QString refusal = UncheckedFigureRefusal(m_rs, m_table, asRead); !refusal.isEmpty())
             return RefusedSave(m_rs, refusal);
         m_rs.Update();
         return {};
@@ -90,10 +91,23 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
     }
 }
 
-QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table) {
+QList<db::Variant> FigureCells(const db::Recordset& rs, const QString& table) {
+    QList<db::Variant> cells;
     for (const FigureColumn& c : FigureColumns(table))
-        if (QString refusal = StoredFigureRefusal(c, rs.Fields(c.column).Value()); !refusal.isEmpty())
+        cells.append(rs.Fields(c.column).Value());
+    return cells;
+}
+
+QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table,
+                               const QList<db::Variant>& asRead) {
+    const QList<FigureColumn>& columns = FigureColumns(table);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        const db::Variant value = rs.Fields(columns[i].column).Value();
+        if (i < asRead.size() && value == asRead[i])
+            continue;
+        if (QString refusal = StoredFigureRefusal(columns[i], value); !refusal.isEmpty())
             return refusal;
+    }
     return QString();
 }
 

@@ -31,8 +31,12 @@ inline constexpr long long kFigureRefused = 3421;
 // The refusal of the first money, quantity or rate column of the table (FigureColumns) that the
 // row's pending change would write with a value that is no figure in range; "" when there is
 // none. Every store checks this before it writes, so that a box nobody checked cannot store
-// what it was given.
-QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table);
+// what it was given. A column still holding its value of `asRead` (FigureCells before the
+// change) is not written, so what is stored there is kept, not refused.
+QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table,
+                               const QList<db::Variant>& asRead = {});
+// The values of the table's figure columns in the row, in FigureColumns order.
+QList<db::Variant> FigureCells(const db::Recordset& rs, const QString& table);
 // A save refused by `refusal`: the pending change is dropped, Failed with kFigureRefused.
 SaveResult RefusedSave(db::Recordset& rs, const QString& refusal);
 

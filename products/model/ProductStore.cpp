@@ -13,53 +13,43 @@ struct Column {
     QString ProductRecord::*member;
 };
 
-// Every column the editor writes, in table order.
-const std::array<Column, 39> kColumns{{
-    {"SName", &ProductRecord::sName},
-    {"ProductNameCode", &ProductRecord::productNameCode},
-    {"Category", &ProductRecord::category},
-    {"Width", &ProductRecord::width},
-    {"PRepeat", &ProductRecord::pRepeat},
-    {"QtyInStock", &ProductRecord::qtyInStock},
-    {"QtyOnOrder", &ProductRecord::qtyOnOrder},
-    {"SuppliersPrice", &ProductRecord::suppliersPrice},
-    {"SellingPrice", &ProductRecord::sellingPrice},
-    {"StockAmount", &ProductRecord::stockAmount},
-    {"BookName", &ProductRecord::bookName},
-    {"Profit", &ProductRecord::profit},
-    {"YourCode", &ProductRecord::yourCode},
-    {"VatTaxCode", &ProductRecord::vatTaxCode},
-    {"RepeatInfo", &ProductRecord::repeatInfo},
-    {"ProductReference", &ProductRecord::productReference},
-    {"AccountNumber", &ProductRecord::accountNumber},
-    {"HRepeat", &ProductRecord::hRepeat},
-    {"Compostion", &ProductRecord::compostion},
-    {"SuppliersDiscountRate", &ProductRecord::suppliersDiscountRate},
-    {"InStoreOnline", &ProductRecord::inStoreOnline},
-    {"RandomNumberID", &ProductRecord::randomNumberID},
-    {"Data2", &ProductRecord::data2},
-    {"DiscountPercentage", &ProductRecord::discountPercentage},
-    {"OnlinePrice", &ProductRecord::onlinePrice},
-    {"StoreImage", &ProductRecord::storeImage},
-    {"StoreImagePath", &ProductRecord::storeImagePath},
-    {"StoreMultiple", &ProductRecord::storeMultiple},
-    {"StoreSingleMultiple", &ProductRecord::storeSingleMultiple},
-    {"StoreHtmlDescription", &ProductRecord::storeHtmlDescription},
-    {"StoreLineDescription", &ProductRecord::storeLineDescription},
-    {"StoreAvailable", &ProductRecord::storeAvailable},
-    {"StoreDateAvailable", &ProductRecord::storeDateAvailable},
-    {"StoreDetailsPage", &ProductRecord::storeDetailsPage},
-    {"CompletedLine", &ProductRecord::completedLine},
-    {"StoreCombo3", &ProductRecord::storeCombo3},
-    {"StoreTxtPriceDes", &ProductRecord::storeTxtPriceDes},
-    {"FullPhotoPath", &ProductRecord::fullPhotoPath},
-    {"Description", &ProductRecord::description},
+using R = ProductRecord;
+
+// Every text column the editor writes, in table order.
+const std::array<Column, 30> kColumns{{
+    {"SName", &R::sName},
+    {"ProductNameCode", &R::productNameCode},
+    {"Category", &R::category},
+    {"Width", &R::width},
+    {"PRepeat", &R::pRepeat},
+    {"BookName", &R::bookName},
+    {"YourCode", &R::yourCode},
+    {"VatTaxCode", &R::vatTaxCode},
+    {"RepeatInfo", &R::repeatInfo},
+    {"ProductReference", &R::productReference},
+    {"AccountNumber", &R::accountNumber},
+    {"HRepeat", &R::hRepeat},
+    {"Compostion", &R::compostion},
+    {"InStoreOnline", &R::inStoreOnline},
+    {"RandomNumberID", &R::randomNumberID},
+    {"Data2", &R::data2},
+    {"StoreImage", &R::storeImage},
+    {"StoreImagePath", &R::storeImagePath},
+    {"StoreMultiple", &R::storeMultiple},
+    {"StoreSingleMultiple", &R::storeSingleMultiple},
+    {"StoreHtmlDescription", &R::storeHtmlDescription},
+    {"StoreLineDescription", &R::storeLineDescription},
+    {"StoreAvailable", &R::storeAvailable},
+    {"StoreDateAvailable", &R::storeDateAvailable},
+    {"StoreDetailsPage", &R::storeDetailsPage},
+    {"CompletedLine", &R::completedLine},
+    {"StoreCombo3", &R::storeCombo3},
+    {"StoreTxtPriceDes", &R::storeTxtPriceDes},
+    {"FullPhotoPath", &R::fullPhotoPath},
+    {"Description", &R::description},
 }};
 
-bool isMoney(const Column& c) {
-    return c.member == &ProductRecord::suppliersPrice || c.member == &ProductRecord::sellingPrice ||
-           c.member == &ProductRecord::stockAmount;
-}
+const QString kTable = QStringLiteral("tbl_AR_Products");
 
 void setIfEmpty(QString& value, const QString& fallback) {
     if (value.isEmpty())
@@ -68,28 +58,51 @@ void setIfEmpty(QString& value, const QString& fallback) {
 
 } // namespace
 
+const QList<ProductFigure>& ProductStore::Figures() {
+    static const QList<ProductFigure> figures = [] {
+        const std::pair<const char*, HeldFigure R::*> members[] = {
+            {"QtyInStock", &R::qtyInStock},
+            {"QtyOnOrder", &R::qtyOnOrder},
+            {"SuppliersPrice", &R::suppliersPrice},
+            {"SellingPrice", &R::sellingPrice},
+            {"StockAmount", &R::stockAmount},
+            {"Profit", &R::profit},
+            {"SuppliersDiscountRate", &R::suppliersDiscountRate},
+            {"DiscountPercentage", &R::discountPercentage},
+            {"OnlinePrice", &R::onlinePrice}};
+        QList<ProductFigure> out;
+        for (const auto& [column, member] : members) {
+            const FigureKind kind = ColumnKind(kTable, QString::fromLatin1(column));
+            const bool quantityOrRate =
+                member == &R::qtyInStock || member == &R::qtyOnOrder || kind == FigureKind::Rate;
+            out.append({column, member, kind, quantityOrRate ? FigureForm::Plain : FigureForm::Money});
+        }
+        return out;
+    }();
+    return figures;
+}
+
 std::optional<ProductRecord> ProductStore::Read() const {
     if (!hasRow())
         return std::nullopt;
     ProductRecord r;
     r.pk = key();
-    for (const Column& c : kColumns) {
-        const QString stored = text(c.name);
-        r.*c.member = isMoney(c) && !stored.isEmpty() ? FormatMoney(stored) : stored;
-    }
+    for (const Column& c : kColumns)
+        r.*c.member = text(c.name);
+    for (const ProductFigure& f : Figures())
+        r.*f.member = ReadHeldFigure(value(f.column), f.kind);
     return r;
 }
 
 SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
     ProductRecord out = record;
-    setIfEmpty(out.suppliersDiscountRate, QStringLiteral("0"));
-    // Money is stored to the penny however it was typed ("1250" as "1,250.00").
-    for (const Column& c : kColumns)
-        if (isMoney(c) && !(out.*c.member).trimmed().isEmpty())
-            out.*c.member = NormaliseMoney(out.*c.member);
+    if (out.suppliersDiscountRate.Empty())
+        out.suppliersDiscountRate = HeldNumber(0, FigureKind::Rate);
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         for (const Column& c : kColumns)
             rs.Fields(QString::fromLatin1(c.name)) = out.*c.member;
+        for (const ProductFigure& f : Figures())
+            WriteHeldFigure(rs, QString::fromLatin1(f.column), out.*f.member, f.form);
     });
 }
 
@@ -103,19 +116,18 @@ ProductRecord ProductStore::NewRecord(int pk, const QString& vatRate) {
     r.storeCombo3 = QStringLiteral("Advance Order");
     r.storeAvailable = AvailabilityCode(r.storeCombo3);
     r.vatTaxCode = vatRate;
-    r.qtyInStock = QStringLiteral("0");
-    r.qtyOnOrder = QStringLiteral("0");
-    r.suppliersPrice = QStringLiteral("0.00");
-    r.sellingPrice = QStringLiteral("0.00");
-    r.stockAmount = QStringLiteral("0.00");
-    r.profit = QStringLiteral("0.00");
+    for (HeldFigure R::*zero :
+         {&R::qtyInStock, &R::qtyOnOrder, &R::suppliersPrice, &R::sellingPrice, &R::stockAmount, &R::profit})
+        r.*zero = HeldNumber(0, FigureKind::SignedAmount);
     r.randomNumberID = StoreIdentifier(ProductRecordNumber(pk, true));
     return r;
 }
 
 void ProductStore::ApplyLoadDefaults(ProductRecord& r, const QString& vatRate, const QString& recordNumber) {
-    setIfEmpty(r.discountPercentage, QStringLiteral("15"));
-    setIfEmpty(r.suppliersDiscountRate, QStringLiteral("50"));
+    if (r.discountPercentage.Empty())
+        r.discountPercentage = HeldNumber(15, FigureKind::Rate);
+    if (r.suppliersDiscountRate.Empty())
+        r.suppliersDiscountRate = HeldNumber(50, FigureKind::Rate);
     setIfEmpty(r.vatTaxCode, vatRate);
     setIfEmpty(r.storeAvailable, QStringLiteral("advance"));
     if (r.randomNumberID.isEmpty())
@@ -124,12 +136,18 @@ void ProductStore::ApplyLoadDefaults(ProductRecord& r, const QString& vatRate, c
 }
 
 void ProductStore::Recalculate(ProductRecord& r) {
-    ProductPrices p{r.sellingPrice, r.discountPercentage, r.suppliersDiscountRate, {}, r.onlinePrice,
-                    r.profit,       r.suppliersPrice};
+    const auto shown = [](const HeldFigure& f, FigureForm form) { return ShownFigure(f, form); };
+    ProductPrices p{
+        shown(r.sellingPrice, FigureForm::Money),          shown(r.discountPercentage, FigureForm::Plain),
+        shown(r.suppliersDiscountRate, FigureForm::Plain), {},
+        shown(r.onlinePrice, FigureForm::Money),           shown(r.profit, FigureForm::Money),
+        shown(r.suppliersPrice, FigureForm::Money)};
     Cal(p);
-    r.onlinePrice = p.onlinePrice;
-    r.profit = p.profit;
-    r.suppliersPrice = p.suppliersPrice;
+    // The prices come back as money texts; one that was kept as stored and not worked out stays.
+    for (const auto& [member, text] : {std::pair{&R::onlinePrice, p.onlinePrice},
+                                       {&R::profit, p.profit},
+                                       {&R::suppliersPrice, p.suppliersPrice}})
+        r.*member = ReadHeldFigure(text, FigureKind::SignedAmount);
 }
 
 void ProductStore::RebuildStoreLine(ProductRecord& r, const QString& recordNumber) {
@@ -141,8 +159,8 @@ void ProductStore::RebuildStoreLine(ProductRecord& r, const QString& recordNumbe
     f.singleMultiple = r.storeSingleMultiple;
     f.identifier = r.randomNumberID;
     f.options = r.storeMultiple;
-    f.onlinePrice = r.onlinePrice;
-    f.rrp = RetailPrice(r.sellingPrice);
+    f.onlinePrice = ShownFigure(r.onlinePrice, FigureForm::Money);
+    f.rrp = RetailPrice(ShownFigure(r.sellingPrice, FigureForm::Money));
     f.image = r.storeImage;
     f.availability = r.storeAvailable;
     f.dateAvailable = r.storeDateAvailable;

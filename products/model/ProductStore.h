@@ -1,20 +1,37 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
 #include "core/model/RecordStore.h"
 
+#include <QList>
 #include <QString>
 #include <optional>
 
-// One product (tbl_AR_Products) as its editor shows and saves it: every column a text, money
-// as "#,##0.00". Cleared belongs to the product manager and is neither read nor written here.
+// One product (tbl_AR_Products) as its editor shows and saves it: the quantities, money and
+// rates as figures (money stored "#,##0.00", quantities and rates as plain numbers), every
+// other column a text. Cleared belongs to the product manager and is neither read nor written
+// here.
 struct ProductRecord {
     int pk = 0;
-    QString sName, productNameCode, category, width, pRepeat, qtyInStock, qtyOnOrder, suppliersPrice,
-        sellingPrice, stockAmount, bookName, profit, yourCode, vatTaxCode, repeatInfo, productReference,
-        accountNumber, hRepeat, compostion, suppliersDiscountRate, inStoreOnline, randomNumberID, data2,
-        discountPercentage, onlinePrice, storeImage, storeImagePath, storeMultiple, storeSingleMultiple,
-        storeHtmlDescription, storeLineDescription, storeAvailable, storeDateAvailable, storeDetailsPage,
-        completedLine, storeCombo3, storeTxtPriceDes, fullPhotoPath, description;
+    QString sName, productNameCode, category, width, pRepeat;
+    HeldFigure qtyInStock, qtyOnOrder, suppliersPrice, sellingPrice, stockAmount;
+    QString bookName;
+    HeldFigure profit;
+    QString yourCode, vatTaxCode, repeatInfo, productReference, accountNumber, hRepeat, compostion;
+    HeldFigure suppliersDiscountRate;
+    QString inStoreOnline, randomNumberID, data2;
+    HeldFigure discountPercentage, onlinePrice;
+    QString storeImage, storeImagePath, storeMultiple, storeSingleMultiple, storeHtmlDescription,
+        storeLineDescription, storeAvailable, storeDateAvailable, storeDetailsPage, completedLine,
+        storeCombo3, storeTxtPriceDes, fullPhotoPath, description;
+};
+
+// A figure column of the product, the member holding it, its kind and the form it is stored in.
+struct ProductFigure {
+    const char* column;
+    HeldFigure ProductRecord::*member;
+    FigureKind kind;
+    FigureForm form;
 };
 
 // The product catalogue's data, without widgets: the product editor's row, its two number
@@ -23,10 +40,14 @@ class ProductStore : public RecordStore {
 public:
     ProductStore() : RecordStore(QStringLiteral("tbl_AR_Products")) {}
 
-    // The open product, columns as stored (money formatted); nothing when there is no row.
+    // The product's figure columns, in table order.
+    static const QList<ProductFigure>& Figures();
+
+    // The open product, columns as stored (a figure that cannot be read kept as stored);
+    // nothing when there is no row.
     std::optional<ProductRecord> Read() const;
-    // Writes every column but the key; a new product also gets its key. An empty supplier
-    // discount rate is stored as "0", money "#,##0.00". The audit columns name `userPK`.
+    // Writes every column but the key, and no figure kept as stored; a new product also gets its
+    // key. An empty supplier discount rate is stored as "0". The audit columns name `userPK`.
     SaveResult Save(const ProductRecord& record, bool isNew, int userPK);
 
     // A new product under key `pk`: not in the store, sold "Each", a single item on advance

@@ -100,13 +100,18 @@ std::optional<PriceBookProduct> PriceBook::ProductAt(long long position, const Q
                            return std::nullopt;
                        PriceBookProduct p;
                        p.pk = rs.Fields(0).Value().IsNull() ? 0 : int(rs.Fields(0).Value().ToLong());
-                       QString* const texts[] = {&p.sName,        &p.productNameCode, &p.productReference,
-                                                 &p.suppliersRRP, &p.designName,      &p.category,
-                                                 &p.collection,   &p.compostion,      &p.discountinued,
+                       QString* const texts[] = {&p.sName,      &p.productNameCode, &p.productReference,
+                                                 nullptr,       &p.designName,      &p.category,
+                                                 &p.collection, &p.compostion,      &p.discountinued,
                                                  &p.rubtest};
                        int field = 1;
-                       for (QString* box : texts)
-                           *box = fieldText(rs, field++);
+                       for (QString* box : texts) {
+                           if (box)
+                               *box = fieldText(rs, field);
+                           else
+                               p.suppliersRRP = ReadHeldFigure(rs.Fields(field).Value(), FigureKind::Amount);
+                           ++field;
+                       }
                        for (int i = 0; i < kBooks; ++i)
                            p.books << fieldText(rs, field++);
                        return p;

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/ErrorInfo.h"
 
+#include "core/model/HeldFigure.h"
 #include "platform/db/Connection.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ struct PriceBookProduct {
     QString sName;
     QString productNameCode;
     QString productReference;
-    QString suppliersRRP;
+    HeldFigure suppliersRRP; // a price as the supplier's book holds it
     QString designName;
     QString category;
     QString collection;

@@ -8,6 +8,7 @@ namespace {
 
 using R = PurchaseOrderRecord;
 
+const QString kQty = QStringLiteral("Qty");
 const QString kDateFormat = QStringLiteral("dd-MMM-yyyy");
 
 // The columns and the members that hold them, in the order the editor saves them.
@@ -16,7 +17,6 @@ const std::pair<QString R::*, const char*> kColumns[] = {
     {&R::suppliersName, "SuppliersName"},
     {&R::customerIDName, "CustomerIDName"},
     {&R::product, "Product"},
-    {&R::qty, "Qty"},
     {&R::dateCreated, "DateCreated"},
     {&R::dateOrdered, "DateOrdered"},
     {&R::dateReceived, "DateReceived"},
@@ -52,6 +52,7 @@ std::optional<PurchaseOrderRecord> PurchaseOrderStore::Read() const {
     r.pk = key();
     for (const auto& [member, column] : kColumns)
         r.*member = text(column);
+    r.qty = ReadHeldFigure(value("Qty"), FigureKind::Amount);
     return r;
 }
 
@@ -59,6 +60,7 @@ SaveResult PurchaseOrderStore::Save(const PurchaseOrderRecord& record, bool isNe
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         for (const auto& [member, column] : kColumns)
             rs.Fields(QString::fromLatin1(column)) = record.*member;
+        WriteHeldFigure(rs, kQty, record.qty, FigureForm::Plain);
     });
 }
 
@@ -68,7 +70,7 @@ PurchaseOrderRecord PurchaseOrderStore::FromJobLine(const JobOrderLine& line, co
     r.customerIDName = line.customer;
     r.suppliersName = line.description.section(QLatin1Char(','), 0, 0);
     r.product = line.description;
-    r.qty = line.qty;
+    r.qty = ReadHeldFigure(line.qty, FigureKind::Amount);
     r.dateCreated = rt::FormatDate(today, kDateFormat);
     r.status = kFromJob;
     return r;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
 #include "core/model/JobOrderLine.h"
 #include "core/model/RecordStore.h"
 
@@ -8,15 +9,16 @@
 #include <QStringList>
 #include <optional>
 
-// One purchase order (tbl_AR_StockOnOrder). Every column but the key and the audit
-// columns is the text of its box; the notes keep CR LF line breaks.
+// One purchase order (tbl_AR_StockOnOrder). The quantity is a figure, stored as a plain number;
+// every other column but the key and the audit columns is the text of its box; the notes keep
+// CR LF line breaks.
 struct PurchaseOrderRecord {
     int pk = 0;
     QString reference;
     QString customerIDName;
     QString suppliersName;
     QString product;
-    QString qty;
+    HeldFigure qty;
     QString dateCreated; // "dd-MMM-yyyy"
     QString dateOrdered;
     QString dateReceived;

@@ -16,7 +16,7 @@ const std::pair<QString E::*, const char*> kTextColumns[] = {
     {&E::address2, "Address2"},           {&E::postCode, "PostCode"},       {&E::paidBy, "PaidBy"},
     {&E::salesPerson, "SalesPerson"},
 };
-const std::pair<std::optional<FigureValue> E::*, const char*> kAmountColumns[] = {
+const std::pair<HeldFigure E::*, const char*> kAmountColumns[] = {
     {&E::creditAmount, "CreditAmount"},
     {&E::debtAmount, "DebtAmount"},
 };
@@ -34,8 +34,7 @@ std::optional<LedgerEntry> SupplierLedgerStore::Read() const {
     for (const auto& [member, column] : kTextColumns)
         e.*member = text(column);
     for (const auto& [member, column] : kAmountColumns)
-        if (const QString stored = text(column); !stored.trimmed().isEmpty())
-            e.*member = MakeFigure(QString::fromLatin1(column), stored, FigureKind::Amount).value;
+        e.*member = ReadHeldFigure(value(column), FigureKind::Amount);
     return e;
 }
 
@@ -48,7 +47,7 @@ SaveResult SupplierLedgerStore::Save(const LedgerEntry& entry, bool isNew, int u
         for (const auto& [member, column] : kTextColumns)
             rs.Fields(QString::fromLatin1(column)) = entry.*member;
         for (const auto& [member, column] : kAmountColumns)
-            rs.Fields(QString::fromLatin1(column)) = entry.*member ? (entry.*member)->Text() : QString();
+            WriteHeldFigure(rs, QString::fromLatin1(column), entry.*member, FigureForm::Money);
         rs.Fields(QStringLiteral("FullAddress")) = QString(QLatin1String(""));
     });
 }
@@ -69,7 +68,7 @@ std::optional<bool> SupplierLedgerStore::TransactionExists(const QString& transa
 }
 
 LedgerMode SupplierLedgerStore::ModeOf(const LedgerEntry& entry) {
-    return entry.creditAmount ? LedgerMode::Payment : LedgerMode::Invoice;
+    return entry.creditAmount.Empty() ? LedgerMode::Invoice : LedgerMode::Payment;
 }
 
 std::optional<LedgerTotals> SupplierLedgerStore::SupplierTotals(const QString& suppliersID,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/AccountTotals.h"
+#include "core/model/HeldFigure.h"
 #include "core/model/RecordStore.h"
 #include "core/model/Values.h"
 
@@ -11,8 +12,8 @@
 
 // One transaction of the supplier ledger (SuppliersPaymentAccounts): a payment to the
 // supplier (CreditAmount and PaidBy filled) or an invoice from the supplier (DebtAmount
-// filled). An amount is a figure of 0 or more, stored "#,##0.00"; one not filled in (or stored
-// as no figure) is none.
+// filled). An amount is a figure of 0 or more, stored "#,##0.00"; one not filled in is empty,
+// and one stored as no figure is kept as stored.
 struct LedgerEntry {
     int pk = 0;
     QString transactionNo; // written only with a new entry
@@ -26,8 +27,8 @@ struct LedgerEntry {
     QString address2;
     QString postCode;
     QString paidBy;
-    std::optional<FigureValue> creditAmount;
-    std::optional<FigureValue> debtAmount;
+    HeldFigure creditAmount;
+    HeldFigure debtAmount;
     QString salesPerson;
 };
 

@@ -29,13 +29,6 @@ const std::pair<QString R::*, const char*> kTextColumns[] = {
     {&R::repNo, "RepNo"},
     {&R::webAddress, "WebAddress"},
     {&R::emailAddress, "EmailAddress"},
-    {&R::suppliersDiscountRate, "SuppliersDiscountRate"},
-};
-
-const std::pair<std::optional<double> R::*, const char*> kMoneyColumns[] = {
-    {&R::balance, "Balance"},
-    {&R::totalDebt, "TotalDebt"},
-    {&R::prevPaid, "PrevPaid"},
 };
 
 } // namespace
@@ -43,6 +36,34 @@ const std::pair<std::optional<double> R::*, const char*> kMoneyColumns[] = {
 const QString SupplierStore::kOwedMoney =
     QStringLiteral("The selected Customers record cannot be remove or void\n"
                    "because the customers account has an outstanding Balance.");
+
+const QList<SupplierStore::Figure>& SupplierStore::Figures() {
+    using F = HeldFigure& (*)(R&);
+    static const QList<Figure> figures = [] {
+        const std::pair<const char*, F> members[] = {
+            {"IntDiscount1", [](R& r) -> HeldFigure& { return r.intDiscount[0]; }},
+            {"IntDiscount2", [](R& r) -> HeldFigure& { return r.intDiscount[1]; }},
+            {"IntDiscount3", [](R& r) -> HeldFigure& { return r.intDiscount[2]; }},
+            {"IntAmount1", [](R& r) -> HeldFigure& { return r.intAmount[0]; }},
+            {"IntAmount2", [](R& r) -> HeldFigure& { return r.intAmount[1]; }},
+            {"IntAmount3", [](R& r) -> HeldFigure& { return r.intAmount[2]; }},
+            {"Balance", [](R& r) -> HeldFigure& { return r.balance; }},
+            {"TotalDebt", [](R& r) -> HeldFigure& { return r.totalDebt; }},
+            {"PrevPaid", [](R& r) -> HeldFigure& { return r.prevPaid; }},
+            {"SuppliersDiscountRate", [](R& r) -> HeldFigure& { return r.suppliersDiscountRate; }}};
+        QList<Figure> out;
+        for (const auto& [name, of] : members) {
+            const QString column = QString::fromLatin1(name);
+            // The account summary is kept as numbers, the rest as they were typed.
+            const bool summary = column == QLatin1String("Balance") || column == QLatin1String("TotalDebt") ||
+                                 column == QLatin1String("PrevPaid");
+            out.append({column, of, ColumnKind(QStringLiteral("tbl_AP_Supplier"), column),
+                        summary ? FigureForm::Number : FigureForm::Plain});
+        }
+        return out;
+    }();
+    return figures;
+}
 
 std::optional<SupplierRecord> SupplierStore::Read() const {
     if (!hasRow())
@@ -52,30 +73,20 @@ std::optional<SupplierRecord> SupplierStore::Read() const {
     r.supplierID = text("SupplierID");
     for (const auto& [member, column] : kTextColumns)
         r.*member = text(column);
-    for (int i = 0; i < 3; ++i) {
-        r.intDiscount[i] = text(QStringLiteral("IntDiscount%1").arg(i + 1).toLatin1().constData());
-        r.intAmount[i] = text(QStringLiteral("IntAmount%1").arg(i + 1).toLatin1().constData());
-    }
-    for (const auto& [member, column] : kMoneyColumns)
-        if (const db::Variant v = value(column); !v.IsNull())
-            r.*member = MoneyValue(v);
+    for (const Figure& f : Figures())
+        f.of(r) = ReadHeldFigure(value(f.column.toLatin1().constData()), f.kind);
     return r;
 }
 
 SaveResult SupplierStore::Save(const SupplierRecord& record, bool isNew, int userPK) {
+    SupplierRecord out = record;
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         if (isNew)
             rs.Fields(QStringLiteral("SupplierID")) = record.supplierID;
         for (const auto& [member, column] : kTextColumns)
             rs.Fields(QString::fromLatin1(column)) = record.*member;
-        for (int i = 0; i < 3; ++i) {
-            rs.Fields(QStringLiteral("IntDiscount%1").arg(i + 1)) = record.intDiscount[i];
-            rs.Fields(QStringLiteral("IntAmount%1").arg(i + 1)) = record.intAmount[i];
-        }
-        for (const auto& [member, column] : kMoneyColumns) {
-            const std::optional<double>& amount = record.*member;
-            rs.Fields(QString::fromLatin1(column)) = amount ? db::Variant(*amount) : db::Variant();
-        }
+        for (const Figure& f : Figures())
+            WriteHeldFigure(rs, f.column, f.of(out), f.form);
     });
 }
 

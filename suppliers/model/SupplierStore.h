@@ -2,14 +2,16 @@
 
 #include "platform/runtime/ErrorInfo.h"
 
+#include "core/model/HeldFigure.h"
 #include "core/model/RecordStore.h"
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// One supplier (tbl_AP_Supplier) as the supplier editor shows and saves it. Every column
-// but the key, the amounts and the audit columns is the text of its box.
+// One supplier (tbl_AP_Supplier) as the supplier editor shows and saves it. The discount rates
+// and the quantities they apply from are figures stored as plain numbers; every other column but
+// the key, the account summary and the audit columns is the text of its box.
 struct SupplierRecord {
     int pk = 0;
     QString supplierID; // "SUP-" and at least five digits; written only with a new supplier
@@ -28,14 +30,14 @@ struct SupplierRecord {
     QString repNo;
     QString webAddress;
     QString emailAddress;
-    QString intDiscount[3];
-    QString intAmount[3];
-    QString suppliersDiscountRate;
+    HeldFigure intDiscount[3];
+    HeldFigure intAmount[3];
+    HeldFigure suppliersDiscountRate;
     // The account summary, stored as numbers so that the balance list compares them as
-    // numbers. Nothing is an empty box (stored Null).
-    std::optional<double> balance;
-    std::optional<double> totalDebt;
-    std::optional<double> prevPaid;
+    // numbers. An empty one is stored Null.
+    HeldFigure balance;
+    HeldFigure totalDebt;
+    HeldFigure prevPaid;
 };
 
 // The suppliers' data, without widgets: the supplier editor's row, the supplier codes,
@@ -43,6 +45,15 @@ struct SupplierRecord {
 class SupplierStore : public RecordStore {
 public:
     SupplierStore() : RecordStore(QStringLiteral("tbl_AP_Supplier")) {}
+
+    // The figure columns: the member of a record holding each, its kind and its stored form.
+    struct Figure {
+        QString column;
+        HeldFigure& (*of)(SupplierRecord&);
+        FigureKind kind;
+        FigureForm form;
+    };
+    static const QList<Figure>& Figures();
 
     // The open supplier; nothing when there is no row. Null texts read as empty.
     std::optional<SupplierRecord> Read() const;

@@ -152,4 +152,41 @@ TEST_F(ProductFiguresTest, CancelOverARefusedFigureOnlyAsksAboutTheChange) {
     }
 }
 
+// A stored selling price that is no figure is shown as stored and refused by "Selling Price" on
+// saving, and the row keeps it and the change; once a price is typed over it the product saves.
+// A hidden figure stored as no figure is kept as stored by that save.
+TEST_F(ProductFiguresTest, AStoredSellingPriceThatIsNoFigureIsShownRefusedAndKept) {
+    const struct {
+        const char* stored;
+        Refused refused;
+    } cases[] = {{"abc", Refused::NotANumber},
+                 {"1e400", Refused::Range},
+                 {"-1", Refused::BelowZero},
+                 {"inf", Refused::NotANumber}};
+    int pk = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        addProduct(++pk, "Acme", "Rose 12", "R1", QString::fromLatin1(c.stored), "as stored");
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET QtyOnOrder = '1,0,0' WHERE PK = ?"), {pk});
+        FrmProductsEA e;
+        e.State = 1;
+        e.PK = pk;
+        ASSERT_TRUE(e.Form_Load());
+        test::ShowActive(e);
+        EXPECT_EQ(e.txtEntry[8]->text(), c.stored);
+        type(e.TxtDescription, QStringLiteral("changed"));
+        expectShown([&] { QTest::mouseClick(e.cmdSave, Qt::LeftButton); },
+                    {refusal(c.refused, QStringLiteral("Selling Price"), QString::fromLatin1(c.stored))});
+        EXPECT_EQ(e.focusWidget(), e.txtEntry[8]);
+        EXPECT_EQ(stored(pk, "SellingPrice"), c.stored);
+        EXPECT_EQ(stored(pk, "Description"), "as stored");
+
+        type(e.txtEntry[8], QStringLiteral("12.5"));
+        expectShown([&] { QTest::mouseClick(e.cmdSave, Qt::LeftButton); }, {msg::kChangesSaved, kRefresh});
+        EXPECT_EQ(stored(pk, "SellingPrice"), "12.50");
+        EXPECT_EQ(stored(pk, "Description"), "changed");
+        EXPECT_EQ(stored(pk, "QtyOnOrder"), "1,0,0");
+    }
+}
+
 } // namespace

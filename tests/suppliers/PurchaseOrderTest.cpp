@@ -354,6 +354,64 @@ TEST_F(PurchaseOrderTest, TheQuantityIsAFigureOrTheOrderIsNotSaved) {
     EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_StockOnOrder"), QStringList({"1"}));
 }
 
+// A stored quantity that is no figure is shown as stored. The administrator, who can type into
+// the box, is refused by "Qty" and the row keeps it and the change until a quantity is typed
+// over it; anyone else saves the order's other boxes and the quantity stays as stored.
+TEST_F(PurchaseOrderTest, AStoredQuantityThatIsNoFigureIsShownRefusedAndKept) {
+    const QString noNumber = QStringLiteral("The amount in \"Qty\" must be a number: \"%1\" cannot be used.");
+    const struct {
+        const char* stored;
+        QString message;
+    } cases[] = {
+        {"abc", noNumber.arg("abc")},
+        {"inf", noNumber.arg("inf")},
+        {"-1", "The amount in \"Qty\" must be a number of 0 or more: \"-1\" cannot be used."},
+        {"1e400",
+         "The amount in \"Qty\" must be a number from 0 to 1,000,000,000,000.00: \"1e400\" cannot be used."},
+    };
+    int pk = 60;
+    for (const bool admin : {true, false}) {
+        setLevel(admin ? "Admin" : "User");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.stored) + (admin ? " admin" : " user"));
+            CN.Execute("INSERT INTO tbl_AR_StockOnOrder (PK, Reference, Product, Qty, Status) "
+                       "VALUES (?, 'OR-1', 'Lining', ?, 'New Purchase Order')",
+                       {++pk, QString::fromLatin1(c.stored)});
+            frmStockOnOrderAE e;
+            e.State = 1;
+            e.PK = pk;
+            e.Form_Load();
+            e.show();
+            QLineEdit* qty = e.txtEntry[frmStockOnOrderAE::Qty];
+            EXPECT_EQ(qty->text(), c.stored);
+            QLineEdit* received = e.txtEntry[frmStockOnOrderAE::Received];
+            received->setFocus();
+            QTest::keyClicks(received, "soon");
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+            if (!admin) {
+                EXPECT_EQ(messages(), QStringList({msg::kChangesSaved}));
+                EXPECT_EQ(order(pk, "DateReceived"), "soon");
+                EXPECT_EQ(order(pk, "Qty"), c.stored);
+                continue;
+            }
+            EXPECT_EQ(messages(), QStringList({c.message}));
+            EXPECT_EQ(order(pk, "DateReceived"), "<null>");
+            EXPECT_EQ(order(pk, "Qty"), c.stored);
+            EXPECT_EQ(e.focusWidget(), qty);
+            qty->selectAll();
+            QTest::keyClicks(qty, "3");
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+            EXPECT_EQ(messages(), QStringList({msg::kChangesSaved}));
+            EXPECT_EQ(order(pk, "Qty"), "3");
+            EXPECT_EQ(order(pk, "DateReceived"), "soon");
+        }
+    }
+}
+
 // Stored dates are shown "dd-MMM-yyyy", other texts as typed; the pickers set to today
 // while loading write nothing; a change is saved with the audit columns.
 TEST_F(PurchaseOrderTest, EditingAnOrderReformatsItsDatesAndSavesTheChange) {

@@ -186,6 +186,50 @@ TEST_F(SupplierLedgerTest, AnAmountMustBeAFigureNamedByItsBox) {
     EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
 }
 
+// An amount stored as no figure is shown as stored: in the mode's box it is refused by the box's
+// caption and the entry keeps it until an amount is typed over it; the amount the mode hides is
+// kept as stored.
+TEST_F(SupplierLedgerTest, AStoredAmountThatIsNoFigureIsShownRefusedAndKept) {
+    const struct {
+        const char* credit;
+        const char* debt;
+        const char* message;
+        const char* saved; // credit | debt once "5" is typed
+    } cases[] = {
+        {"", "1e300",
+         "The amount in \"Debt Amount\" must be a number from 0 to 1,000,000,000,000.00: \"1e300\" cannot be "
+         "used.",
+         "|5.00"},
+        {"abc", "-1", "The amount in \"Credit Amount Paid\" must be a number: \"abc\" cannot be used.",
+         "5.00|-1"},
+    };
+    int pk = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        addEntry(++pk, "SUP-00005", c.credit, c.debt, "CASH");
+        auto e = editEntry(pk);
+        e->show();
+        const bool payment = *c.credit != 0;
+        QLineEdit* box = payment ? e->TxtCredit : e->TxtDebt;
+        EXPECT_EQ(box->text(), payment ? c.credit : c.debt);
+        QTest::keyClicks(e->TxtProDes, "-2");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages(), QStringList({c.message}));
+        EXPECT_EQ(entry(pk, "InvoiceNo || '|' || CreditAmount || '|' || DebtAmount"),
+                  QStringLiteral("INV%1|%2|%3").arg(pk).arg(c.credit, c.debt));
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "5");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(entry(pk, "InvoiceNo || '|' || CreditAmount || '|' || DebtAmount"),
+                  QStringLiteral("INV%1-2|%2").arg(pk).arg(c.saved));
+    }
+}
+
 // The ledger's store writes an amount as the figure's one format, and none as empty.
 TEST_F(SupplierLedgerTest, TheStoreWritesAnAmountInItsOneFormat) {
     SupplierLedgerStore store;
@@ -195,7 +239,7 @@ TEST_F(SupplierLedgerTest, TheStoreWritesAnAmountInItsOneFormat) {
     invoice.transactionNo = "TRA20260301-7";
     invoice.date = QDate(2026, 3, 1);
     invoice.suppliersID = "SUP-00005";
-    invoice.debtAmount = FigureValue::Of(1e12, FigureKind::Amount);
+    invoice.debtAmount = HeldNumber(1e12, FigureKind::Amount);
     EXPECT_EQ(store.Save(invoice, true, 3).status, SaveStatus::Saved);
     EXPECT_EQ(entry(7, "DebtAmount"), "1,000,000,000,000.00");
     EXPECT_EQ(entry(7, "CreditAmount"), "");

@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -129,6 +130,66 @@ TEST_F(SupplierEditorTest, LoadingShowsTheSummaryAsMoneyAndNullsAsZero) {
     EXPECT_EQ(supplier(5, "Balance"), "1234.5");
     EXPECT_EQ(supplier(5, "LastUserFK"), "3");
     EXPECT_EQ(e->result(), QDialog::Accepted);
+}
+
+// Figures stored as no figure are shown as stored. A save from the details page keeps them as
+// stored, as the user cannot reach them there; with the online discount shown, the stored text
+// in its box is refused by its caption and kept until a rate is typed over it.
+TEST_F(SupplierEditorTest, StoredFiguresThatAreNoFiguresAreShownRefusedAndKept) {
+    const QString noNumber = QStringLiteral("The rate in \"Internet Online Discount 1\" must be a number: "
+                                            "\"%1\" cannot be used.");
+    const struct {
+        const char* stored;
+        QString message;
+    } cases[] = {
+        {"abc", noNumber.arg("abc")},
+        {"inf", noNumber.arg("inf")},
+        {"1e400", "The rate in \"Internet Online Discount 1\" must be a number from 0 to 100: \"1e400\" "
+                  "cannot be used."},
+        {"-1", "The rate in \"Internet Online Discount 1\" must be a number from 0 to 100: \"-1\" "
+               "cannot be used."},
+    };
+    int pk = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, AccountRef, SuppliersDiscountRate, "
+                   "IntDiscount1, IntAmount2, Balance) VALUES (?, 'SUP-1', 'Silks Ltd', 'AC-1', '1,0,0', ?, "
+                   "'12abc', 'abc')",
+                   {++pk, QString::fromLatin1(c.stored)});
+        auto e = editor(1, pk);
+        e->show();
+        EXPECT_EQ(e->TxtIntDiscount[0]->text(), c.stored);
+        EXPECT_EQ(e->TxtBalance->text(), "abc");
+        e->txtEntry[1]->setFocus();
+        e->txtEntry[1]->selectAll();
+        QTest::keyClicks(e->txtEntry[1], "Silks & Co");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages(), QStringList({msg::kChangesSaved}));
+        EXPECT_EQ(supplier(pk, "Name || '|' || IntDiscount1 || '|' || IntAmount2 || '|' || Balance || '|' || "
+                               "SuppliersDiscountRate"),
+                  QStringLiteral("Silks & Co|%1|12abc|abc|1,0,0").arg(c.stored));
+
+        e = editor(1, pk);
+        e->show();
+        e->TabStrip1_Click(3);
+        QLineEdit* discount = e->TxtIntDiscount[0];
+        ASSERT_TRUE(discount->isVisible());
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages(), QStringList({c.message}));
+        EXPECT_EQ(supplier(pk, "IntDiscount1"), c.stored);
+        discount->setFocus();
+        discount->selectAll();
+        QTest::keyClicks(discount, "5");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages(), QStringList({msg::kChangesSaved}));
+        EXPECT_EQ(supplier(pk, "IntDiscount1 || '|' || IntAmount2 || '|' || Balance"), "5|12abc|abc");
+    }
 }
 
 TEST_F(SupplierEditorTest, TheAccountSummaryShowsItsAmountsWholeAtTheOpeningSize) {

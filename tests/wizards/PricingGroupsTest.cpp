@@ -162,6 +162,64 @@ TEST_F(PricingGroupsTest, ADefaultThatIsNoFigureIsRefusedByItsCaption) {
     EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AP_Database1")[0], "0");
 }
 
+// A stored default that is no figure is shown as stored and refused by its caption on "Save";
+// the row keeps it and the change until a figure is typed over it.
+TEST_F(PricingGroupsTest, AStoredDefaultThatIsNoFigureIsShownRefusedAndKept) {
+    const QString noNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const struct {
+        int box;
+        const char* stored;
+        QString message;
+        const char* typed;
+        const char* saved;
+    } cases[] = {
+        {1, "abc", noNumber.arg("Lining Price", "abc"), "4.5", "4.50"},
+        {0, "1e400",
+         "The amount in \"Curtain make up Labour Price\" must be a number from 0 to 1,000,000,000,000.00: "
+         "\"1e400\" cannot be used.",
+         "1250", "1,250.00"},
+        {4, "-1",
+         "The amount in \"Fullness in Curtains\" must be a number of 0 or more: \"-1\" cannot be used.",
+         "2.5", "2.5"},
+        {5, "inf", noNumber.arg("Hemming Allowance on Curtains (Inches)", "inf"), "9", "9"},
+    };
+    int pk = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        const QString column = QStringLiteral("Ext%1").arg(c.box + 1);
+        CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference, Description, %1) "
+                                  "VALUES (?, 'Old', 'as stored', ?)")
+                       .arg(column),
+                   {++pk, QString::fromLatin1(c.stored)});
+        frmDiaryAE e;
+        e.State = 1;
+        e.PK = pk;
+        ASSERT_TRUE(e.Form_Load());
+        e.show();
+        QLineEdit* box = e.Text1[size_t(c.box)];
+        EXPECT_EQ(box->text(), c.stored);
+        e.txtEntry[2]->setFocus();
+        e.txtEntry[2]->selectAll();
+        QTest::keyClicks(e.txtEntry[2], "Lined");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList({c.message}));
+        EXPECT_EQ(stored(pk, column.toLatin1().constData()), c.stored);
+        EXPECT_EQ(stored(pk, "Description"), "as stored");
+
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList({msg::kChangesSaved}));
+        EXPECT_EQ(stored(pk, column.toLatin1().constData()), c.saved);
+        EXPECT_EQ(stored(pk, "Description"), "Lined");
+    }
+}
+
 TEST_F(PricingGroupsTest, EditingKeepsDefaultsForEmptyColumnsAndARefusedSaveClosesAndRefreshes) {
     CN.Execute(
         QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference, Date, Ext1) VALUES (7, 'Old', 'kept', "

@@ -1,16 +1,19 @@
 #include "wizards/model/PricingGroupStore.h"
 
-std::optional<PricingGroupStore::Loaded> PricingGroupStore::Read() const {
+namespace {
+QString figureColumn(size_t i) {
+    return QStringLiteral("Ext%1").arg(i + 1);
+}
+} // namespace
+
+std::optional<PricingGroupRecord> PricingGroupStore::Read() const {
     if (!hasRow())
         return std::nullopt;
-    Loaded l;
-    l.record = {key(), text("Reference"), text("Description"), text("Date"), text("Memo1"), {}};
-    for (int i = 0; i < 7; ++i) {
-        const QByteArray column = "Ext" + QByteArray::number(i + 1);
-        l.extPresent[size_t(i)] = !value(column.constData()).IsNull();
-        l.record.ext[size_t(i)] = text(column.constData());
-    }
-    return l;
+    PricingGroupRecord r{key(), text("Reference"), text("Description"), text("Date"), text("Memo1"),
+                         {},    text("Ext7")};
+    for (size_t i = 0; i < r.figures.size(); ++i)
+        r.figures[i] = ReadHeldFigure(value(figureColumn(i).toLatin1().constData()), FigureKind::Amount);
+    return r;
 }
 
 SaveResult PricingGroupStore::Save(const PricingGroupRecord& record, bool isNew, int userPK) {
@@ -19,7 +22,8 @@ SaveResult PricingGroupStore::Save(const PricingGroupRecord& record, bool isNew,
         rs.Fields(QStringLiteral("Description")) = record.description;
         rs.Fields(QStringLiteral("Date")) = record.date;
         rs.Fields(QStringLiteral("Memo1")) = record.memo;
-        for (int i = 0; i < 7; ++i)
-            rs.Fields(QStringLiteral("Ext%1").arg(i + 1)) = record.ext[size_t(i)];
+        for (size_t i = 0; i < record.figures.size(); ++i)
+            WriteHeldFigure(rs, figureColumn(i), record.figures[i], FigureForm::Plain);
+        rs.Fields(QStringLiteral("Ext7")) = record.roundUp;
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
 #include "core/model/RecordStore.h"
 
 #include <QString>
@@ -15,8 +16,9 @@ struct PricingGroupRecord {
     QString date; // kept as read; the editor does not show it
     QString memo; // lines end with CR LF
     // Ext1 labour per width, Ext2 lining, Ext3 interlining, Ext4 tape, Ext5 fullness,
-    // Ext6 hem allowance (inches), Ext7 "ON" or "OFF" (automatic rounding up).
-    std::array<QString, 7> ext{};
+    // Ext6 hem allowance (inches): amounts, each kept as written ("1,250.00", "0.50", "2").
+    std::array<HeldFigure, 6> figures{};
+    QString roundUp; // Ext7, "ON" or "OFF" (automatic rounding up)
 };
 
 // The pricing groups' data, without widgets: the editor's row and the group numbers.
@@ -24,12 +26,8 @@ class PricingGroupStore : public RecordStore {
 public:
     PricingGroupStore() : RecordStore(QStringLiteral("tbl_AP_Database1")) {}
 
-    // The open group; nothing when there is no row. A Null column reads as nothing in
-    // `present`, so the editor keeps its box's default for it.
-    struct Loaded {
-        PricingGroupRecord record;
-        std::array<bool, 7> extPresent{};
-    };
-    std::optional<Loaded> Read() const;
+    // The open group; nothing when there is no row. A Null column reads as empty, so the
+    // editor keeps its box's default for it.
+    std::optional<PricingGroupRecord> Read() const;
     SaveResult Save(const PricingGroupRecord& record, bool isNew, int userPK);
 };

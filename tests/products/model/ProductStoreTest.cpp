@@ -6,6 +6,10 @@
 
 namespace {
 
+HeldFigure figure(const char* text, FigureKind kind = FigureKind::SignedAmount) {
+    return ReadHeldFigure(QString::fromUtf8(text), kind);
+}
+
 class ProductStoreTest : public test::ModelDatabaseTest {
 protected:
     static QString stored(int pk, const QString& column) {
@@ -24,47 +28,41 @@ protected:
     }
 };
 
-// Each text member of a record, in the order the store writes them.
+// Each column of a record, figures as the editor shows them.
 QStringList texts(const ProductRecord& r) {
-    return {r.sName,
-            r.productNameCode,
-            r.category,
-            r.width,
-            r.pRepeat,
-            r.qtyInStock,
-            r.qtyOnOrder,
-            r.suppliersPrice,
-            r.sellingPrice,
-            r.stockAmount,
-            r.bookName,
-            r.profit,
-            r.yourCode,
-            r.vatTaxCode,
-            r.repeatInfo,
-            r.productReference,
-            r.accountNumber,
-            r.hRepeat,
-            r.compostion,
-            r.suppliersDiscountRate,
-            r.inStoreOnline,
-            r.randomNumberID,
-            r.data2,
-            r.discountPercentage,
-            r.onlinePrice,
-            r.storeImage,
-            r.storeImagePath,
-            r.storeMultiple,
-            r.storeSingleMultiple,
-            r.storeHtmlDescription,
-            r.storeLineDescription,
-            r.storeAvailable,
-            r.storeDateAvailable,
-            r.storeDetailsPage,
-            r.completedLine,
-            r.storeCombo3,
-            r.storeTxtPriceDes,
-            r.fullPhotoPath,
-            r.description};
+    QStringList out = {r.sName,
+                       r.productNameCode,
+                       r.category,
+                       r.width,
+                       r.pRepeat,
+                       r.bookName,
+                       r.yourCode,
+                       r.vatTaxCode,
+                       r.repeatInfo,
+                       r.productReference,
+                       r.accountNumber,
+                       r.hRepeat,
+                       r.compostion,
+                       r.inStoreOnline,
+                       r.randomNumberID,
+                       r.data2,
+                       r.storeImage,
+                       r.storeImagePath,
+                       r.storeMultiple,
+                       r.storeSingleMultiple,
+                       r.storeHtmlDescription,
+                       r.storeLineDescription,
+                       r.storeAvailable,
+                       r.storeDateAvailable,
+                       r.storeDetailsPage,
+                       r.completedLine,
+                       r.storeCombo3,
+                       r.storeTxtPriceDes,
+                       r.fullPhotoPath,
+                       r.description};
+    for (const ProductFigure& f : ProductStore::Figures())
+        out.append(ShownFigure(r.*f.member, f.form));
+    return out;
 }
 
 ProductRecord everyColumn(int pk) {
@@ -75,13 +73,7 @@ ProductRecord everyColumn(int pk) {
                           &r.category,
                           &r.width,
                           &r.pRepeat,
-                          &r.qtyInStock,
-                          &r.qtyOnOrder,
-                          &r.suppliersPrice,
-                          &r.sellingPrice,
-                          &r.stockAmount,
                           &r.bookName,
-                          &r.profit,
                           &r.yourCode,
                           &r.vatTaxCode,
                           &r.repeatInfo,
@@ -89,12 +81,9 @@ ProductRecord everyColumn(int pk) {
                           &r.accountNumber,
                           &r.hRepeat,
                           &r.compostion,
-                          &r.suppliersDiscountRate,
                           &r.inStoreOnline,
                           &r.randomNumberID,
                           &r.data2,
-                          &r.discountPercentage,
-                          &r.onlinePrice,
                           &r.storeImage,
                           &r.storeImagePath,
                           &r.storeMultiple,
@@ -112,16 +101,15 @@ ProductRecord everyColumn(int pk) {
     int i = 0;
     for (QString* m : members)
         *m = QStringLiteral("v%1 O'Neil").arg(++i);
-    // The figure columns hold figures: the store writes no other value to them.
-    r.suppliersPrice = "1,250.00";
-    r.sellingPrice = "2,500.00";
-    r.stockAmount = "0.50";
-    r.qtyInStock = "12";
-    r.qtyOnOrder = "-3";
-    r.profit = "250.00";
-    r.suppliersDiscountRate = "12.5";
-    r.discountPercentage = "10%";
-    r.onlinePrice = "2,250.00";
+    r.suppliersPrice = figure("1,250.00");
+    r.sellingPrice = figure("2,500.00");
+    r.stockAmount = figure("0.50");
+    r.qtyInStock = figure("12");
+    r.qtyOnOrder = figure("-3");
+    r.profit = figure("250.00");
+    r.suppliersDiscountRate = figure("12.5", FigureKind::Rate);
+    r.discountPercentage = figure("10%", FigureKind::Rate);
+    r.onlinePrice = figure("2,250.00");
     r.data2 = "first\r\nsecond";
     return r;
 }
@@ -155,17 +143,17 @@ TEST_F(ProductStoreTest, AnOldRowGainsItsDefaultsOnLoadingAndKeepsThemWhenSaved)
     ProductStore store;
     ASSERT_TRUE(store.Open(42));
     ProductRecord r = *store.Read();
-    EXPECT_EQ(r.sellingPrice, "200.00");
+    EXPECT_EQ(r.sellingPrice, figure("200", FigureKind::Amount));
     ProductStore::ApplyLoadDefaults(r, "17.5", "42");
-    EXPECT_EQ(r.discountPercentage, "15");
-    EXPECT_EQ(r.suppliersDiscountRate, "50");
+    EXPECT_EQ(r.discountPercentage, figure("15", FigureKind::Rate));
+    EXPECT_EQ(r.suppliersDiscountRate, figure("50", FigureKind::Rate));
     EXPECT_EQ(r.vatTaxCode, "17.5");
     EXPECT_EQ(r.storeAvailable, "advance");
     EXPECT_TRUE(QRegularExpression("^[A-Zb-z]{18}42$").match(r.randomNumberID).hasMatch())
         << r.randomNumberID.toStdString();
-    EXPECT_EQ(r.onlinePrice, "170.00");
-    EXPECT_EQ(r.profit, "100.00");
-    EXPECT_EQ(r.suppliersPrice, "100.00");
+    EXPECT_EQ(r.onlinePrice, figure("170"));
+    EXPECT_EQ(r.profit, figure("100"));
+    EXPECT_EQ(r.suppliersPrice, figure("100"));
 
     ASSERT_EQ(store.Save(r, false, 1).status, SaveStatus::Saved);
     for (const auto& [column, value] : {std::pair{"DiscountPercentage", "15"},
@@ -178,10 +166,10 @@ TEST_F(ProductStoreTest, AnOldRowGainsItsDefaultsOnLoadingAndKeepsThemWhenSaved)
 
     // Values already there stay.
     ProductRecord kept = r;
-    kept.discountPercentage = "10";
+    kept.discountPercentage = figure("10", FigureKind::Rate);
     kept.storeAvailable = "instock";
     ProductStore::ApplyLoadDefaults(kept, "20", "42");
-    EXPECT_EQ(kept.discountPercentage, "10");
+    EXPECT_EQ(kept.discountPercentage, figure("10", FigureKind::Rate));
     EXPECT_EQ(kept.storeAvailable, "instock");
     EXPECT_EQ(kept.vatTaxCode, "17.5");
     EXPECT_EQ(kept.randomNumberID, r.randomNumberID);
@@ -207,9 +195,9 @@ TEST_F(ProductStoreTest, ANewProductStartsWithItsDefaultsAndAnEmptySupplierRateI
 // Money is stored to the penny however it reached the record; an empty amount stays empty.
 TEST_F(ProductStoreTest, MoneyIsStoredToThePenny) {
     ProductRecord r = ProductStore::NewRecord(7, "20");
-    r.sellingPrice = "1250";
-    r.suppliersPrice = "1,250.5";
-    r.stockAmount = "";
+    r.sellingPrice = figure("1250");
+    r.suppliersPrice = figure("1,250.5");
+    r.stockAmount = figure("");
     ProductStore store;
     ASSERT_TRUE(store.Open(7));
     ASSERT_EQ(store.Save(r, true, 1).status, SaveStatus::Saved);
@@ -235,8 +223,8 @@ TEST_F(ProductStoreTest, TheStoreLineCarriesTheRecordNumberAsShown) {
     r.category = "FABRIC";
     r.sName = "Acme";
     r.productNameCode = "Rose 12";
-    r.sellingPrice = "20";
-    r.onlinePrice = "17.00";
+    r.sellingPrice = figure("20");
+    r.onlinePrice = figure("17.00");
     r.storeImage = "rose.jpg";
     r.storeLineDescription = "Rose print";
     r.storeTxtPriceDes = "Per Metre";
@@ -245,4 +233,51 @@ TEST_F(ProductStoreTest, TheStoreLineCarriesTheRecordNumberAsShown) {
               "FABRIC|Acme Rose 12 (PK0042)|single|X||17.00|20.00|rose.jpg|advance|||Rose print|Per Metre");
     ProductStore::RebuildStoreLine(r, "42");
     EXPECT_TRUE(r.completedLine.contains("(PK42)"));
+}
+
+// A stored figure is read as its value and written back in its column's form; a stored text
+// that is no figure of the column's kind is kept apart, and saving the other columns leaves it
+// as stored.
+TEST_F(ProductStoreTest, StoredFiguresAreWrittenBackInTheirFormAndNonFiguresAreKept) {
+    using R = ProductRecord;
+    const struct {
+        const char* column;
+        HeldFigure R::*member;
+        const char* stored;
+        bool kept;
+        const char* written;
+    } cases[] = {
+        {"SellingPrice", &R::sellingPrice, "abc", true, "abc"},
+        {"SellingPrice", &R::sellingPrice, "1e400", true, "1e400"},
+        {"SellingPrice", &R::sellingPrice, "1,250.00", false, "1,250.00"},
+        {"SellingPrice", &R::sellingPrice, "1250", false, "1,250.00"},
+        {"SellingPrice", &R::sellingPrice, "-1", true, "-1"},
+        {"SellingPrice", &R::sellingPrice, "inf", true, "inf"},
+        {"QtyInStock", &R::qtyInStock, "-1", false, "-1"},
+        {"QtyInStock", &R::qtyInStock, "1,250.00", false, "1,250.00"},
+        {"QtyInStock", &R::qtyInStock, "abc", true, "abc"},
+        {"QtyOnOrder", &R::qtyOnOrder, "1e400", true, "1e400"},
+        {"DiscountPercentage", &R::discountPercentage, "-1", true, "-1"},
+        {"DiscountPercentage", &R::discountPercentage, "inf", true, "inf"},
+        {"SuppliersDiscountRate", &R::suppliersDiscountRate, "12.5%", false, "12.5%"},
+        {"SuppliersDiscountRate", &R::suppliersDiscountRate, "1,250.00", true, "1,250.00"},
+    };
+    int pk = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.column) + " " + c.stored);
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Products (PK, ProductNameCode, %1) VALUES (?, 'Rose', ?)")
+                .arg(QString::fromLatin1(c.column)),
+            {++pk, QString::fromUtf8(c.stored)});
+        ProductStore store;
+        ASSERT_TRUE(store.Open(pk));
+        ProductRecord r = *store.Read();
+        const HeldFigure& held = r.*c.member;
+        EXPECT_EQ(held.Unread(), c.kept);
+        EXPECT_EQ(held.UnreadText(), c.kept ? QString::fromUtf8(c.stored) : QString());
+        r.description = "changed";
+        ASSERT_EQ(store.Save(r, false, 1).status, SaveStatus::Saved);
+        EXPECT_EQ(stored(pk, c.column), c.written);
+        EXPECT_EQ(stored(pk, "Description"), "changed");
+    }
 }

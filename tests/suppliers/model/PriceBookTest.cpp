@@ -104,7 +104,7 @@ TEST_F(PriceBookTest, ProductsAreReadByPositionForTheWholeBookOrABookCode) {
     EXPECT_EQ(velvet->pk, 2);
     EXPECT_EQ(velvet->books.size(), 30);
     EXPECT_EQ(velvet->books.value(11), "0012-45");
-    EXPECT_EQ(PriceBook::TradePrice(velvet->suppliersRRP, "50"), "10.00");
+    EXPECT_EQ(PriceBook::TradePrice(ShownFigure(velvet->suppliersRRP, FigureForm::Plain), "50"), "10.00");
     // A code that names no book reads nothing: its text never reaches the statement.
     for (const char* refused : {"zz", "0031-1"}) {
         EXPECT_FALSE(book.ProductCount(refused).has_value()) << refused;

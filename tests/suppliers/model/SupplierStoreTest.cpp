@@ -2,6 +2,7 @@
 // the store-category file, transaction numbers and account totals.
 #include "suppliers/model/SupplierStore.h"
 #include "core/model/EditorMessages.h"
+#include "suppliers/model/PurchaseOrderStore.h"
 #include "suppliers/model/SupplierLedgerStore.h"
 #include "tests/support/ModelDatabaseTest.h"
 #include "tests/support/SupplierRows.h"
@@ -26,10 +27,10 @@ TEST(SupplierLedgerNumbers, AreTheDayAndTheKeyWithoutLeadingZeros) {
 
 TEST(SupplierLedgerModes, AnEntryWithACreditAmountIsAPayment) {
     LedgerEntry payment;
-    payment.creditAmount = FigureValue::Of(500);
+    payment.creditAmount = HeldNumber(500, FigureKind::Amount);
     EXPECT_EQ(SupplierLedgerStore::ModeOf(payment), LedgerMode::Payment);
     LedgerEntry invoice;
-    invoice.debtAmount = FigureValue::Of(1200);
+    invoice.debtAmount = HeldNumber(1200, FigureKind::Amount);
     EXPECT_EQ(SupplierLedgerStore::ModeOf(invoice), LedgerMode::Invoice);
     EXPECT_EQ(SupplierLedgerStore::ModeOf(LedgerEntry()), LedgerMode::Invoice);
 }
@@ -126,6 +127,80 @@ TEST_F(SupplierStoreTest, ATransactionNumberIsLookedUpAsTextWhateverItHolds) {
     EXPECT_EQ(SupplierLedgerStore::TransactionExists("TRA20260301-1"), true);
     EXPECT_EQ(SupplierLedgerStore::TransactionExists("TRA20260301-2"), false);
     EXPECT_EQ(SupplierLedgerStore::TransactionExists("x' OR '1'='1"), false);
+}
+
+// The stored row `pk` read by the store, a text column changed and the row saved again.
+template <typename Store, typename Change> SaveStatus resave(int pk, Change change) {
+    Store store;
+    if (!store.Open(pk))
+        return SaveStatus::Failed;
+    auto record = store.Read();
+    if (!record)
+        return SaveStatus::Failed;
+    change(*record);
+    return store.Save(*record, false, 1).status;
+}
+
+// Each store reads a stored figure as its value and writes it back in its column's form (plain
+// numbers as written, ledger amounts as money, the account summary as numbers); a stored text
+// that is no figure of the column's kind is kept, and saving the row's other columns leaves it
+// as stored.
+TEST_F(SupplierStoreTest, StoredFiguresAreWrittenBackInTheirFormAndNonFiguresAreKept) {
+    const struct {
+        const char* table;
+        const char* column;
+        const char* stored;
+        const char* written;
+    } cases[] = {
+        {"tbl_AP_Supplier", "IntDiscount1", "abc", "abc"},
+        {"tbl_AP_Supplier", "IntDiscount1", "1e400", "1e400"},
+        {"tbl_AP_Supplier", "IntDiscount1", "12.5%", "12.5%"},
+        {"tbl_AP_Supplier", "SuppliersDiscountRate", "-1", "-1"},
+        {"tbl_AP_Supplier", "IntAmount1", "1,250.00", "1,250.00"},
+        {"tbl_AP_Supplier", "IntAmount1", "-1", "-1"},
+        {"tbl_AP_Supplier", "IntAmount1", "inf", "inf"},
+        {"tbl_AP_Supplier", "Balance", "1,250.00", "1250"},
+        {"tbl_AP_Supplier", "Balance", "abc", "abc"},
+        {"tbl_AR_StockOnOrder", "Qty", "abc", "abc"},
+        {"tbl_AR_StockOnOrder", "Qty", "1e400", "1e400"},
+        {"tbl_AR_StockOnOrder", "Qty", "1,250.00", "1,250.00"},
+        {"tbl_AR_StockOnOrder", "Qty", "-1", "-1"},
+        {"tbl_AR_StockOnOrder", "Qty", "inf", "inf"},
+        {"SuppliersPaymentAccounts", "DebtAmount", "abc", "abc"},
+        {"SuppliersPaymentAccounts", "DebtAmount", "1e400", "1e400"},
+        {"SuppliersPaymentAccounts", "DebtAmount", "1250", "1,250.00"},
+        {"SuppliersPaymentAccounts", "CreditAmount", "-1", "-1"},
+        {"SuppliersPaymentAccounts", "CreditAmount", "inf", "inf"},
+    };
+    int pk = 0;
+    for (const auto& c : cases) {
+        const QString table = QString::fromLatin1(c.table);
+        SCOPED_TRACE(std::string(c.column) + " " + c.stored);
+        CN.Execute(
+            QStringLiteral("INSERT INTO %1 (PK, %2) VALUES (?, ?)").arg(table, QString::fromLatin1(c.column)),
+            {++pk, QString::fromLatin1(c.stored)});
+        SaveStatus saved = SaveStatus::Failed;
+        const char* changed = nullptr;
+        if (table == QLatin1String("tbl_AP_Supplier")) {
+            saved = resave<SupplierStore>(pk, [](SupplierRecord& r) { r.name = "changed"; });
+            changed = "Name";
+        } else if (table == QLatin1String("tbl_AR_StockOnOrder")) {
+            saved = resave<PurchaseOrderStore>(pk, [](PurchaseOrderRecord& r) { r.product = "changed"; });
+            changed = "Product";
+        } else {
+            saved = resave<SupplierLedgerStore>(pk, [](LedgerEntry& r) { r.invoiceNo = "changed"; });
+            changed = "InvoiceNo";
+        }
+        ASSERT_EQ(saved, SaveStatus::Saved);
+        const auto stored = [&](const char* name) {
+            return column(
+                       QStringLiteral("SELECT %1 FROM %2 WHERE PK = ?").arg(QString::fromLatin1(name), table),
+                       {pk})
+                .value(0);
+        };
+        EXPECT_EQ(stored(c.column), c.written);
+        EXPECT_EQ(stored(changed), "changed");
+    }
 }
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "core/data/RecordFigureBoxes.h"
+
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+// Hidden by the program, not merely inside a window not shown yet.
+bool hiddenByProgram(const QWidget* w) {
+    return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
+}
+
+// Whether the user can reach the box to type into it: it is shown, or stands on a page of tabs
+// not in front, and it takes typing.
+bool typedInto(const QLineEdit* box) {
+    if (hiddenByProgram(box) || box->isReadOnly() || !box->isEnabled())
+        return false;
+    for (const QWidget* w = box->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* stack = w->parentWidget();
+        const bool page = stack && qobject_cast<const QTabWidget*>(stack->parentWidget());
+        if (hiddenByProgram(w) && !page)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool KeptAsStored(const RecordFigureBox& b) {
+    return b.loaded.Unread() && !typedInto(b.box) && b.box->text() == b.loaded.UnreadText();
+}
+
+HeldFigure BoxFigure(const RecordFigureBox& b) {
+    return KeptAsStored(b) ? b.loaded : ReadHeldFigure(b.box->text(), b.kind);
+}
+
+QList<FigureBox> FiguresToCheck(const QList<RecordFigureBox>& boxes) {
+    QList<FigureBox> checked;
+    for (const RecordFigureBox& b : boxes)
+        if (!KeptAsStored(b))
+            checked.append({b.box, b.caption, b.kind});
+    return checked;
+}

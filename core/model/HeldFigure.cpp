@@ -1,0 +1,48 @@
+#include "core/model/HeldFigure.h"
+
+FigureKind ColumnKind(const QString& table, const QString& column) {
+    for (const FigureColumn& c : FigureColumns(table))
+        if (c.column == column)
+            return c.kind;
+    return FigureKind::SignedAmount;
+}
+
+HeldFigure ReadHeldFigure(const db::Variant& stored, FigureKind kind) {
+    if (stored.IsNull() || (!stored.IsNumber() && stored.Text().trimmed().isEmpty()))
+        return {};
+    HeldFigure held;
+    const QString text = stored.IsNumber() ? QString() : stored.Text();
+    held.m_value = StoredFigure(stored, kind);
+    if (held.m_value)
+        held.m_written = text;
+    else
+        held.m_unread = stored.IsNumber() ? QString::number(stored.ToDouble(), 'g', 17) : text;
+    return held;
+}
+
+HeldFigure HeldNumber(double number, FigureKind kind) {
+    HeldFigure held;
+    held.m_value = FigureValue::Of(number, kind);
+    return held;
+}
+
+QString ShownFigure(const HeldFigure& figure, FigureForm form) {
+    if (figure.Unread())
+        return figure.m_unread;
+    if (!figure.m_value)
+        return QString();
+    if (form == FigureForm::Money)
+        return FormatMoney(figure.m_value->Number());
+    if (!figure.m_written.isEmpty())
+        return figure.m_written;
+    return QString::number(figure.m_value->Number(), 'g', 15);
+}
+
+void WriteHeldFigure(db::Recordset& rs, const QString& column, const HeldFigure& figure, FigureForm form) {
+    if (figure.Unread())
+        return;
+    if (form == FigureForm::Number)
+        rs.Fields(column) = figure.Value() ? db::Variant(figure.Value()->Number()) : db::Variant();
+    else
+        rs.Fields(column) = ShownFigure(figure, form);
+}
