@@ -1,10 +1,7 @@
 #include "core/model/HeldFigure.h"
 
 FigureKind ColumnKind(const QString& table, const QString& column) {
-    for (const FigureColumn& c : FigureColumns(table))
-        if (c.column == column)
-            return c.kind;
-    return FigureKind::SignedAmount;
+    return FigureKindOf(table, column).value_or(FigureKind::SignedAmount);
 }
 
 HeldFigure ReadHeldFigure(const db::Variant& stored, FigureKind kind) {
