@@ -148,9 +148,16 @@ TEST_F(CustomerStoreTest, NullsReadAsEmptyAndFiguresKeptAsTextReadAsTheirValues)
         ASSERT_TRUE(store.Open(5));
         r->name = "Jones";
         const SaveResult saved = store.Save(*r, false, 3);
-        EXPECT_EQ(saved.status, r->unreadFigures.isEmpty() ? SaveStatus::Saved : SaveStatus::Failed);
-        if (!r->unreadFigures.isEmpty()) {
-            EXPECT_EQ(stored(5, "ifnull(Balance, '-') || '|' || ifnull(Discount, '-')"), before);
+        EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.error.description.toStdString();
+        EXPECT_EQ(stored(5, "Name"), "Jones");
+        // What is stored as no figure is kept as it was.
+        const QStringList was = before.split('|'),
+                          now = stored(5, "ifnull(Balance, '-') || '|' || ifnull(Discount, '-')").split('|');
+        if (!c.amount) {
+            EXPECT_EQ(now[0], was[0]);
+        }
+        if (c.discountUnread) {
+            EXPECT_EQ(now[1], was[1]);
         }
     }
 }

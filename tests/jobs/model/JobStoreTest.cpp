@@ -66,14 +66,15 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
 }
 
 // A money or rate column is read as a figure of the schema's kind. What is no such figure is
-// neither read as 0 nor written over: the record keeps its text apart, holds no figure for it,
-// and a save of the record as read is refused by the column, the row left as it was.
+// neither read as 0 nor written over: the record keeps its text apart and holds no figure for
+// it; a save of the record's other columns keeps that text as stored, and the store would
+// refuse the text by the column were it written.
 TEST_F(JobStoreTest, AStoredFigureIsReadAsAValueAndOneThatIsNoneIsKeptApart) {
     const struct {
         const char* column;
         db::Variant stored;
         const char* figure;  // the value's text; nullptr: none
-        const char* refusal; // the save's; nullptr: saved, the column then holding `figure`
+        const char* refusal; // the store's for the text; nullptr: the column then holds `figure`
     } cases[] = {
         {"TotalPrice", QStringLiteral("1,250.00"), "1,250.00", nullptr},
         {"Balance", QStringLiteral("-1250.5"), "-1,250.50", nullptr},
@@ -118,17 +119,14 @@ TEST_F(JobStoreTest, AStoredFigureIsReadAsAValueAndOneThatIsNoneIsKeptApart) {
 
         r->name = QStringLiteral("Smyth");
         const SaveResult result = store.Save(*r, false, 3);
-        if (c.refusal) {
-            EXPECT_EQ(result.status, SaveStatus::Failed);
-            EXPECT_EQ(result.error.number, kFigureRefused);
-            EXPECT_EQ(result.error.description, QString::fromLatin1(c.refusal));
-            EXPECT_EQ(job(pk, QStringLiteral("Name || '|' || \"%1\"").arg(QLatin1String(c.column))),
-                      QStringLiteral("Smith|") + before);
-        } else {
-            EXPECT_EQ(result.status, SaveStatus::Saved) << result.error.description.toStdString();
-            EXPECT_EQ(job(pk, QStringLiteral("Name || '|' || \"%1\"").arg(QLatin1String(c.column))),
-                      QStringLiteral("Smyth|") + QLatin1String(c.figure));
-        }
+        EXPECT_EQ(result.status, SaveStatus::Saved) << result.error.description.toStdString();
+        EXPECT_EQ(job(pk, QStringLiteral("Name || '|' || \"%1\"").arg(QLatin1String(c.column))),
+                  QStringLiteral("Smyth|") + (c.figure ? QString::fromLatin1(c.figure) : before));
+        const FigureColumn column{
+            QLatin1String(c.column),
+            FigureKindOf(QStringLiteral("tbl_AR_Curtains"), QLatin1String(c.column)).value()};
+        EXPECT_EQ(StoredFigureRefusal(column, c.stored),
+                  c.refusal ? QString::fromLatin1(c.refusal) : QString());
     }
 }
 

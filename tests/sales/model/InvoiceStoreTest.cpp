@@ -123,7 +123,7 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
 
 // The sums and the rate stored as numbers or as texts of any figure's shape read as figures,
 // Null as 0. One stored as no figure of its kind is not read as 0: the record holds none for it
-// and keeps its text apart, a save leaves it as stored (refused by its column) and the window
+// and keeps its text apart, a save of the other columns leaves it as stored and the window
 // shows it as it is.
 TEST_F(InvoiceStoreTest, StoredAmountsReadAsFiguresAndOnesThatAreNoneAreKeptApart) {
     CN.Execute(
@@ -163,13 +163,13 @@ TEST_F(InvoiceStoreTest, StoredAmountsReadAsFiguresAndOnesThatAreNoneAreKeptApar
         if (r->unreadFigures.isEmpty())
             continue;
         r->remarks = QStringLiteral("changed");
+        // A save of the other columns keeps what is stored as no figure.
         const SaveResult saved = store.Save(*r, false, 7, {});
-        EXPECT_EQ(saved.status, SaveStatus::Failed);
-        EXPECT_EQ(saved.error.number, kFigureRefused);
+        EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.error.description.toStdString();
         EXPECT_EQ(invoice(c.pk,
                           "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || "
                           "ifnull(Remarks, '')"),
-                  before + QStringLiteral("|"));
+                  before + QStringLiteral("|changed"));
     }
 }
 

@@ -93,13 +93,13 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
 }
 
 // An amount is read as a figure; one stored as no figure is neither read as 0 nor written
-// over: the record keeps its text apart and a save of it is refused by the column, the row
-// left as it was.
+// over: the record keeps its text apart, and a save of the record's other columns keeps it as
+// stored.
 TEST_F(PaymentStoreTest, AStoredAmountIsReadAsAValueAndOneThatIsNoneIsKeptApart) {
     const struct {
         const char* stored;
         const char* amount;  // the value's text; nullptr: none
-        const char* written; // what a save leaves; nullptr: refused
+        const char* written; // what a save leaves; nullptr: the stored text
     } cases[] = {
         {"1,250.00", "1,250.00", "1250.00"}, {"-20", "-20.00", "-20.00"}, {"", "0.00", "0.00"},
         {"abc", nullptr, nullptr},           {"1e400", nullptr, nullptr}, {"17.5%", nullptr, nullptr},
@@ -120,12 +120,11 @@ TEST_F(PaymentStoreTest, AStoredAmountIsReadAsAValueAndOneThatIsNoneIsKeptApart)
                   c.amount ? QStringLiteral("<read>") : QString::fromLatin1(c.stored));
         r->description = QStringLiteral("Cheque");
         const SaveResult saved = store.Save(*r, false, 3);
-        EXPECT_EQ(saved.status, c.written ? SaveStatus::Saved : SaveStatus::Failed);
+        EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.error.description.toStdString();
         EXPECT_EQ(test::QueryColumn(QStringLiteral("SELECT Description || '|' || AmtPaid FROM "
                                                    "tbl_AR_PaymentAccounts WHERE PK = %1")
                                         .arg(pk)),
-                  QStringList{c.written ? QStringLiteral("Cheque|") + QLatin1String(c.written)
-                                        : QStringLiteral("Cash|") + QLatin1String(c.stored)});
+                  QStringList{QStringLiteral("Cheque|") + QLatin1String(c.written ? c.written : c.stored)});
     }
 }
 
