@@ -1,6 +1,7 @@
 // The job editor's record: reading the row into the boxes, the status options, the
 // posted (view-only) mode, the save and the closing.
 #include "jobs/FrmCurtainsAE.h"
+#include "core/data/RecordFigureBoxes.h"
 
 #include "jobs/JobDetailsView.h"
 #include "jobs/JobInvoiceView.h"
@@ -186,12 +187,16 @@ void FrmCurtainsAE::ShowRecord() {
         if (b.member != &JobRecord::status && text)
             setBoxText(b.box, *text);
     }
-    // A figure column that holds no figure is shown as it is stored, for the save to refuse.
+    // A figure column that holds no figure is shown as it is stored, for the save to refuse
+    // where the user can put it right, and to keep where the box is out of reach.
+    m_unreadShown.clear();
     for (const FigureColumnBox& b : figureBoxes()) {
-        if (const JobRecord::Figure& figure = (*r).*b.member)
+        if (const JobRecord::Figure& figure = (*r).*b.member) {
             setBoxText(b.box.box, figure->Text());
-        else if (const QString column = JobStore::ColumnOf(b.member); r->unreadFigures.contains(column))
+        } else if (const QString column = JobStore::ColumnOf(b.member); r->unreadFigures.contains(column)) {
             setBoxText(b.box.box, r->unreadFigures.value(column));
+            m_unreadShown.insert(b.box.box, r->unreadFigures.value(column));
+        }
     }
     Details->ShowStatus(*r);
     if (r->description)
@@ -274,7 +279,7 @@ void FrmCurtainsAE::cmdSave_Click() {
     QList<FigureBox> figures;
     for (const FigureColumnBox& b : figureBoxes())
         figures.append(b.box);
-    if (!FiguresUsable(figures))
+    if (!FiguresUsable(FiguresToCheck(figures, m_unreadShown)))
         return;
     WrightChecklist();
     SaveCheckList();

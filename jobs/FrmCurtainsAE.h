@@ -217,6 +217,8 @@ private:
     QList<ColumnBox> columnBoxes() const;
     QList<ColumnBox> documentBoxes() const;
     QList<FigureColumnBox> figureBoxes() const;
+    // The boxes loaded with a stored text that is no figure, and that text.
+    QHash<const QWidget*, QString> m_unreadShown;
     JobRecord typedRecord() const;
     void applyStatusLock(bool includingVatRate);
     void showViewOnly();

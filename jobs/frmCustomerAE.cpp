@@ -1,4 +1,5 @@
 #include "jobs/frmCustomerAE.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "jobs/CustomerLists.h"
 
 #include "core/data/EditorControls.h"
@@ -352,15 +353,29 @@ void frmCustomerAE::LoadCustomerRecord() {
     TxtBalance->setText(shown(r->balance, "Balance"));
     Text1->setText(shown(r->totalDebt, "TotalDebt"));
     Text2->setText(shown(r->prevPaid, "PrevPaid"));
+    // Out of the user's reach, such a text is kept as stored rather than refused.
+    m_unreadShown.clear();
+    for (const FigureMember& f : figureBoxes())
+        if (r->unreadFigures.contains(QLatin1String(f.column)))
+            m_unreadShown.insert(f.box.box, r->unreadFigures.value(QLatin1String(f.column)));
     if (!r->vanFK.isEmpty())
         dcVan->SetBoundText(r->vanFK);
 }
 
 QList<frmCustomerAE::FigureMember> frmCustomerAE::figureBoxes() const {
-    return {{{cmdDisc->lineEdit(), lblDiscount->text(), FigureKind::Rate}, &CustomerRecord::discount},
-            {{TxtBalance, lblBalance->text()}, &CustomerRecord::balance},
-            {{Text1, lblTotalDebt->text()}, &CustomerRecord::totalDebt},
-            {{Text2, lblPrevPaid->text()}, &CustomerRecord::prevPaid}};
+    return {
+        {{cmdDisc->lineEdit(), lblDiscount->text(), FigureKind::Rate}, &CustomerRecord::discount, "Discount"},
+        {{TxtBalance, lblBalance->text()}, &CustomerRecord::balance, "Balance"},
+        {{Text1, lblTotalDebt->text()}, &CustomerRecord::totalDebt, "TotalDebt"},
+        {{Text2, lblPrevPaid->text()}, &CustomerRecord::prevPaid, "PrevPaid"}};
+}
+
+UnreadFigures frmCustomerAE::keptAsStored() const {
+    UnreadFigures kept;
+    for (const FigureMember& f : figureBoxes())
+        if (const QString text = m_unreadShown.value(f.box.box); KeptAsStored(f.box.box, text))
+            kept.insert(QLatin1String(f.column), text);
+    return kept;
 }
 
 // The customer as the boxes hold it.
@@ -378,6 +393,7 @@ CustomerRecord frmCustomerAE::typedRecord() const {
     // what was loaded. One holding no figure leaves its column as stored: the save refuses it.
     for (const FigureMember& f : figureBoxes())
         r.*f.member = MakeFigure(f.box.caption, FigureBoxText(f.box.box), f.box.kind).value;
+    r.unreadFigures = keptAsStored();
     return r;
 }
 
@@ -401,7 +417,7 @@ void frmCustomerAE::cmdSave_Click() {
     QList<FigureBox> figures;
     for (const FigureMember& f : figureBoxes())
         figures.append(f.box);
-    if (!FiguresUsable(figures))
+    if (!FiguresUsable(FiguresToCheck(figures, m_unreadShown)))
         return;
     const SaveResult result = m_store.Save(typedRecord(), State != 1, CurrentUser.PK);
     if (!ReportSave(result, objectName())) {

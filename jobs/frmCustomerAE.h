@@ -6,6 +6,7 @@
 #include "jobs/model/CustomerStore.h"
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 
 class QComboBox;
@@ -130,8 +131,13 @@ private:
     struct FigureMember {
         FigureBox box;
         std::optional<FigureValue> CustomerRecord::*member;
+        const char* column;
     };
     QList<FigureMember> figureBoxes() const;
+    // The boxes loaded with a stored text that is no figure, and that text.
+    QHash<const QWidget*, QString> m_unreadShown;
+    // Those the user cannot reach keep their column as stored.
+    UnreadFigures keptAsStored() const;
     void copyToJobEditor();
     void Form_Unload();
 

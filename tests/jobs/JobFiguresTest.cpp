@@ -288,8 +288,9 @@ TEST_F(JobFiguresTest, TheRateIsCheckedAsTypedAndNoTotalPastTheLimitIsSaved) {
 } // namespace
 
 // A job whose money or rate column holds what is no figure opens with that text in its box, as
-// stored; its save refuses it by the box's caption, as it refuses a typed one, and the row is
-// left as it was. The figure typed over it is saved.
+// stored. Where the user can reach the box, its save refuses it by the box's caption, as it
+// refuses a typed one, the row left as it was, and the figure typed over it is saved; a box out
+// of reach keeps the text as stored while the rest of the job is saved.
 TEST_F(JobFiguresTest, AStoredFigureThatIsNoneIsShownRefusedByItsBoxAndKept) {
     struct Case {
         const char* column;
@@ -305,8 +306,8 @@ TEST_F(JobFiguresTest, AStoredFigureThatIsNoneIsShownRefusedByItsBoxAndKept) {
     const Case cases[] = {
         {"Ext20", "abc", vat, noRate("abc"), "17.5%", "17.5"},
         {"Ext20", "1e400", vat, rateOutOfRange("1e400"), "5", "5"},
-        {"Lock", "12abc", budget, noNumber("Customers Budget for this Estimate", "12abc"), nullptr, nullptr},
-        {"Ext12", "inf", firstAmount, noNumber("Amount 1", "inf"), nullptr, nullptr},
+        {"Lock", "12abc", budget, QString(), nullptr, nullptr},
+        {"Ext12", "inf", firstAmount, QString(), nullptr, nullptr},
     };
     int pk = 40;
     for (const Case& c : cases) {
@@ -322,6 +323,13 @@ TEST_F(JobFiguresTest, AStoredFigureThatIsNoneIsShownRefusedByItsBoxAndKept) {
         EXPECT_EQ(box->text(), c.stored);
         type(e->Details->txtEntry[1], QStringLiteral("Smyth"));
         prompts().clear();
+        if (c.message.isEmpty()) {
+            QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+            EXPECT_EQ(prompts().messages(), QStringList());
+            EXPECT_EQ(job(pk, QStringLiteral("Name || '|' || \"%1\"").arg(QLatin1String(c.column))),
+                      QStringLiteral("Smyth|") + QLatin1String(c.stored));
+            continue;
+        }
         prompts().answerMsg(vb::vbOK);
         QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
         EXPECT_EQ(prompts().messages(), expected(c.message));

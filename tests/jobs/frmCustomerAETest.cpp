@@ -194,20 +194,20 @@ TEST_F(CustomerEditorTest, MoneyBoxesShowTwoDecimalsAndAnEmptyStoredAmountShowsZ
     EXPECT_EQ(editor.Text3->text(), "12.00");
 }
 
-// A customer whose money or discount is stored as no figure opens with it as stored; the save
-// refuses it by the box's caption, as a typed one, and the row is left as it was.
-TEST_F(CustomerEditorTest, AFigureStoredAsNoneIsShownRefusedAndKept) {
+// A customer whose money or discount is stored as no figure opens with it as stored. The boxes
+// are out of the user's reach, so the save neither refuses what they cannot put right nor
+// writes over it: the rest of the customer is saved and the stored text kept.
+TEST_F(CustomerEditorTest, AFigureStoredAsNoneOutOfReachIsShownAndKept) {
     const struct {
         const char* column;
         db::Variant stored;
-        const char* refusal;
+        const char* shown;
+        QString (*box)(const frmCustomerAE&);
     } cases[] = {
-        {"Balance", "abc", "The amount in \"Account OS Balance\" must be a number: \"abc\" cannot be used."},
-        {"PrevPaid", 1e13, // a number, shown as the column gives it
-         "The amount in \"Previously Paid\" must be a number from -1,000,000,000,000.00 to "
-         "1,000,000,000,000.00: \"10000000000000\" cannot be used."},
-        {"Discount", 150,
-         "The rate in \"Discount(%)\" must be a number from 0 to 100: \"150\" cannot be used."},
+        {"Balance", "abc", "abc", [](const frmCustomerAE& e) { return e.TxtBalance->text(); }},
+        {"PrevPaid", 1e13, "10000000000000", // a number, shown as the column gives it
+         [](const frmCustomerAE& e) { return e.Text2->text(); }},
+        {"Discount", 150, "150", [](const frmCustomerAE& e) { return e.cmdDisc->currentText(); }},
     };
     int pk = 20;
     for (const auto& c : cases) {
@@ -215,25 +215,25 @@ TEST_F(CustomerEditorTest, AFigureStoredAsNoneIsShownRefusedAndKept) {
         addCustomer(++pk, "Jones", 10);
         CN.Execute(QStringLiteral("UPDATE tbl_AR_Customer SET \"%1\" = ? WHERE PK = ?").arg(c.column),
                    {c.stored, pk});
-        const QString row = stored(pk, "Name || '|' || Balance || '|' || ifnull(PrevPaid, '') || '|' || "
-                                       "ifnull(Discount, '')");
+        const QString column = QStringLiteral("\"%1\"").arg(QLatin1String(c.column));
+        const QString row = stored(pk, "Name || '|' || " + column);
         frmCustomerAE editor;
         editor.State = 1;
         editor.PK = pk;
         editor.Form_Load();
         editor.show();
         QApplication::processEvents();
+        EXPECT_EQ(c.box(editor), QLatin1String(c.shown));
         editor.txtEntry[2]->setFocus();
         QTest::keyClick(editor.txtEntry[2], Qt::Key_End);
         QTest::keyClicks(editor.txtEntry[2], "-Smith");
         prompts().clear();
         prompts().answerMsg(vb::vbOK);
         QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
-        EXPECT_EQ(prompts().messages(), QStringList{QString::fromLatin1(c.refusal)});
-        EXPECT_TRUE(editor.isVisible());
-        EXPECT_EQ(stored(pk, "Name || '|' || Balance || '|' || ifnull(PrevPaid, '') || '|' || "
-                             "ifnull(Discount, '')"),
-                  row);
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{QStringLiteral("Changes in  record has been successfully saved.")});
+        // The name typed is saved, the figure kept as stored.
+        EXPECT_EQ(stored(pk, "Name || '|' || " + column), QString(row).replace("Jones|", "Jones-Smith|"));
     }
 }
 
