@@ -207,32 +207,6 @@ bool SetMetricUnit(FabricBoxes& b, MetricUnit unit, QString* message) {
     return true;
 }
 
-QString TapeMetres(const QString& fabricWidth, const QString& widths) {
-    return metresOf(BoxNumber(fabricWidth) * BoxNumber(widths), Fixed1);
-}
-
-QString TieBackTotal(const QString& quantity, const QString& unitPrice) {
-    return Plain(BoxNumber(quantity) * BoxNumber(unitPrice));
-}
-
-void CalculateLining(LiningBoxes& b, bool byMetres) {
-    if (byMetres) {
-        const QString amount =
-            metresOf((BoxNumber(b.Text4) + BoxNumber(b.Text9)) * BoxNumber(b.Text7), Fixed1);
-        b.Text22 = amount;
-        b.Text42 = amount;
-        b.Check3Caption = QStringLiteral("Metres");
-    } else {
-        if (b.Text7.isEmpty())
-            b.Text7 = QStringLiteral("0");
-        b.Text22 = b.Text7;
-        b.Text42 = b.Text7;
-        b.Check3Caption = QStringLiteral("Widths");
-    }
-    b.Text23 = Cost(b.Text22, b.Combo4);
-    b.Text43 = Cost(b.Text42, b.Combo12);
-}
-
 void CalTrims(TrimBoxes& b) {
     const double w = BoxNumber(b.TxtCurtainWidths);
     const double c = BoxNumber(b.TxtBorderCutSize);
@@ -297,10 +271,6 @@ bool TrimRoundUp(TrimBoxes& b) {
     b.Text28 = b.TxtAmountMetres;
     b.Text29 = Plain(BoxNumber(b.Combo7) * BoxNumber(b.Text28));
     return true;
-}
-
-QString LabourCosting(const QString& curtain, const QString& tieBacks, const QString& extra) {
-    return Money(BoxNumber(curtain) + BoxNumber(tieBacks) + BoxNumber(extra));
 }
 
 QString PriceExVat(const QString& price, const QString& rate, bool editingExistingItem) {

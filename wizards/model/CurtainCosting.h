@@ -80,20 +80,6 @@ void LeaveFullness(FabricBoxes& boxes, bool metricBox);
 // recalculated and its auto-measure message, if any, is put in `message`.
 bool SetMetricUnit(FabricBoxes& boxes, MetricUnit unit, QString* message = nullptr);
 
-// Heading tape in metres, "0.0": fabric width × widths ÷ 39.5.
-QString TapeMetres(const QString& fabricWidth, const QString& widths);
-// Tie-backs: quantity × unit price as a plain number (formatted "0.00" on leaving the price).
-QString TieBackTotal(const QString& quantity, const QString& unitPrice);
-
-struct LiningBoxes {
-    QString Text4, Text9, Text7;                                               // drop, hem, widths
-    QString Combo4 = QStringLiteral("0.00"), Combo12 = QStringLiteral("0.00"); // prices
-    QString Text22, Text23, Text42, Text43;                                    // amounts and costs
-    QString Check3Caption;
-};
-// Lining and interlining by metres ((drop + hem) × widths ÷ 39.5) or by widths.
-void CalculateLining(LiningBoxes& boxes, bool byMetres);
-
 struct TrimBoxes {
     QString Combo11 = QStringLiteral("Border");
     bool Check5 = false, Check6 = false, Check7 = false, Check8 = false,
@@ -111,9 +97,6 @@ QString CalculateTrims(TrimBoxes& boxes);
 // "&Round Up" of the trim metres; the cost is left unformatted. Does nothing (false) when no
 // trim amount was calculated, which would otherwise charge a metre of a trim nobody chose.
 bool TrimRoundUp(TrimBoxes& boxes);
-
-// Total labour "0.00": curtain make-up + tie-backs + extra.
-QString LabourCosting(const QString& curtain, const QString& tieBacks, const QString& extra);
 
 // The fabric price less VAT: price × 100 ÷ (100 + rate), "0.00". A rate of 0 or less only
 // reformats; a price that is no number, or an existing item being edited, is left unchanged.

@@ -163,43 +163,11 @@ TEST(ShownValues, RoundHalfAwayFromZeroOnTheDecimalForm) {
     EXPECT_EQ(Plain(0.1 + 0.2), QStringLiteral("0.3"));
 }
 
-// ---- Tape, tie-backs, lining, labour, ex-VAT ----
+// ---- Costs and ex-VAT ----
 
-TEST(SmallCosts, TapeTieBacksAndLabour) {
-    EXPECT_EQ(TapeMetres(QStringLiteral("54"), QStringLiteral("4")), QStringLiteral("5.5"));
+TEST(SmallCosts, ACostIsQuantityTimesPriceToThePenny) {
     EXPECT_EQ(Cost(QStringLiteral("5.5"), QStringLiteral("0.50")), QStringLiteral("2.75"));
-    EXPECT_EQ(TieBackTotal(QStringLiteral("2"), QStringLiteral("12.5")), QStringLiteral("25"));
-    EXPECT_EQ(TieBackTotal(QStringLiteral("3"), QStringLiteral("12.5")), QStringLiteral("37.5"));
     EXPECT_EQ(Cost(QStringLiteral("4"), QStringLiteral("15.00")), QStringLiteral("60.00"));
-    EXPECT_EQ(LabourCosting(QStringLiteral("60.00"), QStringLiteral("10"), QStringLiteral("5")),
-              QStringLiteral("75.00"));
-    EXPECT_EQ(LabourCosting(QStringLiteral("1,060.00"), QString(), QStringLiteral("x")),
-              QStringLiteral("1060.00"));
-}
-
-TEST(Lining, ByMetresAndByWidths) {
-    LiningBoxes b;
-    b.Text4 = QStringLiteral("90");
-    b.Text9 = QStringLiteral("9");
-    b.Text7 = QStringLiteral("4");
-    b.Combo4 = QStringLiteral("5.50");
-    b.Combo12 = QStringLiteral("3.00");
-    CalculateLining(b, true);
-    EXPECT_EQ(b.Text22, QStringLiteral("10.0"));
-    EXPECT_EQ(b.Text23, QStringLiteral("55.00"));
-    EXPECT_EQ(b.Text42, QStringLiteral("10.0"));
-    EXPECT_EQ(b.Text43, QStringLiteral("30.00"));
-    EXPECT_EQ(b.Check3Caption, QStringLiteral("Metres"));
-    CalculateLining(b, false);
-    EXPECT_EQ(b.Text22, QStringLiteral("4"));
-    EXPECT_EQ(b.Text23, QStringLiteral("22.00"));
-    EXPECT_EQ(b.Text42, QStringLiteral("4"));
-    EXPECT_EQ(b.Text43, QStringLiteral("12.00"));
-    EXPECT_EQ(b.Check3Caption, QStringLiteral("Widths"));
-    b.Text7.clear();
-    CalculateLining(b, false);
-    EXPECT_EQ(b.Text7, QStringLiteral("0"));
-    EXPECT_EQ(b.Text23, QStringLiteral("0.00"));
 }
 
 struct ExVatCase {

@@ -23,21 +23,13 @@ curtainquote::Inputs workedPair() {
     costing::CalculateFabric(fabric);
     EXPECT_EQ(fabric.Text7, "4");
     EXPECT_EQ(fabric.Text10, "10.0");
-    const QString tapeMetres = costing::TapeMetres(fabric.Text2, fabric.Text7);
-    EXPECT_EQ(tapeMetres, "5.5");
-    costing::LiningBoxes lining;
-    lining.Text4 = fabric.Text4;
-    lining.Text9 = fabric.Text9;
-    lining.Text7 = fabric.Text7;
-    lining.Combo4 = QStringLiteral("5.50");
-    costing::CalculateLining(lining, true);
 
+    // Tape: 54 in × 4 widths ÷ 39.5 = 5.5 m; lining by metres: (90 + 9) in × 4 ÷ 39.5 = 10.0 m.
     curtainquote::Inputs in;
     in.fabric = costing::Cost(figure(fabric.Text10), 12.00);
-    in.tape = costing::Cost(figure(tapeMetres), 0.50);
+    in.tape = costing::Cost(5.5, 0.50);
     in.lined = true;
-    in.lining = figure(lining.Text23);
-    in.interlining = figure(lining.Text43);
+    in.lining = costing::Cost(10.0, 5.50);
     in.curtainLabour = costing::Cost(figure(fabric.Text7), 15.00);
     in.vatRate = 20;
     return in;
