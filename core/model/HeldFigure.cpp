@@ -1,5 +1,7 @@
 #include "core/model/HeldFigure.h"
 
+#include "platform/runtime/VbFormat.h"
+
 FigureKind ColumnKind(const QString& table, const QString& column) {
     return FigureKindOf(table, column).value_or(FigureKind::SignedAmount);
 }
@@ -32,6 +34,8 @@ QString ShownFigure(const HeldFigure& figure, FigureForm form) {
         return FormatMoney(figure.m_value->Number());
     if (!figure.m_written.isEmpty())
         return figure.m_written;
+    if (form == FigureForm::Fixed)
+        return rt::Format(figure.m_value->Number(), QStringLiteral("0.00"));
     return QString::number(figure.m_value->Number(), 'g', 15);
 }
 

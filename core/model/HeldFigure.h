@@ -8,8 +8,9 @@
 #include <optional>
 
 // How a figure column keeps its value: a money text "#,##0.00", a number text as it was written
-// ("12", "1,250", "17.5%"), or a number.
-enum class FigureForm { Money, Plain, Number };
+// ("12", "1,250", "17.5%"), or a number. Fixed keeps a text as it was written too, and shows a
+// figure the program worked out as "0.00", with no thousands separators.
+enum class FigureForm { Money, Plain, Number, Fixed };
 
 // A money, quantity or rate column as a record holds it: the figure, nothing for an empty
 // column, or, when what is stored there is no figure of the column's kind ("abc", "1e400"),
