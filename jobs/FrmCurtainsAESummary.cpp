@@ -94,10 +94,10 @@ void FrmCurtainsAE::buildSummaryControls() {
 
 void FrmCurtainsAE::CmdCompileWizards_Click() {
     QList<jobsummary::GridItem> items;
-    QList<QStringList> plain = m_document.Items();
-    for (QStringList& line : plain) {
-        items.append({line[0], line[1], line[3], line[4], line[5]});
-        line[0] = jobsummary::PlainPrice(line[0]);
+    QList<JobItemLine> plain = m_document.Items();
+    for (JobItemLine& line : plain) {
+        items.append({line.price, line.description, line.wizardName, line.itemNo, line.estPageInfo});
+        line.price = jobsummary::PlainPrice(line.price);
     }
     if (items.isEmpty())
         return;

@@ -5,19 +5,9 @@
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 
-#include <optional>
-
 namespace jobsummary {
 
 namespace {
-
-// The price's number, or nothing when the text is no number ("1,200.00" is one).
-std::optional<double> priceValue(const QString& price) {
-    const Figure value = ReadFigure(price, FigureKind::SignedAmount);
-    if (!value.usable() || price.trimmed().isEmpty())
-        return std::nullopt;
-    return value.value;
-}
 
 // What the estimating pages say of a curtain item: its own information, or a reminder
 // that there is none yet. Other items have no note.
@@ -42,16 +32,16 @@ QList<SummaryRow> CompileRows(const QString& itemText, const QString& productTex
     return rows;
 }
 
-QString NetPrice(const QString& price, double rate) {
-    const std::optional<double> value = priceValue(price);
-    if (!value)
-        return price;
-    return FormatMoney(vat::NetOf(*value, rate));
+QString NetPrice(const HeldFigure& price, double rate) {
+    if (!price.Value())
+        return joblines::LineFigureText(price);
+    return FormatMoney(vat::NetOf(price.Value()->Number(), rate));
 }
 
-QString PlainPrice(const QString& price) {
-    const std::optional<double> value = priceValue(price);
-    return value ? rt::Format(*value, QStringLiteral("0.00")) : price;
+HeldFigure PlainPrice(const HeldFigure& price) {
+    if (!price.Value())
+        return price;
+    return joblines::ReadLineFigure(rt::Format(price.Value()->Number(), QStringLiteral("0.00")));
 }
 
 QList<QStringList> EstimatingLines(const QList<GridItem>& items, double rate) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,12 +25,12 @@ struct SummaryRow {
 QList<SummaryRow> CompileRows(const QString& itemText, const QString& productText);
 
 // The price without the tax of `rate` percent, "#,##0.00"; a rate of 0 or less leaves
-// the price whole. A price that is no number comes back as written.
-QString NetPrice(const QString& price, double rate);
+// the price whole. A price that is no figure comes back as written, an empty one as "".
+QString NetPrice(const HeldFigure& price, double rate);
 
 // A wizard item as the item grid holds it (columns 1, 2, 4, 5 and 6).
 struct GridItem {
-    QString price;
+    HeldFigure price;
     QString description;
     QString tag;
     QString itemNo;
@@ -42,7 +44,7 @@ constexpr int kEstimatingFields = 19;
 QList<QStringList> EstimatingLines(const QList<GridItem>& items, double rate);
 
 // The price as the item grid keeps it after the estimating lines are made: "0.00", no
-// thousands separator; a price that is no number stays as written.
-QString PlainPrice(const QString& price);
+// thousands separator; a price that is no figure, or empty, stays as it is.
+HeldFigure PlainPrice(const HeldFigure& price);
 
 } // namespace jobsummary

@@ -15,8 +15,8 @@ QStringList item(const QString& price, const QString& description = QStringLiter
             QString()};
 }
 
-QStringList product(const QString& amount, const QString& description = QStringLiteral("Track")) {
-    return {description, QStringLiteral("1"), amount, amount, QStringLiteral("Acme")};
+JobProductLine product(const QString& amount, const QString& description = QStringLiteral("Track")) {
+    return JobProductLine::Of({description, QStringLiteral("1"), amount, amount, QStringLiteral("Acme")});
 }
 
 TEST(JobDocumentTest, TheTotalsAddVatAtTheJobsRateToThePennyAndTakeOffWhatWasPaid) {
@@ -111,7 +111,8 @@ TEST(JobDocumentTest, ALineAmountIsQuantityTimesUnitPriceReadAsTheirChecksReadTh
 }
 
 TEST(JobDocumentTest, AFireTreatedLineGainsFivePercentQuantityAndTheSurchargePerUnit) {
-    const jobmoney::FireTreatment t = jobmoney::TreatAgainstFire("10", "12.00", "5.00");
+    const jobmoney::FireTreatment t = jobmoney::TreatAgainstFire(
+        joblines::ReadLineFigure("10"), joblines::ReadLineFigure("12.00"), joblines::ReadLineFigure("5.00"));
     EXPECT_EQ(t.extraQuantity, "0.5");
     EXPECT_EQ(t.quantity, "10.5");
     EXPECT_EQ(t.unitPrice, "17.00");
@@ -150,7 +151,7 @@ TEST(JobDocumentTest, StoredTextsReadIntoLinesAndWriteBackInTheirForm) {
 
     job.SetProductText("Track|1|10.00|10.00|Acme|\r\nHooks|5|0.50|2.50||\r\n");
     ASSERT_EQ(job.Products().size(), 2);
-    EXPECT_TRUE(job.ReplaceProduct(2, {"Hooks", "6", "0.50", "3.00", ""}));
+    EXPECT_TRUE(job.ReplaceProduct(2, JobProductLine::Of({"Hooks", "6", "0.50", "3.00", ""})));
     EXPECT_FALSE(job.ReplaceProduct(3, product("1.00")));
     EXPECT_TRUE(job.MarkOrdered(1));
     EXPECT_FALSE(job.MarkOrdered(1)); // ordered once only
@@ -181,7 +182,7 @@ TEST(JobDocumentTest, AJobReadFromItsRecordSavesItsMoneyFromItsLines) {
 TEST(JobDocumentTest, ProductLinesBecomeEstimatingLinesPricedWithoutTheCompanysTax) {
     JobDocument job;
     for (int i = 0; i < 21; ++i)
-        job.AddProduct({QStringLiteral("Line %1").arg(i), "2", "120.00", "240.00", ""});
+        job.AddProduct(JobProductLine::Of({QStringLiteral("Line %1").arg(i), "2", "120.00", "240.00", ""}));
     const QList<QStringList> lines = job.ProductEstimatingLines("20", 19);
     ASSERT_EQ(lines.size(), 21);
     for (const QStringList& line : lines)
