@@ -59,8 +59,8 @@ QString crLf(QString text) {
 // The summary rows of the job's lines, of the lists `compile` ticks (wizard items, product
 // lines); the grid and the printouts both take them from the job itself.
 QList<jobsummary::SummaryRow> summaryRows(const JobDocument& job, const std::array<QCheckBox*, 2>& compile) {
-    return jobsummary::CompileRows(compile[0]->isChecked() ? job.ItemText() : QString(),
-                                   compile[1]->isChecked() ? job.ProductText() : QString());
+    return jobsummary::CompileRows(compile[0]->isChecked() ? job.Items() : QList<JobItemLine>(),
+                                   compile[1]->isChecked() ? job.Products() : QList<JobProductLine>());
 }
 
 const QString kDocumentPicture = QStringLiteral("veru.bmp");

@@ -21,14 +21,16 @@ QString curtainNote(const GridItem& item) {
 
 } // namespace
 
-QList<SummaryRow> CompileRows(const QString& itemText, const QString& productText) {
+QList<SummaryRow> CompileRows(const QList<JobItemLine>& items, const QList<JobProductLine>& products) {
+    using joblines::LineFigureText;
     QList<SummaryRow> rows;
-    for (const QStringList& f : joblines::Read(itemText, joblines::kItemFields))
-        rows.append({f[1], f[4], QStringLiteral("1"), f[0]});
+    for (const JobItemLine& item : items)
+        rows.append({item.description, item.itemNo, QStringLiteral("1"), LineFigureText(item.price)});
     int p = 0;
-    for (const QStringList& f : joblines::Read(productText, joblines::kProductFields))
-        rows.append({QLatin1Char('[') + f[4] + QStringLiteral("] - ") + f[0],
-                     QStringLiteral("Product %1").arg(++p), f[1], f[3]});
+    for (const JobProductLine& product : products)
+        rows.append({QLatin1Char('[') + product.supplier + QStringLiteral("] - ") + product.description,
+                     QStringLiteral("Product %1").arg(++p), LineFigureText(product.quantity),
+                     LineFigureText(product.amount)});
     return rows;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/HeldFigure.h"
+#include "jobs/model/JobLines.h"
 
 #include <QList>
 #include <QString>
@@ -20,9 +21,9 @@ struct SummaryRow {
 };
 
 // Wizard items first (reference the item number, quantity "1", amount the price), then
-// product lines ("[supplier] - description", "Product " and their own count). Both texts
-// are read line by line as the job keeps them; fields are copied as they stand.
-QList<SummaryRow> CompileRows(const QString& itemText, const QString& productText);
+// product lines ("[supplier] - description", "Product " and their own count). Fields are
+// shown as the job keeps them.
+QList<SummaryRow> CompileRows(const QList<JobItemLine>& items, const QList<JobProductLine>& products);
 
 // The price without the tax of `rate` percent, "#,##0.00"; a rate of 0 or less leaves
 // the price whole. A price that is no figure comes back as written, an empty one as "".
