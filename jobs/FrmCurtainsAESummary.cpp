@@ -105,8 +105,7 @@ void FrmCurtainsAE::CmdCompileWizards_Click() {
     m_document.SetItems(plain);
     RebuildTxtList2();
     showItems();
-    const QList<QStringList> lines =
-        jobsummary::EstimatingLines(items, jobmoney::Rate(BusinessInfo.VatTaxRate));
+    const QList<QStringList> lines = jobsummary::EstimatingLines(items, BusinessInfo.VatRate());
     // The box keeps line feeds only; the job's text gets its CR LF when it is stored.
     QTextCursor at = TxtListEstPages->textCursor();
     at.insertText(joblines::Write(lines, jobsummary::kEstimatingFields).remove(QLatin1Char('\r')));

@@ -159,7 +159,7 @@ void JobProductsView::Command4_Click() {
 // A new page starts at the first line and at every twentieth after it.
 void JobProductsView::Command19_Click() {
     const QList<QStringList> lines =
-        m_document.ProductEstimatingLines(BusinessInfo.VatTaxRate, kEstimatingFields);
+        m_document.ProductEstimatingLines(BusinessInfo.VatRateText(), kEstimatingFields);
     if (AddToEstimatingPages)
         AddToEstimatingPages(joblines::Write(lines, kEstimatingFields).remove(QLatin1Char('\r')));
 }

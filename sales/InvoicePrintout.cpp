@@ -28,8 +28,8 @@ const QString kRule = QString(87, QLatin1Char('_'));
 
 // The tax word's share of the total, as the summary and the printout state it.
 QString vatLine(const BusinessInfoRecord& b, const QString& total) {
-    return b.Ext1 + QStringLiteral(" @ ") + b.VatTaxRate + QStringLiteral("% is ") +
-           SplitVat(total, b.VatTaxRate).vat;
+    return b.Ext1 + QStringLiteral(" @ ") + b.VatRateText() + QStringLiteral("% is ") +
+           SplitVat(total, b.VatRateText()).vat;
 }
 
 QString summaryOn(const BusinessInfoRecord& b, const QString& total) {

@@ -106,7 +106,7 @@ TEST_F(JobSummaryTest, EveryThirdEstimatingLineStartsANewPageAndCurtainsCarryThe
 }
 
 TEST_F(JobSummaryTest, CompileWizardsInsertsAtTheCursorAndRewritesThePrices) {
-    BusinessInfo.VatTaxRate = "20";
+    BusinessInfo.SetVatRate("20");
     setItems(*e, "1,200.00|Lounge|r~|CurtainWizard|C1|Lined|\n60|Tie|t~|TieBacksWizard|T1||\n");
     e->TxtListEstPages->setPlainText("first|\nlast|\n");
     QTextCursor at = e->TxtListEstPages->textCursor();

@@ -33,7 +33,7 @@ protected:
         d.business.ContactInfo = QStringLiteral("0113 496 0000");
         d.business.VeltoraMasterKeyCode1 = QStringLiteral("07700 900000");
         d.business.VatTaxNo = QStringLiteral("GB 123 4567 89");
-        d.business.VatTaxRate = QStringLiteral("20");
+        d.business.SetVatRate(QStringLiteral("20"));
         d.business.AllCurrency = QStringLiteral("Prices in pounds");
         d.business.Ext1 = QStringLiteral("VAT");
         return d;
