@@ -178,8 +178,8 @@ void JobProductEntryView::Check15_Click() {
         return;
     }
     const jobmoney::FireTreatment treated = jobmoney::TreatAgainstFire(
-        joblines::ReadLineFigure(txtTQty->text()), joblines::ReadLineFigure(txtSP->text()),
-        joblines::ReadLineFigure(Text10->text()));
+        joblines::ReadLineFigure(txtTQty->text(), FigureKind::Quantity),
+        joblines::ReadLineFigure(txtSP->text()), joblines::ReadLineFigure(Text10->text()));
     Text11->setText(treated.extraQuantity);
     Text12->setText(treated.added);
     txtSP->setText(treated.unitPrice);

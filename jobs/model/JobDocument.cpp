@@ -32,7 +32,8 @@ double LineAmount(const HeldFigure& quantity, const HeldFigure& unitPrice) {
 }
 
 QString LineAmount(const QString& quantity, const QString& unitPrice) {
-    return rt::Format(LineAmount(joblines::ReadLineFigure(quantity), joblines::ReadLineFigure(unitPrice)),
+    return rt::Format(LineAmount(joblines::ReadLineFigure(quantity, FigureKind::Quantity),
+                                 joblines::ReadLineFigure(unitPrice)),
                       kTwoDecimals);
 }
 

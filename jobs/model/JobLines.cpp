@@ -89,8 +89,8 @@ bool MarkOrdered(QString& text, int index, const QString& description) {
     return true;
 }
 
-HeldFigure ReadLineFigure(const QString& field) {
-    return ReadHeldFigure(db::Variant(field), FigureKind::SignedAmount);
+HeldFigure ReadLineFigure(const QString& field, FigureKind kind) {
+    return ReadHeldFigure(db::Variant(field), kind);
 }
 
 QString LineFigureText(const HeldFigure& figure) {
@@ -144,7 +144,7 @@ QStringList JobItemLine::Fields() const {
 }
 
 JobProductLine JobProductLine::Of(const QStringList& fields) {
-    return {fields.value(0), joblines::ReadLineFigure(fields.value(1)),
+    return {fields.value(0), joblines::ReadLineFigure(fields.value(1), FigureKind::Quantity),
             joblines::ReadLineFigure(fields.value(2)), joblines::ReadLineFigure(fields.value(3)),
             fields.value(4)};
 }

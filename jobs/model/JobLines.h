@@ -34,9 +34,10 @@ QString Write(const QList<QStringList>& lines, int fields, int recordField = -1)
 bool UpgradeOldItems(QString& text);
 
 // A figure field of a line as it stands, read by the one reader as a signed amount (a discount
-// line is below 0). It is written back as it was written, a blank one as empty; a field that
-// is no figure ("abc", "1e400") is held as its text and written back unchanged.
-HeldFigure ReadLineFigure(const QString& field);
+// line is below 0) or, for a quantity, as a quantity to the places it is written. It is written
+// back as it was written, a blank one as empty; a field that is no figure ("abc", "1e400") is
+// held as its text and written back unchanged.
+HeldFigure ReadLineFigure(const QString& field, FigureKind kind = FigureKind::SignedAmount);
 QString LineFigureText(const HeldFigure& figure);
 // What the figure counts for in a sum or a product: 0 when it is empty or no figure.
 double Counted(const HeldFigure& figure);

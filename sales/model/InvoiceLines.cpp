@@ -38,9 +38,9 @@ std::optional<int> storedJob(const QString& field) {
     return field.toInt();
 }
 
-// A cell's figure; a signed amount, as a discount line's figures are below 0.
-HeldFigure cellFigure(const QString& text) {
-    return ReadHeldFigure(text, FigureKind::SignedAmount);
+// A cell's figure; a signed amount, as a discount line's figures are below 0, or a quantity.
+HeldFigure cellFigure(const QString& text, FigureKind kind = FigureKind::SignedAmount) {
+    return ReadHeldFigure(text, kind);
 }
 
 // A held figure as a number; empty and unread count 0.
@@ -60,7 +60,7 @@ double Amount(const QString& text) {
 
 InvoiceLine LineOf(const QString& description, const QString& qty, const QString& price,
                    const QString& total) {
-    return {description, cellFigure(qty), cellFigure(price), cellFigure(total)};
+    return {description, cellFigure(qty, FigureKind::Quantity), cellFigure(price), cellFigure(total)};
 }
 
 InvoiceLine EnteredLine(const QString& description, const QString& qty, const QString& price) {

@@ -102,7 +102,8 @@ TEST(JobDocumentTest, ALineAmountIsQuantityTimesUnitPriceReadAsTheirChecksReadTh
                  {"2", "0x10", "0.00", "0x10"},
                  {"-1", "10", "-10.00", "10.00"},
                  {"1e12", "10", "10000000000000.00", "10.00"},
-                 {"4", "", "0.00", "0.00"}};
+                 {"4", "", "0.00", "0.00"},
+                 {"0.125", "10.00", "1.25", "10.00"}}; // a quantity counts with every place
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.quantity) + " x " + c.price);
         EXPECT_EQ(jobmoney::LineAmount(c.quantity, c.price), c.amount);

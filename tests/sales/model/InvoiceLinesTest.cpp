@@ -156,9 +156,14 @@ TEST(InvoiceLinesTest, LineTotalIsQuantityTimesPriceWithTwoDecimals) {
     const struct {
         const char *qty, *price, *total, *priceShown;
     } cases[] = {
-        {"1,000", "2.50", "2500.00", "2.50"}, {"3", "12.5", "37.50", "12.50"},
-        {"1", "-10", "-10.00", "-10.00"},     {"", "", "0.00", ""},
-        {"abc", "4", "0.00", "4.00"},         {"3", "1.005", "3.03", "1.01"},
+        {"1,000", "2.50", "2500.00", "2.50"},
+        {"3", "12.5", "37.50", "12.50"},
+        {"1", "-10", "-10.00", "-10.00"},
+        {"", "", "0.00", ""},
+        {"abc", "4", "0.00", "4.00"},
+        {"3", "1.005", "3.03", "1.01"},
+        // A quantity counts with every place it has.
+        {"2.375", "12.00", "28.50", "12.00"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(entered(c.qty, c.price), (QStringList{c.priceShown, c.total})) << c.qty << " x " << c.price;
