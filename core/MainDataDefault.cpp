@@ -39,13 +39,13 @@ public:
         const auto& columns = BusinessInfoColumns();
         try {
             for (size_t i = 0; i < 12; ++i)
-                info.*columns[i].member = text(columns[i].column);
+                SetColumnText(info, columns[i], text(columns[i].column));
         } catch (const db::DbError&) {
             return false;
         }
         for (size_t i = 12; i < columns.size(); ++i) {
             try {
-                info.*columns[i].member = text(columns[i].column);
+                SetColumnText(info, columns[i], text(columns[i].column));
             } catch (const db::DbError&) {
             }
         }

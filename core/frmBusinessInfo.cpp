@@ -127,7 +127,7 @@ void frmBusinessInfo::Form_Load() {
     const auto& columns = BusinessInfoColumns();
     const QList<QLineEdit*> all = boxes();
     for (size_t i = 0; i < columns.size(); ++i)
-        all[qsizetype(i)]->setText(shown.*columns[i].member);
+        all[qsizetype(i)]->setText(ColumnText(shown, columns[i]));
 }
 
 BusinessInfoRecord frmBusinessInfo::typedRecord() const {
@@ -135,7 +135,7 @@ BusinessInfoRecord frmBusinessInfo::typedRecord() const {
     const auto& columns = BusinessInfoColumns();
     const QList<QLineEdit*> all = boxes();
     for (size_t i = 0; i < columns.size(); ++i)
-        record.*columns[i].member = all[qsizetype(i)]->text();
+        SetColumnText(record, columns[i], all[qsizetype(i)]->text());
     return record;
 }
 

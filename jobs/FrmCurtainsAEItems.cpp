@@ -42,7 +42,7 @@ void FrmCurtainsAE::showDocument() {
 }
 
 void FrmCurtainsAE::showItems() {
-    Items->ShowItems(m_document.Items());
+    Items->ShowItems(joblines::FieldsOf(m_document.Items()));
     CalGrandTotals();
 }
 

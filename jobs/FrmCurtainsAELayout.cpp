@@ -255,14 +255,14 @@ bool FrmCurtainsAE::Form_Load() {
         return m_numbered;
     m_loaded = true;
     // The fixed lists; a list that cannot be read leaves its box empty.
-    TxtVatRate->setText(BusinessInfo.VatTaxRate);
+    TxtVatRate->setText(BusinessInfo.VatRateText());
     Invoice->Combo2->addItems({QStringLiteral("INVOICE"), QStringLiteral("ESTIMATE"), QStringLiteral("QUOTE"),
                                QStringLiteral("PRO-FORMA"), QStringLiteral("STATEMENT"),
                                QStringLiteral("OPEN")});
     Invoice->Combo2->setEditText(QStringLiteral("SELECT"));
     Details->Combo5->addItems(JobStore::MarketingSources());
     Details->Combo5->setEditText(QStringLiteral("Select Source"));
-    TxtMoreInfoMemo8->setText(jobmoney::RateText(BusinessInfo.VatTaxRate));
+    TxtMoreInfoMemo8->setText(jobmoney::RateText(BusinessInfo.VatRateText()));
     loadINI();
     try {
         FillDataCombo(QStringLiteral("SELECT * FROM tbl_IC_Status"), QStringLiteral("StatusName"),
@@ -334,23 +334,23 @@ void FrmCurtainsAE::Form_Activate() {
     BusinessInfoRecord info = BusinessInfo;
     if (DefaultMainData()->LoadBusinessInfo(info)) {
         BusinessInfo = info;
-        const QString* const values[] = {&info.CompanyName,
-                                         &info.Address,
-                                         &info.Address1,
-                                         &info.Address2,
-                                         &info.PostCode,
-                                         &info.ContactInfo,
-                                         &info.VeltoraMasterKeyCode1,
-                                         &info.FaxNo,
-                                         &info.WebAddress,
-                                         &info.EmailAddress,
-                                         &info.VatTaxNo,
-                                         &info.VatTaxRate,
-                                         &info.AllCurrency,
-                                         &info.Ext1,
-                                         &info.Ext2};
+        const QString values[] = {info.CompanyName,
+                                  info.Address,
+                                  info.Address1,
+                                  info.Address2,
+                                  info.PostCode,
+                                  info.ContactInfo,
+                                  info.VeltoraMasterKeyCode1,
+                                  info.FaxNo,
+                                  info.WebAddress,
+                                  info.EmailAddress,
+                                  info.VatTaxNo,
+                                  info.VatRateText(),
+                                  info.AllCurrency,
+                                  info.Ext1,
+                                  info.Ext2};
         for (size_t i = 0; i < Texts1.size(); ++i)
-            Texts1[i]->setText(*values[i]);
+            Texts1[i]->setText(values[i]);
     }
     if (Totals->TxtFixedVatRate->text().isEmpty())
         Totals->TxtFixedVatRate->setText(TxtVatRate->text());

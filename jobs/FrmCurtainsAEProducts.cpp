@@ -65,11 +65,11 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
 }
 
 bool FrmCurtainsAE::SetProductLine(int row, const QStringList& fields) {
-    return m_document.ReplaceProduct(row, fields);
+    return m_document.ReplaceProduct(row, JobProductLine::Of(fields));
 }
 
 void FrmCurtainsAE::AppendProductText(const QStringList& fields) {
-    m_document.AddProduct(fields);
+    m_document.AddProduct(JobProductLine::Of(fields));
     RebuildTxtList();
 }
 

@@ -59,8 +59,8 @@ QString crLf(QString text) {
 // The summary rows of the job's lines, of the lists `compile` ticks (wizard items, product
 // lines); the grid and the printouts both take them from the job itself.
 QList<jobsummary::SummaryRow> summaryRows(const JobDocument& job, const std::array<QCheckBox*, 2>& compile) {
-    return jobsummary::CompileRows(compile[0]->isChecked() ? job.ItemText() : QString(),
-                                   compile[1]->isChecked() ? job.ProductText() : QString());
+    return jobsummary::CompileRows(compile[0]->isChecked() ? job.Items() : QList<JobItemLine>(),
+                                   compile[1]->isChecked() ? job.Products() : QList<JobProductLine>());
 }
 
 const QString kDocumentPicture = QStringLiteral("veru.bmp");
@@ -94,10 +94,10 @@ void FrmCurtainsAE::buildSummaryControls() {
 
 void FrmCurtainsAE::CmdCompileWizards_Click() {
     QList<jobsummary::GridItem> items;
-    QList<QStringList> plain = m_document.Items();
-    for (QStringList& line : plain) {
-        items.append({line[0], line[1], line[3], line[4], line[5]});
-        line[0] = jobsummary::PlainPrice(line[0]);
+    QList<JobItemLine> plain = m_document.Items();
+    for (JobItemLine& line : plain) {
+        items.append({line.price, line.description, line.wizardName, line.itemNo, line.estPageInfo});
+        line.price = jobsummary::PlainPrice(line.price);
     }
     if (items.isEmpty())
         return;
@@ -105,8 +105,7 @@ void FrmCurtainsAE::CmdCompileWizards_Click() {
     m_document.SetItems(plain);
     RebuildTxtList2();
     showItems();
-    const QList<QStringList> lines =
-        jobsummary::EstimatingLines(items, jobmoney::Rate(BusinessInfo.VatTaxRate));
+    const QList<QStringList> lines = jobsummary::EstimatingLines(items, BusinessInfo.VatRate());
     // The box keeps line feeds only; the job's text gets its CR LF when it is stored.
     QTextCursor at = TxtListEstPages->textCursor();
     at.insertText(joblines::Write(lines, jobsummary::kEstimatingFields).remove(QLatin1Char('\r')));

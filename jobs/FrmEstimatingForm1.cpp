@@ -89,7 +89,7 @@ void FrmEstimatingForm1::Form_Load() {
     m_loaded = true;
     if (m_opening.mode == OpenMode::ViewOnly)
         applyReadOnly();
-    TxtVatRate->setText(BusinessInfo.VatTaxRate);
+    TxtVatRate->setText(BusinessInfo.VatRateText());
     fillDataCombos();
     const bool hasPages = !m_opening.pages.isEmpty();
     setWindowTitle(hasPages ? QStringLiteral("Edit Entry") : QStringLiteral("Create New Entry"));

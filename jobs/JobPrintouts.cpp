@@ -244,8 +244,8 @@ void DrawPortraitSummary(clsMultiPgPreview& rp, const JobPrintout& job, const QI
         LineOfColumns(rp, row.description, {{row.quantity, 6.6}, {row.amount, 7.5}});
     });
     footNoteAndFiller(rp, job, 27);
-    const QString taxLine = b.Ext1 + QStringLiteral(" @ ") + b.VatTaxRate + QStringLiteral("% is ") +
-                            ContainedTax(job.grandTotal, b.VatTaxRate);
+    const QString taxLine = b.Ext1 + QStringLiteral(" @ ") + b.VatRateText() + QStringLiteral("% is ") +
+                            ContainedTax(job.grandTotal, b.VatRateText());
     const bool discounted = MoneyVal(job.deposit) > 0;
     LineOfColumns(rp, b.AllCurrency,
                   {{QStringLiteral("Total inc ") + b.Ext1 + QStringLiteral(": ") + job.grandTotal, 7.5}});

@@ -177,8 +177,9 @@ void JobProductEntryView::Check15_Click() {
         Check15->setChecked(false);
         return;
     }
-    const jobmoney::FireTreatment treated =
-        jobmoney::TreatAgainstFire(txtTQty->text(), txtSP->text(), Text10->text());
+    const jobmoney::FireTreatment treated = jobmoney::TreatAgainstFire(
+        joblines::ReadLineFigure(txtTQty->text()), joblines::ReadLineFigure(txtSP->text()),
+        joblines::ReadLineFigure(Text10->text()));
     Text11->setText(treated.extraQuantity);
     Text12->setText(treated.added);
     txtSP->setText(treated.unitPrice);

@@ -59,7 +59,7 @@ JobProductsView::JobProductsView(QWidget* parent, JobDocument& document)
 
     connect(nsdProduct, &ui::NSDataCombo::Chosen, this, &JobProductsView::nsdProduct_Click);
     Entry->LineAdded = [this](const QStringList& line) {
-        m_document.AddProduct(line);
+        m_document.AddProduct(JobProductLine::Of(line));
         linesChanged();
     };
     Entry->PickerCleared = [this](bool keepChoice) {
@@ -84,7 +84,7 @@ void JobProductsView::linesChanged() {
 }
 
 void JobProductsView::ShowProducts() {
-    JobItemsView::ShowLines(*MSFlexGrid1, m_document.Products());
+    JobItemsView::ShowLines(*MSFlexGrid1, joblines::FieldsOf(m_document.Products()));
     if (m_document.Products().isEmpty())
         for (QPushButton* b : {CmdRooms[1], CmdRooms[2], Entry->CmdAddToStockOrderList})
             b->setEnabled(false);
@@ -110,7 +110,7 @@ void JobProductsView::CmdRooms_Click(int index) {
     const int r = index == 0 ? 0 : JobItemsView::DataRow(*MSFlexGrid1);
     if (index != 0 && r == 0)
         return;
-    const QStringList line = m_document.Products().value(r - 1);
+    const QStringList line = m_document.Products().value(r - 1).Fields();
     const QString description = line.value(0);
     if (index != 0 && description.startsWith(QLatin1Char('*')))
         MsgBox(rowNote(r, description,
@@ -133,8 +133,8 @@ void JobProductsView::CmdAddToStockOrderList_Click() {
     const int r = JobItemsView::DataRow(*MSFlexGrid1);
     if (r == 0)
         return;
-    const QStringList line = m_document.Products().value(r - 1);
-    const QString description = line.value(0);
+    const JobProductLine line = m_document.Products().value(r - 1);
+    const QString& description = line.description;
     if (description.startsWith(QLatin1Char('*'))) {
         MsgBox(rowNote(r, description,
                        QStringLiteral("This item has already been added to your 'Purchase Orders List'.")),
@@ -145,7 +145,7 @@ void JobProductsView::CmdAddToStockOrderList_Click() {
                    QStringLiteral(" - This Product will be added to\nthe 'Purchase Orders List' "),
                vb::vbOKCancel | vb::vbDefaultButton2 | vb::vbQuestion) != vb::vbOK)
         return;
-    if (!OrderLine || !OrderLine(r, description, line.value(1)))
+    if (!OrderLine || !OrderLine(r, description, joblines::LineFigureText(line.quantity)))
         return;
     m_document.MarkOrdered(r);
     linesChanged();
@@ -159,7 +159,7 @@ void JobProductsView::Command4_Click() {
 // A new page starts at the first line and at every twentieth after it.
 void JobProductsView::Command19_Click() {
     const QList<QStringList> lines =
-        m_document.ProductEstimatingLines(BusinessInfo.VatTaxRate, kEstimatingFields);
+        m_document.ProductEstimatingLines(BusinessInfo.VatRateText(), kEstimatingFields);
     if (AddToEstimatingPages)
         AddToEstimatingPages(joblines::Write(lines, kEstimatingFields).remove(QLatin1Char('\r')));
 }

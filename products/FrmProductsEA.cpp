@@ -369,7 +369,7 @@ bool FrmProductsEA::Form_Load() {
         [this] {
             if (!NewProductPK())
                 return false;
-            m_record = ProductStore::NewRecord(PK, BusinessInfo.VatTaxRate);
+            m_record = ProductStore::NewRecord(PK, BusinessInfo.VatRateText());
             showRecord(m_record);
             nsdSuppliers->SetText(QString());
             Cal();
@@ -408,7 +408,7 @@ void FrmProductsEA::LoadProduct() {
     if (!r)
         return;
     const QString number = ProductRecordNumber(r->pk, false);
-    ProductStore::ApplyLoadDefaults(*r, BusinessInfo.VatTaxRate, number);
+    ProductStore::ApplyLoadDefaults(*r, BusinessInfo.VatRateText(), number);
     m_record = *r;
     showRecord(*r);
     TxtPK->setText(number);

@@ -28,8 +28,8 @@ const QString kRule = QString(87, QLatin1Char('_'));
 
 // The tax word's share of the total, as the summary and the printout state it.
 QString vatLine(const BusinessInfoRecord& b, const QString& total) {
-    return b.Ext1 + QStringLiteral(" @ ") + b.VatTaxRate + QStringLiteral("% is ") +
-           SplitVat(total, b.VatTaxRate).vat;
+    return b.Ext1 + QStringLiteral(" @ ") + b.VatRateText() + QStringLiteral("% is ") +
+           SplitVat(total, b.VatRateText()).vat;
 }
 
 QString summaryOn(const BusinessInfoRecord& b, const QString& total) {
@@ -52,9 +52,9 @@ public:
                 rp.pNewPage();
                 header();
             }
-            const InvoiceLine& l = d.lines[i - 1];
-            LineOfColumns(rp, l.description.left(65),
-                          {{l.qty, m_qtyStop}, {l.price, m_priceStop}, {l.total, kRight}});
+            const QStringList cells = CellsOf(d.lines[i - 1]);
+            LineOfColumns(rp, cells[0].left(65),
+                          {{cells[1], m_qtyStop}, {cells[2], m_priceStop}, {cells[3], kRight}});
         }
         if (o.footNote) {
             blank(1);
@@ -79,8 +79,9 @@ private:
         double price = 0;
         double total = 0;
         for (const InvoiceLine& l : d.lines) {
-            price = std::max(price, rp.GetTextWidth(l.price));
-            total = std::max(total, rp.GetTextWidth(l.total));
+            const QStringList cells = CellsOf(l);
+            price = std::max(price, rp.GetTextWidth(cells[2]));
+            total = std::max(total, rp.GetTextWidth(cells[3]));
         }
         m_priceStop = kRight - std::max(kRight - kPriceStop, total + reports::kColumnGap);
         m_qtyStop = m_priceStop - std::max(kPriceStop - kQtyStop, price + reports::kColumnGap);

@@ -60,8 +60,13 @@ void frmInvoiceAEUpdate::OpenOnLine(const QStringList& cells, const QList<Invoic
 }
 
 void frmInvoiceAEUpdate::Cal() {
-    Text4->setText(invoice::LineTotal(Text2->text(), Text3->text()));
-    Text3->setText(invoice::PriceText(Text3->text()));
+    const QStringList cells = invoice::CellsOf(line());
+    Text4->setText(cells[3]);
+    Text3->setText(cells[2]);
+}
+
+InvoiceLine frmInvoiceAEUpdate::line() const {
+    return invoice::EnteredLine(Text1->text(), Text2->text(), Text3->text());
 }
 
 FigureBox frmInvoiceAEUpdate::figure(QLineEdit* box) const {
@@ -71,7 +76,7 @@ FigureBox frmInvoiceAEUpdate::figure(QLineEdit* box) const {
 void frmInvoiceAEUpdate::Update() {
     if (!FiguresUsable({figure(Text2), figure(Text3)}))
         return;
-    const invoice::LineSums sums = invoice::SumsWith(m_others, Text2->text(), Text3->text());
+    const invoice::LineSums sums = invoice::SumsWith(m_others, line());
     if (!WorkedFiguresUsable(
             {{QStringLiteral("Total"), sums.amount}, {invoice::kSubTotalCaption, sums.subTotal}}, Text2))
         return;

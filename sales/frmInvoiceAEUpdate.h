@@ -45,6 +45,8 @@ protected:
 private:
     // The quantity or the price box by the caption it is refused by.
     FigureBox figure(QLineEdit* box) const;
+    // The line the boxes make, its figures read as typed.
+    InvoiceLine line() const;
     QList<InvoiceLine> m_others;
     std::optional<QStringList> m_updated;
 };

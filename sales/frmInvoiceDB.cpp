@@ -519,8 +519,8 @@ void frmInvoiceDB::cmdCheckAccount_Click() {
 QList<InvoiceLine> frmInvoiceDB::gridLines() const {
     QList<InvoiceLine> lines;
     for (int r = 1; r < MSFlexGrid1->Rows(); ++r) {
-        lines.append({MSFlexGrid1->TextMatrix(r, 1), MSFlexGrid1->TextMatrix(r, 2),
-                      MSFlexGrid1->TextMatrix(r, 3), MSFlexGrid1->TextMatrix(r, 4)});
+        lines.append(invoice::LineOf(MSFlexGrid1->TextMatrix(r, 1), MSFlexGrid1->TextMatrix(r, 2),
+                                     MSFlexGrid1->TextMatrix(r, 3), MSFlexGrid1->TextMatrix(r, 4)));
         // A line holds the job it was picked as, whatever its text reads like once changed.
         lines.last().job = m_rowJobs.value(r - 1);
     }

@@ -209,6 +209,8 @@ private:
     // largest amount: such a document is neither saved nor posted.
     bool sumsUsable();
     QList<InvoiceLine> gridLines() const;
+    // The line the entry boxes make, its figures read as typed.
+    InvoiceLine enteredLine() const;
     void rebuildLineText();
     QSet<int> heldJobs() const;
     // The boxes that show a column of the document as the record holds it; the date, the

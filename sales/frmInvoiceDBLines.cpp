@@ -170,8 +170,13 @@ void frmInvoiceDB::setUpPickers() {
 // --- The line entry -------------------------------------------------------------------------
 
 void frmInvoiceDB::Cal() {
-    txtAmount->setText(invoice::LineTotal(TxtTQty->text(), TxtSP->text()));
-    TxtSP->setText(invoice::PriceText(TxtSP->text()));
+    const QStringList cells = invoice::CellsOf(enteredLine());
+    txtAmount->setText(cells[3]);
+    TxtSP->setText(cells[2]);
+}
+
+InvoiceLine frmInvoiceDB::enteredLine() const {
+    return invoice::EnteredLine(TxtProDes->text(), TxtTQty->text(), TxtSP->text());
 }
 
 void frmInvoiceDB::TxtTQty_Change() {
@@ -267,7 +272,7 @@ void frmInvoiceDB::cmdAdd_Click() {
     }
     if (!FiguresUsable({qtyFigure(), priceFigure()}))
         return;
-    const invoice::LineSums sums = invoice::SumsWith(gridLines(), TxtTQty->text(), TxtSP->text());
+    const invoice::LineSums sums = invoice::SumsWith(gridLines(), enteredLine());
     if (!WorkedFiguresUsable(
             {{QStringLiteral("Amount"), sums.amount}, {invoice::kSubTotalCaption, sums.subTotal}}, TxtTQty))
         return;
@@ -346,8 +351,7 @@ void frmInvoiceDB::LoadSingles() {
     const QList<InvoiceLine> lines = invoice::ReadLines(TxtList);
     MSFlexGrid1->SetRows(1 + int(lines.size()));
     for (int i = 0; i < lines.size(); ++i) {
-        const InvoiceLine& l = lines[i];
-        const QString cells[] = {QString::number(i + 1), l.description, l.qty, l.price, l.total};
+        const QStringList cells = QStringList{QString::number(i + 1)} + invoice::CellsOf(lines[i]);
         for (int c = 0; c < 5; ++c)
             MSFlexGrid1->SetTextMatrix(i + 1, c, cells[c]);
     }

@@ -5,11 +5,16 @@
 
 #include <array>
 
-// A column of TBL_BUSINESS_INFO and the field of BusinessInfoRecord that carries it.
+// A column of TBL_BUSINESS_INFO and the field of BusinessInfoRecord that carries it; none
+// for the VAT rate, which the record holds as a figure.
 struct BusinessInfoColumn {
     const char* column;
     QString BusinessInfoRecord::*member;
 };
+// The column's value as its box shows it.
+QString ColumnText(const BusinessInfoRecord& info, const BusinessInfoColumn& column);
+// Sets the column from a box's or the table's text; the VAT rate is read as a rate.
+void SetColumnText(BusinessInfoRecord& info, const BusinessInfoColumn& column, const QString& text);
 
 // The fifteen columns, in the order the business-details window shows them.
 const std::array<BusinessInfoColumn, 15>& BusinessInfoColumns();

@@ -39,17 +39,20 @@ QString ShownFigure(const HeldFigure& figure, FigureForm form) {
         return rt::Format(figure.m_value->Number(), QStringLiteral("0.00"));
     case FigureForm::Plain:
     case FigureForm::Number:
+    case FigureForm::Fixed:
         break;
     }
     if (!figure.m_written.isEmpty())
         return figure.m_written;
+    if (form == FigureForm::Fixed)
+        return rt::Format(figure.m_value->Number(), QStringLiteral("0.00"));
     return QString::number(figure.m_value->Number(), 'g', 15);
 }
 
 void WriteHeldFigure(db::Recordset& rs, const QString& column, const HeldFigure& figure, FigureForm form) {
     if (figure.Unread())
         return;
-    const bool text = form == FigureForm::Money || form == FigureForm::Plain;
+    const bool text = form == FigureForm::Money || form == FigureForm::Plain || form == FigureForm::Fixed;
     if (figure.Empty() && !text)
         rs.Fields(column) = db::Variant();
     else if (form == FigureForm::Number)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
 #include "platform/db/Connection.h"
 
 #include <QString>
@@ -40,13 +41,20 @@ struct BusinessInfoRecord {
     QString WebAddress;
     QString EmailAddress;
     QString VatTaxNo;
-    QString VatTaxRate;
+    HeldFigure VatTaxRate; // a rate, kept as written ("17.5")
     QString AllCurrency;
     QString VeltoraMasterKeyCode1; // mobile number
     QString Ext1;                  // the word printed for the tax
     QString Ext2;                  // currency symbol
 
     void Clear() { *this = BusinessInfoRecord(); }
+    // The rate as its box shows it and documents print it: as written, or the stored text
+    // that is no rate.
+    QString VatRateText() const { return ShownFigure(VatTaxRate, FigureForm::Plain); }
+    // The rate's number; 0 when there is none.
+    double VatRate() const { return VatTaxRate.Value() ? VatTaxRate.Value()->Number() : 0; }
+    // The rate a box or the table holds, read as a rate; a text that is no rate is kept apart.
+    void SetVatRate(const QString& text) { VatTaxRate = ReadHeldFigure(db::Variant(text), FigureKind::Rate); }
 };
 
 // Everything the program holds for the one person working in it: the shared connection

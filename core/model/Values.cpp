@@ -56,7 +56,7 @@ QString Quoted(const QString& text) {
 FigureFault RangeFault(double value, FigureKind kind) {
     if (std::isnan(value))
         return FigureFault::NotANumber;
-    if (kind != FigureKind::SignedAmount && value < 0)
+    if (kind != FigureKind::SignedAmount && kind != FigureKind::Quantity && value < 0)
         return FigureFault::BelowZero;
     const double largest = kind == FigureKind::Rate ? 100.0 : kLargestFigure;
     return std::fabs(value) <= largest ? FigureFault::None : FigureFault::TooLarge;
@@ -119,7 +119,7 @@ QString Refusal(const QString& caption, const QString& quoted, FigureFault fault
     QString to = QStringLiteral("100");
     if (kind != FigureKind::Rate) {
         to = FormatMoney(kLargestFigure);
-        if (kind == FigureKind::SignedAmount)
+        if (kind == FigureKind::SignedAmount || kind == FigureKind::Quantity)
             from = QLatin1Char('-') + to;
     }
     return QStringLiteral("The %1 in \"%2\" must be a number from %3 to %4: \"%5\" cannot be used.")
@@ -139,7 +139,8 @@ QString FigureRefusal(const QString& caption, double value, FigureKind kind) {
 }
 
 FigureValue::FigureValue(double value, FigureKind kind)
-    : m_value(kind == FigureKind::Rate ? value : rt::RoundTo(value, 2)), m_kind(kind) {
+    : m_value(kind == FigureKind::Rate || kind == FigureKind::Quantity ? value : rt::RoundTo(value, 2)),
+      m_kind(kind) {
     if (m_value == 0)
         m_value = 0; // no "-0.00"
 }
@@ -151,7 +152,7 @@ std::optional<FigureValue> FigureValue::Of(double number, FigureKind kind) {
 }
 
 QString FigureValue::Text() const {
-    if (m_kind == FigureKind::Rate)
+    if (m_kind == FigureKind::Rate || m_kind == FigureKind::Quantity)
         return QString::number(m_value, 'g', 15);
     return FormatMoney(m_value);
 }

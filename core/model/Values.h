@@ -39,8 +39,9 @@ inline constexpr double kLargestFigure = 1e12;
 // SignedAmount may be below 0, a Rate (a percentage) runs from 0 to 100. None is endless,
 // spelled ("inf", "nan"), a word, a number with letters after it ("12abc", "0x10"), or
 // further from 0 than kLargestFigure; such a figure is refused and its value is 0. A rate may
-// end in one "%", as it is written: "17.5%" is 17.5.
-enum class FigureKind { Amount, SignedAmount, Rate };
+// end in one "%", as it is written: "17.5%" is 17.5. A Quantity of a line (metres, units) may
+// be below 0, as a discount line's is, and keeps every place it is written with ("2.375").
+enum class FigureKind { Amount, SignedAmount, Rate, Quantity };
 enum class FigureFault { None, NotANumber, BelowZero, TooLarge };
 struct Figure {
     double value = 0;
@@ -60,7 +61,7 @@ QString FigureRefusal(const QString& caption, double value, FigureKind kind = Fi
 // A money amount, quantity or rate that has been read and checked: it is made only by the one
 // reader (MakeFigure) or from a number within the kind's range (FigureValue::Of), so a record
 // holding one cannot hold a figure nobody checked. Amounts are kept to the penny, as every
-// money format shows them; a rate is kept as read.
+// money format shows them; a rate and a quantity are kept as read.
 struct MadeFigure;
 class FigureValue {
 public:
@@ -69,8 +70,8 @@ public:
     static std::optional<FigureValue> Of(double number, FigureKind kind = FigureKind::SignedAmount);
     double Number() const { return m_value; }
     FigureKind Kind() const { return m_kind; }
-    // The one way a figure is shown: an amount "#,##0.00" ("1,250.50"), a rate as few places
-    // as it needs ("17.5", "20").
+    // The one way a figure is shown: an amount "#,##0.00" ("1,250.50"), a rate or a quantity
+    // with as few places as it needs ("17.5", "20").
     QString Text() const;
     bool operator==(const FigureValue&) const = default;
 

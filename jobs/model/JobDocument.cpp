@@ -7,26 +7,10 @@
 
 namespace {
 
-constexpr int kPriceField = 0;  // of an item line
-constexpr int kAmountField = 3; // of a product line
 const QString kTwoDecimals = QStringLiteral("0.00");
 
-// A figure of a line as its check reads it (ReadFigure): a text the check refuses counts 0.
-double figure(const QString& text) {
-    return ReadFigure(text, FigureKind::SignedAmount).value;
-}
-
-bool validRow(const QList<QStringList>& lines, int row) {
+template <class Line> bool validRow(const QList<Line>& lines, int row) {
     return row >= 1 && row <= lines.size();
-}
-
-// Exactly `fields` fields: missing ones empty, more than that dropped.
-QStringList sized(QStringList line, int fields) {
-    while (line.size() > fields)
-        line.removeLast();
-    while (line.size() < fields)
-        line.append(QString());
-    return line;
 }
 
 } // namespace
@@ -43,23 +27,30 @@ QString RateText(const QString& rate) {
     return rt::Format(Rate(rate), QStringLiteral("0.0"));
 }
 
+double LineAmount(const HeldFigure& quantity, const HeldFigure& unitPrice) {
+    return joblines::Counted(quantity) * joblines::Counted(unitPrice);
+}
+
 QString LineAmount(const QString& quantity, const QString& unitPrice) {
-    return rt::Format(figure(quantity) * figure(unitPrice), kTwoDecimals);
+    return rt::Format(LineAmount(joblines::ReadLineFigure(quantity), joblines::ReadLineFigure(unitPrice)),
+                      kTwoDecimals);
 }
 
 // Checked before it is formatted: a refused price stays as typed, for its refusal to quote.
 QString PriceText(const QString& unitPrice) {
-    const Figure price = ReadFigure(unitPrice, FigureKind::SignedAmount);
-    return price.usable() ? rt::Format(price.value, kTwoDecimals) : unitPrice;
+    const HeldFigure price = joblines::ReadLineFigure(unitPrice);
+    return price.Unread() ? unitPrice : rt::Format(joblines::Counted(price), kTwoDecimals);
 }
 
-FireTreatment TreatAgainstFire(const QString& quantity, const QString& unitPrice, const QString& surcharge) {
-    const double qty = figure(quantity);
+FireTreatment TreatAgainstFire(const HeldFigure& quantity, const HeldFigure& unitPrice,
+                               const HeldFigure& surcharge) {
+    const double qty = joblines::Counted(quantity);
     // The extra is counted as it is shown, to one decimal.
-    const double extra = figure(rt::Format(qty * 5 / 100, QStringLiteral("0.0")));
-    const double perUnit = figure(surcharge);
+    const double extra = rt::RoundTo(qty * 5 / 100, 1);
+    const double perUnit = joblines::Counted(surcharge);
     return {rt::Format(extra, QStringLiteral("0.0")), QString::number(qty + extra),
-            rt::Format(figure(unitPrice) + perUnit, kTwoDecimals), rt::Format(extra + perUnit, kTwoDecimals)};
+            rt::Format(joblines::Counted(unitPrice) + perUnit, kTwoDecimals),
+            rt::Format(extra + perUnit, kTwoDecimals)};
 }
 
 } // namespace jobmoney
@@ -75,26 +66,27 @@ void JobDocument::Load(const JobRecord& record) {
 
 namespace {
 
-// The lines as the document writes them, or the stored text itself while it still reads as
-// exactly those lines: an unchanged job is written back as it was read.
-QString linesText(const JobRecord::Text& stored, const QList<QStringList>& lines, int fields,
-                  int recordField) {
-    const QString written = joblines::Write(lines, fields, recordField);
-    if (!stored)
-        return written;
-    QString upgraded = *stored;
-    if (fields == joblines::kItemFields && joblines::UpgradeOldItems(upgraded))
-        return written;
-    return joblines::Write(joblines::Read(*stored, fields), fields, recordField) == written ? *stored
-                                                                                            : written;
+// The text the document writes of its lines (`written`), or the stored text itself while it
+// still reads as exactly those lines (`reread` writes what was stored as the document would):
+// an unchanged job is written back as it was read.
+QString linesText(const JobRecord::Text& stored, const QString& written,
+                  const std::function<std::optional<QString>(const QString&)>& reread) {
+    return stored && reread(*stored) == written ? *stored : written;
 }
 
 } // namespace
 
 JobRecord JobDocument::Saved(JobRecord record) const {
-    record.itemLines =
-        linesText(m_record.itemLines, m_items, joblines::kItemFields, joblines::kItemRecordField);
-    record.productLines = linesText(m_record.productLines, m_products, joblines::kProductFields, -1);
+    record.itemLines = linesText(m_record.itemLines, ItemText(), [](const QString& stored) {
+        QString upgraded = stored;
+        // A text of an earlier release is written in today's form.
+        return joblines::UpgradeOldItems(upgraded)
+                   ? std::nullopt
+                   : std::optional<QString>(joblines::WriteItems(joblines::ReadItems(stored)));
+    });
+    record.productLines = linesText(m_record.productLines, ProductText(), [](const QString& stored) {
+        return std::optional<QString>(joblines::WriteProducts(joblines::ReadProducts(stored)));
+    });
     const JobTotals t = Totals();
     // A total past the largest figure is none: the editor refuses it before it saves.
     record.totalPrice = HeldNumber(t.grandTotal, FigureKind::SignedAmount);
@@ -108,18 +100,16 @@ JobRecord JobDocument::Saved(JobRecord record) const {
 bool JobDocument::SetItemText(const QString& text) {
     QString read = text;
     const bool upgraded = joblines::UpgradeOldItems(read);
-    m_items = joblines::Read(read, joblines::kItemFields);
+    m_items = joblines::ReadItems(read);
     return upgraded;
 }
 
 QString JobDocument::ItemText() const {
-    return joblines::Write(m_items, joblines::kItemFields, joblines::kItemRecordField);
+    return joblines::WriteItems(m_items);
 }
 
-void JobDocument::SetItems(const QList<QStringList>& lines) {
-    m_items.clear();
-    for (const QStringList& line : lines)
-        m_items.append(sized(line, joblines::kItemFields));
+void JobDocument::SetItems(const QList<JobItemLine>& lines) {
+    m_items = lines;
 }
 
 bool JobDocument::RemoveItem(int row) {
@@ -134,18 +124,18 @@ int JobDocument::ItemCount() const {
 }
 
 QStringList JobDocument::ItemLine(int row) const {
-    return validRow(m_items, row) ? m_items[row - 1] : QStringList();
+    return validRow(m_items, row) ? m_items[row - 1].Fields() : QStringList();
 }
 
 void JobDocument::AddItemLine(const QStringList& fields) {
-    m_items.append(sized(fields, joblines::kItemFields));
+    m_items.append(JobItemLine::Of(fields));
     itemsChanged();
 }
 
 bool JobDocument::ReplaceItemLine(int row, const QStringList& fields) {
     if (!validRow(m_items, row))
         return false;
-    m_items[row - 1] = sized(fields, joblines::kItemFields);
+    m_items[row - 1] = JobItemLine::Of(fields);
     itemsChanged();
     return true;
 }
@@ -162,21 +152,21 @@ void JobDocument::itemsChanged() {
 // --- Product lines ------------------------------------------------------------------------
 
 void JobDocument::SetProductText(const QString& text) {
-    m_products = joblines::Read(text, joblines::kProductFields);
+    m_products = joblines::ReadProducts(text);
 }
 
 QString JobDocument::ProductText() const {
-    return joblines::Write(m_products, joblines::kProductFields);
+    return joblines::WriteProducts(m_products);
 }
 
-void JobDocument::AddProduct(const QStringList& fields) {
-    m_products.append(sized(fields, joblines::kProductFields));
+void JobDocument::AddProduct(const JobProductLine& line) {
+    m_products.append(line);
 }
 
-bool JobDocument::ReplaceProduct(int row, const QStringList& fields) {
+bool JobDocument::ReplaceProduct(int row, const JobProductLine& line) {
     if (!validRow(m_products, row))
         return false;
-    m_products[row - 1] = sized(fields, joblines::kProductFields);
+    m_products[row - 1] = line;
     return true;
 }
 
@@ -188,24 +178,25 @@ bool JobDocument::RemoveProduct(int row) {
 }
 
 bool JobDocument::MarkOrdered(int row) {
-    if (!validRow(m_products, row) || m_products[row - 1][0].startsWith(QLatin1Char('*')))
+    if (!validRow(m_products, row) || m_products[row - 1].description.startsWith(QLatin1Char('*')))
         return false;
-    m_products[row - 1][0].prepend(QLatin1Char('*'));
+    m_products[row - 1].description.prepend(QLatin1Char('*'));
     return true;
 }
 
 QList<QStringList> JobDocument::ProductEstimatingLines(const QString& businessRate, int fields) const {
     QList<QStringList> lines;
     for (qsizetype i = 0; i < m_products.size(); ++i) {
-        const QStringList& p = m_products[i];
+        const JobProductLine& p = m_products[i];
+        const QString quantity = joblines::LineFigureText(p.quantity);
         QStringList line = {i % 20 == 0 ? QStringLiteral("NP") : QString(),
                             QStringLiteral("1"),
-                            p[0],
-                            p[1],
+                            p.description,
+                            quantity,
                             kTwoDecimals,
-                            p[1],
-                            FormatMoney(vat::NetOf(figure(p[2]), businessRate)),
-                            p[3]};
+                            quantity,
+                            FormatMoney(vat::NetOf(joblines::Counted(p.unitPrice), businessRate)),
+                            joblines::LineFigureText(p.amount)};
         while (line.size() < fields - 2)
             line << kTwoDecimals;
         line << QStringLiteral("Accessory Item") << QStringLiteral("1500");
@@ -226,8 +217,10 @@ void JobDocument::SetPaidToDate(double paid) {
 
 JobTotals JobDocument::Totals() const {
     JobTotals t;
-    t.items = joblines::Total(m_items, kPriceField);
-    t.products = joblines::Total(m_products, kAmountField);
+    for (const JobItemLine& line : m_items)
+        t.items += joblines::Counted(line.price);
+    for (const JobProductLine& line : m_products)
+        t.products += joblines::Counted(line.amount);
     // The rate as its check reads it: one the check refuses adds no VAT (and is not saved).
     t.vat = vat::On(t.items + t.products, ReadFigure(m_vatRate, FigureKind::Rate).value);
     t.grandTotal = t.items + t.products + t.vat;

@@ -2,6 +2,7 @@
 
 #include "core/model/Vat.h"
 #include "jobs/model/IJobItemSink.h"
+#include "jobs/model/JobLines.h"
 #include "jobs/model/JobRecord.h"
 
 #include <QList>
@@ -29,9 +30,10 @@ double Balance(double grandTotal, double paidToDate);
 using vat::Rate;
 // A rate as the job records the company's rate when it is made: "0.0".
 QString RateText(const QString& rate);
-// A product line's amount, quantity × unit price, "0.00"; each text is read as its check
-// reads it (ReadFigure), a text the check refuses counting 0. The amount itself may lie past
-// the largest figure: the line's check refuses it then.
+// A product line's amount, quantity × unit price; a figure that is empty or none counts 0.
+// The amount itself may lie past the largest figure: the line's check refuses it then.
+double LineAmount(const HeldFigure& quantity, const HeldFigure& unitPrice);
+// The same of two typed boxes, "0.00", each read as its check reads it (ReadFigure).
 QString LineAmount(const QString& quantity, const QString& unitPrice);
 // A unit price as a product line keeps it: "0.00"; a price its check refuses stays as typed.
 QString PriceText(const QString& unitPrice);
@@ -44,12 +46,13 @@ struct FireTreatment {
     QString unitPrice;     // "0.00", the surcharge added
     QString added;         // the extra quantity plus the surcharge, "0.00"
 };
-FireTreatment TreatAgainstFire(const QString& quantity, const QString& unitPrice, const QString& surcharge);
+FireTreatment TreatAgainstFire(const HeldFigure& quantity, const HeldFigure& unitPrice,
+                               const HeldFigure& surcharge);
 
 } // namespace jobmoney
 
-// One job as a document: its record, its wizard item lines (six fields each), its product
-// lines (five fields each) and what has been paid on it. It works out the sub-totals, the
+// One job as a document: its record, its wizard item lines, its product lines and what has
+// been paid on it. It works out the sub-totals, the
 // VAT at the job's rate, the grand total, the deposit and the balance; the job editor's
 // grids and boxes show it. Wizards hand their items to it as the job's item sink; whoever
 // shows the items is told through the item listener. Rows are numbered from 1.
@@ -66,9 +69,9 @@ public:
     // fields. True when it was.
     bool SetItemText(const QString& text);
     QString ItemText() const;
-    const QList<QStringList>& Items() const { return m_items; }
+    const QList<JobItemLine>& Items() const { return m_items; }
     // The lines as a whole, without telling the item listener (the editor's own changes).
-    void SetItems(const QList<QStringList>& lines);
+    void SetItems(const QList<JobItemLine>& lines);
     // False for a row outside 1..ItemCount().
     bool RemoveItem(int row);
     // IJobItemSink: each change tells the item listener.
@@ -81,10 +84,10 @@ public:
     // --- Product lines -----------------------------------------------------------------
     void SetProductText(const QString& text);
     QString ProductText() const;
-    const QList<QStringList>& Products() const { return m_products; }
-    void AddProduct(const QStringList& fields);
+    const QList<JobProductLine>& Products() const { return m_products; }
+    void AddProduct(const JobProductLine& line);
     // False for a row outside 1..the last product line.
-    bool ReplaceProduct(int row, const QStringList& fields);
+    bool ReplaceProduct(int row, const JobProductLine& line);
     bool RemoveProduct(int row);
     // The line's description marked "*" (passed to a purchase order); false when there is
     // no such row or it was marked already.
@@ -106,8 +109,8 @@ private:
     void itemsChanged();
 
     JobRecord m_record;
-    QList<QStringList> m_items;
-    QList<QStringList> m_products;
+    QList<JobItemLine> m_items;
+    QList<JobProductLine> m_products;
     QString m_vatRate;
     double m_paid = 0;
     std::function<void()> m_itemListener;

@@ -89,11 +89,68 @@ bool MarkOrdered(QString& text, int index, const QString& description) {
     return true;
 }
 
-double Total(const QList<QStringList>& lines, int field) {
-    double total = 0;
-    for (const QStringList& line : lines)
-        total += ReadFigure(line.value(field), FigureKind::SignedAmount).value;
-    return total;
+HeldFigure ReadLineFigure(const QString& field) {
+    return ReadHeldFigure(db::Variant(field), FigureKind::SignedAmount);
+}
+
+QString LineFigureText(const HeldFigure& figure) {
+    return ShownFigure(figure, FigureForm::Plain);
+}
+
+double Counted(const HeldFigure& figure) {
+    return figure.Value() ? figure.Value()->Number() : 0;
+}
+
+namespace {
+
+template <class Line> QList<Line> readLines(const QString& text, int fields) {
+    QList<Line> out;
+    for (const QStringList& line : Read(text, fields))
+        out.append(Line::Of(line));
+    return out;
+}
+
+} // namespace
+
+QList<JobItemLine> ReadItems(const QString& text) {
+    return readLines<JobItemLine>(text, kItemFields);
+}
+
+QString WriteItems(const QList<JobItemLine>& lines) {
+    return Write(FieldsOf(lines), kItemFields, kItemRecordField);
+}
+
+QList<JobProductLine> ReadProducts(const QString& text) {
+    return readLines<JobProductLine>(text, kProductFields);
+}
+
+QString WriteProducts(const QList<JobProductLine>& lines) {
+    return Write(FieldsOf(lines), kProductFields);
 }
 
 } // namespace joblines
+
+JobItemLine JobItemLine::Of(const QStringList& fields) {
+    return {joblines::ReadLineFigure(fields.value(0)),
+            fields.value(1),
+            fields.value(2),
+            fields.value(3),
+            fields.value(4),
+            fields.value(5)};
+}
+
+QStringList JobItemLine::Fields() const {
+    return {joblines::LineFigureText(price), description, information, wizardName, itemNo, estPageInfo};
+}
+
+JobProductLine JobProductLine::Of(const QStringList& fields) {
+    return {fields.value(0), joblines::ReadLineFigure(fields.value(1)),
+            joblines::ReadLineFigure(fields.value(2)), joblines::ReadLineFigure(fields.value(3)),
+            fields.value(4)};
+}
+
+QStringList JobProductLine::Fields() const {
+    using joblines::LineFigureText;
+    return {description, LineFigureText(quantity), LineFigureText(unitPrice), LineFigureText(amount),
+            supplier};
+}

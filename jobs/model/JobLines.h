@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -31,13 +33,61 @@ QString Write(const QList<QStringList>& lines, int fields, int recordField = -1)
 // empty sixth field; other lines stay as they are. False when nothing needed it.
 bool UpgradeOldItems(QString& text);
 
-// The sum of one field (0-based) of the lines, each read as a typed figure is (ReadFigure):
-// a field that is no usable figure counts 0.
-double Total(const QList<QStringList>& lines, int field);
+// A figure field of a line as it stands, read by the one reader as a signed amount (a discount
+// line is below 0). It is written back as it was written, a blank one as empty; a field that
+// is no figure ("abc", "1e400") is held as its text and written back unchanged.
+HeldFigure ReadLineFigure(const QString& field);
+QString LineFigureText(const HeldFigure& figure);
+// What the figure counts for in a sum or a product: 0 when it is empty or no figure.
+double Counted(const HeldFigure& figure);
 
 // Marks the product line `description` of a product-line text as ordered ("*" before its
 // description): the line at `index` (0-based) when it is that line, else the first line
 // with that description not marked yet. False, and the text unchanged, when there is none.
 bool MarkOrdered(QString& text, int index, const QString& description);
+
+} // namespace joblines
+
+// A wizard item line: its price as a figure, the other fields as the wizard wrote them.
+struct JobItemLine {
+    HeldFigure price;
+    QString description;
+    QString information; // the wizard's "~" record
+    QString wizardName;
+    QString itemNo;
+    QString estPageInfo;
+
+    // From the six fields (missing ones empty, more ignored) and back.
+    static JobItemLine Of(const QStringList& fields);
+    QStringList Fields() const;
+};
+
+// A single product line: the quantity, unit price and amount as figures.
+struct JobProductLine {
+    QString description; // "*" first once passed to a purchase order
+    HeldFigure quantity;
+    HeldFigure unitPrice;
+    HeldFigure amount;
+    QString supplier;
+
+    // From the five fields (missing ones empty, more ignored) and back.
+    static JobProductLine Of(const QStringList& fields);
+    QStringList Fields() const;
+};
+
+namespace joblines {
+
+// The lines of an item or product text (Read) and the text of lines (Write), field for field.
+QList<JobItemLine> ReadItems(const QString& text);
+QString WriteItems(const QList<JobItemLine>& lines);
+QList<JobProductLine> ReadProducts(const QString& text);
+QString WriteProducts(const QList<JobProductLine>& lines);
+// Each line's fields, as a grid shows them.
+template <class Line> QList<QStringList> FieldsOf(const QList<Line>& lines) {
+    QList<QStringList> out;
+    for (const Line& line : lines)
+        out.append(line.Fields());
+    return out;
+}
 
 } // namespace joblines

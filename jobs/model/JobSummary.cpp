@@ -5,19 +5,9 @@
 #include "jobs/model/JobLines.h"
 #include "platform/runtime/VbFormat.h"
 
-#include <optional>
-
 namespace jobsummary {
 
 namespace {
-
-// The price's number, or nothing when the text is no number ("1,200.00" is one).
-std::optional<double> priceValue(const QString& price) {
-    const Figure value = ReadFigure(price, FigureKind::SignedAmount);
-    if (!value.usable() || price.trimmed().isEmpty())
-        return std::nullopt;
-    return value.value;
-}
 
 // What the estimating pages say of a curtain item: its own information, or a reminder
 // that there is none yet. Other items have no note.
@@ -31,27 +21,29 @@ QString curtainNote(const GridItem& item) {
 
 } // namespace
 
-QList<SummaryRow> CompileRows(const QString& itemText, const QString& productText) {
+QList<SummaryRow> CompileRows(const QList<JobItemLine>& items, const QList<JobProductLine>& products) {
+    using joblines::LineFigureText;
     QList<SummaryRow> rows;
-    for (const QStringList& f : joblines::Read(itemText, joblines::kItemFields))
-        rows.append({f[1], f[4], QStringLiteral("1"), f[0]});
+    for (const JobItemLine& item : items)
+        rows.append({item.description, item.itemNo, QStringLiteral("1"), LineFigureText(item.price)});
     int p = 0;
-    for (const QStringList& f : joblines::Read(productText, joblines::kProductFields))
-        rows.append({QLatin1Char('[') + f[4] + QStringLiteral("] - ") + f[0],
-                     QStringLiteral("Product %1").arg(++p), f[1], f[3]});
+    for (const JobProductLine& product : products)
+        rows.append({QLatin1Char('[') + product.supplier + QStringLiteral("] - ") + product.description,
+                     QStringLiteral("Product %1").arg(++p), LineFigureText(product.quantity),
+                     LineFigureText(product.amount)});
     return rows;
 }
 
-QString NetPrice(const QString& price, double rate) {
-    const std::optional<double> value = priceValue(price);
-    if (!value)
-        return price;
-    return FormatMoney(vat::NetOf(*value, rate));
+QString NetPrice(const HeldFigure& price, double rate) {
+    if (!price.Value())
+        return joblines::LineFigureText(price);
+    return FormatMoney(vat::NetOf(price.Value()->Number(), rate));
 }
 
-QString PlainPrice(const QString& price) {
-    const std::optional<double> value = priceValue(price);
-    return value ? rt::Format(*value, QStringLiteral("0.00")) : price;
+HeldFigure PlainPrice(const HeldFigure& price) {
+    if (!price.Value())
+        return price;
+    return joblines::ReadLineFigure(rt::Format(price.Value()->Number(), QStringLiteral("0.00")));
 }
 
 QList<QStringList> EstimatingLines(const QList<GridItem>& items, double rate) {

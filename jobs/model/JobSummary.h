@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
+#include "jobs/model/JobLines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -18,17 +21,17 @@ struct SummaryRow {
 };
 
 // Wizard items first (reference the item number, quantity "1", amount the price), then
-// product lines ("[supplier] - description", "Product " and their own count). Both texts
-// are read line by line as the job keeps them; fields are copied as they stand.
-QList<SummaryRow> CompileRows(const QString& itemText, const QString& productText);
+// product lines ("[supplier] - description", "Product " and their own count). Fields are
+// shown as the job keeps them.
+QList<SummaryRow> CompileRows(const QList<JobItemLine>& items, const QList<JobProductLine>& products);
 
 // The price without the tax of `rate` percent, "#,##0.00"; a rate of 0 or less leaves
-// the price whole. A price that is no number comes back as written.
-QString NetPrice(const QString& price, double rate);
+// the price whole. A price that is no figure comes back as written, an empty one as "".
+QString NetPrice(const HeldFigure& price, double rate);
 
 // A wizard item as the item grid holds it (columns 1, 2, 4, 5 and 6).
 struct GridItem {
-    QString price;
+    HeldFigure price;
     QString description;
     QString tag;
     QString itemNo;
@@ -42,7 +45,7 @@ constexpr int kEstimatingFields = 19;
 QList<QStringList> EstimatingLines(const QList<GridItem>& items, double rate);
 
 // The price as the item grid keeps it after the estimating lines are made: "0.00", no
-// thousands separator; a price that is no number stays as written.
-QString PlainPrice(const QString& price);
+// thousands separator; a price that is no figure, or empty, stays as it is.
+HeldFigure PlainPrice(const HeldFigure& price);
 
 } // namespace jobsummary

@@ -37,7 +37,7 @@ LetterTags TemplateEditorTags(const QDate& today, const PickedCustomer& customer
         {QStringLiteral("#StaffName#"), staffName},
     };
     tags << BusinessTags(business);
-    tags << std::pair{QStringLiteral("#Vat#"), business.VatTaxRate};
+    tags << std::pair{QStringLiteral("#Vat#"), business.VatRateText()};
     return tags;
 }
 

@@ -10,8 +10,6 @@ namespace invoice {
 
 namespace {
 
-const QString kFixed = QStringLiteral("0.00");
-
 // `first`, then "," + each of `rest` that is not empty.
 QString joinFilled(QString first, const QStringList& rest) {
     for (const QString& part : rest)
@@ -40,25 +38,48 @@ std::optional<int> storedJob(const QString& field) {
     return field.toInt();
 }
 
+// A cell's figure; a signed amount, as a discount line's figures are below 0.
+HeldFigure cellFigure(const QString& text) {
+    return ReadHeldFigure(text, FigureKind::SignedAmount);
+}
+
+// A held figure as a number; empty and unread count 0.
+double number(const HeldFigure& figure) {
+    return figure.Value() ? figure.Value()->Number() : 0;
+}
+
+double product(const HeldFigure& qty, const HeldFigure& price) {
+    return number(qty) * number(price);
+}
+
 } // namespace
 
 double Amount(const QString& text) {
     return ReadFigure(text, FigureKind::SignedAmount).value;
 }
 
-double LineAmount(const QString& qty, const QString& price) {
-    return Amount(qty) * Amount(price);
+InvoiceLine LineOf(const QString& description, const QString& qty, const QString& price,
+                   const QString& total) {
+    return {description, cellFigure(qty), cellFigure(price), cellFigure(total)};
 }
 
-QString LineTotal(const QString& qty, const QString& price) {
-    const double amount = LineAmount(qty, price);
-    return rt::Format(CheckFigure(amount, FigureKind::SignedAmount) == FigureFault::None ? amount : 0,
-                      kFixed);
+InvoiceLine EnteredLine(const QString& description, const QString& qty, const QString& price) {
+    InvoiceLine line = LineOf(description, qty, price, QString());
+    // The price is shown as it is worked with, to the penny.
+    if (const std::optional<FigureValue>& value = line.price.Value())
+        line.price = HeldNumber(value->Number(), FigureKind::SignedAmount);
+    line.total = LineTotal(line.qty, line.price);
+    return line;
 }
 
-QString PriceText(const QString& price) {
-    const Figure figure = ReadFigure(price, FigureKind::SignedAmount);
-    return price.isEmpty() || !figure.usable() ? price : rt::Format(figure.value, kFixed);
+QStringList CellsOf(const InvoiceLine& line) {
+    return {line.description, ShownFigure(line.qty, FigureForm::Plain),
+            ShownFigure(line.price, FigureForm::Fixed), ShownFigure(line.total, FigureForm::Fixed)};
+}
+
+HeldFigure LineTotal(const HeldFigure& qty, const HeldFigure& price) {
+    const HeldFigure total = HeldNumber(product(qty, price), FigureKind::SignedAmount);
+    return total.Empty() ? HeldNumber(0, FigureKind::SignedAmount) : total;
 }
 
 QString RateText(const QString& rate) {
@@ -69,7 +90,7 @@ QString RateText(const QString& rate) {
 QString WriteLines(const QList<InvoiceLine>& lines) {
     QString text;
     for (const InvoiceLine& l : lines) {
-        QStringList cells{l.description, l.qty, l.price, l.total};
+        QStringList cells = CellsOf(l);
         if (storesJob(l))
             cells << QString::number(*l.job);
         text += joblines::Write({cells}, int(cells.size()));
@@ -86,7 +107,7 @@ QList<InvoiceLine> ReadLines(const QString& text) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QStringList f = line.split(QLatin1Char('|'));
-        InvoiceLine read{f.value(0), f.value(1), f.value(2), f.value(3)};
+        InvoiceLine read = LineOf(f.value(0), f.value(1), f.value(2), f.value(3));
         if (f.size() > 5)
             read.job = storedJob(f[4]);
         lines.append(read);
@@ -120,17 +141,15 @@ QString CatalogueLineDescription(const QString& supplier, const QString& nameCod
 double SubTotalOf(const QList<InvoiceLine>& lines) {
     double sum = 0;
     for (const InvoiceLine& l : lines)
-        sum += Amount(l.total);
+        sum += number(l.total);
     return sum;
 }
 
-LineSums SumsWith(const QList<InvoiceLine>& others, const QString& qty, const QString& price) {
-    const double amount = LineAmount(qty, price);
-    // The subtotal adds the line's total as shown, rounded to cents.
-    const double shown = CheckFigure(amount, FigureKind::SignedAmount) == FigureFault::None
-                             ? Amount(LineTotal(qty, price))
-                             : amount;
-    return {amount, SubTotalOf(others) + shown};
+LineSums SumsWith(const QList<InvoiceLine>& others, const InvoiceLine& line) {
+    const double amount = product(line.qty, line.price);
+    // Within range the subtotal adds the line's total as shown, to the penny.
+    const bool shown = CheckFigure(amount, FigureKind::SignedAmount) == FigureFault::None;
+    return {amount, SubTotalOf(others) + (shown ? number(line.total) : amount)};
 }
 
 Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate) {

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-// The sales document's lines and sums, without widgets. Amounts are texts as the editor
-// shows them: line prices and totals "0.00", sums "#,##0.00"; a text is read as a figure
-// (ReadFigure: "1,000" is a thousand, "" is 0) and one that cannot be used counts 0.
+// The sales document's lines and sums, without widgets. A line holds its quantity, price and
+// total as figures, each read by the one reader as an amount that may be below 0 (a discount
+// line); a cell holding no figure ("abc", "1e400") is held as its text, shown and stored as it
+// is and counted 0. The sums are texts as the editor shows them, "#,##0.00".
 
 struct InvoiceLine {
     QString description;
-    QString qty;   // as entered; "" on a free line
-    QString price; // "0.00"; "" on a free line
-    QString total; // "0.00"
+    HeldFigure qty;   // as entered; empty on a free line
+    HeldFigure price; // "0.00"; empty on a free line
+    HeldFigure total; // "0.00"
     // The job the line was picked as (0: none), whatever its description reads like, so
     // that a changed text never makes the line hold another job. Nothing for a line stored
     // before lines kept their job: the job its description reads as (JobKeyOf) is the one
@@ -28,14 +31,20 @@ namespace invoice {
 // The caption the subtotal is shown and refused by.
 inline const QString kSubTotalCaption = QStringLiteral("Sub Total Inc Vat/Tax");
 
-// An amount of a line or a sum as a number, below 0 allowed; 0 when it cannot be used.
+// An amount of a sum as a number, below 0 allowed; 0 when it cannot be used.
 double Amount(const QString& text);
-// quantity × price; 0 when either cannot be used.
-double LineAmount(const QString& qty, const QString& price);
-// LineAmount as "0.00": ("1,000", "2.50") → "2500.00"; "0.00" past the largest amount.
-QString LineTotal(const QString& qty, const QString& price);
-// A price box's text after Cal: "0.00"; an empty price, or one that cannot be used, as typed.
-QString PriceText(const QString& price);
+// The line of the texts of its cells, as stored or shown in the grid, each figure read by the
+// one reader; a figure cell keeps its text as written.
+InvoiceLine LineOf(const QString& description, const QString& qty, const QString& price,
+                   const QString& total);
+// The line the entry boxes make: the quantity as typed, the price "0.00" (as typed when it is
+// empty or no figure) and the total worked out (LineTotal).
+InvoiceLine EnteredLine(const QString& description, const QString& qty, const QString& price);
+// The texts of the line's cells: description, quantity, price and total.
+QStringList CellsOf(const InvoiceLine& line);
+// quantity × price to the penny; 0 when either is no figure or the product is past the largest
+// amount.
+HeldFigure LineTotal(const HeldFigure& qty, const HeldFigure& price);
 // A rate as the rate box shows it: the plain number ("2.5"), or the text as it is when it is
 // no rate from 0 to 100, so that it is refused rather than taken as another rate.
 QString RateText(const QString& rate);
@@ -76,13 +85,13 @@ struct Totals {
 Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate);
 // The sum of the line totals.
 double SubTotalOf(const QList<InvoiceLine>& lines);
-// What a line of `qty` × `price` adds up to among the document's `others`: its own amount and
-// the subtotal with it, both as they would be shown, for the check against the largest amount.
+// What `line` adds up to among the document's `others`: its own amount (quantity × price) and
+// the subtotal with its total, for the check against the largest amount.
 struct LineSums {
     double amount;
     double subTotal;
 };
-LineSums SumsWith(const QList<InvoiceLine>& others, const QString& qty, const QString& price);
+LineSums SumsWith(const QList<InvoiceLine>& others, const InvoiceLine& line);
 
 // The VAT contained in a total that includes it, at `rate` percent (vat::NetOf: a rate of
 // 0 or less is none): net = total × 100 / (100 + rate) rounded to cents, VAT = total − net,

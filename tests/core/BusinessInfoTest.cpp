@@ -300,3 +300,36 @@ TEST_F(BusinessInfoTest, TheFooterIsReportedWithItsLengthAndCutTo115) {
         EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
     }
 }
+
+// A rate stored before the window checked it: shown as it is, refused by the box's label when
+// the details are saved untouched, and left as stored.
+TEST_F(BusinessInfoTest, AStoredRateThatIsNoRateIsShownRefusedAndKept) {
+    const QString noNumber =
+        QStringLiteral("The rate in \"Vat Tax Rate\" must be a number: \"%1\" cannot be used.");
+    const QString outOfRange =
+        QStringLiteral("The rate in \"Vat Tax Rate\" must be a number from 0 to 100: \"%1\" cannot be used.");
+    const struct {
+        QString stored;
+        QString message;
+        double rate;
+    } cases[] = {
+        {"abc", noNumber.arg("abc"), 0}, {"17.5%", kSaved, 17.5}, {"1e400", outOfRange.arg("1e400"), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toStdString());
+        CN.Execute(QStringLiteral("UPDATE TBL_BUSINESS_INFO SET VatTaxRate = ?"), {c.stored});
+        BusinessInfoRecord loaded;
+        ASSERT_TRUE(DefaultMainData()->LoadBusinessInfo(loaded));
+        EXPECT_EQ(loaded.VatRateText(), c.stored);
+        EXPECT_EQ(loaded.VatRate(), c.rate);
+
+        frmBusinessInfo w;
+        EXPECT_EQ(w.Text11->text(), c.stored);
+        for (QLineEdit* box : {w.Text1, w.Text2, w.Text3, w.Text4, w.Text5, w.Text6, w.Text12})
+            box->setText(QStringLiteral("filled"));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        w.Command1_Click();
+        EXPECT_EQ(prompts().messages(), QStringList{c.message});
+        EXPECT_EQ(stored("VatTaxRate"), c.stored);
+    }
+}

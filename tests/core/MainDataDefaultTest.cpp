@@ -13,7 +13,7 @@ TEST_F(MainDataDefaultTest, LoadsTheBusinessDetailsWithNullsAsEmptyText) {
     info.Address = QStringLiteral("stale");
     ASSERT_TRUE(DefaultMainData()->LoadBusinessInfo(info));
     EXPECT_EQ(info.CompanyName, QStringLiteral("Tarn Drapes"));
-    EXPECT_EQ(info.VatTaxRate, QStringLiteral("20"));
+    EXPECT_EQ(info.VatRateText(), QStringLiteral("20"));
     EXPECT_EQ(info.Ext2, QStringLiteral("£"));
     EXPECT_EQ(info.Address, QString());
 }

@@ -60,7 +60,7 @@ protected:
         EXPECT_TRUE(e->Form_Load());
         BusinessInfo = {};
         BusinessInfo.CompanyName = "Drapes Ltd";
-        BusinessInfo.VatTaxRate = "20";
+        BusinessInfo.SetVatRate("20");
         BusinessInfo.Ext1 = "VAT";
         e->Details->txtEntry[1]->setText("Ann Lee");
         e->Details->HouseNo->setText("2");

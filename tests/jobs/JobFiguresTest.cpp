@@ -222,6 +222,78 @@ TEST_F(JobFiguresTest, ALineChangedInItsWindowIsCheckedAsTyped) {
     }
 }
 
+// A stored product line whose figure fields are no figures opens as stored: the grid shows the
+// texts, the sub-total counts the line 0 and a discount line below 0, the line's window refuses
+// the text by its caption, and a save of another box writes every line back byte for byte. The
+// figures typed over it replace that line only.
+TEST_F(JobFiguresTest, AStoredProductLineThatIsNoFigureIsShownCountedNothingAndKept) {
+    const QString track = QStringLiteral("Track|1,000|0.05|50.00|Acme, Ltd|\r\n");
+    const QString discount = QStringLiteral("Discount|1|-2.50|-2.50||\r\n");
+    const QString stored = track + QStringLiteral("Odd|abc|1e400|12abc||\r\n") + discount;
+    addJob(60, "Smith");
+    setJob(60, "Memo1", stored);
+    // The line's window opened on the odd line ("Edit Item"), `typed` typed into its boxes, then
+    // "&Update"; what the window showed when it opened.
+    const auto editOddLine = [](FrmCurtainsAE& e,
+                                const QList<std::pair<QLineEdit * FrmCurtainsAEUpdate::*, QString>>& typed) {
+        QStringList shown;
+        e.Products->MSFlexGrid1->setCurrentCell(2, 0);
+        e.Products->MSFlexGrid1_Click();
+        ui::PushModalHandler([&](QDialog& d) {
+            test::WhenModal([&](QWidget& w) {
+                auto& window = dynamic_cast<FrmCurtainsAEUpdate&>(w);
+                for (QLineEdit* box : {window.Text1, window.Text2, window.Text3, window.Text4})
+                    shown << box->text();
+                for (const auto& [box, text] : typed) {
+                    type(window.*box, text);
+                    QTest::keyClick(window.*box, Qt::Key_Tab);
+                }
+                QTest::mouseClick(window.CmdProcess, Qt::LeftButton);
+                if (window.isVisible())
+                    QTest::mouseClick(window.CmdClose, Qt::LeftButton);
+            });
+            return d.exec();
+        });
+        QTest::mouseClick(e.Products->CmdRooms[1], Qt::LeftButton); // "Edit Item"
+        return shown;
+    };
+    {
+        auto e = editor(1, 60);
+        e->show();
+        e->SSTab1->setCurrentWidget(e->Products);
+        QApplication::processEvents();
+        const ui::FlexGrid& grid = *e->Products->MSFlexGrid1;
+        EXPECT_EQ((QStringList{grid.TextMatrix(2, 2), grid.TextMatrix(2, 3), grid.TextMatrix(2, 4)}),
+                  (QStringList{"abc", "1e400", "12abc"}));
+        EXPECT_EQ(e->Totals->TxtSubTotal->text(), "47.50");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        EXPECT_EQ(editOddLine(*e, {}), (QStringList{"Odd", "abc", "1e400", "12abc"}));
+        EXPECT_EQ(prompts().messages(), QStringList{noNumber("Qty", "abc")});
+        prompts().clear();
+        type(e->Details->txtEntry[1], QStringLiteral("Smyth"));
+        QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList());
+    }
+    EXPECT_EQ(job(60, "Name"), "Smyth");
+    EXPECT_EQ(job(60, "Memo1"), stored);
+    EXPECT_EQ(job(60, "TotalPrice"), "47.50");
+
+    auto e = editor(1, 60);
+    e->show();
+    e->SSTab1->setCurrentWidget(e->Products);
+    QApplication::processEvents();
+    prompts().clear();
+    editOddLine(*e, {{&FrmCurtainsAEUpdate::Text2, QStringLiteral("3")},
+                     {&FrmCurtainsAEUpdate::Text3, QStringLiteral("-4")}});
+    EXPECT_EQ(prompts().messages(), QStringList());
+    EXPECT_EQ(e->Totals->TxtSubTotal->text(), "35.50");
+    QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts().messages(), QStringList());
+    EXPECT_EQ(job(60, "Memo1"), track + QStringLiteral("Odd|3|-4.00|-12.00||\r\n") + discount);
+    EXPECT_EQ(job(60, "TotalPrice"), "35.50");
+}
+
 // The job's VAT rate is a rate from 0 to 100, checked as typed when the job is saved (Tab out of
 // the box and "Save", or Enter in it); a refused rate is named, stays in the box and nothing is
 // stored. No total past the largest figure is saved either.

@@ -19,7 +19,7 @@ BusinessInfoRecord business(const QString& rate) {
     b.ContactInfo = "01234 567890";
     b.FaxNo = "01234 000000";
     b.VatTaxNo = "GB123";
-    b.VatTaxRate = rate;
+    b.SetVatRate(rate);
     b.AllCurrency = "All prices in GBP";
     b.Ext1 = "VAT";
     return b;

@@ -72,15 +72,15 @@ TEST_F(JobSummaryTest, TheNetPriceTakesTheBusinessRateOff) {
          {Case{"1,200.00", 20, "1,000.00"}, Case{"1,200.00", 5, "1,142.86"}, Case{"1,200.00", 0, "1,200.00"},
           Case{"1200", -5, "1,200.00"}, Case{"tbc", 20, "tbc"}, Case{"", 20, ""}}) {
         SCOPED_TRACE(c.price + std::string(" @ ") + std::to_string(c.rate));
-        EXPECT_EQ(jobsummary::NetPrice(c.price, c.rate), c.net);
+        EXPECT_EQ(jobsummary::NetPrice(joblines::ReadLineFigure(c.price), c.rate), c.net);
     }
 }
 
 TEST_F(JobSummaryTest, EveryThirdEstimatingLineStartsANewPageAndCurtainsCarryTheirNote) {
     QList<jobsummary::GridItem> items;
     for (int i = 1; i <= 6; ++i)
-        items.append(
-            {"1,200.00", QStringLiteral("Item %1").arg(i), "BlindsWizard", QStringLiteral("B%1").arg(i), ""});
+        items.append({joblines::ReadLineFigure("1,200.00"), QStringLiteral("Item %1").arg(i), "BlindsWizard",
+                      QStringLiteral("B%1").arg(i), ""});
     items[0].itemNo = "C1";
     items[0].tag = "CurtainWizard";
     items[1].itemNo = "C2";
@@ -106,7 +106,7 @@ TEST_F(JobSummaryTest, EveryThirdEstimatingLineStartsANewPageAndCurtainsCarryThe
 }
 
 TEST_F(JobSummaryTest, CompileWizardsInsertsAtTheCursorAndRewritesThePrices) {
-    BusinessInfo.VatTaxRate = "20";
+    BusinessInfo.SetVatRate("20");
     setItems(*e, "1,200.00|Lounge|r~|CurtainWizard|C1|Lined|\n60|Tie|t~|TieBacksWizard|T1||\n");
     e->TxtListEstPages->setPlainText("first|\nlast|\n");
     QTextCursor at = e->TxtListEstPages->textCursor();

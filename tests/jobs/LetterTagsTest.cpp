@@ -25,7 +25,7 @@ BusinessInfoRecord Business() {
     b.WebAddress = QStringLiteral("drapes.example");
     b.EmailAddress = QStringLiteral("shop@drapes.example");
     b.VatTaxNo = QStringLiteral("GB123");
-    b.VatTaxRate = QStringLiteral("20");
+    b.SetVatRate(QStringLiteral("20"));
     return b;
 }
 

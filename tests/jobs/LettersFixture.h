@@ -26,7 +26,7 @@ protected:
         start();
         BusinessInfo.CompanyName = QStringLiteral("Drapes Ltd");
         BusinessInfo.Address = QStringLiteral("1 Mill Lane");
-        BusinessInfo.VatTaxRate = QStringLiteral("20");
+        BusinessInfo.SetVatRate(QStringLiteral("20"));
     }
     void TearDown() override {
         m_printing.reset();

@@ -25,7 +25,7 @@ protected:
         registerForms(RegisterProductsForms, {"frmCategories", "frmExcel", "frmProduct", "FrmProductsEA"});
         start();
         CurrentUser.PK = 3;
-        BusinessInfo.VatTaxRate = QStringLiteral("20");
+        BusinessInfo.SetVatRate(QStringLiteral("20"));
         setNextNumber("tbl_AR_Products", 7);
         setNextNumber("YourCode", 12);
     }

@@ -33,7 +33,7 @@ protected:
         BusinessInfo.Address = QStringLiteral("2 Loom Street");
         BusinessInfo.ContactInfo = QStringLiteral("0113 496 0000");
         BusinessInfo.VatTaxNo = QStringLiteral("GB 123 4567 89");
-        BusinessInfo.VatTaxRate = QStringLiteral("20");
+        BusinessInfo.SetVatRate(QStringLiteral("20"));
         BusinessInfo.AllCurrency = QStringLiteral("Prices in pounds");
         BusinessInfo.Ext1 = QStringLiteral("VAT");
     }

@@ -23,7 +23,7 @@ protected:
         d.orderNumber = QStringLiteral("PO-7");
         d.customerID = QStringLiteral("C00008");
         for (int i = 1; i <= lines; ++i)
-            d.lines.append({QStringLiteral("Line %1").arg(i), "1", "10.00", "10.00"});
+            d.lines.append(invoice::LineOf(QStringLiteral("Line %1").arg(i), "1", "10.00", "10.00"));
         d.subTotal = QStringLiteral("1,234.00");
         d.rate = rate;
         d.discountAmount = rate == QLatin1String("0") ? QStringLiteral("0.00") : QStringLiteral("30.85");
@@ -33,7 +33,7 @@ protected:
         d.business.ContactInfo = QStringLiteral("0113 496 0000");
         d.business.VeltoraMasterKeyCode1 = QStringLiteral("07700 900000");
         d.business.VatTaxNo = QStringLiteral("GB 123 4567 89");
-        d.business.VatTaxRate = QStringLiteral("20");
+        d.business.SetVatRate(QStringLiteral("20"));
         d.business.AllCurrency = QStringLiteral("Prices in pounds");
         d.business.Ext1 = QStringLiteral("VAT");
         return d;
@@ -116,7 +116,7 @@ TEST_F(InvoicePrintoutTest, TheTotalsStandAtTheSamePlaceWhateverTheNumberOfLines
 TEST_F(InvoicePrintoutTest, ALineIsCutTo65CharactersAndItsAmountsEndAtTheirColumns) {
     InvoicePrintout d = document(0);
     // Narrow letters: 65 of them leave room before the quantity.
-    d.lines = {{QString(70, QLatin1Char('i')), "3", "12.50", "37.50"}};
+    d.lines = {invoice::LineOf(QString(70, QLatin1Char('i')), "3", "12.50", "37.50")};
     const Texts page = print(d).front();
     EXPECT_NE(find(page, QString(65, QLatin1Char('i'))), nullptr);
     for (const auto& [text, right] :
@@ -151,7 +151,7 @@ TEST_F(InvoicePrintoutTest, NoTwoTextsOfALineOverlapWhateverTheirLetters) {
                 QStringLiteral("All prices are in Great British Pounds Sterling, tax included");
             d.subTotal = d.total = QStringLiteral("1,234,567.89");
             for (int i = 1; i <= 40; ++i)
-                d.lines.append({c.description, "12", "12,345.67", "148,148.04"});
+                d.lines.append(invoice::LineOf(c.description, "12", "12,345.67", "148,148.04"));
             const std::vector<Texts> pages = print(d);
             ASSERT_EQ(pages.size(), 2u);
             int descriptions = 0;

@@ -70,7 +70,7 @@ TEST(InvoicePrintoutTextTest, TheVatSummaryStatesTheTotalAndItsVat) {
     BusinessInfoRecord b;
     b.AllCurrency = QStringLiteral("All prices in pounds sterling");
     b.Ext1 = QStringLiteral("VAT");
-    b.VatTaxRate = QStringLiteral("17.5");
+    b.SetVatRate(QStringLiteral("17.5"));
     EXPECT_EQ(invoice::VatSummaryText(b, "117.50"),
               "All prices in pounds sterling\r\n\r\nVAT Summary on: 117.50\r\n\r\nVAT @ 17.5% is 17.50");
 }

@@ -338,6 +338,71 @@ TEST_F(TypedFiguresTest, TheLineEditorChecksEachFigureAsTyped) {
     }
 }
 
+// A stored line whose quantity, price or total is no figure opens as stored and counts 0 in the
+// subtotal; a line typed after it is stored beside it with every stored line as it was, and the
+// line editor refuses the stored text by its box's name where it makes a figure of it, keeping
+// the line, or works a stored total out anew.
+TEST_F(TypedFiguresTest, AStoredLineThatIsNoFigureIsShownKeptAndRefusedByTheLineEditor) {
+    const struct {
+        const char* stored; // the second stored line
+        Refused refused;
+        const char* caption;
+        const char* text;    // what the line editor refuses
+        const char* updated; // the second line once the editor is done
+    } cases[] = {
+        {"Hooks|abc|10.00|0.00|", Refused::NotANumber, "Qty", "abc", "Hooks|abc|10.00|0.00|"},
+        {"Hooks|1e13|10.00|1e400|", Refused::Amount, "Qty", "1e13", "Hooks|1e13|10.00|1e400|"},
+        {"Hooks|2|1,0,0|0.00|", Refused::NotANumber, "Price", "1,0,0", "Hooks|2|1,0,0|0.00|"},
+        {"Hooks|2|1e400|0.00|", Refused::Amount, "Price", "1e400", "Hooks|2|1e400|0.00|"},
+        {"Hooks|-2|10.00|abc|", Refused::No, "", "", "Hooks|-2|10.00|-20.00|"},
+    };
+    // Cells as the line text holds them.
+    const auto asLine = [](const QStringList& cells) { return cells.join('|') + '|'; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Invoice"));
+        const QString stored = QString::fromLatin1(c.stored);
+        addInvoice(40, QStringLiteral("QUOTE"), QStringLiteral("N"), QStringLiteral("1000"),
+                   "Pole|1|1000.00|1000.00|\r\n" + stored + "\r\n");
+        auto e = editor(1, 40);
+        test::ShowActive(*e);
+        e->SSTab1->setCurrentIndex(1);
+        QStringList shown;
+        for (int col = 1; col <= 4; ++col)
+            shown << e->MSFlexGrid1->TextMatrix(2, col);
+        EXPECT_EQ(asLine(shown), stored);
+        EXPECT_EQ(e->TxtSubTotal->text(), "1,000.00");
+
+        type(e->TxtProDes, QStringLiteral("Tape"));
+        type(e->TxtTQty, QStringLiteral("1,000"));
+        type(e->TxtSP, QStringLiteral("2.5"));
+        expectShown([] { press(Qt::Key_Tab); }, {});
+        expectShown([&] { click(e->cmdAdd); }, {});
+        EXPECT_EQ(e->TxtSubTotal->text(), "3,500.00");
+
+        e->MSFlexGrid1->setCurrentCell(2, 1);
+        e->MSFlexGrid1_Click();
+        withModal<frmInvoiceAEUpdate>([&](frmInvoiceAEUpdate& item) {
+            test::ShowActive(item);
+            EXPECT_EQ(
+                asLine({item.Text1->text(), item.Text2->text(), item.Text3->text(), item.Text4->text()}),
+                stored);
+            const QString refused =
+                refusal(c.refused, QString::fromLatin1(c.caption), QString::fromLatin1(c.text));
+            expectShown([&] { click(item.CmdProcess); },
+                        refused.isEmpty() ? QStringList() : QStringList{refused});
+            if (!refused.isEmpty())
+                click(item.cmdClose);
+        });
+        click(e->cmdUpdateItem);
+        expectShown([&] { click(e->cmdSave); }, {msg::kChangesSaved});
+        const QString updated = QString::fromLatin1(c.updated);
+        EXPECT_EQ(invoice(40, "Memo1 || '#' || SubTotal"), "Pole|1|1000.00|1000.00|\r\n" + updated +
+                                                               "\r\nTape|1,000|2.50|2500.00|\r\n#" +
+                                                               (c.refused == Refused::No ? "3480" : "3500"));
+    }
+}
+
 // A line whose amount or whose subtotal would pass the largest amount is refused by that
 // amount's name, in the entry and in the line editor, and nothing past it is stored.
 TEST_F(TypedFiguresTest, ALineOrSubtotalPastTheLimitIsRefusedByName) {

@@ -30,7 +30,7 @@ protected:
         CN.Execute(QStringLiteral("DELETE FROM TBL_BUSINESS_INFO"));
         CN.Execute(QStringLiteral("INSERT INTO TBL_BUSINESS_INFO (CompanyName, VatTaxRate) VALUES (?, ?)"),
                    {QStringLiteral("Drapes Ltd"), rate});
-        BusinessInfo.VatTaxRate = rate;
+        BusinessInfo.SetVatRate(rate);
     }
     // The editor's job priced at `total`: one item at that price and no VAT, so that its
     // grand total is `total`.

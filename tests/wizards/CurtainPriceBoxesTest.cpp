@@ -213,7 +213,7 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
             });
         EXPECT_EQ(prompts().messages().size(), 1) << prompts().messages().join(" / ").toStdString();
         ASSERT_EQ(job->Document().Items().size(), 1);
-        EXPECT_EQ(job->Document().Items()[0][0], "237.75");
+        EXPECT_EQ(job->Document().ItemLine(1).value(0), "237.75");
         EXPECT_EQ(job->Items->MSFlexGrid2->TextMatrix(1, 1), "237.75");
         EXPECT_EQ(job->Totals->TxtTotal2->text(), "237.75");
     }
@@ -283,7 +283,7 @@ TEST_F(CurtainPriceBoxesTest, AReopenedCurtainKeepsItsPriceThroughEditItem) {
             click(w.CmdFinishTwo);
         });
         ASSERT_EQ(job->Document().Items().size(), 1);
-        EXPECT_EQ(job->Document().Items()[0][0], QString::fromLatin1(c.price));
+        EXPECT_EQ(job->Document().ItemLine(1).value(0), QString::fromLatin1(c.price));
 
         throughEditItem([&](MainWizard& w) {
             EXPECT_EQ(w.Mode(), OpenMode::Edit);
@@ -294,7 +294,7 @@ TEST_F(CurtainPriceBoxesTest, AReopenedCurtainKeepsItsPriceThroughEditItem) {
         });
         EXPECT_EQ(prompts().messages(), QStringList());
         ASSERT_EQ(job->Document().Items().size(), 1);
-        EXPECT_EQ(job->Document().Items()[0][0], QString::fromLatin1(c.price));
+        EXPECT_EQ(job->Document().ItemLine(1).value(0), QString::fromLatin1(c.price));
     }
 }
 
@@ -334,7 +334,7 @@ TEST_F(CurtainPriceBoxesTest, EachStepShowsTheCostTheSummaryCharges) {
             });
         EXPECT_EQ(prompts().messages(), QStringList());
         ASSERT_EQ(job->Document().Items().size(), 1);
-        EXPECT_EQ(job->Document().Items()[0][0], QString::fromLatin1(c.subTotal));
+        EXPECT_EQ(job->Document().ItemLine(1).value(0), QString::fromLatin1(c.subTotal));
     }
 }
 
@@ -362,7 +362,7 @@ TEST_F(CurtainPriceBoxesTest, TheModeIsNoBox) {
     });
     // A posted job's item opens view only.
     auto viewed = wizard(
-        ItemWizardOpening::Of(&job->ItemSink(), OpenMode::ViewOnly, 1, job->Document().Items()[0].value(2)));
+        ItemWizardOpening::Of(&job->ItemSink(), OpenMode::ViewOnly, 1, job->Document().ItemLine(1).value(2)));
     EXPECT_EQ(viewed->Mode(), OpenMode::ViewOnly);
     EXPECT_EQ(viewed->Row(), 1);
 }
@@ -436,7 +436,7 @@ TEST_F(CurtainPriceBoxesTest, TheTotalsFollowTheVatRateShown) {
         EXPECT_EQ(w.summaryStep().TxtTotal->text(), "285.30");
         click(w.CmdFinishTwo);
     });
-    EXPECT_EQ(job->Document().Items()[0][0], "237.75");
+    EXPECT_EQ(job->Document().ItemLine(1).value(0), "237.75");
 }
 
 } // namespace

@@ -123,6 +123,9 @@ TEST(Values, RefusesFiguresByTheBoxName) {
                  {QStringLiteral("-1e308"), FigureKind::SignedAmount, &outOfRange},
                  {QStringLiteral("1e400"), FigureKind::SignedAmount, &outOfRange},
                  {QStringLiteral("-1,000,000,000,000.01"), FigureKind::SignedAmount, &outOfRange},
+                 {QStringLiteral("-2.5"), FigureKind::Quantity, nullptr},
+                 {QStringLiteral("-1e13"), FigureKind::Quantity, &outOfRange},
+                 {QStringLiteral("abc"), FigureKind::Quantity, &notANumber},
                  {QStringLiteral("17.5"), FigureKind::Rate, nullptr},
                  {QStringLiteral("100"), FigureKind::Rate, nullptr},
                  {QStringLiteral("150"), FigureKind::Rate, &rateRange},
@@ -180,7 +183,13 @@ TEST(Values, MakesAFigureOnlyFromWhatTheReaderAccepts) {
                  {QStringLiteral("1,0,0"), FigureKind::Amount, nullptr},
                  {QStringLiteral("1e13"), FigureKind::SignedAmount, nullptr},
                  {QStringLiteral("-1"), FigureKind::Amount, nullptr},
-                 {QStringLiteral("\u00bd"), FigureKind::Amount, nullptr}};
+                 {QStringLiteral("\u00bd"), FigureKind::Amount, nullptr},
+                 // A quantity keeps its places: 2.375 m at 12.00 is 28.50, not 2.38 × 12.00.
+                 {QStringLiteral("2.375"), FigureKind::Quantity, "2.375"},
+                 {QStringLiteral("1,000"), FigureKind::Quantity, "1000"},
+                 {QStringLiteral("-2"), FigureKind::Quantity, "-2"},
+                 {QStringLiteral("1e13"), FigureKind::Quantity, nullptr},
+                 {QStringLiteral("12abc"), FigureKind::Quantity, nullptr}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.toStdString());
         const MadeFigure made = MakeFigure(QStringLiteral("Qty"), c.text, c.kind);

@@ -15,8 +15,8 @@ QStringList item(const QString& price, const QString& description = QStringLiter
             QString()};
 }
 
-QStringList product(const QString& amount, const QString& description = QStringLiteral("Track")) {
-    return {description, QStringLiteral("1"), amount, amount, QStringLiteral("Acme")};
+JobProductLine product(const QString& amount, const QString& description = QStringLiteral("Track")) {
+    return JobProductLine::Of({description, QStringLiteral("1"), amount, amount, QStringLiteral("Acme")});
 }
 
 TEST(JobDocumentTest, TheTotalsAddVatAtTheJobsRateToThePennyAndTakeOffWhatWasPaid) {
@@ -111,7 +111,8 @@ TEST(JobDocumentTest, ALineAmountIsQuantityTimesUnitPriceReadAsTheirChecksReadTh
 }
 
 TEST(JobDocumentTest, AFireTreatedLineGainsFivePercentQuantityAndTheSurchargePerUnit) {
-    const jobmoney::FireTreatment t = jobmoney::TreatAgainstFire("10", "12.00", "5.00");
+    const jobmoney::FireTreatment t = jobmoney::TreatAgainstFire(
+        joblines::ReadLineFigure("10"), joblines::ReadLineFigure("12.00"), joblines::ReadLineFigure("5.00"));
     EXPECT_EQ(t.extraQuantity, "0.5");
     EXPECT_EQ(t.quantity, "10.5");
     EXPECT_EQ(t.unitPrice, "17.00");
@@ -150,7 +151,7 @@ TEST(JobDocumentTest, StoredTextsReadIntoLinesAndWriteBackInTheirForm) {
 
     job.SetProductText("Track|1|10.00|10.00|Acme|\r\nHooks|5|0.50|2.50||\r\n");
     ASSERT_EQ(job.Products().size(), 2);
-    EXPECT_TRUE(job.ReplaceProduct(2, {"Hooks", "6", "0.50", "3.00", ""}));
+    EXPECT_TRUE(job.ReplaceProduct(2, JobProductLine::Of({"Hooks", "6", "0.50", "3.00", ""})));
     EXPECT_FALSE(job.ReplaceProduct(3, product("1.00")));
     EXPECT_TRUE(job.MarkOrdered(1));
     EXPECT_FALSE(job.MarkOrdered(1)); // ordered once only
@@ -159,6 +160,77 @@ TEST(JobDocumentTest, StoredTextsReadIntoLinesAndWriteBackInTheirForm) {
     EXPECT_TRUE(job.RemoveProduct(1));
     EXPECT_EQ(job.ProductText(), "Hooks|6|0.50|3.00||\r\n");
     EXPECT_EQ(job.Totals().products, 3.0);
+}
+
+// The lines a job was stored with are written back exactly as stored, whatever form their
+// figures were written in; a figure field that is no figure is held as its text, kept through
+// a save and an added line, and counts 0 in the sums.
+TEST(JobDocumentTest, StoredLinesAreKeptByteForByteAndAFieldThatIsNoFigureCountsNothing) {
+    struct Case {
+        const char* name;
+        const char* items;
+        const char* products;
+        double itemsTotal;
+        double productsTotal;
+    };
+    const Case cases[] = {
+        {"everyday lines",
+         "1,600.00|Curtains|Lounge~Pencil~|CurtainWizard|C1||\r\n60|Tie|t~|TieBacksWizard|T1|x|\r\n",
+         "Track|1|10.00|10.00|Acme|\r\n*Hooks|1,000|0.05|50.00|Acme, Ltd|\r\n", 1660, 60},
+        {"a discount line", "-50.00|Discount|||||\r\n", "Discount|1|-25.00|-25.00||\r\n", -50, -25},
+        {"figures as they were written", "1.5e2|Blind|||||\r\n",
+         "Pole|2.50|4|10.00||\r\nRail|1e2|0.1|10||\r\n", 150, 20},
+        {"a free line and empty figures", "|Note|||||\r\n", "Message|1|0.00|0.00||\r\nNote|||||\r\n", 0, 0},
+        {"fields that are no figure", "tbc|Curtains|||||\r\n1e400|Blinds|||||\r\n120.00|Tie|||||\r\n",
+         "Odd|abc|1e400|abc||\r\nd|1|x|n/a||\r\ne|1|12abc|12abc||\r\nf|1|1,0,0|1,0,0||\r\n"
+         "g|inf|nan|1e13||\r\nHooks|2|0.50|1.00||\r\n",
+         120, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobRecord stored;
+        stored.itemLines = QString::fromLatin1(c.items);
+        stored.productLines = QString::fromLatin1(c.products);
+        JobDocument job;
+        job.Load(stored);
+        EXPECT_EQ(job.ItemText(), QString::fromLatin1(c.items));
+        EXPECT_EQ(job.ProductText(), QString::fromLatin1(c.products));
+        EXPECT_DOUBLE_EQ(job.Totals().items, c.itemsTotal);
+        EXPECT_DOUBLE_EQ(job.Totals().products, c.productsTotal);
+        const JobRecord saved = job.Saved(job.Record());
+        EXPECT_EQ(saved.itemLines, stored.itemLines);
+        EXPECT_EQ(saved.productLines, stored.productLines);
+        // Another line added leaves every stored line as it was.
+        job.AddProduct(product("2.00"));
+        job.AddItemLine(item("3.00"));
+        EXPECT_EQ(job.Saved(job.Record()).productLines,
+                  c.products + QStringLiteral("Track|1|2.00|2.00|Acme|\r\n"));
+        EXPECT_EQ(job.Saved(job.Record()).itemLines,
+                  c.items + QStringLiteral("3.00|Curtains|Lounge~Pencil~|CurtainWizard|C1||\r\n"));
+        EXPECT_DOUBLE_EQ(job.Totals().products, c.productsTotal + 2);
+        EXPECT_DOUBLE_EQ(job.Totals().items, c.itemsTotal + 3);
+    }
+}
+
+// A field that is no figure is held as its text, apart from any figure: nothing reads a number
+// from it.
+TEST(JobDocumentTest, AProductFieldThatIsNoFigureIsHeldAsItsText) {
+    JobDocument job;
+    job.SetProductText("Odd|12abc|1e400|-3||\r\n");
+    const JobProductLine& line = job.Products().value(0);
+    EXPECT_EQ(line.quantity.UnreadText(), "12abc");
+    EXPECT_FALSE(line.quantity.Value());
+    EXPECT_EQ(line.unitPrice.UnreadText(), "1e400");
+    ASSERT_TRUE(line.amount.Value());
+    EXPECT_EQ(line.amount.Value()->Number(), -3);
+    EXPECT_EQ(jobmoney::LineAmount(line.quantity, line.unitPrice), 0);
+    const jobmoney::FireTreatment treated =
+        jobmoney::TreatAgainstFire(line.quantity, line.unitPrice, line.amount);
+    EXPECT_EQ(treated.quantity, "0");
+    EXPECT_EQ(treated.unitPrice, "-3.00");
+    // As estimating lines: the texts as stored, the price that is none counting 0.
+    EXPECT_EQ(job.ProductEstimatingLines("20", 19).value(0).mid(2, 6),
+              (QStringList{"Odd", "12abc", "0.00", "12abc", "0.00", "-3"}));
 }
 
 TEST(JobDocumentTest, AJobReadFromItsRecordSavesItsMoneyFromItsLines) {
@@ -181,7 +253,7 @@ TEST(JobDocumentTest, AJobReadFromItsRecordSavesItsMoneyFromItsLines) {
 TEST(JobDocumentTest, ProductLinesBecomeEstimatingLinesPricedWithoutTheCompanysTax) {
     JobDocument job;
     for (int i = 0; i < 21; ++i)
-        job.AddProduct({QStringLiteral("Line %1").arg(i), "2", "120.00", "240.00", ""});
+        job.AddProduct(JobProductLine::Of({QStringLiteral("Line %1").arg(i), "2", "120.00", "240.00", ""}));
     const QList<QStringList> lines = job.ProductEstimatingLines("20", 19);
     ASSERT_EQ(lines.size(), 21);
     for (const QStringList& line : lines)

@@ -84,15 +84,6 @@ TEST(JobLinesTest, OnlyLinesOfFiveFieldsGainAnEmptySixth) {
     }
 }
 
-// Each amount read as a typed figure is: one that is no figure counts nothing.
-TEST(JobLinesTest, TheTotalReadsEachAmountAsAFigure) {
-    const QList<QStringList> lines = {
-        {"a", "1", "10.00", "10.00", ""},       {"b", "1", "2.50", "2.50", ""},
-        {"c", "1", "1,000.00", "1,000.00", ""}, {"d", "1", "x", "n/a", ""},
-        {"e", "1", "12abc", "12abc", ""},       {"f", "1", "1,0,0", "1,0,0", ""}};
-    EXPECT_DOUBLE_EQ(joblines::Total(lines, 3), 1012.5);
-}
-
 } // namespace
 
 TEST(JobLinesTest, AnOrderedLineIsMarkedOnceWhereverItNowStands) {
