@@ -1,7 +1,6 @@
 // The job editor's record: reading the row into the boxes, the status options, the
 // posted (view-only) mode, the save and the closing.
 #include "jobs/FrmCurtainsAE.h"
-#include "core/data/RecordFigureBoxes.h"
 
 #include "jobs/JobDetailsView.h"
 #include "jobs/JobInvoiceView.h"
@@ -31,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <tuple>
 
 namespace {
 
@@ -128,18 +128,19 @@ QList<FrmCurtainsAE::ColumnBox> FrmCurtainsAE::documentBoxes() const {
 // The money and rate columns typed into a box of their own, and that box with its caption.
 // The document's totals (TotalPrice, Payments, Balance) are worked out, never read from a box.
 QList<FrmCurtainsAE::FigureColumnBox> FrmCurtainsAE::figureBoxes() const {
-    QList<FigureColumnBox> boxes = {
-        {&JobRecord::vatRate, {Totals->TxtFixedVatRate, QStringLiteral("VAT")}},
-        {&JobRecord::budget, {txtBudget, QStringLiteral("Customers Budget for this Estimate")}},
-        {&JobRecord::paymentAmount1, {Payments->TxtPaymentsAmount[0], QStringLiteral("Amount 1")}},
-        {&JobRecord::paymentAmount2, {Payments->TxtPaymentsAmount[1], QStringLiteral("Amount 2")}},
-        {&JobRecord::paymentAmount3, {Payments->TxtPaymentsAmount[2], QStringLiteral("Amount 3")}},
-        {&JobRecord::paymentAmount4, {Payments->TxtPaymentsAmount[3], QStringLiteral("Amount 4")}},
-        {&JobRecord::paymentAmount5, {Payments->TxtPaymentsAmount[4], QStringLiteral("Amount 5")}},
+    const std::tuple<JobRecord::Figure JobRecord::*, QLineEdit*, QString> boxes[] = {
+        {&JobRecord::vatRate, Totals->TxtFixedVatRate, QStringLiteral("VAT")},
+        {&JobRecord::budget, txtBudget, QStringLiteral("Customers Budget for this Estimate")},
+        {&JobRecord::paymentAmount1, Payments->TxtPaymentsAmount[0], QStringLiteral("Amount 1")},
+        {&JobRecord::paymentAmount2, Payments->TxtPaymentsAmount[1], QStringLiteral("Amount 2")},
+        {&JobRecord::paymentAmount3, Payments->TxtPaymentsAmount[2], QStringLiteral("Amount 3")},
+        {&JobRecord::paymentAmount4, Payments->TxtPaymentsAmount[3], QStringLiteral("Amount 4")},
+        {&JobRecord::paymentAmount5, Payments->TxtPaymentsAmount[4], QStringLiteral("Amount 5")},
     };
-    for (FigureColumnBox& b : boxes)
-        b.box.kind = JobStore::KindOf(b.member);
-    return boxes;
+    QList<FigureColumnBox> out;
+    for (const auto& [member, box, caption] : boxes)
+        out.append({member, {box, caption, JobStore::KindOf(member), m_document.Record().*member}});
+    return out;
 }
 
 QWidget* FrmCurtainsAE::BoxFor(JobRecord::Text JobRecord::*member) const {
@@ -189,15 +190,9 @@ void FrmCurtainsAE::ShowRecord() {
     }
     // A figure column that holds no figure is shown as it is stored, for the save to refuse
     // where the user can put it right, and to keep where the box is out of reach.
-    m_unreadShown.clear();
-    for (const FigureColumnBox& b : figureBoxes()) {
-        if (const JobRecord::Figure& figure = (*r).*b.member) {
-            setBoxText(b.box.box, figure->Text());
-        } else if (const QString column = JobStore::ColumnOf(b.member); r->unreadFigures.contains(column)) {
-            setBoxText(b.box.box, r->unreadFigures.value(column));
-            m_unreadShown.insert(b.box.box, r->unreadFigures.value(column));
-        }
-    }
+    for (const FigureColumnBox& b : figureBoxes())
+        if (!b.box.loaded.Empty())
+            setBoxText(b.box.box, ShownFigure(b.box.loaded, FigureForm::Value));
     Details->ShowStatus(*r);
     if (r->description)
         Details->DataCombo2->SetText(*r->description);
@@ -249,9 +244,9 @@ JobRecord FrmCurtainsAE::typedRecord() const {
     r.created = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
     for (const ColumnBox& b : columnBoxes())
         r.*b.member = boxText(b.box);
-    // A box holding no figure leaves its column as it is; the save refuses it first.
+    // An empty box is 0; one keeping a stored text that is no figure leaves its column as it is.
     for (const FigureColumnBox& b : figureBoxes())
-        r.*b.member = MakeFigure(b.box.caption, FigureBoxText(b.box.box), b.box.kind).value;
+        r.*b.member = BoxFigureOrZero(b.box);
     r = m_document.Saved(r);
     r.completed = Details->Option1[0]->isChecked();
     r.lost = Details->Option1[1]->isChecked();
@@ -276,10 +271,10 @@ void FrmCurtainsAE::cmdSave_Click() {
     }
     if (!Totals->TotalsUsable())
         return;
-    QList<FigureBox> figures;
+    QList<RecordFigureBox> figures;
     for (const FigureColumnBox& b : figureBoxes())
         figures.append(b.box);
-    if (!FiguresUsable(FiguresToCheck(figures, m_unreadShown)))
+    if (!FiguresUsable(FiguresToCheck(figures)))
         return;
     WrightChecklist();
     SaveCheckList();
@@ -312,7 +307,7 @@ QHash<QString, QString> FrmCurtainsAE::shownJob() const {
         job.insert(JobStore::ColumnOf(b.member), FigureBoxText(b.box.box));
     for (const auto& [column, member] : kJobFigures)
         if (!job.contains(QString::fromLatin1(column)))
-            job.insert(QString::fromLatin1(column), r.*member ? (r.*member)->Text() : QString());
+            job.insert(QString::fromLatin1(column), ShownFigure(r.*member, FigureForm::Value));
     job.insert(QStringLiteral("Ext7"), Details->Ticks());
     for (int i = 0; i < 4; ++i)
         job.insert(QStringLiteral("Option%1").arg(i),

@@ -2,6 +2,7 @@
 
 #include "core/PickerTargets.h"
 #include "core/data/ProductLineTarget.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "core/data/modFunction.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/IJobSettings.h"
@@ -209,16 +210,15 @@ private:
     void setUpPickers();
     // "+" on the details page: the customer editor makes a customer for this job.
     void newCustomer();
-    // A figure column typed into a box of its own, with the box's caption and kind.
+    // A figure column typed into a box of its own, with the box's caption and kind and the
+    // figure the job held when loaded.
     struct FigureColumnBox {
         JobRecord::Figure JobRecord::*member;
-        FigureBox box;
+        RecordFigureBox box;
     };
     QList<ColumnBox> columnBoxes() const;
     QList<ColumnBox> documentBoxes() const;
     QList<FigureColumnBox> figureBoxes() const;
-    // The boxes loaded with a stored text that is no figure, and that text.
-    QHash<const QWidget*, QString> m_unreadShown;
     JobRecord typedRecord() const;
     void applyStatusLock(bool includingVatRate);
     void showViewOnly();

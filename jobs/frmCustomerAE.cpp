@@ -1,5 +1,4 @@
 #include "jobs/frmCustomerAE.h"
-#include "core/data/RecordFigureBoxes.h"
 #include "jobs/CustomerLists.h"
 
 #include "core/data/EditorControls.h"
@@ -41,6 +40,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace {
 
@@ -344,38 +344,26 @@ void frmCustomerAE::LoadCustomerRecord() {
     // The hidden status and discount are loaded so that saving an edit keeps them.
     if (cmbStat->findText(r->status) >= 0)
         cmbStat->setCurrentIndex(cmbStat->findText(r->status));
-    // A figure stored as none is shown as stored, for the save to refuse.
-    const auto shown = [&r](const std::optional<FigureValue>& figure, const char* column) {
-        return figure ? figure->Text() : r->unreadFigures.value(QLatin1String(column));
-    };
-    if (r->discount || r->unreadFigures.contains(QStringLiteral("Discount")))
-        cmdDisc->setEditText(shown(r->discount, "Discount"));
-    TxtBalance->setText(shown(r->balance, "Balance"));
-    Text1->setText(shown(r->totalDebt, "TotalDebt"));
-    Text2->setText(shown(r->prevPaid, "PrevPaid"));
-    // Out of the user's reach, such a text is kept as stored rather than refused.
-    m_unreadShown.clear();
+    // A figure stored as none is shown as stored: the save refuses it where the user can put it
+    // right, and keeps it where the box is out of reach.
+    m_loadedRecord = *r;
     for (const FigureMember& f : figureBoxes())
-        if (r->unreadFigures.contains(QLatin1String(f.column)))
-            m_unreadShown.insert(f.box.box, r->unreadFigures.value(QLatin1String(f.column)));
+        if (f.member != &CustomerRecord::discount || !f.box.loaded.Empty())
+            f.box.box->setText(ShownFigure(f.box.loaded, FigureForm::Value));
     if (!r->vanFK.isEmpty())
         dcVan->SetBoundText(r->vanFK);
 }
 
 QList<frmCustomerAE::FigureMember> frmCustomerAE::figureBoxes() const {
-    return {
-        {{cmdDisc->lineEdit(), lblDiscount->text(), FigureKind::Rate}, &CustomerRecord::discount, "Discount"},
-        {{TxtBalance, lblBalance->text()}, &CustomerRecord::balance, "Balance"},
-        {{Text1, lblTotalDebt->text()}, &CustomerRecord::totalDebt, "TotalDebt"},
-        {{Text2, lblPrevPaid->text()}, &CustomerRecord::prevPaid, "PrevPaid"}};
-}
-
-UnreadFigures frmCustomerAE::keptAsStored() const {
-    UnreadFigures kept;
-    for (const FigureMember& f : figureBoxes())
-        if (const QString text = m_unreadShown.value(f.box.box); KeptAsStored(f.box.box, text))
-            kept.insert(QLatin1String(f.column), text);
-    return kept;
+    const std::tuple<QLineEdit*, QString, FigureKind, HeldFigure CustomerRecord::*> boxes[] = {
+        {cmdDisc->lineEdit(), lblDiscount->text(), FigureKind::Rate, &CustomerRecord::discount},
+        {TxtBalance, lblBalance->text(), FigureKind::SignedAmount, &CustomerRecord::balance},
+        {Text1, lblTotalDebt->text(), FigureKind::SignedAmount, &CustomerRecord::totalDebt},
+        {Text2, lblPrevPaid->text(), FigureKind::SignedAmount, &CustomerRecord::prevPaid}};
+    QList<FigureMember> out;
+    for (const auto& [box, caption, kind, member] : boxes)
+        out.append({{box, caption, kind, m_loadedRecord.*member}, member});
+    return out;
 }
 
 // The customer as the boxes hold it.
@@ -389,11 +377,11 @@ CustomerRecord frmCustomerAE::typedRecord() const {
     // The box keeps lines apart with LF; the program's texts end their lines with CR LF.
     r.memo = txtEntry13->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     r.status = cmbStat->currentText();
-    // Money and the discount are figures made by the one reader; the boxes are hidden and hold
-    // what was loaded. One holding no figure leaves its column as stored: the save refuses it.
+    // Money and the discount are figures made by the one reader, an empty box 0; the boxes are
+    // hidden and hold what was loaded. One keeping a stored text that is no figure leaves its
+    // column as stored.
     for (const FigureMember& f : figureBoxes())
-        r.*f.member = MakeFigure(f.box.caption, FigureBoxText(f.box.box), f.box.kind).value;
-    r.unreadFigures = keptAsStored();
+        r.*f.member = BoxFigureOrZero(f.box);
     return r;
 }
 
@@ -414,10 +402,10 @@ void frmCustomerAE::Form_Activate() {
 }
 
 void frmCustomerAE::cmdSave_Click() {
-    QList<FigureBox> figures;
+    QList<RecordFigureBox> figures;
     for (const FigureMember& f : figureBoxes())
         figures.append(f.box);
-    if (!FiguresUsable(FiguresToCheck(figures, m_unreadShown)))
+    if (!FiguresUsable(FiguresToCheck(figures)))
         return;
     const SaveResult result = m_store.Save(typedRecord(), State != 1, CurrentUser.PK);
     if (!ReportSave(result, objectName())) {

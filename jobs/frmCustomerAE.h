@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/data/RecordFigureBoxes.h"
 #include "core/data/modFunction.h"
 #include "jobs/CustomerEditorOpening.h"
 #include "jobs/ICustomerAccount.h"
 #include "jobs/model/CustomerStore.h"
 
 #include <QDialog>
-#include <QHash>
 #include <array>
 
 class QComboBox;
@@ -127,17 +127,14 @@ private:
     bool GenerateCustomerID();
     void LoadCustomerRecord();
     CustomerRecord typedRecord() const;
-    // The discount and the money, each with its (hidden) box and caption.
+    // The discount and the money, each with its (hidden) box and caption and the figure the
+    // customer held when loaded.
     struct FigureMember {
-        FigureBox box;
-        std::optional<FigureValue> CustomerRecord::*member;
-        const char* column;
+        RecordFigureBox box;
+        HeldFigure CustomerRecord::*member;
     };
     QList<FigureMember> figureBoxes() const;
-    // The boxes loaded with a stored text that is no figure, and that text.
-    QHash<const QWidget*, QString> m_unreadShown;
-    // Those the user cannot reach keep their column as stored.
-    UnreadFigures keptAsStored() const;
+    CustomerRecord m_loadedRecord;
     void copyToJobEditor();
     void Form_Unload();
 

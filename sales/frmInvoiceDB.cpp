@@ -270,16 +270,11 @@ void frmInvoiceDB::LoadInvoiceRecord() {
     cboType->setCurrentText(r->status);
     setPosted(r->posted);
     setPrinted(r->printed);
-    // A sum or rate stored as no figure is shown as stored, for the save to refuse.
-    for (const auto& [box, member] : figureBoxes()) {
-        const std::optional<FigureValue>& figure = (*r).*member;
-        QString shown = figure ? figure->Text() : QString();
-        for (const InvoiceColumn& c : kInvoiceColumns)
-            if (c.figure == member && !figure)
-                shown = r->unreadFigures.value(QString::fromLatin1(c.name));
-        if (auto* edit = qobject_cast<QLineEdit*>(box.box))
-            edit->setText(shown);
-    }
+    // A sum or rate stored as no figure is shown as stored: the save refuses it where the user
+    // can put it right, and keeps it where the box is out of reach.
+    m_loadedRecord = *r;
+    for (const auto& [box, member] : figureBoxes())
+        box.box->setText(ShownFigure(box.loaded, FigureForm::Value));
     // Only the lines that came from the job picker hold their job.
     const QSet<int>& held = m_store.HeldJobs();
     m_rowJobs.clear();
@@ -547,11 +542,20 @@ QList<std::pair<QLineEdit*, QString InvoiceRecord::*>> frmInvoiceDB::recordBoxes
             {OrderNumber, &InvoiceRecord::orderNumber}};
 }
 
-QList<std::pair<FigureBox, std::optional<FigureValue> InvoiceRecord::*>> frmInvoiceDB::figureBoxes() const {
-    return {{{TxtSubTotal, invoice::kSubTotalCaption}, &InvoiceRecord::subTotal},
-            {rateFigure(), &InvoiceRecord::discount},
-            {{TxtDisc, QStringLiteral("Discount")}, &InvoiceRecord::discountAmount},
-            {{TxtTotal, QStringLiteral("Total Inc Vat/Tax Less any Discount")}, &InvoiceRecord::total}};
+QList<std::pair<RecordFigureBox, HeldFigure InvoiceRecord::*>> frmInvoiceDB::figureBoxes() const {
+    const auto sum = [this](QLineEdit* box, const QString& caption, HeldFigure InvoiceRecord::*member) {
+        return std::pair{RecordFigureBox{box, caption, FigureKind::SignedAmount, m_loadedRecord.*member},
+                         member};
+    };
+    return {sum(TxtSubTotal, invoice::kSubTotalCaption, &InvoiceRecord::subTotal),
+            {rateBox(), &InvoiceRecord::discount},
+            sum(TxtDisc, QStringLiteral("Discount"), &InvoiceRecord::discountAmount),
+            sum(TxtTotal, QStringLiteral("Total Inc Vat/Tax Less any Discount"), &InvoiceRecord::total)};
+}
+
+RecordFigureBox frmInvoiceDB::rateBox() const {
+    const FigureBox rate = rateFigure();
+    return {cbDisc->lineEdit(), rate.caption, rate.kind, m_loadedRecord.discount};
 }
 
 InvoiceRecord frmInvoiceDB::typedRecord() const {
@@ -565,9 +569,9 @@ InvoiceRecord frmInvoiceDB::typedRecord() const {
     r.memo1 = TxtList;
     r.posted = m_posted;
     r.printed = m_printed;
-    // A box holding no figure leaves its column as it is.
+    // An empty box is 0; one keeping a stored text that is no figure leaves its column as it is.
     for (const auto& [box, member] : figureBoxes())
-        r.*member = MakeFigure(box.caption, FigureBoxText(box.box), box.kind).value;
+        r.*member = BoxFigureOrZero(box);
     return r;
 }
 

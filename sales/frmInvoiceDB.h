@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/data/ProductLineTarget.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "core/data/modFunction.h"
 #include "jobs/CustomerEditorOpening.h"
 #include "sales/InvoicePrintout.h"
@@ -215,8 +216,10 @@ private:
     // The boxes that show a column of the document as the record holds it; the date, the
     // kind, the rate, the remarks and the lines have controls of their own.
     QList<std::pair<QLineEdit*, QString InvoiceRecord::*>> recordBoxes() const;
-    // The sums and the rate, each with the box (and its caption) that shows it.
-    QList<std::pair<FigureBox, std::optional<FigureValue> InvoiceRecord::*>> figureBoxes() const;
+    // The sums and the rate, each with the box (and its caption) that shows it and the figure
+    // the document held when loaded.
+    QList<std::pair<RecordFigureBox, HeldFigure InvoiceRecord::*>> figureBoxes() const;
+    RecordFigureBox rateBox() const;
     InvoiceRecord typedRecord() const;
     // False, with the user told why, when the document could not be stored: a new
     // document's number is taken, or one of its jobs went onto another document.
@@ -235,6 +238,7 @@ private:
     void refreshList();
 
     InvoiceStore m_store;
+    InvoiceRecord m_loadedRecord;
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_isNew = true;

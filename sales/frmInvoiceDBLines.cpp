@@ -383,7 +383,7 @@ bool frmInvoiceDB::sumsUsable() {
     if (CheckFigure(cbDisc->currentText(), FigureKind::Rate) != FigureFault::None ||
         CheckFigure(subTotal, FigureKind::SignedAmount) != FigureFault::None)
         SSTab1->setCurrentIndex(1);
-    if (!FiguresUsable({rateFigure()}) ||
+    if (!FiguresUsable(FiguresToCheck({rateBox()})) ||
         !WorkedFiguresUsable({{invoice::kSubTotalCaption, subTotal}}, cbDisc))
         return false;
     // A rate typed and saved by Enter has not left its box: the sums follow it here.

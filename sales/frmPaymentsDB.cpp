@@ -158,9 +158,7 @@ bool frmPaymentsDB::Form_Load() {
                 TxtOrderID->setText(m_loaded->orderID);
                 TxtDescriptionInfo->setText(m_loaded->description);
                 // An amount stored as no figure is shown as stored, for the save to refuse.
-                TxtAmtPaid->setText(m_loaded->amtPaid
-                                        ? rt::Format(m_loaded->amtPaid->Number(), QStringLiteral("0.00"))
-                                        : m_loaded->unreadFigures.value(QStringLiteral("AmtPaid")));
+                TxtAmtPaid->setText(ShownFigure(m_loaded->amtPaid, FigureForm::Decimal));
                 txtDate->setText(rt::FormatDate(m_loaded->date, QStringLiteral("dd-mmm-yyyy")));
                 CusID->setText(m_loaded->customersID);
             }
@@ -200,16 +198,24 @@ bool frmPaymentsDB::TakeJobPayment(const JobPayment& payment) {
     return loaded;
 }
 
-PaymentRecord frmPaymentsDB::record(const FigureValue& amount, const std::optional<FigureValue>& debt) const {
+RecordFigureBox frmPaymentsDB::amountBox() const {
+    return {TxtAmtPaid, ui::Tag(TxtAmtPaid), FigureKind::SignedAmount,
+            m_loaded ? m_loaded->amtPaid : HeldFigure()};
+}
+
+PaymentRecord frmPaymentsDB::record(const HeldFigure& amount, const HeldFigure& debt) const {
     PaymentRecord r = m_loaded.value_or(PaymentRecord{});
     r.pk = PK;
     r.description = TxtDescriptionInfo->text();
     r.amtPaid = amount;
-    const bool debtEntry = State == 0
-                               ? m_mode == PaymentMode::Posting
-                               : r.debtAmount || r.unreadFigures.contains(QStringLiteral("DebtAmount"));
-    // A debt entry counts what was paid towards it as a credit only when something was.
-    r.creditAmount = debtEntry && amount.Number() == 0 ? std::nullopt : std::optional<FigureValue>(amount);
+    const bool debtEntry = State == 0 ? m_mode == PaymentMode::Posting : !r.debtAmount.Empty();
+    // A debt entry counts what was paid towards it as a credit only when something was; a
+    // credit stored as no figure is then left as stored.
+    const bool paidNothing = amount.Value() && amount.Value()->Number() == 0;
+    if (!debtEntry || !paidNothing)
+        r.creditAmount = amount;
+    else if (!r.creditAmount.Unread())
+        r.creditAmount = HeldFigure();
     if (State == 0) {
         r.date = dtpDate->date();
         r.orderID = TxtOrderID->text();
@@ -240,18 +246,17 @@ void frmPaymentsDB::cmdSave_Click() {
     // The balance of the account is summed from these amounts: a text that is no number
     // would count as nothing. The figure is kept to the penny however the save was reached
     // (Enter leaves the box unformatted), so what the job sums is what the account shows.
-    const std::optional<FigureValue> amount = TakeFigure({TxtAmtPaid, ui::Tag(TxtAmtPaid)});
-    if (!amount)
+    // With a posting, the document's total it leaves owed.
+    QList<RecordFigureBox> boxes = {amountBox()};
+    const bool posting = State == 0 && m_mode == PaymentMode::Posting;
+    if (posting)
+        boxes.append({TxtDebt, Label4->text(), FigureKind::SignedAmount, HeldFigure()});
+    if (!FiguresUsable(FiguresToCheck(boxes)))
         return;
-    // The document's total the posting leaves owed.
-    std::optional<FigureValue> debt;
-    if (State == 0 && m_mode == PaymentMode::Posting) {
-        debt = TakeFigure({TxtDebt, Label4->text()});
-        if (!debt)
-            return;
-    }
+    const HeldFigure amount = BoxFigureOrZero(boxes[0]);
+    const HeldFigure debt = posting ? BoxFigureOrZero(boxes[1]) : HeldFigure();
     // A minus is easily typed by mistake and takes the amount off the customer's payments.
-    if (amount->Number() < 0 &&
+    if (amount.Value() && amount.Value()->Number() < 0 &&
         MsgBox(
             QStringLiteral("The amount is below zero: it will reduce what the customer has paid. Save it?"),
             vb::vbYesNo | vb::vbDefaultButton2 | vb::vbExclamation) != vb::vbYes) {
@@ -259,7 +264,7 @@ void frmPaymentsDB::cmdSave_Click() {
         return;
     }
     if (State == 0 && m_mode == PaymentMode::Posting) {
-        const PaymentRecord entry = record(*amount, debt);
+        const PaymentRecord entry = record(amount, debt);
         // Written with the document before the dialog closes, so that a write that has to
         // wait keeps what was typed here for another try.
         if (m_post && !m_post(entry))
@@ -268,7 +273,7 @@ void frmPaymentsDB::cmdSave_Click() {
         accept();
         return;
     }
-    const SaveResult result = m_store.Save(record(*amount, debt), State == 0, CurrentUser.PK);
+    const SaveResult result = m_store.Save(record(amount, debt), State == 0, CurrentUser.PK);
     if (!ReportSave(result, objectName()))
         return;
     if (m_mode != PaymentMode::Transaction) {
@@ -287,10 +292,9 @@ void frmPaymentsDB::cmdCancel_Click() {
 // Checked before it is formatted: a figure the save would refuse stays as typed, for the
 // refusal to quote; an empty box stays empty.
 void frmPaymentsDB::TxtAmtPaid_LostFocus() {
-    const QString typed = TxtAmtPaid->text();
-    const Figure amount = ReadFigure(typed, FigureKind::SignedAmount);
-    if (amount.usable() && !typed.trimmed().isEmpty())
-        TxtAmtPaid->setText(rt::Format(amount.value, QStringLiteral("0.00")));
+    const HeldFigure amount = ReadHeldFigure(TxtAmtPaid->text(), FigureKind::SignedAmount);
+    if (amount.Value())
+        TxtAmtPaid->setText(ShownFigure(amount, FigureForm::Decimal));
 }
 
 void frmPaymentsDB::cboPaymentMethod_Click() {

@@ -2,6 +2,7 @@
 
 #include "core/data/AccountHolder.h"
 #include "core/data/PaymentEntry.h"
+#include "core/data/RecordFigureBoxes.h"
 #include "sales/model/PaymentStore.h"
 
 #include <QDialog>
@@ -100,7 +101,9 @@ protected:
 private:
     PaymentMode m_mode = PaymentMode::Transaction;
     // The transaction as typed, with its checked amount and, when it posts a document, its debt.
-    PaymentRecord record(const FigureValue& amount, const std::optional<FigureValue>& debt) const;
+    PaymentRecord record(const HeldFigure& amount, const HeldFigure& debt) const;
+    // The amount's box with the amount as loaded.
+    RecordFigureBox amountBox() const;
 
     PaymentStore m_store;
     std::optional<PaymentRecord> m_loaded;

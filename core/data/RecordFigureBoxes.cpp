@@ -24,25 +24,17 @@ bool typedInto(const QLineEdit* box) {
 }
 } // namespace
 
-bool KeptAsStored(const QWidget* box, const QString& unread) {
-    const auto* edit = qobject_cast<const QLineEdit*>(box);
-    return edit && !unread.isEmpty() && !typedInto(edit) && edit->text() == unread;
-}
-
 bool KeptAsStored(const RecordFigureBox& b) {
-    return KeptAsStored(b.box, b.loaded.UnreadText());
+    return b.loaded.Unread() && !typedInto(b.box) && b.box->text() == b.loaded.UnreadText();
 }
 
 HeldFigure BoxFigure(const RecordFigureBox& b) {
     return KeptAsStored(b) ? b.loaded : ReadHeldFigure(b.box->text(), b.kind);
 }
 
-QList<FigureBox> FiguresToCheck(const QList<FigureBox>& boxes, const QHash<const QWidget*, QString>& unread) {
-    QList<FigureBox> checked;
-    for (const FigureBox& b : boxes)
-        if (!KeptAsStored(b.box, unread.value(b.box)))
-            checked.append(b);
-    return checked;
+HeldFigure BoxFigureOrZero(const RecordFigureBox& b) {
+    const HeldFigure figure = BoxFigure(b);
+    return figure.Empty() ? HeldNumber(0, b.kind) : figure;
 }
 
 QList<FigureBox> FiguresToCheck(const QList<RecordFigureBox>& boxes) {

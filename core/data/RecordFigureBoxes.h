@@ -3,7 +3,6 @@
 #include "core/data/modFunction.h"
 #include "core/model/HeldFigure.h"
 
-#include <QHash>
 #include <QList>
 
 class QLineEdit;
@@ -22,13 +21,10 @@ struct RecordFigureBox {
 // stored. A box the user can type into, on any page of tabs, is always checked, so what it shows
 // is refused by its caption.
 bool KeptAsStored(const RecordFigureBox& b);
-// The same for a box loaded with `unread`, its column's stored text that is no figure ("" when
-// the column held a figure).
-bool KeptAsStored(const QWidget* box, const QString& unread);
 // The figure the box gives its record: the stored text kept (KeptAsStored), else its text read
 // by the one reader. Only for a box whose check passed (FiguresToCheck).
 HeldFigure BoxFigure(const RecordFigureBox& b);
+// The same, with an empty box as 0, for the records that store an empty box as 0.
+HeldFigure BoxFigureOrZero(const RecordFigureBox& b);
 // The boxes to check before saving: all but those keeping a stored text.
 QList<FigureBox> FiguresToCheck(const QList<RecordFigureBox>& boxes);
-// The same for boxes loaded with the stored texts that are no figure, by box.
-QList<FigureBox> FiguresToCheck(const QList<FigureBox>& boxes, const QHash<const QWidget*, QString>& unread);

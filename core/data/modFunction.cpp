@@ -58,12 +58,6 @@ bool WorkedFiguresUsable(const QList<WorkedFigure>& figures, QWidget* box) {
     return FigureCheckPassed(CheckWorkedFigures(figures, box));
 }
 
-std::optional<FigureValue> TakeFigure(const FigureBox& box) {
-    MadeFigure made = MakeFigure(box.caption, FigureBoxText(box.box), box.kind);
-    FigureCheckPassed({made.refusal, box.box});
-    return made.value;
-}
-
 void TellRefusalOnLeaving(const FigureBox& f, const QEvent& event) {
     if (event.type() != QEvent::FocusOut || !f.box->window()->isVisible())
         return;

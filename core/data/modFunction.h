@@ -50,9 +50,6 @@ bool FiguresUsable(const QList<FigureBox>& boxes);
 // True when every worked figure is within range; otherwise refuses the first, with the focus
 // in its own box or else in `box`, the box it was worked from.
 bool WorkedFiguresUsable(const QList<WorkedFigure>& figures, QWidget* box = nullptr);
-// The box's figure, made by the one reader (MakeFigure); on a refusal it is shown as
-// FiguresUsable shows it and nothing is given. A window takes a figure only this way.
-std::optional<FigureValue> TakeFigure(const FigureBox& box);
 // On the box's focus-out `event`: shows the refusal of its figure (warning icon) when the user
 // moved on by Tab or a click. The text stays as typed. A button clicked checks for itself,
 // and a focus lost to another window (a message, the window closing or going away) shows

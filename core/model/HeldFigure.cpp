@@ -30,8 +30,18 @@ QString ShownFigure(const HeldFigure& figure, FigureForm form) {
         return figure.m_unread;
     if (!figure.m_value)
         return QString();
-    if (form == FigureForm::Money)
+    switch (form) {
+    case FigureForm::Money:
         return FormatMoney(figure.m_value->Number());
+    case FigureForm::Value:
+        return figure.m_value->Text();
+    case FigureForm::Decimal:
+        return rt::Format(figure.m_value->Number(), QStringLiteral("0.00"));
+    case FigureForm::Plain:
+    case FigureForm::Number:
+    case FigureForm::Fixed:
+        break;
+    }
     if (!figure.m_written.isEmpty())
         return figure.m_written;
     if (form == FigureForm::Fixed)
@@ -42,8 +52,11 @@ QString ShownFigure(const HeldFigure& figure, FigureForm form) {
 void WriteHeldFigure(db::Recordset& rs, const QString& column, const HeldFigure& figure, FigureForm form) {
     if (figure.Unread())
         return;
-    if (form == FigureForm::Number)
-        rs.Fields(column) = figure.Value() ? db::Variant(figure.Value()->Number()) : db::Variant();
+    const bool text = form == FigureForm::Money || form == FigureForm::Plain || form == FigureForm::Fixed;
+    if (figure.Empty() && !text)
+        rs.Fields(column) = db::Variant();
+    else if (form == FigureForm::Number)
+        rs.Fields(column) = figure.Value()->Number();
     else
         rs.Fields(column) = ShownFigure(figure, form);
 }

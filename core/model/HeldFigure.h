@@ -9,8 +9,10 @@
 
 // How a figure column keeps its value: a money text "#,##0.00", a number text as it was written
 // ("12", "1,250", "17.5%"), or a number. Fixed keeps a text as it was written too, and shows a
-// figure the program worked out as "0.00", with no thousands separators.
-enum class FigureForm { Money, Plain, Number, Fixed };
+// figure the program worked out as "0.00", with no thousands separators. Value is the figure's
+// own text (FigureValue::Text: money for an amount, a rate as few places as it needs); Decimal
+// is always "0.00", with no thousands separators ("1250.50").
+enum class FigureForm { Money, Plain, Number, Fixed, Value, Decimal };
 
 // A money, quantity or rate column as a record holds it: the figure, nothing for an empty
 // column, or, when what is stored there is no figure of the column's kind ("abc", "1e400"),
@@ -48,6 +50,6 @@ HeldFigure ReadHeldFigure(const db::Variant& stored, FigureKind kind);
 HeldFigure HeldNumber(double number, FigureKind kind);
 // What the column's box shows: the figure in the column's form, "" when empty, or the unread text.
 QString ShownFigure(const HeldFigure& figure, FigureForm form);
-// Sets the column of the pending row to the figure in its form (Null or "" when empty, as the
-// form keeps it); an unread text is left as stored.
+// Sets the column of the pending row to the figure in its form (empty: "" for a money, plain or
+// fixed text, else Null); an unread text is left as stored.
 void WriteHeldFigure(db::Recordset& rs, const QString& column, const HeldFigure& figure, FigureForm form);

@@ -49,16 +49,12 @@ QString RecordStore::text(const char* column) const {
     return v.IsNull() ? QString() : v.Text();
 }
 
-std::optional<FigureValue> RecordStore::figure(const char* column, UnreadFigures& unread) const {
-    const QString name = QString::fromLatin1(column);
+HeldFigure RecordStore::figure(const char* column) const {
     const db::Variant v = value(column);
-    if (v.IsNull())
-        return std::nullopt;
-    std::optional<FigureValue> read =
-        StoredFigure(v, FigureKindOf(m_table, name).value_or(FigureKind::SignedAmount));
-    if (!read)
-        unread.insert(name, v.Text());
-    return read;
+    const FigureKind kind = ColumnKind(m_table, QString::fromLatin1(column));
+    if (!v.IsNull() && !v.IsNumber() && v.Text().trimmed().isEmpty())
+        return HeldNumber(0, kind);
+    return ReadHeldFigure(v, kind);
 }
 
 int RecordStore::key() const {

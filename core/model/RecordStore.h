@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -85,10 +86,9 @@ protected:
     db::Variant value(const char* column) const;
     // A text column of the open row; empty for Null.
     QString text(const char* column) const;
-    // A figure column of the open row (FigureColumns) as a record holds it: nothing for Null,
-    // and nothing for a value that is no figure of the column's kind, which is put in `unread`
-    // with its text.
-    std::optional<FigureValue> figure(const char* column, UnreadFigures& unread) const;
+    // A figure column of the open row (FigureColumns) as a record holds it (ReadHeldFigure):
+    // empty for Null, and a blank text is 0, as these records have always read it.
+    HeldFigure figure(const char* column) const;
     // The key of the open row; 0 when there is none.
     int key() const;
     bool hasRow() const;

@@ -110,10 +110,6 @@ QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value
 std::optional<FigureValue> StoredFigure(const db::Variant& value, FigureKind kind);
 // The kind of figure the table's column holds (FigureColumns); nothing for a column of text.
 std::optional<FigureKind> FigureKindOf(const QString& table, const QString& column);
-// The figure columns a record found holding no figure (StoredFigure gave nothing), each with
-// what it holds as text: the record's figure is none, the window shows the text as it is and
-// its save refuses it like a typed one.
-using UnreadFigures = QMap<QString, QString>;
 
 // An amount as stored: a number, or a text such as "1,250.00"; Null, and a text that is no
 // figure, are 0.

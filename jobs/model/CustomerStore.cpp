@@ -30,7 +30,7 @@ const std::pair<QString CustomerRecord::*, const char*> kTextColumns[] = {
     {&CustomerRecord::status, "Status"},
 };
 
-const std::pair<std::optional<FigureValue> CustomerRecord::*, const char*> kFigureColumns[] = {
+const std::pair<HeldFigure CustomerRecord::*, const char*> kFigureColumns[] = {
     {&CustomerRecord::discount, "Discount"},
     {&CustomerRecord::balance, "Balance"},
     {&CustomerRecord::totalDebt, "TotalDebt"},
@@ -52,14 +52,13 @@ std::optional<CustomerRecord> CustomerStore::Read() const {
     for (const auto& [member, column] : kTextColumns)
         r.*member = text(column);
     for (const auto& [member, column] : kFigureColumns) {
-        r.*member = figure(column, r.unreadFigures);
-        // An amount not filled in is 0; only the discount is ever none.
-        if (!(r.*member) && member != &CustomerRecord::discount &&
-            !r.unreadFigures.contains(QLatin1String(column)))
-            r.*member = FigureValue();
+        r.*member = figure(column);
+        // An amount not filled in is 0; only the discount is ever empty.
+        if ((r.*member).Empty() && member != &CustomerRecord::discount)
+            r.*member = HeldNumber(0, FigureKind::SignedAmount);
     }
     if (text("Discount").isEmpty())
-        r.discount.reset();
+        r.discount = HeldFigure();
     r.vanFK = text("VanFK");
     r.displayAddr = text("DisplayAddr");
     return r;
@@ -71,14 +70,9 @@ SaveResult CustomerStore::Save(const CustomerRecord& record, bool isNew, int use
             rs.Fields(QStringLiteral("CustomerID")) = record.customerID;
         for (const auto& [member, column] : kTextColumns)
             rs.Fields(QString::fromLatin1(column)) = record.*member;
-        // A figure stored as none is left as stored; a figure of none (a discount) is Null.
-        for (const auto& [member, column] : kFigureColumns) {
-            const QString name = QString::fromLatin1(column);
-            if (const std::optional<FigureValue>& figure = record.*member)
-                rs.Fields(name) = figure->Number();
-            else if (!record.unreadFigures.contains(name))
-                rs.Fields(name) = db::Variant();
-        }
+        // A figure stored as none is left as stored; an empty one (a discount) is Null.
+        for (const auto& [member, column] : kFigureColumns)
+            WriteHeldFigure(rs, QString::fromLatin1(column), record.*member, FigureForm::Number);
     });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
 #include "core/model/RecordStore.h"
-#include "core/model/Values.h"
 
 #include <QString>
 #include <optional>
@@ -31,13 +31,12 @@ struct CustomerRecord {
     QString status; // "New", "Old" or "On Hold"
     // Figures stored as numbers, so that lists compare them numerically. A Null or empty
     // amount reads as 0 (an amount kept as text reads as the figure it shows); a Null or empty
-    // discount (a rate) is none. One stored as no figure is none too, its text kept in
-    // `unreadFigures`: a save leaves it as stored.
-    std::optional<FigureValue> discount;
-    std::optional<FigureValue> balance;
-    std::optional<FigureValue> totalDebt;
-    std::optional<FigureValue> prevPaid;
-    UnreadFigures unreadFigures;
+    // discount (a rate) is empty. One stored as no figure keeps its text: a save leaves it as
+    // stored.
+    HeldFigure discount;
+    HeldFigure balance;
+    HeldFigure totalDebt;
+    HeldFigure prevPaid;
     // Read only: other windows keep these.
     QString vanFK;
     QString displayAddr;

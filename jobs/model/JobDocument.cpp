@@ -61,8 +61,8 @@ void JobDocument::Load(const JobRecord& record) {
     SetItemText(record.itemLines.value_or(QString()));
     SetProductText(record.productLines.value_or(QString()));
     // A stored rate that is no figure stays the document's rate as stored, for its check to refuse.
-    SetVatRate(record.vatRate ? record.vatRate->Text() : record.unreadFigures.value(QStringLiteral("Ext20")));
-    SetPaidToDate(record.paidToDate ? record.paidToDate->Number() : 0);
+    SetVatRate(ShownFigure(record.vatRate, FigureForm::Value));
+    SetPaidToDate(record.paidToDate.Value() ? record.paidToDate.Value()->Number() : 0);
 }
 
 namespace {
@@ -90,9 +90,9 @@ JobRecord JobDocument::Saved(JobRecord record) const {
     });
     const JobTotals t = Totals();
     // A total past the largest figure is none: the editor refuses it before it saves.
-    record.totalPrice = FigureValue::Of(t.grandTotal);
-    record.paidToDate = FigureValue::Of(t.paidToDate);
-    record.balance = FigureValue::Of(t.balance);
+    record.totalPrice = HeldNumber(t.grandTotal, FigureKind::SignedAmount);
+    record.paidToDate = HeldNumber(t.paidToDate, FigureKind::SignedAmount);
+    record.balance = HeldNumber(t.balance, FigureKind::SignedAmount);
     return record;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "core/model/Values.h"
+#include "core/model/HeldFigure.h"
 
 #include <QString>
 #include <optional>
 
 // One job (tbl_AR_Curtains) as the job editor reads and saves it. A text column that was
 // Null (or could not be read) is left empty, so the editor's box keeps what it showed. The
-// money and rate columns are figures: one that was Null, or held no figure (then it is in
-// `unreadFigures`), is left empty and is not written. The three status flags are Booleans.
+// money and rate columns are figures: one that was Null is left empty, one that held no figure
+// keeps that text, and neither is written. The three status flags are Booleans.
 struct JobRecord {
     using Text = std::optional<QString>;
-    using Figure = std::optional<FigureValue>;
+    using Figure = HeldFigure;
 
     int pk = 0;
     QString orderID; // "OR-" and five digits; written only with a new job
@@ -72,7 +72,6 @@ struct JobRecord {
     Text posted;         // Posted
     Figure budget;       // Lock
     Text createdVatRate; // Memo8
-    UnreadFigures unreadFigures;
 
     std::optional<bool> live;      // Ext17
     std::optional<bool> lost;      // Ext18

@@ -37,7 +37,7 @@ std::optional<JobRecord> JobStore::Read() const {
             r.*c.member = v.Text();
     }
     for (const auto& [column, member] : kJobFigures)
-        r.*member = figure(column, r.unreadFigures);
+        r.*member = figure(column);
     for (const auto& [column, member] : kJobFlags) {
         const db::Variant v = value(column);
         if (!v.IsNull())
@@ -80,8 +80,8 @@ SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
         // Each as the job has always stored it, as text: money "#,##0.00", a rate as few places
         // as it needs. A figure the record does not hold keeps what the column holds.
         for (const auto& [column, member] : kJobFigures)
-            if (record.*member)
-                rs.Fields(QString::fromLatin1(column)) = (record.*member)->Text();
+            if (!(record.*member).Empty())
+                WriteHeldFigure(rs, QString::fromLatin1(column), record.*member, FigureForm::Value);
         for (const auto& [column, member] : kJobFlags)
             rs.Fields(QString::fromLatin1(column)) = (record.*member).value_or(false);
     });
@@ -95,8 +95,7 @@ QString JobStore::ColumnOf(JobRecord::Figure JobRecord::*member) {
 }
 
 FigureKind JobStore::KindOf(JobRecord::Figure JobRecord::*member) {
-    return FigureKindOf(QStringLiteral("tbl_AR_Curtains"), ColumnOf(member))
-        .value_or(FigureKind::SignedAmount);
+    return ColumnKind(QStringLiteral("tbl_AR_Curtains"), ColumnOf(member));
 }
 
 QString JobStore::OrderID(int pk) {

@@ -16,7 +16,7 @@ public:
 
     // The open job; nothing when there is no row. Each column is read on its own, so one
     // that cannot be read is skipped and the others still arrive; a money or rate column that
-    // holds no figure is kept in the record's unreadFigures.
+    // holds no figure keeps its text in the record's figure.
     std::optional<JobRecord> Read() const;
     // Writes every written text column (kJobColumns), every figure the record holds (kJobFigures)
     // and the flags; a new job also gets PK, OrderID and Created. The audit columns name `userPK`.

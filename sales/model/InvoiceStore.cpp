@@ -47,9 +47,9 @@ std::optional<InvoiceRecord> InvoiceStore::Read(rt::ErrorInfo* error) {
         if (c.text) {
             r.*c.text = text(c.name);
         } else if (c.figure) {
-            r.*c.figure = value(c.name).IsNull()
-                              ? FigureValue::Of(0, FigureKindOf(Table(), QString::fromLatin1(c.name)).value())
-                              : figure(c.name, r.unreadFigures);
+            r.*c.figure = figure(c.name);
+            if ((r.*c.figure).Empty())
+                r.*c.figure = HeldNumber(0, ColumnKind(Table(), QString::fromLatin1(c.name)));
         } else if (c.flag) {
             r.*c.flag = text(c.name) == QLatin1String("Y");
         } else if (const db::Variant date = value(c.name); !date.IsNull()) {
@@ -76,14 +76,17 @@ SaveResult InvoiceStore::write(const InvoiceRecord& record, bool isNew, int user
         for (const InvoiceColumn& c : kInvoiceColumns) {
             if (c.added && !isNew)
                 continue;
-            // A figure the record does not hold (stored as none) keeps what the column holds.
-            if (c.figure && !(record.*c.figure))
+            const QString name = QString::fromLatin1(c.name);
+            // A figure the record does not hold (empty, or stored as none) keeps what the column
+            // holds.
+            if (c.figure) {
+                if (!(record.*c.figure).Empty())
+                    WriteHeldFigure(rs, name, record.*c.figure, FigureForm::Number);
                 continue;
-            db::Field field = rs.Fields(QString::fromLatin1(c.name));
+            }
+            db::Field field = rs.Fields(name);
             if (c.text)
                 field = record.*c.text;
-            else if (c.figure)
-                field = (record.*c.figure)->Number();
             else if (c.flag)
                 field = record.*c.flag ? QStringLiteral("Y") : QStringLiteral("N");
             else

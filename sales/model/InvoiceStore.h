@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
 #include "core/model/RecordStore.h"
-#include "core/model/Values.h"
 #include "sales/model/InvoiceLines.h"
 #include "sales/model/PaymentStore.h"
 
@@ -12,8 +12,8 @@
 #include <optional>
 
 // One sales document (tbl_AR_Invoice). Its sums and discount rate are figures, stored as
-// plain numbers ("1203.15", "2.5"); a Null one reads as 0. One stored as no figure is none,
-// its text kept in `unreadFigures`: shown as stored, and never written over unasked.
+// plain numbers ("1203.15", "2.5"); a Null one reads as 0. One stored as no figure keeps its
+// text: shown as stored, and never written over unasked.
 struct InvoiceRecord {
     int pk = 0;
     QString invoiceNo; // written when the row is added, never changed
@@ -31,13 +31,12 @@ struct InvoiceRecord {
     QString orderNumber;
     QString remarks; // CR LF line breaks
     QString memo1;   // the lines (invoice::WriteLines)
-    std::optional<FigureValue> subTotal;
-    std::optional<FigureValue> discount; // a rate
-    std::optional<FigureValue> discountAmount;
-    std::optional<FigureValue> total;
+    HeldFigure subTotal;
+    HeldFigure discount; // a rate
+    HeldFigure discountAmount;
+    HeldFigure total;
     bool posted = false; // stored "Y" or "N"
     bool printed = false;
-    UnreadFigures unreadFigures;
 };
 
 // A column of the document and the member that holds it: a text, a figure (the sums and the
@@ -46,7 +45,7 @@ struct InvoiceRecord {
 struct InvoiceColumn {
     const char* name;
     QString InvoiceRecord::*text = nullptr;
-    std::optional<FigureValue> InvoiceRecord::*figure = nullptr;
+    HeldFigure InvoiceRecord::*figure = nullptr;
     QDate InvoiceRecord::*date = nullptr;
     bool InvoiceRecord::*flag = nullptr;
     bool added = false;

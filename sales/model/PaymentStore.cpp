@@ -4,18 +4,6 @@
 #include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"
 
-namespace {
-
-db::Variant amount(const std::optional<FigureValue>& value, const char* format) {
-    if (!value)
-        return db::Variant::Null();
-    if (format)
-        return rt::Format(value->Number(), QString::fromLatin1(format));
-    return value->Number();
-}
-
-} // namespace
-
 std::optional<PaymentRecord> PaymentStore::Read() const {
     if (!hasRow())
         return std::nullopt;
@@ -26,7 +14,7 @@ std::optional<PaymentRecord> PaymentStore::Read() const {
         if (c.text)
             r.*c.text = v.IsNull() ? QString() : v.Text();
         else if (c.amount)
-            r.*c.amount = figure(c.name, r.unreadFigures);
+            r.*c.amount = figure(c.name);
         else if (!v.IsNull())
             r.*c.date = v.ToDate().date();
     }
@@ -44,18 +32,15 @@ SaveResult PaymentStore::Save(const PaymentRecord& record, bool isNew, int userP
             for (const PaymentColumn& c : kPaymentColumns) {
                 if (!isNew && !c.changed)
                     continue;
+                const QString name = QString::fromLatin1(c.name);
                 // An amount stored as no figure is the user's to put right, never written over
                 // unasked.
-                if (c.amount && !(record.*c.amount) &&
-                    record.unreadFigures.contains(QString::fromLatin1(c.name)))
-                    continue;
-                db::Field field = rs.Fields(QString::fromLatin1(c.name));
-                if (c.text)
-                    field = record.*c.text;
-                else if (c.amount)
-                    field = amount(record.*c.amount, c.amountText);
+                if (c.amount)
+                    WriteHeldFigure(rs, name, record.*c.amount, c.form);
+                else if (c.text)
+                    rs.Fields(name) = record.*c.text;
                 else
-                    field = record.*c.date;
+                    rs.Fields(name) = record.*c.date;
             }
         });
         if (result.status != SaveStatus::Saved)

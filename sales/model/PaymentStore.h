@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/model/HeldFigure.h"
 #include "core/model/RecordStore.h"
-#include "core/model/Values.h"
 
 #include <QDate>
 #include <QString>
@@ -18,30 +18,28 @@ struct PaymentRecord {
     QDate date; // written when the row is added, never changed
     QString orderID;
     QString description;
-    std::optional<FigureValue> amtPaid; // the amount, stored as text "0.00"
+    HeldFigure amtPaid; // the amount, stored as text "0.00"
     QString customersID;
     // The account columns the account history totals.
     QString transactionNo;
     QString invoiceNo;
     QString customersName;
     QString salesPerson;
-    std::optional<FigureValue> creditAmount; // stored as numbers
-    std::optional<FigureValue> debtAmount;
-    // The amounts stored as no figure: none is held for them, and a save leaves them as stored.
-    UnreadFigures unreadFigures;
+    HeldFigure creditAmount; // stored as numbers
+    HeldFigure debtAmount;
 };
 
-// A column of the transaction and the member that holds it: a text, an amount (Null when
-// the member holds nothing, a number or, with `amountText`, a text of that format) or the
-// date. `changed` columns are written by every save; the others only with a new transaction,
-// so a change leaves them as first saved.
+// A column of the transaction and the member that holds it: a text, an amount (in its `form`;
+// Null when the member is empty, and left as stored when it holds no figure) or the date.
+// `changed` columns are written by every save; the others only with a new transaction, so a
+// change leaves them as first saved.
 struct PaymentColumn {
     const char* name;
     QString PaymentRecord::*text = nullptr;
-    std::optional<FigureValue> PaymentRecord::*amount = nullptr;
+    HeldFigure PaymentRecord::*amount = nullptr;
     QDate PaymentRecord::*date = nullptr;
     bool changed = false;
-    const char* amountText = nullptr;
+    FigureForm form = FigureForm::Number;
 };
 
 // Every column the store reads and writes besides the key and the audit columns.
@@ -49,7 +47,7 @@ inline constexpr PaymentColumn kPaymentColumns[] = {
     {.name = "Date", .date = &PaymentRecord::date},
     {.name = "OrderID", .text = &PaymentRecord::orderID},
     {.name = "Description", .text = &PaymentRecord::description, .changed = true},
-    {.name = "AmtPaid", .amount = &PaymentRecord::amtPaid, .changed = true, .amountText = "0.00"},
+    {.name = "AmtPaid", .amount = &PaymentRecord::amtPaid, .changed = true, .form = FigureForm::Decimal},
     {.name = "CustomersID", .text = &PaymentRecord::customersID},
     {.name = "TransactionNo", .text = &PaymentRecord::transactionNo},
     {.name = "InvoiceNo", .text = &PaymentRecord::invoiceNo},
@@ -68,7 +66,7 @@ public:
     PaymentStore() : RecordStore(QStringLiteral("tbl_AR_PaymentAccounts")) {}
 
     // The open transaction; nothing when there is no row. Null columns read as empty; an amount
-    // stored as no figure is kept in the record's unreadFigures.
+    // stored as no figure keeps its text in the record's figure.
     std::optional<PaymentRecord> Read() const;
     // A new transaction writes every column; a change writes only the `changed` columns
     // (description, amount, credit), so the date, the job and the customer stay as first

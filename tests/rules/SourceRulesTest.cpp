@@ -549,7 +549,7 @@ QHash<QString, QString> readSources(const QString& root, const QStringList& file
 }
 
 // A typed or stored money amount, quantity or rate is read by the one reader (ReadFigure, and
-// what is made from it: MakeFigure, TakeFigure and FiguresUsable for a box, MoneyValue for a
+// what is made from it: MakeFigure, BoxFigure and FiguresUsable for a box, MoneyValue for a
 // stored value), so that every box and column reads "17,5" or "1,0,0" one way and a refusal
 // names the box. No code reads a box's text or a stored value as a number any other way: the
 // old box readers, the readers of worked texts (MoneyVal, vat::Rate) handed a box's text,

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -236,6 +237,23 @@ TEST_F(TypedFiguresTest, ARateStoredAsNoFigureIsShownRefusedAndKept) {
         EXPECT_EQ(invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total"),
                   "1000|2.5|25|975");
     }
+}
+
+// A posted document is locked: a rate stored as no figure is out of the user's reach in the
+// disabled "Disc.%", so saving the remarks keeps it as stored rather than refusing it.
+TEST_F(TypedFiguresTest, APostedDocumentKeepsARateStoredAsNoFigureWhenItsRemarksAreSaved) {
+    addInvoice(40, QStringLiteral("INVOICE"), QStringLiteral("Y"), QStringLiteral("1000"),
+               QStringLiteral("Pole|1|1000.00|1000.00|\r\n"));
+    CN.Execute(QStringLiteral("UPDATE tbl_AR_Invoice SET Discount = 'abc' WHERE PK = 40"));
+    prompts().answerMsg(vb::vbOK); // the posted document's notice
+    auto e = editor(1, 40);
+    test::ShowActive(*e);
+    EXPECT_EQ(e->cbDisc->currentText(), QStringLiteral("abc"));
+    type(e->txtRemarks, QStringLiteral("Fitted"));
+    expectShown([&] { click(e->cmdSave); }, {msg::kChangesSaved});
+    EXPECT_EQ(
+        invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || Remarks"),
+        QStringLiteral("1000|abc|0|1000|Fitted"));
 }
 
 // Each figure typed into the line editor's quantity or price, committed by Tab and "&Update" or

@@ -189,8 +189,8 @@ TEST_F(PaymentsDBTest, PostingADocumentHandsBackTheDebt) {
         EXPECT_EQ(entry.invoiceNo, QStringLiteral("INV-00012"));
         EXPECT_EQ(entry.customersID, QStringLiteral("C00012"));
         EXPECT_EQ(entry.transactionNo, QStringLiteral("TRA%1-%2").arg(today()).arg(pk));
-        EXPECT_EQ(entry.debtAmount, FigureValue::Of(1500));
-        EXPECT_EQ(entry.creditAmount, row.credit);
+        EXPECT_EQ(entry.debtAmount.Value(), FigureValue::Of(1500));
+        EXPECT_EQ(entry.creditAmount.Value(), row.credit);
         EXPECT_EQ(stored(pk, "PK"), QStringLiteral("<no row>"));
     }
 }

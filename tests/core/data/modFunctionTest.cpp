@@ -2,6 +2,7 @@
 // form helpers.
 #include "tests/support/MainDatabaseTest.h"
 
+#include "core/data/RecordFigureBoxes.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "platform/ui/ControlTag.h"
@@ -219,14 +220,14 @@ TEST_F(MainDatabaseTest, AFigureIsTakenOrRefusedByItsBox) {
     QApplication::setActiveWindow(&window);
 
     rate->setText(QStringLiteral("17.5%"));
-    const std::optional<FigureValue> taken = TakeFigure({rate, QStringLiteral("VAT"), FigureKind::Rate});
-    ASSERT_TRUE(taken);
-    EXPECT_EQ(taken->Text(), QStringLiteral("17.5"));
+    const RecordFigureBox rateBox{rate, QStringLiteral("VAT"), FigureKind::Rate, HeldFigure()};
+    ASSERT_TRUE(FiguresUsable(FiguresToCheck({rateBox})));
+    EXPECT_EQ(ShownFigure(BoxFigure(rateBox), FigureForm::Value), QStringLiteral("17.5"));
     EXPECT_EQ(window.currentWidget(), first) << "nothing refused, nothing brought forward";
 
     list->setEditText(QStringLiteral("1,0,0"));
     prompts().answerMsg(vb::vbOK);
-    EXPECT_FALSE(TakeFigure({list, QStringLiteral("Deposit"), FigureKind::Rate}));
+    EXPECT_FALSE(FiguresUsable({{list, QStringLiteral("Deposit"), FigureKind::Rate}}));
     EXPECT_EQ(prompts().messages(),
               QStringList{"The rate in \"Deposit\" must be a number: \"1,0,0\" cannot be used."});
     EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);

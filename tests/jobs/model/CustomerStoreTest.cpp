@@ -36,17 +36,17 @@ CustomerRecord everyColumn(int pk) {
     r.delPostCode = "XY9 8ZW";
     r.memo = "first line\r\nsecond line\r\n";
     r.status = "On Hold";
-    r.discount = FigureValue::Of(12.5, FigureKind::Rate);
-    r.balance = FigureValue::Of(1250);
-    r.totalDebt = FigureValue::Of(2000.5);
-    r.prevPaid = FigureValue::Of(750.25);
+    r.discount = HeldNumber(12.5, FigureKind::Rate);
+    r.balance = HeldNumber(1250, FigureKind::SignedAmount);
+    r.totalDebt = HeldNumber(2000.5, FigureKind::SignedAmount);
+    r.prevPaid = HeldNumber(750.25, FigureKind::SignedAmount);
     return r;
 }
 
 std::vector<double> numbers(const CustomerRecord& r) {
     std::vector<double> out;
     for (const auto* amount : {&r.balance, &r.totalDebt, &r.prevPaid})
-        out.push_back(amount->value().Number());
+        out.push_back(amount->Value().value().Number());
     return out;
 }
 
@@ -79,7 +79,7 @@ TEST_F(CustomerStoreTest, ACustomerRoundTripsEveryColumnWithMoneyAsNumbersAndThe
     CustomerRecord expected = everyColumn(7);
     EXPECT_EQ(texts(*read), texts(expected));
     EXPECT_EQ(read->pk, 7);
-    EXPECT_EQ(read->discount, FigureValue::Of(12.5, FigureKind::Rate));
+    EXPECT_EQ(read->discount.Value(), FigureValue::Of(12.5, FigureKind::Rate));
     EXPECT_EQ(numbers(*read), (std::vector<double>{1250, 2000.5, 750.25}));
     for (const char* number : {"Discount", "Balance", "TotalDebt", "PrevPaid"})
         EXPECT_EQ(stored(7, QString("typeof(%1) IN ('integer', 'real')").arg(number)), "1") << number;
@@ -94,13 +94,13 @@ TEST_F(CustomerStoreTest, ACustomerRoundTripsEveryColumnWithMoneyAsNumbersAndThe
     CustomerRecord changed = *editing.Read();
     changed.customerID = "C99999";
     changed.name = "Ann Smith";
-    changed.discount.reset();
-    changed.balance = FigureValue();
+    changed.discount = HeldFigure();
+    changed.balance = HeldNumber(0, FigureKind::SignedAmount);
     ASSERT_EQ(editing.Save(changed, false, 4).status, SaveStatus::Saved);
     read = readCustomer(7);
     expected.name = "Ann Smith";
     EXPECT_EQ(texts(*read), texts(expected));
-    EXPECT_EQ(read->discount, std::nullopt);
+    EXPECT_TRUE(read->discount.Empty());
     EXPECT_EQ(
         stored(7, "(typeof(Balance) <> 'text') || '/' || LastUserFK || '/' || (DateModified IS NOT NULL)"),
         "1/4/1");
@@ -137,11 +137,15 @@ TEST_F(CustomerStoreTest, NullsReadAsEmptyAndFiguresKeptAsTextReadAsTheirValues)
         const QString before = stored(5, "ifnull(Balance, '-') || '|' || ifnull(Discount, '-')");
         std::optional<CustomerRecord> r = readCustomer(5);
         ASSERT_TRUE(r);
-        for (const auto* amount : {&r->balance, &r->totalDebt, &r->prevPaid})
-            EXPECT_EQ(*amount ? std::optional<double>((*amount)->Number()) : std::nullopt, c.amount);
-        EXPECT_EQ(r->discount ? std::optional<double>(r->discount->Number()) : std::nullopt, c.discount);
-        EXPECT_EQ(r->unreadFigures.contains("Discount"), c.discountUnread);
-        EXPECT_EQ(r->unreadFigures.contains("Balance"), !c.amount);
+        const auto number = [](const HeldFigure& f) {
+            return f.Value() ? std::optional<double>(f.Value()->Number()) : std::nullopt;
+        };
+        for (const auto* amount : {&r->balance, &r->totalDebt, &r->prevPaid}) {
+            EXPECT_EQ(number(*amount), c.amount);
+            EXPECT_EQ(amount->Unread(), !c.amount);
+        }
+        EXPECT_EQ(number(r->discount), c.discount);
+        EXPECT_EQ(r->discount.Unread(), c.discountUnread);
         EXPECT_EQ(texts(*r), QStringList(22, QString()));
 
         CustomerStore store;

@@ -238,16 +238,16 @@ TEST(JobDocumentTest, AJobReadFromItsRecordSavesItsMoneyFromItsLines) {
     JobRecord stored;
     stored.itemLines = "800.00|Lounge|r~|CurtainWizard|C1||\r\n700.00|Bed|s~|CurtainWizard|C2||\r\n";
     stored.productLines = "Pole|1|100.00|100.00||\r\n";
-    stored.vatRate = FigureValue::Of(20, FigureKind::Rate);
-    stored.paidToDate = FigureValue::Of(1200);
-    stored.totalPrice = FigureValue::Of(5); // what an older save left: the lines decide
+    stored.vatRate = HeldNumber(20, FigureKind::Rate);
+    stored.paidToDate = HeldNumber(1200, FigureKind::SignedAmount);
+    stored.totalPrice = HeldNumber(5, FigureKind::SignedAmount); // what an older save left: the lines decide
     JobDocument job;
     job.Load(stored);
     EXPECT_EQ(job.VatRate(), "20");
     const JobRecord saved = job.Saved(job.Record());
-    EXPECT_EQ(saved.totalPrice.value().Text(), "1,920.00");
-    EXPECT_EQ(saved.paidToDate.value().Text(), "1,200.00");
-    EXPECT_EQ(saved.balance.value().Text(), "720.00");
+    EXPECT_EQ(ShownFigure(saved.totalPrice, FigureForm::Value), "1,920.00");
+    EXPECT_EQ(ShownFigure(saved.paidToDate, FigureForm::Value), "1,200.00");
+    EXPECT_EQ(ShownFigure(saved.balance, FigureForm::Value), "720.00");
     EXPECT_EQ(saved.itemLines, stored.itemLines);
 }
 

@@ -19,9 +19,8 @@ protected:
     // The value of its own a written text column holds.
     static QString ownValue(const char* column) { return QStringLiteral("v-") + QLatin1String(column); }
     // The figure of its own a money or rate column holds.
-    static FigureValue ownFigure(JobRecord::Figure JobRecord::*member) {
-        return FigureValue::Of(double(JobStore::ColumnOf(member).size()) + 0.5, JobStore::KindOf(member))
-            .value();
+    static HeldFigure ownFigure(JobRecord::Figure JobRecord::*member) {
+        return HeldNumber(double(JobStore::ColumnOf(member).size()) + 0.5, JobStore::KindOf(member));
     }
     // A job whose every written column holds a value of its own.
     static JobRecord everyColumn(int pk) {
@@ -53,7 +52,8 @@ TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
     }
     // Money as "#,##0.00", a rate as few places as it needs: "Ext20" holds 5.5, "Lock" 4.50.
     for (const JobFigure& f : kJobFigures)
-        EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(QLatin1String(f.name))), ownFigure(f.member).Text())
+        EXPECT_EQ(job(12, QStringLiteral("\"%1\"").arg(QLatin1String(f.name))),
+                  ownFigure(f.member).Value().value().Text())
             << f.name;
     EXPECT_EQ(job(12, "Ext20 || '|' || Lock"), "5.5|4.50");
     EXPECT_EQ(job(12, "OrderID || '/' || Created || '/' || AddedByFK"), "OR-00012/14-Dec-2026/3");
@@ -113,8 +113,9 @@ TEST_F(JobStoreTest, AStoredFigureIsReadAsAValueAndOneThatIsNoneIsKeptApart) {
                 member = f.member;
         ASSERT_NE(member, nullptr);
         const JobRecord::Figure& read = (*r).*member;
-        EXPECT_EQ(read ? read->Text().toStdString() : "<none>", c.figure ? c.figure : "<none>");
-        EXPECT_EQ(r->unreadFigures.value(QLatin1String(c.column), QStringLiteral("<read>")),
+        EXPECT_EQ(read.Value() ? read.Value()->Text().toStdString() : "<none>",
+                  c.figure ? c.figure : "<none>");
+        EXPECT_EQ(read.Unread() ? read.UnreadText() : QStringLiteral("<read>"),
                   c.figure ? QStringLiteral("<read>") : c.stored.Text());
 
         r->name = QStringLiteral("Smyth");
@@ -138,9 +139,10 @@ TEST_F(JobStoreTest, AFigureTheRecordDoesNotHoldIsNotWritten) {
     ASSERT_TRUE(store.Open(7));
     std::optional<JobRecord> r = store.Read();
     ASSERT_TRUE(r);
-    EXPECT_FALSE(r->vatRate);
-    EXPECT_TRUE(r->unreadFigures.isEmpty());
-    r->totalPrice.reset();
+    EXPECT_TRUE(r->vatRate.Empty());
+    for (const JobFigure& f : kJobFigures)
+        EXPECT_FALSE(((*r).*f.member).Unread()) << f.name;
+    r->totalPrice = HeldFigure();
     ASSERT_EQ(store.Save(*r, false, 3).status, SaveStatus::Saved);
     EXPECT_EQ(job(7, "TotalPrice || '|' || ifnull(Ext20, '<null>')"), "15.00|<null>");
 }

@@ -48,9 +48,9 @@ protected:
         r.status = QStringLiteral("INVOICE");
         r.customersName = QStringLiteral("Smith");
         r.memo1 = lines;
-        r.subTotal = r.total = FigureValue::Of(450);
-        r.discount = FigureValue::Of(0, FigureKind::Rate);
-        r.discountAmount = FigureValue::Of(0);
+        r.subTotal = r.total = HeldNumber(450, FigureKind::SignedAmount);
+        r.discount = HeldNumber(0, FigureKind::Rate);
+        r.discountAmount = HeldNumber(0, FigureKind::SignedAmount);
         r.posted = true;
         return r;
     }
@@ -60,7 +60,7 @@ protected:
         e.date = QDate(2026, 3, 5);
         e.invoiceNo = invoiceNo;
         e.customersName = QStringLiteral("Smith");
-        e.debtAmount = FigureValue::Of(450);
+        e.debtAmount = HeldNumber(450, FigureKind::SignedAmount);
         return e;
     }
     // Posts the document `pk` holding job 12's line through `store`.
@@ -85,7 +85,7 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
         else if (c.text)
             written.*c.text = QStringLiteral("v-") + QLatin1String(c.name);
         else
-            written.*c.figure = FigureValue::Of(amount++ + 0.5);
+            written.*c.figure = HeldNumber(amount++ + 0.5, FigureKind::SignedAmount);
     }
     InvoiceStore store;
     ASSERT_TRUE(store.Open(40));
@@ -115,7 +115,9 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
         else if (c.flag)
             EXPECT_EQ((*read).*c.flag, written.*c.flag) << c.name;
         else if (c.figure)
-            EXPECT_EQ(((*read).*c.figure).value().Number(), (written.*c.figure).value().Number()) << c.name;
+            EXPECT_EQ(((*read).*c.figure).Value().value().Number(),
+                      (written.*c.figure).Value().value().Number())
+                << c.name;
         else
             EXPECT_EQ((*read).*c.text, written.*c.text) << c.name;
     }
@@ -153,14 +155,19 @@ TEST_F(InvoiceStoreTest, StoredAmountsReadAsFiguresAndOnesThatAreNoneAreKeptApar
         std::optional<InvoiceRecord> r = store.Read();
         ASSERT_TRUE(r);
         QStringList sums;
-        for (const std::optional<FigureValue>& f : {r->subTotal, r->discount, r->discountAmount, r->total})
-            sums << (f ? f->Text() : QStringLiteral("-"));
-        EXPECT_EQ(sums.join('|'), QLatin1String(c.sums));
         QStringList unread;
-        for (auto it = r->unreadFigures.cbegin(); it != r->unreadFigures.cend(); ++it)
-            unread << it.key() + QLatin1Char('=') + it.value();
+        for (const InvoiceColumn& column : kInvoiceColumns) {
+            if (!column.figure)
+                continue;
+            const HeldFigure& f = (*r).*column.figure;
+            sums << (f.Value() ? f.Value()->Text() : QStringLiteral("-"));
+            if (f.Unread())
+                unread << QLatin1String(column.name) + QLatin1Char('=') + f.UnreadText();
+        }
+        EXPECT_EQ(sums.join('|'), QLatin1String(c.sums));
+        unread.sort();
         EXPECT_EQ(unread.join(' '), QLatin1String(c.unread));
-        if (r->unreadFigures.isEmpty())
+        if (unread.isEmpty())
             continue;
         r->remarks = QStringLiteral("changed");
         // A save of the other columns keeps what is stored as no figure.

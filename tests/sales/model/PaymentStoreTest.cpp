@@ -20,7 +20,7 @@ protected:
         r.date = QDate(2024, 3, 15);
         r.orderID = orderID;
         r.description = QStringLiteral("Cash");
-        r.amtPaid = MakeFigure(QString(), amount).value.value();
+        r.amtPaid = ReadHeldFigure(amount, FigureKind::SignedAmount);
         r.customersID = QStringLiteral("C00012");
         return r;
     }
@@ -36,7 +36,7 @@ protected:
         EXPECT_TRUE(r);
         if (!r)
             return SaveStatus::Failed;
-        r->amtPaid = MakeFigure(QString(), amount).value.value();
+        r->amtPaid = ReadHeldFigure(amount, FigureKind::SignedAmount);
         return store.Save(*r, false, 3).status;
     }
     // Each column of `read` is that of `changed` for a column a change writes, else that
@@ -61,8 +61,8 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
     first.invoiceNo = QStringLiteral("INV-00002");
     first.customersName = QStringLiteral("Ann O'Neil");
     first.salesPerson = QStringLiteral("Sam");
-    first.creditAmount = FigureValue::Of(10);
-    first.debtAmount = FigureValue::Of(25);
+    first.creditAmount = HeldNumber(10, FigureKind::SignedAmount);
+    first.debtAmount = HeldNumber(25, FigureKind::SignedAmount);
     ASSERT_EQ(add(first), SaveStatus::Saved);
 
     PaymentStore store;
@@ -81,7 +81,7 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
         if (c.text)
             changed.*c.text = QStringLiteral("new");
         else if (c.amount)
-            changed.*c.amount = FigureValue::Of(99);
+            changed.*c.amount = HeldNumber(99, FigureKind::SignedAmount);
         else
             changed.*c.date = QDate(2025, 1, 1);
     }
@@ -97,34 +97,36 @@ TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayCh
 // stored.
 TEST_F(PaymentStoreTest, AStoredAmountIsReadAsAValueAndOneThatIsNoneIsKeptApart) {
     const struct {
-        const char* stored;
+        const char* stored;  // nullptr: Null
         const char* amount;  // the value's text; nullptr: none
         const char* written; // what a save leaves; nullptr: the stored text
     } cases[] = {
         {"1,250.00", "1,250.00", "1250.00"}, {"-20", "-20.00", "-20.00"}, {"", "0.00", "0.00"},
-        {"abc", nullptr, nullptr},           {"1e400", nullptr, nullptr}, {"17.5%", nullptr, nullptr},
-        {"1e13", nullptr, nullptr},
+        {nullptr, nullptr, "<null>"},        {"abc", nullptr, nullptr},   {"1e400", nullptr, nullptr},
+        {"17.5%", nullptr, nullptr},         {"1e13", nullptr, nullptr},
     };
     int pk = 20;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.stored);
+        SCOPED_TRACE(c.stored ? c.stored : "Null");
         ASSERT_EQ(add(payment(++pk, QString(), QStringLiteral("5"))), SaveStatus::Saved);
         CN.Execute(QStringLiteral("UPDATE tbl_AR_PaymentAccounts SET AmtPaid = ? WHERE PK = ?"),
-                   {QString::fromLatin1(c.stored), pk});
+                   {c.stored ? db::Variant(QString::fromLatin1(c.stored)) : db::Variant(), pk});
         PaymentStore store;
         ASSERT_TRUE(store.Open(pk));
         std::optional<PaymentRecord> r = store.Read();
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->amtPaid ? r->amtPaid->Text().toStdString() : "<none>", c.amount ? c.amount : "<none>");
-        EXPECT_EQ(r->unreadFigures.value(QStringLiteral("AmtPaid"), QStringLiteral("<read>")),
-                  c.amount ? QStringLiteral("<read>") : QString::fromLatin1(c.stored));
+        EXPECT_EQ(r->amtPaid.Value() ? r->amtPaid.Value()->Text().toStdString() : "<none>",
+                  c.amount ? c.amount : "<none>");
+        EXPECT_EQ(r->amtPaid.Unread() ? r->amtPaid.UnreadText() : QStringLiteral("<read>"),
+                  c.amount || !c.stored ? QStringLiteral("<read>") : QString::fromLatin1(c.stored));
         r->description = QStringLiteral("Cheque");
         const SaveResult saved = store.Save(*r, false, 3);
         EXPECT_EQ(saved.status, SaveStatus::Saved) << saved.error.description.toStdString();
-        EXPECT_EQ(test::QueryColumn(QStringLiteral("SELECT Description || '|' || AmtPaid FROM "
-                                                   "tbl_AR_PaymentAccounts WHERE PK = %1")
-                                        .arg(pk)),
-                  QStringList{QStringLiteral("Cheque|") + QLatin1String(c.written ? c.written : c.stored)});
+        EXPECT_EQ(
+            test::QueryColumn(QStringLiteral("SELECT Description || '|' || ifnull(AmtPaid, '<null>') FROM "
+                                             "tbl_AR_PaymentAccounts WHERE PK = %1")
+                                  .arg(pk)),
+            QStringList{QStringLiteral("Cheque|") + QLatin1String(c.written ? c.written : c.stored)});
     }
 }
 
@@ -196,7 +198,7 @@ TEST_F(PaymentStoreTest, APaymentWhoseJobCannotBeWrittenIsNotKept) {
     PaymentStore changed;
     ASSERT_TRUE(changed.Open(10));
     PaymentRecord r = *changed.Read();
-    r.amtPaid = FigureValue::Of(60);
+    r.amtPaid = HeldNumber(60, FigureKind::SignedAmount);
     EXPECT_EQ(changed.Save(r, false, 3).status, SaveStatus::Failed);
 
     rt::ErrorInfo error;
