@@ -13,6 +13,10 @@
 namespace {
 
 const QString kSaved = QStringLiteral("Changes has been successfully saved.");
+const QString kNoRate =
+    QStringLiteral("The rate in \"Vat Tax Rate\" must be a number: \"%1\" cannot be used.");
+const QString kRateOutOfRange =
+    QStringLiteral("The rate in \"Vat Tax Rate\" must be a number from 0 to 100: \"%1\" cannot be used.");
 const QString kRequired = QStringLiteral("The field is required.Please check it!");
 const QString kSaveFailed =
     QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
@@ -139,18 +143,14 @@ TEST_F(BusinessInfoTest, TheVatRateIsFormattedWithOneDecimalAndAtMostFourCharact
 // from 0 to 100 is refused by the box's label, quoting what was typed, and nothing is written;
 // "17.5%" is the rate 17.5.
 TEST_F(BusinessInfoTest, SaveRefusesAVatRateThatIsNoRate) {
-    const QString noNumber =
-        QStringLiteral("The rate in \"Vat Tax Rate\" must be a number: \"%1\" cannot be used.");
-    const QString outOfRange =
-        QStringLiteral("The rate in \"Vat Tax Rate\" must be a number from 0 to 100: \"%1\" cannot be used.");
     const struct {
         QString typed;
         QString message;
         QString stored;
-    } cases[] = {{"inf", noNumber.arg("inf"), ""},     {"nan", noNumber.arg("nan"), ""},
-                 {"abc", noNumber.arg("abc"), ""},     {"0x10", noNumber.arg("0x10"), ""},
-                 {"-1.0", outOfRange.arg("-1.0"), ""}, {"17,5", noNumber.arg("17,5"), ""},
-                 {"1e3", outOfRange.arg("1e3"), ""},   {"17.5%", kSaved, "17.5"}};
+    } cases[] = {{"inf", kNoRate.arg("inf"), ""},           {"nan", kNoRate.arg("nan"), ""},
+                 {"abc", kNoRate.arg("abc"), ""},           {"0x10", kNoRate.arg("0x10"), ""},
+                 {"-1.0", kRateOutOfRange.arg("-1.0"), ""}, {"17,5", kNoRate.arg("17,5"), ""},
+                 {"1e3", kRateOutOfRange.arg("1e3"), ""},   {"17.5%", kSaved, "17.5"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         frmBusinessInfo w;
@@ -304,16 +304,12 @@ TEST_F(BusinessInfoTest, TheFooterIsReportedWithItsLengthAndCutTo115) {
 // A rate stored before the window checked it: shown as it is, refused by the box's label when
 // the details are saved untouched, and left as stored.
 TEST_F(BusinessInfoTest, AStoredRateThatIsNoRateIsShownRefusedAndKept) {
-    const QString noNumber =
-        QStringLiteral("The rate in \"Vat Tax Rate\" must be a number: \"%1\" cannot be used.");
-    const QString outOfRange =
-        QStringLiteral("The rate in \"Vat Tax Rate\" must be a number from 0 to 100: \"%1\" cannot be used.");
     const struct {
         QString stored;
         QString message;
         double rate;
     } cases[] = {
-        {"abc", noNumber.arg("abc"), 0}, {"17.5%", kSaved, 17.5}, {"1e400", outOfRange.arg("1e400"), 0}};
+        {"abc", kNoRate.arg("abc"), 0}, {"17.5%", kSaved, 17.5}, {"1e400", kRateOutOfRange.arg("1e400"), 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored.toStdString());
         CN.Execute(QStringLiteral("UPDATE TBL_BUSINESS_INFO SET VatTaxRate = ?"), {c.stored});
