@@ -27,6 +27,8 @@ public:
     const QString& UnreadText() const { return m_unread; }
     bool Unread() const { return !m_unread.isEmpty(); }
     bool Empty() const { return !m_value && !Unread(); }
+    // What the figure counts for in a sum or a product: 0 when it is empty or unread.
+    double Counted() const { return m_value ? m_value->Number() : 0; }
     bool operator==(const HeldFigure& other) const {
         return m_value == other.m_value && m_unread == other.m_unread;
     }

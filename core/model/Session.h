@@ -52,7 +52,7 @@ struct BusinessInfoRecord {
     // that is no rate.
     QString VatRateText() const { return ShownFigure(VatTaxRate, FigureForm::Plain); }
     // The rate's number; 0 when there is none.
-    double VatRate() const { return VatTaxRate.Value() ? VatTaxRate.Value()->Number() : 0; }
+    double VatRate() const { return VatTaxRate.Counted(); }
     // The rate a box or the table holds, read as a rate; a text that is no rate is kept apart.
     void SetVatRate(const QString& text) { VatTaxRate = ReadHeldFigure(db::Variant(text), FigureKind::Rate); }
 };

@@ -28,7 +28,7 @@ QString RateText(const QString& rate) {
 }
 
 double LineAmount(const HeldFigure& quantity, const HeldFigure& unitPrice) {
-    return joblines::Counted(quantity) * joblines::Counted(unitPrice);
+    return quantity.Counted() * unitPrice.Counted();
 }
 
 QString LineAmount(const QString& quantity, const QString& unitPrice) {
@@ -40,17 +40,17 @@ QString LineAmount(const QString& quantity, const QString& unitPrice) {
 // Checked before it is formatted: a refused price stays as typed, for its refusal to quote.
 QString PriceText(const QString& unitPrice) {
     const HeldFigure price = joblines::ReadLineFigure(unitPrice);
-    return price.Unread() ? unitPrice : rt::Format(joblines::Counted(price), kTwoDecimals);
+    return price.Unread() ? unitPrice : rt::Format(price.Counted(), kTwoDecimals);
 }
 
 FireTreatment TreatAgainstFire(const HeldFigure& quantity, const HeldFigure& unitPrice,
                                const HeldFigure& surcharge) {
-    const double qty = joblines::Counted(quantity);
+    const double qty = quantity.Counted();
     // The extra is counted as it is shown, to one decimal.
     const double extra = rt::RoundTo(qty * 5 / 100, 1);
-    const double perUnit = joblines::Counted(surcharge);
+    const double perUnit = surcharge.Counted();
     return {rt::Format(extra, QStringLiteral("0.0")), QString::number(qty + extra),
-            rt::Format(joblines::Counted(unitPrice) + perUnit, kTwoDecimals),
+            rt::Format(unitPrice.Counted() + perUnit, kTwoDecimals),
             rt::Format(extra + perUnit, kTwoDecimals)};
 }
 
@@ -62,7 +62,7 @@ void JobDocument::Load(const JobRecord& record) {
     SetProductText(record.productLines.value_or(QString()));
     // A stored rate that is no figure stays the document's rate as stored, for its check to refuse.
     SetVatRate(ShownFigure(record.vatRate, FigureForm::Value));
-    SetPaidToDate(record.paidToDate.Value() ? record.paidToDate.Value()->Number() : 0);
+    SetPaidToDate(record.paidToDate.Counted());
 }
 
 namespace {
@@ -196,7 +196,7 @@ QList<QStringList> JobDocument::ProductEstimatingLines(const QString& businessRa
                             quantity,
                             kTwoDecimals,
                             quantity,
-                            FormatMoney(vat::NetOf(joblines::Counted(p.unitPrice), businessRate)),
+                            FormatMoney(vat::NetOf(p.unitPrice.Counted(), businessRate)),
                             joblines::LineFigureText(p.amount)};
         while (line.size() < fields - 2)
             line << kTwoDecimals;
@@ -219,9 +219,9 @@ void JobDocument::SetPaidToDate(double paid) {
 JobTotals JobDocument::Totals() const {
     JobTotals t;
     for (const JobItemLine& line : m_items)
-        t.items += joblines::Counted(line.price);
+        t.items += line.price.Counted();
     for (const JobProductLine& line : m_products)
-        t.products += joblines::Counted(line.amount);
+        t.products += line.amount.Counted();
     // The rate as its check reads it: one the check refuses adds no VAT (and is not saved).
     t.vat = vat::On(t.items + t.products, ReadFigure(m_vatRate, FigureKind::Rate).value);
     t.grandTotal = t.items + t.products + t.vat;

@@ -97,10 +97,6 @@ QString LineFigureText(const HeldFigure& figure) {
     return ShownFigure(figure, FigureForm::Plain);
 }
 
-double Counted(const HeldFigure& figure) {
-    return figure.Value() ? figure.Value()->Number() : 0;
-}
-
 namespace {
 
 template <class Line> QList<Line> readLines(const QString& text, int fields) {

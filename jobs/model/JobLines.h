@@ -39,8 +39,6 @@ bool UpgradeOldItems(QString& text);
 // held as its text and written back unchanged.
 HeldFigure ReadLineFigure(const QString& field, FigureKind kind = FigureKind::SignedAmount);
 QString LineFigureText(const HeldFigure& figure);
-// What the figure counts for in a sum or a product: 0 when it is empty or no figure.
-double Counted(const HeldFigure& figure);
 
 // Marks the product line `description` of a product-line text as ordered ("*" before its
 // description): the line at `index` (0-based) when it is that line, else the first line

@@ -43,13 +43,8 @@ HeldFigure cellFigure(const QString& text, FigureKind kind = FigureKind::SignedA
     return ReadHeldFigure(text, kind);
 }
 
-// A held figure as a number; empty and unread count 0.
-double number(const HeldFigure& figure) {
-    return figure.Value() ? figure.Value()->Number() : 0;
-}
-
 double product(const HeldFigure& qty, const HeldFigure& price) {
-    return number(qty) * number(price);
+    return qty.Counted() * price.Counted();
 }
 
 } // namespace
@@ -141,7 +136,7 @@ QString CatalogueLineDescription(const QString& supplier, const QString& nameCod
 double SubTotalOf(const QList<InvoiceLine>& lines) {
     double sum = 0;
     for (const InvoiceLine& l : lines)
-        sum += number(l.total);
+        sum += l.total.Counted();
     return sum;
 }
 
@@ -149,7 +144,7 @@ LineSums SumsWith(const QList<InvoiceLine>& others, const InvoiceLine& line) {
     const double amount = product(line.qty, line.price);
     // Within range the subtotal adds the line's total as shown, to the penny.
     const bool shown = CheckFigure(amount, FigureKind::SignedAmount) == FigureFault::None;
-    return {amount, SubTotalOf(others) + (shown ? number(line.total) : amount)};
+    return {amount, SubTotalOf(others) + (shown ? line.total.Counted() : amount)};
 }
 
 Totals ComputeTotals(const QList<InvoiceLine>& lines, const QString& rate) {
