@@ -15,7 +15,6 @@
 #include "jobs/model/JobLines.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/print/Printer.h"
 #include "platform/rtf/TagFiller.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/ErrorInfo.h"
@@ -30,8 +29,6 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/RichTextBox.h"
 #include "platform/ui/Twips.h"
-#include "reports/Mod_PrintView.h"
-#include "reports/frmPreview.h"
 #include "reports/modPrinting.h"
 
 #include <QBoxLayout>
@@ -314,17 +311,10 @@ void FrmEstimatingForm1::cmdShowLetter_Click() {
 }
 
 void FrmEstimatingForm1::cmdPrintLetter_Click() {
-    frmPreview preview(this);
-    preview.SetPrintButton(QStringLiteral("Print Est"), [this] {
-        rt::ErrorInfo error;
-        // Named as its button, after the job, as the job editor names its own estimate letter.
-        if (!PrintRichText(*RichTextBox1, 1440, 1440, 1440, 1440,
-                           QStringLiteral("Est Letter ") +
-                               (m_orderNumber.isEmpty() ? txtEntry[0]->text() : m_orderNumber),
-                           &error))
-            ShowPrinterError(error);
-    });
-    PreviewRichText(preview, *RichTextBox1, 1400, 1400, 1400, 1400, print::CurrentPrinter().Orientation());
+    // Named as its button, after the job, as the job editor names its own estimate letter.
+    PreviewLetter(*RichTextBox1, QStringLiteral("Print Est"),
+                  QStringLiteral("Est Letter ") +
+                      (m_orderNumber.isEmpty() ? txtEntry[0]->text() : m_orderNumber));
 }
 
 // --- Closing and hidden buttons ---------------------------------------------------------------

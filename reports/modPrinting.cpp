@@ -17,6 +17,8 @@ namespace {
 constexpr long long kPrinterError = 482;
 constexpr int kPreviewMargin = 1400;
 constexpr int kPrintMargin = 1440;
+// A letter is always upright: the printer's orientation is whatever the last report left.
+constexpr int kLetterOrientation = 1;
 
 } // namespace
 
@@ -65,6 +67,7 @@ void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, 
 }
 
 bool PrintLetter(ui::RichTextBox& box, const QString& documentName, rt::ErrorInfo* error) {
+    print::CurrentPrinter().SetOrientation(kLetterOrientation);
     return PrintRichText(box, kPrintMargin, kPrintMargin, kPrintMargin, kPrintMargin, documentName, error);
 }
 
@@ -76,5 +79,5 @@ void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const QStr
             ShowPrinterError(error);
     });
     PreviewRichText(preview, box, kPreviewMargin, kPreviewMargin, kPreviewMargin, kPreviewMargin,
-                    print::CurrentPrinter().Orientation());
+                    kLetterOrientation);
 }

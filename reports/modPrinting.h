@@ -17,12 +17,12 @@ class QString;
 void PreviewRichText(frmPreview& preview, ui::RichTextBox& box, int LeftMargin, int TopMargin,
                      int RightMargin, int BottomMargin, int Orientation);
 
-// A letter on preview: the box laid out with 1400-twip margins in the printer's current
-// orientation, and the preview's print button, captioned `printCaption`, printing that
-// same box with 1440-twip margins (PrintLetter) as `documentName`. The box must outlive the
-// preview, which is modal.
+// A letter on preview: the box laid out with 1400-twip margins on an upright sheet of the
+// current printer (whatever orientation an earlier report left it in), and the preview's print button,
+// captioned `printCaption`, printing that same box with 1440-twip margins (PrintLetter) as `documentName`.
+// The box must outlive the preview, which is modal.
 void PreviewLetter(ui::RichTextBox& box, const QString& printCaption, const QString& documentName);
-// The box on the printer with 1440-twip margins, as a job named `documentName` (a letter's
+// The box on the printer, upright, with 1440-twip margins, as a job named `documentName` (a letter's
 // template and job, say); false, with the reason in `error`, on a failure.
 bool PrintLetter(ui::RichTextBox& box, const QString& documentName, rt::ErrorInfo* error = nullptr);
 

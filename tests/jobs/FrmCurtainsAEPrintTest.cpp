@@ -3,8 +3,12 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobDetailsView.h"
 #include "jobs/JobInvoiceView.h"
+#include "jobs/JobLetterViews.h"
 #include "jobs/JobTotalsView.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/RichTextBox.h"
+#include "reports/frmPreview.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/ReportTest.h"
 
@@ -17,6 +21,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
@@ -34,6 +39,17 @@ QString pdfText(const QString& file) {
     if (!pdftotext.waitForFinished(30000))
         return QStringLiteral("pdftotext did not finish");
     return QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+}
+
+// The size of a PDF file's first page, in points, as pdfinfo reads it.
+QSizeF pdfPageSize(const QString& file) {
+    QProcess pdfinfo;
+    pdfinfo.start("pdfinfo", {file});
+    if (!pdfinfo.waitForFinished(30000))
+        return {};
+    const QRegularExpression size(QStringLiteral(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)"));
+    const QRegularExpressionMatch m = size.match(QString::fromUtf8(pdfinfo.readAllStandardOutput()));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
 }
 
 class FrmCurtainsAEPrintTest : public test::JobTest {
@@ -374,6 +390,68 @@ TEST_F(FrmCurtainsAEPrintTest, EachPrintoutOffersItsOwnPdfAndTheSummariesNameThe
     const QStringList offered = prompts().savedFileNames();
     EXPECT_EQ(QSet<QString>(offered.begin(), offered.end()).size(), offered.size())
         << offered.join(", ").toStdString();
+}
+
+// Every printout of the job editor sets its own page, whatever was printed before it: a
+// letter after the landscape summary is upright on A4, and the summary after a letter is
+// landscape again. Each is printed to PDF and its page read back.
+TEST_F(FrmCurtainsAEPrintTest, EachPrintoutIsOnItsOwnPageWhateverWasPrintedBefore) {
+    seedResources();
+    reports.useRealSinks();
+    FrmCurtainsAE& e = editor();
+    e.Details->txtEntry[0]->setText("OR-00042");
+    e.EstimateLetter->RichTextBox1->SetText("Estimate letter");
+    e.TermsLetter->RichTextBox2->SetText("Terms letter");
+    e.show();
+    struct Printout {
+        const char* name;
+        QPushButton* button;
+        bool letter; // previewed in the letter preview, printed from its button
+        bool landscape;
+    };
+    const std::vector<Printout> printouts = {
+        {"Print Document", e.Invoice->Command25, false, false},
+        {"Print Summary With Prices", e.Invoice->CmdPrintSummaryLandscape, false, true},
+        {"Print Summary Without Prices", e.Invoice->CmdPrintSummaryWithoutPrices, false, true},
+        {"Print Estimate Letter", e.EstimateLetter->Command13, true, false},
+        {"Print Terms Letter", e.TermsLetter->Command13, true, false},
+    };
+    int printed = 0;
+    // Prints `p` to a PDF file of its own and gives the size of its first page.
+    const auto print = [&](const Printout& p) {
+        const QString file = QDir(home()).filePath(QStringLiteral("printout%1.pdf").arg(++printed));
+        prompts().answerFile(file);
+        if (p.letter) {
+            prompts().answerMsg(vb::vbYes); // "it printed"
+            ui::PushModalHandler([](QDialog& d) {
+                auto* preview = qobject_cast<frmPreview*>(&d);
+                EXPECT_NE(preview, nullptr) << d.objectName().toStdString();
+                if (preview) {
+                    preview->show();
+                    // The preview's sheet is the one printed.
+                    EXPECT_LT(preview->PageImage(0).width(), preview->PageImage(0).height());
+                    preview->btnPreview[0]->click();
+                }
+                return int(QDialog::Rejected);
+            });
+        } else {
+            preview().answers = {true};
+        }
+        p.button->click();
+        return pdfPageSize(file);
+    };
+    const QSizeF a4(595, 842);
+    for (const Printout& before : printouts)
+        for (const Printout& after : printouts) {
+            if (&before == &after)
+                continue;
+            SCOPED_TRACE(std::string(before.name) + ", then " + after.name);
+            print(before);
+            const QSizeF page = print(after);
+            const QSizeF expected = after.landscape ? a4.transposed() : a4;
+            EXPECT_NEAR(page.width(), expected.width(), 1);
+            EXPECT_NEAR(page.height(), expected.height(), 1);
+        }
 }
 
 } // namespace
