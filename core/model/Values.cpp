@@ -99,7 +99,9 @@ FigureFault CheckFigure(double value, FigureKind kind) {
 
 namespace {
 QString Refusal(const QString& caption, const QString& quoted, FigureFault fault, FigureKind kind) {
-    const QString noun = kind == FigureKind::Rate ? QStringLiteral("rate") : QStringLiteral("amount");
+    const QString noun = kind == FigureKind::Rate       ? QStringLiteral("rate")
+                         : kind == FigureKind::Quantity ? QStringLiteral("quantity")
+                                                        : QStringLiteral("amount");
     switch (fault) {
     case FigureFault::None:
         return QString();
@@ -108,9 +110,8 @@ QString Refusal(const QString& caption, const QString& quoted, FigureFault fault
             .arg(noun, caption, quoted);
     case FigureFault::BelowZero:
         if (kind != FigureKind::Rate)
-            return QStringLiteral(
-                       "The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.")
-                .arg(caption, quoted);
+            return QStringLiteral("The %1 in \"%2\" must be a number of 0 or more: \"%3\" cannot be used.")
+                .arg(noun, caption, quoted);
         break;
     case FigureFault::TooLarge:
         break;

@@ -90,6 +90,12 @@ TEST(Values, RefusesFiguresByTheBoxName) {
         QStringLiteral("The rate in \"Qty\" must be a number from 0 to 100: \"%1\" cannot be used.");
     const QString rateNotANumber =
         QStringLiteral("The rate in \"Qty\" must be a number: \"%1\" cannot be used.");
+    // A line's quantity is called a quantity, not an amount.
+    const QString quantityOutOfRange =
+        QStringLiteral("The quantity in \"Qty\" must be a number from -1,000,000,000,000.00 "
+                       "to 1,000,000,000,000.00: \"%1\" cannot be used.");
+    const QString quantityNotANumber =
+        QStringLiteral("The quantity in \"Qty\" must be a number: \"%1\" cannot be used.");
     const QString nines(400, QLatin1Char('9'));
     const struct {
         QString text;
@@ -124,8 +130,8 @@ TEST(Values, RefusesFiguresByTheBoxName) {
                  {QStringLiteral("1e400"), FigureKind::SignedAmount, &outOfRange},
                  {QStringLiteral("-1,000,000,000,000.01"), FigureKind::SignedAmount, &outOfRange},
                  {QStringLiteral("-2.5"), FigureKind::Quantity, nullptr},
-                 {QStringLiteral("-1e13"), FigureKind::Quantity, &outOfRange},
-                 {QStringLiteral("abc"), FigureKind::Quantity, &notANumber},
+                 {QStringLiteral("-1e13"), FigureKind::Quantity, &quantityOutOfRange},
+                 {QStringLiteral("abc"), FigureKind::Quantity, &quantityNotANumber},
                  {QStringLiteral("17.5"), FigureKind::Rate, nullptr},
                  {QStringLiteral("100"), FigureKind::Rate, nullptr},
                  {QStringLiteral("150"), FigureKind::Rate, &rateRange},
