@@ -4,6 +4,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/ErrorReport.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UserControl.h"
 
@@ -244,7 +245,7 @@ int NSDataCombo::DropDown() {
         width = TwipsToPixels(m_dropWidth);
     const int height = m_dropHeight > 0 ? TwipsToPixels(m_dropHeight) : kDefaultDropHeight;
     m_popup->resize(qMax(width + 4, this->width()), height);
-    m_popup->move(mapToGlobal(QPoint(0, this->height())));
+    m_popup->move(DropDownPlace(this, m_popup->size()));
     m_popup->show();
     m_list->setFocus();
     return int(m_rows.size());

@@ -48,6 +48,23 @@ void FitToScreen(QWidget* window) {
         window->move(x, y);
 }
 
+QPoint DropDownPlace(const QWidget* anchor, const QSize& size) {
+    const QPoint below = anchor->mapToGlobal(QPoint(0, anchor->height()));
+    const QScreen* screen = QGuiApplication::screenAt(below);
+    if (!screen)
+        screen = anchor->screen() ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return below;
+    const QRect area = screen->availableGeometry();
+    int x = std::max(area.left(), std::min(below.x(), area.right() + 1 - size.width()));
+    int y = below.y();
+    if (y + size.height() > area.bottom() + 1) {
+        const int above = anchor->mapToGlobal(QPoint(0, 0)).y() - size.height();
+        y = above >= area.top() ? above : std::max(area.top(), area.bottom() + 1 - size.height());
+    }
+    return {x, y};
+}
+
 void KeepWindowsOnScreen() {
     static ScreenFitter* fitter = nullptr;
     if (fitter || !qApp)

@@ -3,7 +3,9 @@
 #include "tests/support/DbTestFile.h"
 #include "tests/support/ProgramFolderTest.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -158,6 +160,41 @@ TEST_F(NSDataComboTest, AListThatCannotBeReadGoesToTheInstalledReport) {
     EXPECT_EQ(rows, 0);
     EXPECT_TRUE(prompts().shown().empty());
     EXPECT_EQ(reported, (QStringList{QString::number(db::kNoSuchTable), "NSDataCombo", "DropDown"}));
+}
+
+// The list opens under the box, moved left where it would run past the screen's right edge
+// and above the box where there is no room below: it is always on the screen.
+TEST_F(NSDataComboTest, TheListStaysOnTheScreen) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    picker.setParent(&window);
+    picker.setGeometry(0, 0, 150, 22);
+    window.resize(150, 22);
+    window.show();
+    struct Case {
+        const char* where;
+        QPoint place; // of the window holding the box
+        bool below;
+    };
+    const Case cases[] = {{"top left", area.topLeft() + QPoint(10, 10), true},
+                          {"at the right edge", QPoint(area.right() - 160, area.top() + 10), true},
+                          {"at the bottom", QPoint(area.left() + 10, area.bottom() - 40), false},
+                          {"bottom right", QPoint(area.right() - 160, area.bottom() - 40), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        window.move(c.place);
+        QCoreApplication::processEvents(); // the window settles where it is put
+        ASSERT_EQ(picker.DropDown(), 5);
+        QWidget* popup = list()->window();
+        const QRect shown = popup->geometry();
+        EXPECT_TRUE(area.contains(shown))
+            << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+        const QRect box(picker.mapToGlobal(QPoint(0, 0)), picker.size());
+        // Under or over the box (the test screen's window frames move things a pixel or two).
+        EXPECT_NEAR(popup->pos().y(), c.below ? box.bottom() + 1 : box.top() - popup->height(), 4);
+        popup->hide();
+    }
+    picker.setParent(nullptr); // the fixture's own
 }
 
 } // namespace
