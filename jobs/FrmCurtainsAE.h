@@ -190,6 +190,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     OpenMode m_mode = OpenMode::New;
@@ -257,6 +258,7 @@ private:
     JobStore m_store;
     JobDocument m_document;
     bool m_loaded = false;
+    bool m_shownOnce = false; // the first showing puts the focus in the first box
     bool m_numbered = true;
     bool m_saved = false;
     bool m_changed = false;

@@ -46,6 +46,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -241,6 +242,15 @@ void FrmCurtainsAE::buildDetails(QWidget* page) {
     Details->NewCustomer = [this] { newCustomer(); };
     Details->DateAsked = [this](DateFor which) { openDatePicker(which); };
     Details->StatusChosen = [this] { applyStatusLock(true); };
+}
+
+void FrmCurtainsAE::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The editor opens with the focus in its first box, so typing starts there.
+    if (!event->spontaneous() && !m_shownOnce) {
+        m_shownOnce = true;
+        ui::FocusFirstBox(this);
+    }
 }
 
 int FrmCurtainsAE::ShowModal() {

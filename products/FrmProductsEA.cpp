@@ -42,6 +42,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -706,8 +707,12 @@ void FrmProductsEA::done(int result) {
 }
 
 void FrmProductsEA::txtEntry_GotFocus(int index) {
-    m_touched = true;
-    SelectAllText(index == 11 ? static_cast<QWidget*>(txtEntry11) : txtEntry[size_t(index)]);
+    QWidget* box = index == 11 ? static_cast<QWidget*>(txtEntry11) : txtEntry[size_t(index)];
+    if (box == m_openingFocus)
+        m_openingFocus = nullptr;
+    else
+        m_touched = true;
+    SelectAllText(box);
     // Enter in the selling price or the remarks does not save.
     if (index == 8 || index == 11)
         cmdSave->setDefault(false);
@@ -739,6 +744,12 @@ void FrmProductsEA::showEvent(QShowEvent* event) {
     if (!Form_Load())
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     QDialog::showEvent(event);
+    if (!event->spontaneous() && !m_shownOnce) {
+        m_shownOnce = true;
+        m_openingFocus = ui::FirstBox(this);
+        if (m_openingFocus)
+            m_openingFocus->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 // The selling price is the one typed figure; Width and PRepeat are texts ("137cm").
@@ -750,6 +761,9 @@ FigureBox FrmProductsEA::figureBox(int index) const {
 }
 
 bool FrmProductsEA::eventFilter(QObject* watched, QEvent* event) {
+    // Typing in the box the editor opened in counts as being in it.
+    if (event->type() == QEvent::KeyPress && watched == m_openingFocus)
+        m_touched = true;
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         const bool in = event->type() == QEvent::FocusIn;
         if (watched->objectName() == QLatin1String("txtEntry")) {

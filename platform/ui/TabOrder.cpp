@@ -1,5 +1,10 @@
 #include "platform/ui/TabOrder.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QWidget>
 
 namespace ui {
@@ -12,7 +17,35 @@ QWidget* focusTaker(QWidget* control) {
         control = control->focusProxy();
     return control;
 }
+
+// A box the user types in or chooses from, and can change.
+bool isChangeableBox(const QWidget* w) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(w))
+        return !edit->isReadOnly();
+    if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
+        return !spin->isReadOnly();
+    if (qobject_cast<const QComboBox*>(w))
+        return true;
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(w))
+        return !text->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(w))
+        return !text->isReadOnly();
+    return false;
+}
 } // namespace
+
+QWidget* FirstBox(QWidget* window) {
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
+            isChangeableBox(w))
+            return w;
+    return nullptr;
+}
+
+void FocusFirstBox(QWidget* window) {
+    if (QWidget* box = FirstBox(window))
+        box->setFocus(Qt::OtherFocusReason);
+}
 
 void SetTabOrder(const QList<QWidget*>& controls) {
     QWidget* previous = nullptr;

@@ -12,6 +12,12 @@ namespace ui {
 // that box.
 void SetTabOrder(const QList<QWidget*>& controls);
 
+// The first box of `window`, in Tab order, that the user can type in or choose from (shown
+// and enabled, not read-only); null when there is none.
+QWidget* FirstBox(QWidget* window);
+// Puts the focus there, rather than on a tab bar or a button, as a window opens.
+void FocusFirstBox(QWidget* window);
+
 // Leaves a read-only box out of the Tab order; a click still reaches it, for copying.
 void SkipOnTab(QWidget* box);
 

@@ -17,8 +17,11 @@
 #include "tests/support/JobsFixture.h"
 #include "tests/support/WindowKeys.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -63,6 +66,29 @@ protected:
     }
     std::unique_ptr<FrmCurtainsAE> job;
 };
+
+// A new job and a saved one open with the focus in their first box, not on the tab bar, so the
+// first key typed lands there: the customer picker of a new job, the name of a saved one.
+TEST_F(JobWindowKeysTest, TheJobEditorOpensWithTheFocusInItsFirstBox) {
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "saved job" : "new job");
+        auto e = std::make_unique<FrmCurtainsAE>();
+        if (saved) {
+            addJob(30, QStringLiteral("Mrs Ann Smith"));
+            e->State = 1;
+            e->PK = 30;
+        }
+        ASSERT_TRUE(e->Form_Load());
+        e->Form_Activate();
+        test::ShowActive(*e);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(qobject_cast<QTabBar*>(focus), nullptr);
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(focus)) << focus->metaObject()->className();
+        EXPECT_TRUE(e->SSTab1->currentWidget()->isAncestorOf(focus)) << focus->objectName().toStdString();
+        e->hide();
+    }
+}
 
 TEST_F(JobWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
     // Enter in the product-line boxes adds the typed line, as the product-line tests show.

@@ -152,6 +152,25 @@ TEST_F(ProductFiguresTest, CancelOverARefusedFigureOnlyAsksAboutTheChange) {
     }
 }
 
+// The editor opens with the focus in its first box, the supplier, not on its tabs; that focus
+// is the editor's, not the user's, so Cancel straight away asks nothing. A name typed asks.
+TEST_F(ProductFiguresTest, TheEditorOpensInItsFirstBoxAndCancelAsksOnlyAfterTyping) {
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "typed" : "untouched");
+        auto e = shownEditor();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(e->nsdSuppliers->isAncestorOf(focus)) << focus->objectName().toStdString();
+        if (typed)
+            type(e->txtEntry[1], QStringLiteral("Rose"));
+        expectShown([&] { QTest::mouseClick(e->cmdCancel, Qt::LeftButton); },
+                    typed ? QStringList{QStringLiteral("Information has been changed. Do you wish to Save?")}
+                          : QStringList{},
+                    vb::vbNo);
+        EXPECT_FALSE(e->isVisible());
+    }
+}
+
 // A stored selling price that is no figure is shown as stored and refused by "Selling Price" on
 // saving, and the row keeps it and the change; once a price is typed over it the product saves.
 // A hidden figure stored as no figure is kept as stored by that save.
