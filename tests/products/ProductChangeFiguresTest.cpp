@@ -256,7 +256,7 @@ TEST_F(ProductChangeFiguresTest, EachPriceBoxIsCheckedAsTypedAndOnlyAStoredChang
 }
 
 // A listed price that is no figure is not counted as 0: the change is refused by the product and
-// the column holding it, and the row keeps what it holds.
+// the column holding it, and neither that product nor one before it is changed.
 TEST_F(ProductChangeFiguresTest, AListedPriceThatIsNoFigureRefusesTheChangeByItsProduct) {
     const struct {
         ChangeOption option;
@@ -282,11 +282,13 @@ TEST_F(ProductChangeFiguresTest, AListedPriceThatIsNoFigureRefusesTheChangeByIts
     FrmProductChange& form = open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column + std::string(" ") + c.held);
+        // The first product could be changed; the second holds what is no figure.
         putProduct(1, kAtHundred);
+        putProduct(2, kAtHundred);
         const QString column = QString::fromLatin1(c.column);
-        CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET %1 = ? WHERE PK = 1").arg(column),
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET %1 = ? WHERE PK = 2").arg(column),
                    {QString::fromLatin1(c.held)});
-        const QString before = prices(1);
+        const QString held = prices(2);
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         choose(form, c.option);
         type(form.*c.box, QString::fromLatin1(c.typed));
@@ -296,10 +298,11 @@ TEST_F(ProductChangeFiguresTest, AListedPriceThatIsNoFigureRefusesTheChangeByIts
         prompts().answerMsg(vb::vbOK);
         applyChange();
         EXPECT_EQ(prompts().messages(),
-                  (QStringList{kNote, QStringLiteral("Product 1 cannot be changed.\r\n") +
+                  (QStringList{kNote, QStringLiteral("Product 2 cannot be changed.\r\n") +
                                           QString::fromLatin1(c.refusal) +
                                           QStringLiteral("\r\n\r\nNothing has been changed.")}));
-        EXPECT_EQ(prices(1), before);
+        EXPECT_EQ(prices(1), pricesOf(kAtHundred));
+        EXPECT_EQ(prices(2), held);
     }
 }
 
