@@ -320,6 +320,53 @@ void FrmProductChange::nsdBook_Change() {
         TxtBookName->setText(nsdBook->currentData().toString());
 }
 
+QWidget* FrmProductChange::boxOf(QString ChangeInputs::*input) const {
+    const std::pair<QString ChangeInputs::*, QWidget*> boxes[] = {
+        {&ChangeInputs::addSuppliersPrice, Text1},
+        {&ChangeInputs::addSellingPrice, Text2},
+        {&ChangeInputs::discountRate, Text5},
+        {&ChangeInputs::sellingPrice, TxtSellingPrice},
+        {&ChangeInputs::sDiscount, TxtSDiscount},
+        {&ChangeInputs::supPrice, TxtSupPrice},
+        {&ChangeInputs::profit, TxtProfit},
+        {&ChangeInputs::percentage, TxtAddPencentage},
+        {&ChangeInputs::onlineDiscount, txtAddPercentage},
+    };
+    for (const auto& [in, box] : boxes)
+        if (in == input)
+            return box;
+    return nullptr;
+}
+
+namespace {
+
+// A value in the question, quoted and shortened when long.
+QString quotedValue(const QString& text) {
+    return QLatin1Char('"') + (text.size() <= 24 ? text : text.left(21) + QStringLiteral("...")) +
+           QLatin1Char('"');
+}
+
+// Asks whether to apply the change to the products as another copy has saved them since the
+// list was read, naming each value that changed.
+bool applyToChanged(const QList<ChangedValue>& changed) {
+    constexpr int kShown = 10;
+    QStringList lines;
+    for (qsizetype i = 0; i < changed.size() && i < kShown; ++i)
+        lines << QStringLiteral("Product %1: %2 was %3, now %4")
+                     .arg(QString::number(changed[i].key), changed[i].column, quotedValue(changed[i].listed),
+                          quotedValue(changed[i].stored));
+    if (changed.size() > kShown)
+        lines << QStringLiteral("and %1 more").arg(changed.size() - kShown);
+    return MsgBox(QStringLiteral("Some values of the ticked products have been changed and saved by another "
+                                 "user since the list was read:\r\n\r\n") +
+                      lines.join(QStringLiteral("\r\n")) +
+                      QStringLiteral("\r\n\r\nApply the change to the products as they are now?\r\n(No "
+                                     "re-loads the list and changes nothing.)"),
+                  vb::vbQuestion | vb::vbYesNo) == vb::vbYes;
+}
+
+} // namespace
+
 void FrmProductChange::ApplyTicked() {
     const ChangeOption option = ChangeOptionFromText(Combo2->currentText());
     if (option == ChangeOption::None) {
@@ -328,6 +375,11 @@ void FrmProductChange::ApplyTicked() {
     }
     if (TickedKeys().isEmpty()) {
         MsgBox(QStringLiteral("Nothing to do! Have you ticked a product?"), vb::vbExclamation);
+        return;
+    }
+    // A box is refused as typed, by its caption, before anything is asked or written.
+    if (const std::optional<InputRefusal> refused = RefusedInput(option, Inputs())) {
+        FigureCheckPassed({refused->refusal, boxOf(refused->input)});
         return;
     }
     if (MsgBox(
@@ -341,30 +393,48 @@ void FrmProductChange::ApplyTicked() {
                vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Mass Records Delete....")) != vb::vbYes)
         return;
 
-    const QList<PageRow> rows = PageRows();
+    QList<PageRow> rows = PageRows();
     ChangeResult result;
-    {
-        const ui::WaitCursor hourglass;
-        ProgressBar1->setRange(0, int(rows.size()));
-        ProgressBar1->setValue(0);
-        ProgressBar1->setVisible(true);
-        result = ApplyProductChange(option, Inputs(), rows, StoreFilePath(rt::AppPath()),
-                                    [this](int row) { ProgressBar1->setValue(row); });
-        ProgressBar1->setVisible(false);
-        if (result.status == ChangeStatus::DatabaseFailed) {
-            if (result.error.number == db::kGeneralFailure)
-                ReportRefusedDelete(result.error.description);
-            else
-                ShowAndLogError(result.error, QStringLiteral("FrmProductChange"),
-                                QStringLiteral("ApplyTicked"));
+    for (;;) {
+        {
+            const ui::WaitCursor hourglass;
+            ProgressBar1->setRange(0, int(rows.size()));
+            ProgressBar1->setValue(0);
+            ProgressBar1->setVisible(true);
+            result = ApplyProductChange(option, Inputs(), rows, StoreFilePath(rt::AppPath()),
+                                        [this](int row) { ProgressBar1->setValue(row); });
+            ProgressBar1->setVisible(false);
+        }
+        if (result.status != ChangeStatus::Changed)
+            break;
+        // Another copy saved some of these products since they were listed: nothing has been
+        // written; the change goes on only from what is stored now, and only when asked to.
+        if (!applyToChanged(result.changed)) {
+            RefreshRecords();
             return;
         }
+        TakeStoredValues(rows, result.changed);
     }
-    if (result.status == ChangeStatus::StoreFileFailed) {
+    switch (result.status) {
+    case ChangeStatus::DatabaseFailed:
+        if (result.error.number == db::kGeneralFailure)
+            ReportRefusedDelete(result.error.description);
+        else
+            ShowAndLogError(result.error, QStringLiteral("FrmProductChange"), QStringLiteral("ApplyTicked"));
+        return;
+    case ChangeStatus::StoreFileFailed:
         MsgBox(QStringLiteral("The store file could not be written; nothing was changed.\r\n\r\n") +
                    result.error.description,
                vb::vbExclamation);
         return;
+    case ChangeStatus::Refused:
+        // The ticks stay, so that the product named can be put right or left out.
+        MsgBox(result.error.description + QStringLiteral("\r\n\r\nNothing has been changed."),
+               vb::vbExclamation);
+        return;
+    case ChangeStatus::Done:
+    case ChangeStatus::Changed:
+        break;
     }
     RefreshRecords();
     if (ui::IMdiHost* host = ui::MdiHost())
@@ -372,6 +442,8 @@ void FrmProductChange::ApplyTicked() {
     if (option == ChangeOption::CompileStore)
         MsgBox(QStringLiteral("Store Record has been successfully Compiled. Please upload to your server."),
                vb::vbInformation, QStringLiteral("Compiled"));
+    else if (result.written == 0)
+        MsgBox(QStringLiteral("No record has been changed."), vb::vbInformation, QStringLiteral("Confirm"));
     else
         MsgBox(QStringLiteral("Record has been successfully updated"), vb::vbInformation,
                QStringLiteral("Confirm"));

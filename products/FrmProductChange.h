@@ -62,6 +62,8 @@ protected:
 
 private:
     void hideFrames();
+    // The box an input of Inputs() is read from.
+    QWidget* boxOf(QString ChangeInputs::*input) const;
     void prepareCompile();
 
     QMap<ChangeOption, QFrame*> m_frames;

@@ -1,5 +1,6 @@
 #include "products/model/ProductChange.h"
 
+#include "core/model/RecordStore.h"
 #include "core/model/Session.h"
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
@@ -28,23 +29,95 @@ QString twoDecimals(double value) {
     return rt::Format(value, QStringLiteral("0.00"));
 }
 
+// An empty box that must hold a figure, refused as the editors refuse an empty required field.
+QString RequiredRefusal(const QString& caption) {
+    return QStringLiteral("The field '%1' is required.Please check it!").arg(caption);
+}
+
+// The figures one row's change reads, each by the one reader: the first that cannot be used
+// is the refusal of the change, and reads as 0 so that nothing is worked from it.
+class Figures {
+public:
+    explicit Figures(const ChangeInputs& in) : m_in(in) {}
+
+    // A box's figure; a required box left empty is refused by its caption.
+    FigureValue typed(const ChangeFigureBox& box) {
+        QString text = m_in.*box.input;
+        if (box.required && text.trimmed().isEmpty())
+            return refuse(RequiredRefusal(box.caption));
+        if (box.percentSign && text.trimmed().endsWith(QLatin1Char('%')))
+            text = text.trimmed().chopped(1);
+        return take(MakeFigure(box.caption, text, box.kind));
+    }
+    // A value of the row as listed, read as its column holds it (empty is 0).
+    FigureValue listed(const ChangeRow& row, const QString& column) {
+        const FigureKind kind = FigureKindOf(kTable, column).value_or(FigureKind::SignedAmount);
+        return take(MakeFigure(column, row.value(column), kind));
+    }
+    // A price worked out for `column`: 0 or more, and no further than the largest figure.
+    double price(const QString& column, double value) {
+        if (m_refusal.isEmpty())
+            m_refusal = FigureRefusal(column, value, FigureKind::Amount);
+        return value;
+    }
+    const QString& refusal() const { return m_refusal; }
+
+private:
+    FigureValue take(const MadeFigure& made) {
+        if (made.value)
+            return *made.value;
+        return refuse(made.refusal);
+    }
+    FigureValue refuse(const QString& refusal) {
+        if (m_refusal.isEmpty())
+            m_refusal = refusal;
+        return FigureValue();
+    }
+
+    const ChangeInputs& m_in;
+    QString m_refusal;
+};
+
 // The discount percentage of the row, written as "0" when it has none, and the online
 // price after it.
-void onlinePriceAfterDiscount(QList<ColumnValue>& out, const ChangeRow& row, double selling) {
-    double discount = MoneyVal(row.value(QStringLiteral("DiscountPercentage")));
-    if (row.value(QStringLiteral("DiscountPercentage")).isEmpty()) {
-        discount = 0;
+void onlinePriceAfterDiscount(QList<ColumnValue>& out, Figures& figures, const ChangeRow& row,
+                              double selling) {
+    const double discount = figures.listed(row, QStringLiteral("DiscountPercentage")).Number();
+    if (row.value(QStringLiteral("DiscountPercentage")).trimmed().isEmpty())
         out.append({QStringLiteral("DiscountPercentage"), QStringLiteral("0")});
-    }
-    out.append({QStringLiteral("OnlinePrice"), twoDecimals(selling - selling * discount / 100)});
+    const double online = figures.price(QStringLiteral("OnlinePrice"), selling - selling * discount / 100);
+    out.append({QStringLiteral("OnlinePrice"), twoDecimals(online)});
 }
 
 // Profit and supplier price of a selling price at a supplier discount rate.
-void profitAndSupplierPrice(QList<ColumnValue>& out, double selling, double rate) {
-    const QString profit = FormatMoney(selling * rate / 100);
-    out.append({QStringLiteral("SuppliersPrice"), FormatMoney(selling - MoneyVal(profit))});
+void profitAndSupplierPrice(QList<ColumnValue>& out, Figures& figures, double selling, double rate) {
+    const QString profit = FormatMoney(figures.price(QStringLiteral("Profit"), selling * rate / 100));
+    const double supplier = figures.price(QStringLiteral("SuppliersPrice"), selling - MoneyVal(profit));
+    out.append({QStringLiteral("SuppliersPrice"), FormatMoney(supplier)});
     out.append({QStringLiteral("Profit"), profit});
 }
+
+// The boxes the options read as figures.
+const ChangeFigureBox kAddSuppliersPrice{&ChangeInputs::addSuppliersPrice,
+                                         QStringLiteral("Add to Suppliers Price"), FigureKind::SignedAmount,
+                                         false};
+const ChangeFigureBox kAddSellingPrice{&ChangeInputs::addSellingPrice, QStringLiteral("Add to Selling Price"),
+                                       FigureKind::SignedAmount, false};
+const ChangeFigureBox kDiscountRate{&ChangeInputs::discountRate,
+                                    QStringLiteral("Change Suppliers Discount Rate"), FigureKind::Rate, true};
+const ChangeFigureBox kSellingPrice{&ChangeInputs::sellingPrice, QStringLiteral("Selling Price RRP"),
+                                    FigureKind::Amount, true};
+const ChangeFigureBox kSDiscount{&ChangeInputs::sDiscount, QStringLiteral("Sups Discount %"),
+                                 FigureKind::Rate, true};
+// An empty supplier price leaves the stored one as it is.
+const ChangeFigureBox kSupPrice{&ChangeInputs::supPrice, QStringLiteral("S/Price Trade"), FigureKind::Amount,
+                                false};
+const ChangeFigureBox kProfit{&ChangeInputs::profit, QStringLiteral("Profit"), FigureKind::Amount, true};
+const ChangeFigureBox kPercentage{&ChangeInputs::percentage, QStringLiteral("Enter Percentage Value"),
+                                  FigureKind::SignedAmount, true, true};
+const ChangeFigureBox kOnlineDiscount{&ChangeInputs::onlineDiscount,
+                                      QStringLiteral("Change Discount Percentage (Online)"), FigureKind::Rate,
+                                      true};
 
 void update(const QString& column, const QString& value, int key) {
     // The column is always one of this file's own names, never typed text.
@@ -55,6 +128,40 @@ bool productExists(int key) {
     db::Recordset rs;
     rs.Open(QStringLiteral("SELECT PK FROM tbl_AR_Products WHERE PK = ?"), CN, {key});
     return !rs.IsEOF();
+}
+
+// A stored value as the list shows it: Null as "", a line break as a blank.
+QString asListed(const db::Variant& value) {
+    if (value.IsNull())
+        return QString();
+    QString text = value.Text();
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    return text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+// The values of `columns` the row listed that are stored otherwise now. A column the row does
+// not list is not compared; a product gone meanwhile has nothing to compare.
+QList<ChangedValue> changedSinceListed(const PageRow& row, const QStringList& columns) {
+    QStringList listed;
+    for (const QString& column : columns)
+        if (row.values.contains(column))
+            listed << column;
+    QList<ChangedValue> changed;
+    if (listed.isEmpty())
+        return changed;
+    db::Recordset rs;
+    // The columns are this file's own names, never typed text.
+    rs.Open(
+        QStringLiteral("SELECT %1 FROM tbl_AR_Products WHERE PK = ?").arg(listed.join(QStringLiteral(", "))),
+        CN, {row.key});
+    if (rs.IsEOF())
+        return changed;
+    for (int i = 0; i < listed.size(); ++i) {
+        const QString now = asListed(rs.Fields(i).Value());
+        if (now != row.values.value(listed[i]))
+            changed.append({row.key, listed[i], row.values.value(listed[i]), now});
+    }
+    return changed;
 }
 
 bool isInStore(const QString& flag) {
@@ -137,36 +244,121 @@ ChangeOption ChangeOptionFromText(const QString& text) {
     return i < 0 ? ChangeOption::None : ChangeOption(i);
 }
 
-QList<ColumnValue> RowUpdates(ChangeOption option, const ChangeInputs& in, const ChangeRow& row) {
-    QList<ColumnValue> out;
-    const double selling = MoneyVal(row.value(QStringLiteral("SellingPrice")));
+QList<ChangeFigureBox> FigureBoxes(ChangeOption option) {
     switch (option) {
-    case ChangeOption::AddToPrice: {
-        out.append(
-            {QStringLiteral("SuppliersPrice"),
-             plain(MoneyVal(row.value(QStringLiteral("SuppliersPrice"))) + MoneyVal(in.addSuppliersPrice))});
-        const double s = selling + MoneyVal(in.addSellingPrice);
-        out.append({QStringLiteral("SellingPrice"), plain(s)});
-        onlinePriceAfterDiscount(out, row, s);
+    case ChangeOption::AddToPrice:
+        return {kAddSuppliersPrice, kAddSellingPrice};
+    case ChangeOption::SupplierDiscountRate:
+        return {kDiscountRate};
+    case ChangeOption::CompletePrices:
+        return {kSellingPrice, kSDiscount, kSupPrice, kProfit};
+    case ChangeOption::PercentagePrice:
+        return {kPercentage};
+    case ChangeOption::OnlineDiscount:
+        return {kOnlineDiscount};
+    default:
+        return {};
+    }
+}
+
+std::optional<InputRefusal> RefusedInput(ChangeOption option, const ChangeInputs& in) {
+    for (const ChangeFigureBox& box : FigureBoxes(option)) {
+        Figures figures(in);
+        figures.typed(box);
+        if (!figures.refusal().isEmpty())
+            return InputRefusal{box.input, figures.refusal()};
+    }
+    return std::nullopt;
+}
+
+QStringList ColumnsUsed(ChangeOption option) {
+    QStringList columns;
+    switch (option) {
+    case ChangeOption::AddToPrice:
+        return {QStringLiteral("SuppliersPrice"), QStringLiteral("SellingPrice"),
+                QStringLiteral("DiscountPercentage"), QStringLiteral("OnlinePrice")};
+    case ChangeOption::AddYourCode:
+        return {QStringLiteral("YourCode")};
+    case ChangeOption::SupplierDiscountRate:
+    case ChangeOption::PercentagePrice:
+        return {QStringLiteral("SellingPrice"), QStringLiteral("SuppliersDiscountRate"),
+                QStringLiteral("SuppliersPrice"), QStringLiteral("Profit")};
+    case ChangeOption::CompletePrices:
+        return {QStringLiteral("SuppliersPrice"),        QStringLiteral("SellingPrice"),
+                QStringLiteral("SuppliersDiscountRate"), QStringLiteral("Profit"),
+                QStringLiteral("DiscountPercentage"),    QStringLiteral("OnlinePrice")};
+    case ChangeOption::OnlineDiscount:
+        return {QStringLiteral("SellingPrice"), QStringLiteral("DiscountPercentage"),
+                QStringLiteral("OnlinePrice")};
+    case ChangeOption::Category:
+    case ChangeOption::SName:
+    case ChangeOption::BookName:
+    case ChangeOption::AccountRef:
+    case ChangeOption::InStore:
+    case ChangeOption::QtyDescription:
+        // the one column each writes
+        for (const ColumnValue& c : RowUpdates(option, {}, {}).updates)
+            columns << c.column;
+        return columns;
+    case ChangeOption::None:
+    case ChangeOption::MassDelete:
+    case ChangeOption::CompileStore:
         break;
     }
-    case ChangeOption::SupplierDiscountRate:
-        profitAndSupplierPrice(out, selling, MoneyVal(in.discountRate));
-        out.append({QStringLiteral("SuppliersDiscountRate"), in.discountRate});
+    return columns;
+}
+
+RowChange RowUpdates(ChangeOption option, const ChangeInputs& in, const ChangeRow& row) {
+    QList<ColumnValue> out;
+    Figures figures(in);
+    // The boxes first, so that a box that cannot be used is what the refusal names.
+    QList<std::pair<QString ChangeInputs::*, FigureValue>> boxes;
+    for (const ChangeFigureBox& box : FigureBoxes(option))
+        boxes.append({box.input, figures.typed(box)});
+    const auto typed = [&boxes](QString ChangeInputs::*input) {
+        for (const auto& [box, figure] : boxes)
+            if (box == input)
+                return figure;
+        return FigureValue();
+    };
+    const auto selling = [&] { return figures.listed(row, QStringLiteral("SellingPrice")).Number(); };
+    switch (option) {
+    case ChangeOption::AddToPrice: {
+        const double supplier = rt::RoundTo(figures.listed(row, QStringLiteral("SuppliersPrice")).Number() +
+                                                typed(&ChangeInputs::addSuppliersPrice).Number(),
+                                            2);
+        const double s = rt::RoundTo(selling() + typed(&ChangeInputs::addSellingPrice).Number(), 2);
+        out.append({QStringLiteral("SuppliersPrice"),
+                    plain(figures.price(QStringLiteral("SuppliersPrice"), supplier))});
+        out.append({QStringLiteral("SellingPrice"), plain(figures.price(QStringLiteral("SellingPrice"), s))});
+        onlinePriceAfterDiscount(out, figures, row, s);
         break;
-    case ChangeOption::CompletePrices:
-        if (!in.supPrice.isEmpty())
-            out.append({QStringLiteral("SuppliersPrice"), in.supPrice});
-        out.append({QStringLiteral("SellingPrice"), in.sellingPrice});
-        out.append({QStringLiteral("SuppliersDiscountRate"), in.sDiscount});
-        out.append({QStringLiteral("Profit"), in.profit});
-        onlinePriceAfterDiscount(out, row, MoneyVal(in.sellingPrice));
+    }
+    case ChangeOption::SupplierDiscountRate: {
+        const FigureValue rate = typed(&ChangeInputs::discountRate);
+        profitAndSupplierPrice(out, figures, selling(), rate.Number());
+        out.append({QStringLiteral("SuppliersDiscountRate"), rate.Text()});
         break;
+    }
+    case ChangeOption::CompletePrices: {
+        const FigureValue s = typed(&ChangeInputs::sellingPrice);
+        if (!in.supPrice.trimmed().isEmpty())
+            out.append({QStringLiteral("SuppliersPrice"), typed(&ChangeInputs::supPrice).Text()});
+        out.append({QStringLiteral("SellingPrice"), s.Text()});
+        out.append({QStringLiteral("SuppliersDiscountRate"), typed(&ChangeInputs::sDiscount).Text()});
+        out.append({QStringLiteral("Profit"), typed(&ChangeInputs::profit).Text()});
+        onlinePriceAfterDiscount(out, figures, row, s.Number());
+        break;
+    }
     case ChangeOption::PercentagePrice: {
         // Rounded to cents, so that a price never gains a third decimal.
-        const double n = rt::RoundTo(selling + selling * MoneyVal(in.percentage) / 100, 2);
+        const double was = selling();
+        const double n =
+            figures.price(QStringLiteral("SellingPrice"),
+                          rt::RoundTo(was + was * typed(&ChangeInputs::percentage).Number() / 100, 2));
         out.append({QStringLiteral("SellingPrice"), plain(n)});
-        profitAndSupplierPrice(out, n, MoneyVal(row.value(QStringLiteral("SuppliersDiscountRate"))));
+        profitAndSupplierPrice(out, figures, n,
+                               figures.listed(row, QStringLiteral("SuppliersDiscountRate")).Number());
         break;
     }
     case ChangeOption::Category:
@@ -181,11 +373,15 @@ QList<ColumnValue> RowUpdates(ChangeOption option, const ChangeInputs& in, const
     case ChangeOption::AccountRef:
         out.append({QStringLiteral("AccountNumber"), in.accountNumber});
         break;
-    case ChangeOption::OnlineDiscount:
-        out.append({QStringLiteral("DiscountPercentage"), in.onlineDiscount});
-        out.append({QStringLiteral("OnlinePrice"),
-                    twoDecimals(selling - selling * MoneyVal(in.onlineDiscount) / 100)});
+    case ChangeOption::OnlineDiscount: {
+        const FigureValue discount = typed(&ChangeInputs::onlineDiscount);
+        const double s = selling();
+        out.append({QStringLiteral("DiscountPercentage"), discount.Text()});
+        out.append(
+            {QStringLiteral("OnlinePrice"),
+             twoDecimals(figures.price(QStringLiteral("OnlinePrice"), s - s * discount.Number() / 100))});
         break;
+    }
     case ChangeOption::InStore:
         out.append({QStringLiteral("InStoreOnline"), in.inStore});
         break;
@@ -198,16 +394,24 @@ QList<ColumnValue> RowUpdates(ChangeOption option, const ChangeInputs& in, const
     case ChangeOption::CompileStore:
         break;
     }
-    return out;
+    if (!figures.refusal().isEmpty())
+        return {{}, figures.refusal()};
+    return {out, QString()};
 }
 
 void CalChangePrices(CompletePriceBoxes& boxes, const QString& discount) {
-    boxes.sellingPrice = FormatMoney(boxes.sellingPrice);
-    const double selling = MoneyVal(boxes.sellingPrice);
-    const QString profit = FormatMoney(selling * MoneyVal(discount) / 100);
-    if (!boxes.sellingPrice.isEmpty())
-        boxes.supPrice = FormatMoney(selling - MoneyVal(profit));
-    boxes.profit = rt::Format(MoneyVal(profit), QStringLiteral("#,##0.00"));
+    const MadeFigure selling = MakeFigure(kSellingPrice.caption, boxes.sellingPrice, kSellingPrice.kind);
+    const MadeFigure rate = MakeFigure(kSDiscount.caption, discount, kSDiscount.kind);
+    if (!selling.value || !rate.value)
+        return;
+    const bool noPrice = boxes.sellingPrice.trimmed().isEmpty();
+    if (!noPrice)
+        boxes.sellingPrice = selling.value->Text();
+    const double price = selling.value->Number();
+    const QString profit = FormatMoney(price * rate.value->Number() / 100);
+    if (!noPrice)
+        boxes.supPrice = FormatMoney(price - MoneyVal(profit));
+    boxes.profit = profit;
 }
 
 QString StoreFilePath(const QString& programFolder) {
@@ -217,9 +421,24 @@ QString StoreFilePath(const QString& programFolder) {
 ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
                                 const QString& storeFile, const std::function<void(int)>& progress) {
     ChangeResult result;
+    if (const std::optional<InputRefusal> refused = RefusedInput(option, in)) {
+        result.status = ChangeStatus::Refused;
+        result.error = {kFigureRefused, refused->refusal, QString()};
+        return result;
+    }
+    const QStringList used = ColumnsUsed(option);
     // The rows are changed by the statements of this file, which throw; the one catch is here.
     const std::optional<bool> finished = db::Try(&result.error, [&] {
         db::Transaction tx(CN);
+        // Every ticked product as it is stored now, inside the write: a change is worked only
+        // from the values the user saw, and another copy's change in between is asked about.
+        for (const PageRow& row : rows)
+            if (row.ticked)
+                result.changed += changedSinceListed(row, used);
+        if (!result.changed.isEmpty()) {
+            result.status = ChangeStatus::Changed;
+            return true;
+        }
         QStringList storeLines{QString::fromLatin1(kStoreFileHeader)};
         for (int r = 1; r <= rows.size(); ++r) {
             const PageRow& row = rows[r - 1];
@@ -237,16 +456,28 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
                         return false;
                     }
                     update(QStringLiteral("YourCode"), *code, row.key);
+                    ++result.written;
                 }
             } else if (option == ChangeOption::MassDelete) {
                 CN.Execute(QStringLiteral("DELETE FROM %1 WHERE PK = ?").arg(kTable), {row.key});
+                ++result.written;
             } else if (option == ChangeOption::CompileStore) {
                 // Only a product in the store gets a line; any other ticked row adds nothing.
                 if (isInStore(row.values.value(QStringLiteral("InStoreOnline"))))
                     storeLines << compileRow(row, r);
             } else {
-                for (const ColumnValue& change : RowUpdates(option, in, row.values))
-                    update(change.column, change.value, row.key);
+                const RowChange change = RowUpdates(option, in, row.values);
+                if (!change.refusal.isEmpty()) {
+                    result.status = ChangeStatus::Refused;
+                    result.error = {kFigureRefused,
+                                    QStringLiteral("Product %1 cannot be changed.\r\n").arg(row.key) +
+                                        change.refusal,
+                                    QString()};
+                    return true;
+                }
+                for (const ColumnValue& value : change.updates)
+                    update(value.column, value.value, row.key);
+                ++result.written;
             }
             if (progress)
                 progress(r);
@@ -266,7 +497,18 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
         tx.Commit();
         return true;
     });
-    if (!finished.value_or(false))
+    if (!finished.value_or(false)) {
         result.status = ChangeStatus::DatabaseFailed;
+        result.changed.clear();
+    }
+    if (result.status != ChangeStatus::Done)
+        result.written = 0;
     return result;
+}
+
+void TakeStoredValues(QList<PageRow>& rows, const QList<ChangedValue>& changed) {
+    for (const ChangedValue& value : changed)
+        for (PageRow& row : rows)
+            if (row.key == value.key)
+                row.values[value.column] = value.stored;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/Values.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QHash>
@@ -7,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 // The mass product changer's bulk changes, without widgets: which columns each option
 // writes for a ticked product, the apply over a page in one transaction, and the compile
@@ -63,12 +65,42 @@ struct ColumnValue {
     bool operator==(const ColumnValue&) const = default;
 };
 
-// The columns an option writes for one ticked row, in order. Options that write no plain
-// column (Your Code, delete, compile) give none.
-QList<ColumnValue> RowUpdates(ChangeOption option, const ChangeInputs& in, const ChangeRow& row);
+// A box an option reads as a figure, named by its caption in a refusal.
+struct ChangeFigureBox {
+    QString ChangeInputs::*input;
+    QString caption;
+    FigureKind kind;
+    bool required;      // refused when empty, rather than read as 0
+    bool percentSign{}; // may end in one "%", as its label writes it ("-10%")
+};
+// The figure boxes the option reads, in the order they are checked.
+QList<ChangeFigureBox> FigureBoxes(ChangeOption option);
+
+// The first figure box of the option whose text cannot be used, and why; nothing when every
+// one can. An empty required box is refused as the editors refuse an empty required field.
+struct InputRefusal {
+    QString ChangeInputs::*input = nullptr;
+    QString refusal;
+};
+std::optional<InputRefusal> RefusedInput(ChangeOption option, const ChangeInputs& in);
+
+// The columns an option writes for one ticked row, in order, or the refusal of the change:
+// a box or a listed value of the row that is no figure of its kind, or a price worked from
+// them that would be below 0 or past the largest figure. Options that write no plain column
+// (Your Code, delete, compile) give none.
+struct RowChange {
+    QList<ColumnValue> updates;
+    QString refusal;
+};
+RowChange RowUpdates(ChangeOption option, const ChangeInputs& in, const ChangeRow& row);
+
+// The columns of a row the option reads or writes: the ones that must still hold what the
+// list showed when the change is applied.
+QStringList ColumnsUsed(ChangeOption option);
 
 // The "Change complete prices" boxes recalculated: the selling price formatted, the profit
 // the discount rate of it, the supplier price the rest (left alone with no selling price).
+// A selling price or rate that is no figure leaves every box as typed, to be refused as typed.
 struct CompletePriceBoxes {
     QString sellingPrice, supPrice, profit;
 };
@@ -85,17 +117,37 @@ struct PageRow {
 QString StoreFilePath(const QString& programFolder);
 inline constexpr const char* kStoreFileHeader = "<Veltora V8 From TarnOak Software>";
 
+// A value of a ticked product that is no longer what the list showed: another copy of the
+// program changed it since the list was read.
+struct ChangedValue {
+    int key = 0;
+    QString column;
+    QString listed;
+    QString stored; // as the list would show it now
+    bool operator==(const ChangedValue&) const = default;
+};
+
 // Applies the option to the ticked rows of the page, first to last, all in one
 // transaction: every change or none. Rows whose product is gone are passed over. The
 // compile also takes the unticked rows out of the store and writes the store file
 // (folder made when missing, one atomic UTF-8 write) before the changes are committed.
+// Nothing is written when a figure box cannot be used or a row's change is refused
+// (Refused, the refusal in the error's description), or when a value a ticked row's change
+// reads or writes (ColumnsUsed) is no longer as listed (Changed, each such value in
+// `changed`), so that no change is worked from a value another copy has replaced.
 // A failure changes nothing: one of the database (DatabaseFailed) or a store file that
 // cannot be written (StoreFileFailed), its reason in the result's error.
 // `progress` hears each row number as it is done.
-enum class ChangeStatus { Done, DatabaseFailed, StoreFileFailed };
+enum class ChangeStatus { Done, DatabaseFailed, StoreFileFailed, Refused, Changed };
 struct ChangeResult {
     ChangeStatus status = ChangeStatus::Done;
-    rt::ErrorInfo error; // what went wrong, unless Done
+    rt::ErrorInfo error;         // what went wrong, unless Done or Changed
+    QList<ChangedValue> changed; // Changed: the values no longer as listed
+    int written = 0;             // Done: the products changed, added to or deleted
 };
 ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
                                 const QString& storeFile, const std::function<void(int)>& progress = {});
+
+// The rows with the values another copy changed taken as they are stored now, so that the
+// change can be worked from them.
+void TakeStoredValues(QList<PageRow>& rows, const QList<ChangedValue>& changed);

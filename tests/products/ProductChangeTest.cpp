@@ -96,7 +96,8 @@ TEST(ProductChangeRules, EachOptionWritesItsColumnsFromTheRowAndTheBoxes) {
         {"in store", ChangeOption::InStore, {.inStore = "NO"}, row({}), "InStoreOnline=NO"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(updates(RowUpdates(c.option, c.in, c.row)), QString::fromLatin1(c.expected)) << c.name;
+        EXPECT_EQ(updates(RowUpdates(c.option, c.in, c.row).updates), QString::fromLatin1(c.expected))
+            << c.name;
 }
 
 TEST(ProductChangeRules, CompletePriceBoxesFollowTheSellingPriceAndRate) {
