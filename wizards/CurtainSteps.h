@@ -87,6 +87,8 @@ public:
     // The summary is built (or taken back): the item may (or may not) be saved into the job
     // or update its line there.
     virtual void HandOverReady(bool ready) = 0;
+    // The focus to the current step's first box the user can change.
+    virtual void FocusStep() = 0;
     // The costing sheet's heading: the job and customer, the day, the item and its room.
     virtual costingsheet::Inputs CostingSheetHeading() = 0;
 
@@ -360,6 +362,8 @@ public:
     void Combo11_Click();
     void Placement_Click(QCheckBox* placement);
     void Combo7_Click();
+    // "&Calcurlate": its figures checked, then the trim worked out (Command9_Click).
+    void Calculate_Click();
     void Command9_Click();
     void Command10_Click();
     void Check2_Click();
@@ -372,6 +376,9 @@ private:
     void showTrimCost();
     costing::TrimBoxes trimBoxes() const;
     void setTrimBoxes(const costing::TrimBoxes& b);
+
+    // The curtain's widths and cut drop as last copied into the trim's boxes.
+    QString m_widthsCopied, m_cutDropCopied;
 };
 
 // Step 5: labour; entering it empties the summary until "Get Info" compiles it again.
@@ -447,9 +454,12 @@ public:
     void PrintCostingWithoutPrices();
 
 private:
+    // The summary and its totals built from the boxes; false (told why) when a figure is refused.
+    bool build();
     void printCosting(bool withPrices);
     void showQuote();
     void showTotals();
 
     curtainquote::Quote m_quote;
+    bool m_heldByRate = false; // the summary was taken back only for a rate that cannot be read
 };

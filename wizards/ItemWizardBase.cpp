@@ -49,7 +49,8 @@ ItemWizardBase::ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent)
     buildControls();
     connectHandlers();
     setUpProductPicker();
-    new ui::UnsavedWorkGuard(*this);
+    // Esc and the close box ask only when a box no longer shows what it showed at opening.
+    new ui::UnsavedWorkGuard(*this, {}, [this] { return m_prepared && typedState() != m_opened; });
 
     // The load steps every member shares; the members fill their own lists after this.
     Text17->setText(QStringLiteral("1"));
@@ -378,6 +379,41 @@ void ItemWizardBase::PrepareWizardMode() {
     if (HPtxtFields[1]->text().isEmpty())
         NewItemNumber();
     activated();
+    m_opened = typedState();
+}
+
+QStringList ItemWizardBase::typedState() const {
+    // A figure counts by the number it reads as: "5" shown again as "5.00" is no change.
+    const QList<QWidget*> figures = figureBoxes();
+    QStringList state;
+    for (const QWidget* w : findChildren<QWidget*>()) {
+        // The picker only searches: what it picks shows in the fabric and price boxes.
+        if (nsdProduct->isAncestorOf(w))
+            continue;
+        QString text;
+        if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+            // A worked box changes with what it is worked from; a list's or a date's own line
+            // is read through its control.
+            const QWidget* up = line->parentWidget();
+            if (line->isReadOnly() || qobject_cast<const QComboBox*>(up) ||
+                qobject_cast<const QDateEdit*>(up))
+                continue;
+            text = line->text();
+        } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+            text = list->currentText();
+        } else if (const auto* notes = qobject_cast<const QPlainTextEdit*>(w)) {
+            text = notes->toPlainText();
+        } else {
+            continue;
+        }
+        if (figures.contains(w)) {
+            const Figure figure = ReadFigure(text, FigureKind::SignedAmount);
+            if (figure.usable())
+                text = QString::number(figure.value, 'g', 17);
+        }
+        state << text;
+    }
+    return state;
 }
 
 // --- Price -------------------------------------------------------------------------------

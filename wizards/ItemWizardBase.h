@@ -184,6 +184,9 @@ private:
     bool amountsUsable();
     // Prices the item again and checks its figures: false (told) when one cannot be used.
     bool pricedAgain();
+    // What the user can change, as the boxes show it: the typed texts, each figure as the number
+    // it reads.
+    QStringList typedState() const;
     // The item number a save hands over, taken now when the item has none yet (or, for
     // `fresh`, always); false when none could be taken.
     bool haveItemNumber(bool fresh);
@@ -196,8 +199,9 @@ private:
     bool m_prepared = false;
     bool m_byItemNumber = false;
     OpenMode m_mode = OpenMode::New;
-    int m_row = 0;    // the job's item row an edit or a view is of
-    QString m_record; // the "~" record the opening handed over
+    int m_row = 0;        // the job's item row an edit or a view is of
+    QString m_record;     // the "~" record the opening handed over
+    QStringList m_opened; // typedState() once the opening had filled the boxes
     bool m_calculating = false;
     bool m_refusing = false;
 };

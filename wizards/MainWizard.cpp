@@ -194,8 +194,10 @@ void MainWizard::orderTabsAsTheScreen() {
         if (b->isReadOnly())
             b->setFocusPolicy(Qt::ClickFocus);
     QList<QWidget*> chain;
-    for (QGroupBox* frame : Frame)
-        controlsInScreenOrder(frame->layout(), chain);
+    for (size_t i = 0; i < Frame.size(); ++i) {
+        controlsInScreenOrder(Frame[i]->layout(), m_stepControls[i]);
+        chain << m_stepControls[i];
+    }
     chain << m_summaryStep.TotalsInTabOrder();
     chain << CmdCalculator << CmdConverter << CmdClose << PreviousStep << NextStep << CmdFinishTwo
           << CmdUpdateAndClose;
@@ -337,6 +339,44 @@ void MainWizard::ShowStep() {
         step->Entering(m_step);
     stepWork(m_step).Enter();
     HelpLabel->setText(QString::fromLatin1(stepWork(m_step).Help()));
+    FocusStep();
+}
+
+namespace {
+
+// A box that keeps what is typed into it (a picker only searches, a worked box only shows).
+bool typedInto(const QWidget* control) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(control))
+        return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
+        return !text->isReadOnly();
+    return qobject_cast<const QComboBox*>(control) != nullptr;
+}
+
+} // namespace
+
+// The keys go where the user types next: the step's first box they can change, else its first
+// control, never a box of the totals beside the steps (a price typed there would become the
+// VAT rate).
+void MainWizard::FocusStep() {
+    QWidget* frame = Frame[size_t(m_step)];
+    auto reachable = [frame](const QWidget* c) {
+        return c->isVisibleTo(frame) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* first = nullptr;
+    for (QWidget* c : m_stepControls[size_t(m_step)]) {
+        if (!reachable(c))
+            continue;
+        if (typedInto(c)) {
+            first = c;
+            break;
+        }
+        if (!first)
+            first = c;
+    }
+    if (!first)
+        first = NextStep->isEnabled() ? NextStep : PreviousStep;
+    first->setFocus(Qt::TabFocusReason);
 }
 
 void MainWizard::NextStep_Click() {

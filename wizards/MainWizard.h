@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QDialog>
+#include <QList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -165,6 +166,7 @@ private:
     void FieldChanged(CurtainRecord::Field field) override;
     void FabricPicked(const FabricPick& pick) override;
     void HandOverReady(bool ready) override;
+    void FocusStep() override;
     costingsheet::Inputs CostingSheetHeading() override;
 
     // "Closing wizard. Are you sure?.": true on Yes.
@@ -190,6 +192,7 @@ private:
     bool m_prepared = false;
     CurtainState m_state;
     bool m_listChanged = false;
+    std::array<QList<QWidget*>, 7> m_stepControls; // each step's controls in Tab order
     IJobItemSink* m_sink = nullptr;
     costingsheet::Job m_job; // the job's customer, handed over when the job opens the wizard
     QString m_curtainFile;   // the curtain file last opened or saved

@@ -140,10 +140,17 @@ const char* SummaryStep::Help() const {
     return "Step 7 Printing or saving the information.";
 }
 
+// "Get Info": the summary built, and the keys back on the step (the button just pressed is
+// closed until the summary is taken back).
 void SummaryStep::BuildCostingSummary() {
+    if (build())
+        w.FocusStep();
+}
+
+bool SummaryStep::build() {
     // The summary's VAT rate is read here: a refused one builds nothing.
     if (!w.CheckInputs(6))
-        return;
+        return false;
     // The curtain is priced as the document works it out; a figure or price it cannot use
     // is refused by name, and nothing is built or handed over.
     const CurtainDocument doc = w.Document();
@@ -152,7 +159,7 @@ void SummaryStep::BuildCostingSummary() {
         refusal = doc.LimitRefusal();
     if (!refusal.isEmpty()) {
         MsgBox(refusal, vb::vbExclamation);
-        return;
+        return false;
     }
     m_quote = doc.Quote();
     const curtainsummary::Summary s = doc.Summary(CurrentSession().BusinessInfo.Ext2);
@@ -176,6 +183,7 @@ void SummaryStep::BuildCostingSummary() {
     Text25->setPlainText(s.Text25);
     Text36->setPlainText(s.Text36);
     showTotals();
+    return true;
 }
 
 void SummaryStep::Entering(int step) {
@@ -191,12 +199,12 @@ void SummaryStep::Clear() {
     MSFlexGrid2->SetRows(2);
     for (int c = 0; c < 4; ++c)
         MSFlexGrid2->SetTextMatrix(1, c, QString());
-    // The total with VAT stands until the summary is built again.
-    const double total = m_quote.total;
+    // Every total goes with the summary: none may stand at a rate no longer shown.
     m_quote = {};
-    m_quote.total = total;
+    m_heldByRate = false;
     totalCostingWiz->setText(costing::Money(0));
     showQuote();
+    TxtTotal->setText(costing::Money(0));
 }
 
 void SummaryStep::showTotals() {
@@ -212,14 +220,21 @@ void SummaryStep::showQuote() {
 
 // A rate changed once the summary is built reprices its totals at once, so the totals shown,
 // handed over and printed are always at the rate shown; a rate that cannot be read takes the
-// summary back until it is mended and "Get Info" builds it again.
+// summary and all its totals back, and the rate mended builds it again at that rate (nothing
+// else can change meanwhile: leaving the summary step takes it back for good).
 void SummaryStep::TxtVat_Change() {
-    if (CmdGetInfo->isEnabled())
+    if (CmdGetInfo->isEnabled() && !m_heldByRate)
         return;
     const CurtainDocument doc = w.Document();
     if (!doc.Rate().usable() || !doc.LimitRefusal().isEmpty()) {
         Clear();
+        m_heldByRate = true;
         w.HandOverReady(false);
+        return;
+    }
+    if (m_heldByRate) {
+        m_heldByRate = false;
+        build();
         return;
     }
     m_quote = doc.Quote();

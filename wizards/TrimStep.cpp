@@ -1,6 +1,7 @@
 #include "wizards/CurtainSteps.h"
 
 #include "core/data/PickerSources.h"
+#include "core/data/modFunction.h"
 #include "core/model/modADO.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/NSDataCombo.h"
@@ -79,9 +80,10 @@ void TrimStep::Build(QGroupBox* frame, QFormLayout* form) {
     Text28 = box(f, QStringLiteral("Text28"), QStringLiteral("0"));
     Combo7 = combo(f, QStringLiteral("Combo7"));
     Text29 = box(f, QStringLiteral("Text29"), QStringLiteral("0.00"));
-    // The curtain's widths and cut drop, the amounts "&Calcurlate" works out and the cost are
-    // shown, not typed: the price is worked from the metres for costing and the price.
-    for (QLineEdit* worked : {TxtCurtainWidths, TxtDropCuts, TxtAmountInches, TxtAmountMetres, Text29})
+    // The amounts "&Calcurlate" works out and the cost are shown, not typed: the price is
+    // worked from the metres for costing and the price. The widths and cut drop it works from
+    // are the curtain's, copied in, and may be typed over (a border cut from a longer drop).
+    for (QLineEdit* worked : {TxtAmountInches, TxtAmountMetres, Text29})
         worked->setReadOnly(true);
     Command9 = named<QPushButton>(f, QStringLiteral("Command9"), QStringLiteral("&Calcurlate"));
     Command10 = named<QPushButton>(f, QStringLiteral("Command10"), QStringLiteral("&Round Up"));
@@ -114,7 +116,7 @@ void TrimStep::Connect() {
     QObject::connect(Text28, &QLineEdit::textEdited, &w.Window(), [this] { Combo7_Click(); });
     onChoose(Combo11, &w.Window(), [this] { Combo11_Click(); });
     TxtBorderCutSize->installEventFilter(&w.Window());
-    QObject::connect(Command9, &QPushButton::clicked, &w.Window(), [this] { Command9_Click(); });
+    QObject::connect(Command9, &QPushButton::clicked, &w.Window(), [this] { Calculate_Click(); });
     QObject::connect(Command10, &QPushButton::clicked, &w.Window(), [this] { Command10_Click(); });
     QObject::connect(Check2, &QCheckBox::clicked, &w.Window(), [this] { Check2_Click(); });
     QObject::connect(Check10, &QCheckBox::clicked, &w.Window(), [this] { Check10_Click(); });
@@ -138,7 +140,12 @@ void TrimStep::Enter() {
     if (!w.Shared().keepStored && figure(Text29->text()) > 0)
         Command9_Click();
     Check2_Click();
-    TxtDropCuts->setText(w.Text(&CurtainRecord::cutDrop));
+    // A cut drop typed over here stands until the curtain's own changes.
+    const QString cutDrop = w.Text(&CurtainRecord::cutDrop);
+    if (cutDrop != m_cutDropCopied) {
+        TxtDropCuts->setText(cutDrop);
+        m_cutDropCopied = cutDrop;
+    }
 }
 
 void TrimStep::TakeDefaults(bool preferencesSaved) {
@@ -264,6 +271,21 @@ void TrimStep::Combo7_Click() {
     showTrimCost();
 }
 
+// "&Calcurlate" pressed: the placement first, then the figures the trim is worked from, each
+// refused by its name before anything is worked from it.
+void TrimStep::Calculate_Click() {
+    const bool placed = Check5->isChecked() || Check6->isChecked() || Check7->isChecked() ||
+                        Check8->isChecked() || Check9->isChecked();
+    QList<FigureBox> figures;
+    for (const Binding& b : Bindings())
+        if (b.box == TxtCurtainWidths || b.box == TxtBorderCutSize || b.box == TxtFabricWidth ||
+            b.box == TxtDropCuts)
+            figures.append({b.box, b.caption, b.kind});
+    if (placed && !FiguresUsable(figures))
+        return;
+    Command9_Click();
+}
+
 void TrimStep::Command9_Click() {
     costing::TrimBoxes b = trimBoxes();
     const QString message = costing::CalculateTrims(b);
@@ -282,7 +304,12 @@ void TrimStep::Command10_Click() {
 void TrimStep::Check2_Click() {
     if (w.Text(&CurtainRecord::widths).isEmpty())
         w.Set(&CurtainRecord::widths, QStringLiteral("0"));
-    TxtCurtainWidths->setText(w.Text(&CurtainRecord::widths));
+    // Widths typed over here stand until the curtain's own change.
+    const QString widths = w.Text(&CurtainRecord::widths);
+    if (widths != m_widthsCopied) {
+        TxtCurtainWidths->setText(widths);
+        m_widthsCopied = widths;
+    }
     if (!w.Shared().keepStored)
         showTrimCost();
 }
@@ -304,8 +331,11 @@ void TrimStep::NSDataCombo1_Click() {
 
 std::vector<CurtainStep::Binding> TrimStep::Bindings() const {
     using R = CurtainRecord;
-    return {priced(&R::borderCutSize, TxtBorderCutSize),
+    // The widths and cut drop are the trim's working figures, not kept by the record.
+    return {{nullptr, TxtCurtainWidths, QStringLiteral("Curtain Widths")},
+            priced(&R::borderCutSize, TxtBorderCutSize),
             {nullptr, TxtFabricWidth, QStringLiteral("Fabric Width")},
+            {nullptr, TxtDropCuts, QStringLiteral("Drop Cuts")},
             priced(&R::trimCostMetres, Text28),
             priced(&R::trimPrice, Combo7),
             {&R::allSides, Check5},

@@ -40,10 +40,6 @@ WizardPelmet::WizardPelmet(QWidget* parent) : ItemWizardBase(kTraits, parent) {
     setComboText(CboTieBacks, QStringLiteral("Select made from"));
 }
 
-QList<QLineEdit*> WizardPelmet::costBoxes() const {
-    return {Text18, TxtDeliveryCosting, TxtLabour};
-}
-
 QStringList WizardPelmet::ownFields() const {
     return {HPtxtFields[8]->text(), HPtxtFields[9]->text(), HPtxtFields[10]->text(), HPtxtFields[11]->text(),
             Text1->text()};

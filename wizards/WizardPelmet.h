@@ -13,8 +13,6 @@ public:
     QString Description(bool updateForm) const override;
 
 protected:
-    QList<QLineEdit*> costBoxes() const override;
-    QList<QLineEdit*> uncheckedCostBoxes() const override { return {Text1}; }
     bool pricedByQuantity() const override { return false; }
     QStringList ownFields() const override;
     void applyOwnFields(const QStringList& fields) override;

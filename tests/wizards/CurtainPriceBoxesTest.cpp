@@ -13,6 +13,7 @@
 #include "wizards/MainWizard.h"
 #include "wizards/WizardsForms.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -20,10 +21,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -162,7 +165,9 @@ TEST_F(CurtainPriceBoxesTest, EveryPriceBoxRefusesAFigureItCannotPriceAndTheJobG
         {2, "TxtTieBacksUnitPrice", "Option2", "Option1", "12abc", "Tie Backs Unit Price", &notANumber},
         {3, "Combo4", nullptr, nullptr, "2e12", "Lining Price", &tooLarge},
         {3, "Combo12", "Check12", "Check12", "1,0,0", "Interlining Price", &notANumber},
+        {4, "TxtCurtainWidths", nullptr, nullptr, "-4", "Curtain Widths", &belowZero},
         {4, "TxtBorderCutSize", nullptr, nullptr, "abc", "Border Cut Size", &notANumber},
+        {4, "TxtDropCuts", nullptr, nullptr, "1,0,0", "Drop Cuts", &notANumber},
         {4, "Text28", nullptr, nullptr, "1,0,0", "Metres for Costing", &notANumber},
         {4, "Combo7", nullptr, nullptr, "-7.50", "Trim Price per Metre", &belowZero},
         {5, "Combo3", nullptr, nullptr, "-15", "Price per Width", &belowZero},
@@ -418,25 +423,162 @@ TEST_F(CurtainPriceBoxesTest, APricePastTheLimitIsRefusedByName) {
 }
 
 // The totals, the job and the printed sheet follow the VAT rate shown: changed after
-// "Get Info" it reprices them at once; one that cannot be read takes the summary back.
+// "Get Info" it reprices them at once; one that cannot be read takes the summary back with
+// every total, and mended it works them again at that rate. Leaving the summary takes every
+// total with it, so none stands at a rate no longer shown.
 TEST_F(CurtainPriceBoxesTest, TheTotalsFollowTheVatRateShown) {
+    const QStringList none = {"0.00", "0.00", "0.00"};
+    const auto totals = [](MainWizard& w) {
+        return QStringList{w.summaryStep().GrandTotal->text(), w.summaryStep().TotalCostingVat->text(),
+                           w.summaryStep().TxtTotal->text()};
+    };
+    const auto built = [](MainWizard& w) {
+        return w.CmdFinishTwo->isEnabled() && w.summaryStep().CmdPrint->isEnabled() &&
+               !w.summaryStep().CmdGetInfo->isEnabled();
+    };
     throughTheJob([&](MainWizard& w) {
         keyTheWorkedPair(w, [](int) {});
         typeOver(w.summaryStep().TxtVat, "17.5");
-        EXPECT_EQ(w.summaryStep().TotalCostingVat->text(), "41.61");
-        EXPECT_EQ(w.summaryStep().TxtTotal->text(), "279.36");
+        EXPECT_EQ(totals(w), QStringList({"237.75", "41.61", "279.36"}));
         EXPECT_TRUE(w.summaryStep().CostingSheet(true).contains("279.36"));
         EXPECT_FALSE(w.summaryStep().CostingSheet(true).contains("285.30"));
+
         typeOver(w.summaryStep().TxtVat, "abc");
-        EXPECT_FALSE(w.CmdFinishTwo->isEnabled());
-        EXPECT_FALSE(w.summaryStep().CmdPrint->isEnabled());
+        EXPECT_EQ(totals(w), none);
+        EXPECT_FALSE(built(w));
         EXPECT_TRUE(w.summaryStep().CmdGetInfo->isEnabled());
+
+        typeOver(w.summaryStep().TxtVat, "17.5");
+        EXPECT_EQ(totals(w), QStringList({"237.75", "41.61", "279.36"}));
+        EXPECT_TRUE(built(w));
+        EXPECT_TRUE(w.summaryStep().CostingSheet(true).contains("279.36"));
+
+        click(w.PreviousStep);
+        EXPECT_EQ(totals(w), none);
+        EXPECT_FALSE(built(w));
         typeOver(w.summaryStep().TxtVat, "20");
+        EXPECT_EQ(totals(w), none);
+        click(w.NextStep);
+        EXPECT_EQ(totals(w), none);
         click(w.summaryStep().CmdGetInfo);
-        EXPECT_EQ(w.summaryStep().TxtTotal->text(), "285.30");
+        EXPECT_EQ(totals(w), QStringList({"237.75", "47.55", "285.30"}));
+        EXPECT_TRUE(built(w));
         click(w.CmdFinishTwo);
     });
+    EXPECT_EQ(prompts().messages(), QStringList());
     EXPECT_EQ(job->Document().ItemLine(1).value(0), "237.75");
+}
+
+// The keys go where the user types next: on opening, after each Next and Back and after "Get
+// Info" (pressed by the mouse, or tabbed to and pressed by the space bar) the focus is in the
+// step's first box the user can change, or on its first control when it has none; a digit
+// lands there, never in "Vat/Tax Rate" beside the steps.
+TEST_F(CurtainPriceBoxesTest, TheKeysGoToTheFirstBoxOfEachStep) {
+    for (bool keyboard : {false, true}) {
+        SCOPED_TRACE(keyboard ? "keyboard" : "mouse");
+        ASSERT_NO_FATAL_FAILURE(newJob());
+        throughTheJob([&](MainWizard& w) {
+            QWidget* const first[] = {w.roomStep().TxtRoom,   w.measureStep().Text11, w.tapeStep().Combo2,
+                                      w.liningStep().Check11, w.trimStep().Combo11,   w.labourStep().Combo3,
+                                      w.summaryStep().SSTab1};
+            const auto keysIn = [&](int step, const char* after) {
+                SCOPED_TRACE(std::string(after) + ", step " + std::to_string(step));
+                QWidget* focus = QApplication::focusWidget();
+                ASSERT_NE(focus, nullptr);
+                QWidget* box = first[step];
+                EXPECT_TRUE(test::ControlOf(focus) == box || box->isAncestorOf(focus))
+                    << test::ControlName(focus, &w).toStdString();
+                const bool typedInto = qobject_cast<QLineEdit*>(box) || qobject_cast<QComboBox*>(box);
+                const QString standing = typedInto ? textOf(box) : QString();
+                QTest::keyClick(focus, Qt::Key_7);
+                if (typedInto) {
+                    EXPECT_TRUE(textOf(box).startsWith(QLatin1Char('7'))) << textOf(box).toStdString();
+                    // Put back as it stood.
+                    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClick(focus, Qt::Key_Delete);
+                    QTest::keyClicks(focus, standing);
+                }
+                EXPECT_EQ(w.summaryStep().TxtVat->text(), "20");
+            };
+            // By the keyboard: Tab on to the button (past "Vat/Tax Rate"), and the space bar.
+            const auto press = [&](QPushButton* button) {
+                if (!keyboard) {
+                    click(button);
+                    return;
+                }
+                for (int i = 0; i < 80 && QApplication::focusWidget() != button; ++i)
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                ASSERT_EQ(QApplication::focusWidget(), button);
+                QTest::keyClick(button, Qt::Key_Space);
+            };
+            keysIn(0, "opening");
+            for (int step = 1; step <= 6; ++step) {
+                press(w.NextStep);
+                keysIn(step, "Next");
+            }
+            press(w.summaryStep().CmdGetInfo);
+            ASSERT_TRUE(w.CmdFinishTwo->isEnabled()) << "the summary is built";
+            keysIn(6, "Get Info");
+            for (int step = 5; step >= 0; --step) {
+                press(w.PreviousStep);
+                keysIn(step, "Back");
+            }
+        });
+        EXPECT_EQ(prompts().messages(), QStringList());
+    }
+}
+
+// The border of the worked example: a cut of 10 from fabric 54 wide for 4 widths, with a cut
+// drop of 100 typed over the curtain's 99, on all sides top and bottom, takes 100 + 80 = 180
+// inches, 4.56 metres, at 7.50 a metre 34.20, and the summary and the job charge it. A figure
+// the trim is worked from that cannot be read is refused by its name before it is used, and
+// the cut drop typed stands until the curtain's own changes.
+TEST_F(CurtainPriceBoxesTest, TheBorderIsWorkedFromTheWidthsAndCutDropOnItsStep) {
+    throughTheJob([&](MainWizard& w) {
+        TrimStep& t = w.trimStep();
+        const auto worked = [&t] {
+            return QStringList{t.TxtAmountInches->text(), t.TxtAmountMetres->text(), t.Text28->text(),
+                               t.Text29->text()};
+        };
+        keyTheWorkedPair(w, [&](int step) {
+            if (step != 4)
+                return;
+            EXPECT_EQ(t.TxtCurtainWidths->text(), "4");
+            EXPECT_EQ(t.TxtDropCuts->text(), "99");
+            EXPECT_EQ(t.TxtFabricWidth->text(), "54");
+            typeOver(t.TxtBorderCutSize, "10");
+            typeOver(t.TxtDropCuts, "1OO");
+            click(t.Check5);
+            typeOver(t.Combo7, "7.50");
+            prompts().answerMsg(vb::vbOK);
+            click(t.Command9);
+            EXPECT_EQ(prompts().messages(), QStringList{test::kNotANumber.arg("Drop Cuts", "1OO")});
+            EXPECT_EQ(QApplication::focusWidget(), t.TxtDropCuts);
+            EXPECT_EQ(worked(), QStringList({"0", "0", "0", "0.00"}));
+            prompts().clear();
+            typeOver(t.TxtDropCuts, "100");
+            click(t.Command9);
+            EXPECT_EQ(worked(), QStringList({"180", "4.56", "4.56", "34.20"}));
+        });
+        // Entering the labour step worked it again from the same figures.
+        EXPECT_EQ(worked(), QStringList({"180", "4.56", "4.56", "34.20"}));
+        EXPECT_EQ(w.summaryStep().GrandTotal->text(), "271.95");
+        EXPECT_TRUE(w.summaryStep().Text24->toPlainText().contains("34.20"));
+
+        click(w.PreviousStep);
+        click(w.PreviousStep);
+        EXPECT_EQ(t.TxtDropCuts->text(), "100");
+        EXPECT_EQ(t.TxtCurtainWidths->text(), "4");
+        click(w.NextStep);
+        click(w.NextStep);
+        click(w.summaryStep().CmdGetInfo);
+        EXPECT_EQ(worked(), QStringList({"180", "4.56", "4.56", "34.20"}));
+        EXPECT_EQ(w.summaryStep().GrandTotal->text(), "271.95");
+        click(w.CmdFinishTwo);
+    });
+    EXPECT_EQ(prompts().messages(), QStringList());
+    ASSERT_EQ(job->Document().Items().size(), 1);
+    EXPECT_EQ(job->Document().ItemLine(1).value(0), "271.95");
 }
 
 } // namespace

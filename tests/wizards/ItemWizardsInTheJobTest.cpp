@@ -624,4 +624,77 @@ TEST_F(ItemWizardsInTheJobTest, TheLabourCalculatorClosesQuietlyOverARefusedFigu
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
 }
 
+// Esc asks before losing what was typed, and only then: Tab round a new or a reopened item,
+// through its metres, price per metre and quantity (which show a stored "5" again as "5.00"),
+// asks nothing and closes; a digit typed asks, No keeps the wizard open and the close box with
+// Yes closes it. Nothing of it reaches the job.
+TEST_F(ItemWizardsInTheJobTest, OnlyWhatWasTypedIsAskedAboutOnClosing) {
+    enum class Then { TabAndEsc, TypeAndEsc };
+    const auto close = [this](Then then) {
+        inWizard([this, then](QDialog& w) {
+            prompts().clear();
+            test::WalkTabRound(w);
+            if (then == Then::TypeAndEsc) {
+                typeOver(w, {"HPtxtFields", 2}, QStringLiteral("7"));
+                prompts().answerMsg(vb::vbNo);
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            const bool asked = then == Then::TypeAndEsc;
+            EXPECT_EQ(prompts().messages(), asked ? QStringList{test::kLoseTypedWork} : QStringList());
+            EXPECT_EQ(w.isVisible(), asked);
+            if (asked) {
+                prompts().answerMsg(vb::vbYes);
+                w.close();
+                EXPECT_FALSE(w.isVisible());
+            }
+        });
+    };
+    for (const ItemCase& c : itemCases()) {
+        SCOPED_TRACE(c.window);
+        setItems(*editor, QString());
+        // A new item (the template wizard's only opening is a reopened row).
+        for (Then then : {Then::TabAndEsc, Then::TypeAndEsc}) {
+            SCOPED_TRACE(int(then));
+            close(then);
+            openNew(c.addButton);
+        }
+        const int before = rows();
+        // Saved with figures typed plainly ("5", "15"), and reopened.
+        inWizard([&c](QDialog& w) {
+            typeAll(w, c.typed);
+            click(static_cast<ItemWizardBase&>(w).CmdFinishTwo);
+        });
+        openNew(c.addButton);
+        ASSERT_EQ(rows(), before + 1 + (c.addButton < 0 ? 1 : 0));
+        const int row = rows();
+        const QString line = editor->Items->MSFlexGrid2->TextMatrix(row, 3);
+        for (Then then : {Then::TabAndEsc, Then::TypeAndEsc}) {
+            SCOPED_TRACE(int(then));
+            close(then);
+            editItem(row);
+            EXPECT_EQ(rows(), row);
+            EXPECT_EQ(editor->Items->MSFlexGrid2->TextMatrix(row, 3), line) << "the row is as it was";
+        }
+        EXPECT_TRUE(prompts().unexpected().isEmpty());
+    }
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+}
+
+// The pelmet's fitting cost is shown as its delivery and make-up are, with two decimals, and
+// the job gets the price they make.
+TEST_F(ItemWizardsInTheJobTest, ThePelmetsFittingCostIsShownAsItsSiblings) {
+    inWizard([](QDialog& w) {
+        typeAll(w, {{{"TxtDeliveryCosting"}, "5"}, {{"TxtLabour"}, "20"}, {{"Text1"}, "15"}});
+        EXPECT_EQ(QStringList({textOf(control(w, {"TxtDeliveryCosting"})), textOf(control(w, {"TxtLabour"})),
+                               textOf(control(w, {"Text1"}))}),
+                  QStringList({"5.00", "20.00", "15.00"}));
+        EXPECT_EQ(textOf(control(w, {"TxtGrandTotal"})), "40.00");
+        click(static_cast<ItemWizardBase&>(w).CmdFinishTwo);
+    });
+    openNew(3);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(cell(1, 1), "40.00");
+    EXPECT_EQ(wizarditems::ReadRecord(cell(1, 3), 30).value(20), "15.00");
+}
+
 } // namespace
