@@ -13,6 +13,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 #include "wizards/FrmGoblet.h"
 #include "wizards/WizardControls.h"
@@ -342,19 +343,6 @@ void MainWizard::ShowStep() {
     FocusStep();
 }
 
-namespace {
-
-// A box that keeps what is typed into it (a picker only searches, a worked box only shows).
-bool typedInto(const QWidget* control) {
-    if (const auto* line = qobject_cast<const QLineEdit*>(control))
-        return !line->isReadOnly();
-    if (const auto* text = qobject_cast<const QPlainTextEdit*>(control))
-        return !text->isReadOnly();
-    return qobject_cast<const QComboBox*>(control) != nullptr;
-}
-
-} // namespace
-
 // The keys go where the user types next: the step's first box they can change, else its first
 // control, never a box of the totals beside the steps (a price typed there would become the
 // VAT rate).
@@ -367,7 +355,7 @@ void MainWizard::FocusStep() {
     for (QWidget* c : m_stepControls[size_t(m_step)]) {
         if (!reachable(c))
             continue;
-        if (typedInto(c)) {
+        if (ui::IsChangeableBox(c)) {
             first = c;
             break;
         }

@@ -18,8 +18,9 @@ QWidget* focusTaker(QWidget* control) {
     return control;
 }
 
-// A box the user types in or chooses from, and can change.
-bool isChangeableBox(const QWidget* w) {
+} // namespace
+
+bool IsChangeableBox(const QWidget* w) {
     if (const auto* edit = qobject_cast<const QLineEdit*>(w))
         return !edit->isReadOnly();
     if (const auto* spin = qobject_cast<const QAbstractSpinBox*>(w))
@@ -32,7 +33,6 @@ bool isChangeableBox(const QWidget* w) {
         return !text->isReadOnly();
     return false;
 }
-} // namespace
 
 QWidget* FirstBox(QWidget* window) {
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())

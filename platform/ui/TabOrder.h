@@ -12,6 +12,9 @@ namespace ui {
 // that box.
 void SetTabOrder(const QList<QWidget*>& controls);
 
+// A box the user types in or chooses from and can change: a line, number or text box that is
+// not read-only, or a list.
+bool IsChangeableBox(const QWidget* w);
 // The first box of `window`, in Tab order, that the user can type in or choose from (shown
 // and enabled, not read-only); null when there is none.
 QWidget* FirstBox(QWidget* window);
