@@ -3,6 +3,7 @@
 // number comes back from the date it gives.
 
 #include "core/data/modFunction.h"
+#include "core/model/TypedDate.h"
 #include "core/model/Values.h"
 #include "fuzz/FuzzSupport.h"
 #include "platform/db/DbError.h"
@@ -20,6 +21,15 @@ constexpr double kLastSerial = 2958465;
 
 void checkDate(const QString& text) {
     const QDateTime date = rt::ParseDate(text);
+    // A typed date is what the reader reads, or refused; its stored form reads back as it.
+    const MadeDate typed = MakeDate(QStringLiteral("Date"), text);
+    const bool blank = text.trimmed().isEmpty();
+    fuzz::Check(typed.value.has_value() == date.isValid() &&
+                    typed.refusal.isEmpty() == (blank || date.isValid()),
+                "a typed date is read or refused", text);
+    if (typed.value)
+        fuzz::Check(MakeDate(QString(), DateText(text)).value == typed.value,
+                    "a typed date's stored form reads back", text + QStringLiteral(" -> ") + DateText(text));
     if (!date.isValid())
         return;
     const QString iso = rt::FormatDate(date, QStringLiteral("yyyy-mm-dd hh:nn:ss"));

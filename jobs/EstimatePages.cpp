@@ -30,6 +30,28 @@ void fillZeros(Line& line) {
 
 } // namespace
 
+std::optional<FigureKind> TypedFigure(int col) {
+    switch (col) {
+    case kRequiredQty:
+        return FigureKind::Quantity;
+    case kWaste:
+        return FigureKind::Rate;
+    case kUnitPrice:
+    case kMarkUp:
+        return FigureKind::Amount;
+    default:
+        return std::nullopt;
+    }
+}
+
+QString TypedCell(int col, const QString& text) {
+    const std::optional<FigureKind> kind = TypedFigure(col);
+    if (!kind || text.trimmed().isEmpty())
+        return text;
+    const Figure figure = ReadFigure(text, *kind);
+    return figure.usable() ? FormatMoney(figure.value) : text;
+}
+
 QString Sanitize(QString cell) {
     return joblines::CleanField(std::move(cell));
 }

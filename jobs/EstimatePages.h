@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/model/Values.h"
+
 #include <QColor>
 #include <QList>
 #include <QString>
@@ -42,6 +44,13 @@ struct Line {
     std::array<QString, kColumns> cell; // by grid column; cell[0] unused
     std::optional<int> height;          // twips; none when the stored text is no number
 };
+
+// The kind of figure a typed cell takes: the quantity, the waste (a percentage), the unit price
+// and the mark-up (a percentage that may pass 100); none for a cell of text or a worked one.
+std::optional<FigureKind> TypedFigure(int col);
+// A typed figure as its cell keeps it, "#,##0.00"; an empty text, or one that is no figure of
+// the column's kind, as it is.
+QString TypedCell(int col, const QString& text);
 
 // A cell as it may be stored, cleaned as every field of a line text (joblines::CleanField).
 QString Sanitize(QString cell);

@@ -244,6 +244,10 @@ JobRecord FrmCurtainsAE::typedRecord() const {
     r.created = rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy"));
     for (const ColumnBox& b : columnBoxes())
         r.*b.member = boxText(b.box);
+    // A date is stored as every date is shown, whichever form it was typed in.
+    for (JobRecord::Text JobRecord::*date : {&JobRecord::completionDate, &JobRecord::fittingDate})
+        if (r.*date)
+            r.*date = DateText(*(r.*date));
     // An empty box is 0; one keeping a stored text that is no figure leaves its column as it is.
     for (const FigureColumnBox& b : figureBoxes())
         r.*b.member = BoxFigureOrZero(b.box);
@@ -274,7 +278,7 @@ void FrmCurtainsAE::cmdSave_Click() {
     QList<RecordFigureBox> figures;
     for (const FigureColumnBox& b : figureBoxes())
         figures.append(b.box);
-    if (!FiguresUsable(FiguresToCheck(figures)))
+    if (!FiguresUsable(FiguresToCheck(figures)) || !DatesUsable(Details->DateBoxes()))
         return;
     WrightChecklist();
     SaveCheckList();

@@ -144,7 +144,9 @@ void FrmCurtainsAE::txtBudget_GotFocus() {
 }
 
 void FrmCurtainsAE::txtBudget_LostFocus() {
-    txtBudget->setText(FormatMoney(txtBudget->text()));
+    // A refused figure stays as typed, for its refusal to quote.
+    if (CheckFigure(txtBudget->text(), FigureKind::Amount) == FigureFault::None)
+        txtBudget->setText(FormatMoney(txtBudget->text()));
 }
 
 bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {

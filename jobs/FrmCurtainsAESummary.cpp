@@ -175,6 +175,8 @@ void JobInvoiceView::Command25_Click() {
         MsgBox(QStringLiteral("Select a Date"), vb::vbInformation);
         return;
     }
+    if (!DatesUsable({DocumentDate()}))
+        return;
     if (Combo2->currentText() == QStringLiteral("SELECT")) {
         MsgBox(QStringLiteral("Select a document type to print"), vb::vbInformation);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/modFunction.h"
 #include "jobs/EstimatePages.h"
 #include "jobs/model/IJobItemSink.h"
 
@@ -128,6 +129,9 @@ public:
     // A key on the grid; true when the grid used it.
     bool MSHFlexGrid1_KeyPress(int key, const QString& text);
     void txtEditor_Change();
+    // Enter in the cell editor: a figure cell takes only a figure of its column's kind, refused
+    // by the column's caption, and the rates it is worked out with must be figures too.
+    bool txtEditor_Accept(int row, int col, const QString& text);
     void txtEditor_Commit(int row, int col, const QString& text);
     void txtEditor_Cancel();
     void mnuStartNewPage_Click();
@@ -181,6 +185,8 @@ private:
     void paintCurrent(bool on);
     void gotoCell(int row, int col);
     void printEstimate(bool workSheet);
+    // The VAT and default mark-up boxes, by their captions.
+    QList<FigureBox> rateBoxes() const;
     void writePending();
 
     EstimatingOpening m_opening;

@@ -143,6 +143,10 @@ void FrmEstimatingForm1::CmdFont_Click() {
 }
 
 void FrmEstimatingForm1::Cal() {
+    // A rate that is no figure works nothing out: the lines keep what they hold until it is
+    // put right (its box refuses it when left, and so does the next cell committed).
+    if (!CheckFigures(rateBoxes()).usable())
+        return;
     QList<Line> lines = gridLines();
     const Totals totals =
         Calculate(lines, MSHFlexGrid1->currentRow() - 1, TxtVatRate->text(), TxtDefaultProfitRate->text());
@@ -218,6 +222,11 @@ bool FrmEstimatingForm1::MSHFlexGrid1_KeyPress(int key, const QString& text) {
     if (key == Qt::Key_Backspace && col >= MSHFlexGrid1->FixedCols()) {
         QString cell = MSHFlexGrid1->TextMatrix(row, col);
         cell.chop(1);
+        // A figure cell is never left holding what is no figure ("1,00" from "1,000").
+        if (const auto kind = TypedFigure(col);
+            kind &&
+            !FigureCheckPassed({FigureRefusal(MSHFlexGrid1->TextMatrix(0, col), cell, *kind), nullptr}))
+            return true;
         MSHFlexGrid1->SetTextMatrix(row, col, cell);
         UpdateTxtList();
         return true;
@@ -248,8 +257,25 @@ void FrmEstimatingForm1::txtEditor_Change() {
     UpdateTxtList();
 }
 
+QList<FigureBox> FrmEstimatingForm1::rateBoxes() const {
+    return {{TxtVatRate, QStringLiteral("Vat/Tax Rate"), FigureKind::Rate},
+            {TxtDefaultProfitRate, QStringLiteral("Default Mark Up %"), FigureKind::Amount}};
+}
+
+bool FrmEstimatingForm1::txtEditor_Accept(int /*row*/, int col, const QString& text) {
+    const std::optional<FigureKind> kind = TypedFigure(col);
+    if (!kind)
+        return true;
+    // Nothing is kept in the cell that the line would count as 0.
+    if (!FigureCheckPassed({FigureRefusal(MSHFlexGrid1->TextMatrix(0, col), text, *kind), nullptr}))
+        return false;
+    return FiguresUsable(rateBoxes());
+}
+
 // Enter has written the (sanitized) text into the cell.
-void FrmEstimatingForm1::txtEditor_Commit(int /*row*/, int col, const QString& text) {
+void FrmEstimatingForm1::txtEditor_Commit(int row, int col, const QString& text) {
+    if (TypedFigure(col))
+        MSHFlexGrid1->SetTextMatrix(row, col, TypedCell(col, text));
     if (col == kDescription)
         CmdFont_Click();
     Cal();
@@ -290,6 +316,10 @@ bool FrmEstimatingForm1::eventFilter(QObject* watched, QEvent* event) {
         if (watched == MSHFlexGrid1 && !m_cellEditor->IsOpen())
             return MSHFlexGrid1_KeyPress(key->key(), key->text());
     }
+    if (event->type() == QEvent::FocusOut)
+        for (const FigureBox& rate : rateBoxes())
+            if (watched == rate.box)
+                TellRefusalOnLeaving(rate, *event);
     if (watched == TxtVatRate && event->type() == QEvent::FocusOut)
         TxtVatRate_LostFocus();
     return QDialog::eventFilter(watched, event);

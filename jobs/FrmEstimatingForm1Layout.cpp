@@ -169,6 +169,8 @@ void FrmEstimatingForm1::buildViews(QVBoxLayout& layout) {
     txtEditor->setObjectName(QStringLiteral("txtEditor"));
     m_cellEditor = new ui::GridCellEditor(MSHFlexGrid1, txtEditor);
     m_cellEditor->SetCellText(Sanitize);
+    m_cellEditor->SetAccept(
+        [this](int row, int col, const QString& text) { return txtEditor_Accept(row, col, text); });
 }
 
 // The rates and the totals under the grid.
@@ -234,6 +236,7 @@ void FrmEstimatingForm1::connectHandlers() {
             [this](const QPoint& at) { mnuOptions->popup(MSHFlexGrid1->viewport()->mapToGlobal(at)); });
     MSHFlexGrid1->installEventFilter(this);
     TxtVatRate->installEventFilter(this);
+    TxtDefaultProfitRate->installEventFilter(this);
     connect(txtEditor, &QTextEdit::textChanged, this, &FrmEstimatingForm1::txtEditor_Change);
     connect(m_cellEditor, &ui::GridCellEditor::Committed, this, &FrmEstimatingForm1::txtEditor_Commit);
     connect(m_cellEditor, &ui::GridCellEditor::Cancelled, this, &FrmEstimatingForm1::txtEditor_Cancel);

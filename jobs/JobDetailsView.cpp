@@ -104,6 +104,8 @@ JobDetailsView::JobDetailsView(QWidget* page) : QWidget(page) {
     Command20 = dateButton(this, QStringLiteral("Command20"));
     TxtFittingDate = NewTextBox(this, QStringLiteral("TxtFittingDate"));
     CmdFittingDate = dateButton(this, QStringLiteral("CmdFittingDate"));
+    for (QLineEdit* date : {TxtCompletionDate, TxtFittingDate})
+        date->installEventFilter(this);
 
     QLayout* side = buildStatusAndCheckList(page);
 
@@ -369,10 +371,19 @@ void JobDetailsView::txtEntry_GotFocus(int index) {
     SelectAllText(txtEntry[size_t(index)]);
 }
 
+QList<DateBox> JobDetailsView::DateBoxes() const {
+    return {{TxtCompletionDate, QStringLiteral("Completion Date")},
+            {TxtFittingDate, QStringLiteral("Fitting Date")}};
+}
+
 bool JobDetailsView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn)
         for (int i = 0; i < 2; ++i)
             if (watched == txtEntry[size_t(i)])
                 txtEntry_GotFocus(i);
+    if (event->type() == QEvent::FocusOut)
+        for (const DateBox& date : DateBoxes())
+            if (watched == date.box)
+                TellDateRefusalOnLeaving(date, *event);
     return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/PickerTargets.h"
+#include "core/data/DateBoxes.h"
 #include "jobs/model/CustomerStore.h"
 #include "jobs/model/JobRecord.h"
 
@@ -69,6 +70,9 @@ public:
     // Ticks added from `list`; none is taken away.
     void AddTicks(const QString& list);
     void SetCheckListCaptions(const QStringList& captions);
+
+    // The dates typed by hand, by the captions their refusals name.
+    QList<DateBox> DateBoxes() const;
 
     void nsdCustomer_Click();
     void cmdNew_Click();

@@ -46,6 +46,7 @@ JobInvoiceView::JobInvoiceView(QWidget* parent, JobDocument& document)
     invoicing->addWidget(TxtFootNote, 2, 1, 1, 2);
     invoicing->addWidget(new QLabel(QStringLiteral("Total Including Vat/Tax"), this), 2, 3);
     invoicing->addWidget(Text14, 2, 4);
+    txtDate->installEventFilter(this);
     connect(Command31, &QPushButton::clicked, this, &JobInvoiceView::Command31_Click);
     connect(Check3, &QCheckBox::clicked, this, &JobInvoiceView::Check3_Click);
 }
@@ -124,8 +125,14 @@ void JobInvoiceView::Check3_Click() {
     TxtFootNote->setEnabled(Check3->isChecked());
 }
 
+DateBox JobInvoiceView::DocumentDate() const {
+    return {txtDate, QStringLiteral("Document  Date")};
+}
+
 bool JobInvoiceView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Check7[1] && event->type() == QEvent::FocusOut && ProductListLeft)
         ProductListLeft();
+    if (watched == txtDate)
+        TellDateRefusalOnLeaving(DocumentDate(), *event);
     return QWidget::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/DateBoxes.h"
+
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -47,6 +49,9 @@ public:
     std::function<void()> LockCancel;
     // "Compile Product list. " lost the focus.
     std::function<void()> ProductListLeft;
+
+    // The document date as its refusal names it; a printout is refused while it is no date.
+    DateBox DocumentDate() const;
 
     void Command31_Click();
     // "Add Foot Note": the foot note is typed only while it is ticked.

@@ -253,12 +253,21 @@ void frmSuppliersPayments::Combo1_Click() {
     TxtOther->setText(Combo1->currentText());
 }
 
+namespace {
+// "#,##0.00" for an amount its check takes; a refused one stays as typed, for its refusal to
+// quote.
+void formatAmount(QLineEdit* box) {
+    if (CheckFigure(box->text(), FigureKind::Amount) == FigureFault::None)
+        box->setText(FormatMoney(box->text()));
+}
+} // namespace
+
 void frmSuppliersPayments::TxtCredit_LostFocus() {
-    TxtCredit->setText(FormatMoney(TxtCredit->text()));
+    formatAmount(TxtCredit);
 }
 
 void frmSuppliersPayments::TxtDebt_LostFocus() {
-    TxtDebt->setText(FormatMoney(TxtDebt->text()));
+    formatAmount(TxtDebt);
 }
 
 void frmSuppliersPayments::cmdUsrHistory_Click() {
@@ -367,9 +376,12 @@ void frmSuppliersPayments::showEvent(QShowEvent* event) {
 bool frmSuppliersPayments::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn && (watched == txtEntry[0] || watched == txtEntry[1]))
         SelectAllText(qobject_cast<QWidget*>(watched));
-    else if (event->type() == QEvent::FocusOut && watched == TxtCredit)
-        TxtCredit_LostFocus();
-    else if (event->type() == QEvent::FocusOut && watched == TxtDebt)
-        TxtDebt_LostFocus();
+    else if (event->type() == QEvent::FocusOut && (watched == TxtCredit || watched == TxtDebt)) {
+        // Checked as typed, before leaving the box formats it.
+        for (const FigureBox& amount : amountBoxes())
+            if (watched == amount.box)
+                TellRefusalOnLeaving(amount, *event);
+        watched == TxtCredit ? TxtCredit_LostFocus() : TxtDebt_LostFocus();
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #include "wizards/FrmGoblet.h"
 
+#include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
@@ -84,6 +85,8 @@ FrmGoblet::FrmGoblet(ICurtainPleats* wizard, QWidget* parent) : QDialog(parent),
 
     for (QRadioButton* option : {Option1, Option2, Option3})
         connect(option, &QRadioButton::clicked, this, [this] { Option_Click(); });
+    for (QLineEdit* box : {Text1, Text2})
+        connect(box, &QLineEdit::textEdited, this, [this] { Option_Click(); });
     connect(Command3, &QPushButton::clicked, this, [this] { CalculatePleats(); });
     connect(Command2, &QPushButton::clicked, this, [this] { ApplyPleats(); });
     connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -100,26 +103,37 @@ costing::PleatKind FrmGoblet::kind() const {
 }
 
 void FrmGoblet::CalculatePleats() {
-    const costing::PleatResult r = costing::PleatLine(kind(), Text1->text(), Text2->text());
+    if (kind() == costing::PleatKind::None) {
+        MsgBox(QString::fromLatin1(costing::kSelectPleat), vb::vbInformation);
+        return;
+    }
+    // Each box is read once, by the one reader, and refused by its caption before anything is
+    // worked out; what is handed over is what was worked out from.
+    const MadeFigure track = MakeFigure(Label1[0]->text(), Text1->text(), FigureKind::Amount);
+    const MadeFigure pleats = MakeFigure(Label1[1]->text(), Text2->text(), FigureKind::Amount);
+    if (!FigureCheckPassed({track.refusal, Text1}) || !FigureCheckPassed({pleats.refusal, Text2}))
+        return;
+    const costing::PleatResult r = costing::PleatLine(kind(), track.value->Number(), pleats.value->Number());
     if (!r.ok) {
         MsgBox(r.text, vb::vbInformation);
         return;
     }
     Text3->setText(r.text);
+    m_track = costing::Plain(track.value->Number());
     Command2->setEnabled(true);
 }
 
 void FrmGoblet::ApplyPleats() {
     if (m_wizard) {
         m_wizard->SetCurtainStyle(Text3->text());
-        m_wizard->SetTrackInches(Text1->text());
+        m_wizard->SetTrackInches(m_track);
         m_wizard->SelectTrackTimesTwoAndHalf(costing::PleatAutoMeasureCaption(kind()));
     }
     accept();
 }
 
 void FrmGoblet::Option_Click() {
-    // A line worked out for another kind must not be handed over.
+    // A line worked out for another kind, track or number must not be handed over.
     Command2->setEnabled(false);
 }
 

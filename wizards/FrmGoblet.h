@@ -45,4 +45,5 @@ private:
     costing::PleatKind kind() const;
 
     ICurtainPleats* m_wizard;
+    QString m_track; // the track the line was worked out for, as handed over
 };

@@ -9,9 +9,9 @@ bool hiddenByProgram(const QWidget* w) {
     return w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->testAttribute(Qt::WA_WState_Hidden);
 }
 
-// Whether the user can reach the box to type into it: it is shown, or stands on a page of tabs
-// not in front, and it takes typing.
-bool typedInto(const QLineEdit* box) {
+} // namespace
+
+bool TypedInto(const QLineEdit* box) {
     if (hiddenByProgram(box) || box->isReadOnly() || !box->isEnabled())
         return false;
     for (const QWidget* w = box->parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
@@ -22,10 +22,9 @@ bool typedInto(const QLineEdit* box) {
     }
     return true;
 }
-} // namespace
 
 bool KeptAsStored(const RecordFigureBox& b) {
-    return b.loaded.Unread() && !typedInto(b.box) && b.box->text() == b.loaded.UnreadText();
+    return b.loaded.Unread() && !TypedInto(b.box) && b.box->text() == b.loaded.UnreadText();
 }
 
 HeldFigure BoxFigure(const RecordFigureBox& b) {

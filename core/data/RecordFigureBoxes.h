@@ -16,6 +16,9 @@ struct RecordFigureBox {
     HeldFigure loaded;
 };
 
+// Whether the user can reach the box to type into it: it is shown, or stands on a page of tabs not
+// in front, and it takes typing.
+bool TypedInto(const QLineEdit* box);
 // True when the box still shows a stored text that is no figure and the user cannot reach it to
 // type into it (hidden, on a hidden frame, read-only or disabled): the record keeps that text as
 // stored. A box the user can type into, on any page of tabs, is always checked, so what it shows

@@ -1,5 +1,6 @@
 #include "core/data/modFunction.h"
 
+#include "core/data/DateBoxes.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Prompts.h"
@@ -59,16 +60,7 @@ bool WorkedFiguresUsable(const QList<WorkedFigure>& figures, QWidget* box) {
 }
 
 void TellRefusalOnLeaving(const FigureBox& f, const QEvent& event) {
-    if (event.type() != QEvent::FocusOut || !f.box->window()->isVisible())
-        return;
-    const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason)
-        return;
-    // The focus has already moved on when the box hears that it lost it. A button clicked
-    // checks the figure itself; one reached by Tab may never be pressed, so the box tells.
-    const QWidget* next = QApplication::focusWidget();
-    if (!next || next->window() != f.box->window() ||
-        (reason == Qt::MouseFocusReason && qobject_cast<const QAbstractButton*>(next)))
+    if (!LeftByTheUser(f.box, event))
         return;
     const QString refusal = FigureRefusal(f.caption, FigureBoxText(f.box), f.kind);
     if (!refusal.isEmpty())

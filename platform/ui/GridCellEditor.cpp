@@ -53,6 +53,8 @@ void GridCellEditor::place() {
 void GridCellEditor::Commit() {
     if (!m_open)
         return;
+    if (m_accept && !m_accept(m_row, m_col, m_box->toPlainText()))
+        return;
     const QString text = m_cellText ? m_cellText(m_box->toPlainText()) : m_box->toPlainText();
     Close();
     m_grid->SetTextMatrix(m_row, m_col, text);

@@ -28,6 +28,12 @@ public:
 
     // What Enter writes into the cell for the typed text; the text as typed when unset.
     void SetCellText(std::function<QString(const QString&)> cellText) { m_cellText = std::move(cellText); }
+    // Asked by Enter before anything is written, with the text as typed: false keeps the box
+    // open over its cell with that text, and the cell as it was (the owner has told the user
+    // why). Every text is taken when unset.
+    void SetAccept(std::function<bool(int row, int col, const QString& text)> accept) {
+        m_accept = std::move(accept);
+    }
 
     // Opens the box over a cell with its text, without raising the box's textChanged.
     // A fixed cell or one out of range opens nothing.
@@ -55,6 +61,7 @@ private:
     QPointer<FlexGrid> m_grid;
     QPointer<RichTextBox> m_box;
     std::function<QString(const QString&)> m_cellText;
+    std::function<bool(int, int, const QString&)> m_accept;
     int m_row = -1;
     int m_col = -1;
     bool m_open = false;

@@ -15,8 +15,10 @@
 #include "tests/support/FakeShell.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -368,6 +370,178 @@ TEST_F(FrmEstimatingForm1Test, AQuantityTypedIntoALineTakesTheDefaultsAndIsWorke
     w->TxtVatRate->setText("0");
     w->TxtVatRate_LostFocus();
     EXPECT_EQ(w->TxtSubTotal[2]->text(), "6.00");
+}
+
+// A figure cell takes only a figure of its column's kind: what is no figure is refused by the
+// column's caption when Enter commits it, stays in the editor as typed, and never reaches the
+// cell, the sums or the job's pages.
+TEST_F(FrmEstimatingForm1Test, AFigureCellRefusesWhatIsNoFigureByItsCaption) {
+    // %1 the column's caption, %2 the text as typed.
+    const QString noAmount = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const QString noRate = QStringLiteral("The rate in \"%1\" must be a number: \"%2\" cannot be used.");
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+    const QString pastAmount = QStringLiteral(
+        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
+    const QString pastRate =
+        QStringLiteral("The rate in \"%1\" must be a number from 0 to 100: \"%2\" cannot be used.");
+    const QString pastQuantity =
+        QStringLiteral("The amount in \"%1\" must be a number from -1,000,000,000,000.00 to "
+                       "1,000,000,000,000.00: \"%2\" cannot be used.");
+    struct Case {
+        int col;
+        QString typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {kUnitPrice, "abc", noAmount},
+        {kUnitPrice, "1e13", pastAmount},
+        {kUnitPrice, "inf", noAmount},
+        {kUnitPrice, QStringLiteral("\u00bd"), noAmount},
+        {kUnitPrice, "-1", belowZero},
+        {kUnitPrice, "1e300", pastAmount},
+        {kUnitPrice, "12abc", noAmount},
+        {kMarkUp, "abc", noAmount},
+        {kMarkUp, "1e13", pastAmount},
+        {kMarkUp, "inf", noAmount},
+        {kMarkUp, QStringLiteral("\u00bd"), noAmount},
+        {kMarkUp, "-1", belowZero},
+        {kWaste, "abc", noRate},
+        {kWaste, "1e13", pastRate},
+        {kWaste, "-1", pastRate},
+        {kRequiredQty, "yesterday", noAmount},
+        {kRequiredQty, "1e300", pastQuantity},
+    };
+    const QString stored = pageLine({{2, "2"},
+                                     {3, "Hooks"},
+                                     {4, "10.00"},
+                                     {5, "5.00"},
+                                     {6, "10.50"},
+                                     {7, "2.00"},
+                                     {8, "21.00"},
+                                     {9, "4.20"},
+                                     {10, "25.20"},
+                                     {11, "12.60"},
+                                     {12, "0.00"},
+                                     {13, "50.00"},
+                                     {14, "0.00"},
+                                     {15, "0.00"},
+                                     {16, "0.00"}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 in column %2").arg(c.typed).arg(c.col).toStdString());
+        open(stored);
+        test::ShowActive(*w);
+        settleWrites();
+        const QString before = pages.toPlainText();
+        const QString cellBefore = cell(1, c.col);
+        go(1, c.col);
+        w->MSHFlexGrid1->setFocus();
+        QTest::keyClick(w->MSHFlexGrid1, Qt::Key_1, Qt::NoModifier); // opens the editor on the cell
+        ASSERT_TRUE(w->txtEditor->isVisibleTo(w.get()));
+        QTest::keyClick(w->txtEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtEditor, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(w->txtEditor, Qt::Key_Return);
+        EXPECT_EQ(prompts().messages(), QStringList({c.message.arg(cell(0, c.col), c.typed)}));
+        EXPECT_TRUE(w->txtEditor->isVisibleTo(w.get())) << "the editor stays open";
+        EXPECT_EQ(w->txtEditor->toPlainText(), c.typed) << "with the text as typed";
+        EXPECT_EQ(cell(1, c.col), cellBefore);
+        EXPECT_EQ(w->TxtSubTotal[2]->text(), "25.20");
+        QTest::keyClick(w->txtEditor, Qt::Key_Escape);
+        settleWrites();
+        EXPECT_EQ(pages.toPlainText(), before) << "the job's pages are untouched";
+        w.reset();
+    }
+}
+
+// A figure typed as a user writes it is kept as the column shows figures, and counted.
+TEST_F(FrmEstimatingForm1Test, AFigureCellKeepsATypedFigureInItsOneForm) {
+    open(pageLine({{2, "2"}, {3, "Lining"}}));
+    test::ShowActive(*w);
+    struct Case {
+        int col;
+        const char* typed;
+        const char* kept;
+    };
+    for (const Case& c : {Case{kRequiredQty, " 2 ", "2.00"}, Case{kWaste, "50%", "50.00"},
+                          Case{kUnitPrice, "1,250.5", "1,250.50"}, Case{kMarkUp, "150", "150.00"}}) {
+        SCOPED_TRACE(c.typed);
+        go(1, c.col);
+        w->MSHFlexGrid1->setFocus();
+        QTest::keyClick(w->MSHFlexGrid1, Qt::Key_1, Qt::NoModifier);
+        QTest::keyClick(w->txtEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtEditor, QString::fromUtf8(c.typed));
+        QTest::keyClick(w->txtEditor, Qt::Key_Return);
+        EXPECT_EQ(cell(1, c.col), c.kept);
+    }
+    EXPECT_EQ(prompts().messages(), QStringList());
+    // 2 + 50 % waste = 3 at 1,250.50 is 3,751.50 net, 750.30 VAT and 4,501.80 with it.
+    EXPECT_EQ(cell(1, kTotalQty), "3.00");
+    EXPECT_EQ(w->TxtSubTotal[0]->text(), "3751.50");
+    EXPECT_EQ(w->TxtSubTotal[2]->text(), "4501.80");
+    EXPECT_EQ(w->TxtSubTotal[3]->text(), "6752.70") << "a mark-up past 100 % counts";
+    settleWrites();
+    EXPECT_EQ(storedLines().value(0).value(kUnitPrice - 1), "1,250.50");
+}
+
+// The rates a line is worked out with are figures too: the default mark-up and the VAT rate are
+// refused by their captions when left, and while one is no figure no cell is committed and
+// nothing is worked out from it.
+TEST_F(FrmEstimatingForm1Test, ARateBoxThatIsNoFigureWorksNothingOut) {
+    open(pageLine({{2, "2"},
+                   {3, "Lining"},
+                   {4, "2.00"},
+                   {5, "0.00"},
+                   {6, "2.00"},
+                   {7, "3.00"},
+                   {8, "6.00"},
+                   {9, "1.20"},
+                   {10, "7.20"},
+                   {11, "3.60"},
+                   {13, "50.00"}}));
+    test::ShowActive(*w);
+    settleWrites();
+    const QString before = pages.toPlainText();
+    EXPECT_EQ(w->TxtSubTotal[2]->text(), "7.20");
+    struct Case {
+        QLineEdit* box;
+        const char* typed;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{w->TxtVatRate, "1e13",
+               "The rate in \"Vat/Tax Rate\" must be a number from 0 to 100: \"1e13\" "
+               "cannot be used."},
+          Case{w->TxtDefaultProfitRate, "inf",
+               "The amount in \"Default Mark Up %\" must be a number: \"inf\" cannot be used."}}) {
+        SCOPED_TRACE(c.typed);
+        const QString kept = c.box->text();
+        c.box->setFocus(Qt::TabFocusReason);
+        c.box->selectAll();
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(c.box, Qt::Key_Tab);
+        EXPECT_EQ(prompts().messages(), QStringList({c.message}));
+        EXPECT_EQ(w->TxtSubTotal[2]->text(), "7.20");
+        // A quantity committed while the rate is no figure is refused by the rate's caption.
+        go(1, kRequiredQty);
+        w->MSHFlexGrid1->setFocus();
+        QTest::keyClick(w->MSHFlexGrid1, Qt::Key_1, Qt::NoModifier);
+        QTest::keyClick(w->txtEditor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtEditor, "4");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(w->txtEditor, Qt::Key_Return);
+        EXPECT_EQ(prompts().messages(), QStringList({c.message}));
+        EXPECT_EQ(cell(1, kRequiredQty), "2.00");
+        EXPECT_EQ(QApplication::focusWidget(), c.box);
+        QTest::keyClick(w->txtEditor, Qt::Key_Escape);
+        settleWrites();
+        EXPECT_EQ(pages.toPlainText(), before);
+        c.box->setText(kept);
+    }
 }
 
 TEST_F(FrmEstimatingForm1Test, ABarTypedIntoACellNeverSplitsTheStoredLine) {

@@ -9,6 +9,7 @@
 #include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"
 #include "tests/suppliers/SuppliersFixture.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -184,6 +185,75 @@ TEST_F(SupplierLedgerTest, AnAmountMustBeAFigureNamedByItsBox) {
         EXPECT_TRUE(e->isVisible());
     }
     EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
+}
+
+// Leaving an amount box by Tab checks the text as typed, before the box is formatted: a text that
+// is no amount is refused quoting it as typed and stays so ("1e13" is never shown as
+// "10,000,000,000,000.00", nor "1e300" as a number 300 digits long), and nothing is stored; an
+// amount takes the money form and is stored in it.
+TEST_F(SupplierLedgerTest, AnAmountIsCheckedAsTypedWhenTabLeavesItsBox) {
+    const QString noNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+    const QString pastLimit = QStringLiteral(
+        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
+    struct Case {
+        LedgerMode mode;
+        QString typed;
+        QString message; // %1 the caption, %2 the text as typed
+    };
+    const Case cases[] = {
+        {LedgerMode::Invoice, "1e13", pastLimit},
+        {LedgerMode::Invoice, "1e300", pastLimit},
+        {LedgerMode::Invoice, "abc", noNumber},
+        {LedgerMode::Invoice, "inf", noNumber},
+        {LedgerMode::Invoice, QStringLiteral("\u00bd"), noNumber},
+        {LedgerMode::Payment, "1e13", pastLimit},
+        {LedgerMode::Payment, "1e300", pastLimit},
+        {LedgerMode::Payment, "-1", belowZero},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        auto e = newEntry(c.mode);
+        test::ShowActive(*e);
+        const bool payment = c.mode == LedgerMode::Payment;
+        QLineEdit* box = payment ? e->TxtCredit : e->TxtDebt;
+        const QString caption = payment ? "Credit Amount Paid" : "Debt Amount";
+        QTest::keyClicks(e->TxtProDes, "INV-1");
+        QTest::keyClicks(e->TxtOther, "CASH");
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(messages(), QStringList({c.message.arg(caption, c.typed)}));
+        EXPECT_EQ(box->text(), c.typed) << "left as typed";
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages(), QStringList({c.message.arg(caption, c.typed)}));
+        EXPECT_TRUE(e->isVisible());
+    }
+    EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
+
+    for (const LedgerMode mode : {LedgerMode::Invoice, LedgerMode::Payment}) {
+        auto e = newEntry(mode);
+        test::ShowActive(*e);
+        const bool payment = mode == LedgerMode::Payment;
+        QLineEdit* box = payment ? e->TxtCredit : e->TxtDebt;
+        QTest::keyClicks(e->TxtProDes, "INV-1");
+        QTest::keyClicks(e->TxtOther, "CASH");
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, "1250.5");
+        prompts().clear();
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(messages(), QStringList());
+        EXPECT_EQ(box->text(), "1,250.50");
+        const int pk = e->PK;
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(entry(pk, payment ? "CreditAmount" : "DebtAmount"), "1,250.50");
+    }
 }
 
 // An amount stored as no figure is shown as stored: in the mode's box it is refused by the box's

@@ -314,26 +314,30 @@ QString pleatName(PleatKind kind) {
 }
 } // namespace
 
-PleatResult PleatLine(PleatKind kind, const QString& track, const QString& pleats) {
+PleatResult PleatLine(PleatKind kind, double track, double pleats) {
     if (kind == PleatKind::None)
         return {false, QString::fromLatin1(kSelectPleat)};
-    const double half = StrictNumber(track).value_or(0) / 2;
+    const double half = track / 2;
     // Each curtain keeps 2 inches free at each side; a track of 4 inches or less leaves no
     // room, and the spacing would come out nothing or negative.
     if (half <= 2)
         return {false, QString::fromLatin1(kTrackTooShort)};
+    if (pleats != std::floor(pleats))
+        return {false, QString::fromLatin1(kPleatsNotWhole)};
     const double room = half - 2;
-    const double count = BoxNumber(pleats);
-    double width = count != 0 ? room / count : room;
+    double width = pleats != 0 ? room / pleats : room;
     double fit = room / width;
     width = BoxNumber(Fixed1(width));
     fit = BoxNumber(Fixed1(fit));
+    // A width shown as 0 would space the pleats nowhere.
+    if (width <= 0)
+        return {false, QString::fromLatin1(kPleatsTooMany)};
     const QString widthText = Plain(width);
     const QString prefix =
         kind == PleatKind::Goblet ? QStringLiteral("Goblets = ") : pleatName(kind) + QStringLiteral(" = ");
-    return {true, prefix + pleats + QStringLiteral(" @ ") + widthText + QStringLiteral(" ins - Spaces = ") +
-                      Plain(fit - 1) + QStringLiteral(" @ ") + widthText +
-                      QStringLiteral(" ins - with 2 ins at each side.")};
+    return {true, prefix + Plain(pleats) + QStringLiteral(" @ ") + widthText +
+                      QStringLiteral(" ins - Spaces = ") + Plain(fit - 1) + QStringLiteral(" @ ") +
+                      widthText + QStringLiteral(" ins - with 2 ins at each side.")};
 }
 
 QString PleatAutoMeasureCaption(PleatKind kind) {

@@ -116,11 +116,16 @@ enum class PleatKind { None, Goblet, French, Pinch };
 inline constexpr const char* kSelectPleat = "Please select a Curtain Pleat";
 inline constexpr const char* kTrackTooShort =
     "The track size must be more than 4 inches: 2 inches stay free at each side of each curtain.";
+inline constexpr const char* kPleatsNotWhole = "The number of goblets or pleats must be a whole number.";
+inline constexpr const char* kPleatsTooMany =
+    "The pleats are too many for the track: each would be narrower than 0.1 inches.";
 struct PleatResult {
     bool ok = false;
     QString text; // the line, or the message to show when not ok
 };
-PleatResult PleatLine(PleatKind kind, const QString& track, const QString& pleats);
+// The line for a track of `track` inches between the finials and `pleats` pleats a curtain, both
+// figures of 0 or more as the calculator's boxes made them. No pleats take the whole room.
+PleatResult PleatLine(PleatKind kind, double track, double pleats);
 // The caption the wizard's auto-measure option takes for the kind, "Goblet - Track X by 2.5".
 QString PleatAutoMeasureCaption(PleatKind kind);
 

@@ -65,6 +65,29 @@ TEST_F(GridCellEditorTest, FixedCellsAndCellsOutOfRangeOpenNothing) {
     }
 }
 
+// An owner that does not accept the text keeps the box open over its cell with the text as typed,
+// and the cell as it was; the same text put right is written by the next Enter.
+TEST_F(GridCellEditorTest, EnterWritesNothingTheOwnerDoesNotAccept) {
+    QStringList asked;
+    editor->SetAccept([&asked](int row, int col, const QString& text) {
+        asked << QStringLiteral("%1,%2:%3").arg(row).arg(col).arg(text);
+        return !text.contains(QLatin1Char('x'));
+    });
+    openAndType(" x");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(asked, QStringList({"1,2:Track x"}));
+    EXPECT_TRUE(editor->IsOpen());
+    EXPECT_TRUE(box->isVisibleTo(&grid));
+    EXPECT_EQ(box->toPlainText(), "Track x");
+    EXPECT_EQ(grid.TextMatrix(1, 2), "Track");
+    EXPECT_EQ(committed->count(), 0);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_FALSE(editor->IsOpen());
+    EXPECT_EQ(grid.TextMatrix(1, 2), "Track ");
+    EXPECT_EQ(committed->count(), 1);
+}
+
 TEST_F(GridCellEditorTest, EnterWritesTheTypedTextIntoTheCell) {
     // Return and the keypad's Enter alike; modifiers do not matter.
     struct Case {

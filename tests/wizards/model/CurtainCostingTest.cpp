@@ -457,35 +457,39 @@ TEST(Description, NamesTheCurtainAndWhatItNeeds) {
 struct PleatCase {
     const char* name;
     PleatKind kind;
-    const char *track, *pleats;
+    double track, pleats;
     bool ok;
     const char* text;
 };
 
+// The figures as the calculator's boxes made them; a box that is no figure is refused by its
+// caption before any line is worked out (the calculator's window tests).
 const PleatCase kPleats[] = {
-    {"Goblet", PleatKind::Goblet, "100", "5", true,
+    {"Goblet", PleatKind::Goblet, 100, 5, true,
      "Goblets = 5 @ 9.6 ins - Spaces = 4 @ 9.6 ins - with 2 ins at each side."},
-    {"Pinch", PleatKind::Pinch, "120", "6", true,
+    {"Pinch", PleatKind::Pinch, 120, 6, true,
      "Pinch = 6 @ 9.7 ins - Spaces = 5 @ 9.7 ins - with 2 ins at each side."},
-    {"FrenchWholeWidth", PleatKind::French, "84", "4", true,
+    {"FrenchWholeWidth", PleatKind::French, 84, 4, true,
      "French = 4 @ 10 ins - Spaces = 3 @ 10 ins - with 2 ins at each side."},
-    {"NoPleatsTakesTheWholeRoom", PleatKind::Goblet, "100", "0", true,
+    {"NoPleatsTakesTheWholeRoom", PleatKind::Goblet, 100, 0, true,
      "Goblets = 0 @ 48 ins - Spaces = 0 @ 48 ins - with 2 ins at each side."},
-    // A count with words after it is no figure: it counts none, as every typed figure is read.
-    {"PleatsAsTyped", PleatKind::Goblet, "100", "5 pleats", true,
-     "Goblets = 5 pleats @ 48 ins - Spaces = 0 @ 48 ins - with 2 ins at each side."},
-    {"NoKind", PleatKind::None, "100", "5", false, kSelectPleat},
-    {"TrackOfFourInches", PleatKind::Goblet, "4", "5", false, kTrackTooShort},
-    {"TrackNotANumber", PleatKind::Goblet, "abc", "5", false, kTrackTooShort},
-    {"TrackJustAboveFour", PleatKind::Goblet, "4.4", "1", true,
+    {"NoKind", PleatKind::None, 100, 5, false, kSelectPleat},
+    {"TrackOfFourInches", PleatKind::Goblet, 4, 5, false, kTrackTooShort},
+    {"NoTrack", PleatKind::Goblet, 0, 5, false, kTrackTooShort},
+    {"TrackJustAboveFour", PleatKind::Goblet, 4.4, 1, true,
      "Goblets = 1 @ 0.2 ins - Spaces = 0 @ 0.2 ins - with 2 ins at each side."},
+    {"PartOfAPleat", PleatKind::Goblet, 100, 2.5, false, kPleatsNotWhole},
+    // 48 inches shared by 1000 pleats leaves each 0.048, shown 0.0.
+    {"PleatsNarrowerThanShown", PleatKind::French, 100, 1000, false, kPleatsTooMany},
+    {"ThePleatsOfTheLongestTrack", PleatKind::Goblet, 1e12, 1e12, true,
+     "Goblets = 1000000000000 @ 0.5 ins - Spaces = 999999999999 @ 0.5 ins - with 2 ins at each side."},
 };
 
 class Pleats : public testing::TestWithParam<PleatCase> {};
 
 TEST_P(Pleats, LineOrMessage) {
     const PleatCase& c = GetParam();
-    const PleatResult r = PleatLine(c.kind, L(c.track), L(c.pleats));
+    const PleatResult r = PleatLine(c.kind, c.track, c.pleats);
     EXPECT_EQ(r.ok, c.ok);
     EXPECT_EQ(r.text, L(c.text));
 }
