@@ -37,7 +37,7 @@ bool IsChangeableBox(const QWidget* w) {
 QWidget* FirstBox(QWidget* window) {
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
         if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-            isChangeableBox(w))
+            IsChangeableBox(w))
             return w;
     return nullptr;
 }
