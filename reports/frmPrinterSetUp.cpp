@@ -282,7 +282,7 @@ void frmPrinterSetUp::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-// Only digits reach the copies box; Enter moves on to the next control.
+// Only digits are typed into the copies box; Enter moves on to the next control.
 bool frmPrinterSetUp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtCopies && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -290,7 +290,8 @@ bool frmPrinterSetUp::eventFilter(QObject* watched, QEvent* event) {
             focusNextChild();
             return true;
         }
-        if (ui::IsNonDigitKey(*key, true))
+        // A paste types no key of its own: what it brings is checked when confirming.
+        if (!key->matches(QKeySequence::Paste) && ui::IsNonDigitKey(*key, true))
             return true;
     }
     return QDialog::eventFilter(watched, event);
