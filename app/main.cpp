@@ -6,6 +6,7 @@
 #include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/ui/DesktopKeys.h"
 #include "platform/ui/Prompts.h"
 #include "products/ProductsForms.h"
@@ -18,6 +19,9 @@
 #include <QIcon>
 
 int main(int argc, char** argv) {
+    // Whatever the program makes (a lock file, a printout to a file) holds the company's
+    // business: its owner's alone, beside the modes the file writers set themselves.
+    rt::KeepNewFilesOwnerOnly();
     QApplication app(argc, argv);
     QApplication::setApplicationName(rt::AppTitle());
     QApplication::setApplicationVersion(rt::AppVersion());

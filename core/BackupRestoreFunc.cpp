@@ -1,6 +1,7 @@
 #include "core/BackupRestoreFunc.h"
 
 #include "platform/db/Backup.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/ui/Prompts.h"
 
 #include <QDir>
@@ -13,7 +14,7 @@ BackupResult BackupCopy(const QString& source, const QString& destFolder, const 
     BackupResult result;
     const QString folder = QDir(destFolder).filePath(BackupFolderName(day));
     result.file = QDir(folder).filePath(QStringLiteral("Db.mdb"));
-    if (!QDir().mkpath(folder)) {
+    if (!rt::MakeOwnerOnlyPath(folder)) {
         rt::Fail(&result.error,
                  QStringLiteral("The folder '%1' cannot be created.").arg(QDir::toNativeSeparators(folder)));
         return result;

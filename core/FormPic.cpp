@@ -3,6 +3,7 @@
 #include "core/PickerTargets.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/FileCopy.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/ui/FileListBoxes.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Twips.h"
@@ -180,7 +181,7 @@ void FormPic::Command2_Click() {
                    vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2, kTransfer) != vb::vbYes)
             return;
         rt::ErrorInfo error;
-        if (!QDir().mkpath(images))
+        if (!rt::MakeOwnerOnlyPath(images))
             error.description =
                 QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(images));
         else

@@ -3,7 +3,9 @@
 #include "core/CurtainOptions.h"
 #include "core/ICurtainPreferences.h"
 #include "core/TypedNumber.h"
+#include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
+#include "core/model/EditorMessages.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/Prompts.h"
@@ -19,22 +21,34 @@
 
 namespace {
 
-struct Line {
+// The boxes' labels as shown and the units beside them; what each of the first eight holds
+// is Options.dat's (curtain_options::Lines).
+struct BoxLabel {
     const char* caption;
     const char* unit;
-    const char* format;
 };
-const Line kLines[] = {
-    {"Mark up % price ", "", "0.0"},
-    {"Curtain make up Labour Price", "Per Width", "0.00"},
-    {"Lining Price ", "Per Mts/Width", "0.00"},
-    {"Interlining Price", "Per Mts/Width", "0.00"},
-    {"Tape Price", "Per Metre", "0.00"},
-    {"Fulless in Curtains", "", "0.0"},
-    {"Hemming Allowance on Curtains (Inches)", "Both Top  and Bottom", "0.0"},
-    {"Set Vat/Tax", "", "0.00"},
-    {"Printing Allowance", "", "0.00"},
+const BoxLabel kLabels[] = {
+    {"Mark up % price ", ""},
+    {"Curtain make up Labour Price", "Per Width"},
+    {"Lining Price ", "Per Mts/Width"},
+    {"Interlining Price", "Per Mts/Width"},
+    {"Tape Price", "Per Metre"},
+    {"Fulless in Curtains", ""},
+    {"Hemming Allowance on Curtains (Inches)", "Both Top  and Bottom"},
+    {"Set Vat/Tax", ""},
+    {"Printing Allowance", ""},
 };
+
+QString BoxFormat(int index) {
+    return index < curtain_options::kLines
+               ? QString::fromLatin1(curtain_options::Lines()[size_t(index)].format)
+               : QStringLiteral("0.00");
+}
+
+FigureKind BoxKind(int index) {
+    return index < curtain_options::kLines ? curtain_options::Lines()[size_t(index)].kind
+                                           : FigureKind::Amount;
+}
 
 } // namespace
 
@@ -53,11 +67,11 @@ FrmPreferences::FrmPreferences(QWidget* parent) : QDialog(parent) {
         box->setObjectName(QStringLiteral("Text1"));
         box->setProperty("Index", i);
         box->installEventFilter(this);
-        auto* label = new QLabel(QString::fromLatin1(kLines[i].caption), this);
+        auto* label = new QLabel(QString::fromLatin1(kLabels[i].caption), this);
         label->setBuddy(box);
         grid->addWidget(label, i, 0);
         grid->addWidget(box, i, 1);
-        grid->addWidget(new QLabel(QString::fromLatin1(kLines[i].unit), this), i, 2);
+        grid->addWidget(new QLabel(QString::fromLatin1(kLabels[i].unit), this), i, 2);
         Text1[size_t(i)] = box;
     }
     Command22 = new QPushButton(QStringLiteral("OK"), this);
@@ -90,12 +104,16 @@ FrmPreferences::FrmPreferences(QWidget* parent) : QDialog(parent) {
 }
 
 void FrmPreferences::Form_Load() {
+    // What was read is kept, so that OK changes only what was changed here.
+    m_stored = curtain_options::ReadStored();
     // A missing file leaves every box at its "0", and says nothing.
     const std::optional<QStringList> values = curtain_options::Load();
-    if (!values)
-        return;
-    for (int i = 0; i < curtain_options::kLines; ++i)
-        Text1[size_t(i)]->setText(values->at(i));
+    m_shown.clear();
+    for (int i = 0; i < curtain_options::kLines; ++i) {
+        if (values)
+            Text1[size_t(i)]->setText(values->at(i));
+        m_shown.append(Text1[size_t(i)]->text());
+    }
 }
 
 bool FrmPreferences::eventFilter(QObject* watched, QEvent* event) {
@@ -115,21 +133,41 @@ void FrmPreferences::Text1_GotFocus(int index) {
 
 void FrmPreferences::Text1_LostFocus(int index) {
     QLineEdit* box = Text1[size_t(index)];
-    box->setText(FormatTypedNumber(box->text(), QString::fromLatin1(kLines[index].format)));
+    box->setText(FormatTypedNumber(box->text(), BoxFormat(index), BoxKind(index)));
 }
 
+// Only figures are kept: a box that holds none is refused by its label and nothing is
+// written. A line another copy of the program saved meanwhile is kept unless it was changed
+// here too; then nothing is written, as an editor refuses a record changed since it was read.
 void FrmPreferences::Command22_Click() {
+    QList<FigureBox> figures;
     QStringList values;
-    for (int i = 0; i < curtain_options::kLines; ++i)
+    for (int i = 0; i < curtain_options::kLines; ++i) {
+        figures.append(
+            {Text1[size_t(i)], QString::fromLatin1(curtain_options::Lines()[size_t(i)].caption), BoxKind(i)});
         values.append(Text1[size_t(i)]->text());
+    }
+    if (!FiguresUsable(figures))
+        return;
+    const curtain_options::Saved saved = curtain_options::SaveChanges(m_stored, m_shown, values);
+    if (saved.status == curtain_options::Saved::Refused) {
+        MsgBox(saved.refusal, vb::vbExclamation);
+        return;
+    }
+    if (saved.status == curtain_options::Saved::Conflict) {
+        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
+        reject();
+        return;
+    }
+    const QStringList& lines = saved.lines;
     // Only a wizard that is open takes the values now; one opened later reads the file.
     if (auto* wizard = dynamic_cast<ICurtainPreferences*>(ui::FindForm(QStringLiteral("MainWizard")))) {
-        const CurtainPreferences p{values[0], values[1], values[2], values[3],
-                                   values[4], values[5], values[6], curtain_options::Centimetres(values[6]),
-                                   values[7]};
+        const CurtainPreferences p{lines[0], lines[1], lines[2], lines[3],
+                                   lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
+                                   lines[7]};
         wizard->ApplyCurtainPreferences(p);
     }
-    if (curtain_options::Save(values))
+    if (saved.status == curtain_options::Saved::Done)
         MsgBox(QStringLiteral("Saved Information"), vb::vbInformation);
     else
         MsgBox(QStringLiteral("Error Found! cannot save options"), vb::vbCritical);

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
 
 // "Curtain default price setting. ": the curtain wizard's default prices and allowances,
-// kept in Options.dat. OK saves the eight values and pushes them into an open curtain
-// wizard (ICurtainPreferences); a wizard opened later reads the file.
+// kept in Options.dat. OK checks the eight figures, saves them over what another copy of
+// the program saved meanwhile (SaveChanges) and pushes them into an open curtain wizard
+// (ICurtainPreferences); a wizard opened later reads the file.
 class FrmPreferences : public QDialog {
     Q_OBJECT
 public:
@@ -32,4 +35,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    std::optional<QStringList> m_stored; // Options.dat as it was read
+    QStringList m_shown;                 // what the eight boxes were given
 };

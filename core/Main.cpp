@@ -21,6 +21,7 @@
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/EndProgram.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/FormFactory.h"
@@ -537,7 +538,7 @@ void Main::FirstRun() {
     if (!rt::WriteTextLines(marker, line)) {
         // The Dat folder may be missing; if it cannot be made either, the program still
         // goes on to the business details.
-        QDir().mkpath(QFileInfo(marker).absolutePath());
+        rt::MakeOwnerOnlyPath(QFileInfo(marker).absolutePath());
         rt::WriteTextLines(marker, line);
     }
     MsgBox(QStringLiteral(

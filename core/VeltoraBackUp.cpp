@@ -4,6 +4,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/EndProgram.h"
 #include "platform/runtime/FileCopy.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -134,7 +135,7 @@ bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target,
 }
 
 void VeltoraBackUp::cmdBackup_Click() {
-    QDir().mkpath(dataFile("Backupdata"));
+    rt::MakeOwnerOnlyPath(dataFile("Backupdata"));
     const QString source = dataFile("Admin1.dat");
     const QString target = QDir(dataFile("backupdata")).filePath(QStringLiteral("Admin1.dat"));
     if (QFileInfo::exists(target)) {

@@ -5,7 +5,6 @@
 #include "jobs/IJobSettings.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"
-#include "platform/runtime/TextFile.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -54,11 +53,13 @@ void FrmAdjustDeposit::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-// Every later letter asks for the percentage saved here, so only a rate is saved.
+// Every later letter asks for the percentage saved here, so only a rate is saved, written as
+// the figure it is ("17.5%" and "  17.50 " are kept as "17.5").
 void FrmAdjustDeposit::Command2_Click() {
-    if (!FiguresUsable({{cbDisc, QStringLiteral("deposit % amount"), FigureKind::Rate}}))
+    const FigureBox box{cbDisc, QStringLiteral("deposit % amount"), FigureKind::Rate};
+    if (!FiguresUsable({box}))
         return;
-    const QString percent = rt::OneLine(cbDisc->currentText()).trimmed();
+    const QString percent = MakeFigure(box.caption, FigureBoxText(cbDisc), box.kind).value->Text();
     rt::ErrorInfo error;
     if (!WriteINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), percent, kFile, &error)) {
         MsgBox(QStringLiteral("The deposit setting could not be saved in %1.\r\n%2")

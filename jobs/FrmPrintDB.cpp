@@ -3,6 +3,7 @@
 #include "core/data/EditorControls.h"
 #include "jobs/LetterToolBar.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/KeyedToolBar.h"
@@ -83,7 +84,7 @@ void FrmPrintDB::Command2_Click() {
     rt::ErrorInfo error;
     for (const QString& folder : folders) {
         const QString candidate = QDir(folder).filePath(kHandOffFile);
-        if (QDir().mkpath(folder) && rt::WriteOwnerOnlyFile(candidate, bytes, &error)) {
+        if (rt::MakeOwnerOnlyPath(folder) && rt::WriteOwnerOnlyFile(candidate, bytes, &error)) {
             file = candidate;
             break;
         }

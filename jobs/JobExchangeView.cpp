@@ -4,6 +4,7 @@
 #include "jobs/model/JobDocument.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/WaitCursor.h"
@@ -32,7 +33,7 @@ QStringList itemRows(const QString& items) {
 
 QString exchangeFolder() {
     const QString folder = rt::ResolvePath(kExchangeFolder);
-    QDir().mkpath(folder);
+    rt::MakeOwnerOnlyPath(folder);
     return folder;
 }
 

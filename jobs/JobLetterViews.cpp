@@ -1,6 +1,7 @@
 #include "jobs/JobLetterViews.h"
 
 #include "core/data/EditorControls.h"
+#include "core/data/SettingFigure.h"
 #include "core/data/modFunction.h"
 #include "core/model/BusinessInfo.h"
 #include "core/model/CurrentUser.h"
@@ -116,12 +117,15 @@ void JobEstimateLetterView::SetDepositPercent(const QString& percent) {
 // Without a default the percentage stays as it is: an empty one would print no deposit, and
 // one that is no percentage (written by hand or by an older version) would print a deposit its
 // own check refuses. The deposit is worked out again either way, on the grand total as it is now.
+// A default that is no rate is named in Error.log.
 void JobEstimateLetterView::ReadDeposit() {
-    const QString percent =
-        ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), QStringLiteral("deposit.ini"));
-    const bool usable =
-        !percent.trimmed().isEmpty() && CheckFigure(percent, FigureKind::Rate) == FigureFault::None;
-    SetDepositPercent(usable ? percent : DepositPercent());
+    const QString file = QStringLiteral("deposit.ini");
+    const QString percent = ReadINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), file);
+    std::optional<FigureValue> rate;
+    if (!percent.trimmed().isEmpty())
+        rate = ReadSettingFigure(percent, FigureKind::Rate, file, QStringLiteral("[deposit] cbDisc"),
+                                 DepositPercent());
+    SetDepositPercent(rate ? rate->Text() : DepositPercent());
 }
 
 void JobEstimateLetterView::ShowDeposit() {

@@ -15,6 +15,7 @@
 #include "core/model/EditorMessages.h"
 #include "core/model/Session.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/ControlTag.h"
@@ -548,7 +549,7 @@ void FrmProductsEA::CmdMadeHtmFile_Click() {
                QStringLiteral("Replace Htm File...")) != vb::vbYes)
         return;
     rt::ErrorInfo error;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()) ||
+    if (!rt::MakeOwnerOnlyPath(QFileInfo(path).absolutePath()) ||
         !rt::WriteUtf8Lines(path,
                             DetailsPageLines(number, txtFields[7]->text(), storedText(TxtHtmlDescription),
                                              shell::VendorHost()),

@@ -1,8 +1,8 @@
 #include "reports/frmPrinterSetUp.h"
 
 #include "platform/print/Printer.h"
-#include "platform/runtime/VbFormat.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/Prompts.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/VbInput.h"
 #include "reports/PrinterSettings.h"
@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -191,18 +192,26 @@ void frmPrinterSetUp::cmdPrintProperties_Click() {
     ShowPrinterState(false);
 }
 
+// Keys bring only digits, which are kept from 1 to 999. Any other text came by paste: it
+// is left as it is, for confirming to refuse by name rather than turn it into some number.
 void frmPrinterSetUp::txtCopies_Change() {
-    const double value = rt::Val(txtCopies->text());
-    if (value > 999)
+    const QString text = txtCopies->text();
+    if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return;
+    // Past three digits (leading zeros aside) the number is above 999, however long it is.
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first) == u'0')
+        ++first;
+    if (text.size() - first > 3)
         txtCopies->setText(QStringLiteral("999"));
-    else if (value < 1)
-        txtCopies->setText(QStringLiteral("1"));
+    else if (const std::optional<int> copies = reports::ReadCopies(text))
+        VScroll->setValue(*copies);
     else
-        VScroll->setValue(int(value));
+        txtCopies->setText(QStringLiteral("1"));
 }
 
 void frmPrinterSetUp::VScroll_Change() {
-    if (int(rt::Val(txtCopies->text())) != VScroll->value())
+    if (reports::ReadCopies(txtCopies->text()) != VScroll->value())
         txtCopies->setText(QString::number(VScroll->value()));
 }
 
@@ -225,6 +234,14 @@ void frmPrinterSetUp::ApplyPrinterSettings() {
 }
 
 void frmPrinterSetUp::Confirm(bool toPrinter) {
+    // Nothing is applied or saved from a number of copies that is none.
+    const std::optional<int> copies = reports::ReadCopies(txtCopies->text());
+    if (!copies) {
+        MsgBox(reports::CopiesRefusal(txtCopies->text()), vb::vbExclamation);
+        txtCopies->setFocus();
+        txtCopies->selectAll();
+        return;
+    }
     print::Printer& printer = print::CurrentPrinter();
     const int colorMode = optColor[1]->isChecked() ? 1 : 2;
     if (ReportPreview) {
@@ -234,9 +251,9 @@ void frmPrinterSetUp::Confirm(bool toPrinter) {
     }
     ApplyPrinterSettings();
     printer.SetColorMode(colorMode);
-    printer.SetCopies(int(rt::Val(txtCopies->text())));
+    printer.SetCopies(*copies);
     reports::SavePrinterSetting(m_printerName);
-    reports::SaveCopiesSetting(txtCopies->text());
+    reports::SaveCopiesSetting(QString::number(*copies));
     PrintCancelled = false;
     m_unloaded = true;
     accept();
@@ -265,7 +282,7 @@ void frmPrinterSetUp::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-// Only digits reach the copies box; Enter moves on to the next control.
+// Only digits are typed into the copies box; Enter moves on to the next control.
 bool frmPrinterSetUp::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtCopies && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -273,7 +290,8 @@ bool frmPrinterSetUp::eventFilter(QObject* watched, QEvent* event) {
             focusNextChild();
             return true;
         }
-        if (ui::IsNonDigitKey(*key, true))
+        // A paste types no key of its own: what it brings is checked when confirming.
+        if (!key->matches(QKeySequence::Paste) && ui::IsNonDigitKey(*key, true))
             return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/FileCopy.h"
+#include "platform/runtime/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,7 +77,7 @@ Created CreateCompany(const QString& name) {
         rt::Fail(&out.error, QStringLiteral("Path/File access error"));
         return out;
     }
-    if (!QDir().mkpath(companiesFolder) || !QDir().mkdir(folder)) {
+    if (!rt::MakeOwnerOnlyPath(companiesFolder) || !QDir().mkdir(folder, rt::kOwnerOnlyFolder)) {
         out.status = Created::FolderFailed;
         rt::Fail(&out.error, QStringLiteral("Path not found"));
         return out;

@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
 
 #include <QDate>
@@ -194,7 +195,7 @@ void JobStore::WriteMarker(const QString& orderID, const QString& value) {
     const QString path = MarkerPath(orderID);
     if (path.isEmpty())
         return;
-    QDir(rt::AppPath()).mkpath(QStringLiteral("inuse"));
+    rt::MakeOwnerOnlyPath(QDir(rt::AppPath()).filePath(QStringLiteral("inuse")));
     WriteINI(kMarkerSection, kMarkerKey, value, path);
 }
 

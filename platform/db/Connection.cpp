@@ -4,6 +4,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Statement.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
 
 #include <QDir>
@@ -88,7 +89,7 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
     if (!QFileInfo(file).isFile()) {
         if (!create)
             throw DbError(kGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(file));
-        QDir().mkpath(QFileInfo(file).absolutePath());
+        rt::MakeOwnerOnlyPath(QFileInfo(file).absolutePath());
         // SQLite gives its -wal and -shm files the database file's permissions.
         const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
         if (fd < 0)

@@ -7,6 +7,7 @@
 #include "platform/db/Transaction.h"
 
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -209,7 +210,7 @@ Made placeNew(const QString& temp, const QString& file, rt::ErrorInfo* error) {
 // Builds the whole file under a temporary name beside `file`, then puts it in place.
 Made createNew(const QString& file, const SchemaDef& schema, rt::ErrorInfo* error) {
     const QFileInfo info(file);
-    if (!QDir().mkpath(info.absolutePath())) {
+    if (!rt::MakeOwnerOnlyPath(info.absolutePath())) {
         rt::Fail(error, QStringLiteral("Could not create the folder '%1'.").arg(info.absolutePath()));
         return Made::Failed;
     }

@@ -1,6 +1,7 @@
 #include "platform/files/Ini.h"
 
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/TextFile.h"
 
 #include <QDir>
@@ -166,7 +167,7 @@ void SetIniLockWait(int milliseconds) {
 bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
               rt::ErrorInfo* error) {
     const QString path = iniPath(fileName);
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    rt::MakeOwnerOnlyPath(QFileInfo(path).absolutePath());
     // The file is read, changed and replaced whole; without the lock two copies of the
     // program writing at once would each replace it with their own edit of the old text.
     QLockFile lock(path + QStringLiteral(".lock"));
@@ -189,8 +190,7 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
     const bool created = !QFileInfo::exists(path);
     if (created) {
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                       QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, rt::kOwnerOnlyFile))
             return rt::Fail(error, file.errorString());
     }
     if (writeEntry(path, section, key, value, error))

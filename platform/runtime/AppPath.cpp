@@ -1,5 +1,8 @@
 #include "platform/runtime/AppPath.h"
 
+#include "platform/runtime/FileCopy.h"
+#include "platform/runtime/OwnerOnly.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -68,8 +71,7 @@ QString FindResourcesDir(const QString& programDir, const QString& installedData
 }
 
 bool SeedProgramFolder(const QString& folder, const QString& resourcesDir) {
-    QDir root(folder);
-    if (!root.mkpath(QStringLiteral(".")))
+    if (!MakeOwnerOnlyPath(folder))
         return false;
     if (resourcesDir.isEmpty() || !QFileInfo(resourcesDir).isDir())
         return true;
@@ -82,11 +84,10 @@ bool SeedProgramFolder(const QString& folder, const QString& resourcesDir) {
         const QString to = ResolvePath(folder, rel);
         if (QFileInfo::exists(to))
             continue;
-        QDir().mkpath(QFileInfo(to).absolutePath());
-        if (!QFile::copy(from, to))
+        // The shipped files become the company's own (its templates, its Options.dat): owner-only
+        // like every file it keeps, whatever mode they were installed with.
+        if (!MakeOwnerOnlyPath(QFileInfo(to).absolutePath()) || !CopyOwnerOnlyFile(from, to))
             ok = false;
-        else
-            QFile::setPermissions(to, QFile::permissions(to) | QFileDevice::WriteOwner);
     }
     return ok;
 }

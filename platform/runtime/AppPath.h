@@ -15,7 +15,8 @@ void SetAppPath(const QString& folder);
 QString ChooseProgramFolder(const QStringList& arguments);
 
 // Creates the folder if needed and copies every file of `resourcesDir` that is not
-// there yet (an existing file is never overwritten). Returns false when the folder
+// there yet (an existing file is never overwritten); each folder and file made is
+// owner-only (OwnerOnly.h). Returns false when the folder
 // cannot be created or a file could not be copied (the others are still copied).
 bool SeedProgramFolder(const QString& folder, const QString& resourcesDir);
 

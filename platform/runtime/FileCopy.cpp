@@ -1,5 +1,7 @@
 #include "platform/runtime/FileCopy.h"
 
+#include "platform/runtime/OwnerOnly.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ constexpr long long kFileNotFound = 53;
 constexpr long long kFileAccessError = 75;
 constexpr long long kPathNotFound = 76;
 
-bool copyFile(const QString& from, const QString& to, bool ownerOnly, ErrorInfo* error) {
+bool copyFile(const QString& from, const QString& to, ErrorInfo* error) {
     if (IsSameFile(from, to))
         return Fail(error, QStringLiteral("A file cannot be copied onto itself."), kFileAccessError);
     const auto cannotRead = [&](const QFileDevice& f) {
@@ -36,7 +38,7 @@ bool copyFile(const QString& from, const QString& to, bool ownerOnly, ErrorInfo*
         return Fail(error, cannotWrite(target),
                     QFileInfo(to).absoluteDir().exists() ? kFileAccessError : kPathNotFound);
     // Set on the temporary before any byte goes in; the rename keeps it.
-    if (ownerOnly && !target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!target.setPermissions(kOwnerOnlyFile)) {
         const QString text = cannotWrite(target);
         target.cancelWriting();
         return Fail(error, text, kFileAccessError);
@@ -67,11 +69,11 @@ bool copyFile(const QString& from, const QString& to, bool ownerOnly, ErrorInfo*
 } // namespace
 
 bool CopyFileReplacing(const QString& from, const QString& to, ErrorInfo* error) {
-    return copyFile(from, to, false, error);
+    return copyFile(from, to, error);
 }
 
 bool CopyOwnerOnlyFile(const QString& from, const QString& to, ErrorInfo* error) {
-    return copyFile(from, to, true, error);
+    return copyFile(from, to, error);
 }
 
 } // namespace rt

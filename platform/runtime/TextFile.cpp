@@ -1,6 +1,7 @@
 #include "platform/runtime/TextFile.h"
 
 #include "platform/runtime/Cp1252.h"
+#include "platform/runtime/OwnerOnly.h"
 
 #include <QDir>
 #include <QFile>
@@ -87,18 +88,16 @@ bool WriteTextFile(const QString& path, const QString& text, ErrorInfo* error) {
 }
 
 namespace {
-constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 bool writeBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error,
-                const std::function<void()>& beforeReplace, bool ownerOnly) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
+                const std::function<void()>& beforeReplace) {
+    MakeOwnerOnlyPath(QFileInfo(path).absolutePath());
     QSaveFile f(path);
     // commit() does not notice a buffered write that fails when it is flushed (a full
     // disk), and would put the short file in place of the old one: so each step is
     // checked and the first failure cancels the save. The temporary file is made
     // owner-only before it holds anything, and keeps that when it replaces the old one.
-    if (f.open(QIODevice::WriteOnly) && (!ownerOnly || f.setPermissions(kOwnerOnly)) &&
-        f.write(bytes) == bytes.size() && f.flush()) {
+    if (f.open(QIODevice::WriteOnly) && f.setPermissions(kOwnerOnlyFile) && f.write(bytes) == bytes.size() &&
+        f.flush()) {
         if (beforeReplace)
             beforeReplace(); // a throw leaves f uncommitted, so its temporary file is removed
         if (f.commit())
@@ -112,11 +111,11 @@ bool writeBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error,
 
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error,
                     const std::function<void()>& beforeReplace) {
-    return writeBytes(path, bytes, error, beforeReplace, false);
+    return writeBytes(path, bytes, error, beforeReplace);
 }
 
 bool WriteOwnerOnlyFile(const QString& path, const QByteArray& bytes, ErrorInfo* error) {
-    return writeBytes(path, bytes, error, {}, true);
+    return writeBytes(path, bytes, error, {});
 }
 
 namespace {
@@ -139,7 +138,9 @@ bool WriteUtf8Lines(const QString& path, const QStringList& lines, ErrorInfo* er
 
 bool AppendTextLine(const QString& path, const QString& line, ErrorInfo* error) {
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append, kOwnerOnly) || !f.setPermissions(kOwnerOnly))
+    MakeOwnerOnlyPath(QFileInfo(path).absolutePath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append, kOwnerOnlyFile) ||
+        !f.setPermissions(kOwnerOnlyFile))
         return Fail(error, f.errorString());
     const QByteArray bytes = ToCp1252(line + QStringLiteral("\r\n"));
     if (f.write(bytes) != bytes.size())

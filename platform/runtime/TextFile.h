@@ -33,6 +33,9 @@ QString OneLine(const QString& text);
 bool ReadTextLines(const QString& path, QStringList& lines, ErrorInfo* error = nullptr);
 bool ReadTextFile(const QString& path, QString& text, ErrorInfo* error = nullptr);
 
+// Every file written here is readable and writable by its owner alone (OwnerOnly.h), and
+// so is each folder made for it.
+
 // Writes the lines, each ended by CR LF, replacing the file whole. Every step of the write
 // is checked (a full disk may only show when the last bytes are flushed); a failed write
 // returns false, sets `error` and leaves the old file as it was.
@@ -46,7 +49,8 @@ bool WriteUtf8Lines(const QString& path, const QStringList& lines, ErrorInfo* er
 bool WriteFileBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error = nullptr,
                     const std::function<void()>& beforeReplace = {});
 
-// The same, readable and writable by its owner alone (files that hold customers' details).
+// The same as WriteFileBytes, by the name its callers know it: files that hold customers'
+// details.
 bool WriteOwnerOnlyFile(const QString& path, const QByteArray& bytes, ErrorInfo* error = nullptr);
 
 // Appends one line ended by CR LF, creating the file when needed; the file is kept

@@ -1,6 +1,10 @@
 #include "platform/runtime/UserSettings.h"
 
+#include "platform/runtime/OwnerOnly.h"
+
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -34,11 +38,15 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
 }
 
 bool SaveSetting(const QString& section, const QString& key, const QString& value) {
-    // QSettings writes through a temporary file that replaces the old one.
-    QSettings settings(SettingsFile(), QSettings::IniFormat);
+    // QSettings writes through a temporary file that replaces the old one. The file and its
+    // folder are the user's alone, as every file the program keeps.
+    const QString file = SettingsFile();
+    MakeOwnerOnlyPath(QFileInfo(file).absolutePath());
+    QSettings settings(file, QSettings::IniFormat);
     settings.setAtomicSyncRequired(true);
     settings.setValue(section + QLatin1Char('/') + key, value);
     settings.sync();
+    QFile::setPermissions(file, kOwnerOnlyFile);
     return settings.status() == QSettings::NoError;
 }
 

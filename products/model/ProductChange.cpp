@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/db/Variant.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/VbFormat.h"
 #include "products/model/ProductStore.h"
@@ -485,7 +486,7 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
         if (option == ChangeOption::CompileStore) {
             const QString folder = QFileInfo(storeFile).absolutePath();
             // the store file replaces the old one only once the changes it reflects are committed
-            if (!QDir().mkpath(folder))
+            if (!rt::MakeOwnerOnlyPath(folder))
                 rt::Fail(
                     &result.error,
                     QStringLiteral("The folder %1 cannot be made.").arg(QDir::toNativeSeparators(folder)));

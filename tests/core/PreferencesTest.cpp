@@ -3,16 +3,20 @@
 #include "core/CurtainOptions.h"
 #include "core/FrmPreferences.h"
 #include "core/ICurtainPreferences.h"
+#include "core/model/EditorMessages.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormRegistry.h"
+#include "tests/support/ErrorLogFile.h"
 #include "tests/support/ProgramFolderTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <optional>
 
 namespace {
@@ -35,6 +39,22 @@ protected:
         QFile f(optionsFile());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
+    }
+    static QByteArray optionsBytes() {
+        QFile f(optionsFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    static QStringList storedLines() {
+        QStringList lines;
+        EXPECT_TRUE(rt::ReadTextLines(optionsFile(), lines));
+        return lines;
+    }
+    // Types into box `index` with real keys, as a user does after clicking into it.
+    static void type(FrmPreferences& w, int index, const QString& text) {
+        QLineEdit* box = w.Text1[size_t(index)];
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
     }
     static QStringList boxes(const FrmPreferences& w) {
         QStringList out;
@@ -106,18 +126,21 @@ TEST_F(PreferencesTest, OkSavesEightLinesAndPushesIntoTheOpenWizard) {
     EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("Saved Information")});
     EXPECT_EQ(prompts().shown()[0].style, vb::vbInformation);
     EXPECT_EQ(w.result(), QDialog::Accepted);
+    // Each line in its box's pattern, whether or not the box was left.
+    const QStringList kept = {"10.0", "12.00", "3.50", "4.00", "0.75", "2.5", "8.0", "20.00"};
     QStringList lines;
     ASSERT_TRUE(rt::ReadTextLines(optionsFile(), lines));
-    EXPECT_EQ(lines, typed);
+    EXPECT_EQ(lines, kept);
     QFile raw(optionsFile());
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     EXPECT_EQ(raw.readAll().count("\r\n"), 8);
+    EXPECT_EQ(int(raw.permissions()) & 0x0777, 0x0600) << "the company's file is its owner's alone";
 
     ASSERT_TRUE(wizard.received);
     const CurtainPreferences& p = *wizard.received;
     EXPECT_EQ(
         QStringList({p.markUp, p.labour, p.lining, p.interlining, p.tape, p.fullness, p.hemInches, p.vat}),
-        typed);
+        kept);
     EXPECT_EQ(p.hemCentimetres, QStringLiteral("20.32"));
 }
 
@@ -140,9 +163,128 @@ TEST_F(PreferencesTest, WithoutAWizardOnlyTheFileChangesAndAFailedSaveIsReported
     EXPECT_FALSE(again.isVisible());
 }
 
+// Only figures are kept: OK refuses a box that holds none by its label, with the text as typed,
+// and writes nothing.
+TEST_F(PreferencesTest, OkRefusesWhatIsNoFigureAndWritesNothing) {
+    writeOptions("10.0\r\n12.00\r\n3.50\r\n4.00\r\n0.75\r\n2.5\r\n8.0\r\n20.00\r\n");
+    const QByteArray before = optionsBytes();
+    const QString nines(400, QLatin1Char('9'));
+    const QString noNumber = QStringLiteral("The %1 in \"%2\" must be a number: \"%3\" cannot be used.");
+    const QString largest = QStringLiteral("1,000,000,000,000.00");
+    const QString outOfRange = QStringLiteral("The amount in \"%1\" must be a number from 0 to ") + largest +
+                               QStringLiteral(": \"%2\" cannot be used.");
+    const QString belowZero =
+        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+    const QString rateRange =
+        QStringLiteral("The rate in \"%1\" must be a number from 0 to 100: \"%2\" cannot be used.");
+    const struct {
+        int box;
+        QString typed;
+        QString message;
+    } cases[] = {
+        {1, "inf", noNumber.arg("amount", "Curtain make up Labour Price", "inf")},
+        {1, "abc", noNumber.arg("amount", "Curtain make up Labour Price", "abc")},
+        {2, "1,0,0", noNumber.arg("amount", "Lining Price", "1,0,0")},
+        {3, "1 000", noNumber.arg("amount", "Interlining Price", "1 000")},
+        {4, nines, outOfRange.arg("Tape Price", nines.left(21) + "...")},
+        {1, "-150.00", belowZero.arg("Curtain make up Labour Price", "-150.00")},
+        {0, "12abc", noNumber.arg("amount", "Mark up % price", "12abc")},
+        {5, "1e13", outOfRange.arg("Fulless in Curtains", "1e13")},
+        {6, "-1", belowZero.arg("Hemming Allowance on Curtains (Inches)", "-1")},
+        {7, "150", rateRange.arg("Set Vat/Tax", "150")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.left(20).toStdString());
+        FakeWizard wizard;
+        FrmPreferences w;
+        test::ShowActive(w);
+        type(w, c.box, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(w.Command22, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{c.message});
+        EXPECT_TRUE(w.isVisible()) << "the dialog stays open with what was typed";
+        EXPECT_FALSE(wizard.received) << "nothing is pushed into the wizard";
+        EXPECT_EQ(optionsBytes(), before);
+        ui::UnregisterForm(&wizard);
+    }
+}
+
+// A line of Options.dat that is no figure (written by hand, or by an older version) is not
+// taken up: its box shows "0" and Error.log names the line. Saving writes a figure there.
+TEST_F(PreferencesTest, ALineThatIsNoFigureIsNotTakenUpAndIsNamedInTheErrorLog) {
+    writeOptions("10.0\r\nabc\r\n3.50\r\n1e400\r\n0.75\r\n2.5\r\n8.0\r\n150\r\n");
+    FrmPreferences w;
+    EXPECT_EQ(boxes(w), QStringList({"10.0", "0", "3.50", "0", "0.75", "2.5", "8.0", "0", "0"}));
+    const QString log = QString::fromLatin1(test::ErrorLogText());
+    for (const char* line :
+         {"line 2 (Curtain make up Labour Price)", "line 4 (Interlining Price)", "line 8 (Set Vat/Tax)"})
+        EXPECT_TRUE(log.contains(QLatin1String(line))) << line << "\n" << log.toStdString();
+    EXPECT_FALSE(log.contains(QStringLiteral("line 1 "))) << log.toStdString();
+    EXPECT_TRUE(prompts().shown().empty()) << "the user is not stopped";
+
+    test::ShowActive(w);
+    prompts().answerMsg(vb::vbOK);
+    QTest::mouseClick(w.Command22, Qt::LeftButton);
+    EXPECT_EQ(storedLines(), QStringList({"10.0", "0.00", "3.50", "0.00", "0.75", "2.5", "8.0", "0.00"}));
+}
+
+// Two copies of the program: what another copy saved after this dialog read the file is kept
+// in every line this dialog did not change; a line both changed is refused as an editor
+// refuses a record changed since it was read, and nothing is written.
+TEST_F(PreferencesTest, AnotherCopysChangeIsNeverLost) {
+    const QByteArray start = "10.0\r\n12.00\r\n3.50\r\n4.00\r\n0.75\r\n2.5\r\n8.0\r\n20.00\r\n";
+    const QByteArray theirs = "10.0\r\n30.00\r\n3.50\r\n4.00\r\n0.75\r\n2.5\r\n8.0\r\n20.00\r\n";
+    {
+        writeOptions(start);
+        FakeWizard wizard;
+        FrmPreferences w;
+        test::ShowActive(w);
+        writeOptions(theirs); // the other copy saves a labour of 30.00
+        type(w, 0, QStringLiteral("25"));
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(w.Command22, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("Saved Information")});
+        EXPECT_EQ(storedLines(),
+                  QStringList({"25.0", "30.00", "3.50", "4.00", "0.75", "2.5", "8.0", "20.00"}));
+        ASSERT_TRUE(wizard.received);
+        EXPECT_EQ(wizard.received->labour, QStringLiteral("30.00")) << "the wizard gets what was saved";
+        ui::UnregisterForm(&wizard);
+    }
+    {
+        // Both change the labour, to different values.
+        writeOptions(start);
+        FrmPreferences w;
+        test::ShowActive(w);
+        writeOptions(theirs);
+        type(w, 1, QStringLiteral("14"));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(w.Command22, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{msg::kSaveConflict});
+        EXPECT_EQ(prompts().shown().back().style, vb::vbOKOnly);
+        EXPECT_EQ(optionsBytes(), theirs);
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    {
+        // Both to the same value: nothing to lose.
+        writeOptions(start);
+        FrmPreferences w;
+        test::ShowActive(w);
+        writeOptions(theirs);
+        type(w, 1, QStringLiteral("30"));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(w.Command22, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("Saved Information")});
+        EXPECT_EQ(storedLines()[1], QStringLiteral("30.00"));
+    }
+}
+
 TEST(CurtainOptions, HemAllowanceInCentimetres) {
     EXPECT_EQ(curtain_options::Centimetres(QStringLiteral("8")), QStringLiteral("20.32"));
     EXPECT_EQ(curtain_options::Centimetres(QStringLiteral("2.5")), QStringLiteral("6.35"));
     EXPECT_EQ(curtain_options::Centimetres(QStringLiteral("")), QStringLiteral("0"));
     EXPECT_EQ(curtain_options::Centimetres(QStringLiteral("1.1")), QStringLiteral("2.794"));
+    EXPECT_EQ(curtain_options::Centimetres(QStringLiteral("8abc")), QStringLiteral("0"));
 }

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -197,6 +198,32 @@ TEST_F(Form1Test, NewSaveAsAndOpen) {
     EXPECT_EQ(f->Text2->text(), path(QStringLiteral("DefaultGettingStarted.rtf")));
     EXPECT_FALSE(f->Filled());
     EXPECT_TRUE(f->RichTextBox1->Text().startsWith(QStringLiteral("Dear #FullName#")));
+}
+
+// A template or letter holds customers' names and addresses: whatever the mode of the file it
+// replaces, the saved file is its owner's alone, and so is a folder made for it.
+TEST_F(Form1Test, ASavedTemplateOrLetterIsTheOwnersAlone) {
+    // The user's bits alone (0600), as `ls` shows them.
+    const auto mode = [](const QString& p) { return int(QFile::permissions(p)) & 0x0777; };
+    auto f = editor();
+    const QString file = f->Text2->text();
+    ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    click(*f, "Save");
+    EXPECT_EQ(lastPrompt(), QStringLiteral("File ") + file + QStringLiteral(" has been saved!"));
+    EXPECT_EQ(mode(file), 0x0600);
+
+    click(*f, "New");
+    f->RichTextBox1->SetText(QStringLiteral("Dear Ann Smith, 7 Heather Lane"));
+    const QString letter = path(QStringLiteral("Letters/Ann Smith.rtf"));
+    prompts().answerFile(letter);
+    prompts().answerMsg(vb::vbOK);
+    click(*f, "Save");
+    EXPECT_EQ(lastPrompt(), QStringLiteral("File Saved! ") + letter);
+    EXPECT_EQ(mode(letter), 0x0600);
+    EXPECT_EQ(mode(path(QStringLiteral("Letters"))), 0x0700);
 }
 
 // "Print" previews the editor's own document at 1400-twip margins; its print button

@@ -9,6 +9,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/RichTextBox.h"
 #include "tests/jobs/LettersFixture.h"
+#include "tests/support/ErrorLogFile.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -115,6 +116,7 @@ TEST_F(FrmCurtainsAELettersTest, ADepositPercentageThatIsNoRateIsRefusedAndNever
     e->SSTab1->setCurrentIndex(5);
     JobEstimateLetterView& letter = *e->EstimateLetter;
     EXPECT_EQ(letter.cbDisc->currentText(), QStringLiteral("50")) << "the stored default is no rate";
+    EXPECT_TRUE(test::ErrorLogText().contains("[deposit] cbDisc")) << test::ErrorLogText().toStdString();
     EXPECT_EQ(letter.TxtDeposit->text(), QStringLiteral("960.00"));
 
     const QString outOfRange =

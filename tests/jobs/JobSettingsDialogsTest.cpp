@@ -10,6 +10,7 @@
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
 #include "tests/support/JobTest.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -142,6 +144,32 @@ TEST_F(JobSettingsTest, AFailedWriteIsReportedAndChangesNothing) {
         EXPECT_EQ(editor.percent, "50");
         EXPECT_TRUE(editor.captions.isEmpty());
         prompts().clear();
+    }
+}
+
+// The default deposit is written as the rate it is, not as it was typed, so every job reads
+// the same figure back.
+TEST_F(JobSettingsTest, TheDefaultDepositIsWrittenAsTheRateItIs) {
+    const struct {
+        QString typed;
+        QString stored;
+    } cases[] = {{"17.5%", "17.5"}, {"  20  ", "20"}, {"12.50", "12.5"}, {"1e1", "10"}, {"35", "35"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EditorDouble editor;
+        FrmAdjustDeposit d;
+        d.srcEditor = &editor;
+        test::ShowActive(d);
+        QLineEdit* box = d.cbDisc->lineEdit();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{"Update Completed."});
+        EXPECT_EQ(ReadINI("deposit", "cbDisc", "deposit.ini"), c.stored);
+        EXPECT_EQ(editor.percent, c.stored);
     }
 }
 

@@ -6,11 +6,15 @@
 #include "platform/ui/ModalRunner.h"
 #include "reports/clsPrintDialog.h"
 #include "reports/frmPrinterSetUp.h"
+#include "tests/support/ErrorLogFile.h"
 #include "tests/support/ReportTest.h"
 #include "tests/support/WindowKeys.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -195,6 +199,72 @@ TEST_F(PrinterSetUpTest, CopiesBoxTakesOnlyDigitsFromOneTo999) {
     dialog.cmdPreview->click();
     EXPECT_EQ(print::CurrentPrinter().Copies(), 12);
     EXPECT_EQ(setting("Copies"), "12");
+}
+
+// Paste goes round the key filter: what it brings is left as it is and confirming refuses it
+// by name, applying and saving nothing; only a whole number from 1 to 999 is taken.
+TEST_F(PrinterSetUpTest, PastedCopiesAreCheckedOnConfirmingNeverTurnedIntoANumber) {
+    const QString refusal = QStringLiteral(
+        "The number in \"Copies\" must be a whole number from 1 to 999: \"%1\" cannot be used.");
+    const struct {
+        QString pasted;
+        QString shown; // the box after the paste
+        QString saved; // "" when refused
+    } cases[] = {
+        {"12abc", "12abc", ""}, {"1,0,0", "1,0,0", ""},  {"1e400", "1e400", ""}, {"1 000", "1 000", ""},
+        {"inf", "inf", ""},     {"0x10", "0x10", ""},    {"-1", "-1", ""},       {"2.5", "2.5", ""},
+        {"1,000", "1,000", ""}, {"  7  ", "  7  ", "7"}, {"1e2", "1e2", "100"},  {"4000", "999", "999"},
+        {"25", "25", "25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pasted.toStdString());
+        rt::SaveSetting("Options", "Copies", "3");
+        print::CurrentPrinter().SetCopies(3);
+        PrintCancelled = true;
+        frmPrinterSetUp dialog;
+        test::ShowActive(dialog);
+        QGuiApplication::clipboard()->setText(c.pasted);
+        dialog.txtCopies->setFocus();
+        dialog.txtCopies->selectAll();
+        QTest::keyClick(dialog.txtCopies, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(dialog.txtCopies->text(), c.shown);
+        prompts().clear();
+        if (c.saved.isEmpty())
+            prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(dialog.cmdPreview, Qt::LeftButton);
+        if (c.saved.isEmpty()) {
+            EXPECT_EQ(prompts().messages(), QStringList{refusal.arg(c.pasted.trimmed())});
+            EXPECT_TRUE(dialog.isVisible());
+            EXPECT_TRUE(PrintCancelled);
+            EXPECT_EQ(setting("Copies"), "3");
+            EXPECT_EQ(print::CurrentPrinter().Copies(), 3);
+        } else {
+            EXPECT_TRUE(prompts().shown().empty());
+            EXPECT_FALSE(PrintCancelled);
+            EXPECT_EQ(setting("Copies"), c.saved);
+            EXPECT_EQ(print::CurrentPrinter().Copies(), c.saved.toInt());
+        }
+    }
+}
+
+// A saved number of copies that is none (written by hand, or by an older version) is not
+// taken up: the box shows 1 and Error.log names the key.
+TEST_F(PrinterSetUpTest, ASavedCopiesThatIsNoNumberIsNotTakenUp) {
+    for (const char* stored : {"12abc", "1e400", "0", "1000", "abc"}) {
+        SCOPED_TRACE(stored);
+        QFile::remove(path("Error.log"));
+        rt::SaveSetting("Options", "Copies", stored);
+        frmPrinterSetUp dialog;
+        EXPECT_EQ(dialog.txtCopies->text(), "1");
+        const QByteArray log = test::ErrorLogText();
+        EXPECT_TRUE(log.contains("[Options] Copies")) << log.toStdString();
+        EXPECT_TRUE(log.contains(QByteArray("\"") + stored + "\"")) << log.toStdString();
+    }
+    QFile::remove(path("Error.log"));
+    rt::SaveSetting("Options", "Copies", "12");
+    frmPrinterSetUp dialog;
+    EXPECT_EQ(dialog.txtCopies->text(), "12");
+    EXPECT_EQ(test::ErrorLogText(), "<missing>");
 }
 
 TEST_F(PrinterSetUpTest, ConfirmAppliesColourAndOrientationToPrinterAndEngine) {

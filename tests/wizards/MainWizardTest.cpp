@@ -58,6 +58,15 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
           Case{eight.mid(0, 3), "12", "4.5", "", "", "Enter Curtain / Valance Style ", "", "0"},
           Case{eight + QStringList{"extra"}, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ", "",
                "22.86"},
+          // A line that is no figure is not taken up: the wizard starts from 0 there.
+          Case{{"1.5", "abc", "4.5", "1e400", "0.75", "2.5", "9", "17.50"},
+               "0",
+               "4.5",
+               "0",
+               "0.75",
+               "Enter Curtain / Valance Style ",
+               "",
+               "22.86"},
           Case{{}, "0.00", "0.00", "0.00", "0.50", "Enter Curtain / Valance Style", "17.5", "20.32"}}) {
         if (c.lines.isEmpty())
             QFile::remove(QDir(rt::AppPath()).filePath(QStringLiteral("Options.dat")));
@@ -142,7 +151,8 @@ TEST_F(MainWizardTest, NewPreferencesReachTheOpenWizard) {
                            w.measureStep().Text3->text(), w.measureStep().Text20->text(),
                            w.measureStep().Text9->text(), w.measureStep().Text19->text(),
                            w.measureStep().cboVAT->currentText()}),
-              QStringList({"14", "5.5", "7", "0.85", "3", "3", "8", "20.32", "20"}));
+              QStringList({"14.00", "5.50", "7.00", "0.85", "3.0", "3.0", "8.0", "20.32", "20.00"}))
+        << "what was saved, in each line's pattern";
     // The new rate waits for the next fabric pick: the price already in the box stays.
     EXPECT_EQ(w.roomStep().Combo1->currentText(), "12.00");
 }

@@ -104,6 +104,27 @@ TEST_F(AppPathTest, SeedingCopiesMissingFilesAndNeverOverwrites) {
     EXPECT_EQ(readFile(fresh + QStringLiteral("/Dat/first.txt")), "shipped");
 }
 
+// The program folder becomes the company's: every folder and file seeded into it is its
+// owner's alone, whatever mode the shipped files were installed with.
+TEST_F(AppPathTest, SeedingMakesEveryFolderAndFileOwnerOnly) {
+    const QString resources = QDir::cleanPath(path(QStringLiteral("../resources")));
+    const QStringList shipped = {"Options.dat", "Dat/first.txt", "Templates/Letter.rtf"};
+    for (const QString& file : shipped) {
+        writeFile(resources + QLatin1Char('/') + file, "shipped");
+        ASSERT_TRUE(QFile::setPermissions(resources + QLatin1Char('/') + file,
+                                          QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                              QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    }
+    const QString fresh = QDir::cleanPath(path(QStringLiteral("../fresh/home")));
+    ASSERT_TRUE(rt::SeedProgramFolder(fresh, resources));
+    const auto mode = [](const QString& p) { return int(QFile::permissions(p)) & 0x0777; };
+    for (const QString& folder : {fresh, QDir::cleanPath(fresh + QStringLiteral("/..")),
+                                  fresh + QStringLiteral("/Dat"), fresh + QStringLiteral("/Templates")})
+        EXPECT_EQ(mode(folder), 0x0700) << folder.toStdString();
+    for (const QString& file : shipped)
+        EXPECT_EQ(mode(fresh + QLatin1Char('/') + file), 0x0600) << file.toStdString();
+}
+
 TEST_F(AppPathTest, PrivateTempFolderIsTheOwnersAlone) {
     const QString folder = rt::PrivateTempPath();
     ASSERT_FALSE(folder.isEmpty());
