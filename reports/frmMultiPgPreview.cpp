@@ -6,6 +6,7 @@
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/FileCopy.h"
+#include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Prompts.h"
@@ -586,7 +587,7 @@ void frmMultiPgPreview::cmdNewFolder_Click() {
         return;
     }
     QDir dir(m_folder);
-    if (!dir.exists(name) && !dir.mkdir(name)) {
+    if (!dir.exists(name) && !rt::MakeOwnerOnlyPath(dir.filePath(name))) {
         MsgBox(QStringLiteral("The folder \"%1\" cannot be made in %2.")
                    .arg(name, QDir::toNativeSeparators(m_folder)),
                vb::vbExclamation);
