@@ -1,7 +1,9 @@
 // The curtain-file reader on any file: it reads or refuses without crashing, a refusal
-// names its reason, and what it reads writes back and reads again as the same values.
+// names its reason, every figure it reads is a figure, and what it reads writes back and
+// reads again as the same values.
 
 #include "wizards/model/CurtainFile.h"
+#include "core/model/Values.h"
 #include "fuzz/FuzzSupport.h"
 
 #include <QDir>
@@ -38,6 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     fuzz::Check(values.size() == curtainfile::kLines, "a read file gives 40 values");
+    for (int line = 1; line <= curtainfile::kLines; ++line)
+        if (curtainfile::KindOf(line) == curtainfile::LineKind::Figure)
+            fuzz::Check(ReadFigure(values[line - 1]).usable(), "every figure line read is a figure",
+                        values[line - 1]);
     fuzz::Check(curtainfile::Write(g_copy, values, &error), "read values write back", error.description);
     QStringList back;
     fuzz::Check(curtainfile::Read(g_copy, back, &error), "a written file reads back", error.description);

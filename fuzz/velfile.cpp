@@ -1,5 +1,6 @@
 // The job exchange file on any text: every file gives only complete item lines, never
-// more than it counts, and a file written from item lines reads back the same lines.
+// more than it counts, never a price that is no figure, and a file written from item lines
+// reads back the same lines, or is refused by the row whose price cannot be used.
 
 #include "fuzz/FuzzSupport.h"
 #include "jobs/model/JobExchangeFile.h"
@@ -16,8 +17,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const JobExchangeRows read = jobexchange::Rows(lines);
     for (const QString& row : read.rows)
         fuzz::Check(row.endsWith(QLatin1Char('|')), "every row read is a complete line", row);
-    fuzz::Check(read.error.description.isEmpty() || read.rows.isEmpty(), "an unreadable count gives no rows",
+    fuzz::Check(read.error.description.isEmpty() || read.rows.isEmpty(), "an unreadable file gives no rows",
                 read.error.description);
+    fuzz::Check(read.items.size() == read.rows.size(), "every row read is an item line");
+    for (const JobItemLine& item : read.items)
+        fuzz::Check(item.Refusal().isEmpty() && !item.price.Unread(), "every item read has a usable price",
+                    item.price.UnreadText());
 
     // Item lines as the job editor holds them: one line each, ending in "|", without
     // surrounding blanks (a value is read trimmed).
@@ -34,6 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fileText += line + QStringLiteral("\r\n");
     const JobExchangeRows back =
         jobexchange::Rows(rt::SplitLines(rt::DecodeTextFile(rt::EncodeTextFile(fileText))));
+    // A line whose price is no figure refuses the file whole, naming its row.
+    qsizetype refused = 0;
+    for (const QString& row : job.rows)
+        if (!JobItemLine::Of(joblines::Read(row, joblines::kItemFields).value(0)).Refusal().isEmpty())
+            ++refused;
+    if (refused > 0) {
+        fuzz::Check(back.rows.isEmpty() && back.items.isEmpty() &&
+                        back.error.description.contains(QStringLiteral("Row ")),
+                    "a line with an unusable price refuses the file by its row", back.error.description);
+        return 0;
+    }
     fuzz::Check(back.error.description.isEmpty() && back.skipped == 0 && back.rows == job.rows,
                 "written lines read back as written",
                 job.rows.join(u'\n') + QStringLiteral("\n--\n") + back.rows.join(u'\n'));

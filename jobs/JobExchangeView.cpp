@@ -94,15 +94,14 @@ void JobExchangeView::CmdImport_Click() {
         ui::WaitCursor wait;
         read = jobexchange::Read(file);
     }
+    // A file with a row that cannot be used adds nothing: the message names each such row.
     if (!read.error.description.isEmpty()) {
         MsgBox(QStringLiteral("Error:  ") + read.error.description);
         return;
     }
-    QString text = m_document.ItemText();
-    for (const QString& row : read.rows)
-        text += row + QStringLiteral("\r\n");
-    // Rows of earlier releases gain their sixth field as they are read.
-    const auto change = [&text](JobDocument& document) { document.SetItemText(text); };
+    // The lines as read, each checked as a typed line is; rows of earlier releases have gained
+    // their sixth field.
+    const auto change = [&read](JobDocument& document) { document.SetItems(document.Items() + read.items); };
     if (ChangeDocument)
         ChangeDocument(change);
     else

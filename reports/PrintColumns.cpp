@@ -19,15 +19,70 @@ QString FittedText(const clsMultiPgPreview& rp, const QString& text, double x, d
     return text.left(fits);
 }
 
-void LineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_list<Column> columns) {
+QString WholeWordsThatFit(const QString& text, const std::function<bool(const QString&)>& fits) {
+    if (fits(text))
+        return text;
+    // Where a word ends: before the blanks after it, or after a hyphen between two letters' worth
+    // of word (a hyphen that starts a word, as in "-5", is no place to cut).
+    QList<qsizetype> ends;
+    for (qsizetype p = 1; p < text.size(); ++p) {
+        const bool beforeBlank = text.at(p).isSpace() && !text.at(p - 1).isSpace();
+        const bool afterHyphen = text.at(p - 1) == QLatin1Char('-') && p >= 2 && !text.at(p - 2).isSpace() &&
+                                 !text.at(p).isSpace();
+        if (beforeBlank || afterHyphen)
+            ends << p;
+    }
+    // The starts that fit come first in `ends`, so the last of them is found by halving.
+    qsizetype low = 0;
+    qsizetype high = ends.size(); // ends[low..high) not yet known; ends[< low] fit
+    while (low < high) {
+        const qsizetype mid = (low + high) / 2;
+        if (fits(text.left(ends[mid])))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (low > 0)
+        return text.left(ends[low - 1]);
+    // One word alone is wider than its room: it is cut where it must be.
+    qsizetype fitting = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fitting > 1) {
+        const qsizetype mid = (fitting + tooLong) / 2;
+        (fits(text.left(mid)) ? fitting : tooLong) = mid;
+    }
+    return text.left(fitting);
+}
+
+namespace {
+
+// The line of LineOfColumns, its left text as `cut` gives it to end before `limit`.
+void lineOf(clsMultiPgPreview& rp, std::initializer_list<Column> columns,
+            const std::function<QString(double x, double limit)>& cut) {
     constexpr double x = 0.5;
     double start = std::data(columns)[columns.size() - 1].second;
     for (const auto& [text, stop] : columns)
         if (!text.isEmpty())
             start = std::min(start, stop - rp.GetTextWidth(text));
-    rp.pPrint(FittedText(rp, left, x, start), x, true);
+    rp.pPrint(cut(x, start), x, true);
     for (const Column& c : columns)
         rp.pRightJust(c.first, c.second, &c != std::data(columns) + columns.size() - 1);
+}
+
+} // namespace
+
+void LineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_list<Column> columns) {
+    lineOf(rp, columns, [&](double x, double limit) { return FittedText(rp, left, x, limit); });
+}
+
+void LineOfWords(clsMultiPgPreview& rp, const QString& left, qsizetype maxLength,
+                 std::initializer_list<Column> columns) {
+    lineOf(rp, columns, [&](double x, double limit) {
+        const double room = limit - kColumnGap - x;
+        return WholeWordsThatFit(left, [&](const QString& start) {
+            return start.size() <= maxLength && rp.GetTextWidth(start) <= room;
+        });
+    });
 }
 
 int WrappedRow::height() const {

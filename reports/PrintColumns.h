@@ -20,10 +20,19 @@ constexpr double kColumnGap = 0.1;
 // before `limit`: fixed character counts overprint the next column with wide letters.
 QString FittedText(const clsMultiPgPreview& rp, const QString& text, double x, double limit);
 
+// The longest start of `text` that `fits` takes and that ends a word: before a blank, after a
+// hyphen inside a word, or at the text's end. When not even the first word fits, the longest
+// start that fits, cut inside that word. `fits` must hold for every start of one it holds for.
+QString WholeWordsThatFit(const QString& text, const std::function<bool(const QString&)>& fits);
+
 // A line of `left` at 0.5, cut to end before the first of `columns`, and the columns,
 // each right-aligned at its stop; the last ends the line.
 using Column = std::pair<QString, double>;
 void LineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_list<Column> columns);
+// The same with `left` cut at a whole word (WholeWordsThatFit), and to `maxLength` characters
+// at most.
+void LineOfWords(clsMultiPgPreview& rp, const QString& left, qsizetype maxLength,
+                 std::initializer_list<Column> columns);
 
 // A row of texts, each at its stop (in inches) and wrapped inside its column as pMultiline
 // wraps it: up to kColumnGap before the next stop, the last up to `right`. The row is as

@@ -18,6 +18,8 @@ constexpr double kRight = 7.5;
 // Where the bold labels of the customer block's right-hand side start.
 constexpr double kLabels = 4.5;
 constexpr int kCheckLength = 115;
+// The most characters of a line's description printed.
+constexpr qsizetype kDescriptionLength = 65;
 // Where the quantity and price columns end, and how far left of that their headings start,
 // while the figures fit there.
 constexpr double kQtyStop = 5.6;
@@ -53,8 +55,9 @@ public:
                 header();
             }
             const QStringList cells = CellsOf(d.lines[i - 1]);
-            LineOfColumns(rp, cells[0].left(65),
-                          {{cells[1], m_qtyStop}, {cells[2], m_priceStop}, {cells[3], kRight}});
+            // A long description is cut at a whole word, never inside one.
+            reports::LineOfWords(rp, cells[0], kDescriptionLength,
+                                 {{cells[1], m_qtyStop}, {cells[2], m_priceStop}, {cells[3], kRight}});
         }
         if (o.footNote) {
             blank(1);

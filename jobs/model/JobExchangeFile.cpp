@@ -15,6 +15,23 @@ QString entry(const QString& key, const QString& value) {
     return key + QLatin1Char('=') + rt::OneLine(value);
 }
 
+// The most rows a refusal names one by one: the message must fit on the screen.
+constexpr int kRowsNamed = 10;
+
+// The refusal of the rows `refused` gives ("Row 2: ..."), of `count` rows in all.
+QString rowsRefusal(const QStringList& refused, qsizetype count) {
+    QString text = count == 1 ? QStringLiteral("A row of the file holds a figure that cannot be used; "
+                                               "nothing has been imported.")
+                              : QStringLiteral("%1 rows of the file hold a figure that cannot be used; "
+                                               "nothing has been imported.")
+                                    .arg(count);
+    for (const QString& row : refused)
+        text += QStringLiteral("\r\n") + row;
+    if (count > refused.size())
+        text += QStringLiteral("\r\n... and %1 more.").arg(count - refused.size());
+    return text;
+}
+
 } // namespace
 
 namespace jobexchange {
@@ -50,17 +67,33 @@ JobExchangeRows Rows(const QStringList& lines) {
     }
     // A line of the file holds one row at most: rows counted beyond them are missing.
     const long long present = std::min<long long>(count, lines.size());
+    QStringList refused;
+    qsizetype refusedCount = 0;
     for (long long i = 1; i <= present; ++i) {
         QString row = table.Value(kEstimate, QStringLiteral("Row%1").arg(i));
         if (row.isEmpty())
             row = table.Value(kEstimate, QStringLiteral("String%1").arg(i));
-        if (row.endsWith(QLatin1Char('|')))
-            out.rows << row;
-        else
+        if (!row.endsWith(QLatin1Char('|'))) {
             ++out.skipped;
+            continue;
+        }
+        // Read through the line type every typed line takes, checked as a typed line is.
+        const JobItemLine item = JobItemLine::Of(joblines::Read(row, joblines::kItemFields).value(0));
+        if (const QString refusal = item.Refusal(); !refusal.isEmpty()) {
+            if (refused.size() < kRowsNamed)
+                refused << QStringLiteral("Row %1: %2").arg(i).arg(refusal);
+            ++refusedCount;
+        }
+        out.rows << row;
+        out.items << item;
     }
     if (count > present)
         out.skipped += int(std::min<long long>(count - present, INT_MAX - out.skipped));
+    if (refusedCount > 0) {
+        rt::Fail(&out.error, rowsRefusal(refused, refusedCount));
+        out.rows.clear();
+        out.items.clear();
+    }
     return out;
 }
 

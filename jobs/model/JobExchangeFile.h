@@ -1,5 +1,6 @@
 #pragma once
 
+#include "jobs/model/JobLines.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
@@ -20,9 +21,11 @@ struct JobExchange {
 
 // What an exchange file gives for import.
 struct JobExchangeRows {
-    QStringList rows; // the complete item lines, in file order
-    int skipped = 0;  // lines left out: missing, or not ending in "|" (cut short)
-    // Its description is not empty when the file gives no lines at all (the row count unreadable).
+    QStringList rows;         // the complete item lines, in file order
+    QList<JobItemLine> items; // the same lines read as the job reads a typed line
+    int skipped = 0;          // lines left out: missing, or not ending in "|" (cut short)
+    // Its description is not empty when the file gives no lines at all: the row count is
+    // unreadable, or a row holds a figure that is no figure (each such row named, with its field).
     rt::ErrorInfo error;
 };
 
@@ -33,7 +36,8 @@ QStringList Lines(const JobExchange& job);
 
 // The item lines of a file's lines. Files of earlier releases named the lines String1,
 // String2, ...; they are read when RowN is missing. A row count that is missing or not a
-// whole number is an error; a negative count gives no lines.
+// whole number is an error; a negative count gives no lines. A row whose price is no figure
+// ("abc", "1e400") is an error too: the file gives no lines, and the error names every such row.
 JobExchangeRows Rows(const QStringList& lines);
 
 // Writes or reads the file at `path` (an absolute path). Write replaces the file whole,

@@ -139,6 +139,12 @@ QStringList JobItemLine::Fields() const {
     return {joblines::LineFigureText(price), description, information, wizardName, itemNo, estPageInfo};
 }
 
+QString JobItemLine::Refusal() const {
+    return price.Unread()
+               ? FigureRefusal(QStringLiteral("Price"), price.UnreadText(), FigureKind::SignedAmount)
+               : QString();
+}
+
 JobProductLine JobProductLine::Of(const QStringList& fields) {
     return {fields.value(0), joblines::ReadLineFigure(fields.value(1), FigureKind::Quantity),
             joblines::ReadLineFigure(fields.value(2)), joblines::ReadLineFigure(fields.value(3)),

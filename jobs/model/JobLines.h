@@ -59,6 +59,9 @@ struct JobItemLine {
     // From the six fields (missing ones empty, more ignored) and back.
     static JobItemLine Of(const QStringList& fields);
     QStringList Fields() const;
+    // The refusal of a figure of the line that is no figure, naming its field ("Price") and
+    // quoting it (FigureRefusal); "" when the line's figures read.
+    QString Refusal() const;
 };
 
 // A single product line: the quantity, unit price and amount as figures.

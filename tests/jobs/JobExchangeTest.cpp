@@ -112,6 +112,66 @@ TEST_F(JobExchangeTest, AFileWithoutRowsOrWithABadCountAddsNothing) {
     }
 }
 
+// A row's price is read as a typed line's is: a file with a price that is no figure is refused
+// by its row and field, adds nothing, and a save afterwards stores the job as it was; a good
+// file's rows, a discount among them, are stored as they were in the file.
+TEST_F(JobExchangeTest, APriceThatIsNoFigureRefusesTheFileAndTheJobIsStoredWithoutIt) {
+    const QString own = QStringLiteral("5.00|Own|||||\r\n");
+    addJob(7, "Smith", "5.00");
+    setJob(7, "Memo2", own);
+    const QString range =
+        QStringLiteral("must be a number from -1,000,000,000,000.00 to 1,000,000,000,000.00");
+    const struct {
+        const char* price;
+        QString refusal;
+    } cases[] = {
+        {"inf", "must be a number: \"inf\""},
+        {"nan", "must be a number: \"nan\""},
+        {"1e400", range + ": \"1e400\""},
+        {"1e13", range + ": \"1e13\""},
+        {"abc", "must be a number: \"abc\""},
+        {"12abc", "must be a number: \"12abc\""},
+        {"999999999999999", range + ": \"999999999999999\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        write("bad.vel", QByteArray("[Estimate]\r\nRowscount=3\r\nRow1=90.00|Good|||||\r\nRow2=") + c.price +
+                             "|Bad|||||\r\nRow3=1.00|Also good|||||\r\n");
+        auto e = editor(1, 7);
+        prompts().clear();
+        prompts().answerFile(file("bad.vel"));
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->Exchange->CmdImport, Qt::LeftButton);
+        EXPECT_EQ(
+            prompts().messages(),
+            QStringList{"Error:  A row of the file holds a figure that cannot be used; nothing has been "
+                        "imported.\r\nRow 2: The amount in \"Price\" " +
+                        c.refusal + " cannot be used."});
+        EXPECT_EQ(e->TxtList2->toPlainText(), "5.00|Own|||||\n");
+        EXPECT_EQ(e->Items->MSFlexGrid2->Rows(), 2);
+        EXPECT_EQ(e->Totals->TxtTotal2->text(), "5.00");
+        EXPECT_EQ(e->Exchange->Text7->text(), "");
+        prompts().clear();
+        QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList());
+        EXPECT_EQ(job(7, "Memo2"), own);
+        EXPECT_EQ(job(7, "TotalPrice"), "5.00");
+    }
+
+    write("good.vel", "[Estimate]\r\nRowscount=3\r\nRow1=90.00|Good|||||\r\nRow2=-5.00|Discount|||||\r\n"
+                      "Row3=1,250.50|Old|i|w|2|\r\n");
+    auto e = editor(1, 7);
+    prompts().clear();
+    prompts().answerFile(file("good.vel"));
+    QTest::mouseClick(e->Exchange->CmdImport, Qt::LeftButton);
+    EXPECT_EQ(prompts().messages(), QStringList());
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "1,340.50");
+    QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(prompts().messages(), QStringList());
+    EXPECT_EQ(job(7, "Memo2"), own + "90.00|Good|||||\r\n-5.00|Discount|||||\r\n1,250.50|Old|i|w|2||\r\n");
+    EXPECT_EQ(job(7, "TotalPrice"), "1,340.50");
+}
+
 TEST_F(JobExchangeTest, CancelledDialogsAndAFailedExportChangeNothing) {
     addJob(7, "Smith");
     setJob(7, "Memo2", QStringLiteral("5.00|Own|||||\r\n"));

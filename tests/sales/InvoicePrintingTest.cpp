@@ -290,6 +290,68 @@ TEST_F(InvoicePrintingTest, LongCustomerDetailsPrintWholeToPdf) {
         << text.toStdString();
 }
 
+// A description longer than its column prints up to the last whole word that fits, or up to a
+// hyphen, and 65 characters at most; a word is cut only when it alone is wider than the column.
+// Read back from the PDF as its lines are laid out.
+TEST_F(InvoicePrintingTest, ALongDescriptionIsCutAfterAWholeWord) {
+    const struct {
+        const char* typed;
+        const char* printed;
+    } cases[] = {
+        {"PENCIL PLEAT CURTAINS IN HEAVY SILK DAMASK FULLY LINED INTERLINED",
+         "PENCIL PLEAT CURTAINS IN HEAVY SILK DAMASK FULLY LINED"},
+        {"PINCH PLEAT CURTAINS IN HEAVY SILK DAMASK VELVET-BLACKOUT LINED",
+         "PINCH PLEAT CURTAINS IN HEAVY SILK DAMASK VELVET-"},
+        {"EYELET CURTAINS WITH BLACKOUT LINING IN CRUSHED VELVET-BLACK TRIM",
+         "EYELET CURTAINS WITH BLACKOUT LINING IN CRUSHED"},
+        {"Made to measure roman blind, lined and interlined, with chain end",
+         "Made to measure roman blind, lined and interlined, with chain end"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLM",
+         "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTU"},
+        {"Short pole", "Short pole"},
+    };
+    auto e = editor();
+    e->show();
+    e->InvoiceTo->setText("Walk-in");
+    for (const auto& c : cases) {
+        e->TxtProDes->clear();
+        QTest::keyClicks(e->TxtProDes, QString::fromLatin1(c.typed));
+        ASSERT_EQ(e->TxtProDes->text(), QString::fromLatin1(c.typed));
+        e->TxtTQty->setText("1");
+        e->TxtSP->setText("10");
+        e->cmdAdd_Click();
+    }
+    ASSERT_EQ(e->MSFlexGrid1->Rows(), int(std::size(cases)) + 1);
+    reports.useRealSinks();
+    reports.preview().answers = {true};
+    const QString file = QDir(qEnvironmentVariable("TMP")).filePath(QStringLiteral("words.pdf"));
+    prompts().answerFile(file);
+    QTest::mouseClick(e->cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(reports.docs().size(), 2u);
+    test::ExpectNoOverlaps(reports.docs()[1].record->pages);
+
+    const QStringList lines =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")}).split('\n');
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        SCOPED_TRACE(c.typed);
+        // The item's line: its first word at the left, then the quantity, price and total.
+        const auto at = std::find_if(lines.begin(), lines.end(), [&](const QString& l) {
+            return l.trimmed().startsWith(typed.left(12)) && l.contains("10.00");
+        });
+        ASSERT_NE(at, lines.end());
+        static const QRegularExpression figures(QStringLiteral(R"(\s{2,}1\s+10\.00\s+10\.00\s*$)"));
+        const QString printed = QString(*at).remove(figures).trimmed();
+        EXPECT_EQ(printed, QString::fromLatin1(c.printed));
+        ASSERT_TRUE(typed.startsWith(printed)) << printed.toStdString();
+        EXPECT_LE(printed.size(), 65);
+        if (printed.size() < typed.size() && typed.contains(QLatin1Char(' '))) {
+            EXPECT_TRUE(typed.at(printed.size()) == QLatin1Char(' ') || printed.endsWith(QLatin1Char('-')))
+                << "cut inside a word after \"" << printed.toStdString() << "\"";
+        }
+    }
+}
+
 // Figures up to the largest amount, each printed whole in its own column: the lines the
 // review found run together (1 x 99,999,999.99 and 123,456 x 1,000.00) and lines at the
 // limit, read back from the PDF as the words pdftotext finds, with their boxes.

@@ -372,7 +372,8 @@ TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
         expected[5 + i] = worked[i];
     EXPECT_EQ(o->CurtainFileValues(), expected);
 
-    // A bad line 20 leaves every box as it was, line 17 included; so does a short file.
+    // A bad line 20 leaves every box as it was, line 17 included; so do a short file and a
+    // figure that is no figure, which is named by the box it would have gone into.
     struct Bad {
         int line;
         const char* text;
@@ -381,7 +382,20 @@ TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
     for (const Bad& b :
          {Bad{20, "yes", "Error:  Line 20 of the curtain file should read True or False, not \"yes\"."},
           Bad{26, "", "Error:  Line 26 of the curtain file should read 0 or 1, not \"\"."},
-          Bad{0, "", "Error:  The curtain file ends at line 39; it needs 40 lines."}}) {
+          Bad{0, "", "Error:  The curtain file ends at line 39; it needs 40 lines."},
+          Bad{18, "1e400",
+              "Error:  Line 18 of the curtain file: The amount in \"Price per Metre\" must be a number from "
+              "0 "
+              "to 1,000,000,000,000.00: \"1e400\" cannot be used."},
+          Bad{24, "abc",
+              "Error:  Line 24 of the curtain file: The amount in \"Tie Backs Unit Price\" must be a number: "
+              "\"abc\" cannot be used."},
+          Bad{1, "12abc",
+              "Error:  Line 1 of the curtain file: The amount in \"Track Width (Inches)\" must be a number: "
+              "\"12abc\" cannot be used."},
+          Bad{40, "inf",
+              "Error:  Line 40 of the curtain file: The amount in \"Price per Width\" must be a number: "
+              "\"inf\" cannot be used."}}) {
         QStringList bad = lines.mid(0, 40);
         bad[16] = "Silk";
         if (b.line)

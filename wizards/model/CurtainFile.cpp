@@ -1,5 +1,6 @@
 #include "wizards/model/CurtainFile.h"
 
+#include "core/model/Values.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -40,18 +41,22 @@ bool readTick(const QString& text, QString& value) {
 
 const std::array<Line, kLines>& Lines() {
     using V = Values;
-    constexpr LineKind text = LineKind::Text, truth = LineKind::Truth, tick = LineKind::Tick;
+    constexpr LineKind text = LineKind::Text, figure = LineKind::Figure, truth = LineKind::Truth,
+                       tick = LineKind::Tick;
+    // The figures are those the wizard checks as typed or prices the curtain from, by the
+    // captions it refuses them by; worked results (patterns per drop may read "Plain Fabric
+    // Used") stay texts.
     static const std::array<Line, kLines> lines = {{
-        {&V::track, text},
-        {&V::fabricWidth, text},
-        {&V::fullness, text},
-        {&V::drop, text},
-        {&V::repeat, text},
+        {&V::track, figure, "Track Width (Inches)"},
+        {&V::fabricWidth, figure, "Fabric Width (Inches)"},
+        {&V::fullness, figure, "Fullness"},
+        {&V::drop, figure, "Drop (Inches)"},
+        {&V::repeat, figure, "Pattern Repeat (Inches)"},
         {&V::patternsPerDrop, text},
-        {&V::widths, text},
+        {&V::widths, figure, "Widths"},
         {&V::totalInches, text},
-        {&V::hem, text},
-        {&V::metres, text},
+        {&V::hem, figure, "Hem Allowance (Inches)"},
+        {&V::metres, figure, "Metres"},
         {&V::cutDrop, text},
         {&V::cutDropMetric, text},
         {&V::timesThree, truth},
@@ -59,18 +64,18 @@ const std::array<Line, kLines>& Lines() {
         {&V::cancelAutoMeasure, truth},
         {&V::autoTrack, text},
         {&V::fabricName, text},
-        {&V::fabricPrice, text},
-        {&V::tapePrice, text},
+        {&V::fabricPrice, figure, "Price per Metre"},
+        {&V::tapePrice, figure, "Tape Price per Metre"},
         {&V::noTieBacks, truth},
         {&V::tieBacks, truth},
         {&V::tieBackSize, text},
-        {&V::tieBackCount, text},
-        {&V::tieBackPrice, text},
+        {&V::tieBackCount, figure, "Tie Backs Quantity"},
+        {&V::tieBackPrice, figure, "Tie Backs Unit Price"},
         {&V::tieBackStyle, text},
         {&V::lining, tick},
         {&V::interlining, tick},
-        {&V::liningPrice, text},
-        {&V::interliningPrice, text},
+        {&V::liningPrice, figure, "Lining Price"},
+        {&V::interliningPrice, figure, "Interlining Price"},
         {&V::trimKind, text},
         {&V::trimDescription, text},
         {&V::allSides, tick},
@@ -79,9 +84,9 @@ const std::array<Line, kLines>& Lines() {
         {&V::twoSides, tick},
         {&V::fourSides, tick},
         {&V::trimName, text},
-        {&V::borderCutSize, text},
-        {&V::labourPrice, text},
-        {&V::labourPrice, text},
+        {&V::borderCutSize, figure, "Border Cut Size"},
+        {&V::labourPrice, figure, "Price per Width"},
+        {&V::labourPrice, figure, "Price per Width"},
     }};
     return lines;
 }
@@ -118,6 +123,14 @@ QStringList Parse(const QStringList& lines, rt::ErrorInfo* error) {
         switch (KindOf(line)) {
         case LineKind::Text:
             break;
+        case LineKind::Figure:
+            if (const QString refusal =
+                    FigureRefusal(QString::fromLatin1(Lines()[size_t(line - 1)].caption), text);
+                !refusal.isEmpty()) {
+                rt::Fail(error, QStringLiteral("Line %1 of the curtain file: %2").arg(line).arg(refusal));
+                return {};
+            }
+            break;
         case LineKind::Truth:
             if (!readTruth(text, value)) {
                 rt::Fail(error,
@@ -151,7 +164,8 @@ bool Write(const QString& path, const QStringList& values, rt::ErrorInfo* error)
     for (int line = 1; line <= kLines; ++line) {
         const QString value = values.value(line - 1);
         // A text that held a line break would shift every later line.
-        lines << (KindOf(line) == LineKind::Text ? rt::OneLine(value) : value);
+        const LineKind kind = KindOf(line);
+        lines << (kind == LineKind::Text || kind == LineKind::Figure ? rt::OneLine(value) : value);
     }
     return rt::WriteTextLines(path, lines, error);
 }

@@ -7,13 +7,14 @@
 #include <array>
 
 // Curtain files (".vex"): the main inputs of one curtain, 40 lines ended by CR LF, no
-// header. Each line is a text (trimmed on reading), a truth ("True"/"False": an option) or
+// header. Each line is a text (trimmed on reading), a figure (a text the one figure reader
+// reads: a measurement or a price, empty for none), a truth ("True"/"False": an option) or
 // a tick ("0"/"1": a check box), as LineKind says. Nothing here knows the wizard's boxes.
 namespace curtainfile {
 
 constexpr int kLines = 40;
 
-enum class LineKind { Text, Truth, Tick };
+enum class LineKind { Text, Figure, Truth, Tick };
 
 // The file's values by name, each the text the file holds: texts as typed, options
 // "True"/"False", ticks "0"/"1". Only Lines() knows their positions.
@@ -32,10 +33,11 @@ struct Values {
 };
 
 // What line n (1-based) holds: Lines()[n - 1]. The labour price fills the last two lines;
-// reading, the last one stands.
+// reading, the last one stands. A figure line has the caption its box is refused by.
 struct Line {
     QString Values::*field;
     LineKind kind;
+    const char* caption = nullptr;
 };
 const std::array<Line, kLines>& Lines();
 
@@ -46,9 +48,10 @@ LineKind KindOf(int line);
 Values ValuesOf(const QStringList& lines);
 QStringList LinesOf(const Values& values);
 
-// The 40 values as they are applied: texts trimmed, truths "True" or "False", ticks the
-// whole number they hold ("0", "1", ...). Empty when `lines` cannot be read whole; then
-// `error` names the first line that is wrong. Lines after the 40th are ignored.
+// The 40 values as they are applied: texts and figures trimmed, truths "True" or "False",
+// ticks the whole number they hold ("0", "1", ...). Empty when `lines` cannot be read whole;
+// then `error` names the first line that is wrong (a figure by its caption, as the wizard
+// refuses it typed). Lines after the 40th are ignored.
 QStringList Parse(const QStringList& lines, rt::ErrorInfo* error = nullptr);
 
 // Reads and checks the whole file; on any failure returns false with `error` set, and

@@ -11,7 +11,7 @@
 namespace {
 
 TEST(JobExchangeRowsTest, ReadsTheCountedRowsWhole) {
-    const QString longRow = QString(300, QLatin1Char('x')) + QStringLiteral("|");
+    const QString longRow = QStringLiteral("12.50|") + QString(300, QLatin1Char('x')) + QStringLiteral("|");
     struct Case {
         const char* name;
         QStringList lines;
@@ -44,6 +44,17 @@ TEST(JobExchangeRowsTest, ReadsTheCountedRowsWhole) {
          INT_MAX,
          false},
         {"count not a number", {"[Estimate]", "Rowscount=abc", "Row1=1|a|"}, {}, 0, true},
+        {"a price that is no figure",
+         {"[Estimate]", "Rowscount=2", "Row1=1.00|a|", "Row2=1e400|b|"},
+         {},
+         0,
+         true},
+        {"a discount, a blank price and an old five-field row",
+         {"[Estimate]", "Rowscount=3", "Row1=-5.00|Discount|||||", "Row2=|Note|||||",
+          "Row3=1,250.50|a|b|c|d|"},
+         {"-5.00|Discount|||||", "|Note|||||", "1,250.50|a|b|c|d|"},
+         0,
+         false},
         {"no count", {"[Details]", "Rowscount=1", "[Estimate]", "Row1=1|a|"}, {}, 0, true},
     };
     for (const Case& c : cases) {
@@ -53,6 +64,70 @@ TEST(JobExchangeRowsTest, ReadsTheCountedRowsWhole) {
         EXPECT_EQ(read.skipped, c.skipped);
         EXPECT_EQ(!read.error.description.isEmpty(), c.error) << read.error.description.toStdString();
     }
+}
+
+// Each row is read as the job reads a typed line: the same fields, the price as the same figure.
+TEST(JobExchangeRowsTest, RowsAreReadAsItemLines) {
+    const JobExchangeRows read =
+        jobexchange::Rows({"[Estimate]", "Rowscount=2", "Row1=120.00|Curtains|a~b~|CurtainWizard|C1|x|",
+                           "Row2=1,250.5|Old|i|w|2|"});
+    ASSERT_TRUE(read.error.description.isEmpty()) << read.error.description.toStdString();
+    ASSERT_EQ(read.items.size(), 2);
+    EXPECT_EQ(read.items[0].Fields(),
+              QStringList({"120.00", "Curtains", "a~b~", "CurtainWizard", "C1", "x"}));
+    EXPECT_EQ(read.items[1].Fields(), QStringList({"1,250.5", "Old", "i", "w", "2", ""}));
+    EXPECT_DOUBLE_EQ(read.items[1].price.Counted(), 1250.5);
+}
+
+// A row whose price is no figure refuses the whole file, and the refusal names every such row
+// and the field, quoting what it holds, ten at most.
+TEST(JobExchangeRowsTest, APriceThatIsNoFigureRefusesTheFileNamingEachRow) {
+    const QString range =
+        QStringLiteral("must be a number from -1,000,000,000,000.00 to 1,000,000,000,000.00");
+    const struct {
+        const char* price;
+        QString refusal;
+    } cases[] = {
+        {"inf", "must be a number: \"inf\""},
+        {"nan", "must be a number: \"nan\""},
+        {"1e400", range + ": \"1e400\""},
+        {"1e13", range + ": \"1e13\""},
+        {"abc", "must be a number: \"abc\""},
+        {"12abc", "must be a number: \"12abc\""},
+        {"999999999999999", range + ": \"999999999999999\""},
+        {"1,0,0", "must be a number: \"1,0,0\""},
+        {"0x10", "must be a number: \"0x10\""},
+    };
+    QStringList lines{"[Estimate]", QStringLiteral("Rowscount=%1").arg(std::size(cases) + 1),
+                      "Row1=5.00|Good|||||"};
+    QString expected =
+        QStringLiteral("%1 rows of the file hold a figure that cannot be used; nothing has been "
+                       "imported.")
+            .arg(std::size(cases));
+    int row = 2;
+    for (const auto& c : cases) {
+        lines << QStringLiteral("Row%1=%2|Item|||||").arg(row).arg(QString::fromLatin1(c.price));
+        expected +=
+            QStringLiteral("\r\nRow %1: The amount in \"Price\" %2 cannot be used.").arg(row).arg(c.refusal);
+        ++row;
+    }
+    const JobExchangeRows read = jobexchange::Rows(lines);
+    EXPECT_EQ(read.error.description, expected);
+    EXPECT_TRUE(read.rows.isEmpty());
+    EXPECT_TRUE(read.items.isEmpty());
+
+    // One row alone, and more than the message names.
+    EXPECT_EQ(jobexchange::Rows({"[Estimate]", "Rowscount=1", "Row1=abc|a|"}).error.description,
+              "A row of the file holds a figure that cannot be used; nothing has been imported.\r\n"
+              "Row 1: The amount in \"Price\" must be a number: \"abc\" cannot be used.");
+    QStringList many{"[Estimate]", "Rowscount=25"};
+    for (int i = 1; i <= 25; ++i)
+        many << QStringLiteral("Row%1=x%1|a|").arg(i);
+    const QStringList shown = jobexchange::Rows(many).error.description.split("\r\n");
+    ASSERT_EQ(shown.size(), 12);
+    EXPECT_EQ(shown[0], "25 rows of the file hold a figure that cannot be used; nothing has been imported.");
+    EXPECT_TRUE(shown[10].startsWith("Row 10: ")) << shown[10].toStdString();
+    EXPECT_EQ(shown[11], "... and 15 more.");
 }
 
 TEST(JobExchangeRowsTest, WritesTheDetailsAndTheRowsAsRowN) {

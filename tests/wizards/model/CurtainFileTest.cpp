@@ -13,13 +13,16 @@ namespace {
 
 class CurtainFileTest : public test::ProgramFolderBaseTest {
 protected:
-    // 40 valid lines: texts "t<line>", truths "False", ticks "0".
+    // 40 valid lines: texts "t<line>", figures "<line>", truths "False", ticks "0".
     static QStringList validLines() {
         QStringList lines;
         for (int line = 1; line <= curtainfile::kLines; ++line) {
             switch (curtainfile::KindOf(line)) {
             case curtainfile::LineKind::Text:
                 lines << QStringLiteral("t%1").arg(line);
+                break;
+            case curtainfile::LineKind::Figure:
+                lines << QString::number(line);
                 break;
             case curtainfile::LineKind::Truth:
                 lines << QStringLiteral("False");
@@ -34,13 +37,17 @@ protected:
 };
 
 TEST_F(CurtainFileTest, LineKindsFollowTheControls) {
-    QList<int> truths, ticks;
+    QList<int> figures, truths, ticks;
     for (int line = 1; line <= curtainfile::kLines; ++line) {
+        if (curtainfile::KindOf(line) == curtainfile::LineKind::Figure)
+            figures << line;
         if (curtainfile::KindOf(line) == curtainfile::LineKind::Truth)
             truths << line;
         if (curtainfile::KindOf(line) == curtainfile::LineKind::Tick)
             ticks << line;
     }
+    // The measurements typed and the prices: not the worked results, nor the names.
+    EXPECT_EQ(figures, QList<int>({1, 2, 3, 4, 5, 7, 9, 10, 18, 19, 23, 24, 28, 29, 38, 39, 40}));
     EXPECT_EQ(truths, QList<int>({13, 14, 15, 20, 21}));
     EXPECT_EQ(ticks, QList<int>({26, 27, 32, 33, 34, 35, 36}));
 }
@@ -94,6 +101,11 @@ TEST_F(CurtainFileTest, ValuesAreReadInTheirFileForm) {
         {36, "x", nullptr},
         {33, "1.6", "2"},
         {34, "99999999", nullptr},
+        {6, "Plain Fabric Used", "Plain Fabric Used"},
+        {18, " 12.50 ", "12.50"},
+        {18, "", ""},
+        {18, "1,250.00", "1,250.00"},
+        {1, "1e2", "1e2"},
     };
     for (const Case& c : cases) {
         QStringList lines = validLines();
@@ -110,6 +122,44 @@ TEST_F(CurtainFileTest, ValuesAreReadInTheirFileForm) {
         }
         ASSERT_EQ(values.size(), curtainfile::kLines) << error.description.toStdString();
         EXPECT_EQ(values[c.line - 1], QString::fromLatin1(c.value));
+    }
+}
+
+// A figure that is no figure refuses the file by its line and the caption the wizard refuses
+// it by, whichever figure line holds it.
+TEST_F(CurtainFileTest, AFigureThatIsNoFigureRefusesTheFileByItsLineAndBox) {
+    const struct {
+        int line;
+        const char* text;
+        const char* refusal;
+    } cases[] = {
+        {18, "inf", "The amount in \"Price per Metre\" must be a number: \"inf\" cannot be used."},
+        {18, "nan", "The amount in \"Price per Metre\" must be a number: \"nan\" cannot be used."},
+        {18, "abc", "The amount in \"Price per Metre\" must be a number: \"abc\" cannot be used."},
+        {19, "12abc", "The amount in \"Tape Price per Metre\" must be a number: \"12abc\" cannot be used."},
+        {1, "1e400",
+         "The amount in \"Track Width (Inches)\" must be a number from 0 to 1,000,000,000,000.00: \"1e400\" "
+         "cannot be used."},
+        {24, "1e13",
+         "The amount in \"Tie Backs Unit Price\" must be a number from 0 to 1,000,000,000,000.00: \"1e13\" "
+         "cannot be used."},
+        {29, "999999999999999",
+         "The amount in \"Interlining Price\" must be a number from 0 to 1,000,000,000,000.00: "
+         "\"999999999999999\" cannot be used."},
+        {4, "-1", "The amount in \"Drop (Inches)\" must be a number of 0 or more: \"-1\" cannot be used."},
+        {40, "0x10", "The amount in \"Price per Width\" must be a number: \"0x10\" cannot be used."},
+        {39, "1,0,0", "The amount in \"Price per Width\" must be a number: \"1,0,0\" cannot be used."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("line %1 \"%2\"").arg(c.line).arg(QString::fromLatin1(c.text)).toStdString());
+        QStringList lines = validLines();
+        lines[c.line - 1] = QString::fromLatin1(c.text);
+        rt::ErrorInfo error;
+        EXPECT_TRUE(curtainfile::Parse(lines, &error).isEmpty());
+        EXPECT_EQ(error.description, QStringLiteral("Line %1 of the curtain file: %2")
+                                         .arg(c.line)
+                                         .arg(QString::fromLatin1(c.refusal)));
     }
 }
 
@@ -142,7 +192,7 @@ TEST_F(CurtainFileTest, WrittenFilesReadBackAndMissingOrBadFilesReportWhy) {
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
     EXPECT_EQ(bytes.count("\r\n"), 40);
-    EXPECT_TRUE(bytes.startsWith("t1\r\nt2\r\n"));
+    EXPECT_TRUE(bytes.startsWith("1\r\n2\r\n3\r\n4\r\n5\r\nt6\r\n"));
     QStringList back;
     ASSERT_TRUE(curtainfile::Read(file, back, &error)) << error.description.toStdString();
     values[16] = QStringLiteral("Velvet  Red");
@@ -159,28 +209,44 @@ TEST_F(CurtainFileTest, WrittenFilesReadBackAndMissingOrBadFilesReportWhy) {
 
 TEST_F(CurtainFileTest, TextTheCodePageLacksSurvivesAndOtherTextKeepsItsBytes) {
     const QString file = path(QStringLiteral("curtain.vex"));
+    const QByteArray mark = "\xEF\xBB\xBF";
     const struct {
         const char* name;
-        QString fabric;
-        QByteArray start; // the file's first bytes
+        int line;
+        QString text;
+        bool marked;      // the file starts with the UTF-8 mark
+        QByteArray bytes; // the line as the file holds it
     } cases[] = {
-        {"code page", QStringLiteral(u"Caf\u00E9 \u2013 Velvet"), "Caf\xE9 \x96 Velvet\r\nt2\r\n"},
-        {"beyond it", QStringLiteral(u"\u0141\u00F3d\u017A \u2013 \u0411\u0430\u0440\u0445\u0430\u0442"),
-         "\xEF\xBB\xBF\xC5\x81\xC3\xB3"
+        {"code page", 17, QStringLiteral(u"Caf\u00E9 \u2013 Velvet"), false, "\r\nCaf\xE9 \x96 Velvet\r\n"},
+        {"beyond it", 17, QStringLiteral(u"\u0141\u00F3d\u017A \u2013 \u0411\u0430\u0440\u0445\u0430\u0442"),
+         true,
+         "\r\n\xC5\x81\xC3\xB3"
          "d\xC5\xBA \xE2\x80\x93 \xD0\x91"},
-        // Windows-1252 text that would read as the UTF-8 mark goes as UTF-8.
-        {"mark-like", QStringLiteral(u"\u00EF\u00BB\u00BFx"), "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFx"},
+        // Windows-1252 text that would read as the UTF-8 mark goes as UTF-8; as the track width
+        // it is then refused by its own text, not by what a lost mark would leave.
+        {"mark-like", 1, QStringLiteral(u"\u00EF\u00BB\u00BFx"), true,
+         "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFx\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         QStringList values = validLines();
-        values[0] = c.fabric;
+        values[c.line - 1] = c.text;
         rt::ErrorInfo error;
         ASSERT_TRUE(curtainfile::Write(file, values, &error)) << error.description.toStdString();
         QFile raw(file);
         ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
-        EXPECT_TRUE(raw.readAll().startsWith(c.start));
+        const QByteArray bytes = raw.readAll();
+        EXPECT_EQ(bytes.startsWith(mark), c.marked);
+        EXPECT_TRUE(bytes.contains(c.bytes));
         QStringList back;
+        if (curtainfile::KindOf(c.line) == curtainfile::LineKind::Figure) {
+            EXPECT_FALSE(curtainfile::Read(file, back, &error));
+            EXPECT_EQ(error.description,
+                      QStringLiteral("Line 1 of the curtain file: The amount in \"Track Width "
+                                     "(Inches)\" must be a number: \"%1\" cannot be used.")
+                          .arg(c.text));
+            continue;
+        }
         ASSERT_TRUE(curtainfile::Read(file, back, &error)) << error.description.toStdString();
         EXPECT_EQ(back, values);
     }
