@@ -269,12 +269,7 @@ void FrmCurtainsAE::cmdSave_Click() {
                 return; // refused: the line stays typed, to be put right
         }
     }
-    if (!Totals->TotalsUsable())
-        return;
-    QList<RecordFigureBox> figures;
-    for (const FigureColumnBox& b : figureBoxes())
-        figures.append(b.box);
-    if (!FiguresUsable(FiguresToCheck(figures)))
+    if (!TotalFiguresUsable(true))
         return;
     WrightChecklist();
     SaveCheckList();
@@ -293,6 +288,24 @@ void FrmCurtainsAE::cmdSave_Click() {
     else
         JobStore::WriteMarker(Details->txtEntry[0]->text(), QStringLiteral("0"));
     accept();
+}
+
+bool FrmCurtainsAE::TotalFiguresUsable(bool saving) {
+    const QList<UnreadFigure> unread = m_document.UnreadFigures();
+    if (!unread.isEmpty() && !(saving && m_document.MoneyAsLoaded())) {
+        MsgBox(unread.first().Refusal(), vb::vbExclamation);
+        return false;
+    }
+    if (!Totals->TotalsUsable())
+        return false;
+    QList<RecordFigureBox> figures;
+    for (const FigureColumnBox& b : figureBoxes())
+        figures.append(b.box);
+    return FiguresUsable(FiguresToCheck(figures));
+}
+
+bool FrmCurtainsAE::PrintableFigures() {
+    return TotalFiguresUsable(false) && FiguresUsable({EstimateLetter->DepositFigure()});
 }
 
 QHash<QString, QString> FrmCurtainsAE::shownJob() const {

@@ -2,6 +2,8 @@
 
 #include "platform/runtime/VbFormat.h"
 
+#include <QLocale>
+
 FigureKind ColumnKind(const QString& table, const QString& column) {
     return FigureKindOf(table, column).value_or(FigureKind::SignedAmount);
 }
@@ -15,7 +17,10 @@ HeldFigure ReadHeldFigure(const db::Variant& stored, FigureKind kind) {
     if (held.m_value)
         held.m_written = text;
     else
-        held.m_unread = stored.IsNumber() ? QString::number(stored.ToDouble(), 'g', 17) : text;
+        // A number out of range is shown in its shortest form ("1e+300", "inf"), never as digits.
+        held.m_unread = stored.IsNumber()
+                            ? QString::number(stored.ToDouble(), 'g', QLocale::FloatingPointShortest)
+                            : text;
     return held;
 }
 

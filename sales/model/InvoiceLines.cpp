@@ -133,6 +133,20 @@ QString CatalogueLineDescription(const QString& supplier, const QString& nameCod
     return joinFilled(supplier, {nameCode, category});
 }
 
+QList<UnreadFigure> UnreadCells(const QList<InvoiceLine>& lines) {
+    QList<UnreadFigure> unread;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const InvoiceLine& l = lines[i];
+        const std::pair<const HeldFigure*, const char*> cells[] = {
+            {&l.qty, "Qty"}, {&l.price, "Price"}, {&l.total, "Total"}};
+        for (const auto& [figure, caption] : cells)
+            if (figure->Unread())
+                unread.append({QString::fromLatin1(caption), QStringLiteral("line %1").arg(i + 1),
+                               figure->UnreadText()});
+    }
+    return unread;
+}
+
 double SubTotalOf(const QList<InvoiceLine>& lines) {
     double sum = 0;
     for (const InvoiceLine& l : lines)

@@ -429,7 +429,9 @@ TEST_F(CurtainPriceBoxesTest, TheTotalsFollowTheVatRateShown) {
         EXPECT_FALSE(w.summaryStep().CostingSheet(true).contains("285.30"));
         typeOver(w.summaryStep().TxtVat, "abc");
         EXPECT_FALSE(w.CmdFinishTwo->isEnabled());
+        // Neither costing sheet is printed at a rate the hand-over refuses.
         EXPECT_FALSE(w.summaryStep().CmdPrint->isEnabled());
+        EXPECT_FALSE(w.summaryStep().Cmdprintwithoutprices->isEnabled());
         EXPECT_TRUE(w.summaryStep().CmdGetInfo->isEnabled());
         typeOver(w.summaryStep().TxtVat, "20");
         click(w.summaryStep().CmdGetInfo);
