@@ -2,8 +2,6 @@
 
 #include "platform/runtime/VbFormat.h"
 
-#include <QLocale>
-
 FigureKind ColumnKind(const QString& table, const QString& column) {
     return FigureKindOf(table, column).value_or(FigureKind::SignedAmount);
 }
@@ -17,10 +15,9 @@ HeldFigure ReadHeldFigure(const db::Variant& stored, FigureKind kind) {
     if (held.m_value)
         held.m_written = text;
     else
-        // A number out of range is shown in its shortest form ("1e+300", "inf"), never as digits.
-        held.m_unread = stored.IsNumber()
-                            ? QString::number(stored.ToDouble(), 'g', QLocale::FloatingPointShortest)
-                            : text;
+        // A number out of range is shown as a number is written, with an exponent once it is
+        // long ("1e+300", "inf"): never spelled out in hundreds of digits.
+        held.m_unread = stored.IsNumber() ? QString::number(stored.ToDouble(), 'g', 15) : text;
     return held;
 }
 
