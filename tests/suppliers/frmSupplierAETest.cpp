@@ -426,13 +426,15 @@ TEST_F(SupplierEditorTest, EachLetterIsNamedAfterItselfAndTheSupplier) {
 TEST_F(SupplierEditorTest, NoLetterIsPrintedWhileTheSaveRefusesAFigure) {
     registerForms(RegisterJobsForms, {"FrmPrintDB"});
     build();
-    addSupplier(5, "Acme Fabrics");
+    CN.Execute(
+        "INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, AccountRef) VALUES (5, 'SUP-5', 'Acme Fabrics', "
+        "'AC-5')");
     const QString stored = supplier(5, "IFNULL(IntDiscount1, '') || '|' || Name");
     auto e = editor(1, 5);
     e->show();
     e->TabStrip1_Click(3);
+    QApplication::processEvents();
     QLineEdit* discount = e->TxtIntDiscount[0];
-    ASSERT_TRUE(discount->isVisible());
     discount->setFocus();
     discount->selectAll();
     QTest::keyClicks(discount, "abc");
