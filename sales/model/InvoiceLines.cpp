@@ -135,15 +135,10 @@ QString CatalogueLineDescription(const QString& supplier, const QString& nameCod
 
 QList<UnreadFigure> UnreadCells(const QList<InvoiceLine>& lines) {
     QList<UnreadFigure> unread;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const InvoiceLine& l = lines[i];
-        const std::pair<const HeldFigure*, const char*> cells[] = {
-            {&l.qty, "Qty"}, {&l.price, "Price"}, {&l.total, "Total"}};
-        for (const auto& [figure, caption] : cells)
-            if (figure->Unread())
-                unread.append({QString::fromLatin1(caption), QStringLiteral("line %1").arg(i + 1),
-                               figure->UnreadText()});
-    }
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].total.Unread())
+            unread.append(
+                {QStringLiteral("Total"), QStringLiteral("line %1").arg(i + 1), lines[i].total.UnreadText()});
     return unread;
 }
 

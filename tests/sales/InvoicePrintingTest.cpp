@@ -164,8 +164,8 @@ TEST_F(InvoicePrintingTest, TheFirstPrintMarksTheDocumentEvenWhenTheSetUpIsCance
 }
 
 // "Print Document" refuses as "Save" does: a rate that is no rate, or a stored line cell that is
-// no figure (the sums would count it 0), is refused by name, nothing is drawn or set up, and the
-// document is not marked printed.
+// total that is no figure (the sums would count it 0), is refused by name, nothing is drawn or set up, and
+// the document is not marked printed.
 TEST_F(InvoicePrintingTest, NothingIsPrintedFromSumsTheSaveRefuses) {
     const QString pole = QStringLiteral("Pole|1|1000.00|1000.00|\r\n");
     const struct {
@@ -176,8 +176,8 @@ TEST_F(InvoicePrintingTest, NothingIsPrintedFromSumsTheSaveRefuses) {
     } cases[] = {
         {"a rate that is no rate", pole, "abc",
          QStringLiteral("The rate in \"Disc.%\" must be a number: \"abc\" cannot be used.")},
-        {"a stored quantity that is no figure", pole + QStringLiteral("Hooks|abc|10.00|0.00|\r\n"), "0",
-         QStringLiteral("\"Qty\" of line 2 holds \"abc\", which is not a figure that can be counted. "
+        {"a stored total that is no figure", pole + QStringLiteral("Hooks|2|10.00|abc|\r\n"), "0",
+         QStringLiteral("\"Total\" of line 2 holds \"abc\", which is not a figure that can be counted. "
                         "Put it right before a total worked from it is saved or printed.")},
     };
     for (const auto& c : cases) {
