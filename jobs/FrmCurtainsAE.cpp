@@ -273,12 +273,7 @@ void FrmCurtainsAE::cmdSave_Click() {
                 return; // refused: the line stays typed, to be put right
         }
     }
-    if (!Totals->TotalsUsable())
-        return;
-    QList<RecordFigureBox> figures;
-    for (const FigureColumnBox& b : figureBoxes())
-        figures.append(b.box);
-    if (!FiguresUsable(FiguresToCheck(figures)) || !DatesUsable(Details->DateBoxes()))
+    if (!TotalFiguresUsable(true) || !DatesUsable(Details->DateBoxes()))
         return;
     WrightChecklist();
     SaveCheckList();
@@ -297,6 +292,24 @@ void FrmCurtainsAE::cmdSave_Click() {
     else
         JobStore::WriteMarker(Details->txtEntry[0]->text(), QStringLiteral("0"));
     accept();
+}
+
+bool FrmCurtainsAE::TotalFiguresUsable(bool saving) {
+    const QList<UnreadFigure> unread = m_document.UnreadFigures();
+    if (!unread.isEmpty() && !(saving && m_document.MoneyAsLoaded())) {
+        MsgBox(unread.first().Refusal(), vb::vbExclamation);
+        return false;
+    }
+    if (!Totals->TotalsUsable())
+        return false;
+    QList<RecordFigureBox> figures;
+    for (const FigureColumnBox& b : figureBoxes())
+        figures.append(b.box);
+    return FiguresUsable(FiguresToCheck(figures));
+}
+
+bool FrmCurtainsAE::PrintableFigures() {
+    return TotalFiguresUsable(false) && FiguresUsable({EstimateLetter->DepositFigure()});
 }
 
 QHash<QString, QString> FrmCurtainsAE::shownJob() const {

@@ -106,6 +106,14 @@ public:
     void Check7_LostFocus(int index);
     void loadINI();
     void CalGrandTotals();
+    // The one check of the figures the job's total is worked from, which the save and every
+    // printout and letter make alike: no line or payment stored as no figure (the first is
+    // refused by its field and text), the VAT rate and the totals (TotalsUsable), and the figure
+    // boxes. When `saving`, an unread figure refuses only a save whose lines or rate changed: one
+    // that leaves them as read keeps the stored totals. The refusal is shown; false then.
+    bool TotalFiguresUsable(bool saving);
+    // The same before a printout or letter, with the deposit percentage it quotes.
+    bool PrintableFigures();
     void CalPayments();
     // Write the item (product) text again from its grid.
     void RebuildTxtList2();

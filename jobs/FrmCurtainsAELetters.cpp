@@ -38,6 +38,9 @@ void FrmCurtainsAE::buildLetters() {
     };
     EstimateLetter->JobValues = jobValues;
     TermsLetter->JobValues = jobValues;
+    // A letter quotes the job's total and deposit: it is refused as the save and the printouts are.
+    EstimateLetter->PrintableFigures = [this] { return PrintableFigures(); };
+    TermsLetter->PrintableFigures = [this] { return PrintableFigures(); };
     // Also a tab chosen by the program opens it as a click would.
     connect(SSTab1, &QTabWidget::currentChanged, this, &FrmCurtainsAE::SSTab1_Click);
     connect(TabStrip1, &QTabBar::currentChanged, this, &FrmCurtainsAE::TabStrip1_Click);

@@ -83,18 +83,19 @@ void FrmCurtainsAE::buildPaymentControls(QWidget* hidden) {
 
 // Every payment of the job counts, not only the page on screen.
 void FrmCurtainsAE::CalPayments() {
-    double paid = 0;
+    SummedAmounts paid;
     const QString orderID = Details->txtEntry[0]->text().trimmed();
     // Payments taken outside a job have no order id: they are no job's.
     if (!orderID.isEmpty()) {
         rt::ErrorInfo error;
-        if (const std::optional<double> sum =
-                SumAmounts(kPayments, QStringLiteral("AmtPaid"), QStringLiteral("OrderID"), orderID, &error))
+        if (const std::optional<SummedAmounts> sum =
+                SumAmounts(kPayments, QStringLiteral("AmtPaid"), QStringLiteral("OrderID"), orderID,
+                           jobmoney::PaymentLabels(), &error))
             paid = *sum;
         else
             ShowAndLogError(error, objectName(), QStringLiteral("CalPayments"));
     }
-    m_document.SetPaidToDate(paid);
+    m_document.SetPaidToDate(paid.total, jobmoney::UnreadPayments(paid.unread));
     CalGrandTotals();
 }
 

@@ -84,9 +84,7 @@ void FrmCurtainsAE::buildSummaryControls() {
         job.deposit = DepositPercent();
         job.notes = crLf(Notes->txtEntry7->toPlainText());
     };
-    Invoice->PrintableFigures = [this] {
-        return Totals->TotalsUsable() && FiguresUsable({EstimateLetter->DepositFigure()});
-    };
+    Invoice->PrintableFigures = [this] { return PrintableFigures(); };
     Invoice->LockCancel = [this] { cmdCancel->setEnabled(false); };
     Invoice->ProductListLeft = [this] { Check7_LostFocus(1); };
     connect(Invoice->CmdCompileWizards, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompileWizards_Click);

@@ -63,6 +63,10 @@ void JobLetterView::fill(ui::RichTextBox& box, const QString& depositPercent) {
     rtf::FillTags(*box.document(), JobLetterTags(QDate::currentDate(), job, BusinessInfo));
 }
 
+bool JobLetterView::printable(const FigureBox& deposit) const {
+    return PrintableFigures ? PrintableFigures() : FiguresUsable({deposit});
+}
+
 void JobLetterView::preview(ui::RichTextBox& box, const QString& caption) {
     PreviewLetter(box, caption, m_letterName + QLatin1Char(' ') + jobValues().orderID);
 }
@@ -148,9 +152,9 @@ void JobEstimateLetterView::cbDisc_Click() {
     ReloadEstimateLetter();
 }
 
-// A letter quotes the deposit, so it is not printed from a percentage that is no rate.
+// A letter quotes the total and the deposit: it is not printed from a figure the save refuses.
 void JobEstimateLetterView::Command13_Click() {
-    if (!FiguresUsable({DepositFigure()}))
+    if (!printable(DepositFigure()))
         return;
     preview(*RichTextBox1, QStringLiteral("Print Est"));
 }
@@ -184,7 +188,7 @@ void JobTermsLetterView::fillTAC() {
 }
 
 void JobTermsLetterView::Command13_Click() {
-    if (!FiguresUsable({m_estimate.DepositFigure()}))
+    if (!printable(m_estimate.DepositFigure()))
         return;
     preview(*RichTextBox2, QStringLiteral("Print Terms"));
 }

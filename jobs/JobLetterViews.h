@@ -23,6 +23,10 @@ class JobLetterView : public QWidget {
 public:
     // The job's customer, delivery address and order id (the other values are the page's).
     std::function<JobLetterValues()> JobValues;
+    // True when the figures the letter is filled from are those the editor's save takes (the
+    // job's lines, rate and totals) and the deposit percentage is a rate; otherwise the refusal
+    // has been told and nothing is printed. Without it only the deposit is checked.
+    std::function<bool()> PrintableFigures;
 
 protected:
     // `letterName` is the letter as the user knows it ("Estimate Letter"), which names its
@@ -35,6 +39,8 @@ protected:
     void fill(ui::RichTextBox& box, const QString& depositPercent);
     // The letter previewed under the caption `caption`, named after the letter and the job.
     void preview(ui::RichTextBox& box, const QString& caption);
+    // PrintableFigures, or the deposit `deposit` alone without it.
+    bool printable(const FigureBox& deposit) const;
 
     JobDocument& m_document;
 

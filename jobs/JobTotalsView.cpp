@@ -75,6 +75,21 @@ void JobTotalsView::Show(const JobTotals& totals) {
     TxtGrandTotal->setText(FormatMoney(totals.grandTotal));
     TxtPaidToDate->setText(FormatMoney(totals.paidToDate));
     TxtBalanceOS->setText(FormatMoney(totals.balance));
+    // A sum that would count a stored non-figure as 0 shows where that figure stands instead,
+    // as do the sums worked from it; the whole refusal is the box's tip.
+    const QList<UnreadFigure> items = m_document.UnreadItems();
+    const QList<UnreadFigure> products = m_document.UnreadProducts();
+    const QList<UnreadFigure>& payments = m_document.UnreadPayments();
+    const QList<UnreadFigure> lines = items + products;
+    const std::pair<QLineEdit*, const QList<UnreadFigure>*> shown[] = {
+        {TxtTotal2, &items},     {TxtSubTotal, &products},   {TxtVatAmount, &lines},
+        {TxtGrandTotal, &lines}, {TxtPaidToDate, &payments}, {TxtBalanceOS, &lines}};
+    for (const auto& [box, unread] : shown) {
+        const QList<UnreadFigure>& first = box == TxtBalanceOS && lines.isEmpty() ? payments : *unread;
+        if (!first.isEmpty())
+            box->setText(first.first().Note());
+        box->setToolTip(first.isEmpty() ? QString() : first.first().Refusal());
+    }
 }
 
 bool JobTotalsView::TotalsUsable() {

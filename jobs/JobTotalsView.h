@@ -16,7 +16,8 @@ class JobTotalsView : public QWidget {
 public:
     JobTotalsView(QWidget* parent, JobDocument& document, std::function<void()> rateChanged);
 
-    // Each amount "#,##0.00".
+    // Each amount "#,##0.00"; one worked from a figure stored as no figure shows where that
+    // figure stands and what it holds (UnreadFigure::Note).
     void Show(const JobTotals& totals);
     // Before the job is saved: the rate as typed is a rate from 0 to 100, and every sum is
     // within the largest figure. Otherwise the first refusal is shown, naming its box, and

@@ -379,7 +379,15 @@ bool frmInvoiceDB::sumsUsable() {
     if (m_posted)
         return true;
     // The rate and the sums are on the lines page, which is shown for the refusal.
-    const double subTotal = invoice::SubTotalOf(gridLines());
+    const QList<InvoiceLine> lines = gridLines();
+    // A cell stored as no figure counts 0 in the sums: nothing is worked from them until it is
+    // put right.
+    if (const QList<UnreadFigure> unread = invoice::UnreadCells(lines); !unread.isEmpty()) {
+        SSTab1->setCurrentIndex(1);
+        MsgBox(unread.first().Refusal(), vb::vbExclamation);
+        return false;
+    }
+    const double subTotal = invoice::SubTotalOf(lines);
     if (CheckFigure(cbDisc->currentText(), FigureKind::Rate) != FigureFault::None ||
         CheckFigure(subTotal, FigureKind::SignedAmount) != FigureFault::None)
         SSTab1->setCurrentIndex(1);

@@ -178,6 +178,9 @@ InvoicePrintout frmInvoiceDB::Printout() const {
 }
 
 void frmInvoiceDB::PrintInvoice() {
+    // Nothing is printed from sums the save refuses.
+    if (!sumsUsable())
+        return;
     // Marked before the printer set-up, so a cancelled set-up still counts as printed.
     if (!m_printed) {
         setPrinted(true);

@@ -118,7 +118,8 @@ void frmInvoiceViewer::showEvent(QShowEvent* event) {
 }
 
 void frmInvoiceViewer::Command3_Click() {
-    if (m_editor)
+    // A total that could not count every amount is not handed on.
+    if (m_editor && TotalsCounted())
         m_editor->SetAccountSummary(Text3->text(), Text1->text(), Text2->text());
     accept();
 }

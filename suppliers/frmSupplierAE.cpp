@@ -493,6 +493,9 @@ void frmSupplierAE::cmdBrowser_Click() {
 }
 
 void frmSupplierAE::Command10_Click(int index) {
+    // A letter is refused as the save is: never from a figure the save would not take.
+    if (!FiguresUsable(FiguresToCheck(figureBoxes())))
+        return;
     // Each letter is named after itself and the supplier, as the customer's letters are.
     const QString name = QStringLiteral("Supplier Letter ") +
                          (index > 0 ? QString::number(index + 1) + QLatin1Char(' ') : QString()) +

@@ -57,7 +57,8 @@ void frmSuppliersViewer::SetTitle(const QString& title) {
 }
 
 void frmSuppliersViewer::Command1_Click() {
-    if (srcEditor)
+    // A total that could not count every amount is not handed on.
+    if (srcEditor && TotalsCounted())
         srcEditor->SetAccountSummary(Text3->text(), Text1->text(), Text2->text());
     accept();
 }

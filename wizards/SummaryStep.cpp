@@ -277,6 +277,9 @@ QString SummaryStep::CostingSheet(bool withPrices) const {
 }
 
 void SummaryStep::printCosting(bool withPrices) {
+    // Refused as the hand-over to the job is: no sheet from a figure it would not take.
+    if (!w.CheckInputs(-1))
+        return;
     const QString sheet = CostingSheet(withPrices);
     if (ui::IMdiHost* host = ui::MdiHost())
         host->ShowModalForm(QStringLiteral("FrmPrintDB"), [&sheet, this, withPrices](QWidget& print) {

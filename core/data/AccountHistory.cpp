@@ -4,6 +4,7 @@
 #include "core/data/ShowAndLogError.h"
 #include "core/data/frmSearch.h"
 #include "core/data/modFunction.h"
+#include "core/model/Values.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
 #include "platform/ui/ListView.h"
@@ -13,6 +14,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 
 namespace {
 
@@ -103,6 +105,21 @@ void AccountHistoryDialog::Calculate() {
     Text1->setText(FormatMoney(totals.credits));
     Text2->setText(FormatMoney(totals.debts));
     Text3->setText(FormatMoney(totals.balance()));
+    m_counted = totals.unread.isEmpty();
+    const auto unreadIn = [&totals](const QString& column) -> std::optional<UnreadFigure> {
+        for (const UnreadAmount& a : totals.unread)
+            if (column.isEmpty() || a.column == column)
+                return UnreadFigure{a.column, QStringLiteral("transaction ") + a.labels.value(0), a.text};
+        return std::nullopt;
+    };
+    const std::pair<QLineEdit*, QString> boxes[] = {
+        {Text1, QStringLiteral("CreditAmount")}, {Text2, QStringLiteral("DebtAmount")}, {Text3, QString()}};
+    for (const auto& [box, column] : boxes) {
+        const std::optional<UnreadFigure> unread = unreadIn(column);
+        if (unread)
+            box->setText(unread->Note());
+        box->setToolTip(unread ? unread->Refusal() : QString());
+    }
 }
 
 bool AccountHistoryDialog::event(QEvent* event) {

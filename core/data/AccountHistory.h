@@ -27,8 +27,11 @@ public:
     // The account's transactions again, from page 1, and their totals.
     void Search();
     // The totals of all of the account's transactions into Text1 to Text3; "0.00" each
-    // while no list is open.
+    // while no list is open. A total that would count an amount stored as no figure shows
+    // which transaction and column hold what instead (its tip the whole message).
     void Calculate();
+    // Whether every amount was counted: only such totals are handed back to an editor.
+    bool TotalsCounted() const { return m_counted; }
 
     ListWindow* List = nullptr; // the list with its paging bar; null until opened
     ui::ListView* lvList = nullptr;
@@ -56,4 +59,5 @@ protected:
 private:
     QString m_table;
     QString m_idColumn;
+    bool m_counted = true;
 };

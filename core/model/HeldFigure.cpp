@@ -15,7 +15,9 @@ HeldFigure ReadHeldFigure(const db::Variant& stored, FigureKind kind) {
     if (held.m_value)
         held.m_written = text;
     else
-        held.m_unread = stored.IsNumber() ? QString::number(stored.ToDouble(), 'g', 17) : text;
+        // A number out of range is shown as a number is written, with an exponent once it is
+        // long ("1e+300", "inf"): never spelled out in hundreds of digits.
+        held.m_unread = stored.IsNumber() ? QString::number(stored.ToDouble(), 'g', 15) : text;
     return held;
 }
 

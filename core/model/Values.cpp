@@ -128,6 +128,16 @@ QString Refusal(const QString& caption, const QString& quoted, FigureFault fault
 }
 } // namespace
 
+QString UnreadFigure::Note() const {
+    return QStringLiteral("%1 \"%2\": \"%3\"").arg(where, field, Quoted(text));
+}
+
+QString UnreadFigure::Refusal() const {
+    return QStringLiteral("\"%1\" of %2 holds \"%3\", which is not a figure that can be counted. "
+                          "Put it right before a total worked from it is saved or printed.")
+        .arg(field, where, Quoted(text));
+}
+
 QString FigureRefusal(const QString& caption, const QString& text, FigureKind kind) {
     return Refusal(caption, Quoted(text.trimmed()), CheckFigure(text, kind), kind);
 }

@@ -58,6 +58,20 @@ QString FigureRefusal(const QString& caption, const QString& text, FigureKind ki
 // The message refusing a worked figure shown as `caption` ("" when within range).
 QString FigureRefusal(const QString& caption, double value, FigureKind kind = FigureKind::Amount);
 
+// A stored figure that is no figure (UnreadText of a HeldFigure: "abc", "1e400", "1e+300"): the
+// field that holds it ("Price"), where that field stands ("item line 1") and the text as stored.
+// Nothing is worked from it until it is put right.
+struct UnreadFigure {
+    QString field;
+    QString where;
+    QString text;
+    // Where it stands, for a box too narrow for the refusal: "item line 1 "Price": "abc"".
+    QString Note() const;
+    // The message refusing a total worked from it, naming the field and the text (shortened
+    // when long).
+    QString Refusal() const;
+};
+
 // A money amount, quantity or rate that has been read and checked: it is made only by the one
 // reader (MakeFigure) or from a number within the kind's range (FigureValue::Of), so a record
 // holding one cannot hold a figure nobody checked. Amounts are kept to the penny, as every

@@ -54,6 +54,22 @@ FireTreatment TreatAgainstFire(const HeldFigure& quantity, const HeldFigure& uni
             rt::Format(extra + perUnit, kTwoDecimals)};
 }
 
+const QStringList& PaymentLabels() {
+    static const QStringList labels{QStringLiteral("Description"), QStringLiteral("Date")};
+    return labels;
+}
+
+QList<UnreadFigure> UnreadPayments(const QList<UnreadAmount>& unread) {
+    QList<UnreadFigure> out;
+    for (const UnreadAmount& a : unread) {
+        // The date as the payments list shows it, without a time of day.
+        const QString date = a.labels.value(1).left(10);
+        out.append(
+            {a.column, QStringLiteral("the payment \"%1\" of %2").arg(a.labels.value(0), date), a.text});
+    }
+    return out;
+}
+
 } // namespace jobmoney
 
 void JobDocument::Load(const JobRecord& record) {
@@ -63,6 +79,9 @@ void JobDocument::Load(const JobRecord& record) {
     // A stored rate that is no figure stays the document's rate as stored, for its check to refuse.
     SetVatRate(ShownFigure(record.vatRate, FigureForm::Value));
     SetPaidToDate(record.paidToDate.Counted());
+    m_loadedItems = ItemText();
+    m_loadedProducts = ProductText();
+    m_loadedRate = m_vatRate;
 }
 
 namespace {
@@ -88,6 +107,14 @@ JobRecord JobDocument::Saved(JobRecord record) const {
     record.productLines = linesText(m_record.productLines, ProductText(), [](const QString& stored) {
         return std::optional<QString>(joblines::WriteProducts(joblines::ReadProducts(stored)));
     });
+    // A total that would count a stored non-figure as 0 is never written: a job saved with its
+    // lines as read keeps the totals it was stored with (the editor refuses any other).
+    if (!UnreadFigures().isEmpty() && MoneyAsLoaded()) {
+        record.totalPrice = m_record.totalPrice;
+        record.paidToDate = m_record.paidToDate;
+        record.balance = m_record.balance;
+        return record;
+    }
     const JobTotals t = Totals();
     // A total past the largest figure is none: the editor refuses it before it saves.
     record.totalPrice = HeldNumber(t.grandTotal, FigureKind::SignedAmount);
@@ -212,8 +239,46 @@ void JobDocument::SetVatRate(const QString& rate) {
     m_vatRate = rate;
 }
 
-void JobDocument::SetPaidToDate(double paid) {
+void JobDocument::SetPaidToDate(double paid, const QList<UnreadFigure>& unreadPayments) {
     m_paid = paid;
+    m_unreadPayments = unreadPayments;
+}
+
+QList<UnreadFigure> JobDocument::UnreadItems() const {
+    QList<UnreadFigure> unread;
+    for (qsizetype i = 0; i < m_items.size(); ++i)
+        if (m_items[i].price.Unread())
+            unread.append({QStringLiteral("Price"), QStringLiteral("item line %1").arg(i + 1),
+                           m_items[i].price.UnreadText()});
+    return unread;
+}
+
+QList<UnreadFigure> JobDocument::UnreadProducts() const {
+    QList<UnreadFigure> unread;
+    for (qsizetype i = 0; i < m_products.size(); ++i) {
+        const JobProductLine& line = m_products[i];
+        const std::pair<const HeldFigure*, const char*> fields[] = {
+            {&line.quantity, "Qty"}, {&line.unitPrice, "Unit Price"}, {&line.amount, "Sub Total"}};
+        for (const auto& [figure, caption] : fields)
+            if (figure->Unread())
+                unread.append({QString::fromLatin1(caption), QStringLiteral("product line %1").arg(i + 1),
+                               figure->UnreadText()});
+    }
+    return unread;
+}
+
+QList<UnreadFigure> JobDocument::UnreadFigures() const {
+    return UnreadItems() + UnreadProducts() + m_unreadPayments;
+}
+
+bool JobDocument::MoneyAsLoaded() const {
+    // The rate as it counts: an empty one filled in with the company's 0 is the rate as read.
+    const auto counted = [](const QString& rate) -> std::optional<double> {
+        const Figure read = ReadFigure(rate, FigureKind::Rate);
+        return read.usable() ? std::optional<double>(read.value) : std::nullopt;
+    };
+    return ItemText() == m_loadedItems && ProductText() == m_loadedProducts &&
+           counted(m_vatRate) == counted(m_loadedRate);
 }
 
 JobTotals JobDocument::Totals() const {

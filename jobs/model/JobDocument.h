@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/AccountTotals.h"
 #include "core/model/Vat.h"
 #include "jobs/model/IJobItemSink.h"
 #include "jobs/model/JobLines.h"
@@ -48,6 +49,11 @@ struct FireTreatment {
 };
 FireTreatment TreatAgainstFire(const HeldFigure& quantity, const HeldFigure& unitPrice,
                                const HeldFigure& surcharge);
+
+// The columns a payment of a job (tbl_AR_PaymentAccounts) is named by when its AmtPaid is no
+// figure, and the payments so named: "AmtPaid" of the payment "Cash" of 2026-03-15.
+const QStringList& PaymentLabels();
+QList<UnreadFigure> UnreadPayments(const QList<UnreadAmount>& unread);
 
 } // namespace jobmoney
 
@@ -99,7 +105,18 @@ public:
     // --- Money ---------------------------------------------------------------------------
     void SetVatRate(const QString& rate);
     const QString& VatRate() const { return m_vatRate; }
-    void SetPaidToDate(double paid);
+    // What the job's payments add up to, with those whose amount is stored as no figure.
+    void SetPaidToDate(double paid, const QList<UnreadFigure>& unreadPayments = {});
+    // What the totals count as 0 because it is stored as no figure: each item line's price, each
+    // product line's quantity, unit price and sub total, and each payment's amount, with where it
+    // stands. Nothing is printed or saved from a total worked from them (the editor refuses it).
+    QList<UnreadFigure> UnreadItems() const;
+    QList<UnreadFigure> UnreadProducts() const;
+    const QList<UnreadFigure>& UnreadPayments() const { return m_unreadPayments; }
+    QList<UnreadFigure> UnreadFigures() const;
+    // Whether the lines and the rate are those the job was read with: a save of such a job
+    // leaves its stored totals as they were while an unread figure would count 0 in them.
+    bool MoneyAsLoaded() const;
     JobTotals Totals() const;
     // The deposit asked for: `percent` of the grand total, the percentage read as a rate
     // (0 to 100, "50%" is 50); one that is no rate asks for none.
@@ -113,5 +130,10 @@ private:
     QList<JobProductLine> m_products;
     QString m_vatRate;
     double m_paid = 0;
+    QList<UnreadFigure> m_unreadPayments;
+    // The lines and rate as read (Load), in the form the document writes them.
+    QString m_loadedItems;
+    QString m_loadedProducts;
+    QString m_loadedRate;
     std::function<void()> m_itemListener;
 };

@@ -118,11 +118,15 @@ bool JobStore::MarkPosted(int pk, bool posted, rt::ErrorInfo* error) {
 bool JobStore::RecomputePayments(const QString& orderID, rt::ErrorInfo* error) {
     if (orderID.trimmed().isEmpty())
         return true;
-    const std::optional<double> paid =
+    const std::optional<SummedAmounts> payments =
         SumAmounts(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("AmtPaid"),
-                   QStringLiteral("OrderID"), orderID, error);
-    if (!paid)
+                   QStringLiteral("OrderID"), orderID, jobmoney::PaymentLabels(), error);
+    if (!payments)
         return false;
+    // A payment stored as no figure is never counted as 0 in what the job shows as paid.
+    if (!payments->unread.isEmpty())
+        return rt::Fail(error, jobmoney::UnreadPayments(payments->unread).first().Refusal(), kFigureRefused);
+    const std::optional<double> paid = payments->total;
     // The job's own save would refuse a paid-to-date past the limit, so none is stored.
     if (const QString refusal =
             FigureRefusal(QStringLiteral("Amount Paid To Date"), *paid, FigureKind::SignedAmount);

@@ -31,6 +31,14 @@ double rate(const QString& text) {
     return ReadFigure(text, FigureKind::Rate).value;
 }
 
+// A price kept as it stands, as money when the one reader reads it as a figure; an empty one
+// stays empty, and one that is no figure ("1e300", "abc") stays as it is, never spelled out in
+// hundreds of digits.
+QString kept(const QString& text) {
+    const Figure figure = ReadFigure(text, FigureKind::SignedAmount);
+    return text.trimmed().isEmpty() || !figure.usable() ? text : FormatMoney(figure.value);
+}
+
 } // namespace
 
 QString RetailPrice(const QString& sellingPrice) {
@@ -41,12 +49,12 @@ QString RetailPrice(const QString& sellingPrice) {
 void Cal(ProductPrices& p) {
     p.rrp = RetailPrice(p.sellingPrice);
     const double discount = cents(amount(p.rrp) * rate(p.onlineDiscount) / 100);
-    p.onlinePrice = p.rrp.isEmpty() ? FormatMoney(p.onlinePrice) : FormatMoney(amount(p.rrp) - discount);
+    p.onlinePrice = p.rrp.isEmpty() ? kept(p.onlinePrice) : FormatMoney(amount(p.rrp) - discount);
     const double profit = cents(amount(p.sellingPrice) * rate(p.supplierRate) / 100);
     p.profit = FormatMoney(profit);
     // Without a selling price that can be used there is nothing to take the profit from.
     p.suppliersPrice =
-        p.rrp.isEmpty() ? FormatMoney(p.suppliersPrice) : FormatMoney(amount(p.sellingPrice) - profit);
+        p.rrp.isEmpty() ? kept(p.suppliersPrice) : FormatMoney(amount(p.sellingPrice) - profit);
 }
 
 double StockValue(const QString& quantity, const QString& sellingPrice) {

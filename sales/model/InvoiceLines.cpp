@@ -133,6 +133,15 @@ QString CatalogueLineDescription(const QString& supplier, const QString& nameCod
     return joinFilled(supplier, {nameCode, category});
 }
 
+QList<UnreadFigure> UnreadCells(const QList<InvoiceLine>& lines) {
+    QList<UnreadFigure> unread;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].total.Unread())
+            unread.append(
+                {QStringLiteral("Total"), QStringLiteral("line %1").arg(i + 1), lines[i].total.UnreadText()});
+    return unread;
+}
+
 double SubTotalOf(const QList<InvoiceLine>& lines) {
     double sum = 0;
     for (const InvoiceLine& l : lines)

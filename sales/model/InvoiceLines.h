@@ -45,6 +45,10 @@ QStringList CellsOf(const InvoiceLine& line);
 // quantity × price to the penny; 0 when either is no figure or the product is past the largest
 // amount.
 HeldFigure LineTotal(const HeldFigure& qty, const HeldFigure& price);
+// The totals of the lines that hold no figure ("Total" of "line 2"), in order: the sums are
+// worked from the totals and would count them 0, so nothing is saved or printed from the sums
+// while there is one.
+QList<UnreadFigure> UnreadCells(const QList<InvoiceLine>& lines);
 // A rate as the rate box shows it: the plain number ("2.5"), or the text as it is when it is
 // no rate from 0 to 100, so that it is refused rather than taken as another rate.
 QString RateText(const QString& rate);

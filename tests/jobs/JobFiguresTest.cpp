@@ -223,14 +223,15 @@ TEST_F(JobFiguresTest, ALineChangedInItsWindowIsCheckedAsTyped) {
 }
 
 // A stored product line whose figure fields are no figures opens as stored: the grid shows the
-// texts, the sub-total counts the line 0 and a discount line below 0, the line's window refuses
-// the text by its caption, and a save of another box writes every line back byte for byte. The
-// figures typed over it replace that line only.
+// texts, the sub-total says which field holds what rather than count it 0, the line's window
+// refuses the text by its caption, and a save of another box writes every line back byte for
+// byte and leaves the stored total as it was. The figures typed over it replace that line only,
+// and the total is worked out again.
 TEST_F(JobFiguresTest, AStoredProductLineThatIsNoFigureIsShownCountedNothingAndKept) {
     const QString track = QStringLiteral("Track|1,000|0.05|50.00|Acme, Ltd|\r\n");
     const QString discount = QStringLiteral("Discount|1|-2.50|-2.50||\r\n");
     const QString stored = track + QStringLiteral("Odd|abc|1e400|12abc||\r\n") + discount;
-    addJob(60, "Smith");
+    addJob(60, "Smith", "50.00");
     setJob(60, "Memo1", stored);
     // The line's window opened on the odd line ("Edit Item"), `typed` typed into its boxes, then
     // "&Update"; what the window showed when it opened.
@@ -265,7 +266,7 @@ TEST_F(JobFiguresTest, AStoredProductLineThatIsNoFigureIsShownCountedNothingAndK
         const ui::FlexGrid& grid = *e->Products->MSFlexGrid1;
         EXPECT_EQ((QStringList{grid.TextMatrix(2, 2), grid.TextMatrix(2, 3), grid.TextMatrix(2, 4)}),
                   (QStringList{"abc", "1e400", "12abc"}));
-        EXPECT_EQ(e->Totals->TxtSubTotal->text(), "47.50");
+        EXPECT_EQ(e->Totals->TxtSubTotal->text(), "product line 2 \"Qty\": \"abc\"");
         prompts().clear();
         prompts().answerMsg(vb::vbOK);
         EXPECT_EQ(editOddLine(*e, {}), (QStringList{"Odd", "abc", "1e400", "12abc"}));
@@ -277,7 +278,7 @@ TEST_F(JobFiguresTest, AStoredProductLineThatIsNoFigureIsShownCountedNothingAndK
     }
     EXPECT_EQ(job(60, "Name"), "Smyth");
     EXPECT_EQ(job(60, "Memo1"), stored);
-    EXPECT_EQ(job(60, "TotalPrice"), "47.50");
+    EXPECT_EQ(job(60, "TotalPrice"), "50.00");
 
     auto e = editor(1, 60);
     e->show();

@@ -208,4 +208,26 @@ TEST_F(ProductFiguresTest, AStoredSellingPriceThatIsNoFigureIsShownRefusedAndKep
     }
 }
 
+// An online price stored as no figure (past the largest amount) on a product with no selling
+// price to work it from is shown as stored, never spelled out in hundreds of digits, and a save
+// of another box keeps it as stored.
+TEST_F(ProductFiguresTest, AStoredOnlinePriceThatIsNoFigureIsShownShortAndKept) {
+    for (const char* online : {"1e300", "inf", "abc"}) {
+        SCOPED_TRACE(online);
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Products"));
+        addProduct(30, "Acme", "Rose 12", "R1", QString(), "as stored");
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET OnlinePrice = ? WHERE PK = 30"),
+                   {QString::fromLatin1(online)});
+        FrmProductsEA e;
+        e.State = 1;
+        e.PK = 30;
+        ASSERT_TRUE(e.Form_Load());
+        test::ShowActive(e);
+        EXPECT_EQ(e.txtFields[6]->text(), online);
+        type(e.TxtDescription, QStringLiteral("changed"));
+        expectShown([&] { QTest::mouseClick(e.cmdSave, Qt::LeftButton); }, {msg::kChangesSaved, kRefresh});
+        EXPECT_EQ(stored(30, "OnlinePrice || '|' || Description"), QString::fromLatin1(online) + "|changed");
+    }
+}
+
 } // namespace

@@ -8,7 +8,9 @@
 #include "sales/frmInvoiceDB.h"
 #include "tests/sales/InvoiceTest.h"
 #include "tests/support/ReportTest.h"
+#include "tests/support/WindowKeys.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -159,6 +161,47 @@ TEST_F(InvoicePrintingTest, TheFirstPrintMarksTheDocumentEvenWhenTheSetUpIsCance
     EXPECT_EQ(reopened->Text1->text(), "Y");
     reopened->PrintInvoice();
     EXPECT_TRUE(reopened->cmdCancel->isEnabled());
+}
+
+// "Print Document" refuses as "Save" does: a rate that is no rate, or a stored line cell that is
+// total that is no figure (the sums would count it 0), is refused by name, nothing is drawn or set up, and
+// the document is not marked printed.
+TEST_F(InvoicePrintingTest, NothingIsPrintedFromSumsTheSaveRefuses) {
+    const QString pole = QStringLiteral("Pole|1|1000.00|1000.00|\r\n");
+    const struct {
+        const char* name;
+        QString lines;
+        const char* rate;
+        QString refusal;
+    } cases[] = {
+        {"a rate that is no rate", pole, "abc",
+         QStringLiteral("The rate in \"Disc.%\" must be a number: \"abc\" cannot be used.")},
+        {"a stored total that is no figure", pole + QStringLiteral("Hooks|2|10.00|abc|\r\n"), "0",
+         QStringLiteral("\"Total\" of line 2 holds \"abc\", which is not a figure that can be counted. "
+                        "Put it right before a total worked from it is saved or printed.")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Invoice"));
+        addInvoice(40, QStringLiteral("QUOTE"), QStringLiteral("N"), QStringLiteral("1000"), c.lines);
+        CN.Execute(QStringLiteral("UPDATE tbl_AR_Invoice SET Discount = ? WHERE PK = 40"),
+                   {QString::fromLatin1(c.rate)});
+        auto e = editor(1, 40);
+        test::ShowActive(*e);
+        for (QPushButton* button : {e->cmdPrint, e->cmdSave}) {
+            SCOPED_TRACE(button->text().toStdString());
+            e->SSTab1->setCurrentWidget(e->cmdPrint->parentWidget());
+            QApplication::processEvents();
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            QTest::mouseClick(button, Qt::LeftButton);
+            EXPECT_EQ(prompts().messages(), QStringList{c.refusal});
+        }
+        EXPECT_TRUE(reports.docs().empty());
+        EXPECT_EQ(reports.setup().shown, 0);
+        EXPECT_EQ(e->Text1->text(), "N");
+        EXPECT_EQ(invoice(40, "Memo1 || '#' || Printed"), c.lines + "#N");
+    }
 }
 
 // A customer as the customer editor stores it, with a house number and three address

@@ -338,10 +338,11 @@ TEST_F(TypedFiguresTest, TheLineEditorChecksEachFigureAsTyped) {
     }
 }
 
-// A stored line whose quantity, price or total is no figure opens as stored and counts 0 in the
-// subtotal; a line typed after it is stored beside it with every stored line as it was, and the
-// line editor refuses the stored text by its box's name where it makes a figure of it, keeping
-// the line, or works a stored total out anew.
+// A stored line whose quantity, price or total is no figure opens as stored; a line typed after
+// it goes in beside it, and the line editor refuses the stored text by its box's name where it
+// makes a figure of it, keeping the line, or works a stored total out anew. While a line's total
+// is no figure the sums would count it 0: the save is refused by that cell and its text, and
+// nothing is stored; otherwise the document is saved with every stored line as it was.
 TEST_F(TypedFiguresTest, AStoredLineThatIsNoFigureIsShownKeptAndRefusedByTheLineEditor) {
     const struct {
         const char* stored; // the second stored line
@@ -395,6 +396,16 @@ TEST_F(TypedFiguresTest, AStoredLineThatIsNoFigureIsShownKeptAndRefusedByTheLine
                 click(item.cmdClose);
         });
         click(e->cmdUpdateItem);
+        // Only a total the sums are worked from stops the save; the line editor keeps this one.
+        if (stored.endsWith(QLatin1String("|1e400|"))) {
+            const QString unread = QStringLiteral(
+                "\"Total\" of line 2 holds \"1e400\", which is not a figure that can be counted. "
+                "Put it right before a total worked from it is saved or printed.");
+            expectShown([&] { click(e->cmdSave); }, {unread});
+            EXPECT_EQ(invoice(40, "Memo1 || '#' || SubTotal"),
+                      "Pole|1|1000.00|1000.00|\r\n" + stored + "\r\n#1000");
+            continue;
+        }
         expectShown([&] { click(e->cmdSave); }, {msg::kChangesSaved});
         const QString updated = QString::fromLatin1(c.updated);
         EXPECT_EQ(invoice(40, "Memo1 || '#' || SubTotal"), "Pole|1|1000.00|1000.00|\r\n" + updated +

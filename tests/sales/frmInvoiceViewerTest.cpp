@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <limits>
 
 namespace {
 
@@ -61,9 +62,16 @@ TEST_F(InvoiceViewerTest, TotalsCoverTheCustomersOwnTransactionsOnly) {
         {"no transactions", {}, {"0.00", "0.00", "0.00"}},
         {"debt and credit", {{none, 150.0}, {100.0, none}}, {"100.00", "150.00", "50.00"}},
         {"credit alone", {{100.0, none}}, {"100.00", "0.00", "-100.00"}},
+        // An amount that is no figure is counted nowhere: the totals it would go into say
+        // which transaction and column hold what.
         {"no amounts, old text amounts",
          {{none, none}, {"1,234.50", "abc"}},
-         {"1,234.50", "0.00", "-1,234.50"}},
+         {"1,234.50", "transaction TRA20260315-8 \"DebtAmount\": \"abc\"",
+          "transaction TRA20260315-8 \"DebtAmount\": \"abc\""}},
+        {"a credit stored as Inf",
+         {{std::numeric_limits<double>::infinity(), 5.0}},
+         {"transaction TRA20260315-10 \"CreditAmount\": \"inf\"", "5.00",
+          "transaction TRA20260315-10 \"CreditAmount\": \"inf\""}},
     };
     int pk = 0;
     for (const auto& c : cases) {
@@ -77,6 +85,9 @@ TEST_F(InvoiceViewerTest, TotalsCoverTheCustomersOwnTransactionsOnly) {
         viewer.SetEditor(&editor);
         EXPECT_EQ(totals(viewer), c.expected) << c.name;
         EXPECT_EQ(viewer.lvList->ListItems().Count(), c.rows.size()) << c.name;
+        // Only totals that counted every amount are handed back.
+        viewer.CommandPass(QStringLiteral("Close"));
+        EXPECT_EQ(editor.summary.isEmpty(), c.expected.join(' ').contains("transaction")) << c.name;
     }
 }
 

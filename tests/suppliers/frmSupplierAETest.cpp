@@ -7,6 +7,7 @@
 #include "jobs/FrmPrintDB.h"
 #include "jobs/JobsForms.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
 #include "suppliers/frmStockOnOrderAE.h"
 #include "suppliers/frmSuppliersBookAE.h"
 #include "suppliers/frmSuppliersPayments.h"
@@ -418,6 +419,38 @@ TEST_F(SupplierEditorTest, EachLetterIsNamedAfterItselfAndTheSupplier) {
         });
     for (QPushButton* letter : e->Command10)
         letter->click();
+}
+
+// A letter is refused as the save is: with a figure the save refuses in a box the user can reach,
+// each letter button names it, as "Save" does, and no print window opens.
+TEST_F(SupplierEditorTest, NoLetterIsPrintedWhileTheSaveRefusesAFigure) {
+    registerForms(RegisterJobsForms, {"FrmPrintDB"});
+    build();
+    CN.Execute(
+        "INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, AccountRef) VALUES (5, 'SUP-5', 'Acme Fabrics', "
+        "'AC-5')");
+    const QString stored = supplier(5, "IFNULL(IntDiscount1, '') || '|' || Name");
+    auto e = editor(1, 5);
+    e->show();
+    e->TabStrip1_Click(3);
+    QApplication::processEvents();
+    QLineEdit* discount = e->TxtIntDiscount[0];
+    discount->setFocus();
+    discount->selectAll();
+    QTest::keyClicks(discount, "abc");
+    const QString refusal = QStringLiteral(
+        "The rate in \"Internet Online Discount 1\" must be a number: \"abc\" cannot be used.");
+    QList<QPushButton*> commands(e->Command10.begin(), e->Command10.end());
+    commands << e->cmdSave;
+    for (QPushButton* button : commands) {
+        SCOPED_TRACE(button->text().toStdString());
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        button->click(); // the letter buttons are hidden; a click all the same
+        EXPECT_EQ(messages(), QStringList{refusal});
+        EXPECT_EQ(ui::TakeUnexpectedModals(), QStringList());
+    }
+    EXPECT_EQ(supplier(5, "IFNULL(IntDiscount1, '') || '|' || Name"), stored);
 }
 
 } // namespace

@@ -446,6 +446,9 @@ TEST_F(CurtainPriceBoxesTest, TheTotalsFollowTheVatRateShown) {
         typeOver(w.summaryStep().TxtVat, "abc");
         EXPECT_EQ(totals(w), none);
         EXPECT_FALSE(built(w));
+        // Neither costing sheet is printed at a rate the hand-over refuses.
+        EXPECT_FALSE(w.summaryStep().CmdPrint->isEnabled());
+        EXPECT_FALSE(w.summaryStep().Cmdprintwithoutprices->isEnabled());
         EXPECT_TRUE(w.summaryStep().CmdGetInfo->isEnabled());
 
         typeOver(w.summaryStep().TxtVat, "17.5");

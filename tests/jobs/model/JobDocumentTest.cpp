@@ -267,4 +267,41 @@ TEST(JobDocumentTest, ProductLinesBecomeEstimatingLinesPricedWithoutTheCompanysT
     EXPECT_EQ(job.ProductEstimatingLines("", 19)[0][6], "120.00");
 }
 
+// What the totals would count as 0 is named where it stands: an item's price, a product line's
+// figures, a payment's amount. A save of the lines and rate as read keeps the stored totals; once
+// they change the totals are worked out (the editor refuses that save while one is unread).
+TEST(JobDocumentTest, AFigureStoredAsNoFigureIsNamedAndKeepsTheStoredTotals) {
+    JobRecord stored;
+    stored.itemLines = QStringLiteral("abc|Curtains|||||\r\n20.00|Blind|||||\r\n");
+    stored.productLines = QStringLiteral("Rail|2|1e400|xyz||\r\nHooks|1|1.00|1.00||\r\n");
+    stored.vatRate = HeldNumber(0, FigureKind::Rate);
+    stored.totalPrice = HeldNumber(10, FigureKind::SignedAmount);
+    stored.paidToDate = HeldNumber(4, FigureKind::SignedAmount);
+    stored.balance = HeldNumber(6, FigureKind::SignedAmount);
+    JobDocument job;
+    job.Load(stored);
+    job.SetPaidToDate(0, jobmoney::UnreadPayments({{{"Cash", "2026-03-15 00:00:00"}, "AmtPaid", "nan"}}));
+    QStringList named;
+    for (const UnreadFigure& f : job.UnreadFigures())
+        named << f.Note();
+    EXPECT_EQ(named,
+              (QStringList{"item line 1 \"Price\": \"abc\"", "product line 1 \"Unit Price\": \"1e400\"",
+                           "product line 1 \"Sub Total\": \"xyz\"",
+                           "the payment \"Cash\" of 2026-03-15 \"AmtPaid\": \"nan\""}));
+    EXPECT_TRUE(job.MoneyAsLoaded());
+    const auto totals = [](const JobRecord& r) {
+        return QStringList{ShownFigure(r.totalPrice, FigureForm::Value),
+                           ShownFigure(r.paidToDate, FigureForm::Value),
+                           ShownFigure(r.balance, FigureForm::Value)};
+    };
+    EXPECT_EQ(totals(job.Saved(job.Record())), (QStringList{"10.00", "4.00", "6.00"}));
+
+    job.SetVatRate(QStringLiteral("20"));
+    EXPECT_FALSE(job.MoneyAsLoaded());
+    EXPECT_EQ(totals(job.Saved(job.Record())), (QStringList{"25.20", "0.00", "25.20"}));
+    job.SetVatRate(QStringLiteral("0"));
+    job.RemoveItem(1);
+    EXPECT_FALSE(job.MoneyAsLoaded());
+}
+
 } // namespace

@@ -44,6 +44,12 @@ TEST(ProductPricing, WithoutASellingPriceTheOnlineAndSupplierPricesKeepTheirOldV
     EXPECT_EQ(p.onlinePrice, "1,234.50");
     EXPECT_EQ(p.profit, "0.00");
     EXPECT_EQ(p.suppliersPrice, "7.00");
+
+    // A kept price that is no figure stays as it is, however many digits it would spell.
+    ProductPrices odd{"", "15", "50", "", "1e300", "3.00", "1e400"};
+    Cal(odd);
+    EXPECT_EQ(odd.onlinePrice, "1e300");
+    EXPECT_EQ(odd.suppliersPrice, "1e400");
 }
 
 TEST(ProductPricing, LeftBoxesNormaliseAndTheStockAmountUsesTheWholeNumber) {
