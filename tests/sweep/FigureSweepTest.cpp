@@ -80,8 +80,10 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -286,6 +288,18 @@ void ReadSettings(Cells& out) {
                 Sort::Rate});
 }
 
+// The connections the sweep reads the database files through, kept open while a window is
+// swept (opening them for every entry took longer than the entry).
+std::map<QString, std::unique_ptr<db::Connection>>& Readers() {
+    static std::map<QString, std::unique_ptr<db::Connection>> readers;
+    return readers;
+}
+void CloseReaders() {
+    for (auto& [path, conn] : Readers())
+        conn->Close();
+    Readers().clear();
+}
+
 // Every stored figure of the program folder.
 Cells StoredFigures() {
     Cells out;
@@ -293,8 +307,12 @@ Cells StoredFigures() {
         const QString path = rt::ResolvePath(file.name);
         if (!QFileInfo::exists(path))
             continue;
-        db::Connection conn;
-        conn.Open(path);
+        std::unique_ptr<db::Connection>& reader = Readers()[path];
+        if (!reader) {
+            reader = std::make_unique<db::Connection>();
+            reader->Open(path);
+        }
+        db::Connection& conn = *reader;
         const QMap<QString, QList<db::ColumnDef>> columns = FigureColumns(*file.schema);
         for (auto table = columns.begin(); table != columns.end(); ++table) {
             QStringList names;
@@ -328,7 +346,6 @@ Cells StoredFigures() {
                 }
             }
         }
-        conn.Close();
     }
     ReadSettings(out);
     return out;
@@ -343,8 +360,10 @@ QStringList BadFigures(const Cells& cells) {
     return out;
 }
 
-// A digest of everything the program keeps (and when it was written): every file of the program folder but
-// the error log and the temporary files, and the user's settings.
+// A digest of everything the program keeps, and when it was written: every file of the
+// program folder but the error log, and the user's settings. A file written again with
+// the same bytes was stored too; the times are the system's to the nanosecond, and no two
+// entries are judged within one tick of its clock.
 QByteArray StoredDigest() {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     QStringList files;
@@ -354,14 +373,15 @@ QByteArray StoredDigest() {
     files.sort();
     files << rt::SettingsFile();
     for (const QString& name : files) {
-        if (QFileInfo(name).fileName() == QLatin1String("Error.log"))
+        struct stat st {};
+        if (QFileInfo(name).fileName() == QLatin1String("Error.log") ||
+            ::stat(QFile::encodeName(name).constData(), &st) != 0)
             continue;
-        QFile f(name);
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        // A file written again with the same bytes was stored too.
-        hash.addData((name + QString::number(QFileInfo(name).lastModified().toMSecsSinceEpoch())).toUtf8());
-        hash.addData(f.readAll());
+        hash.addData(name.toUtf8());
+        const qint64 facts[] = {qint64(st.st_ino),         qint64(st.st_size),
+                                qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+                                qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)};
+        hash.addData(QByteArrayView(reinterpret_cast<const char*>(facts), sizeof facts));
     }
     return hash.result();
 }
@@ -553,6 +573,9 @@ protected:
         registerForms(RegisterWizardsForms, test::kWizardsFormNames);
         registerForms(RegisterScheduleForms, {"FrmDataEntry2"});
         start();
+        // Thousands of saves a window: the main file is not synced to the disk after each
+        // (what is stored, and what the sweep reads back, is the same).
+        CN.Execute(QStringLiteral("PRAGMA synchronous=OFF"));
         CurrentUser.PK = 1;
         setNextJobNumber(41);
         addCustomer(9, QStringLiteral("Smith"));
@@ -577,6 +600,7 @@ protected:
     void TearDown() override {
         pleatWizard.reset();
         job.reset();
+        CloseReaders();
         JobTest::TearDown();
     }
     // The curtain preferences as shipped.
@@ -840,8 +864,10 @@ protected:
         const QStringList messages = prompts().messages();
         prompts().clear();
         ui::TakeUnexpectedModals();
-        m_stored = StoredFigures();
-        m_digest = StoredDigest();
+        const QByteArray digestAfter = StoredDigest();
+        // Nothing written, nothing changed: the figures are those read before.
+        m_stored = digestAfter == digest ? before : StoredFigures();
+        m_digest = digestAfter;
         const QStringList bad = handedBad + Judge(before, *m_stored, h.text, messages, m_digest != digest);
         for (const QString& b : bad)
             found << QStringLiteral("%1 %2 %3 -> %4")
