@@ -674,13 +674,23 @@ protected:
                 seen.clear();
             std::unique_ptr<QWidget> window(w.make(*this));
             ToStep(*window, w, step);
-            for (const QString& name : TypeableNames(*window))
-                if (!seen.contains(name)) {
-                    seen << name;
+            // A page after the first sweeps its own boxes: those round the pages, shown on
+            // every page, are swept with the first.
+            QWidget* page = nullptr;
+            if (auto* tabs = window->findChild<QTabWidget*>(); tabs && !w.steps && step > 0)
+                page = tabs->currentWidget();
+            const auto onStep = [page](QWidget* box) { return !page || page->isAncestorOf(box); };
+            for (QWidget* box : test::Boxes(*window)) {
+                const QString name = test::ControlName(box, window.get());
+                if (!Typeable(box) || seen.contains(name))
+                    continue;
+                seen << name;
+                if (onStep(box))
                     out.append({step, name});
-                }
+            }
             for (QAbstractItemView* grid : Grids(*window))
-                for (int col = 0; grid->model() && col < grid->model()->columnCount(); ++col) {
+                for (int col = 0; onStep(grid) && grid->model() && col < grid->model()->columnCount();
+                     ++col) {
                     if (!OpenCellEditor(*grid, col))
                         continue;
                     out.append({step, test::ControlName(grid, window.get()), {}, -1, col});
