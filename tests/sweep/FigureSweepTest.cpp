@@ -9,7 +9,9 @@
 // says holds a figure, and no figure setting, holds a text that is no figure or a figure
 // out of its range; no figure was stored as a reading of a text that is no figure (the
 // digits of "12abc", 999 for "1e400"), no stored figure was wiped by one, and no window
-// said it saved when nothing was stored. What is stored is the judge, not what a box shows.
+// said it saved when nothing was stored. Leaving a box with Tab never turns such a text
+// into one of its readings before the check, and a window that hands figures to the one
+// that opened it hands none that is no figure. What is stored and handed on is the judge.
 #include "core/FrmPreferences.h"
 #include "core/data/frmFind.h"
 #include "core/data/frmSearch.h"
@@ -591,7 +593,10 @@ protected:
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name) VALUES ('S1', 'Sally Hart')"));
         CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference) VALUES (7, 'Velvet')"));
-        seedOptions();
+        // The curtain preferences as shipped, for their window to change.
+        QFile::remove(path(QStringLiteral("Options.dat")));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELTORA_RESOURCES_DIR "/Options.dat"),
+                                path(QStringLiteral("Options.dat"))));
         job = std::make_unique<FrmCurtainsAE>();
         ASSERT_TRUE(job->Form_Load());
         prompts().clear();
@@ -602,12 +607,6 @@ protected:
         job.reset();
         CloseReaders();
         JobTest::TearDown();
-    }
-    // The curtain preferences as shipped.
-    void seedOptions() {
-        QFile f(path(QStringLiteral("Options.dat")));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("0.0\r\n0.00\r\n0.00\r\n0.00\r\n0.50\r\n2\r\n9\r\n0.00\r\n");
     }
 
 public:
