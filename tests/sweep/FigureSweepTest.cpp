@@ -565,10 +565,21 @@ int OptionCount(QWidget* chooser) {
     return 1;
 }
 
+// Drops the paint events of every widget: no one looks at the offscreen windows, and the
+// thousands of windows the sweep shows spent a tenth of its time drawing themselves. What
+// a window keeps does not hang on its being drawn.
+class NoPainting : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return event->type() == QEvent::Paint || QObject::eventFilter(watched, event);
+    }
+};
+
 class FigureSweepTest : public test::JobTest {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
+        qApp->installEventFilter(&m_noPainting);
         registerForms(RegisterSalesForms, SalesFormNames());
         registerForms(RegisterProductsForms, test::kProductsFormNames);
         registerForms(RegisterSuppliersForms, test::kSuppliersFormNames);
@@ -606,8 +617,10 @@ protected:
         pleatWizard.reset();
         job.reset();
         CloseReaders();
+        qApp->removeEventFilter(&m_noPainting);
         JobTest::TearDown();
     }
+    NoPainting m_noPainting;
 
 public:
     // The job that an item wizard's item goes to, and its save.
