@@ -296,10 +296,35 @@ std::map<QString, std::unique_ptr<db::Connection>>& Readers() {
     static std::map<QString, std::unique_ptr<db::Connection>> readers;
     return readers;
 }
+
+// What says a file was written: its inode, size and times, the system's to the nanosecond
+// (no two entries are judged within one tick of its clock); empty when there is no file.
+QByteArray WriteFacts(const QString& name) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(name).constData(), &st) != 0)
+        return QByteArray();
+    const qint64 facts[] = {qint64(st.st_ino),         qint64(st.st_size),
+                            qint64(st.st_mtim.tv_sec), qint64(st.st_mtim.tv_nsec),
+                            qint64(st.st_ctim.tv_sec), qint64(st.st_ctim.tv_nsec)};
+    return QByteArray(reinterpret_cast<const char*>(facts), sizeof facts);
+}
+
+// The figures read from each database file, and the write facts of the file and of the
+// journals beside it when they were read: a file nothing wrote since is not read again
+// (most entries write one file of several).
+struct ReadFile {
+    QByteArray facts;
+    Cells cells;
+};
+std::map<QString, ReadFile>& ReadFiles() {
+    static std::map<QString, ReadFile> files;
+    return files;
+}
 void CloseReaders() {
     for (auto& [path, conn] : Readers())
         conn->Close();
     Readers().clear();
+    ReadFiles().clear();
 }
 
 // Every stored figure of the program folder.
@@ -309,6 +334,16 @@ Cells StoredFigures() {
         const QString path = rt::ResolvePath(file.name);
         if (!QFileInfo::exists(path))
             continue;
+        QByteArray facts;
+        for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+            facts += WriteFacts(path + QLatin1String(suffix)) + '|';
+        ReadFile& read = ReadFiles()[path];
+        if (!read.facts.isEmpty() && read.facts == facts) {
+            out.insert(read.cells);
+            continue;
+        }
+        read = {facts, {}};
+        Cells& cells = read.cells;
         std::unique_ptr<db::Connection>& reader = Readers()[path];
         if (!reader) {
             reader = std::make_unique<db::Connection>();
@@ -332,7 +367,7 @@ Cells StoredFigures() {
                     const QString where =
                         QStringLiteral("%1 %2.%3 row %4").arg(file.name, table.key(), c.name, row);
                     if (c.lineFields.isEmpty()) {
-                        out.insert(where, {text, SortOf(c.holds)});
+                        cells.insert(where, {text, SortOf(c.holds)});
                         continue;
                     }
                     const QStringList lines = text.split(QLatin1Char('\n'));
@@ -341,13 +376,14 @@ Cells StoredFigures() {
                             QString(lines[l]).remove(QLatin1Char('\r')).split(QLatin1Char('|'));
                         for (int f = 0; f < c.lineFields.size() && f < fields.size(); ++f)
                             if (c.lineFields[f] != db::Holds::Text)
-                                out.insert(
+                                cells.insert(
                                     QStringLiteral("%1 line %2 field %3").arg(where).arg(l + 1).arg(f + 1),
                                     {fields[f], SortOf(c.lineFields[f])});
                     }
                 }
             }
         }
+        out.insert(cells);
     }
     ReadSettings(out);
     return out;
