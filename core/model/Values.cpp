@@ -206,6 +206,137 @@ QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value
     return FigureRefusal(caption, value.Text(), column.kind);
 }
 
+namespace {
+
+// The column as the schema declares it, in its first version or a later step; nothing for a
+// table or column it does not know.
+const db::ColumnDef* declaredColumn(const db::SchemaDef& schema, const QString& table,
+                                    const QString& column) {
+    const auto inTable = [&](const db::TableDef& t) -> const db::ColumnDef* {
+        if (t.name.compare(table, Qt::CaseInsensitive) != 0)
+            return nullptr;
+        for (const db::ColumnDef& c : t.columns)
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return &c;
+        return nullptr;
+    };
+    for (const db::TableDef& t : schema.tables)
+        if (const db::ColumnDef* c = inTable(t))
+            return c;
+    for (const db::SchemaStep& step : schema.steps) {
+        for (const db::TableDef& t : step.tables)
+            if (const db::ColumnDef* c = inTable(t))
+                return c;
+        for (const db::AddedColumn& added : step.columns)
+            if (added.table.compare(table, Qt::CaseInsensitive) == 0 &&
+                added.column.name.compare(column, Qt::CaseInsensitive) == 0)
+                return &added.column;
+    }
+    return nullptr;
+}
+
+// A figure as a text column keeps it: in the format, or with the places it needs ("7",
+// "17.5", never "1e-07" or "-0").
+QString storedText(double value, const QString& format) {
+    if (!format.isEmpty()) {
+        const double shown = rt::RoundTo(value, 2);
+        return rt::Format(shown == 0 ? 0.0 : shown, format);
+    }
+    QString text = QString::number(value, 'f', 10);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+[[noreturn]] void refuse(const QString& refusal) {
+    throw db::DbError(kFigureRefused, refusal);
+}
+
+// The figure of a text (a whole column or a field of a line) in its stored form; "" for a
+// blank one. `caption` names it in the refusal.
+QString storedFigureText(const QString& text, db::Holds holds, const QString& format,
+                         const QString& caption) {
+    if (text.trimmed().isEmpty())
+        return QString();
+    const FigureKind kind = KindHeld(holds);
+    const Figure read = ReadFigure(text, kind);
+    if (!read.usable())
+        refuse(FigureRefusal(caption, text, kind));
+    return storedText(read.value, format);
+}
+
+// A column of lines with each marked field in its stored form; the lines, their ends and
+// their other fields stay as written.
+QString storedLines(const QString& text, const db::ColumnDef& column) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        QString line = lines[l];
+        const bool cr = line.endsWith(QLatin1Char('\r'));
+        if (cr)
+            line.chop(1);
+        QStringList fields = line.split(QLatin1Char('|'));
+        // What follows the last bar is no field.
+        const qsizetype count = std::min(fields.size() - 1, column.lineFields.size());
+        for (qsizetype f = 0; f < count; ++f)
+            if (column.lineFields[f] != db::Holds::Text)
+                fields[f] = storedFigureText(
+                    fields[f], column.lineFields[f], column.lineFormats.value(f),
+                    QStringLiteral("%1 line %2 field %3").arg(column.name).arg(l + 1).arg(f + 1));
+        lines[l] = fields.join(QLatin1Char('|')) + (cr ? QStringLiteral("\r") : QString());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool numberColumn(db::ColumnKind kind) {
+    return kind == db::ColumnKind::Currency || kind == db::ColumnKind::Double || kind == db::ColumnKind::Long;
+}
+
+} // namespace
+
+void CheckWrittenFigures(const db::SchemaDef& schema, const QString& table, QList<db::WrittenCell>& cells) {
+    for (db::WrittenCell& cell : cells) {
+        const db::Variant& value = cell.value;
+        if (value.IsNull())
+            continue;
+        const db::ColumnDef* column = declaredColumn(schema, table, cell.column);
+        if (!column)
+            continue;
+        if (!column->lineFields.isEmpty()) {
+            if (!value.IsNumber())
+                cell.value = storedLines(value.Text(), *column);
+            continue;
+        }
+        if (column->holds == db::Holds::Text)
+            continue;
+        const FigureKind kind = KindHeld(column->holds);
+        if (numberColumn(column->kind)) {
+            double number = 0;
+            if (value.IsNumber()) {
+                number = value.ToDouble();
+                if (const QString refusal = FigureRefusal(column->name, number, kind); !refusal.isEmpty())
+                    refuse(refusal);
+            } else {
+                const Figure read = ReadFigure(value.Text(), kind);
+                if (!read.usable())
+                    refuse(FigureRefusal(column->name, value.Text(), kind));
+                number = read.value;
+            }
+            cell.value = number == 0 ? 0.0 : number;
+            continue;
+        }
+        if (value.IsNumber()) {
+            const double number = value.ToDouble();
+            if (const QString refusal = FigureRefusal(column->name, number, kind); !refusal.isEmpty())
+                refuse(refusal);
+            cell.value = storedText(number, column->format);
+        } else {
+            cell.value = storedFigureText(value.Text(), column->holds, column->format, column->name);
+        }
+    }
+}
+
 std::optional<FigureValue> StoredFigure(const db::Variant& value, FigureKind kind) {
     if (value.IsNull())
         return FigureValue::Of(0, kind);
