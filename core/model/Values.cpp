@@ -250,26 +250,24 @@ QString storedText(double value, const QString& format) {
     return text == QLatin1String("-0") ? QStringLiteral("0") : text;
 }
 
-[[noreturn]] void refuse(const QString& refusal) {
-    throw db::DbError(kFigureRefused, refusal);
-}
-
-// The figure of a text (a whole column or a field of a line) in its stored form; "" for a
-// blank one. `caption` names it in the refusal.
-QString storedFigureText(const QString& text, db::Holds holds, const QString& format,
-                         const QString& caption) {
+// The figure of a text (a whole column or a field of a line) in its stored form ("" for a
+// blank one); nothing, with the refusal naming `caption`, when it is no figure of its sort.
+std::optional<QString> storedFigureText(const QString& text, db::Holds holds, const QString& format,
+                                        const QString& caption, QString& refusal) {
     if (text.trimmed().isEmpty())
         return QString();
     const FigureKind kind = KindHeld(holds);
     const Figure read = ReadFigure(text, kind);
-    if (!read.usable())
-        refuse(FigureRefusal(caption, text, kind));
+    if (!read.usable()) {
+        refusal = FigureRefusal(caption, text, kind);
+        return std::nullopt;
+    }
     return storedText(read.value, format);
 }
 
 // A column of lines with each marked field in its stored form; the lines, their ends and
 // their other fields stay as written.
-QString storedLines(const QString& text, const db::ColumnDef& column) {
+std::optional<QString> storedLines(const QString& text, const db::ColumnDef& column, QString& refusal) {
     QStringList lines = text.split(QLatin1Char('\n'));
     for (qsizetype l = 0; l < lines.size(); ++l) {
         QString line = lines[l];
@@ -279,11 +277,16 @@ QString storedLines(const QString& text, const db::ColumnDef& column) {
         QStringList fields = line.split(QLatin1Char('|'));
         // What follows the last bar is no field.
         const qsizetype count = std::min(fields.size() - 1, column.lineFields.size());
-        for (qsizetype f = 0; f < count; ++f)
-            if (column.lineFields[f] != db::Holds::Text)
-                fields[f] = storedFigureText(
-                    fields[f], column.lineFields[f], column.lineFormats.value(f),
-                    QStringLiteral("%1 line %2 field %3").arg(column.name).arg(l + 1).arg(f + 1));
+        for (qsizetype f = 0; f < count; ++f) {
+            if (column.lineFields[f] == db::Holds::Text)
+                continue;
+            const std::optional<QString> field = storedFigureText(
+                fields[f], column.lineFields[f], column.lineFormats.value(f),
+                QStringLiteral("%1 line %2 field %3").arg(column.name).arg(l + 1).arg(f + 1), refusal);
+            if (!field)
+                return std::nullopt;
+            fields[f] = *field;
+        }
         lines[l] = fields.join(QLatin1Char('|')) + (cr ? QStringLiteral("\r") : QString());
     }
     return lines.join(QLatin1Char('\n'));
@@ -293,48 +296,58 @@ bool numberColumn(db::ColumnKind kind) {
     return kind == db::ColumnKind::Currency || kind == db::ColumnKind::Double || kind == db::ColumnKind::Long;
 }
 
+// The value in the column's stored form; nothing, with the refusal, when it is no figure of
+// the column's sort.
+std::optional<db::Variant> storedValue(const db::ColumnDef& column, const db::Variant& value,
+                                       QString& refusal) {
+    if (!column.lineFields.isEmpty()) {
+        if (value.IsNumber())
+            return value;
+        const std::optional<QString> lines = storedLines(value.Text(), column, refusal);
+        return lines ? std::optional<db::Variant>(*lines) : std::nullopt;
+    }
+    if (column.holds == db::Holds::Text)
+        return value;
+    const FigureKind kind = KindHeld(column.holds);
+    if (value.IsNumber()) {
+        const double number = value.ToDouble();
+        refusal = FigureRefusal(column.name, number, kind);
+        if (!refusal.isEmpty())
+            return std::nullopt;
+        if (numberColumn(column.kind))
+            return db::Variant(number == 0 ? 0.0 : number);
+        return db::Variant(storedText(number, column.format));
+    }
+    if (numberColumn(column.kind)) {
+        const Figure read = ReadFigure(value.Text(), kind);
+        if (!read.usable()) {
+            refusal = FigureRefusal(column.name, value.Text(), kind);
+            return std::nullopt;
+        }
+        return db::Variant(read.value == 0 ? 0.0 : read.value);
+    }
+    const std::optional<QString> text =
+        storedFigureText(value.Text(), column.holds, column.format, column.name, refusal);
+    return text ? std::optional<db::Variant>(*text) : std::nullopt;
+}
+
 } // namespace
 
-void CheckWrittenFigures(const db::SchemaDef& schema, const QString& table, QList<db::WrittenCell>& cells) {
+bool CheckWrittenFigures(const db::SchemaDef& schema, const QString& table, QList<db::WrittenCell>& cells,
+                         rt::ErrorInfo& refusal) {
     for (db::WrittenCell& cell : cells) {
-        const db::Variant& value = cell.value;
-        if (value.IsNull())
+        if (cell.value.IsNull())
             continue;
         const db::ColumnDef* column = declaredColumn(schema, table, cell.column);
         if (!column)
             continue;
-        if (!column->lineFields.isEmpty()) {
-            if (!value.IsNumber())
-                cell.value = storedLines(value.Text(), *column);
-            continue;
-        }
-        if (column->holds == db::Holds::Text)
-            continue;
-        const FigureKind kind = KindHeld(column->holds);
-        if (numberColumn(column->kind)) {
-            double number = 0;
-            if (value.IsNumber()) {
-                number = value.ToDouble();
-                if (const QString refusal = FigureRefusal(column->name, number, kind); !refusal.isEmpty())
-                    refuse(refusal);
-            } else {
-                const Figure read = ReadFigure(value.Text(), kind);
-                if (!read.usable())
-                    refuse(FigureRefusal(column->name, value.Text(), kind));
-                number = read.value;
-            }
-            cell.value = number == 0 ? 0.0 : number;
-            continue;
-        }
-        if (value.IsNumber()) {
-            const double number = value.ToDouble();
-            if (const QString refusal = FigureRefusal(column->name, number, kind); !refusal.isEmpty())
-                refuse(refusal);
-            cell.value = storedText(number, column->format);
-        } else {
-            cell.value = storedFigureText(value.Text(), column->holds, column->format, column->name);
-        }
+        QString why;
+        const std::optional<db::Variant> stored = storedValue(*column, cell.value, why);
+        if (!stored)
+            return rt::Fail(&refusal, why, kFigureRefused);
+        cell.value = *stored;
     }
+    return true;
 }
 
 std::optional<FigureValue> StoredFigure(const db::Variant& value, FigureKind kind) {

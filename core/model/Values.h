@@ -110,11 +110,12 @@ inline constexpr long long kFigureRefused = 3421;
 
 // The write check of every kind of database file the program keeps (db::SchemaDef::writeCheck):
 // each cell written to a column the schema marks as holding a figure, and each marked field of
-// a line column, must be a figure of its sort (else DbError kFigureRefused with the refusal),
+// a line column, must be a figure of its sort (else false, with kFigureRefused and the refusal),
 // and is stored in its column's form: the number itself in a number column, else the column's
 // format ("#,##0.00", "0.00") or the number with the places it needs. Null and an empty text or
 // field stay as they are.
-void CheckWrittenFigures(const db::SchemaDef& schema, const QString& table, QList<db::WrittenCell>& cells);
+bool CheckWrittenFigures(const db::SchemaDef& schema, const QString& table, QList<db::WrittenCell>& cells,
+                         rt::ErrorInfo& refusal);
 
 // A figure as a record reads it from its column: a stored number, or a text read by the one
 // reader ("1,250.00", "17.5%"); Null and "" are 0. Nothing when what is stored is no figure of

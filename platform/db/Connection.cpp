@@ -156,8 +156,9 @@ QString ConnectionImpl::translate(const QString& sql) {
 }
 
 void ConnectionImpl::checkWrite(const QString& table, QList<WrittenCell>& cells) const {
-    if (schema && schema->writeCheck)
-        schema->writeCheck(*schema, table, cells);
+    rt::ErrorInfo refusal;
+    if (schema && schema->writeCheck && !schema->writeCheck(*schema, table, cells, refusal))
+        throw DbError(refusal.number, refusal.description);
 }
 
 } // namespace detail

@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Variant.h"
+#include "platform/runtime/ErrorInfo.h"
 
 #include <QList>
 #include <QString>
@@ -93,9 +94,11 @@ struct SchemaStep {
 
 // The check a kind of file puts every written row through, whatever writes it (a Recordset's
 // Update, Connection::Update or Insert): the cells about to be written to a row of `table`,
-// each of which it may replace by the form it is stored in. It refuses the write by raising
-// a DbError; nothing is written then.
-using WriteCheck = void (*)(const SchemaDef& schema, const QString& table, QList<WrittenCell>& cells);
+// each of which it may replace by the form it is stored in. It refuses the write by returning
+// false with the reason in `refusal`, which the write raises as its DbError; nothing is
+// written then.
+using WriteCheck = bool (*)(const SchemaDef& schema, const QString& table, QList<WrittenCell>& cells,
+                            rt::ErrorInfo& refusal);
 
 // One kind of database file: what its first version holds, and the steps of each later
 // version, in order (steps[0] makes version 2). A feature that needs a new table or
