@@ -266,11 +266,16 @@ std::optional<QString> storedFigureText(const QString& text, db::Holds holds, co
 }
 
 // A column of lines with each marked field in its stored form; the lines, their ends and
-// their other fields stay as written.
-std::optional<QString> storedLines(const QString& text, const db::ColumnDef& column, QString& refusal) {
+// their other fields stay as written. A line the column held as read (`asRead`) is kept as
+// stored, figure or not: only what the write changes is checked.
+std::optional<QString> storedLines(const QString& text, const QString& asRead, const db::ColumnDef& column,
+                                   QString& refusal) {
     QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList readLines = asRead.split(QLatin1Char('\n'));
     for (qsizetype l = 0; l < lines.size(); ++l) {
         QString line = lines[l];
+        if (readLines.contains(line))
+            continue;
         const bool cr = line.endsWith(QLatin1Char('\r'));
         if (cr)
             line.chop(1);
@@ -299,11 +304,12 @@ bool numberColumn(db::ColumnKind kind) {
 // The value in the column's stored form; nothing, with the refusal, when it is no figure of
 // the column's sort.
 std::optional<db::Variant> storedValue(const db::ColumnDef& column, const db::Variant& value,
-                                       QString& refusal) {
+                                       const db::Variant& asRead, QString& refusal) {
     if (!column.lineFields.isEmpty()) {
         if (value.IsNumber())
             return value;
-        const std::optional<QString> lines = storedLines(value.Text(), column, refusal);
+        const std::optional<QString> lines =
+            storedLines(value.Text(), asRead.IsNull() ? QString() : asRead.Text(), column, refusal);
         return lines ? std::optional<db::Variant>(*lines) : std::nullopt;
     }
     if (column.holds == db::Holds::Text)
@@ -342,7 +348,7 @@ bool CheckWrittenFigures(const db::SchemaDef& schema, const QString& table, QLis
         if (!column)
             continue;
         QString why;
-        const std::optional<db::Variant> stored = storedValue(*column, cell.value, why);
+        const std::optional<db::Variant> stored = storedValue(*column, cell.value, cell.asRead, why);
         if (!stored)
             return rt::Fail(&refusal, why, kFigureRefused);
         cell.value = *stored;

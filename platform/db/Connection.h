@@ -18,6 +18,8 @@ struct SchemaDef;
 struct WrittenCell {
     QString column;
     Variant value;
+    // What the row held there when it was read, for a change of a row read; else Null.
+    Variant asRead = {};
 };
 
 constexpr int adStateClosed = 0;

@@ -597,7 +597,7 @@ void Recordset::checkedChange(bool onlyChanged) {
         // A column given back the value it was read with is written unchanged, not checked.
         if (onlyChanged && v == m_original[size_t(i)])
             continue;
-        cells.append({c.origin, v});
+        cells.append({c.origin, v, onlyChanged ? m_original[size_t(i)] : Variant()});
         columns.append(i);
     }
     if (!cells.isEmpty())
