@@ -66,8 +66,7 @@ void TickListWindow::SetTickedColumn(const QString& column, const QString& value
     try {
         db::Transaction tx(CN);
         for (const int key : TickedKeys())
-            CN.Execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE PK = ?").arg(Config().table, column),
-                       {value, key});
+            CN.Update(Config().table, {{column, value}}, QStringLiteral("WHERE PK = ?"), {key});
         tx.Commit();
     } catch (const db::DbError& e) {
         if (e.number == db::kGeneralFailure)

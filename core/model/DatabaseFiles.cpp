@@ -1,5 +1,6 @@
 #include "core/model/DatabaseFiles.h"
 
+#include "core/model/Values.h"
 #include "platform/runtime/AppPath.h"
 
 #include <QStringList>
@@ -37,13 +38,28 @@ QList<ColumnDef> figures(K kind, H holds, const QStringList& names) {
     return out;
 }
 
-// A column of lines whose first fields hold `fields`.
-ColumnDef lines(const QString& name, const QList<H>& fields) {
-    return {name, K::Memo, H::Text, fields};
+// Money kept as text "#,##0.00".
+const QString kMoney = QStringLiteral("#,##0.00");
+// Money kept as text "0.00", without thousands separators.
+const QString kFixed = QStringLiteral("0.00");
+
+// Text columns holding money of one sort, stored `format`.
+QList<ColumnDef> money(H holds, const QStringList& names, const QString& format = kMoney) {
+    QList<ColumnDef> out = figures(K::Text, holds, names);
+    for (ColumnDef& c : out)
+        c.format = format;
+    return out;
 }
 
-// A sales or product line: description, quantity, price, total; a discount line is below 0.
+// A column of lines whose first fields hold `fields`, stored in `formats`.
+ColumnDef lines(const QString& name, const QList<H>& fields, const QStringList& formats) {
+    return {name, K::Memo, H::Text, fields, QString(), formats};
+}
+
+// A sales or product line: description, quantity (as few places as it needs), price, total
+// ("0.00"); a discount line is below 0.
 const QList<H> kLineFields = {H::Text, H::SignedAmount, H::SignedAmount, H::SignedAmount};
+const QStringList kLineFormats = {QString(), QString(), kFixed, kFixed};
 
 // Who added and who last changed a row, on nearly every table.
 QList<ColumnDef> audit() {
@@ -167,18 +183,17 @@ SchemaDef buildMain() {
                     "DelAddress2", "DelAddress3", "DelPostCode", "Ext4",     "Ext5",        "Ext6",
                     "Ext8",        "Description", "Status"}) +
              of(K::YesNo, {"Ext17", "Ext18", "Ext19"}) + texts({"Marketing", "Ext15", "Ext16"}) +
-             figures(K::Text, H::Amount, {"Lock"}) + figures(K::Text, H::Rate, {"Ext20"}) +
+             money(H::Amount, {"Lock"}) + figures(K::Text, H::Rate, {"Ext20"}) +
              // The rate the job was created with, kept as older versions stored it.
              texts({"Memo8"}) + texts({"Room", "Style", "Heading", "TrackSize", "Drop"}) +
              of(K::Memo, {"Memo", "Memo7", "FootNote"}) + texts({"Ext7"}) +
              // The product lines, and the item lines with their price first.
-             QList<ColumnDef>{lines(QStringLiteral("Memo1"), kLineFields),
-                              lines(QStringLiteral("Memo2"), {H::SignedAmount})} +
-             of(K::Memo, {"Memo3"}) + figures(K::Text, H::SignedAmount, {"TotalPrice"}) +
-             figures(K::Text, H::SignedAmount, {"Payments"}) +
-             figures(K::Text, H::SignedAmount, {"Balance"}) +
+             QList<ColumnDef>{lines(QStringLiteral("Memo1"), kLineFields, kLineFormats),
+                              lines(QStringLiteral("Memo2"), {H::SignedAmount}, {kFixed})} +
+             of(K::Memo, {"Memo3"}) + money(H::SignedAmount, {"TotalPrice"}) +
+             money(H::SignedAmount, {"Payments"}) + money(H::SignedAmount, {"Balance"}) +
              texts({"Posted", "Ext9", "Ext10", "Ext11", "DateQuick4", "DateQuick5"}) +
-             figures(K::Text, H::SignedAmount, {"Ext12", "Ext13", "Ext14", "AmountQuick4", "AmountQuick5"}) +
+             money(H::SignedAmount, {"Ext12", "Ext13", "Ext14", "AmountQuick4", "AmountQuick5"}) +
              texts({"DesQuick4", "DesQuick5"})});
     s.tables.append({QStringLiteral("tbl_IC_Status"),
                      QList<ColumnDef>{key()} + texts({"StatusName", "Description"}) + audit()});
@@ -195,14 +210,13 @@ SchemaDef buildMain() {
              key(), {QStringLiteral("InvoiceNo"), K::Text}, {QStringLiteral("Date"), K::DateTime}} +
              texts({"Status", "CustomersName", "ContactName", "Address", "Address1", "Address2", "PostCode",
                     "FullAddress", "CustomersID", "SoldToPK", "OrderNumber", "Remarks"}) +
-             QList<ColumnDef>{lines(QStringLiteral("Memo1"), kLineFields)} +
-             figures(K::Text, H::SignedAmount, {"SubTotal"}) + figures(K::Text, H::Rate, {"Discount"}) +
-             figures(K::Text, H::SignedAmount, {"DiscountAmount", "Total"}) + texts({"Posted", "Printed"}) +
-             audit()});
+             QList<ColumnDef>{lines(QStringLiteral("Memo1"), kLineFields, kLineFormats)} +
+             money(H::SignedAmount, {"SubTotal"}) + figures(K::Text, H::Rate, {"Discount"}) +
+             money(H::SignedAmount, {"DiscountAmount", "Total"}) + texts({"Posted", "Printed"}) + audit()});
     s.tables.append(
         {QStringLiteral("tbl_AR_PaymentAccounts"),
          QList<ColumnDef>{key(), {QStringLiteral("Date"), K::DateTime}} + texts({"OrderID", "Description"}) +
-             figures(K::Text, H::SignedAmount, {"AmtPaid"}) + texts({"CustomersID"}) + audit() +
+             money(H::SignedAmount, {"AmtPaid"}, kFixed) + texts({"CustomersID"}) + audit() +
              texts({"TransactionNo", "InvoiceNo", "CustomersName"}) +
              figures(K::Currency, H::SignedAmount, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
     s.tables.append({QStringLiteral("tbl_AR_Salesman"),
@@ -220,18 +234,16 @@ SchemaDef buildMain() {
          QList<ColumnDef>{key()} + audit() +
              texts({"SName", "ProductNameCode", "Category", "Width", "PRepeat"}) +
              figures(K::Text, H::SignedAmount, {"QtyInStock"}) +
-             figures(K::Text, H::SignedAmount, {"QtyOnOrder", "SuppliersPrice"}) +
-             figures(K::Text, H::Amount, {"SellingPrice"}) +
-             figures(K::Text, H::SignedAmount, {"StockAmount"}) + texts({"BookName"}) +
-             figures(K::Text, H::SignedAmount, {"Profit"}) +
+             figures(K::Text, H::SignedAmount, {"QtyOnOrder"}) + money(H::SignedAmount, {"SuppliersPrice"}) +
+             money(H::Amount, {"SellingPrice"}) + money(H::SignedAmount, {"StockAmount"}) +
+             texts({"BookName"}) + money(H::SignedAmount, {"Profit"}) +
              texts({"YourCode", "VatTaxCode", "RepeatInfo", "ProductReference", "AccountNumber", "HRepeat",
                     "Compostion"}) +
              figures(K::Text, H::Rate, {"SuppliersDiscountRate"}) +
              texts({"InStoreOnline", "RandomNumberID", "Data2"}) +
-             figures(K::Text, H::Rate, {"DiscountPercentage"}) +
-             figures(K::Text, H::SignedAmount, {"OnlinePrice"}) + texts({"StoreImage", "StoreImagePath"}) +
-             of(K::Memo, {"StoreMultiple"}) + texts({"StoreSingleMultiple"}) +
-             of(K::Memo, {"StoreHtmlDescription"}) +
+             figures(K::Text, H::Rate, {"DiscountPercentage"}) + money(H::SignedAmount, {"OnlinePrice"}) +
+             texts({"StoreImage", "StoreImagePath"}) + of(K::Memo, {"StoreMultiple"}) +
+             texts({"StoreSingleMultiple"}) + of(K::Memo, {"StoreHtmlDescription"}) +
              texts({"StoreLineDescription", "StoreAvailable", "StoreDateAvailable", "StoreDetailsPage"}) +
              of(K::Memo, {"CompletedLine"}) + texts({"StoreCombo3", "StoreTxtPriceDes", "FullPhotoPath"}) +
              of(K::Memo, {"Description"}) + texts({"Cleared"})});
@@ -249,14 +261,14 @@ SchemaDef buildMain() {
                          figures(K::Text, H::SignedAmount, {"IntAmount1", "IntAmount2", "IntAmount3"}) +
                          figures(K::Currency, H::SignedAmount, {"Balance", "TotalDebt", "PrevPaid"}) +
                          audit()});
-    s.tables.append(
-        {QStringLiteral("SuppliersPaymentAccounts"),
-         QList<ColumnDef>{
-             key(), {QStringLiteral("TransactionNo"), K::Text}, {QStringLiteral("Date"), K::DateTime}} +
-             audit() +
-             texts({"SuppliersName", "ContactName", "InvoiceNo", "FullAddress", "SuppliersID", "Address",
-                    "Address1", "Address2", "PostCode", "PaidBy"}) +
-             figures(K::Text, H::Amount, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
+    s.tables.append({QStringLiteral("SuppliersPaymentAccounts"),
+                     QList<ColumnDef>{key(),
+                                      {QStringLiteral("TransactionNo"), K::Text},
+                                      {QStringLiteral("Date"), K::DateTime}} +
+                         audit() +
+                         texts({"SuppliersName", "ContactName", "InvoiceNo", "FullAddress", "SuppliersID",
+                                "Address", "Address1", "Address2", "PostCode", "PaidBy"}) +
+                         money(H::Amount, {"CreditAmount", "DebtAmount"}) + texts({"SalesPerson"})});
     s.tables.append({QStringLiteral("tbl_AR_StockOnOrder"),
                      QList<ColumnDef>{key()} +
                          texts({"Reference", "CustomerIDName", "SuppliersName", "Product"}) +
@@ -389,6 +401,8 @@ struct Kind {
 template <SchemaDef (*Build)()> Kind& kind() {
     static Kind k = [] {
         SchemaDef s = Build();
+        // Whatever writes a row of a file of the program's, its figures pass one check.
+        s.writeCheck = &CheckWrittenFigures;
         const qsizetype shipped = s.steps.size();
         return Kind{std::move(s), shipped};
     }();

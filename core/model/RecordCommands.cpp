@@ -26,20 +26,9 @@ bool DeleteRecord(const QString& table, const QString& keyField, const QString& 
 bool UpdateField(db::Connection& connection, const QString& table, const QString& field, const QString& value,
                  int isNumeric, const QString& condition, rt::ErrorInfo* error) {
     return db::Try(error, [&] {
-        db::Variant v =
+        const db::Variant v =
             isNumeric == -1 ? db::Variant(db::NumberLiteral(value).toDouble()) : db::Variant(value);
-        db::FieldType type = db::FieldType::Empty;
-        try {
-            type = connection.ColumnType(unbracketed(table), unbracketed(field));
-        } catch (const db::DbError&) {
-            // An unknown table or column: the statement itself reports it.
-        }
-        v = db::ConvertForColumn(v, type);
-        QString sql =
-            QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + field + QStringLiteral(" = ? ");
-        if (!condition.isEmpty())
-            sql += QLatin1Char(' ') + condition;
-        connection.Execute(sql, {v});
+        connection.Update(unbracketed(table), {{unbracketed(field), v}}, condition);
     });
 }
 

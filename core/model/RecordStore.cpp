@@ -76,41 +76,13 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
             m_rs.Fields(QStringLiteral("DateModified")) = now;
             m_rs.Fields(QStringLiteral("LastUserFK")) = userPK;
         }
-        const QList<db::Variant> asRead = isNew ? QList<db::Variant>() : FigureCells(m_rs, m_table);
         write(m_rs);
-        if (const QString refusal = UncheckedFigureRefusal(m_rs, m_table, asRead); !refusal.isEmpty())
-            return RefusedSave(m_rs, refusal);
+        // The figures are checked under the update, whatever writes the row.
         m_rs.Update();
         return {};
     } catch (const db::DbError& e) {
         return FailedSave(m_rs, e, !isNew);
     }
-}
-
-QList<db::Variant> FigureCells(const db::Recordset& rs, const QString& table) {
-    QList<db::Variant> cells;
-    for (const FigureColumn& c : FigureColumns(table))
-        cells.append(rs.Fields(c.column).Value());
-    return cells;
-}
-
-QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table,
-                               const QList<db::Variant>& asRead) {
-    const QList<FigureColumn>& columns = FigureColumns(table);
-    for (qsizetype i = 0; i < columns.size(); ++i) {
-        const db::Variant value = rs.Fields(columns[i].column).Value();
-        if (i < asRead.size() && value == asRead[i])
-            continue;
-        if (QString refusal = StoredFigureRefusal(columns[i], value); !refusal.isEmpty())
-            return refusal;
-    }
-    return QString();
-}
-
-SaveResult RefusedSave(db::Recordset& rs, const QString& refusal) {
-    if (rs.State() == db::adStateOpen && rs.EditMode())
-        rs.CancelUpdate();
-    return {SaveStatus::Failed, {kFigureRefused, refusal, QString()}};
 }
 
 SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected) {

@@ -22,24 +22,9 @@ struct SaveResult {
 
 // The result of a save that raised `e` on `rs`: its pending change is dropped (so the same
 // save can be tried again), and an update conflict, or an existing row gone meanwhile
-// (`rowExpected`), is a Conflict; anything else Failed.
+// (`rowExpected`), is a Conflict; anything else (a figure the write check refused among them,
+// kFigureRefused with its refusal) Failed.
 SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected);
-
-// The error number of a save refused because a figure it would write is none (the refusal is the
-// error's description, shown to the user as it is).
-inline constexpr long long kFigureRefused = 3421;
-
-// The refusal of the first money, quantity or rate column of the table (FigureColumns) that the
-// row's pending change would write with a value that is no figure in range; "" when there is
-// none. Every store checks this before it writes, so that a box nobody checked cannot store
-// what it was given. A column still holding its value of `asRead` (FigureCells before the
-// change) is not written, so what is stored there is kept, not refused.
-QString UncheckedFigureRefusal(const db::Recordset& rs, const QString& table,
-                               const QList<db::Variant>& asRead = {});
-// The values of the table's figure columns in the row, in FigureColumns order.
-QList<db::Variant> FigureCells(const db::Recordset& rs, const QString& table);
-// A save refused by `refusal`: the pending change is dropped, Failed with kFigureRefused.
-SaveResult RefusedSave(db::Recordset& rs, const QString& refusal);
 
 // What a delete check decided; a refusal says why in the words the user is shown.
 struct DeleteVerdict {

@@ -33,8 +33,6 @@ SaveResult SingleRowStore::Save(const std::function<void(db::Recordset&)>& write
         if (adding)
             m_rs.AddNew();
         write(m_rs);
-        if (const QString refusal = UncheckedFigureRefusal(m_rs, m_table); !refusal.isEmpty())
-            return RefusedSave(m_rs, refusal);
         m_rs.Update();
         return {};
     } catch (const db::DbError& e) {

@@ -217,6 +217,156 @@ QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value
     return FigureRefusal(caption, value.Text(), column.kind);
 }
 
+namespace {
+
+// The column as the schema declares it, in its first version or a later step; nothing for a
+// table or column it does not know.
+const db::ColumnDef* declaredColumn(const db::SchemaDef& schema, const QString& table,
+                                    const QString& column) {
+    const auto inTable = [&](const db::TableDef& t) -> const db::ColumnDef* {
+        if (t.name.compare(table, Qt::CaseInsensitive) != 0)
+            return nullptr;
+        for (const db::ColumnDef& c : t.columns)
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0)
+                return &c;
+        return nullptr;
+    };
+    for (const db::TableDef& t : schema.tables)
+        if (const db::ColumnDef* c = inTable(t))
+            return c;
+    for (const db::SchemaStep& step : schema.steps) {
+        for (const db::TableDef& t : step.tables)
+            if (const db::ColumnDef* c = inTable(t))
+                return c;
+        for (const db::AddedColumn& added : step.columns)
+            if (added.table.compare(table, Qt::CaseInsensitive) == 0 &&
+                added.column.name.compare(column, Qt::CaseInsensitive) == 0)
+                return &added.column;
+    }
+    return nullptr;
+}
+
+// A figure as a text column keeps it: in the format, or with the places it needs ("7",
+// "17.5", never "1e-07" or "-0").
+QString storedText(double value, const QString& format) {
+    if (!format.isEmpty()) {
+        const double shown = rt::RoundTo(value, 2);
+        return rt::Format(shown == 0 ? 0.0 : shown, format);
+    }
+    QString text = QString::number(value, 'f', 10);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// The figure of a text (a whole column or a field of a line) in its stored form ("" for a
+// blank one); nothing, with the refusal naming `caption`, when it is no figure of its sort.
+std::optional<QString> storedFigureText(const QString& text, db::Holds holds, const QString& format,
+                                        const QString& caption, QString& refusal) {
+    if (text.trimmed().isEmpty())
+        return QString();
+    const FigureKind kind = KindHeld(holds);
+    const Figure read = ReadFigure(text, kind);
+    if (!read.usable()) {
+        refusal = FigureRefusal(caption, text, kind);
+        return std::nullopt;
+    }
+    return storedText(read.value, format);
+}
+
+// A column of lines with each marked field in its stored form; the lines, their ends and
+// their other fields stay as written. A line the column held as read (`asRead`) is kept as
+// stored, figure or not: only what the write changes is checked.
+std::optional<QString> storedLines(const QString& text, const QString& asRead, const db::ColumnDef& column,
+                                   QString& refusal) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList readLines = asRead.split(QLatin1Char('\n'));
+    for (qsizetype l = 0; l < lines.size(); ++l) {
+        QString line = lines[l];
+        if (readLines.contains(line))
+            continue;
+        const bool cr = line.endsWith(QLatin1Char('\r'));
+        if (cr)
+            line.chop(1);
+        QStringList fields = line.split(QLatin1Char('|'));
+        // What follows the last bar is no field.
+        const qsizetype count = std::min(fields.size() - 1, column.lineFields.size());
+        for (qsizetype f = 0; f < count; ++f) {
+            if (column.lineFields[f] == db::Holds::Text)
+                continue;
+            const std::optional<QString> field = storedFigureText(
+                fields[f], column.lineFields[f], column.lineFormats.value(f),
+                QStringLiteral("%1 line %2 field %3").arg(column.name).arg(l + 1).arg(f + 1), refusal);
+            if (!field)
+                return std::nullopt;
+            fields[f] = *field;
+        }
+        lines[l] = fields.join(QLatin1Char('|')) + (cr ? QStringLiteral("\r") : QString());
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool numberColumn(db::ColumnKind kind) {
+    return kind == db::ColumnKind::Currency || kind == db::ColumnKind::Double || kind == db::ColumnKind::Long;
+}
+
+// The value in the column's stored form; nothing, with the refusal, when it is no figure of
+// the column's sort.
+std::optional<db::Variant> storedValue(const db::ColumnDef& column, const db::Variant& value,
+                                       const db::Variant& asRead, QString& refusal) {
+    if (!column.lineFields.isEmpty()) {
+        if (value.IsNumber())
+            return value;
+        const std::optional<QString> lines =
+            storedLines(value.Text(), asRead.IsNull() ? QString() : asRead.Text(), column, refusal);
+        return lines ? std::optional<db::Variant>(*lines) : std::nullopt;
+    }
+    if (column.holds == db::Holds::Text)
+        return value;
+    const FigureKind kind = KindHeld(column.holds);
+    if (value.IsNumber()) {
+        const double number = value.ToDouble();
+        refusal = FigureRefusal(column.name, number, kind);
+        if (!refusal.isEmpty())
+            return std::nullopt;
+        if (numberColumn(column.kind))
+            return db::Variant(number == 0 ? 0.0 : number);
+        return db::Variant(storedText(number, column.format));
+    }
+    if (numberColumn(column.kind)) {
+        const Figure read = ReadFigure(value.Text(), kind);
+        if (!read.usable()) {
+            refusal = FigureRefusal(column.name, value.Text(), kind);
+            return std::nullopt;
+        }
+        return db::Variant(read.value == 0 ? 0.0 : read.value);
+    }
+    const std::optional<QString> text =
+        storedFigureText(value.Text(), column.holds, column.format, column.name, refusal);
+    return text ? std::optional<db::Variant>(*text) : std::nullopt;
+}
+
+} // namespace
+
+bool CheckWrittenFigures(const db::SchemaDef& schema, const QString& table, QList<db::WrittenCell>& cells,
+                         rt::ErrorInfo& refusal) {
+    for (db::WrittenCell& cell : cells) {
+        if (cell.value.IsNull())
+            continue;
+        const db::ColumnDef* column = declaredColumn(schema, table, cell.column);
+        if (!column)
+            continue;
+        QString why;
+        const std::optional<db::Variant> stored = storedValue(*column, cell.value, cell.asRead, why);
+        if (!stored)
+            return rt::Fail(&refusal, why, kFigureRefused);
+        cell.value = *stored;
+    }
+    return true;
+}
+
 std::optional<FigureValue> StoredFigure(const db::Variant& value, FigureKind kind) {
     if (value.IsNull())
         return FigureValue::Of(0, kind);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Variant.h"
 #include "platform/runtime/ErrorInfo.h"
 
@@ -116,6 +117,19 @@ const QList<FigureColumn>& FigureColumns(const QString& table);
 // The refusal of a value about to be written to a figure column ("" when it is a figure: Null,
 // an empty text, a number or a text read by ReadFigure within range).
 QString StoredFigureRefusal(const FigureColumn& column, const db::Variant& value);
+
+// The error number of a write refused because a figure it would store is none (the refusal is
+// the error's description, shown to the user as it is).
+inline constexpr long long kFigureRefused = 3421;
+
+// The write check of every kind of database file the program keeps (db::SchemaDef::writeCheck):
+// each cell written to a column the schema marks as holding a figure, and each marked field of
+// a line column, must be a figure of its sort (else false, with kFigureRefused and the refusal),
+// and is stored in its column's form: the number itself in a number column, else the column's
+// format ("#,##0.00", "0.00") or the number with the places it needs. Null and an empty text or
+// field stay as they are.
+bool CheckWrittenFigures(const db::SchemaDef& schema, const QString& table, QList<db::WrittenCell>& cells,
+                         rt::ErrorInfo& refusal);
 
 // A figure as a record reads it from its column: a stored number, or a text read by the one
 // reader ("1,250.00", "17.5%"); Null and "" are 0. Nothing when what is stored is no figure of

@@ -110,8 +110,8 @@ std::optional<int> TryGetNextNumber(const QString& tableName, NumberingFailure* 
                        QStringLiteral("The record counter for '%1' is out of range.").arg(tableName), source};
             return std::nullopt;
         }
-        CN.Execute(QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = ? WHERE TableName = ?"),
-                   {n + 1, tableName});
+        CN.Update(QStringLiteral("TBL_GENERATOR"), {{QStringLiteral("NextNo"), n + 1}},
+                  QStringLiteral("WHERE TableName = ?"), {tableName});
         tx.Commit();
         return int(n);
     } catch (const db::DbError& e) {

@@ -105,8 +105,9 @@ QString JobStore::OrderID(int pk) {
 
 bool JobStore::MarkPosted(int pk, bool posted, rt::ErrorInfo* error) {
     try {
-        CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET Posted = ? WHERE PK = ?"),
-                   {posted ? QStringLiteral("Y") : QStringLiteral("N"), pk});
+        CN.Update(QStringLiteral("tbl_AR_Curtains"),
+                  {{QStringLiteral("Posted"), posted ? QStringLiteral("Y") : QStringLiteral("N")}},
+                  QStringLiteral("WHERE PK = ?"), {pk});
         return true;
     } catch (const db::DbError& e) {
         if (error)
@@ -151,8 +152,10 @@ bool JobStore::RecomputePayments(const QString& orderID, rt::ErrorInfo* error) {
             return rt::Fail(error, refusal, kFigureRefused);
     return db::Try(error, [&] {
         for (const auto& [pk, balance] : balances)
-            CN.Execute(QStringLiteral("UPDATE tbl_AR_Curtains SET Payments = ?, Balance = ? WHERE PK = ?"),
-                       {FormatMoney(*paid), FormatMoney(balance), pk});
+            CN.Update(QStringLiteral("tbl_AR_Curtains"),
+                      {{QStringLiteral("Payments"), FormatMoney(*paid)},
+                       {QStringLiteral("Balance"), FormatMoney(balance)}},
+                      QStringLiteral("WHERE PK = ?"), {pk});
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/Quote.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/OwnerOnly.h"
@@ -154,6 +156,12 @@ QString ConnectionImpl::translate(const QString& sql) {
     });
 }
 
+void ConnectionImpl::checkWrite(const QString& table, QList<WrittenCell>& cells) const {
+    rt::ErrorInfo refusal;
+    if (schema && schema->writeCheck && !schema->writeCheck(*schema, table, cells, refusal))
+        throw DbError(refusal.number, refusal.description);
+}
+
 } // namespace detail
 
 QString DataSourcePath(const QString& connectionString) {
@@ -194,6 +202,67 @@ long long Connection::Execute(const QString& sql, const QList<Variant>& params) 
         head.startsWith(QLatin1String("DROP")))
         d->forgetSchema();
     return st.ReadOnly() ? 0 : sqlite3_changes64(db);
+}
+
+namespace {
+
+// The cells checked, then converted for their columns as a field assignment converts them.
+QList<WrittenCell> checkedCells(const Connection& conn, detail::ConnectionImpl& d, const QString& table,
+                                const QList<WrittenCell>& cells) {
+    if (cells.isEmpty())
+        throw DbError(kWrongArguments, QStringLiteral("No column was given to write."));
+    QList<WrittenCell> out = cells;
+    d.checkWrite(table, out);
+    for (WrittenCell& c : out) {
+        FieldType type = FieldType::Empty;
+        try {
+            type = conn.ColumnType(table, c.column);
+        } catch (const DbError&) {
+            // An unknown column: the statement itself reports it.
+        }
+        c.value = ConvertForColumn(c.value, type);
+    }
+    return out;
+}
+
+} // namespace
+
+long long Connection::Update(const QString& table, const QList<WrittenCell>& cells, const QString& where,
+                             const QList<Variant>& params) {
+    const QList<WrittenCell> checked = checkedCells(*this, *d, table, cells);
+    QStringList sets;
+    QList<Variant> values;
+    for (const WrittenCell& c : checked) {
+        sets.append(QuoteName(c.column) + QStringLiteral(" = ?"));
+        values.append(c.value);
+    }
+    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(QuoteName(table), sets.join(QStringLiteral(", ")));
+    if (!where.trimmed().isEmpty())
+        sql += QLatin1Char(' ') + where;
+    return Execute(sql, values + params);
+}
+
+long long Connection::Insert(const QString& table, const QList<WrittenCell>& cells) {
+    const QList<WrittenCell> checked = checkedCells(*this, *d, table, cells);
+    QStringList names;
+    QStringList marks;
+    QList<Variant> values;
+    for (const WrittenCell& c : checked) {
+        names.append(QuoteName(c.column));
+        marks.append(QStringLiteral("?"));
+        values.append(c.value);
+    }
+    return Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(QuoteName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                   values);
+}
+
+void Connection::SetSchema(const SchemaDef& schema) {
+    d->schema = std::make_shared<const SchemaDef>(schema);
+}
+
+const SchemaDef* Connection::Schema() const {
+    return d->schema.get();
 }
 
 FieldType Connection::ColumnType(const QString& table, const QString& column) const {

@@ -12,6 +12,15 @@ namespace db {
 namespace detail {
 struct ConnectionImpl;
 }
+struct SchemaDef;
+
+// A column of a row about to be written and the value stored there.
+struct WrittenCell {
+    QString column;
+    Variant value;
+    // What the row held there when it was read, for a change of a row read; else Null.
+    Variant asRead = {};
+};
 
 constexpr int adStateClosed = 0;
 constexpr int adStateOpen = 1;
@@ -49,7 +58,25 @@ public:
     // Runs one statement with its ? parameters bound in order; returns the number of
     // rows changed
     // (0 for a query). More than one statement in the text raises kSyntaxError.
+    // Rows are written through Update and Insert (or a Recordset), never by a statement
+    // here, so that every value stored passes the file's write check.
     long long Execute(const QString& sql, const QList<Variant>& params = {});
+
+    // The one way a statement writes values: sets the cells in every row of `table` that
+    // `where` ("WHERE ...", empty for every row, its ?s bound to `params`) selects, or adds
+    // one row of them. Each value is converted for its column as a field assignment is, and
+    // the cells pass the write check of the file's kind (SchemaDef::writeCheck) first,
+    // which may refuse them (raising its DbError, nothing written) or store them in their
+    // stored form. Returns the number of rows written.
+    long long Update(const QString& table, const QList<WrittenCell>& cells, const QString& where = QString(),
+                     const QList<Variant>& params = {});
+    long long Insert(const QString& table, const QList<WrittenCell>& cells);
+
+    // The kind of file the connection is open on (set by OpenDatabase): its write check
+    // applies to every row written through the connection and its recordsets. Nothing
+    // for a file opened as it is; Close forgets it.
+    void SetSchema(const SchemaDef& schema);
+    const SchemaDef* Schema() const;
 
     // The declared kind of a table's column (kMissingParameter when there is none).
     FieldType ColumnType(const QString& table, const QString& column) const;

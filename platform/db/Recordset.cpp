@@ -578,8 +578,43 @@ QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& 
         .arg(QuoteName(m_table), terms.join(QStringLiteral(" AND ")));
 }
 
+// The cells the pending change writes (`onlyChanged`: those that differ from the row as
+// read), one a table column, through the connection's write check; what it stores is put
+// back into the row, so that the row holds what the table will.
+void Recordset::checkedChange(bool onlyChanged) {
+    QList<WrittenCell> cells;
+    QList<int> columns;
+    for (int i = 0; i < m_columnCount; ++i) {
+        const Column& c = m_columns[size_t(i)];
+        if (!m_changed[size_t(i)])
+            continue;
+        bool seen = false;
+        for (const WrittenCell& w : cells)
+            seen = seen || w.column.compare(c.origin, Qt::CaseInsensitive) == 0;
+        if (seen)
+            continue;
+        const Variant& v = cell(m_pos, i);
+        // A column given back the value it was read with is written unchanged, not checked.
+        if (onlyChanged && v == m_original[size_t(i)])
+            continue;
+        cells.append({c.origin, v, onlyChanged ? m_original[size_t(i)] : Variant()});
+        columns.append(i);
+    }
+    if (!cells.isEmpty())
+        m_conn->checkWrite(m_table, cells);
+    for (qsizetype k = 0; k < cells.size(); ++k) {
+        const int column = columns[k];
+        const Variant stored = ConvertForColumn(cells[k].value, m_columns[size_t(column)].type);
+        for (int i = 0; i < m_columnCount; ++i)
+            if (m_columns[size_t(i)].origin.compare(m_columns[size_t(column)].origin, Qt::CaseInsensitive) ==
+                0)
+                cell(m_pos, i) = stored;
+    }
+}
+
 void Recordset::insertRow() {
     sqlite3* db = m_conn->handle();
+    checkedChange(false);
     QStringList names;
     QStringList marks;
     QList<Variant> params;
@@ -643,6 +678,7 @@ void Recordset::readRow(long long rowid, long long row) {
 
 void Recordset::updateRow() {
     sqlite3* db = m_conn->handle();
+    checkedChange(true);
     QStringList sets;
     QList<Variant> params;
     for (int i = 0; i < m_columnCount; ++i) {

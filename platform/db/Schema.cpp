@@ -174,6 +174,7 @@ bool openChecked(Connection& conn, const QString& file, const std::function<void
     const bool wasOpen = conn.State() == adStateOpen;
     try {
         openAndUpgrade(conn, file, open, schema);
+        conn.SetSchema(schema);
         return true;
     } catch (const DbError& e) {
         if (!wasOpen)

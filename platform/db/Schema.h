@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Variant.h"
+#include "platform/runtime/ErrorInfo.h"
 
 #include <QList>
 #include <QString>
@@ -49,6 +50,13 @@ struct ColumnDef {
     // A column of lines (each ending in a line feed) of fields (each ending in "|"): what
     // the first fields hold, those past the list holding text.
     QList<Holds> lineFields = {};
+    // The form a figure is stored in when the column is text: a format such as "#,##0.00"
+    // or "0.00", or empty for the number with the places it needs ("7", "17.5"). A column
+    // of another kind stores the number itself.
+    QString format = {};
+    // The same for each field of `lineFields`; a field past the list, or an empty format,
+    // stores the number with the places it needs.
+    QStringList lineFormats = {};
 };
 
 struct TableDef {
@@ -84,6 +92,14 @@ struct SchemaStep {
     QStringList statements;
 };
 
+// The check a kind of file puts every written row through, whatever writes it (a Recordset's
+// Update, Connection::Update or Insert): the cells about to be written to a row of `table`,
+// each of which it may replace by the form it is stored in. It refuses the write by returning
+// false with the reason in `refusal`, which the write raises as its DbError; nothing is
+// written then.
+using WriteCheck = bool (*)(const SchemaDef& schema, const QString& table, QList<WrittenCell>& cells,
+                            rt::ErrorInfo& refusal);
+
 // One kind of database file: what its first version holds, and the steps of each later
 // version, in order (steps[0] makes version 2). A feature that needs a new table or
 // column adds a step; the first version's lists never change, or files made earlier
@@ -94,6 +110,8 @@ struct SchemaDef {
     QList<ViewDef> views;
     QList<SeedRow> rows;
     QList<SchemaStep> steps;
+    // Every row written to a file of this kind passes it; none: rows are stored as given.
+    WriteCheck writeCheck = nullptr;
 
     // The version this program stamps (PRAGMA user_version) and reads up to.
     int Version() const { return 1 + int(steps.size()); }

@@ -72,6 +72,7 @@ void ConnectionImpl::close() {
     db = nullptr;
     textColumns.clear();
     textColumnsKnown = false;
+    schema.reset();
 }
 
 sqlite3* ConnectionImpl::handle() const {

@@ -9,7 +9,13 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <memory>
 #include <sqlite3.h>
+
+namespace db {
+struct SchemaDef;
+struct WrittenCell;
+} // namespace db
 
 namespace db::detail {
 
@@ -20,12 +26,18 @@ struct ConnectionImpl {
     // the Jet translation joins texts with + only between these.
     QSet<QString> textColumns;
     bool textColumnsKnown = false;
+    // The kind of file, whose write check every written row passes; none for a file opened
+    // as it is.
+    std::shared_ptr<const SchemaDef> schema;
 
     ~ConnectionImpl();
     void close();
     sqlite3* handle() const; // raises kObjectClosed when closed
     QString translate(const QString& sql);
     void forgetSchema() { textColumnsKnown = false; }
+    // Lets the file's write check see (and put into their stored form) the cells about to
+    // be written to a row of `table`; its DbError refuses the write.
+    void checkWrite(const QString& table, QList<WrittenCell>& cells) const;
 };
 
 // Raises the DbError that stands for SQLite's result code `rc` on `db`.

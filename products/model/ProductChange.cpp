@@ -122,7 +122,7 @@ const ChangeFigureBox kOnlineDiscount{&ChangeInputs::onlineDiscount,
 
 void update(const QString& column, const QString& value, int key) {
     // The column is always one of this file's own names, never typed text.
-    CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET %1 = ? WHERE PK = ?").arg(column), {value, key});
+    CN.Update(QStringLiteral("tbl_AR_Products"), {{column, value}}, QStringLiteral("WHERE PK = ?"), {key});
 }
 
 bool productExists(int key) {

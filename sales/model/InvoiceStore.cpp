@@ -81,7 +81,7 @@ SaveResult InvoiceStore::write(const InvoiceRecord& record, bool isNew, int user
             // holds.
             if (c.figure) {
                 if (!(record.*c.figure).Empty())
-                    WriteHeldFigure(rs, name, record.*c.figure, FigureForm::Number);
+                    WriteHeldFigure(rs, name, record.*c.figure, FigureForm::Value);
                 continue;
             }
             db::Field field = rs.Fields(name);

@@ -33,17 +33,19 @@ std::optional<PostCodeEntry> Find(const QString& postCode, rt::ErrorInfo* error)
 
 bool Add(const PostCodeEntry& entry, rt::ErrorInfo* error) {
     return db::Try(error, [&] {
-        CN.Execute(
-            QStringLiteral("INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES (?, ?, ?)"),
-            {entry.address1, entry.address2, entry.postCode});
+        CN.Insert(QStringLiteral("tbl_SM_ZipCodeList"), {{QStringLiteral("Address1"), entry.address1},
+                                                         {QStringLiteral("Address2"), entry.address2},
+                                                         {QStringLiteral("PostCode"), entry.postCode}});
     });
 }
 
 std::optional<bool> Change(const QString& currentCode, const PostCodeEntry& entry, rt::ErrorInfo* error) {
     return db::Try(error, [&] {
-        return CN.Execute(QStringLiteral("UPDATE tbl_SM_ZipCodeList SET Address1 = ?, Address2 = ?, "
-                                         "PostCode = ? WHERE PostCode = ?"),
-                          {entry.address1, entry.address2, entry.postCode, currentCode}) > 0;
+        return CN.Update(QStringLiteral("tbl_SM_ZipCodeList"),
+                         {{QStringLiteral("Address1"), entry.address1},
+                          {QStringLiteral("Address2"), entry.address2},
+                          {QStringLiteral("PostCode"), entry.postCode}},
+                         QStringLiteral("WHERE PostCode = ?"), {currentCode}) > 0;
     });
 }
 
@@ -85,17 +87,18 @@ std::optional<BankRecord> Find(int pk, rt::ErrorInfo* error) {
 
 std::optional<bool> Save(const BankRecord& bank, bool isNew, rt::ErrorInfo* error) {
     return db::Try(error, [&] {
+        const QList<db::WrittenCell> cells = {{QStringLiteral("BankName"), bank.bankName},
+                                              {QStringLiteral("Address"), bank.address},
+                                              {QStringLiteral("Address1"), bank.address1},
+                                              {QStringLiteral("Address2"), bank.address2},
+                                              {QStringLiteral("PostCode"), bank.postCode}};
         if (isNew) {
-            CN.Execute(
-                QStringLiteral("INSERT INTO tbl_SM_BankList (PK, BankName, Address, Address1, Address2, "
-                               "PostCode) VALUES (?, ?, ?, ?, ?, ?)"),
-                {bank.pk, bank.bankName, bank.address, bank.address1, bank.address2, bank.postCode});
+            CN.Insert(QStringLiteral("tbl_SM_BankList"),
+                      QList<db::WrittenCell>{{QStringLiteral("PK"), bank.pk}} + cells);
             return true;
         }
-        return CN.Execute(
-                   QStringLiteral("UPDATE tbl_SM_BankList SET BankName = ?, Address = ?, Address1 = ?, "
-                                  "Address2 = ?, PostCode = ? WHERE PK = ?"),
-                   {bank.bankName, bank.address, bank.address1, bank.address2, bank.postCode, bank.pk}) > 0;
+        return CN.Update(QStringLiteral("tbl_SM_BankList"), cells, QStringLiteral("WHERE PK = ?"),
+                         {bank.pk}) > 0;
     });
 }
 

@@ -95,13 +95,25 @@ std::optional<bool> AddAppointment(db::Connection& book, const Appointment& a, r
     const QString date = a.date.toString(Qt::ISODate);
     rt::ErrorInfo failure;
     if (db::Try(&failure, [&] {
-            book.Execute(
-                QStringLiteral("INSERT INTO appointments (\"Ctrl#\", \"Last Name\", \"First Name\", MI, "
-                               "Address, Telephone, Cell, Age, Gender, Height, Weight, Curr_Employer, "
-                               "Curr_Position, Highest_Educ_attain, School, isLicensed, Years_Of_Exp, mnote) "
-                               "VALUES (?, ?, ?, ?, ?, ?, '', 0, '', ?, ?, ?, ?, '', ?, 0, 0, ?)"),
-                {date, a.address, a.name, a.dayKey, a.slotTime, a.telephone, date, a.status, a.reason,
-                 a.slotTime, SlotKey(a.dayKey, a.slotTime), a.fileId});
+            book.Insert(QStringLiteral("appointments"),
+                        {{QStringLiteral("Ctrl#"), date},
+                         {QStringLiteral("Last Name"), a.address},
+                         {QStringLiteral("First Name"), a.name},
+                         {QStringLiteral("MI"), a.dayKey},
+                         {QStringLiteral("Address"), a.slotTime},
+                         {QStringLiteral("Telephone"), a.telephone},
+                         {QStringLiteral("Cell"), QString("")},
+                         {QStringLiteral("Age"), 0},
+                         {QStringLiteral("Gender"), QString("")},
+                         {QStringLiteral("Height"), date},
+                         {QStringLiteral("Weight"), a.status},
+                         {QStringLiteral("Curr_Employer"), a.reason},
+                         {QStringLiteral("Curr_Position"), a.slotTime},
+                         {QStringLiteral("Highest_Educ_attain"), QString("")},
+                         {QStringLiteral("School"), SlotKey(a.dayKey, a.slotTime)},
+                         {QStringLiteral("isLicensed"), 0},
+                         {QStringLiteral("Years_Of_Exp"), 0},
+                         {QStringLiteral("mnote"), a.fileId}});
         }))
         return true;
     // Another booking of the slot got in between the check and the insert.
@@ -143,10 +155,11 @@ bool RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Conne
             db::Transaction tx(staff);
             staff.Execute(QStringLiteral("DELETE FROM tbl_AR_Salesman"));
             for (; !rs.IsEOF(); rs.MoveNext())
-                staff.Execute(
-                    QStringLiteral("INSERT INTO tbl_AR_Salesman (SalesmanID, Name, ContactNo, MobileNo) "
-                                   "VALUES (?, ?, ?, '')"),
-                    {rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value()});
+                staff.Insert(QStringLiteral("tbl_AR_Salesman"),
+                             {{QStringLiteral("SalesmanID"), rs.Fields(0).Value()},
+                              {QStringLiteral("Name"), rs.Fields(1).Value()},
+                              {QStringLiteral("ContactNo"), rs.Fields(2).Value()},
+                              {QStringLiteral("MobileNo"), QString("")}});
             tx.Commit();
         }
         db::Recordset rs;
@@ -157,13 +170,12 @@ bool RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Conne
         db::Transaction tx(customers);
         customers.Execute(QStringLiteral("DELETE FROM tbl_AR_Customer"));
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            QList<db::Variant> values;
+            static const char* const kColumns[] = {"PK",     "CustomerID", "Name",  "Address", "Town",
+                                                   "County", "PostCode",   "HomeT", "MobileT"};
+            QList<db::WrittenCell> cells;
             for (int i = 0; i < 9; ++i)
-                values << rs.Fields(i).Value();
-            customers.Execute(
-                QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Address, Town, County, "
-                               "PostCode, HomeT, MobileT) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                values);
+                cells.append({QString::fromLatin1(kColumns[i]), rs.Fields(i).Value()});
+            customers.Insert(QStringLiteral("tbl_AR_Customer"), cells);
         }
         tx.Commit();
     });

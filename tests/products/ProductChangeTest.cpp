@@ -260,10 +260,10 @@ TEST_F(ProductChangeTest, ApplyChangesOnlyTickedRowsThenShowsTheWholeListUnticke
     confirm();
     form.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(prompts().messages().back(), "Record has been successfully updated");
-    EXPECT_EQ(stored(1, "SellingPrice"), "2002");
+    EXPECT_EQ(stored(1, "SellingPrice"), "2,002.00");
     EXPECT_EQ(stored(2, "SellingPrice"), "2,000.00");
-    EXPECT_EQ(stored(3, "SuppliersPrice"), "1244.5");
-    EXPECT_EQ(stored(3, "OnlinePrice"), "2002.00");
+    EXPECT_EQ(stored(3, "SuppliersPrice"), "1,244.50");
+    EXPECT_EQ(stored(3, "OnlinePrice"), "2,002.00");
     EXPECT_EQ(form.lvList->ListItems().Count(), 4);
     EXPECT_EQ(ticked(form), 0);
 

@@ -985,3 +985,54 @@ TEST(SourceRules, NoFigureIsReadOutsideTheOneReader) {
     });
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
+
+namespace {
+
+// Every row is written through the one write path of platform/db (a Recordset's Update,
+// Connection::Update or Insert), under which the file's write check sees each figure, so no
+// code states an SQL write of its own: no literal that begins an INSERT, REPLACE or UPDATE
+// statement, whole or in pieces. Text made for another server's SQL file (its names in
+// backquotes, as MySQL writes them) is no write here. The data layer itself, and the fuzz
+// targets, which build their own files, are not checked.
+const QString kSqlWrites = QStringLiteral(R"("\s*(?i:INSERT\s+(OR\s+\w+\s+)?INTO|REPLACE\s+INTO)\s+(?!`)|)"
+                                          R"("[^"]*\b(?i:UPDATE\s+(?!`)[\w\[\]"%.#]+\s+SET)\b|)"
+                                          R"("\s*(UPDATE|INSERT|REPLACE)\s*")");
+constexpr const char* kSqlWriteFilesSkipped = R"(^(tests|bench|fuzz|platform/db|build[^/]*|\.[^/]*)/)";
+
+} // namespace
+
+TEST(SourceRules, TheSqlWriteRuleCatchesEveryStatementThatWrites) {
+    const char* const caught[] = {
+        "CN.Execute(QStringLiteral(\"UPDATE tbl_AR_Products SET %1 = ? WHERE PK = ?\").arg(column), {v, k});",
+        "CN.Execute(QStringLiteral(\"update tbl_AR_Curtains set Payments = ? WHERE PK = ?\"), {paid, pk});",
+        "QStringLiteral(\"INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES (?, ?, ?)\"),",
+        "book.Execute(QStringLiteral(\"Insert Or Replace Into appointments VALUES (?)\"), {v});",
+        "CN.Execute(QStringLiteral(\"REPLACE INTO tbl_AR_Products (PK) VALUES (?)\"), {pk});",
+        "QString sql = QStringLiteral(\"UPDATE \") + table + QStringLiteral(\" SET \") + field;",
+        "CN.Execute(QStringLiteral(\"UPDATE [tbl_AR_Invoice] SET Total = '1e400'\"));",
+    };
+    const char* const allowed[] = {
+        "CN.Update(QStringLiteral(\"tbl_AR_Products\"), {{column, value}}, QStringLiteral(\"WHERE PK = ?\"), "
+        "{key});",
+        "CN.Execute(QStringLiteral(\"DELETE FROM tbl_AR_Invoice WHERE PK = ?\"), {pk});",
+        "MsgBox(QStringLiteral(\"Update Completed.\"), vb::vbInformation);",
+        "Command3 = button(this, \"Command3\", QStringLiteral(\"Update\"), false);",
+        "CmdUpdateAndClose = NewButton(this, QStringLiteral(\"&Update Order and Close\"));",
+        "\"update or check manually.\"),",
+        "out << QStringLiteral(\"INSERT INTO `CubeCart_inventory` ( `productId` , `productCode` ) VALUES\");",
+        "rs.Open(QStringLiteral(\"SELECT * FROM tbl_AR_Products WHERE PK = ?\"), CN, {pk});",
+    };
+    expectCatchesOnly(QRegularExpression(kSqlWrites), caught, allowed);
+}
+
+TEST(SourceRules, NoSqlWriteStandsOutsideTheOneWritePath) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList files =
+        codeFiles(root, QString(), QRegularExpression(QString::fromLatin1(kSqlWriteFilesSkipped)));
+    ASSERT_TRUE(files.contains(QStringLiteral("products/model/ProductChange.cpp")))
+        << "source tree not found at " << root.toStdString();
+    const QStringList offenders = offendingLines(root, files, [](const QString&) {
+        return QList<QRegularExpression>{QRegularExpression(kSqlWrites)};
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}

@@ -102,32 +102,34 @@ TEST_F(TypedFiguresTest, TheLineEntryChecksEachFigureAsTyped) {
         const char* worked; // a refused amount of the line, as quoted; "" when it can be used
         const char* stored; // the line text and sums as stored
     } cases[] = {
-        {Qty, "inf", Refused::NotANumber, "inf", "", "#0|0|0|0"},
-        {Qty, "nan", Refused::NotANumber, "nan", "", "#0|0|0|0"},
-        {Qty, "1e400", Refused::Amount, "1e400", "", "#0|0|0|0"},
-        {Qty, kNines, Refused::Amount, "", "", "#0|0|0|0"},
-        {Qty, "1e12", Refused::No, "1e12", "2,000,000,000,000.00", "#0|0|0|0"},
-        {Qty, "1,0,0", Refused::NotANumber, "1,0,0", "", "#0|0|0|0"},
-        {Qty, "abc", Refused::NotANumber, "abc", "", "#0|0|0|0"},
-        {Qty, "12abc", Refused::NotANumber, "12abc", "", "#0|0|0|0"},
-        {Qty, "0x10", Refused::NotANumber, "0x10", "", "#0|0|0|0"},
-        {Qty, "-1", Refused::No, "-1", "", "Pole|-1|2.00|-2.00|\r\n#-2|0|0|-2"},
-        {Qty, "1,000", Refused::No, "1,000", "", "Pole|1,000|2.00|2000.00|\r\n#2000|0|0|2000"},
-        {Qty, "1,250.50", Refused::No, "1,250.50", "", "Pole|1,250.50|2.00|2501.00|\r\n#2501|0|0|2501"},
-        {Qty, "0.10", Refused::No, "0.10", "", "Pole|0.10|2.00|0.20|\r\n#0.2|0|0|0.2"},
-        {Price, "inf", Refused::NotANumber, "inf", "", "#0|0|0|0"},
-        {Price, "nan", Refused::NotANumber, "nan", "", "#0|0|0|0"},
-        {Price, "1e400", Refused::Amount, "1e400", "", "#0|0|0|0"},
-        {Price, kNines, Refused::Amount, "", "", "#0|0|0|0"},
-        {Price, "1e12", Refused::No, "1000000000000.00", "2,000,000,000,000.00", "#0|0|0|0"},
-        {Price, "1,0,0", Refused::NotANumber, "1,0,0", "", "#0|0|0|0"},
-        {Price, "abc", Refused::NotANumber, "abc", "", "#0|0|0|0"},
-        {Price, "12abc", Refused::NotANumber, "12abc", "", "#0|0|0|0"},
-        {Price, "0x10", Refused::NotANumber, "0x10", "", "#0|0|0|0"},
-        {Price, "-1", Refused::No, "-1.00", "", "Pole|2|-1.00|-2.00|\r\n#-2|0|0|-2"},
-        {Price, "1,000", Refused::No, "1000.00", "", "Pole|2|1000.00|2000.00|\r\n#2000|0|0|2000"},
-        {Price, "1,250.50", Refused::No, "1250.50", "", "Pole|2|1250.50|2501.00|\r\n#2501|0|0|2501"},
-        {Price, "0.10", Refused::No, "0.10", "", "Pole|2|0.10|0.20|\r\n#0.2|0|0|0.2"},
+        {Qty, "inf", Refused::NotANumber, "inf", "", "#0.00|0|0.00|0.00"},
+        {Qty, "nan", Refused::NotANumber, "nan", "", "#0.00|0|0.00|0.00"},
+        {Qty, "1e400", Refused::Amount, "1e400", "", "#0.00|0|0.00|0.00"},
+        {Qty, kNines, Refused::Amount, "", "", "#0.00|0|0.00|0.00"},
+        {Qty, "1e12", Refused::No, "1e12", "2,000,000,000,000.00", "#0.00|0|0.00|0.00"},
+        {Qty, "1,0,0", Refused::NotANumber, "1,0,0", "", "#0.00|0|0.00|0.00"},
+        {Qty, "abc", Refused::NotANumber, "abc", "", "#0.00|0|0.00|0.00"},
+        {Qty, "12abc", Refused::NotANumber, "12abc", "", "#0.00|0|0.00|0.00"},
+        {Qty, "0x10", Refused::NotANumber, "0x10", "", "#0.00|0|0.00|0.00"},
+        {Qty, "-1", Refused::No, "-1", "", "Pole|-1|2.00|-2.00|\r\n#-2.00|0|0.00|-2.00"},
+        {Qty, "1,000", Refused::No, "1,000", "", "Pole|1000|2.00|2000.00|\r\n#2,000.00|0|0.00|2,000.00"},
+        {Qty, "1,250.50", Refused::No, "1,250.50", "",
+         "Pole|1250.5|2.00|2501.00|\r\n#2,501.00|0|0.00|2,501.00"},
+        {Qty, "0.10", Refused::No, "0.10", "", "Pole|0.1|2.00|0.20|\r\n#0.20|0|0.00|0.20"},
+        {Price, "inf", Refused::NotANumber, "inf", "", "#0.00|0|0.00|0.00"},
+        {Price, "nan", Refused::NotANumber, "nan", "", "#0.00|0|0.00|0.00"},
+        {Price, "1e400", Refused::Amount, "1e400", "", "#0.00|0|0.00|0.00"},
+        {Price, kNines, Refused::Amount, "", "", "#0.00|0|0.00|0.00"},
+        {Price, "1e12", Refused::No, "1000000000000.00", "2,000,000,000,000.00", "#0.00|0|0.00|0.00"},
+        {Price, "1,0,0", Refused::NotANumber, "1,0,0", "", "#0.00|0|0.00|0.00"},
+        {Price, "abc", Refused::NotANumber, "abc", "", "#0.00|0|0.00|0.00"},
+        {Price, "12abc", Refused::NotANumber, "12abc", "", "#0.00|0|0.00|0.00"},
+        {Price, "0x10", Refused::NotANumber, "0x10", "", "#0.00|0|0.00|0.00"},
+        {Price, "-1", Refused::No, "-1.00", "", "Pole|2|-1.00|-2.00|\r\n#-2.00|0|0.00|-2.00"},
+        {Price, "1,000", Refused::No, "1000.00", "", "Pole|2|1000.00|2000.00|\r\n#2,000.00|0|0.00|2,000.00"},
+        {Price, "1,250.50", Refused::No, "1250.50", "",
+         "Pole|2|1250.50|2501.00|\r\n#2,501.00|0|0.00|2,501.00"},
+        {Price, "0.10", Refused::No, "0.10", "", "Pole|2|0.10|0.20|\r\n#0.20|0|0.00|0.20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE((c.box == Qty ? "Qty " : "Price ") + c.typed.left(30).toStdString());
@@ -175,9 +177,9 @@ TEST_F(TypedFiguresTest, TheRateIsAFigureFrom0To100) {
         {"-1", Refused::Rate, ""},
         {"1,000", Refused::Rate, ""},
         {"1,250.50", Refused::Rate, ""},
-        {"0.10", Refused::No, "1000|0.1|1|999"},
-        {"2.5", Refused::No, "1000|2.5|25|975"},
-        {"100", Refused::No, "1000|100|1000|0"},
+        {"0.10", Refused::No, "1,000.00|0.1|1.00|999.00"},
+        {"2.5", Refused::No, "1,000.00|2.5|25.00|975.00"},
+        {"100", Refused::No, "1,000.00|100|1,000.00|0.00"},
     };
     for (const bool enter : {false, true}) {
         for (const auto& c : cases) {
@@ -235,7 +237,7 @@ TEST_F(TypedFiguresTest, ARateStoredAsNoFigureIsShownRefusedAndKept) {
         type(e->cbDisc, QStringLiteral("2.5"));
         expectShown([&] { click(e->cmdSave); }, {msg::kChangesSaved});
         EXPECT_EQ(invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total"),
-                  "1000|2.5|25|975");
+                  "1,000.00|2.5|25.00|975.00");
     }
 }
 
@@ -253,7 +255,7 @@ TEST_F(TypedFiguresTest, APostedDocumentKeepsARateStoredAsNoFigureWhenItsRemarks
     expectShown([&] { click(e->cmdSave); }, {msg::kChangesSaved});
     EXPECT_EQ(
         invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || Remarks"),
-        QStringLiteral("1000|abc|0|1000|Fitted"));
+        QStringLiteral("1,000.00|abc|0.00|1,000.00|Fitted"));
 }
 
 // Each figure typed into the line editor's quantity or price, committed by Tab and "&Update" or
@@ -278,9 +280,9 @@ TEST_F(TypedFiguresTest, TheLineEditorChecksEachFigureAsTyped) {
         {Qty, "abc", Refused::NotANumber, "", "Track|2|10.00|20.00|"},
         {Qty, "12abc", Refused::NotANumber, "", "Track|2|10.00|20.00|"},
         {Qty, "-1", Refused::No, "", "Track|-1|10.00|-10.00|"},
-        {Qty, "1,000", Refused::No, "", "Track|1,000|10.00|10000.00|"},
-        {Qty, "1,250.50", Refused::No, "", "Track|1,250.50|10.00|12505.00|"},
-        {Qty, "0.10", Refused::No, "", "Track|0.10|10.00|1.00|"},
+        {Qty, "1,000", Refused::No, "", "Track|1000|10.00|10000.00|"},
+        {Qty, "1,250.50", Refused::No, "", "Track|1250.5|10.00|12505.00|"},
+        {Qty, "0.10", Refused::No, "", "Track|0.1|10.00|1.00|"},
         {Price, "inf", Refused::NotANumber, "", "Track|2|10.00|20.00|"},
         {Price, "nan", Refused::NotANumber, "", "Track|2|10.00|20.00|"},
         {Price, "1e400", Refused::Amount, "", "Track|2|10.00|20.00|"},
@@ -408,9 +410,9 @@ TEST_F(TypedFiguresTest, AStoredLineThatIsNoFigureIsShownKeptAndRefusedByTheLine
         }
         expectShown([&] { click(e->cmdSave); }, {msg::kChangesSaved});
         const QString updated = QString::fromLatin1(c.updated);
-        EXPECT_EQ(invoice(40, "Memo1 || '#' || SubTotal"), "Pole|1|1000.00|1000.00|\r\n" + updated +
-                                                               "\r\nTape|1,000|2.50|2500.00|\r\n#" +
-                                                               (c.refused == Refused::No ? "3480" : "3500"));
+        EXPECT_EQ(invoice(40, "Memo1 || '#' || SubTotal"),
+                  "Pole|1|1000.00|1000.00|\r\n" + updated + "\r\nTape|1000|2.50|2500.00|\r\n#" +
+                      (c.refused == Refused::No ? "3,480.00" : "3,500.00"));
     }
 }
 
@@ -457,7 +459,7 @@ TEST_F(TypedFiguresTest, ALineOrSubtotalPastTheLimitIsRefusedByName) {
     });
     click(e->cmdUpdateItem);
     EXPECT_EQ(saved(*e), "Pole|1|1000000000000.00|1000000000000.00|\r\nHooks|-1|0.01|-0.01|\r\n"
-                         "#999999999999.99|0|0|999999999999.99");
+                         "#999,999,999,999.99|0|0.00|999,999,999,999.99");
 }
 
 // Leaving a box with a figure that cannot be used for the window's own buttons, or closing the

@@ -140,7 +140,7 @@ TEST_F(InvoiceDBTest, ANewDocumentIsNumberedAsItOpensAndACancelledOneLeavesAGap)
         e->txtInvoiceNo->text() + "|" + QDate::currentDate().toString(Qt::ISODate) + "|7|OPEN|N");
     EXPECT_EQ(invoice(41, "Memo1"), "Track|2|10.00|20.00|\r\n");
     EXPECT_EQ(invoice(41, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total"),
-              "20|0|0|20");
+              "20.00|0|0.00|20.00");
     EXPECT_EQ(invoice(41, "DateModified"), "<null>");
 
     // Saved again by another user: the number and the date stay, the change is stamped.
@@ -281,7 +281,7 @@ TEST_F(InvoiceDBTest, APostedInvoiceIsStoredAtOnceWithItsDebtAndLocked) {
     EXPECT_FALSE(e->cmdCancel->isEnabled());
     EXPECT_TRUE(e->cmdPrint->isEnabled());
     EXPECT_EQ(invoice(40, "Status || '|' || Posted || '|' || Total || '|' || Discount || '|' || SoldToPK"),
-              "INVOICE|Y|1203.15|2.5|5");
+              "INVOICE|Y|1,203.15|2.5|5");
     EXPECT_EQ(
         column("SELECT InvoiceNo || '|' || DebtAmount || '|' || CustomersID FROM tbl_AR_PaymentAccounts"),
         QStringList{"INV" + today("yyyymmdd") + "-40|1203.15|C00005"});
@@ -327,7 +327,7 @@ TEST_F(InvoiceDBTest, APostWhoseDocumentCannotBeWrittenLeavesNoDebtAndCanBePoste
     post(*e, 1, true);
     EXPECT_EQ(prompts().messages(), (QStringList{kPostQuestion, "Record has been successfully saved."}));
     EXPECT_EQ(entries(), QStringList{number + "|1641.9"});
-    EXPECT_EQ(invoice(40, "Status || '|' || Posted || '|' || Total"), "INVOICE|Y|1641.9");
+    EXPECT_EQ(invoice(40, "Status || '|' || Posted || '|' || Total"), "INVOICE|Y|1,641.90");
     EXPECT_EQ(job(12, "Posted"), "Y");
     EXPECT_EQ(e->Text2->text(), "Y");
     EXPECT_EQ(locks(*e), kLocked);

@@ -344,7 +344,8 @@ TEST_F(PurchaseOrderTest, TheQuantityIsAFigureOrTheOrderIsNotSaved) {
         QTest::keyClick(qty, Qt::Key_Return); // "Save" is the default button
         if (c.message.isEmpty()) {
             EXPECT_EQ(messages(), QStringList({msg::kNewSaved}));
-            EXPECT_EQ(order(e.PK, "Qty"), c.typed);
+            // Stored as its figure, without the thousands comma it was typed with.
+            EXPECT_EQ(order(e.PK, "Qty"), QString(c.typed).remove(QLatin1Char(',')));
         } else {
             EXPECT_EQ(messages(), QStringList({c.message}));
             EXPECT_EQ(order(e.PK, "Qty"), "<no row>");

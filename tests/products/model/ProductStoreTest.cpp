@@ -123,7 +123,10 @@ TEST_F(ProductStoreTest, EveryColumnRoundTripsAndClearedIsLeftToTheProductManage
     ASSERT_EQ(store.Save(r, true, 3).status, SaveStatus::Saved);
     const auto back = read(5);
     ASSERT_TRUE(back);
-    EXPECT_EQ(texts(*back), texts(r));
+    // A rate is stored as its figure, without the "%" it was typed with.
+    QStringList expected = texts(r);
+    expected.replace(expected.indexOf(QStringLiteral("10%")), QStringLiteral("10"));
+    EXPECT_EQ(texts(*back), expected);
     EXPECT_EQ(stored(5, "AddedByFK"), "3");
 
     CN.Execute(QStringLiteral("UPDATE tbl_AR_Products SET Cleared = 'Y' WHERE PK = 5"));

@@ -92,7 +92,7 @@ TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
     ASSERT_EQ(store.Save(written, true, 7, {}).status, SaveStatus::Saved);
     EXPECT_EQ(
         invoice(40, "SubTotal || '|' || Discount || '|' || DiscountAmount || '|' || Total || '|' || Date"),
-        "1.5|2.5|3.5|4.5|2026-03-05 00:00:00");
+        "1.50|2.5|3.50|4.50|2026-03-05 00:00:00");
     EXPECT_EQ(invoice(40, "Posted || Printed"), "YN");
     for (const InvoiceColumn& c : kInvoiceColumns) {
         if (c.text) {
