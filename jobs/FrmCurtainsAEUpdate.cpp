@@ -82,7 +82,8 @@ void FrmCurtainsAEUpdate::Update() {
 
 // The figures as typed first, then the price as the line keeps it, then the total.
 bool FrmCurtainsAEUpdate::figuresUsable() {
-    if (!FiguresUsable({{Text2, QStringLiteral("Qty")}, {Text3, QStringLiteral("Selling Price")}}))
+    if (!FiguresUsable(
+            {{Text2, QStringLiteral("Qty"), FigureKind::Quantity}, {Text3, QStringLiteral("Selling Price")}}))
         return false;
     const QString price = jobmoney::PriceText(Text3->text());
     if (price != Text3->text())

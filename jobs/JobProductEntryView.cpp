@@ -148,7 +148,8 @@ void JobProductEntryView::btnSold_Click() {
         MsgBox(QStringLiteral("Nothing to Add!! Need Description."), vb::vbExclamation);
         return;
     }
-    if (!FiguresUsable({{txtTQty, QStringLiteral("Qty")}, {txtSP, QStringLiteral("Unit Price")}}))
+    if (!FiguresUsable(
+            {{txtTQty, QStringLiteral("Qty"), FigureKind::Quantity}, {txtSP, QStringLiteral("Unit Price")}}))
         return;
     // The price as the line keeps it; the amount as worked out, within the largest figure.
     txtSP->setText(jobmoney::PriceText(txtSP->text()));

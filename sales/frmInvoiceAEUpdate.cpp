@@ -70,7 +70,9 @@ InvoiceLine frmInvoiceAEUpdate::line() const {
 }
 
 FigureBox frmInvoiceAEUpdate::figure(QLineEdit* box) const {
-    return {box, box == Text2 ? QStringLiteral("Qty") : QStringLiteral("Price")};
+    if (box == Text2)
+        return {box, QStringLiteral("Qty"), FigureKind::Quantity};
+    return {box, QStringLiteral("Price")};
 }
 
 void frmInvoiceAEUpdate::Update() {

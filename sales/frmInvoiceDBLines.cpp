@@ -363,7 +363,7 @@ void frmInvoiceDB::LoadSingles() {
 }
 
 FigureBox frmInvoiceDB::qtyFigure() const {
-    return {TxtTQty, QStringLiteral("Qty")};
+    return {TxtTQty, QStringLiteral("Qty"), FigureKind::Quantity};
 }
 
 FigureBox frmInvoiceDB::priceFigure() const {

@@ -385,8 +385,10 @@ TEST_F(FrmEstimatingForm1Test, AFigureCellRefusesWhatIsNoFigureByItsCaption) {
         "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
     const QString pastRate =
         QStringLiteral("The rate in \"%1\" must be a number from 0 to 100: \"%2\" cannot be used.");
+    const QString noQuantity =
+        QStringLiteral("The quantity in \"%1\" must be a number: \"%2\" cannot be used.");
     const QString pastQuantity =
-        QStringLiteral("The amount in \"%1\" must be a number from -1,000,000,000,000.00 to "
+        QStringLiteral("The quantity in \"%1\" must be a number from -1,000,000,000,000.00 to "
                        "1,000,000,000,000.00: \"%2\" cannot be used.");
     struct Case {
         int col;
@@ -409,7 +411,7 @@ TEST_F(FrmEstimatingForm1Test, AFigureCellRefusesWhatIsNoFigureByItsCaption) {
         {kWaste, "abc", noRate},
         {kWaste, "1e13", pastRate},
         {kWaste, "-1", pastRate},
-        {kRequiredQty, "yesterday", noAmount},
+        {kRequiredQty, "yesterday", noQuantity},
         {kRequiredQty, "1e300", pastQuantity},
     };
     const QString stored = pageLine({{2, "2"},

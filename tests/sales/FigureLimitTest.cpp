@@ -20,6 +20,10 @@ const QString kRange = QStringLiteral("The amount in \"%1\" must be a number fro
                                       "1,000,000,000,000.00: \"%2\" cannot be used.");
 // A figure spelled as endless is no number at all.
 const QString kNoNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+// A line's quantity is called a quantity.
+const QString kQuantityRange =
+    QStringLiteral("The quantity in \"%1\" must be a number from -1,000,000,000,000.00 "
+                   "to 1,000,000,000,000.00: \"%2\" cannot be used.");
 
 TEST_F(FigureLimitTest, EveryEditorFigureBoxRefusesOnePastTheLimitByName) {
     // Each editor: the boxes by name, the user's button that takes the line, and the lines held.
@@ -60,10 +64,10 @@ TEST_F(FigureLimitTest, EveryEditorFigureBoxRefusesOnePastTheLimitByName) {
         const char* caption;
         const char* typed;
         const QString* says;
-    } cases[] = {{&documentLines, "TxtTQty", "Qty", "1e308", &kRange},
+    } cases[] = {{&documentLines, "TxtTQty", "Qty", "1e308", &kQuantityRange},
                  {&documentLines, "TxtSP", "Price", "-1000000000000.01", &kRange},
                  {&documentLines, "TxtSP", "Price", "inf", &kNoNumber},
-                 {&jobProducts, "txtTQty", "Qty", "1e13", &kRange},
+                 {&jobProducts, "txtTQty", "Qty", "1e13", &kQuantityRange},
                  {&jobProducts, "txtSP", "Unit Price", "1e308", &kRange}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.editor->name) + " " + c.box + " " + c.typed);
@@ -96,7 +100,7 @@ TEST_F(FigureLimitTest, TheLineEditorRefusesOnePastTheLimitByName) {
         const char* caption;
         const char* typed;
         const QString* says;
-    } cases[] = {{"Text2", "Qty", "2e12", &kRange},
+    } cases[] = {{"Text2", "Qty", "2e12", &kQuantityRange},
                  {"Text3", "Price", "1e308", &kRange},
                  {"Text3", "Price", "nan", &kNoNumber}};
     for (const auto& c : cases) {

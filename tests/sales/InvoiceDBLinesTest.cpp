@@ -122,7 +122,7 @@ TEST_F(InvoiceDBLinesTest, BarsTildesAndLineBreaksTypedIntoALineAreCleaned) {
             prompts().clear();
             prompts().answerMsg(vb::vbOK);
             addLine(*e, "Track", "2" + typed, "10");
-            EXPECT_EQ(prompts().messages(), QStringList{"The amount in \"Qty\" must be a number: \"2" +
+            EXPECT_EQ(prompts().messages(), QStringList{"The quantity in \"Qty\" must be a number: \"2" +
                                                         typed + "\" cannot be used."});
             EXPECT_EQ(e->MSFlexGrid1->Rows(), 1);
         }

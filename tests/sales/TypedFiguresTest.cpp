@@ -29,18 +29,20 @@ QString quoted(const QString& text) {
 }
 
 QString refusal(Refused how, const QString& caption, const QString& text) {
+    // A line's quantity is called a quantity.
+    const QString noun =
+        caption == QLatin1String("Qty") ? QStringLiteral("quantity") : QStringLiteral("amount");
     switch (how) {
     case Refused::No:
         return QString();
     case Refused::NotANumber:
         return QStringLiteral("The %1 in \"%2\" must be a number: \"%3\" cannot be used.")
-            .arg(caption.startsWith(QLatin1String("Disc")) ? QStringLiteral("rate")
-                                                           : QStringLiteral("amount"),
-                 caption, quoted(text));
+            .arg(caption.startsWith(QLatin1String("Disc")) ? QStringLiteral("rate") : noun, caption,
+                 quoted(text));
     case Refused::Amount:
-        return QStringLiteral("The amount in \"%1\" must be a number from -1,000,000,000,000.00 to "
-                              "1,000,000,000,000.00: \"%2\" cannot be used.")
-            .arg(caption, quoted(text));
+        return QStringLiteral("The %1 in \"%2\" must be a number from -1,000,000,000,000.00 to "
+                              "1,000,000,000,000.00: \"%3\" cannot be used.")
+            .arg(noun, caption, quoted(text));
     case Refused::Rate:
         return QStringLiteral("The rate in \"%1\" must be a number from 0 to 100: \"%2\" cannot be used.")
             .arg(caption, quoted(text));
