@@ -199,11 +199,13 @@ SchemaDef buildMain() {
                      QList<ColumnDef>{key()} + texts({"StatusName", "Description"}) + audit()});
     s.tables.append(dueList(QStringLiteral("tbl_AR_PDCManager")));
     s.tables.append(dueList(QStringLiteral("tbl_AR_FittingManager")));
-    s.tables.append(
-        {QStringLiteral("tbl_AP_Database1"),
-         QList<ColumnDef>{key()} + texts({"Reference", "Description", "Date"}) + of(K::Memo, {"Memo1"}) +
-             // labour, lining, interlining, tape, fullness, hems; the rounding switch
-             figures(K::Text, H::Amount, numbered(QStringLiteral("Ext"), 1, 6)) + texts({"Ext7"}) + audit()});
+    s.tables.append({QStringLiteral("tbl_AP_Database1"),
+                     QList<ColumnDef>{key()} + texts({"Reference", "Description", "Date"}) +
+                         of(K::Memo, {"Memo1"}) +
+                         // labour, lining, interlining, tape (money, as the group's editor shows them),
+                         // fullness, hems; the rounding switch
+                         money(H::Amount, {"Ext1"}) + money(H::Amount, {"Ext2", "Ext3", "Ext4"}, kFixed) +
+                         figures(K::Text, H::Amount, {"Ext5", "Ext6"}) + texts({"Ext7"}) + audit()});
     s.tables.append(
         {QStringLiteral("tbl_AR_Invoice"),
          QList<ColumnDef>{
