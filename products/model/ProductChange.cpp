@@ -120,6 +120,15 @@ const ChangeFigureBox kOnlineDiscount{&ChangeInputs::onlineDiscount,
                                       QStringLiteral("Change Discount Percentage (Online)"), FigureKind::Rate,
                                       true};
 
+// Whether two texts of a column hold the same value: the same text, or the same figure.
+bool sameValue(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    const Figure x = ReadFigure(a, FigureKind::SignedAmount);
+    const Figure y = ReadFigure(b, FigureKind::SignedAmount);
+    return x.usable() && y.usable() && x.value == y.value;
+}
+
 void update(const QString& column, const QString& value, int key) {
     // The column is always one of this file's own names, never typed text.
     CN.Update(QStringLiteral("tbl_AR_Products"), {{column, value}}, QStringLiteral("WHERE PK = ?"), {key});
@@ -476,9 +485,15 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
                                     QString()};
                     return true;
                 }
+                // A product counts as changed only when a figure of it does: "+ 0" changes none.
+                bool changed = false;
                 for (const ColumnValue& value : change.updates)
-                    update(value.column, value.value, row.key);
-                ++result.written;
+                    if (!sameValue(value.value, row.values.value(value.column))) {
+                        update(value.column, value.value, row.key);
+                        changed = true;
+                    }
+                if (changed)
+                    ++result.written;
             }
             if (progress)
                 progress(r);

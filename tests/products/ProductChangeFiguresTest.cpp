@@ -196,8 +196,8 @@ TEST_F(ProductChangeFiguresTest, EachPriceBoxIsCheckedAsTypedAndOnlyAStoredChang
         {addSelling, "1e13", Refused::SignedRange, nullptr, {}},
         {addSelling, kNines, Refused::SignedRange, nullptr, {}},
         {addSelling, "-150", Refused::No, "SellingPrice=-50.00", {}},
-        {addSelling, "150", Refused::No, nullptr, {"250", "50", "50.00", "50", "10", "225.00"}},
-        {addSelling, "", Refused::No, nullptr, {"100", "50", "50.00", "50", "10", "90.00"}},
+        {addSelling, "150", Refused::No, nullptr, {"250.00", "50.00", "50.00", "50", "10", "225.00"}},
+        {addSelling, "", Refused::No, nullptr, {"100.00", "50.00", "50.00", "50", "10", "90.00"}},
         {addSuppliers, "-150", Refused::No, "SuppliersPrice=-100.00", {}},
 
         {online, "abc", Refused::NotANumber, nullptr, {}},
@@ -213,7 +213,7 @@ TEST_F(ProductChangeFiguresTest, EachPriceBoxIsCheckedAsTypedAndOnlyAStoredChang
         {percentage, "abc", Refused::NotANumber, nullptr, {}},
         {percentage, "", Refused::Empty, nullptr, {}},
         {percentage, "-150", Refused::No, "SellingPrice=-50.00", {}},
-        {percentage, "-10%", Refused::No, nullptr, {"90", "45.00", "45.00", "50", "10", "90.00"}},
+        {percentage, "-10%", Refused::No, nullptr, {"90.00", "45.00", "45.00", "50", "10", "90.00"}},
     };
     putProduct(1, kAtHundred);
     FrmProductChange& form = open();
@@ -250,7 +250,10 @@ TEST_F(ProductChangeFiguresTest, EachPriceBoxIsCheckedAsTypedAndOnlyAStoredChang
         prompts().answerMsg(vb::vbYes);
         prompts().answerMsg(vb::vbOK);
         applyChange();
-        EXPECT_EQ(prompts().messages(), (QStringList{kNote, kUpdated}));
+        // Adding nothing changes no product, and says so.
+        const bool unchanged = pricesOf(c.stored) == pricesOf(kAtHundred);
+        EXPECT_EQ(prompts().messages(),
+                  (QStringList{kNote, unchanged ? QStringLiteral("No record has been changed.") : kUpdated}));
         EXPECT_EQ(prices(1), pricesOf(c.stored));
     }
 }
@@ -345,9 +348,9 @@ TEST_F(ProductChangeFiguresTest, APriceAnotherCopySavedMeanwhileIsAskedAboutAndN
     prompts().answerMsg(vb::vbOK);
     applyChange();
     EXPECT_EQ(prompts().messages(), (QStringList{kNote, question, kUpdated}));
-    EXPECT_EQ(stored(1, QStringLiteral("SellingPrice")), "160");
+    EXPECT_EQ(stored(1, QStringLiteral("SellingPrice")), "160.00");
     EXPECT_EQ(stored(1, QStringLiteral("OnlinePrice")), "144.00");
-    EXPECT_EQ(stored(2, QStringLiteral("SellingPrice")), "110");
+    EXPECT_EQ(stored(2, QStringLiteral("SellingPrice")), "110.00");
 }
 
 // A change that writes nothing (every ticked product has its own code already) is not reported
