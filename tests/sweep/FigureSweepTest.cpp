@@ -168,8 +168,9 @@ bool StoredFigure(const QString& text, Sort sort) {
 }
 
 // Whether a typed text is a figure as typed: blanks round it are the box's to drop.
+// A text the program's one reader takes as a figure: an empty box and "1e-400" are 0, "  7  " is 7.
 bool TypedFigure(const QString& typed) {
-    return FigureValue(typed.trimmed()).has_value();
+    return ReadFigure(typed, FigureKind::SignedAmount).usable();
 }
 
 // The figures a careless reading makes of a text that is no figure: its digits alone
@@ -205,9 +206,14 @@ QList<double> Readings(const QString& typed) {
         add(double(v));
     if (typed.contains(QChar(0x00BD)))
         add(0.5);
+    // A whole number typed in digits is shown cut to a count box's largest as it is typed (the
+    // printer's copies): the user sees 999, which is no careless reading.
+    static const QRegularExpression wholeNumber(QStringLiteral("^[0-9]+$"));
+    const bool shownCut = wholeNumber.match(typed).hasMatch();
     QList<double> kept;
     for (double v : out)
-        if (std::abs(v) > 1e-9 && std::abs(std::abs(v) - 1) > 1e-9 && !kept.contains(v))
+        if (std::abs(v) > 1e-9 && std::abs(std::abs(v) - 1) > 1e-9 && !kept.contains(v) &&
+            !(shownCut && v == 999))
             kept << v;
     return kept;
 }
