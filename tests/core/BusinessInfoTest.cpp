@@ -209,7 +209,7 @@ TEST_F(BusinessInfoTest, SaveWritesTheRowAndTheSessionAndBlanksPass) {
     EXPECT_EQ(stored("CompanyName"), QStringLiteral("Tarn Drapes"));
     EXPECT_EQ(stored("Address2"), QStringLiteral("   "));
     EXPECT_EQ(stored("Ext1"), QStringLiteral("GST"));
-    EXPECT_EQ(stored("VatTaxRate"), QStringLiteral("20.0"));
+    EXPECT_EQ(stored("VatTaxRate"), QStringLiteral("20")); // a rate as few places as it needs
     EXPECT_EQ(BusinessInfo.CompanyName, QStringLiteral("Tarn Drapes"));
     EXPECT_EQ(BusinessInfo.Address2, QStringLiteral("   "));
     EXPECT_EQ(BusinessInfo.Ext2, QStringLiteral("Text17 value"));

@@ -168,7 +168,7 @@ TEST_F(JobExchangeTest, APriceThatIsNoFigureRefusesTheFileAndTheJobIsStoredWitho
     EXPECT_EQ(e->Totals->TxtTotal2->text(), "1,340.50");
     QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
     EXPECT_EQ(prompts().messages(), QStringList());
-    EXPECT_EQ(job(7, "Memo2"), own + "90.00|Good|||||\r\n-5.00|Discount|||||\r\n1,250.50|Old|i|w|2||\r\n");
+    EXPECT_EQ(job(7, "Memo2"), own + "90.00|Good|||||\r\n-5.00|Discount|||||\r\n1250.50|Old|i|w|2||\r\n");
     EXPECT_EQ(job(7, "TotalPrice"), "1,340.50");
 }
 

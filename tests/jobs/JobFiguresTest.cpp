@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -28,13 +29,18 @@ namespace {
 const QString kNines(400, QLatin1Char('9'));
 const QString kNinesQuoted = QString(21, QLatin1Char('9')) + QStringLiteral("...");
 
+// A line's quantity is refused as a quantity, its prices and amounts as amounts.
+QString noun(const QString& box) {
+    return box == QLatin1String("Qty") ? QStringLiteral("quantity") : QStringLiteral("amount");
+}
 QString noNumber(const QString& box, const QString& typed) {
-    return QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.").arg(box, typed);
+    return QStringLiteral("The %1 in \"%2\" must be a number: \"%3\" cannot be used.")
+        .arg(noun(box), box, typed);
 }
 QString pastTheLimit(const QString& box, const QString& typed) {
-    return QStringLiteral("The amount in \"%1\" must be a number from -1,000,000,000,000.00 to "
-                          "1,000,000,000,000.00: \"%2\" cannot be used.")
-        .arg(box, typed);
+    return QStringLiteral("The %1 in \"%2\" must be a number from -1,000,000,000,000.00 to "
+                          "1,000,000,000,000.00: \"%3\" cannot be used.")
+        .arg(noun(box), box, typed);
 }
 QString noRate(const QString& typed) {
     return QStringLiteral("The rate in \"VAT\" must be a number: \"%1\" cannot be used.").arg(typed);
@@ -112,6 +118,12 @@ TEST_F(JobFiguresTest, AProductLineIsCheckedAsTypedAndReadOneWay) {
         {"2", "1,000", {}, "Track pole|2|1000.00|2000.00||"},
         {"1e12", "0.5", {}, "Track pole|1e12|0.50|500000000000.00||"},
     };
+    // A line is stored with each figure in its stored form: a quantity as few places as it needs.
+    const QMap<QString, QString> storedAs = {
+        {"Track pole|1,000|0.10|100.00||", "Track pole|1000|0.10|100.00||"},
+        {"Track pole|1,250.50|2.00|2501.00||", "Track pole|1250.5|2.00|2501.00||"},
+        {"Track pole|0.10|1250.50|125.05||", "Track pole|0.1|1250.50|125.05||"},
+        {"Track pole|1e12|0.50|500000000000.00||", "Track pole|1000000000000|0.50|500000000000.00||"}};
     struct Way {
         const char* name;
         bool enter;
@@ -149,7 +161,7 @@ TEST_F(JobFiguresTest, AProductLineIsCheckedAsTypedAndReadOneWay) {
                 ASSERT_EQ(e->Products->MSFlexGrid1->Rows(), rows + 1);
                 EXPECT_EQ(e->TxtList->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).last(),
                           c.line);
-                saved += c.line + QStringLiteral("\r\n");
+                saved += storedAs.value(c.line, c.line) + QStringLiteral("\r\n");
             }
         }
         prompts().clear();

@@ -388,16 +388,15 @@ TEST_F(InvoiceDBTest, ASaveOrPostMeetingALockHeldTooLongSaysTheDatabaseIsBusy) {
 
 TEST_F(InvoiceDBTest, AQuantityStoredWithABarIsPostedAtItsFullAmount) {
     addCustomer(5, QStringLiteral("Jones"));
-    auto e = editor();
-    choose(*e->nsdCustomer, QStringLiteral("Jon"));
-    // A quantity typed with a bar is refused; one stored so reads with its bar cleaned.
-    e->TxtList = QStringLiteral("Track|2/|10.00|20.00|\r\n");
-    e->LoadSingles();
+    // A quantity typed with a bar is refused; one stored so is kept as stored, and the
+    // document's sums are worked from its line totals.
+    addInvoice(40, "OPEN", "N", "20", "Track|2/|10.00|20.00|\r\n");
+    auto e = editor(1, 40);
     e->cboType->setCurrentText("INVOICE");
     e->cboType_Click();
     ASSERT_EQ(e->TxtTotal->text(), "20.00");
     post(*e, 1, true);
-    EXPECT_EQ(invoice(40, "Memo1 || Total"), "Track|2/|10.00|20.00|\r\n20");
+    EXPECT_EQ(invoice(40, "Memo1 || Total"), "Track|2/|10.00|20.00|\r\n20.00");
     EXPECT_EQ(entries(), QStringList{e->txtInvoiceNo->text() + "|20"});
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
