@@ -24,6 +24,13 @@
 
 namespace {
 
+// A ledger amount's refusals: %1 the box's caption, %2 the text as typed, as quoted.
+const QString noNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
+const QString belowZero =
+    QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
+const QString pastLimit = QStringLiteral(
+    "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
+
 using test::SuppliersFixture;
 
 class SupplierLedgerTest : public SuppliersFixture {
@@ -141,11 +148,6 @@ TEST_F(SupplierLedgerTest, TheRequiredBoxesFollowTheMode) {
 // never sees it.
 TEST_F(SupplierLedgerTest, AnAmountMustBeAFigureNamedByItsBox) {
     const QString nines(400, QLatin1Char('9'));
-    const QString noNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
-    const QString belowZero =
-        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
-    const QString pastLimit = QStringLiteral(
-        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
     struct Case {
         LedgerMode mode;
         QString typed;
@@ -192,11 +194,6 @@ TEST_F(SupplierLedgerTest, AnAmountMustBeAFigureNamedByItsBox) {
 // "10,000,000,000,000.00", nor "1e300" as a number 300 digits long), and nothing is stored; an
 // amount takes the money form and is stored in it.
 TEST_F(SupplierLedgerTest, AnAmountIsCheckedAsTypedWhenTabLeavesItsBox) {
-    const QString noNumber = QStringLiteral("The amount in \"%1\" must be a number: \"%2\" cannot be used.");
-    const QString belowZero =
-        QStringLiteral("The amount in \"%1\" must be a number of 0 or more: \"%2\" cannot be used.");
-    const QString pastLimit = QStringLiteral(
-        "The amount in \"%1\" must be a number from 0 to 1,000,000,000,000.00: \"%2\" cannot be used.");
     struct Case {
         LedgerMode mode;
         QString typed;
