@@ -266,7 +266,6 @@ private:
     JobStore m_store;
     JobDocument m_document;
     bool m_loaded = false;
-    bool m_shownOnce = false; // the first showing puts the focus in the first box
     bool m_numbered = true;
     bool m_saved = false;
     bool m_changed = false;

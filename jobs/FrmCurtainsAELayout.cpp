@@ -247,10 +247,8 @@ void FrmCurtainsAE::buildDetails(QWidget* page) {
 void FrmCurtainsAE::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // The editor opens with the focus in its first box, so typing starts there.
-    if (!event->spontaneous() && !m_shownOnce) {
-        m_shownOnce = true;
-        ui::FocusFirstBox(this);
-    }
+    if (!event->spontaneous())
+        ui::FocusFirstBoxOnOpening(this);
 }
 
 int FrmCurtainsAE::ShowModal() {

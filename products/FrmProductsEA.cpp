@@ -745,12 +745,8 @@ void FrmProductsEA::showEvent(QShowEvent* event) {
     if (!Form_Load())
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     QDialog::showEvent(event);
-    if (!event->spontaneous() && !m_shownOnce) {
-        m_shownOnce = true;
-        m_openingFocus = ui::FirstBox(this);
-        if (m_openingFocus)
-            m_openingFocus->setFocus(Qt::OtherFocusReason);
-    }
+    if (!event->spontaneous())
+        ui::FocusFirstBoxOnOpening(this, &m_openingFocus);
 }
 
 // The selling price is the one typed figure; Width and PRepeat are texts ("137cm").

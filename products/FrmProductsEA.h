@@ -156,7 +156,6 @@ private:
     bool m_touched = false; // an entry box had the focus
     // The box the editor put the focus in as it opened: that focus is not the user's.
     QWidget* m_openingFocus = nullptr;
-    bool m_shownOnce = false;
     bool m_saved = false;
     bool m_unloaded = false;
 };

@@ -18,6 +18,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/TabOrder.h"
 #include "platform/ui/TextLimit.h"
 #include "platform/ui/UnsavedWorkGuard.h"
 #include "sales/frmInvoice.h"
@@ -35,6 +36,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -205,6 +207,9 @@ void frmInvoiceDB::showEvent(QShowEvent* event) {
     if (!Form_Load())
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     QDialog::showEvent(event);
+    // Typing starts in the first box, not on the page tabs.
+    if (!event->spontaneous())
+        ui::FocusFirstBoxOnOpening(this);
 }
 
 bool frmInvoiceDB::Form_Load() {

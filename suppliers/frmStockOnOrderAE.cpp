@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -127,6 +128,9 @@ void frmStockOnOrderAE::showEvent(QShowEvent* event) {
     if (!Form_Load())
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     QDialog::showEvent(event);
+    // Typing starts in the first box, not on the page tabs.
+    if (!event->spontaneous())
+        ui::FocusFirstBoxOnOpening(this);
 }
 
 bool frmStockOnOrderAE::Form_Load() {

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <QVariant>
 #include <QWidget>
 
 namespace ui {
@@ -42,8 +43,15 @@ QWidget* FirstBox(QWidget* window) {
     return nullptr;
 }
 
-void FocusFirstBox(QWidget* window) {
-    if (QWidget* box = FirstBox(window))
+void FocusFirstBoxOnOpening(QWidget* window, QWidget** focused) {
+    static const char* const kOpened = "veltoraFirstBoxFocused";
+    if (window->property(kOpened).toBool())
+        return;
+    window->setProperty(kOpened, true);
+    QWidget* box = FirstBox(window);
+    if (focused)
+        *focused = box;
+    if (box)
         box->setFocus(Qt::OtherFocusReason);
 }
 

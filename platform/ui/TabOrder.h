@@ -18,8 +18,10 @@ bool IsChangeableBox(const QWidget* w);
 // The first box of `window`, in Tab order, that the user can type in or choose from (shown
 // and enabled, not read-only); null when there is none.
 QWidget* FirstBox(QWidget* window);
-// Puts the focus there, rather than on a tab bar or a button, as a window opens.
-void FocusFirstBox(QWidget* window);
+// Puts the focus there, rather than on a tab bar or a button, the first time the window is
+// shown (its showEvent); later showings leave the focus where the user had it. `focused`, when
+// given, is set to the box before it takes the focus.
+void FocusFirstBoxOnOpening(QWidget* window, QWidget** focused = nullptr);
 
 // Leaves a read-only box out of the Tab order; a click still reaches it, for copying.
 void SkipOnTab(QWidget* box);

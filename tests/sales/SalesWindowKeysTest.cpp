@@ -12,9 +12,13 @@
 #include "sales/frmSelectBankAdd.h"
 #include "sales/frmSelectZipCode.h"
 #include "sales/frmSelectZipCodeAdd.h"
+#include "suppliers/frmStockOnOrderAE.h"
 #include "tests/sales/InvoiceTest.h"
 #include "tests/support/WindowKeys.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTabBar>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
@@ -35,6 +39,29 @@ protected:
         };
     }
 };
+
+// The editors with pages open with the focus in their first box, not on the page tabs: the
+// sales document in its date, the purchase order in its first box.
+TEST_F(SalesWindowKeysTest, TheEditorsWithPagesOpenInTheirFirstBox) {
+    const struct {
+        const char* name;
+        std::function<QWidget*()> make;
+    } editors[] = {{"frmInvoiceDB", [] { return new frmInvoiceDB; }},
+                   {"frmStockOnOrderAE", [] { return new frmStockOnOrderAE; }}};
+    for (const auto& e : editors) {
+        SCOPED_TRACE(e.name);
+        std::unique_ptr<QWidget> window(e.make());
+        test::ShowActive(*window); // loads the editor, as its opener shows it
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(qobject_cast<QTabBar*>(focus), nullptr);
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(focus), nullptr) << focus->metaObject()->className();
+        EXPECT_TRUE(window->findChild<QTabWidget*>()->currentWidget()->isAncestorOf(focus) ||
+                    !window->findChild<QTabWidget*>()->isAncestorOf(focus))
+            << "a box of the page shown, or one above the pages";
+        window->hide();
+    }
+}
 
 TEST_F(SalesWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
     for (const test::KeysWindow& w : windows())
