@@ -242,8 +242,10 @@ void FrmSReg::Command12_Click() {
 void FrmSReg::Command16_Click() {
     const QString file = QStringLiteral("path.ini");
     rt::ErrorInfo error;
-    if (!WriteINI(QStringLiteral("path"), QStringLiteral("path1"), TxtPath->text(), file, &error) ||
-        !WriteINI(QStringLiteral("path"), QStringLiteral("path2"), TxtCaption->text(), file, &error))
+    if (!WriteINIKeys(
+            QStringLiteral("path"),
+            {{QStringLiteral("path1"), TxtPath->text()}, {QStringLiteral("path2"), TxtCaption->text()}}, file,
+            &error))
         MsgBox(QStringLiteral("The path could not be saved in %1.\r\n%2")
                    .arg(rt::ResolvePath(file), error.description),
                vb::vbCritical);

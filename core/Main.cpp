@@ -628,23 +628,19 @@ bool Main::Form_QueryUnload() {
 }
 
 void Main::Form_Unload() {
-    // Each write on its own; a failed write does not stop the program's end.
+    // A failed write does not stop the program's end.
     const Qt::WindowStates state = windowState();
     const QString max = state & Qt::WindowMinimized   ? QStringLiteral("1")
                         : state & Qt::WindowMaximized ? QStringLiteral("2")
                                                       : QStringLiteral("0");
-    const std::pair<QString, QString> settings[] = {{QStringLiteral("Max"), max},
-                                                    {QStringLiteral("ShortCutNum"), m_shortcutView},
-                                                    {QStringLiteral("OpenForms"), m_openForms}};
-    QStringList errors;
-    for (const auto& [key, value] : settings) {
-        rt::ErrorInfo error;
-        if (!WriteINI(kGeneral, key, value, kSettings, &error) && !errors.contains(error.description))
-            errors.append(error.description);
-    }
-    if (!errors.isEmpty())
+    rt::ErrorInfo error;
+    if (!WriteINIKeys(kGeneral,
+                      {{QStringLiteral("Max"), max},
+                       {QStringLiteral("ShortCutNum"), m_shortcutView},
+                       {QStringLiteral("OpenForms"), m_openForms}},
+                      kSettings, &error))
         MsgBox(QStringLiteral("The settings could not be saved in %1.\r\n%2")
-                   .arg(rt::ResolvePath(kSettings), errors.join(QStringLiteral("\r\n"))),
+                   .arg(rt::ResolvePath(kSettings), error.description),
                vb::vbCritical);
 }
 

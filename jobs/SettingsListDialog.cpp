@@ -55,19 +55,16 @@ void SettingsListDialog::Form_Load() {
 
 void SettingsListDialog::Command2_Click() {
     QStringList entries;
-    QStringList failed;
-    QString reason;
+    QList<std::pair<QString, QString>> keys;
     for (int i = 0; i < 12; ++i) {
         entries << rt::OneLine(Text1[size_t(i)]->text());
-        rt::ErrorInfo error;
-        if (!WriteINI(kSection, key(i), entries.last(), m_file, &error)) {
-            failed << key(i);
-            reason = error.description;
-        }
+        keys.append({key(i), entries.last()});
     }
-    if (!failed.isEmpty()) {
-        MsgBox(QStringLiteral("These entries could not be saved in %1: %2.\r\n%3")
-                   .arg(rt::ResolvePath(m_file), failed.join(QStringLiteral(", ")), reason),
+    // The list is written whole or not at all: never half of it beside the old half.
+    rt::ErrorInfo error;
+    if (!WriteINIKeys(kSection, keys, m_file, &error)) {
+        MsgBox(QStringLiteral("The list could not be saved in %1.\r\n%2")
+                   .arg(rt::ResolvePath(m_file), error.description),
                vb::vbExclamation);
         return;
     }

@@ -103,15 +103,9 @@ QString ReadINI(const QString& section, const QString& key, const QString& fileN
 
 namespace {
 
-// Edits the lines of the file; false when the file could not be read or written.
-bool writeEntry(const QString& path, const QString& section, const QString& key, const QString& value,
-                rt::ErrorInfo* error) {
-    QStringList lines;
-    if (QFileInfo::exists(path) && !rt::ReadTextLines(path, lines, error))
-        return false;
+// Puts `key=value` into `[section]` of the lines, the key keeping the spelling it has there.
+void editEntry(QStringList& lines, const QString& section, const QString& key, const QString& value) {
     const QString clean = rt::OneLine(value);
-    const QString entry = key.trimmed() + QLatin1Char('=') + clean;
-
     int sectionStart = -1; // line of the header
     int sectionEnd = -1;   // first line after the section's last non-blank line
     for (int i = 0; i < lines.size(); ++i) {
@@ -128,21 +122,20 @@ bool writeEntry(const QString& path, const QString& section, const QString& key,
         if (sectionStart < 0)
             continue;
         if (keyMatches(lines[i], key)) {
-            // The key keeps the spelling it has in the file.
             const QString stored = lines[i].left(lines[i].indexOf(QLatin1Char('='))).trimmed();
             lines[i] = stored + QLatin1Char('=') + clean;
-            return rt::WriteTextLines(path, lines, error);
+            return;
         }
         if (!lines[i].trimmed().isEmpty())
             sectionEnd = i + 1;
     }
+    const QString entry = key.trimmed() + QLatin1Char('=') + clean;
     if (sectionStart < 0) {
         lines.append(QLatin1Char('[') + section.trimmed() + QLatin1Char(']'));
         lines.append(entry);
     } else {
         lines.insert(sectionEnd, entry);
     }
-    return rt::WriteTextLines(path, lines, error);
 }
 
 // Why no file can be written beside `path`, as the system says it ("No space left on
@@ -166,6 +159,11 @@ void SetIniLockWait(int milliseconds) {
 
 bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
               rt::ErrorInfo* error) {
+    return WriteINIKeys(section, {{key, value}}, fileName, error);
+}
+
+bool WriteINIKeys(const QString& section, const QList<std::pair<QString, QString>>& entries,
+                  const QString& fileName, rt::ErrorInfo* error) {
     const QString path = iniPath(fileName);
     rt::MakeOwnerOnlyPath(QFileInfo(path).absolutePath());
     // The file is read, changed and replaced whole; without the lock two copies of the
@@ -193,8 +191,13 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, rt::kOwnerOnlyFile))
             return rt::Fail(error, file.errorString());
     }
-    if (writeEntry(path, section, key, value, error))
-        return true;
+    QStringList lines;
+    if (created || rt::ReadTextLines(path, lines, error)) {
+        for (const auto& [key, value] : entries)
+            editEntry(lines, section, key, value);
+        if (rt::WriteTextLines(path, lines, error))
+            return true;
+    }
     if (created)
         QFile::remove(path);
     return false;

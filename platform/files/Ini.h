@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 // INI files with the semantics of Windows private-profile files: sections and keys
 // match without regard to case, values are trimmed, other lines are kept as they
 // are, the file is Windows-1252 with CR LF line ends. A relative `fileName` is
@@ -38,6 +40,11 @@ private:
 // written, leaving it as it was.
 bool WriteINI(const QString& section, const QString& key, const QString& value, const QString& fileName,
               rt::ErrorInfo* error = nullptr);
+
+// Writes every `key=value` of `entries` into `[section]` at once, as WriteINI writes one:
+// the file holds all of them or, when it could not be written, none.
+bool WriteINIKeys(const QString& section, const QList<std::pair<QString, QString>>& entries,
+                  const QString& fileName, rt::ErrorInfo* error = nullptr);
 
 // How long WriteINI waits for another copy of the program to finish writing the same file
 // before it fails: 5000 ms. Tests shorten it.

@@ -9,6 +9,7 @@
 #include "jobs/JobDetailsView.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/WindowKeys.h"
 
@@ -145,6 +146,37 @@ TEST_F(JobSettingsTest, AFailedWriteIsReportedAndChangesNothing) {
         EXPECT_TRUE(editor.captions.isEmpty());
         prompts().clear();
     }
+}
+
+// A disk that would hold the first entries of a list but not all of them keeps the old list
+// whole: never the new first half beside the old second half.
+TEST_F(JobSettingsTest, AListTheDiskCannotHoldWholeKeepsTheOldList) {
+    QByteArray old = "[CheckList]\r\n";
+    for (int i = 1; i <= 12; ++i)
+        old += QStringLiteral("CheckList%1=Old %1\r\n").arg(i).toLatin1();
+    write(QStringLiteral("checklist.ini"), old);
+    EditorDouble editor;
+    FrmUpdateCheckList d;
+    d.srcEditor = &editor;
+    test::ShowActive(d);
+    for (int i = 0; i < 12; ++i) {
+        d.Text1[size_t(i)]->setFocus();
+        d.Text1[size_t(i)]->selectAll();
+        QTest::keyClicks(d.Text1[size_t(i)], QStringLiteral("A longer new entry %1").arg(i + 1));
+    }
+    prompts().answerMsg(vb::vbOK);
+    {
+        // Room for one longer entry, not for twelve.
+        test::FileSizeLimit full(rlim_t(old.size()) + 20);
+        ASSERT_TRUE(full.active());
+        QTest::mouseClick(d.Command2, Qt::LeftButton);
+    }
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    EXPECT_TRUE(prompts().shown().back().prompt.contains(path(QStringLiteral("checklist.ini"))));
+    EXPECT_EQ(prompts().shown().back().style, vb::vbExclamation);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_TRUE(editor.captions.isEmpty());
+    EXPECT_EQ(read(QStringLiteral("checklist.ini")), old);
 }
 
 // The default deposit is written as the rate it is, not as it was typed, so every job reads
