@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QString>
@@ -46,9 +47,15 @@ template <typename T> T* named(QWidget* parent, const QString& name, const QStri
 
 // A price list from `from` to `to` by `step`, each entry in `format`.
 inline void fillNumbers(QComboBox* list, double from, double to, double step, const QString& format) {
+    // Every opening of a wizard fills the same lists: each is made once, and put in at once
+    // (item by item, the lists took most of a wizard's opening).
+    static QHash<QString, QStringList> made;
+    QStringList& entries = made[QStringLiteral("%1|%2|%3|%4").arg(from).arg(to).arg(step).arg(format)];
+    if (entries.isEmpty())
+        for (int i = 0; from + i * step <= to + 1e-9; ++i)
+            entries << rt::Format(from + i * step, format);
     list->clear();
-    for (int i = 0; from + i * step <= to + 1e-9; ++i)
-        list->addItem(rt::Format(from + i * step, format));
+    list->addItems(entries);
 }
 
 // A built-in list's entries.
