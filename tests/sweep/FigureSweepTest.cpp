@@ -16,6 +16,7 @@
 #include "core/data/frmFind.h"
 #include "core/data/frmSearch.h"
 #include "core/model/DatabaseFiles.h"
+#include "core/model/PasswordHash.h"
 #include "core/model/Values.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
@@ -262,6 +263,18 @@ QMap<QString, QList<db::ColumnDef>> FigureColumns(const db::SchemaDef& schema) {
     return out;
 }
 
+// The figures of a line column's text, each field by its mark, as "where line L field F".
+void AddLineCells(const QString& where, const QString& text, const QList<db::Holds>& marks, Cells& out) {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int l = 0; l < lines.size(); ++l) {
+        const QStringList fields = QString(lines[l]).remove(QLatin1Char('\r')).split(QLatin1Char('|'));
+        for (int f = 0; f < marks.size() && f < fields.size(); ++f)
+            if (marks[f] != db::Holds::Text)
+                out.insert(QStringLiteral("%1 line %2 field %3").arg(where).arg(l + 1).arg(f + 1),
+                           {fields[f], SortOf(marks[f])});
+    }
+}
+
 QString StoredText(const db::Variant& value) {
     switch (value.Kind()) {
     case db::VariantKind::Null:
@@ -372,20 +385,10 @@ Cells StoredFigures() {
                     const QString text = StoredText(rs.Fields(i + 1).Value());
                     const QString where =
                         QStringLiteral("%1 %2.%3 row %4").arg(file.name, table.key(), c.name, row);
-                    if (c.lineFields.isEmpty()) {
+                    if (c.lineFields.isEmpty())
                         cells.insert(where, {text, SortOf(c.holds)});
-                        continue;
-                    }
-                    const QStringList lines = text.split(QLatin1Char('\n'));
-                    for (int l = 0; l < lines.size(); ++l) {
-                        const QStringList fields =
-                            QString(lines[l]).remove(QLatin1Char('\r')).split(QLatin1Char('|'));
-                        for (int f = 0; f < c.lineFields.size() && f < fields.size(); ++f)
-                            if (c.lineFields[f] != db::Holds::Text)
-                                cells.insert(
-                                    QStringLiteral("%1 line %2 field %3").arg(where).arg(l + 1).arg(f + 1),
-                                    {fields[f], SortOf(c.lineFields[f])});
-                    }
+                    else
+                        AddLineCells(where, text, c.lineFields, cells);
                 }
             }
         }
@@ -393,6 +396,43 @@ Cells StoredFigures() {
     }
     ReadSettings(out);
     return out;
+}
+
+// The lines the item windows handed the job being filled, not saved yet, each field by the
+// mark of the column the job's save stores it in (the product lines in Memo1, the item lines
+// in Memo2, the estimating pages in Memo3): judged as they are handed, as stored ones are.
+Cells HandedToJob(FrmCurtainsAE* job) {
+    Cells out;
+    if (!job)
+        return out;
+    static const QMap<QString, QList<db::Holds>> marks = [] {
+        QMap<QString, QList<db::Holds>> m;
+        for (const DatabaseFile& file : ProgramDatabaseFiles())
+            for (const db::ColumnDef& c :
+                 FigureColumns(*file.schema).value(QStringLiteral("tbl_AR_Curtains")))
+                if (!c.lineFields.isEmpty())
+                    m.insert(c.name, c.lineFields);
+        return m;
+    }();
+    const std::pair<const char*, QString> lines[] = {{"Memo1", job->Document().ProductText()},
+                                                     {"Memo2", job->Document().ItemText()},
+                                                     {"Memo3", job->TxtListEstPages->toPlainText()}};
+    for (const auto& [column, text] : lines)
+        if (!text.isEmpty())
+            AddLineCells(QStringLiteral("the job being filled, %1").arg(QLatin1String(column)), text,
+                         marks.value(QLatin1String(column)), out);
+    // A line holds a figure as typed until the save writes it in its stored form: its value is
+    // what is judged here ("  7  " is 7), its form when it is stored.
+    for (Cell& cell : out)
+        if (const Figure f = ReadFigure(cell.value, FigureKind::SignedAmount);
+            f.usable() && !cell.value.isEmpty())
+            cell.value = QString::number(f.value, 'f', 6);
+    return out;
+}
+
+Cells Merged(Cells a, const Cells& b) {
+    a.insert(b);
+    return a;
 }
 
 // The stored figures that are no figure of their sort, as "where: value".
@@ -483,7 +523,8 @@ class FigureSweepTest;
 
 // A window of the sweep: how it is made as its opener makes it; its steps, when it shows
 // its boxes a step at a time (how many, and how to reach one on a fresh window); what
-// keeps what it took (a wizard's item is kept by saving the job that holds it); how it is
+// keeps what it took (a wizard's item is kept by saving the job that holds it, once every
+// text has gone into the box: the items gather in the job, judged as they are handed); how it is
 // committed beside its own buttons (a toolbar's command, a button that works out first);
 // and what it hands to the window that opened it, as "what: value" for each that is no
 // figure.
@@ -622,6 +663,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
         qApp->installEventFilter(&m_noPainting);
+        SetPasswordHashCost(PasswordHashCost::Minimum);
         registerForms(RegisterSalesForms, SalesFormNames());
         registerForms(RegisterProductsForms, test::kProductsFormNames);
         registerForms(RegisterSuppliersForms, test::kSuppliersFormNames);
@@ -660,6 +702,7 @@ protected:
         job.reset();
         CloseReaders();
         qApp->removeEventFilter(&m_noPainting);
+        SetPasswordHashCost(PasswordHashCost::Interactive);
         JobTest::TearDown();
     }
     NoPainting m_noPainting;
@@ -914,7 +957,8 @@ protected:
               const std::function<void()>& keep, const std::function<QStringList()>& handed,
               QStringList& found) {
         // What the last entry left is what this one starts from.
-        const Cells before = m_stored ? *m_stored : StoredFigures();
+        const Cells storedBefore = m_stored ? *m_stored : StoredFigures();
+        const Cells before = Merged(storedBefore, HandedToJob(job.get()));
         const QByteArray digest = m_stored ? m_digest : StoredDigest();
         prompts().clear();
         enter();
@@ -930,9 +974,10 @@ protected:
         ui::TakeUnexpectedModals();
         const QByteArray digestAfter = StoredDigest();
         // Nothing written, nothing changed: the figures are those read before.
-        m_stored = digestAfter == digest ? before : StoredFigures();
+        m_stored = digestAfter == digest ? storedBefore : StoredFigures();
         m_digest = digestAfter;
-        const QStringList bad = handedBad + Judge(before, *m_stored, h.text, messages, m_digest != digest);
+        const Cells after = Merged(*m_stored, HandedToJob(job.get()));
+        const QStringList bad = handedBad + Judge(before, after, h.text, messages, m_digest != digest);
         for (const QString& b : bad)
             found << QStringLiteral("%1 %2 %3 -> %4")
                          .arg(what, h.byInsert ? QStringLiteral("set") : QStringLiteral("typed"),
@@ -955,6 +1000,7 @@ protected:
         m_stored.reset();
         for (const Box& b : boxes) {
             for (const Hostile& h : HostileTexts()) {
+                const bool lastOfBox = &h == &HostileTexts().last();
                 QPointer<QWidget> window;
                 const auto enter = [&] {
                     window = w.make(*this);
@@ -970,7 +1016,7 @@ protected:
                     }
                 };
                 const auto keep = [&] {
-                    if (w.keep)
+                    if (w.keep && lastOfBox)
                         w.keep(*this);
                     if (window) {
                         window->hide();
