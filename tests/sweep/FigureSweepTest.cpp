@@ -290,11 +290,13 @@ QString StoredText(const db::Variant& value) {
     }
 }
 
+QString Found(const QString& name);
+
 // The figure settings: the curtain preferences' lines (mark-up, labour, lining,
 // interlining, tape, fullness, hem, VAT rate), the printer set-up's copies, the deposit's
 // percentage.
 void ReadSettings(Cells& out) {
-    QFile options(rt::ResolvePath(QStringLiteral("Options.dat")));
+    QFile options(Found(QStringLiteral("Options.dat")));
     if (options.open(QIODevice::ReadOnly)) {
         const QStringList lines = rt::FromCp1252(options.readAll()).split(QLatin1Char('\n'));
         for (int i = 0; i < 8 && i < lines.size(); ++i)
@@ -339,18 +341,31 @@ std::map<QString, ReadFile>& ReadFiles() {
     static std::map<QString, ReadFile> files;
     return files;
 }
+// Where each database file that was found lies: it stays there while the test runs (finding
+// it lists the folder).
+std::map<QString, QString>& FoundFiles() {
+    static std::map<QString, QString> found;
+    return found;
+}
+QString Found(const QString& name) {
+    QString& path = FoundFiles()[name];
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        path = rt::ResolvePath(name);
+    return path;
+}
 void CloseReaders() {
     for (auto& [path, conn] : Readers())
         conn->Close();
     Readers().clear();
     ReadFiles().clear();
+    FoundFiles().clear();
 }
 
 // Every stored figure of the program folder.
 Cells StoredFigures() {
     Cells out;
     for (const DatabaseFile& file : ProgramDatabaseFiles()) {
-        const QString path = rt::ResolvePath(file.name);
+        const QString path = Found(file.name);
         if (!QFileInfo::exists(path))
             continue;
         QByteArray facts;
@@ -369,7 +384,10 @@ Cells StoredFigures() {
             reader->Open(path);
         }
         db::Connection& conn = *reader;
-        const QMap<QString, QList<db::ColumnDef>> columns = FigureColumns(*file.schema);
+        static std::map<const db::SchemaDef*, QMap<QString, QList<db::ColumnDef>>> figureColumns;
+        if (!figureColumns.count(file.schema))
+            figureColumns[file.schema] = FigureColumns(*file.schema);
+        const QMap<QString, QList<db::ColumnDef>>& columns = figureColumns[file.schema];
         for (auto table = columns.begin(); table != columns.end(); ++table) {
             QStringList names;
             for (const db::ColumnDef& c : table.value())
