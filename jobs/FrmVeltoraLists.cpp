@@ -115,6 +115,7 @@ void FrmVeltoraLists::CMDLOAD_Click() {
     // A list not made yet is an empty list; the first save creates its file.
     if (QFileInfo::exists(file))
         LoadListFile(file, lstData);
+    m_listRead = ListEntries(lstData);
     enableEditing();
 }
 
@@ -142,10 +143,8 @@ void FrmVeltoraLists::CMDDELETE_Click() {
 void FrmVeltoraLists::CMDSAVE_Click() {
     if (txtLog->text().isEmpty())
         return;
-    QStringList entries;
-    for (int i = 0; i < lstData->count(); ++i)
-        entries << lstData->item(i)->text();
-    if (SaveListFile(QDir::fromNativeSeparators(txtLog->text()), entries))
+    // Lines another copy saved since the list was loaded are kept beside the changes made here.
+    if (SaveListChanges(QDir::fromNativeSeparators(txtLog->text()), m_listRead, lstData))
         m_changed = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 
 class QLineEdit;
@@ -44,4 +45,6 @@ private:
     void enableEditing();
 
     bool m_changed = false;
+    // The list as it was loaded, so that a save writes only what was changed here.
+    QStringList m_listRead;
 };

@@ -15,6 +15,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QList>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <vector>
@@ -192,6 +193,8 @@ private:
     bool m_prepared = false;
     CurtainState m_state;
     bool m_listChanged = false;
+    // The list as it was loaded, so that a save writes only what was changed here.
+    QStringList m_listRead;
     std::array<QList<QWidget*>, 7> m_stepControls; // each step's controls in Tab order
     IJobItemSink* m_sink = nullptr;
     costingsheet::Job m_job; // the job's customer, handed over when the job opens the wizard

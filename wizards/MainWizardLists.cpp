@@ -102,6 +102,7 @@ void MainWizard::CMDLOAD_Click() {
     lstData->clear();
     if (!txtLog->text().isEmpty())
         LoadListFile(txtLog->text(), lstData);
+    m_listRead = ListEntries(lstData);
     for (QPushButton* b : {CMDADD, CMDDELETE, CMDLOAD, CMDSAVE})
         b->setEnabled(true);
 }
@@ -126,11 +127,9 @@ void MainWizard::CMDDELETE_Click() {
 void MainWizard::CMDSAVE_Click() {
     if (txtLog->text().isEmpty())
         return;
-    QStringList entries;
-    for (int i = 0; i < lstData->count(); ++i)
-        entries << lstData->item(i)->text();
+    // Lines another copy saved since the list was loaded are kept beside the changes made here.
     // A failed write keeps the changes marked, so loading another list still warns.
-    if (SaveListFile(txtLog->text(), entries))
+    if (SaveListChanges(txtLog->text(), m_listRead, lstData))
         m_listChanged = false;
 }
 

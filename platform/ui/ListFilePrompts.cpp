@@ -39,10 +39,30 @@ void LoadListFile(const QString& fileName, QListWidget* list) {
     list->addItems(entries);
 }
 
-void SaveListFile(const QString& fileName, QListWidget* list) {
+QStringList ListEntries(const QListWidget* list) {
     QStringList entries;
     entries.reserve(list->count());
     for (int i = 0; i < list->count(); ++i)
         entries.append(list->item(i)->text());
-    SaveListFile(fileName, entries);
+    return entries;
+}
+
+void SaveListFile(const QString& fileName, QListWidget* list) {
+    SaveListFile(fileName, ListEntries(list));
+}
+
+bool SaveListChanges(const QString& fileName, QStringList& read, QListWidget* list) {
+    rt::ErrorInfo error;
+    QStringList written;
+    if (!SaveListChanges(fileName, read, ListEntries(list), written, &error)) {
+        showError(error.description);
+        return false;
+    }
+    read = written;
+    if (written != ListEntries(list)) {
+        list->clear();
+        list->addItems(written);
+    }
+    MsgBox(QStringLiteral("List has been saved"), vb::vbInformation, QStringLiteral("Veltora Lists"));
+    return true;
 }

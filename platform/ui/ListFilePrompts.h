@@ -20,3 +20,13 @@ bool SaveListFile(const QString& fileName, const QStringList& entries);
 // The same for a list box: its items are the entries.
 void LoadListFile(const QString& fileName, QListWidget* list);
 void SaveListFile(const QString& fileName, QListWidget* list);
+
+// Saves the changes made in the list box since its entries were `read` on top of what the
+// file holds now (platform/files/ListFile.h: SaveListChanges), then confirms; the list box
+// and `read` then hold what the file holds, entries another copy saved meanwhile included.
+// On failure reports, leaves the file, the list box and `read` as they were and returns
+// false.
+bool SaveListChanges(const QString& fileName, QStringList& read, QListWidget* list);
+
+// The entries of a list box.
+QStringList ListEntries(const QListWidget* list);

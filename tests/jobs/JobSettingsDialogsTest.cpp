@@ -250,6 +250,22 @@ TEST_F(PickListsTest, ChoosingAListLoadsItAndEnablesEditing) {
     EXPECT_TRUE(prompts().shown().empty());
 }
 
+// A save writes the changes made here on top of the file as it is now, so a line another copy
+// of the program saved since the list was loaded stays, beside the one added here.
+TEST_F(PickListsTest, ASaveKeepsTheLineAnotherCopySaved) {
+    write("TieBackslist.Dat", "Small\r\n");
+    FrmVeltoraLists d;
+    d.Option[4]->click();
+    prompts().answerInput("Large");
+    d.CMDADD->click();
+    write("TieBackslist.Dat", "Small\r\nTheirSize\r\n");
+    prompts().answerMsg(vb::vbOK); // "List has been saved"
+    d.CMDSAVE->click();
+    EXPECT_EQ(read("TieBackslist.Dat"), "Small\r\nTheirSize\r\nLarge\r\n");
+    EXPECT_EQ(entries(d), (QStringList{"Small", "TheirSize", "Large"}));
+    EXPECT_FALSE(d.Changed());
+}
+
 TEST_F(PickListsTest, AChangedListMustBeSavedBeforeAnotherLoads) {
     write("TieBackslist.Dat", "Small\r\n");
     FrmVeltoraLists d;

@@ -317,6 +317,39 @@ TEST_F(MainWizardExtrasTest, PickListsLoadEditAndSave) {
     EXPECT_EQ(w->lstData->count(), 2);
 }
 
+// The list page saves what was changed on it on top of the file as it is now: a line another
+// copy of the program saved since the list was loaded is kept, and the list shows it.
+TEST_F(MainWizardExtrasTest, APickListSaveKeepsTheLineAnotherCopySaved) {
+    rt::ErrorInfo error;
+    const QString file = rt::ResolvePath(QStringLiteral("Curtainlist.Dat"));
+    ASSERT_TRUE(rt::WriteTextLines(file, {"Cafe", "Tab Top"}, &error));
+    auto w = wizard();
+    w->CmdOptions_Click();
+    w->Option10->click();
+    prompts().answerInput("MyStyle");
+    w->CMDADD->click();
+    w->lstData->setCurrentRow(0); // Cafe
+    w->CMDDELETE->click();
+    ASSERT_TRUE(rt::WriteTextLines(file, {"Cafe", "Tab Top", "TheirStyle"}, &error));
+    prompts().answerMsg(vb::vbOK);
+    w->CMDSAVE->click();
+    EXPECT_EQ(prompts().messages().last(), "List has been saved");
+    const QStringList both{"Tab Top", "TheirStyle", "MyStyle"};
+    EXPECT_EQ(fileLines("Curtainlist.Dat"), both);
+    QStringList shown;
+    for (int i = 0; i < w->lstData->count(); ++i)
+        shown << w->lstData->item(i)->text();
+    EXPECT_EQ(shown, both);
+    EXPECT_FALSE(w->ListChanged());
+
+    // What the list shows now is what was read: removing their line removes it.
+    w->lstData->setCurrentRow(1);
+    w->CMDDELETE->click();
+    prompts().answerMsg(vb::vbOK);
+    w->CMDSAVE->click();
+    EXPECT_EQ(fileLines("Curtainlist.Dat"), (QStringList{"Tab Top", "MyStyle"}));
+}
+
 TEST_F(MainWizardExtrasTest, CurtainFilesSaveAndOpen) {
     auto w = wizard();
     w->measureStep().Text1->setText("");

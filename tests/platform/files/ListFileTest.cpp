@@ -4,6 +4,7 @@
 #include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QFile>
 
 using ListFileTest = test::FileFixture;
 
@@ -77,5 +78,53 @@ TEST_F(ListFileTest, GetLineSplitsAtCrLfAndAtEverySlash) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " #" + std::to_string(c.n));
         EXPECT_EQ(GetLine(QString::fromLatin1(c.text), c.n).toStdString(), c.expected);
+    }
+}
+
+// A save writes what was changed since the list was read on top of what the file holds now:
+// lines another copy saved meanwhile are kept, repeated lines count one by one, and a file
+// still as read takes the list as edited.
+TEST_F(ListFileTest, ASaveKeepsWhatAnotherCopySavedSinceTheListWasRead) {
+    struct Case {
+        const char* name;
+        QStringList read, edited;
+        const char* now; // the file at the save; nullptr: no file
+        QStringList written;
+    };
+    const QStringList ab{"Cafe", "Tab Top"};
+    const Case cases[] = {
+        {"unchanged file", ab, {"Tab Top", "Mine"}, "Cafe\r\nTab Top\r\n", {"Tab Top", "Mine"}},
+        {"their line added",
+         ab,
+         {"Cafe", "Tab Top", "Mine"},
+         "Cafe\r\nTab Top\r\nTheirStyle\r\n",
+         {"Cafe", "Tab Top", "TheirStyle", "Mine"}},
+        {"line removed here",
+         ab,
+         {"Tab Top"},
+         "TheirStyle\r\nCafe\r\nTab Top\r\n",
+         {"TheirStyle", "Tab Top"}},
+        {"line removed there", ab, {"Cafe", "Tab Top", "Mine"}, "Tab Top\r\n", {"Tab Top", "Mine"}},
+        {"one of two equal lines",
+         {"Cafe", "Cafe"},
+         {"Cafe"},
+         "Cafe\r\nCafe\r\nTheirStyle\r\n",
+         {"Cafe", "TheirStyle"}},
+        {"file made there", {}, {"Mine"}, "TheirStyle\r\n", {"TheirStyle", "Mine"}},
+        {"file removed there", ab, {"Cafe", "Mine"}, nullptr, {"Mine"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(QDir(home()).filePath(QStringLiteral("Curtainlist.Dat")));
+        if (c.now)
+            write(QStringLiteral("Curtainlist.Dat"), c.now);
+        QStringList written{"stale"};
+        rt::ErrorInfo error;
+        ASSERT_TRUE(SaveListChanges(QStringLiteral("Curtainlist.Dat"), c.read, c.edited, written, &error))
+            << error.description.toStdString();
+        EXPECT_EQ(written, c.written);
+        EXPECT_EQ(read(QStringLiteral("Curtainlist.Dat")),
+                  c.written.join(QStringLiteral("\r\n")).toLatin1() + (c.written.isEmpty() ? "" : "\r\n"));
+        EXPECT_EQ(QDir(home()).entryList(QDir::Files), QStringList(QStringLiteral("Curtainlist.Dat")));
     }
 }
