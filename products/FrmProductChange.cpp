@@ -1,6 +1,7 @@
 #include "products/FrmProductChange.h"
 #include "core/data/frmSearch.h"
 
+#include "core/data/EditorSave.h"
 #include "core/data/SearchDialog.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
@@ -417,10 +418,14 @@ void FrmProductChange::ApplyTicked() {
     }
     switch (result.status) {
     case ChangeStatus::DatabaseFailed:
-        if (result.error.number == db::kGeneralFailure)
+        // Only a delete the database refuses for the rows that use the product gets the
+        // refused-delete box; a busy database (another copy saving) is said to be busy.
+        if (option == ChangeOption::MassDelete && result.error.number == db::kGeneralFailure &&
+            !db::IsLocked(result.error))
             ReportRefusedDelete(result.error.description);
         else
-            ShowAndLogError(result.error, QStringLiteral("FrmProductChange"), QStringLiteral("ApplyTicked"));
+            ReportDatabaseError(result.error, QStringLiteral("FrmProductChange"),
+                                QStringLiteral("ApplyTicked"));
         return;
     case ChangeStatus::StoreFileFailed:
         MsgBox(QStringLiteral("The store file could not be written; nothing was changed.\r\n\r\n") +

@@ -1,5 +1,6 @@
 #include "core/data/TickListWindow.h"
 
+#include "core/data/EditorSave.h"
 #include "core/data/modFunction.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -69,8 +70,8 @@ void TickListWindow::SetTickedColumn(const QString& column, const QString& value
             CN.Update(Config().table, {{column, value}}, QStringLiteral("WHERE PK = ?"), {key});
         tx.Commit();
     } catch (const db::DbError& e) {
-        if (e.number == db::kGeneralFailure)
-            ReportRefusedDelete(e.description);
+        // Nothing is deleted here: a busy database is said to be busy, anything else reported.
+        ReportDatabaseError(e, Config().name, QStringLiteral("SetTickedColumn"));
         return;
     }
     RefreshRecords();

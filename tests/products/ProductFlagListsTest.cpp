@@ -1,6 +1,9 @@
 // The three online-store flag lists: what each lists, and the ticked rows they change.
 #include "products/ProductFlagLists.h"
+#include "tests/support/HeldWriteLock.h"
 #include "tests/support/MainDatabaseTest.h"
+
+#include "core/model/EditorMessages.h"
 
 #include "platform/ui/ListView.h"
 
@@ -101,6 +104,21 @@ TEST_F(ProductFlagListsTest, EmptyPagesAndNothingTickedAreRefused) {
     prompts().answerMsg(vb::vbOK);
     in.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(prompts().messages().back(), "Nothing to do! Have you ticked a product?");
+}
+
+// A database busy with another copy's save is said to be busy, not refused as a delete.
+TEST_F(ProductFlagListsTest, ABusyDatabaseIsSaidToBeBusyAndNothingChanges) {
+    add(1, QStringLiteral("YES"));
+    frmProductsInOnlineStore in;
+    in.CommandPass(QStringLiteral("New")); // "Check All"
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    {
+        const test::HeldWriteLock lock(DbPath);
+        in.CommandPass(QStringLiteral("Delete"));
+    }
+    EXPECT_EQ(prompts().messages().back(), msg::kDatabaseBusy);
+    EXPECT_EQ(column(QStringLiteral("SELECT InStoreOnline FROM tbl_AR_Products")), QStringList{"YES"});
 }
 
 } // namespace
