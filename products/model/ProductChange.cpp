@@ -121,9 +121,12 @@ const ChangeFigureBox kOnlineDiscount{&ChangeInputs::onlineDiscount,
                                       true};
 
 // Whether two texts of a column hold the same value: the same text, or the same figure.
+// An empty text reads as 0 but holds no figure, so a worked "0" in its place is written.
 bool sameValue(const QString& a, const QString& b) {
     if (a == b)
         return true;
+    if (a.trimmed().isEmpty() || b.trimmed().isEmpty())
+        return false;
     const Figure x = ReadFigure(a, FigureKind::SignedAmount);
     const Figure y = ReadFigure(b, FigureKind::SignedAmount);
     return x.usable() && y.usable() && x.value == y.value;
