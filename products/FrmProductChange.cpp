@@ -348,8 +348,9 @@ QString quotedValue(const QString& text) {
 }
 
 // Asks whether to apply the change to the products as another copy has saved them since the
-// list was read, naming each value that changed.
-bool applyToChanged(const QList<ChangedValue>& changed) {
+// list was read (to delete them as they are, or compile the store from them), naming each
+// value that changed.
+bool applyToChanged(ChangeOption option, const QList<ChangedValue>& changed) {
     constexpr int kShown = 10;
     QStringList lines;
     for (qsizetype i = 0; i < changed.size() && i < kShown; ++i)
@@ -358,11 +359,15 @@ bool applyToChanged(const QList<ChangedValue>& changed) {
                           quotedValue(changed[i].stored));
     if (changed.size() > kShown)
         lines << QStringLiteral("and %1 more").arg(changed.size() - kShown);
-    return MsgBox(QStringLiteral("Some values of the ticked products have been changed and saved by another "
+    const QString question =
+        option == ChangeOption::MassDelete
+            ? QStringLiteral("Delete the products as they are now?\r\n(No re-loads the list and deletes "
+                             "nothing.)")
+            : QStringLiteral("Apply the change to the products as they are now?\r\n(No re-loads the list "
+                             "and changes nothing.)");
+    return MsgBox(QStringLiteral("Some values of the listed products have been changed and saved by another "
                                  "user since the list was read:\r\n\r\n") +
-                      lines.join(QStringLiteral("\r\n")) +
-                      QStringLiteral("\r\n\r\nApply the change to the products as they are now?\r\n(No "
-                                     "re-loads the list and changes nothing.)"),
+                      lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + question,
                   vb::vbQuestion | vb::vbYesNo) == vb::vbYes;
 }
 
@@ -410,7 +415,7 @@ void FrmProductChange::ApplyTicked() {
             break;
         // Another copy saved some of these products since they were listed: nothing has been
         // written; the change goes on only from what is stored now, and only when asked to.
-        if (!applyToChanged(result.changed)) {
+        if (!applyToChanged(option, result.changed)) {
             RefreshRecords();
             return;
         }

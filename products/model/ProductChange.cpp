@@ -313,11 +313,40 @@ QStringList ColumnsUsed(ChangeOption option) {
         for (const ColumnValue& c : RowUpdates(option, {}, {}).updates)
             columns << c.column;
         return columns;
+    case ChangeOption::CompileStore:
+        // what the store line is built from, and the defaults written where these are empty
+        return {QStringLiteral("InStoreOnline"),
+                QStringLiteral("Category"),
+                QStringLiteral("SName"),
+                QStringLiteral("ProductNameCode"),
+                QStringLiteral("StoreSingleMultiple"),
+                QStringLiteral("RandomNumberID"),
+                QStringLiteral("OnlinePrice"),
+                QStringLiteral("SellingPrice"),
+                QStringLiteral("StoreImage"),
+                QStringLiteral("StoreAvailable"),
+                QStringLiteral("StoreDateAvailable"),
+                QStringLiteral("StoreDetailsPage"),
+                QStringLiteral("StoreLineDescription"),
+                QStringLiteral("StoreTxtPriceDes")};
     case ChangeOption::None:
     case ChangeOption::MassDelete:
-    case ChangeOption::CompileStore:
         break;
     }
+    return columns;
+}
+
+QStringList ColumnsChecked(ChangeOption option, const PageRow& row) {
+    if (!row.ticked)
+        // an unticked row is changed only by the compile, which takes it out of the store
+        return option == ChangeOption::CompileStore ? QStringList{QStringLiteral("InStoreOnline")}
+                                                    : QStringList();
+    if (option != ChangeOption::MassDelete)
+        return ColumnsUsed(option);
+    // A product is deleted only as the user saw it: every value the row lists.
+    QStringList columns = row.values.keys();
+    columns.removeAll(QStringLiteral("PK"));
+    columns.sort();
     return columns;
 }
 
@@ -439,15 +468,14 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
         result.error = {kFigureRefused, refused->refusal, QString()};
         return result;
     }
-    const QStringList used = ColumnsUsed(option);
     // The rows are changed by the statements of this file, which throw; the one catch is here.
     const std::optional<bool> finished = db::Try(&result.error, [&] {
         db::Transaction tx(CN);
-        // Every ticked product as it is stored now, inside the write: a change is worked only
-        // from the values the user saw, and another copy's change in between is asked about.
+        // Every product the change touches as it is stored now, inside the write: a change is
+        // worked, a product deleted or published only from the values the user saw, and another
+        // copy's change in between is asked about.
         for (const PageRow& row : rows)
-            if (row.ticked)
-                result.changed += changedSinceListed(row, used);
+            result.changed += changedSinceListed(row, ColumnsChecked(option, row));
         if (!result.changed.isEmpty()) {
             result.status = ChangeStatus::Changed;
             return true;

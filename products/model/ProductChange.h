@@ -94,8 +94,8 @@ struct RowChange {
 };
 RowChange RowUpdates(ChangeOption option, const ChangeInputs& in, const ChangeRow& row);
 
-// The columns of a row the option reads or writes: the ones that must still hold what the
-// list showed when the change is applied.
+// The columns of a ticked row the option reads or writes: the ones that must still hold
+// what the list showed when the change is applied.
 QStringList ColumnsUsed(ChangeOption option);
 
 // The "Change complete prices" boxes recalculated: the selling price formatted, the profit
@@ -113,11 +113,16 @@ struct PageRow {
     ChangeRow values;
 };
 
+// The columns of `row` that must still hold what the list showed: ColumnsUsed for a ticked
+// row, every column it lists for one to be deleted, and for the compile the in-store flag of
+// an unticked row, which it sets to "No".
+QStringList ColumnsChecked(ChangeOption option, const PageRow& row);
+
 // The store file below the program folder, and its first line.
 QString StoreFilePath(const QString& programFolder);
 inline constexpr const char* kStoreFileHeader = "<Veltora V8 From TarnOak Software>";
 
-// A value of a ticked product that is no longer what the list showed: another copy of the
+// A value of a listed product that is no longer what the list showed: another copy of the
 // program changed it since the list was read.
 struct ChangedValue {
     int key = 0;
@@ -132,9 +137,11 @@ struct ChangedValue {
 // compile also takes the unticked rows out of the store and writes the store file
 // (folder made when missing, one atomic UTF-8 write) before the changes are committed.
 // Nothing is written when a figure box cannot be used or a row's change is refused
-// (Refused, the refusal in the error's description), or when a value a ticked row's change
-// reads or writes (ColumnsUsed) is no longer as listed (Changed, each such value in
-// `changed`), so that no change is worked from a value another copy has replaced.
+// (Refused, the refusal in the error's description), or when a value of a row that the
+// change reads or writes, or of a product to be deleted (ColumnsChecked), is no longer as
+// listed (Changed, each such value in `changed`), so that nothing is worked from, written
+// over or deleted after a value another copy has replaced. The check is made inside the
+// write transaction, so no other copy can save between it and the writes.
 // A failure changes nothing: one of the database (DatabaseFailed) or a store file that
 // cannot be written (StoreFileFailed), its reason in the result's error.
 // `progress` hears each row number as it is done.

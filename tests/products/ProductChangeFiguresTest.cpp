@@ -7,13 +7,21 @@
 #include "products/FrmProductChange.h"
 #include "products/ProductsForms.h"
 #include "tests/products/ProductsFixture.h"
+#include "tests/support/HeldWriteLock.h"
 #include "tests/support/WindowKeys.h"
+
+#include "core/data/frmSearch.h"
+#include "core/model/EditorMessages.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/ModalRunner.h"
+#include "products/FrmProductsEA.h"
 
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -131,7 +139,34 @@ protected:
         for (int i = index < compile ? 0 : last; i != index; i += index < compile ? 1 : -1)
             QTest::keyClick(form.Combo2, index < compile ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(form.Combo2->currentText(), ChangeOptionTexts().value(index));
-        ASSERT_TRUE(form.OptionFrame(option) && !form.OptionFrame(option)->isHidden());
+        // the delete has no frame to show
+        if (option != ChangeOption::MassDelete)
+            ASSERT_TRUE(form.OptionFrame(option) && !form.OptionFrame(option)->isHidden());
+    }
+    // "Compile Online Store" chosen by keys from the end of the option list: its search of the
+    // products in the store confirmed, every row ticked, and its note answered.
+    void chooseCompile(FrmProductChange& form) {
+        prompts().clear();
+        ui::PushModalHandler([](QDialog& d) {
+            auto& search = dynamic_cast<frmSearch&>(d);
+            search.cmdOk_Click();
+            return search.result();
+        });
+        prompts().answerMsg(vb::vbOK);
+        form.Combo2->setFocus();
+        QTest::keyClick(form.Combo2, Qt::Key_End);
+        while (form.Combo2->currentIndex() > int(ChangeOption::CompileStore))
+            QTest::keyClick(form.Combo2, Qt::Key_Up);
+        EXPECT_EQ(ui::PendingModalHandlers(), 0);
+        EXPECT_EQ(prompts().messages().value(0).left(40), "Now Click 'Apply Change' to compile your");
+        prompts().clear();
+    }
+    // Another copy of the program on the same database file saving a change.
+    static void otherCopySaves(const QString& sql) {
+        db::Connection other;
+        other.Open(DbPath);
+        other.Execute(sql);
+        other.Close();
     }
     // What was in the box replaced by keys, then the box left by Tab.
     static void type(QLineEdit* box, const QString& text) {
@@ -314,7 +349,7 @@ TEST_F(ProductChangeFiguresTest, AListedPriceThatIsNoFigureRefusesTheChangeByIts
 // a product nobody else changed is written with it.
 TEST_F(ProductChangeFiguresTest, APriceAnotherCopySavedMeanwhileIsAskedAboutAndNeverOverwritten) {
     const QString question = QStringLiteral(
-        "Some values of the ticked products have been changed and saved by another user since the "
+        "Some values of the listed products have been changed and saved by another user since the "
         "list was read:\r\n\r\nProduct 1: SellingPrice was \"100.00\", now \"150.00\"\r\n\r\n"
         "Apply the change to the products as they are now?\r\n(No re-loads the list and "
         "changes nothing.)");
@@ -366,6 +401,151 @@ TEST_F(ProductChangeFiguresTest, AChangeThatWritesNothingSaysSo) {
     applyChange();
     EXPECT_EQ(prompts().messages(), (QStringList{kNote, QStringLiteral("No record has been changed.")}));
     EXPECT_EQ(stored(1, QStringLiteral("YourCode")), "0007");
+}
+
+// "Mass Delete Products" deletes a product only as the user saw it: another copy's rename or new
+// price since the list was read is asked about, and No deletes nothing.
+TEST_F(ProductChangeFiguresTest, AProductAnotherCopyChangedIsDeletedOnlyWhenAskedAbout) {
+    const QString confirmDelete = QStringLiteral(
+        "Are you sure you want to delete all the selected record?\r\n\r\nWARNING: You cannot undo this "
+        "operation.");
+    const auto question = [](const QString& values) {
+        return QStringLiteral("Some values of the listed products have been changed and saved by another "
+                              "user since the list was read:\r\n\r\n") +
+               values +
+               QStringLiteral("\r\n\r\nDelete the products as they are now?\r\n(No re-loads the list "
+                              "and deletes nothing.)");
+    };
+    putProduct(1, kAtHundred);
+    putProduct(2, kAtHundred);
+    FrmProductChange& form = open();
+    choose(form, ChangeOption::MassDelete);
+    checkAll();
+    otherCopySaves(QStringLiteral(
+        "UPDATE tbl_AR_Products SET ProductNameCode = 'Lily 3', SellingPrice = '120.00' WHERE PK = 1"));
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbNo);
+    applyChange();
+    const QString first =
+        question(QStringLiteral("Product 1: ProductNameCode was \"Rose 12\", now \"Lily 3\"\r\n"
+                                "Product 1: SellingPrice was \"100.00\", now \"120.00\""));
+    EXPECT_EQ(prompts().messages(), (QStringList{kNote, confirmDelete, first}));
+    EXPECT_EQ(stored(1, QStringLiteral("ProductNameCode")), "Lily 3");
+    EXPECT_EQ(stored(2, QStringLiteral("ProductNameCode")), "Rose 12");
+    EXPECT_EQ(form.PageRows().value(0).values.value(QStringLiteral("ProductNameCode")), "Lily 3");
+
+    // Listed again; another copy renames the second meanwhile, and Yes deletes both as they are.
+    checkAll();
+    otherCopySaves(QStringLiteral("UPDATE tbl_AR_Products SET SName = 'Bolt' WHERE PK = 2"));
+    prompts().clear();
+    for (int answer : {vb::vbYes, vb::vbYes, vb::vbYes, vb::vbOK})
+        prompts().answerMsg(answer);
+    applyChange();
+    EXPECT_EQ(
+        prompts().messages(),
+        (QStringList{kNote, confirmDelete,
+                     question(QStringLiteral("Product 2: SName was \"Acme\", now \"Bolt\"")), kUpdated}));
+    EXPECT_EQ(stored(1, QStringLiteral("PK")), "<no row>");
+    EXPECT_EQ(stored(2, QStringLiteral("PK")), "<no row>");
+}
+
+// The compile publishes what is stored: a price, category or store text another copy saved
+// since the list was read is asked about and never written over; No writes no file.
+TEST_F(ProductChangeFiguresTest, TheCompilePublishesAnotherCopysPriceAndKeepsItsCategory) {
+    CN.Execute(QStringLiteral(
+        "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, SellingPrice, OnlinePrice, Category, "
+        "InStoreOnline, StoreSingleMultiple, RandomNumberID, StoreAvailable, StoreTxtPriceDes, "
+        "StoreLineDescription) VALUES (1, 'Acme', 'Rose 12', '10.00', '10.00', '', 'YES', 'single', "
+        "'ABC1', 'advance', 'Each', 'Ours')"));
+    const QString file = StoreFilePath(rt::AppPath());
+    FrmProductChange& form = open();
+    chooseCompile(form);
+    otherCopySaves(QStringLiteral("UPDATE tbl_AR_Products SET OnlinePrice = '12.00', Category = 'Theirs', "
+                                  "StoreLineDescription = 'Their text' WHERE PK = 1"));
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbNo);
+    applyChange();
+    ASSERT_EQ(prompts().messages().size(), 2);
+    for (const char* value : {"Product 1: Category was \"\", now \"Theirs\"",
+                              "Product 1: OnlinePrice was \"10.00\", now \"12.00\"",
+                              "Product 1: StoreLineDescription was \"Ours\", now \"Their text\""})
+        EXPECT_TRUE(prompts().messages()[1].contains(QString::fromUtf8(value))) << value;
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(stored(1, QStringLiteral("Category")), "Theirs");
+    EXPECT_EQ(stored(1, QStringLiteral("CompletedLine")), "<null>");
+
+    // Listed again; another copy sets 12.50 meanwhile, and Yes publishes it.
+    chooseCompile(form);
+    otherCopySaves(QStringLiteral("UPDATE tbl_AR_Products SET OnlinePrice = '12.50' WHERE PK = 1"));
+    for (int answer : {vb::vbYes, vb::vbYes, vb::vbOK})
+        prompts().answerMsg(answer);
+    applyChange();
+    EXPECT_EQ(prompts().messages().last(),
+              "Store Record has been successfully Compiled. Please upload to your server.");
+    QFile written(file);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(written.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(lines.size(), 2);
+    const QStringList fields = lines[1].split(QLatin1Char('|'));
+    ASSERT_EQ(fields.size(), 14) << lines[1].toStdString();
+    EXPECT_EQ(fields[0], "Theirs");
+    EXPECT_EQ(fields[5], "12.50");
+    EXPECT_EQ(fields[6], "10.00");
+    EXPECT_EQ(fields[11], "Their text");
+    EXPECT_EQ(stored(1, QStringLiteral("Category")), "Theirs");
+    EXPECT_EQ(stored(1, QStringLiteral("OnlinePrice")), "12.50");
+    EXPECT_EQ(stored(1, QStringLiteral("CompletedLine")), lines[1]);
+}
+
+// "Add to the Price" on a product without an online discount works the online price at 0 % and
+// stores that 0, so that the product editor shows the rate the price was worked at.
+TEST_F(ProductChangeFiguresTest, AddingToAPriceWithoutAnOnlineDiscountStoresItsZero) {
+    const char* const noDiscount[] = {"100.00", "50.00", "50.00", "50", "", "100.00"};
+    putProduct(1, noDiscount);
+    FrmProductChange& form = open();
+    choose(form, ChangeOption::AddToPrice);
+    type(form.Text2, QStringLiteral("10"));
+    checkAll();
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    applyChange();
+    EXPECT_EQ(prompts().messages(), (QStringList{kNote, kUpdated}));
+    EXPECT_EQ(stored(1, QStringLiteral("DiscountPercentage")), "0");
+    EXPECT_EQ(stored(1, QStringLiteral("OnlinePrice")), "110.00");
+    FrmProductsEA editor;
+    editor.State = 1;
+    editor.PK = 1;
+    ASSERT_TRUE(editor.Form_Load());
+    EXPECT_EQ(editor.txtFields[5]->text(), "0");
+}
+
+// A database busy with another copy's save is said to be busy, whatever the option; the
+// refused-delete box is for a delete the database refuses.
+TEST_F(ProductChangeFiguresTest, ABusyDatabaseIsSaidToBeBusyAndNothingChanges) {
+    putProduct(1, kAtHundred);
+    FrmProductChange& form = open();
+    for (const ChangeOption option : {ChangeOption::SName, ChangeOption::MassDelete}) {
+        SCOPED_TRACE(ChangeOptionTexts().value(int(option)).toStdString());
+        choose(form, option);
+        if (option == ChangeOption::SName)
+            type(form.Text4, QStringLiteral("Bolt"));
+        checkAll();
+        prompts().clear();
+        prompts().answerMsg(vb::vbYes);
+        if (option == ChangeOption::MassDelete)
+            prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        {
+            const test::HeldWriteLock lock(DbPath);
+            applyChange();
+        }
+        EXPECT_EQ(prompts().messages().last(), msg::kDatabaseBusy);
+        EXPECT_EQ(stored(1, QStringLiteral("SName")), "Acme");
+        QTest::mouseClick(form.Command1, Qt::LeftButton);
+    }
 }
 
 } // namespace
