@@ -140,8 +140,9 @@ protected:
             QTest::keyClick(form.Combo2, index < compile ? Qt::Key_Down : Qt::Key_Up);
         ASSERT_EQ(form.Combo2->currentText(), ChangeOptionTexts().value(index));
         // the delete has no frame to show
-        if (option != ChangeOption::MassDelete)
+        if (option != ChangeOption::MassDelete) {
             ASSERT_TRUE(form.OptionFrame(option) && !form.OptionFrame(option)->isHidden());
+        }
     }
     // "Compile Online Store" chosen by keys from the end of the option list: its search of the
     // products in the store confirmed, every row ticked, and its note answered.
