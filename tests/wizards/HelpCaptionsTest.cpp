@@ -2,8 +2,8 @@
 // in double quotes is a caption of the windows the pages describe (a button, label, check box
 // in either state, group, tab, list entry or menu item of the real window), or one of the few
 // words the page names that are no caption (keys, tags, printed texts, other help pages).
-#include "core/Main.h"
 #include "core/FrmSReg.h"
+#include "core/Main.h"
 #include "core/frmBackupDba.h"
 #include "core/frmBusinessInfo.h"
 #include "core/frmSplash.h"
@@ -32,9 +32,9 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 #include <initializer_list>
 
 namespace {
@@ -143,30 +143,32 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
         addCaptions(*w, captions);
 
     // Per page, what it sets in bold or quotes that is no caption: keys, tags, texts printed or
-    // asked, other help pages, names of kinds of things.
-    const QStringList tags = {"#FullName#",          "#FirstName#",          "#AccountNumber#",
-                              "#Address#",           "#Address1#",           "#Address2#",
-                              "#PostCode1#",         "#Total#",              "#Deposit#",
-                              "#EstRef#",            "#ToDaysDate#",         "#StaffName#",
-                              "#MyCompanyName#",     "#MyCompanyaddress1#",  "#MyCompanyAddress2#",
-                              "#MyCompanyAddress3#", "#MyCompanyPostcode#",  "#MyCompanyTelephone#",
-                              "#MyCompanyFax#",      "#MyCompanyWebsite#",   "#MyCompanyEmail#",
-                              "#MyCompanyVatNumber#", "#CurrencySymbol#"};
+    // asked, its own headings, names of kinds of things. Another page is named by its button.
+    const QStringList tags = {"#FullName#",          "#FirstName#",
+                              "#AccountNumber#",     "#Address#",
+                              "#Address1#",          "#Address2#",
+                              "#PostCode1#",         "#Total#",
+                              "#Deposit#",           "#EstRef#",
+                              "#ToDaysDate#",        "#StaffName#",
+                              "#MyCompanyName#",     "#MyCompanyaddress1#",
+                              "#MyCompanyAddress2#", "#MyCompanyAddress3#",
+                              "#MyCompanyPostcode#", "#MyCompanyTelephone#",
+                              "#MyCompanyFax#",      "#MyCompanyWebsite#",
+                              "#MyCompanyEmail#",    "#MyCompanyVatNumber#",
+                              "#CurrencySymbol#"};
     struct Page {
         const char* file;
         QStringList noCaptions;
     };
     const Page pages[] = {
-        {"Using Wizards.RTF", {"pricing group", "Pricing Groups"}},
+        {"Using Wizards.RTF", {"pricing group"}},
         {"Business Info.RTF", QStringList{"Ctrl+I", "Total inc VAT"} + tags},
-        {"Estimating and Orders.RTF", QStringList{"Enter", "Alt+Down", "F4", "pole", "Using Wizards"} + tags},
+        {"Estimating and Orders.RTF", QStringList{"Enter", "Alt+Down", "F4", "pole"} + tags},
         {"General.RTF", {"Ctrl+F2", "Ctrl+F3", "Ctrl+F4", "Ctrl+F5", "F12", "F1"}},
         {"Getting Started.RTF",
-         {"Enter", "Alt+Down", "F4", "Down", "Esc", "F2", "F3", "F5", "F12", "+", "pole", "Using Wizards",
-          "Estimating Database", "Sales Invoicing", "Picking a customer or a product", "Letters and terms",
-          "Do you want to Refresh Records?"}},
-        {"Sales Invoicing.RTF",
-         {"invoice", "estimate", "quote", "pro-forma", "statement", "open", "Ctrl+A"}},
+         {"Enter", "Alt+Down", "F4", "Down", "Esc", "F2", "F3", "F5", "F12", "pole",
+          "Picking a customer or a product", "Letters and terms", "Do you want to Refresh Records?"}},
+        {"Sales Invoicing.RTF", {"invoice", "estimate", "quote", "pro-forma", "statement", "open", "Ctrl+A"}},
         {"pricing groups.RTF", {"Pencil pleat lined"}},
     };
     for (const Page& page : pages) {
