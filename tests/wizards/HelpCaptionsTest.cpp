@@ -11,6 +11,9 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/rtf/RtfReader.h"
 #include "sales/frmPaymentsDB.h"
+#include "suppliers/frmSupplierAE.h"
+#include "suppliers/frmSuppliersBookAE.h"
+#include "suppliers/frmSuppliersViewer.h"
 #include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/MainWizard.h"
 #include "wizards/frmDiaryAE.h"
@@ -138,8 +141,12 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
     frmDiaryAE pricingGroup;
     frmPaymentsDB payment;
     frmBackupDba backup;
-    for (const QWidget* w : std::initializer_list<const QWidget*>{&deposit, &business, &welcome, &splash,
-                                                                  &pricingGroup, &payment, &backup})
+    frmSupplierAE supplier;
+    frmSuppliersViewer supplierAccount;
+    frmSuppliersBookAE book;
+    for (const QWidget* w :
+         std::initializer_list<const QWidget*>{&deposit, &business, &welcome, &splash, &pricingGroup,
+                                               &payment, &backup, &supplier, &supplierAccount, &book})
         addCaptions(*w, captions);
 
     // Per page, what it sets in bold or quotes that is no caption: keys, tags, texts printed or
@@ -170,6 +177,8 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
           "Picking a customer or a product", "Letters and terms", "Do you want to Refresh Records?"}},
         {"Sales Invoicing.RTF", {"invoice", "estimate", "quote", "pro-forma", "statement", "open", "Ctrl+A"}},
         {"pricing groups.RTF", {"Pencil pleat lined"}},
+        {"Suppliers Database.RTF", {"F5", "Ctrl+W"}},
+        {"Suppliers Books.RTF", {"Ctrl+O", "IN SHOP"}},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(page.file);
