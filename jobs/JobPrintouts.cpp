@@ -109,18 +109,17 @@ void documentHead(clsMultiPgPreview& rp, const JobPrintout& job) {
     businessLines(rp, job.business, job.documentType, 6.1,
                   QStringLiteral("Tele: ") + job.business.ContactInfo);
     lineEnds(rp, 3);
-    customerBeside(
-        rp,
-        {job.customerName, StreetLine(job.houseNo, job.address1), job.address2, job.address3, QString(),
-         job.postCode},
-        4.5,
-        {{QStringLiteral("DOCUMENT NO: "), job.orderID},
-         {},
-         {QStringLiteral("DATE/TAX POINT: "), job.documentDate},
-         {},
-         {QStringLiteral("ORDER No: "), job.orderID},
-         {},
-         {QStringLiteral("ACCOUNT No: "), job.account}});
+    customerBeside(rp,
+                   {job.customerName, StreetLine(job.houseNo, job.address1), job.address2, job.address3,
+                    QString(), job.postCode},
+                   4.5,
+                   {{QStringLiteral("DOCUMENT NO: "), job.orderID},
+                    {},
+                    {QStringLiteral("DATE/TAX POINT: "), job.documentDate},
+                    {},
+                    {QStringLiteral("ORDER No: "), job.orderID},
+                    {},
+                    {QStringLiteral("ACCOUNT No: "), job.account}});
     lineEnds(rp, 3);
     // Each heading ends where its column's values end.
     rp.pPrint(QStringLiteral("Description"), 0.5, true);

@@ -137,10 +137,11 @@ TEST_F(RichTextPagesTest, TextStartsAtTheDrawingRectangle) {
 // Lines break between words, and a word wider than the page (an address typed without blanks)
 // where the line is full: nothing is drawn past the right margin and every letter is drawn.
 TEST_F(RichTextPagesTest, AWordWiderThanThePageBreaksAtTheMargin) {
-    for (const QString& text : {QStringLiteral("3, Rose Cottage, Church Lane, Heptonstall, Hebden Bridge, West "
-                                               "Yorkshire, HX7 7NX, United Kingdom, ")
-                                    .repeated(3),
-                                QString(200, QLatin1Char('W'))}) {
+    for (const QString& text :
+         {QStringLiteral("3, Rose Cottage, Church Lane, Heptonstall, Hebden Bridge, West "
+                         "Yorkshire, HX7 7NX, United Kingdom, ")
+              .repeated(3),
+          QString(200, QLatin1Char('W'))}) {
         SCOPED_TRACE(text.left(20).toStdString());
         QTextDocument document;
         document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
