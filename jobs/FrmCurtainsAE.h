@@ -192,6 +192,7 @@ public:
     // the terms letter; the letters are read again from their templates every time.
     void SSTab1_Click(int tab);
     void TabStrip1_Click(int tab);
+    void refillShownLetter();
     // The hidden status list: its name as the status of a live job.
     void DataCombo1_Click();
 

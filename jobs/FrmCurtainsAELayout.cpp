@@ -185,7 +185,10 @@ void FrmCurtainsAE::buildControls() {
     buildOtherPages();
 
     // The totals column, a view of the document's money.
-    Totals = new JobTotalsView(this, m_document, [this] { CalGrandTotals(); });
+    Totals = new JobTotalsView(this, m_document, [this] {
+        CalGrandTotals();
+        refillShownLetter();
+    });
 
     setMinimumSize(kLeastSize);
     resize(ui::TwipsToPixels(QSize(15000, 10500)));

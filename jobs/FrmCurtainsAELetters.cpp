@@ -62,5 +62,13 @@ void FrmCurtainsAE::SSTab1_Click(int tab) {
     }
 }
 
+// A letter on show quotes the total and the deposit: a new rate fills it again from its template.
+void FrmCurtainsAE::refillShownLetter() {
+    if (SSTab1->currentIndex() == kEstimateTab)
+        EstimateLetter->ReloadEstimateLetter();
+    else if (SSTab1->currentIndex() == kTermsTab)
+        TermsLetter->ReloadTermsLetter();
+}
+
 // The strip's frame is never shown, so its tabs have nothing to switch.
 void FrmCurtainsAE::TabStrip1_Click(int) {}

@@ -111,7 +111,10 @@ void FrmCurtainsAE::CmdCompileWizards_Click() {
 }
 
 void JobInvoiceView::CompileSummary() {
-    Text14->setText(FormatMoney(m_document.Totals().grandTotal));
+    // No grand total is shown from a refused rate (the printouts refuse it too).
+    const QString refusal = m_document.RateRefusal();
+    Text14->setText(refusal.isEmpty() ? FormatMoney(m_document.Totals().grandTotal) : QString());
+    Text14->setToolTip(refusal);
     for (QCheckBox* box : Check7)
         box->setChecked(true);
     CmdCompile_Click();

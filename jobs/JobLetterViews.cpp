@@ -58,8 +58,11 @@ void JobLetterView::loadTemplate(ui::RichTextBox& box) {
 void JobLetterView::fill(ui::RichTextBox& box, const QString& depositPercent) {
     JobLetterValues job = jobValues();
     job.staffName = CurrentUser.Name;
-    job.deposit = FormatMoney(m_document.Deposit(depositPercent));
-    job.total = FormatMoney(m_document.Totals().grandTotal);
+    // Figures worked from a refused rate are left out, as the totals column leaves them out.
+    if (m_document.RateRefusal().isEmpty()) {
+        job.deposit = FormatMoney(m_document.Deposit(depositPercent));
+        job.total = FormatMoney(m_document.Totals().grandTotal);
+    }
     rtf::FillTags(*box.document(), JobLetterTags(QDate::currentDate(), job, BusinessInfo));
 }
 
@@ -133,7 +136,9 @@ void JobEstimateLetterView::ReadDeposit() {
 }
 
 void JobEstimateLetterView::ShowDeposit() {
-    TxtDeposit->setText(FormatMoney(m_document.Deposit(DepositPercent())));
+    const QString refusal = m_document.RateRefusal();
+    TxtDeposit->setText(refusal.isEmpty() ? FormatMoney(m_document.Deposit(DepositPercent())) : QString());
+    TxtDeposit->setToolTip(refusal);
 }
 
 void JobEstimateLetterView::ReloadEstimateLetter() {

@@ -27,8 +27,10 @@ void boldAt(clsMultiPgPreview& rp, const QString& text, double x) {
     rp.FontBold(false);
 }
 
-using reports::FittedText;
 using reports::LineOfColumns;
+
+// Where the landscape summaries' price column, their rightmost, ends.
+constexpr double kLandscapeRight = 10.6;
 
 void wholePage(clsMultiPgPreview& rp, const QImage& picture) {
     rp.pPrintPicture(picture, -1, -1, 0, 0, true, false);
@@ -63,23 +65,43 @@ void footNoteAndFiller(clsMultiPgPreview& rp, const JobPrintout& job, int linesP
     lineEnds(rp, std::max(0, filler) + 4);
 }
 
-// The business's letter heading at 0.5, with `aside` right-aligned at `asideAt` on its
-// third line and `contact` as its last.
+// The business's letter heading at 0.5, with `aside` right-aligned at `asideAt` where its
+// third line starts and `contact` as its last. Each line wraps before `aside`, so a long
+// address is printed whole and never under it.
 void businessLines(clsMultiPgPreview& rp, const BusinessInfoRecord& b, const QString& aside, double asideAt,
                    const QString& contact) {
-    rp.pPrint(b.CompanyName, 0.5, false);
-    rp.pPrint(b.Address, 0.5, false);
-    rp.pPrint(b.Address1, 0.5, true);
-    rp.pRightJust(aside, asideAt, false);
-    rp.pPrint(b.Address2, 0.5, false);
-    rp.pPrint(b.PostCode, 0.5, false);
-    rp.pPrint(contact, 0.5, false);
+    const double limit = asideAt - rp.GetTextWidth(aside) - reports::kColumnGap;
+    const reports::WrappedRow block = reports::WrapBlocks(rp, {{{b.CompanyName, b.Address}, 0.5}}, limit);
+    const reports::WrappedRow rest =
+        reports::WrapBlocks(rp, {{{b.Address1, b.Address2, b.PostCode, contact}, 0.5}}, limit);
+    reports::PrintRow(rp, block, [] {});
+    for (qsizetype k = 0; k < rest.lines[0].size(); ++k) {
+        rp.pPrint(rest.lines[0][k], 0.5, true);
+        if (k == 0)
+            rp.pRightJust(aside, asideAt, true);
+        rp.pPrint(QString(), 0, false);
+    }
 }
 
-// A bold reference label at x and its value right-aligned at 7.5, ending the line.
-void reference(clsMultiPgPreview& rp, const QString& label, double x, const QString& value) {
-    boldAt(rp, label, x);
-    rp.pRightJust(value, 7.5, false);
+// A bold reference label at `x` and its value right-aligned at 7.5; an empty label is a
+// row without one.
+using Reference = std::pair<QString, QString>;
+
+// The customer's texts at 0.5, wrapped to end before the references at `x`, beside them
+// the references one a row; as many lines as the longer side, so the customer's address is
+// printed whole and none of it under a reference.
+void customerBeside(clsMultiPgPreview& rp, const QStringList& customer, double x,
+                    const QList<Reference>& references) {
+    const QStringList lines = reports::WrapBlocks(rp, {{customer, 0.5}}, x - reports::kColumnGap).lines[0];
+    for (qsizetype k = 0; k < std::max(lines.size(), references.size()); ++k) {
+        if (k < lines.size() && !lines[k].isEmpty())
+            rp.pPrint(lines[k], 0.5, true);
+        if (k < references.size() && !references[k].first.isEmpty()) {
+            boldAt(rp, references[k].first, x);
+            rp.pRightJust(references[k].second, 7.5, true);
+        }
+        rp.pPrint(QString(), 0, false);
+    }
 }
 
 void documentHead(clsMultiPgPreview& rp, const JobPrintout& job) {
@@ -87,15 +109,17 @@ void documentHead(clsMultiPgPreview& rp, const JobPrintout& job) {
     businessLines(rp, job.business, job.documentType, 6.1,
                   QStringLiteral("Tele: ") + job.business.ContactInfo);
     lineEnds(rp, 3);
-    rp.pPrint(FittedText(rp, job.customerName, 0.5, 4.5), 0.5, true);
-    reference(rp, QStringLiteral("DOCUMENT NO: "), 4.5, job.orderID);
-    rp.pPrint(StreetLine(job.houseNo, job.address1), 0.5, false);
-    rp.pPrint(FittedText(rp, job.address2, 0.5, 4.5), 0.5, true);
-    reference(rp, QStringLiteral("DATE/TAX POINT: "), 4.5, job.documentDate);
-    rp.pPrint(job.address3, 0.5, false);
-    reference(rp, QStringLiteral("ORDER No: "), 4.5, job.orderID);
-    rp.pPrint(job.postCode, 0.5, false);
-    reference(rp, QStringLiteral("ACCOUNT No: "), 4.5, job.account);
+    customerBeside(rp,
+                   {job.customerName, StreetLine(job.houseNo, job.address1), job.address2, job.address3,
+                    QString(), job.postCode},
+                   4.5,
+                   {{QStringLiteral("DOCUMENT NO: "), job.orderID},
+                    {},
+                    {QStringLiteral("DATE/TAX POINT: "), job.documentDate},
+                    {},
+                    {QStringLiteral("ORDER No: "), job.orderID},
+                    {},
+                    {QStringLiteral("ACCOUNT No: "), job.account}});
     lineEnds(rp, 3);
     // Each heading ends where its column's values end.
     rp.pPrint(QStringLiteral("Description"), 0.5, true);
@@ -111,25 +135,25 @@ void landscapeHead(clsMultiPgPreview& rp, const JobPrintout& job) {
     rp.pHeader(
         QStringLiteral("Summary Report ") + job.orderID,
         QStringLiteral("Items in summary = %1 - Date printed %2").arg(job.rows.size()).arg(job.printedDate));
-    rp.pPrint(QStringLiteral("TO:"), 2.1, true);
-    rp.pPrint(QStringLiteral("FROM: ") + job.user, 6.1, false);
-    rp.pPrint(FittedText(rp, job.customerName, 2.1, 6.1), 2.1, true);
-    rp.pPrint(b.CompanyName, 6.1, false);
-    rp.pPrint(FittedText(rp, job.customerAddress, 2.1, 6.1), 2.1, true);
-    rp.pPrint(b.Address, 6.1, false);
-    rp.pPrint(b.Address1, 6.1, false);
-    rp.pPrint(QStringLiteral("Account: ") + job.account, 2.1, true);
-    rp.pPrint(b.Address2, 6.1, false);
-    rp.pPrint(b.PostCode, 6.1, false);
-    rp.pPrint(QStringLiteral("Tele: ") + b.ContactInfo, 6.1, false);
-    rp.pPrint(QStringLiteral("Fax: ") + b.FaxNo, 6.1, false);
+    // The customer's block and the business's, each wrapped inside its own column.
+    const QStringList to = {QStringLiteral("TO:"), job.customerName, job.customerAddress, QString(),
+                            QStringLiteral("Account: ") + job.account};
+    const QStringList from = {QStringLiteral("FROM: ") + job.user,
+                              b.CompanyName,
+                              b.Address,
+                              b.Address1,
+                              b.Address2,
+                              b.PostCode,
+                              QStringLiteral("Tele: ") + b.ContactInfo,
+                              QStringLiteral("Fax: ") + b.FaxNo};
+    reports::PrintRow(rp, reports::WrapBlocks(rp, {{to, 2.1}, {from, 6.1}}, kLandscapeRight), [] {});
     lineEnds(rp, 1);
     rp.pLine(-1, -1, 1, true);
     rp.FontBold(true);
     rp.pPrint(QStringLiteral("Description Location, Style, Area, Measurements, Information."), 0.5, true);
     rp.pPrint(QStringLiteral("Ref No"), 7.5, true);
     rp.pPrint(QStringLiteral("Qty"), 9.3, true);
-    rp.pRightJust(QStringLiteral("Price"), 10.6, true);
+    rp.pRightJust(QStringLiteral("Price"), kLandscapeRight, true);
     rp.FontBold(false);
     lineEnds(rp, 2);
 }
@@ -140,14 +164,14 @@ void portraitHead(clsMultiPgPreview& rp, const JobPrintout& job, const QImage& b
     lineEnds(rp, 1);
     businessLines(rp, job.business, QStringLiteral("Document Type: SUMMARY "), 7.5, job.business.ContactInfo);
     lineEnds(rp, 3);
-    rp.pPrint(FittedText(rp, job.customerName, 0.5, 4.8), 0.5, true);
-    reference(rp, QStringLiteral("DOCUMENT NO: "), 4.8, job.orderID);
-    rp.pPrint(job.customerAddress, 0.5, false);
-    reference(rp, QStringLiteral("DATE: "), 4.8, job.printedDate);
-    lineEnds(rp, 1);
-    reference(rp, QStringLiteral("ORDER No: "), 4.8, job.orderID);
-    lineEnds(rp, 1);
-    reference(rp, QStringLiteral("ACCOUNT No: "), 4.8, job.account);
+    customerBeside(rp, {job.customerName, job.customerAddress}, 4.8,
+                   {{QStringLiteral("DOCUMENT NO: "), job.orderID},
+                    {},
+                    {QStringLiteral("DATE: "), job.printedDate},
+                    {},
+                    {QStringLiteral("ORDER No: "), job.orderID},
+                    {},
+                    {QStringLiteral("ACCOUNT No: "), job.account}});
     lineEnds(rp, 3);
     rp.pPrint(QStringLiteral("Description Location/Style/Area/Measurements "), 0.5, true);
     rp.pPrint(QStringLiteral("Qty"), 6.4, true);
@@ -207,7 +231,7 @@ void DrawLandscapeSummary(clsMultiPgPreview& rp, const JobPrintout& job, bool wi
         rp.pPrint(row.reference, 7.5, true);
         rp.pPrint(row.quantity, 9.3, withPrices);
         if (withPrices)
-            rp.pRightJust(row.amount, 10.6, false);
+            rp.pRightJust(row.amount, kLandscapeRight, false);
         if (rp.pEndOfPage(0, true)) {
             rp.pFooter(QString());
             rp.pNewPage();
@@ -219,7 +243,7 @@ void DrawLandscapeSummary(clsMultiPgPreview& rp, const JobPrintout& job, bool wi
     if (withPrices) {
         rp.pLine(-1, -1, 1, true);
         rp.pPrint(QStringLiteral("Total Includes Vat/Tax"), 0.5, true);
-        rp.pRightJust(job.summaryTotal, 10.6, false);
+        rp.pRightJust(job.summaryTotal, kLandscapeRight, false);
         rp.pLine(-1, -1, 1, true);
     }
     rp.pFooter(QString());

@@ -4,6 +4,7 @@
 #include "core/model/Values.h"
 #include "platform/ui/Prompts.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,7 @@ JobTotalsView::JobTotalsView(QWidget* parent, JobDocument& document, std::functi
     column->addStretch(1);
     column->addWidget(cmdSave);
     connect(TxtFixedVatRate, &QLineEdit::textChanged, this, &JobTotalsView::TxtFixedVatRate_Change);
+    TxtFixedVatRate->installEventFilter(this);
 }
 
 void JobTotalsView::TxtFixedVatRate_Change() {
@@ -90,10 +92,28 @@ void JobTotalsView::Show(const JobTotals& totals) {
             box->setText(first.first().Note());
         box->setToolTip(first.isEmpty() ? QString() : first.first().Refusal());
     }
+    // A rate that is no rate counts no VAT: the sums worked from it would be wrong, so they are
+    // cleared until it is put right, the refusal their tip.
+    const QString refusal = m_document.RateRefusal();
+    if (!refusal.isEmpty())
+        for (QLineEdit* box : {TxtVatAmount, TxtGrandTotal, TxtBalanceOS}) {
+            box->clear();
+            box->setToolTip(refusal);
+        }
+}
+
+bool JobTotalsView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TxtFixedVatRate && event->type() == QEvent::FocusOut)
+        TellRefusalOnLeaving(rateFigure(), *event);
+    return QWidget::eventFilter(watched, event);
+}
+
+FigureBox JobTotalsView::rateFigure() const {
+    return {TxtFixedVatRate, QStringLiteral("VAT"), FigureKind::Rate};
 }
 
 bool JobTotalsView::TotalsUsable() {
-    if (!FiguresUsable({{TxtFixedVatRate, QStringLiteral("VAT"), FigureKind::Rate}}))
+    if (!FiguresUsable({rateFigure()}))
         return false;
     const JobTotals t = m_document.Totals();
     const FigureKind k = FigureKind::SignedAmount;

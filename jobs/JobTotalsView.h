@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/data/modFunction.h"
 #include "jobs/model/JobDocument.h"
 
 #include <QWidget>
@@ -34,7 +35,13 @@ public:
     QLineEdit* TxtBalanceOS;
     QPushButton* cmdSave;
 
+protected:
+    // Leaving the rate box names a rate it refuses, as the other figure boxes do.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    FigureBox rateFigure() const;
+
     JobDocument& m_document;
     std::function<void()> m_rateChanged;
 };

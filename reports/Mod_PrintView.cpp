@@ -7,6 +7,7 @@
 #include "platform/ui/RichTextBox.h"
 
 #include <QPaintDevice>
+#include <QTextOption>
 #include <cmath>
 #include <optional>
 
@@ -61,6 +62,8 @@ bool PrintRichText(ui::RichTextBox& box, int LeftMargin, int TopMargin, int Righ
 
 int SetRichTextTarget(ui::RichTextBox& box, int LeftMargin, int RightMargin, bool WYSIWYG) {
     const double dpi = box.logicalDpiX();
+    // As the printed page breaks a word wider than the line (RichTextPages).
+    box.setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     if (WYSIWYG) {
         const int width =
             print::SheetTwips(print::CurrentPrinter().PageLayout()).width() - LeftMargin - RightMargin;

@@ -103,6 +103,27 @@ WrappedRow WrapRow(const clsMultiPgPreview& rp, const QList<Column>& cells, doub
     return row;
 }
 
+WrappedRow WrapBlocks(const clsMultiPgPreview& rp, const QList<Block>& blocks, double right) {
+    WrappedRow row;
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const auto& [texts, stop] = blocks[i];
+        const double limit = i + 1 < blocks.size() ? blocks[i + 1].second - kColumnGap : right;
+        QStringList lines;
+        // A line cut after a blank keeps it: it is dropped, so the line ends where its ink does.
+        for (const QString& text : texts)
+            for (QString line : rp.WrapLines(text, stop, limit)) {
+                while (!line.isEmpty() && line.back().isSpace())
+                    line.chop(1);
+                lines << line;
+            }
+        if (lines.isEmpty())
+            lines << QString();
+        row.stops << stop;
+        row.lines << lines;
+    }
+    return row;
+}
+
 void PrintRow(clsMultiPgPreview& rp, const WrappedRow& row, const std::function<void()>& newPage) {
     const int height = row.height();
     for (int k = 0; k < height; ++k) {

@@ -43,6 +43,11 @@ struct WrappedRow {
     int height() const;
 };
 WrappedRow WrapRow(const clsMultiPgPreview& rp, const QList<Column>& cells, double right);
+// Blocks side by side, as an address beside another: each block's texts one under the
+// other at its stop, each wrapped inside the block's column as WrapRow wraps a cell, so
+// every word is printed and none runs under the next block.
+using Block = std::pair<QStringList, double>;
+WrappedRow WrapBlocks(const clsMultiPgPreview& rp, const QList<Block>& blocks, double right);
 // Prints the row from the current line down; when the page is full before all its lines
 // are printed, `newPage` starts the next page and the rest follows there.
 void PrintRow(clsMultiPgPreview& rp, const WrappedRow& row, const std::function<void()>& newPage);

@@ -239,6 +239,10 @@ void JobDocument::SetVatRate(const QString& rate) {
     m_vatRate = rate;
 }
 
+QString JobDocument::RateRefusal() const {
+    return FigureRefusal(QStringLiteral("VAT"), m_vatRate, FigureKind::Rate);
+}
+
 void JobDocument::SetPaidToDate(double paid, const QList<UnreadFigure>& unreadPayments) {
     m_paid = paid;
     m_unreadPayments = unreadPayments;

@@ -105,6 +105,9 @@ public:
     // --- Money ---------------------------------------------------------------------------
     void SetVatRate(const QString& rate);
     const QString& VatRate() const { return m_vatRate; }
+    // The refusal of the rate as typed, naming its box "VAT"; "" when it can be used. While there
+    // is one, nothing worked from the rate (VAT, grand total, balance, deposit) is to be shown.
+    QString RateRefusal() const;
     // What the job's payments add up to, with those whose amount is stored as no figure.
     void SetPaidToDate(double paid, const QList<UnreadFigure>& unreadPayments = {});
     // What the totals count as 0 because it is stored as no figure: each item line's price, each

@@ -6,6 +6,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextOption>
 #include <cmath>
 
 namespace print {
@@ -72,6 +73,11 @@ RichTextPages::RichTextPages(const QTextDocument& document, const QRect& drawing
     m_document.reset(document.clone());
     m_document->documentLayout()->setPaintDevice(const_cast<QPaintDevice*>(&MeasureDevice()));
     m_document->setDocumentMargin(0);
+    // A word wider than the page (an address typed without blanks) is broken where the line is
+    // full instead of running past the margin off the paper.
+    QTextOption wrap = m_document->defaultTextOption();
+    wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_document->setDefaultTextOption(wrap);
     m_pageHeight = ToDots(drawingTwips.height());
     m_document->setPageSize(QSizeF(ToDots(drawingTwips.width()), m_pageHeight));
 }

@@ -53,8 +53,8 @@ TEST_F(FrmCurtainsAEItemsTest, TheGrandTotalAddsVatRoundedToPenceAndTakesOffWhat
     };
     for (const Case& c : {Case{"1,500.00", "100.00", "20", "1,200.00", "320.00", "1,920.00", "720.00"},
                           Case{"1,500.00", "100.00", "", "0.00", "0.00", "1,600.00", "1,600.00"},
-                          // A rate the check refuses adds nothing (and is not saved).
-                          Case{"100.00", "0.00", "17.5abc", "0", "0.00", "100.00", "100.00"},
+                          // A rate the check refuses shows nothing worked from it (and is not saved).
+                          Case{"100.00", "0.00", "17.5abc", "0", "", "", ""},
                           Case{"10.05", "0.00", "17.5", "0.00", "1.76", "11.81", "11.81"}}) {
         SCOPED_TRACE(c.items + std::string("/") + c.rate);
         e->Totals->TxtFixedVatRate->setText(c.rate);

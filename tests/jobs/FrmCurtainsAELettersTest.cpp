@@ -276,4 +276,58 @@ TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheT
         main->lvWin->findItems(QStringLiteral("Printing Editing Module"), Qt::MatchExactly).isEmpty());
 }
 
+// A rate its check refuses counts no VAT, so nothing worked from it is shown: the VAT, grand
+// total and balance, the deposit, the invoicing tab's total and the letter's total and deposit
+// are cleared until the rate is put right, and leaving the box by Tab names the refusal. Typed
+// with real keys while the letter is on show.
+TEST_F(FrmCurtainsAELettersTest, ARefusedRateShowsNothingWorkedFromItUntilPutRight) {
+    writeFile(QStringLiteral("deposit.ini"), "[deposit]\r\ncbDisc=50\r\n");
+    auto e = editor();
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    e->Details->txtEntry[1]->setText(QStringLiteral("Ann Smith"));
+    priceJob(*e, QStringLiteral("100.00"));
+    e->SSTab1->setCurrentIndex(5);
+    QApplication::processEvents();
+    QLineEdit* rate = e->Totals->TxtFixedVatRate;
+    const auto type = [rate](const char* text) {
+        rate->setFocus();
+        rate->selectAll();
+        QTest::keyClicks(rate, QString::fromLatin1(text));
+    };
+    const JobTotalsView& t = *e->Totals;
+    const auto worked = [&] {
+        e->SSTab1->setCurrentIndex(4);
+        const QString invoiceTotal = e->Invoice->Text14->text();
+        e->SSTab1->setCurrentIndex(5);
+        return QStringList{t.TxtTotal2->text(),
+                           t.TxtVatAmount->text(),
+                           t.TxtGrandTotal->text(),
+                           t.TxtBalanceOS->text(),
+                           e->EstimateLetter->TxtDeposit->text(),
+                           invoiceTotal,
+                           e->EstimateLetter->RichTextBox1->Text()};
+    };
+    const QString refusal = QStringLiteral("The rate in \"VAT\" must be a number: \"abc\" cannot be used.");
+
+    type("abc");
+    EXPECT_EQ(worked(), (QStringList{"100.00", "", "", "", "", "",
+                                     "Dear Ann Smith,  and , deposit , ref OR-00012, to [ ] from Tester"}));
+    EXPECT_EQ(t.TxtGrandTotal->toolTip(), refusal);
+    prompts().answerMsg(vb::vbOK);
+    rate->setFocus();
+    QTest::keyClick(rate, Qt::Key_Tab);
+    EXPECT_EQ(prompts().messages(), QStringList{refusal});
+
+    prompts().clear();
+    type("20");
+    EXPECT_EQ(worked(), (QStringList{"100.00", "20.00", "120.00", "120.00", "60.00", "120.00",
+                                     "Dear Ann Smith, 120.00 and 120.00, deposit 60.00, ref OR-00012, to [ ] "
+                                     "from Tester"}));
+    EXPECT_EQ(t.TxtGrandTotal->toolTip(), QString());
+    rate->setFocus();
+    QTest::keyClick(rate, Qt::Key_Tab);
+    EXPECT_EQ(prompts().messages(), QStringList());
+}
+
 } // namespace

@@ -307,9 +307,9 @@ TEST_F(JobFiguresTest, AStoredProductLineThatIsNoFigureIsShownCountedNothingAndK
     EXPECT_EQ(job(60, "TotalPrice"), "35.50");
 }
 
-// The job's VAT rate is a rate from 0 to 100, checked as typed when the job is saved (Tab out of
-// the box and "Save", or Enter in it); a refused rate is named, stays in the box and nothing is
-// stored. No total past the largest figure is saved either.
+// The job's VAT rate is a rate from 0 to 100, checked as typed when the box is left by Tab and
+// when the job is saved (Tab out of the box and "Save", or Enter in it); a refused rate is named,
+// stays in the box and nothing is stored. No total past the largest figure is saved either.
 TEST_F(JobFiguresTest, TheRateIsCheckedAsTypedAndNoTotalPastTheLimitIsSaved) {
     const QString hundred = QStringLiteral("100.00");
     const QString limit = QStringLiteral("1000000000000.00");
@@ -352,7 +352,11 @@ TEST_F(JobFiguresTest, TheRateIsCheckedAsTypedAndNoTotalPastTheLimitIsSaved) {
             auto e = shownJob(pk);
             setItems(*e, c.items + QStringLiteral("|Curtains|||||\n"));
             prompts().clear();
-            if (!c.message.isEmpty())
+            // Leaving the box by Tab names a refused rate before the save names it again.
+            QStringList messages = expected(c.message);
+            if (!way.enter && c.message.startsWith(QLatin1String("The rate")))
+                messages << c.message;
+            for (qsizetype i = 0; i < messages.size(); ++i)
                 prompts().answerMsg(vb::vbOK);
             type(e->Totals->TxtFixedVatRate, c.rate);
             if (way.enter) {
@@ -361,7 +365,7 @@ TEST_F(JobFiguresTest, TheRateIsCheckedAsTypedAndNoTotalPastTheLimitIsSaved) {
                 QTest::keyClick(e->Totals->TxtFixedVatRate, Qt::Key_Tab);
                 QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
             }
-            EXPECT_EQ(prompts().messages(), expected(c.message));
+            EXPECT_EQ(prompts().messages(), messages);
             EXPECT_EQ(job(pk, "Ext20 || '|' || TotalPrice || '|' || Balance"), c.stored);
             EXPECT_EQ(e->isVisible(), !c.message.isEmpty());
             EXPECT_EQ(e->Totals->TxtFixedVatRate->text(), c.rate);

@@ -3,6 +3,9 @@
 #include "reports/RunReport.h"
 #include "tests/support/ReportTest.h"
 
+#include "reports/PrintColumns.h"
+
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -476,6 +479,110 @@ TEST_F(JobPrintoutsTest, TheSummariesOverprintNothing) {
     for (bool withPrices : {true, false}) {
         SCOPED_TRACE(withPrices);
         ExpectNoOverlaps(landscape(j, withPrices));
+    }
+}
+
+// The head's texts from the line of `from` down to the line above `to`, left and right of
+// `split`: each side's texts joined without blanks, so a wrapped word (an unbroken one cut
+// where it must be) reads whole again. A text left of `split` must end a column gap before it,
+// one right of it by `right`.
+std::pair<QString, QString> sidesOfHead(const print::Page& page, const QString& from, const QString& to,
+                                        double split, double right) {
+    const print::TextOp* first = find(page, from);
+    const double top = first ? first->yTop : -1;
+    const print::TextOp* last = find(page, to);
+    const double bottom = last ? last->yTop : -1;
+    EXPECT_TRUE(first && last) << from.toStdString() << " / " << to.toStdString();
+    QString left;
+    QString rightSide;
+    for (const print::TextOp& op : page.all<print::TextOp>()) {
+        if (op.yTop < top - 1e-9 || op.yTop >= bottom - 1e-9)
+            continue;
+        const QString packed = QString(op.text).remove(QRegularExpression("\\s"));
+        if (op.x < split) {
+            EXPECT_LE(op.x + op.w, split - reports::kColumnGap + 1e-9) << op.text.toStdString();
+            left += packed;
+        } else {
+            EXPECT_LE(op.x + op.w, right + 1e-9) << op.text.toStdString();
+            rightSide += packed;
+        }
+    }
+    return {left, rightSide};
+}
+
+QString packed(const QString& text) {
+    return QString(text).remove(QRegularExpression("\\s"));
+}
+
+// Each address block wraps inside its own column, at a comma or between words, an unbroken word
+// cut where it must be: every word of the customer's and of the business's address is printed,
+// in order, and nothing of one block stands in the other's column.
+TEST_F(JobPrintoutsTest, EachAddressBlockWrapsInsideItsOwnColumn) {
+    struct Case {
+        const char* name;
+        QString customer;
+        QString business;
+    };
+    const Case cases[] = {
+        {"long",
+         "3, Rose Cottage, Church Lane, Heptonstall, Hebden Bridge, West Yorkshire, HX7 7NX, United Kingdom",
+         "Unit 12, The Old Dye Works, 14 Mill Lane, Mytholmroyd, Hebden Bridge, West Yorkshire, HX7 5JR"},
+        {"accented",
+         QString::fromUtf8(
+             "Château de Bellevue, 14 rue de l'Église, Saint-Rémy-de-Provence, Bouches-du-Rhône, "
+             "13210, République française"),
+         QString::fromUtf8("Ateliers Müller & Søn, Großer Brückenweg 7, Ærøskøbing, Sønderjylland, Danmark")},
+        {"unbroken", "LlanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogochAngleseyGwyneddCymru",
+         "Tŷ-Gwyn" + QString(90, 'W')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JobPrintout j = job(1);
+        j.customerAddress = c.customer;
+        j.address2 = c.customer;
+        j.business.Address = c.business;
+        for (bool withPrices : {true, false}) {
+            SCOPED_TRACE(withPrices);
+            const std::vector<print::Page> pages = landscape(j, withPrices);
+            ASSERT_EQ(pages.size(), 1u);
+            ExpectNoOverlaps(pages);
+            const auto [to, from] = sidesOfHead(
+                pages[0], "TO:", "Description Location, Style, Area, Measurements, Information.", 6.1, 10.6);
+            EXPECT_TRUE(to.contains(packed(c.customer))) << to.toStdString();
+            EXPECT_TRUE(from.contains(packed(c.business))) << from.toStdString();
+            EXPECT_TRUE(to.endsWith("Account:CU-00007")) << "the account below the whole address";
+            EXPECT_TRUE(from.endsWith("Fax:01234000000"));
+        }
+        // The customer's block beside the references, the business's beside the document's kind.
+        struct Printout {
+            const char* name;
+            std::vector<print::Page> pages;
+            double references;
+            const char* heading;
+            QString customer;
+            QString aside;
+        };
+        const Printout printouts[] = {
+            {"portrait summary", portrait(j), 4.8, "Description Location/Style/Area/Measurements ",
+             "Ann Lee" + c.customer, "Document Type: SUMMARY "},
+            {"document", document(j), 4.5, "Description",
+             "Ann Lee 7 Heather Lane" + c.customer + "Vale ST9 9ZZ", "INVOICE"},
+        };
+        for (const Printout& p : printouts) {
+            SCOPED_TRACE(p.name);
+            ASSERT_EQ(p.pages.size(), 1u);
+            ExpectNoOverlaps(p.pages);
+            const auto [customer, references] =
+                sidesOfHead(p.pages[0], "DOCUMENT NO: ", p.heading, p.references, 7.5);
+            EXPECT_TRUE(customer.contains(packed(p.customer))) << customer.toStdString();
+            EXPECT_TRUE(references.endsWith("ACCOUNTNo:CU-00007")) << references.toStdString();
+            const print::TextOp* aside = find(p.pages[0], p.aside);
+            ASSERT_NE(aside, nullptr);
+            const auto [business, kind] =
+                sidesOfHead(p.pages[0], "Drapes Ltd", "DOCUMENT NO: ", aside->x, aside->x + aside->w);
+            EXPECT_TRUE(business.contains(packed(c.business))) << business.toStdString();
+            EXPECT_EQ(kind, packed(p.aside));
+        }
     }
 }
 

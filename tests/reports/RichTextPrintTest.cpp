@@ -36,6 +36,8 @@ TEST_F(RichTextPrintTest, WrapWidthIsThePrintedLineWidthWithWysiwyg) {
     EXPECT_EQ(SetRichTextTarget(box, 1440, 1440, true), 9360);
     EXPECT_EQ(box.lineWrapMode(), QTextEdit::FixedPixelWidth);
     EXPECT_EQ(box.lineWrapColumnOrWidth(), qRound(9360 * box.logicalDpiX() / 1440.0));
+    EXPECT_EQ(box.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere)
+        << "as the page breaks a long word";
     EXPECT_EQ(SetRichTextTarget(box, 1440, 1440, false), qRound(300 * 1440.0 / box.logicalDpiX()));
     EXPECT_EQ(box.lineWrapMode(), QTextEdit::WidgetWidth);
 }

@@ -134,4 +134,31 @@ TEST_F(RichTextPagesTest, TextStartsAtTheDrawingRectangle) {
     }
 }
 
+// Lines break between words, and a word wider than the page (an address typed without blanks)
+// where the line is full: nothing is drawn past the right margin and every letter is drawn.
+TEST_F(RichTextPagesTest, AWordWiderThanThePageBreaksAtTheMargin) {
+    for (const QString& text :
+         {QStringLiteral("3, Rose Cottage, Church Lane, Heptonstall, Hebden Bridge, West "
+                         "Yorkshire, HX7 7NX, United Kingdom, ")
+              .repeated(3),
+          QString(200, QLatin1Char('W'))}) {
+        SCOPED_TRACE(text.left(20).toStdString());
+        QTextDocument document;
+        document.setDefaultFont(QFont(QStringLiteral("Times New Roman"), 12));
+        document.setPlainText(text);
+        const print::RichTextPages pages(document, QRect(1440, 720, 9000, 9000));
+        constexpr int dpi = 96;
+        QImage image(int(8.5 * dpi), int(11 * dpi), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            pages.DrawPage(painter, 0, dpi, dpi);
+        }
+        const QRect ink = test::InkBounds(image);
+        ASSERT_FALSE(ink.isNull());
+        EXPECT_LE(ink.right(), (1440 + 9000) * dpi / 1440);
+        EXPECT_GT(ink.height(), 0.4 * dpi) << "on several lines";
+    }
+}
+
 } // namespace
