@@ -34,6 +34,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/Twips.h"
 #include "platform/ui/UnsavedWorkGuard.h"
+#include "platform/ui/WindowTeardown.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -111,7 +112,10 @@ FrmCurtainsAE::FrmCurtainsAE(QWidget* parent) : QDialog(parent) {
     ui::RegisterForm(this);
 }
 
-FrmCurtainsAE::~FrmCurtainsAE() = default;
+// The views read the document and the store, which go before the window hides.
+FrmCurtainsAE::~FrmCurtainsAE() {
+    ui::BeginTeardown(*this);
+}
 
 void FrmCurtainsAE::buildControls() {
     // Boxes that hold values but are not on screen.

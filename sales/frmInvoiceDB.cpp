@@ -21,6 +21,7 @@
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/TextLimit.h"
 #include "platform/ui/UnsavedWorkGuard.h"
+#include "platform/ui/WindowTeardown.h"
 #include "sales/frmInvoice.h"
 #include "sales/frmPaymentsDB.h"
 
@@ -73,7 +74,10 @@ frmInvoiceDB::frmInvoiceDB(QWidget* parent) : QDialog(parent) {
     buildControls();
 }
 
-frmInvoiceDB::~frmInvoiceDB() = default;
+// The grid's and boxes' handlers read the store and the lines' jobs, which go before the window hides.
+frmInvoiceDB::~frmInvoiceDB() {
+    ui::BeginTeardown(*this);
+}
 
 void frmInvoiceDB::buildControls() {
     SSTab1 = new QTabWidget(this);

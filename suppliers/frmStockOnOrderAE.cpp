@@ -14,6 +14,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
+#include "platform/ui/WindowTeardown.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -35,6 +36,11 @@ const QString kDateFormat = QStringLiteral("dd-MMM-yyyy");
 const QString kChangeDate = QStringLiteral("This action will change the date. Do you want to processed?");
 
 } // namespace
+
+// The boxes' handlers read the order's store and stored figures, which go before the window hides.
+frmStockOnOrderAE::~frmStockOnOrderAE() {
+    ui::BeginTeardown(*this);
+}
 
 frmStockOnOrderAE::frmStockOnOrderAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmStockOnOrderAE"));

@@ -28,6 +28,7 @@ class frmStockOnOrderAE : public QDialog, public IPurchaseOrderEntry {
     Q_OBJECT
 public:
     explicit frmStockOnOrderAE(QWidget* parent = nullptr);
+    ~frmStockOnOrderAE() override;
 
     int State = 0;
     int PK = 0;

@@ -12,6 +12,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
+#include "platform/ui/WindowTeardown.h"
 #include "wizards/WizardControls.h"
 #include "wizards/WizardItemNumber.h"
 #include "wizards/model/ItemCosting.h"
@@ -60,6 +61,12 @@ ItemWizardBase::ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent)
     m_pickerDate = m_today();
     const QSignalBlocker hold(dtpDate);
     dtpDate->setDate(m_pickerDate);
+}
+
+// The boxes' handlers read the traits, labels and picker date and call the member's overrides,
+// already gone here (the members hold only their controls, which go later): none may run now.
+ItemWizardBase::~ItemWizardBase() {
+    ui::BeginTeardown(*this);
 }
 
 void ItemWizardBase::buildControls() {

@@ -48,6 +48,7 @@ class ItemWizardBase : public QDialog, public IJobItemWizard {
     Q_OBJECT
 public:
     explicit ItemWizardBase(const ItemWizardTraits& traits, QWidget* parent = nullptr);
+    ~ItemWizardBase() override;
 
     // --- Mode (set by the opener) -----------------------------------------------------------
     void OpenForJob(const ItemWizardOpening& opening) override;

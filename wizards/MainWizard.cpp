@@ -15,6 +15,7 @@
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
+#include "platform/ui/WindowTeardown.h"
 #include "wizards/FrmGoblet.h"
 #include "wizards/WizardControls.h"
 #include "wizards/WizardItemNumber.h"
@@ -56,6 +57,11 @@ MainWizard::MainWizard(QWidget* parent) : QDialog(parent) {
     LoadWizardDefaults();
     // Esc and the close box ask as "&Close" does, once something has been typed.
     new ui::UnsavedWorkGuard(*this, [this] { return askToClose(); });
+}
+
+// The steps and the curtain's state, which the steps' handlers read, go before the window hides.
+MainWizard::~MainWizard() {
+    ui::BeginTeardown(*this);
 }
 
 std::array<CurtainStep*, 7> MainWizard::Steps() {

@@ -47,6 +47,7 @@ class MainWizard : public QDialog,
 
 public:
     explicit MainWizard(QWidget* parent = nullptr);
+    ~MainWizard() override;
 
     // --- Mode (set by the opening before the window shows) -----------------------------------
     // A new item, the job's row Row() to change, or that row to look at only.
