@@ -135,8 +135,9 @@ void frmLogin::cmdLog_Click() {
         dcUser->SetText(UserStore::kAdminName);
     }
     // The name must match an account exactly, as the password must: "ADMIN" is not
-    // "admin", and of "Sam" and "sam" each has its own password. A typed name that
-    // matches no account has no key and is refused like a wrong password.
+    // "admin". Accounts saved before names were kept apart may hold "Sam" and "sam", each
+    // with its own password. A typed name that matches no account has no key and is refused
+    // like a wrong password.
     bool numeric = false;
     const int pk = dcUser->ExactBoundText().toInt(&numeric);
     rt::ErrorInfo error;
@@ -165,6 +166,14 @@ bool frmLogin::fillUsers() {
 }
 
 bool frmLogin::createFirstAccount() {
+    // A password of blanks only is none.
+    if (txtPass->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("A password cannot be blanks only. Please enter another."), vb::vbExclamation);
+        txtPass->clear();
+        txtPassAgain->clear();
+        txtPass->setFocus();
+        return false;
+    }
     if (txtPassAgain->text().isEmpty()) {
         txtPassAgain->setFocus();
         return false;

@@ -134,9 +134,11 @@ void frmUserRecAE::LoadUserRecord() {
 
 void frmUserRecAE::cmdSave_Click() {
     const bool isNew = State == 0;
-    // Required in this order; the password only for a new account (empty keeps it on an edit).
-    if (IsFieldEmpty(txtEntry[0], -1) || (isNew && IsFieldEmpty(txtEntry[1], -1)) ||
-        IsFieldEmpty(txtEntry[2], -1))
+    // Required in this order, blanks only counting as empty; the password only for a new account
+    // (empty keeps it on an edit, blanks only are no password).
+    const bool passwordTyped = isNew || !txtEntry[1]->text().isEmpty();
+    if (IsFieldBlank(txtEntry[0], -1) || (passwordTyped && IsFieldBlank(txtEntry[1], -1)) ||
+        IsFieldBlank(txtEntry[2], -1))
         return;
     const UserRecord record{PK,
                             txtEntry[0]->text(),
@@ -145,6 +147,13 @@ void frmUserRecAE::cmdSave_Click() {
                             Check1->isChecked(),
                             Check2->isChecked()};
     const SaveResult result = m_store.Save(record, isNew, CurrentUser.PK);
+    // Log-in tells accounts apart by their names alone: the name is typed again.
+    if (result.error.number == UserStore::kNameTaken) {
+        MsgBox(result.error.description, vb::vbExclamation);
+        txtEntry[0]->setFocus();
+        SelectAllText(txtEntry[0]);
+        return;
+    }
     if (!ReportSave(result, objectName())) {
         // The user keeps what was typed and may note it or cancel; after a conflict the
         // list is read again when the editor closes.

@@ -1,10 +1,12 @@
 // The job exchange file on any text: every file gives only complete item lines, never
-// more than it counts, never a price that is no figure, and a file written from item lines
-// reads back the same lines, or is refused by the row whose price cannot be used.
+// more than it counts, never a price that is no figure nor one in another form than a typed
+// line keeps, and a file written from item lines reads back the same lines, or is refused by
+// the row whose price cannot be used.
 
 #include "fuzz/FuzzSupport.h"
 #include "jobs/model/JobExchangeFile.h"
 #include "platform/runtime/TextFile.h"
+#include "platform/runtime/VbFormat.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartQt();
@@ -20,9 +22,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Check(read.error.description.isEmpty() || read.rows.isEmpty(), "an unreadable file gives no rows",
                 read.error.description);
     fuzz::Check(read.items.size() == read.rows.size(), "every row read is an item line");
-    for (const JobItemLine& item : read.items)
+    for (const JobItemLine& item : read.items) {
         fuzz::Check(item.Refusal().isEmpty() && !item.price.Unread(), "every item read has a usable price",
                     item.price.UnreadText());
+        const QString price = joblines::LineFigureText(item.price);
+        fuzz::Check(price == (item.price.Empty() ? QString()
+                                                 : rt::Format(item.price.Counted(), QStringLiteral("0.00"))),
+                    "every price read is in the form a typed line keeps", price);
+    }
 
     // Item lines as the job editor holds them: one line each, ending in "|", without
     // surrounding blanks (a value is read trimmed).

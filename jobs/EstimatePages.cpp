@@ -52,6 +52,18 @@ QString TypedCell(int col, const QString& text) {
     return figure.usable() ? FormatMoney(figure.value) : text;
 }
 
+QList<UnreadFigure> UnreadCells(const QList<Line>& lines, const QStringList& headings) {
+    QList<UnreadFigure> unread;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        for (int c = kRequiredQty; c <= kTotalPrice; ++c) {
+            // Read as the sums read it (MoneyVal): what they would count as 0 though it is not blank.
+            const QString& text = lines[i].cell[c];
+            if (!text.trimmed().isEmpty() && !ReadFigure(text, FigureKind::SignedAmount).usable())
+                unread.append({headings.value(c), QStringLiteral("line %1").arg(i + 1), text});
+        }
+    return unread;
+}
+
 QString Sanitize(QString cell) {
     return joblines::CleanField(std::move(cell));
 }

@@ -52,6 +52,11 @@ std::optional<FigureKind> TypedFigure(int col);
 // the column's kind, as it is.
 QString TypedCell(int col, const QString& text);
 
+// The stored cells that are no figure among those the printout prints or works its sums from
+// (Required Qty to Total Price): each named by its heading and its line ("line 3"). The sums
+// count such a cell as 0, so no total is printed while one is left.
+QList<UnreadFigure> UnreadCells(const QList<Line>& lines, const QStringList& headings);
+
 // A cell as it may be stored, cleaned as every field of a line text (joblines::CleanField).
 QString Sanitize(QString cell);
 

@@ -250,6 +250,12 @@ void FrmEstimatingForm1::PrintReport1() {
     request.workSheet = m_workSheet;
     request.pictureFolder = rt::AppPath();
     m_workSheet = false;
+    // Both forms print totals worked from the cells (the work sheet its grand total), and a cell
+    // that is no figure counts 0 in them: nothing is printed until it is put right.
+    if (const QList<UnreadFigure> unread = UnreadCells(request.lines, request.headings); !unread.isEmpty()) {
+        MsgBox(unread.first().Refusal(), vb::vbExclamation);
+        return;
+    }
     rt::ErrorInfo error;
     const bool printed = PrintEstimate(request, &error);
     if (!printed && !error.description.isEmpty())

@@ -93,9 +93,10 @@ void FillGridFromQuery(ui::FlexGrid& grid, const QString& sql, int columnCount) 
             grid.SetTextMatrix(row, col, rs.Fields(col).Value().Text());
 }
 
-bool IsFieldEmpty(QWidget* control, int showName) {
-    if (!controlText(control).isEmpty())
-        return false;
+namespace {
+
+// The required-field warning of IsFieldEmpty and IsFieldBlank.
+bool warnEmpty(QWidget* control, int showName) {
     const QString text = showName == -1 ? QStringLiteral("The field '") + ui::Tag(control) +
                                               QStringLiteral("' is required.Please check it!")
                                         : QStringLiteral("The field is required.Please check it!");
@@ -103,6 +104,16 @@ bool IsFieldEmpty(QWidget* control, int showName) {
     if (control)
         control->setFocus();
     return true;
+}
+
+} // namespace
+
+bool IsFieldEmpty(QWidget* control, int showName) {
+    return controlText(control).isEmpty() && warnEmpty(control, showName);
+}
+
+bool IsFieldBlank(QWidget* control, int showName) {
+    return controlText(control).trimmed().isEmpty() && warnEmpty(control, showName);
 }
 
 void SelectAllText(QWidget* control) {

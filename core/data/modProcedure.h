@@ -32,6 +32,8 @@ void FillGridFromQuery(ui::FlexGrid& grid, const QString& sql, int columnCount);
 // required.Please check it!" (showName = -1) or "The field is required.Please check
 // it!", focuses it and returns true. A control without a text counts as empty.
 bool IsFieldEmpty(QWidget* control, int showName);
+// As IsFieldEmpty, and a text of blanks only counts as empty too (a name or a password).
+bool IsFieldBlank(QWidget* control, int showName);
 
 // Selects the whole text of a text control; anything else is ignored.
 void SelectAllText(QWidget* control);

@@ -4,8 +4,14 @@
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 namespace {
+
+// A name or password of blanks only is none.
+bool blank(const QString& text) {
+    return text.trimmed().isEmpty();
+}
 
 QString yesNo(bool on) {
     return on ? QStringLiteral("Y") : QStringLiteral("N");
@@ -30,22 +36,66 @@ std::optional<UserRecord> UserStore::Read() const {
 }
 
 SaveResult UserStore::Save(const UserRecord& record, bool isNew, int userPK) {
+    const auto failed = [](long long number, const QString& description) {
+        return SaveResult{SaveStatus::Failed, db::DbError(number, description).Info()};
+    };
+    if (blank(record.userID))
+        return failed(db::kGeneralFailure, QStringLiteral("An account needs a user name."));
+    if (isNew ? blank(record.password) : !record.password.isEmpty() && blank(record.password))
+        return failed(db::kGeneralFailure, QStringLiteral("An account needs a password."));
     QByteArray hash;
     if (!record.password.isEmpty() || isNew) {
         hash = HashPassword(record.password);
         if (hash.isEmpty())
-            return {
-                SaveStatus::Failed,
-                db::DbError(db::kGeneralFailure, QStringLiteral("The password could not be hashed.")).Info()};
+            return failed(db::kGeneralFailure, QStringLiteral("The password could not be hashed."));
     }
-    return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
-        rs.Fields(QStringLiteral("UserID")) = record.userID;
-        if (!hash.isEmpty())
-            rs.Fields(QStringLiteral("Password")) = hash;
-        rs.Fields(QStringLiteral("CompleteName")) = record.completeName;
-        rs.Fields(QStringLiteral("Admin")) = yesNo(record.admin);
-        rs.Fields(QStringLiteral("MasterAdmin")) = yesNo(record.masterAdmin);
-    });
+    try {
+        // The name is looked up and written in one transaction, so that a second copy of the
+        // program cannot add the same name in between.
+        db::Transaction tx(CN, db::Transaction::Immediate);
+        rt::ErrorInfo error;
+        const std::optional<QString> taken = NameTaken(record.userID, record.pk, &error);
+        if (!taken)
+            return {SaveStatus::Failed, error};
+        if (!taken->isEmpty())
+            return failed(kNameTaken,
+                          QStringLiteral("The user name \"%1\" is taken by another account (\"%2\"). "
+                                         "Please choose another name.")
+                              .arg(record.userID.trimmed(), *taken));
+        SaveResult result = saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
+            rs.Fields(QStringLiteral("UserID")) = record.userID;
+            if (!hash.isEmpty())
+                rs.Fields(QStringLiteral("Password")) = hash;
+            rs.Fields(QStringLiteral("CompleteName")) = record.completeName;
+            rs.Fields(QStringLiteral("Admin")) = yesNo(record.admin);
+            rs.Fields(QStringLiteral("MasterAdmin")) = yesNo(record.masterAdmin);
+        });
+        if (result.status == SaveStatus::Saved)
+            tx.Commit();
+        return result;
+    } catch (const db::DbError& e) {
+        // The transaction could not begin or end (a busy database): nothing was written.
+        return {SaveStatus::Failed, e.Info()};
+    }
+}
+
+std::optional<QString> UserStore::NameTaken(const QString& userID, int pk, rt::ErrorInfo* error) {
+    const QString name = userID.trimmed();
+    try {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT PK,UserID FROM tbl_SM_Users"), CN);
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const db::Variant other = rs.Fields(QStringLiteral("UserID")).Value();
+            if (rs.Fields(QStringLiteral("PK")).Value().ToLong() != pk && !other.IsNull() &&
+                other.Text().trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                return other.Text();
+        }
+        return QString();
+    } catch (const db::DbError& e) {
+        if (error)
+            *error = e.Info();
+        return std::nullopt;
+    }
 }
 
 bool UserStore::PasswordMatches(const QString& typed) const {

@@ -27,8 +27,16 @@ public:
     // column reads as empty, an Admin other than "Y" as not ticked.
     std::optional<UserRecord> Read() const;
     // Writes the account; the password as a new salted hash unless it is empty on an
-    // edit. A new account also gets its key. The audit columns name `userPK`.
+    // edit. A new account also gets its key. The audit columns name `userPK`. A name another
+    // account holds already (NameTaken) fails with kNameTaken and the refusal to show, and a
+    // name, or a password to store, of blanks only fails: the editor asks for them first.
     SaveResult Save(const UserRecord& record, bool isNew, int userPK);
+    // The error number of a save refused because another account has the name.
+    static constexpr long long kNameTaken = 3022;
+    // The name another account than `pk` holds that is `userID` but for letter case and
+    // surrounding blanks ("" when none): each account must be told apart by the name typed at
+    // log-in. Nothing, with the reason, when the table cannot be read.
+    static std::optional<QString> NameTaken(const QString& userID, int pk, rt::ErrorInfo* error = nullptr);
     // True when `typed` is the open account's password (exact comparison).
     bool PasswordMatches(const QString& typed) const;
 

@@ -1,5 +1,6 @@
 #include "jobs/model/JobExchangeFile.h"
 
+#include "jobs/model/JobSummary.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/TextFile.h"
 
@@ -85,7 +86,9 @@ JobExchangeRows Rows(const QStringList& lines) {
             ++refusedCount;
         }
         out.rows << row;
+        // Kept as a typed line keeps its price ("7.00", "1250.50"), never as the file wrote it.
         out.items << item;
+        out.items.last().price = jobsummary::PlainPrice(item.price);
     }
     if (count > present)
         out.skipped += int(std::min<long long>(count - present, INT_MAX - out.skipped));

@@ -21,9 +21,11 @@ struct JobExchange {
 
 // What an exchange file gives for import.
 struct JobExchangeRows {
-    QStringList rows;         // the complete item lines, in file order
-    QList<JobItemLine> items; // the same lines read as the job reads a typed line
-    int skipped = 0;          // lines left out: missing, or not ending in "|" (cut short)
+    QStringList rows; // the complete item lines, in file order
+    // The same lines read as the job reads a typed line, each price in the form a typed line
+    // keeps it ("  7  " and "1,000" are "7.00" and "1000.00").
+    QList<JobItemLine> items;
+    int skipped = 0; // lines left out: missing, or not ending in "|" (cut short)
     // Its description is not empty when the file gives no lines at all: the row count is
     // unreadable, or a row holds a figure that is no figure (each such row named, with its field).
     rt::ErrorInfo error;

@@ -97,7 +97,7 @@ TEST_F(LoginTest, WrongPasswordUnknownNameAndCaseAreRefused) {
 TEST_F(LoginTest, TheNameMatchesWithItsCase) {
     addUser(QStringLiteral("admin"), QStringLiteral("Root"), true);
     const int upper = addUser(QStringLiteral("Sam"), QStringLiteral("one"));
-    const int lower = addUser(QStringLiteral("sam"), QStringLiteral("two"));
+    const int lower = addEarlierUser(QStringLiteral("sam"), QStringLiteral("two"));
     const struct {
         const char* typed;
         const char* password;
@@ -145,7 +145,7 @@ TEST_F(LoginTest, ATypedNameKeepsItsCaseAtTheKeyboard) {
         CN.Execute(QStringLiteral("DELETE FROM tbl_SM_Users"));
         addUser(QStringLiteral("Sam"), QStringLiteral("one"));
         if (c.lowerAccount)
-            addUser(QStringLiteral("sam"), QStringLiteral("two"));
+            addEarlierUser(QStringLiteral("sam"), QStringLiteral("two"));
         CurrentUser = {};
         frmLogin f;
         f.show();
@@ -283,6 +283,7 @@ TEST_F(LoginTest, CancelEndsTheProgramWithoutTheExitQuestion) {
 
 TEST_F(LoginTest, FirstLogInOnAnEmptyTableCreatesAdmin) {
     prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK); // a password of blanks only
     prompts().answerMsg(vb::vbOK); // the two passwords differ
     prompts().answerMsg(vb::vbOK); // Admin Mode
     prompts().answerMsg(vb::vbOK); // Logging Out of Veltora
@@ -292,6 +293,10 @@ TEST_F(LoginTest, FirstLogInOnAnEmptyTableCreatesAdmin) {
         EXPECT_EQ(f.dcUser->Text(), QStringLiteral("admin"));
         EXPECT_FALSE(f.dcUser->isEnabled());
         EXPECT_FALSE(f.txtPassAgain->isHidden());
+        f.txtPass->setText(QStringLiteral("   "));
+        f.txtPassAgain->setText(QStringLiteral("   "));
+        f.cmdLog_Click();
+        EXPECT_EQ(f.txtPassAgain->text(), QString());
         f.txtPass->setText(QStringLiteral("Start!1"));
         f.cmdLog_Click(); // the second box is empty: focus only
         f.txtPassAgain->setText(QStringLiteral("start!1"));
@@ -312,6 +317,8 @@ TEST_F(LoginTest, FirstLogInOnAnEmptyTableCreatesAdmin) {
     });
     EXPECT_THROW(main->mnuLogOut_Click(), test::ProgramEnded);
     EXPECT_EQ(prompts().shown()[1].prompt,
+              QStringLiteral("A password cannot be blanks only. Please enter another."));
+    EXPECT_EQ(prompts().shown()[2].prompt,
               QStringLiteral("The two passwords differ. Please enter them again."));
     EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users")), QStringList{"admin"});
     const int pk = column(QStringLiteral("SELECT PK FROM tbl_SM_Users")).value(0).toInt();
@@ -539,6 +546,79 @@ TEST_F(UserEditorTest, EditKeepsThePasswordUnlessTyped) {
     EXPECT_EQ(
         column(QStringLiteral("SELECT CompleteName || LastUserFK FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
         QStringList{QStringLiteral("Kept Again%1").arg(me)});
+}
+
+// Log-in tells accounts apart by the name typed: a name another account holds, but for case
+// and surrounding blanks, is refused on a new account and on a rename, and a name or password
+// of blanks only is no name or password. The editor stays open with what was typed.
+TEST_F(UserEditorTest, ANameTakenOrOfBlanksOnlyIsRefused) {
+    const auto taken = [](const char* typed, const char* holder) {
+        return QStringLiteral("The user name \"%1\" is taken by another account (\"%2\"). "
+                              "Please choose another name.")
+            .arg(QString::fromLatin1(typed), QString::fromLatin1(holder));
+    };
+    const auto required = [](const char* field) {
+        return QStringLiteral("The field '%1' is required.Please check it!").arg(QString::fromLatin1(field));
+    };
+    struct Case {
+        const char* edited; // the account edited; nullptr a new one
+        const char* name;
+        const char* password;
+        QString refusal;
+        int focused; // the box given the focus
+    };
+    const Case cases[] = {
+        {nullptr, "kept", "pw", taken("kept", "kept"), 0},
+        {nullptr, " KEPT ", "pw", taken("KEPT", "kept"), 0},
+        {nullptr, " ", " ", required("Username"), 0},
+        {nullptr, "bob", " ", required("Password"), 1},
+        {"kept", "Ann", "", taken("Ann", "ann"), 0},
+        {"kept", "  ", "", required("Username"), 0},
+        {"kept", "kept", "   ", required("Password"), 1},
+    };
+    const QStringList before = column(QStringLiteral("SELECT UserID FROM tbl_SM_Users ORDER BY PK"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edited ? c.edited : "new") + " \"" + c.name + "\" \"" + c.password + "\"");
+        if (c.edited)
+            select(QString::fromLatin1(c.edited));
+        onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+            e.show();
+            QApplication::setActiveWindow(&e);
+            const char* typed[] = {c.name, c.password, "Bob Brown"};
+            for (int i = 0; i < 3; ++i) {
+                QLineEdit* box = e.txtEntry[size_t(i)];
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClicks(box, QString::fromLatin1(typed[i]));
+            }
+            prompts().answerMsg(vb::vbOK);
+            QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+            EXPECT_EQ(prompts().messages(), QStringList{c.refusal});
+            EXPECT_EQ(prompts().shown().back().style, vb::vbExclamation);
+            EXPECT_TRUE(e.isVisible()) << "the editor stays open";
+            EXPECT_EQ(e.txtEntry[0]->text(), QString::fromLatin1(c.name));
+            EXPECT_EQ(QApplication::focusWidget(), e.txtEntry[size_t(c.focused)]);
+            e.cmdCancel_Click();
+            return e.result();
+        });
+        list->CommandPass(c.edited ? 3 : 2);
+        prompts().clear();
+        EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users ORDER BY PK")), before);
+    }
+
+    // Its own name, in another case, is no other account's.
+    select(QStringLiteral("kept"));
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        e.txtEntry[0]->setText(QStringLiteral("Kept"));
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return e.result();
+    });
+    list->CommandPass(3);
+    EXPECT_EQ(prompts().messages(), QStringList{"Changes in  record has been successfully saved."});
+    EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users WHERE PK = %1").arg(keys["kept"])),
+              QStringList{"Kept"});
 }
 
 TEST_F(UserEditorTest, AConflictKeepsTheEditorOpenWithWhatWasTyped) {

@@ -262,6 +262,55 @@ TEST_F(EstimateWindowPrintTest, TheWindowsPrintButtonsAskForTheirFormEachTime) {
     EXPECT_TRUE(pageTexts()[0].contains("Work sheet Report ID: OR-00041-Est/P"));
 }
 
+// A stored cell that is no figure would print as stored and count 0 in the page and grand totals:
+// each form of the printout, from the toolbar or the read-only buttons, refuses it by its line
+// and heading and prints nothing.
+TEST_F(EstimateWindowPrintTest, AStoredCellThatIsNoFigureIsNamedAndNothingIsPrinted) {
+    struct Case {
+        int column;
+        const char* stored;
+        const char* heading;
+    };
+    const Case cases[] = {
+        {kNetAmount, "12abc", "Net Amount"},
+        {kTotalPrice, "1.234,50", "Total Price"},
+        {kVat, "(3.00)", "Vat"},
+        {kUnitPrice, "\u00a35.00", "Unit Price"},
+        {kTotalQty, "1e308", "Total Qty"},
+        {kRequiredQty, "two", "Required Qty"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Line odd = priced("Hooks", 2);
+        odd.cell[c.column] = QString::fromUtf8(c.stored);
+        const QString text = Write({priced("Track", 10), odd}).remove('\r');
+        const QString refusal =
+            QStringLiteral("\"%1\" of line 2 holds \"%2\", which is not a figure that can be "
+                           "counted. Put it right before a total worked from it is saved or "
+                           "printed.")
+                .arg(c.heading, odd.cell[c.column]);
+        for (const OpenMode mode : {OpenMode::Edit, OpenMode::ViewOnly}) {
+            FrmEstimatingForm1 window;
+            window.SetJob({text, mode});
+            window.OpenForJob({QStringLiteral("Ann Smith"), QStringLiteral("C00007"), QString(),
+                               QStringLiteral("OR-00041")});
+            window.Form_Load();
+            window.Form_Activate();
+            prompts().clear();
+            if (mode == OpenMode::Edit) {
+                window.tbToolBar_ButtonClick("Print");
+                window.tbToolBar_ButtonClick("PrintWorkSheet");
+            } else {
+                window.CmdPrintEP->click();
+                window.CmdPrintEPR->click();
+            }
+            EXPECT_TRUE(docs().empty());
+            EXPECT_EQ(prompts().messages(), QStringList({refusal, refusal}));
+            prompts().clear();
+        }
+    }
+}
+
 // The PDF offered is named after the printout and its estimate.
 TEST_F(EstimatePrintoutTest, ThePdfOfferedIsNamedAfterThePrintoutAndItsEstimate) {
     useRealSinks();

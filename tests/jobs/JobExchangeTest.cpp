@@ -114,7 +114,8 @@ TEST_F(JobExchangeTest, AFileWithoutRowsOrWithABadCountAddsNothing) {
 
 // A row's price is read as a typed line's is: a file with a price that is no figure is refused
 // by its row and field, adds nothing, and a save afterwards stores the job as it was; a good
-// file's rows, a discount among them, are stored as they were in the file.
+// file's rows, a discount among them, are added with their prices in the form a typed line
+// keeps ("  7  " and "1,000" are "7.00" and "1000.00").
 TEST_F(JobExchangeTest, APriceThatIsNoFigureRefusesTheFileAndTheJobIsStoredWithoutIt) {
     const QString own = QStringLiteral("5.00|Own|||||\r\n");
     addJob(7, "Smith", "5.00");
@@ -158,18 +159,27 @@ TEST_F(JobExchangeTest, APriceThatIsNoFigureRefusesTheFileAndTheJobIsStoredWitho
         EXPECT_EQ(job(7, "TotalPrice"), "5.00");
     }
 
-    write("good.vel", "[Estimate]\r\nRowscount=3\r\nRow1=90.00|Good|||||\r\nRow2=-5.00|Discount|||||\r\n"
-                      "Row3=1,250.50|Old|i|w|2|\r\n");
+    // Each price as a typed line keeps it, from the item grid to the stored job.
+    write("good.vel", "[Estimate]\r\nRowscount=5\r\nRow1=90.00|Good|||||\r\nRow2=-5|Discount|||||\r\n"
+                      "Row3=1,250.50|Old|i|w|2|\r\nRow4=  7  |Seven|||||\r\nRow5=1,000|Thousand|||||\r\n");
     auto e = editor(1, 7);
     prompts().clear();
     prompts().answerFile(file("good.vel"));
     QTest::mouseClick(e->Exchange->CmdImport, Qt::LeftButton);
     EXPECT_EQ(prompts().messages(), QStringList());
-    EXPECT_EQ(e->Totals->TxtTotal2->text(), "1,340.50");
+    EXPECT_EQ(e->Totals->TxtTotal2->text(), "2,347.50");
+    const QStringList prices = {"5.00", "90.00", "-5.00", "1250.50", "7.00", "1000.00"};
+    ASSERT_EQ(e->Items->MSFlexGrid2->Rows(), 7);
+    for (int r = 1; r <= 6; ++r)
+        EXPECT_EQ(e->Items->MSFlexGrid2->TextMatrix(r, 1), prices[r - 1]) << "row " << r;
+    const QString imported =
+        QStringLiteral("90.00|Good|||||\r\n-5.00|Discount|||||\r\n1250.50|Old|i|w|2||\r\n"
+                       "7.00|Seven|||||\r\n1000.00|Thousand|||||\r\n");
+    EXPECT_EQ(e->TxtList2->toPlainText(), QString(own + imported).remove(QLatin1Char('\r')));
     QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
     EXPECT_EQ(prompts().messages(), QStringList());
-    EXPECT_EQ(job(7, "Memo2"), own + "90.00|Good|||||\r\n-5.00|Discount|||||\r\n1250.50|Old|i|w|2||\r\n");
-    EXPECT_EQ(job(7, "TotalPrice"), "1,340.50");
+    EXPECT_EQ(job(7, "Memo2"), own + imported);
+    EXPECT_EQ(job(7, "TotalPrice"), "2,347.50");
 }
 
 TEST_F(JobExchangeTest, CancelledDialogsAndAFailedExportChangeNothing) {

@@ -26,6 +26,14 @@ struct UserRows {
         return pk;
     }
 
+    // An account an earlier release saved beside one whose name differs only in case: the
+    // store refuses such a name now, so it is added under another and renamed in the table.
+    static int addEarlierUser(const QString& name, const QString& password) {
+        const int pk = addUser(name + QStringLiteral(" (earlier)"), password);
+        CN.Execute(QStringLiteral("UPDATE tbl_SM_Users SET UserID = ? WHERE PK = ?"), {name, pk});
+        return pk;
+    }
+
     static QByteArray storedHash(int pk) {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT Password FROM tbl_SM_Users WHERE PK = ?"), CN, {pk});

@@ -76,9 +76,10 @@ TEST_F(UsersFixture, LogInCheckTable) {
     }
 }
 
+// Accounts an earlier release saved under one name.
 TEST_F(UsersFixture, TwoUsersOfTheSameNameKeepTheirOwnPasswords) {
     const int first = addUser(QStringLiteral("sam"), QStringLiteral("one"));
-    const int second = addUser(QStringLiteral("sam"), QStringLiteral("two"));
+    const int second = addEarlierUser(QStringLiteral("sam"), QStringLiteral("two"));
     EXPECT_TRUE(UserStore::CheckLogIn(first, QStringLiteral("one")));
     EXPECT_FALSE(UserStore::CheckLogIn(first, QStringLiteral("two")));
     EXPECT_TRUE(UserStore::CheckLogIn(second, QStringLiteral("two")));
@@ -103,6 +104,53 @@ TEST_F(UsersFixture, EditWithoutPasswordKeepsTheHash) {
     EXPECT_NE(storedHash(pk), before);
     EXPECT_TRUE(UserStore::CheckLogIn(pk, QStringLiteral("second")));
     EXPECT_EQ(column(QStringLiteral("SELECT CompleteName FROM tbl_SM_Users")), QStringList{"Eve Long"});
+}
+
+// Whatever window saves it, no account takes a name another holds but for case and blanks, nor
+// a name or password of blanks only; a refused save writes nothing.
+TEST_F(UsersFixture, ASaveRefusesATakenNameAndBlanks) {
+    const int sam = addUser(QStringLiteral("sam"), QStringLiteral("one"));
+    const int eve = addUser(QStringLiteral("eve"), QStringLiteral("two"));
+    const QByteArray eveHash = storedHash(eve);
+    struct Case {
+        int pk; // 0 a new account
+        const char* name;
+        const char* password;
+        long long refused; // 0 saved
+    };
+    const Case cases[] = {
+        {0, "sam", "pw", UserStore::kNameTaken},
+        {0, " SAM ", "pw", UserStore::kNameTaken},
+        {0, "Sam\t", "pw", UserStore::kNameTaken},
+        {eve, "SAM", "", UserStore::kNameTaken},
+        {0, " ", "pw", db::kGeneralFailure},
+        {0, "bob", "  ", db::kGeneralFailure},
+        {eve, "eve", " ", db::kGeneralFailure},
+        {eve, " ", "", db::kGeneralFailure},
+        {sam, " Sam ", "", 0},
+        {0, "samuel", "pw", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + "/" + c.password);
+        const QStringList before = column(QStringLiteral("SELECT UserID FROM tbl_SM_Users ORDER BY PK"));
+        UserStore store;
+        ASSERT_TRUE(store.Open(c.pk));
+        const int pk = c.pk ? c.pk : *store.NextNumber();
+        const SaveResult r = store.Save({pk, QString::fromLatin1(c.name), QString::fromLatin1(c.password),
+                                         QStringLiteral("Full"), false, false},
+                                        c.pk == 0, pk);
+        EXPECT_EQ(r.error.number, c.refused) << r.error.description.toStdString();
+        if (c.refused == UserStore::kNameTaken) {
+            EXPECT_TRUE(r.error.description.contains(QStringLiteral("(\"sam\")")))
+                << r.error.description.toStdString();
+        }
+        if (c.refused) {
+            EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users ORDER BY PK")), before);
+        }
+    }
+    EXPECT_EQ(storedHash(eve), eveHash);
+    EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users ORDER BY PK")),
+              (QStringList{" Sam ", "eve", "samuel"}));
 }
 
 TEST_F(UsersFixture, FirstAdminOnlyOnAnEmptyTable) {

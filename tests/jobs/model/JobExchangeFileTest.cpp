@@ -66,17 +66,20 @@ TEST(JobExchangeRowsTest, ReadsTheCountedRowsWhole) {
     }
 }
 
-// Each row is read as the job reads a typed line: the same fields, the price as the same figure.
+// Each row is read as the job reads a typed line: the same fields, the price as the same figure
+// in the form a typed line keeps it.
 TEST(JobExchangeRowsTest, RowsAreReadAsItemLines) {
     const JobExchangeRows read =
-        jobexchange::Rows({"[Estimate]", "Rowscount=2", "Row1=120.00|Curtains|a~b~|CurtainWizard|C1|x|",
-                           "Row2=1,250.5|Old|i|w|2|"});
+        jobexchange::Rows({"[Estimate]", "Rowscount=4", "Row1=120.00|Curtains|a~b~|CurtainWizard|C1|x|",
+                           "Row2=1,250.5|Old|i|w|2|", "Row3=  7  |Seven|||||", "Row4=|Note|||||"});
     ASSERT_TRUE(read.error.description.isEmpty()) << read.error.description.toStdString();
-    ASSERT_EQ(read.items.size(), 2);
+    ASSERT_EQ(read.items.size(), 4);
     EXPECT_EQ(read.items[0].Fields(),
               QStringList({"120.00", "Curtains", "a~b~", "CurtainWizard", "C1", "x"}));
-    EXPECT_EQ(read.items[1].Fields(), QStringList({"1,250.5", "Old", "i", "w", "2", ""}));
+    EXPECT_EQ(read.items[1].Fields(), QStringList({"1250.50", "Old", "i", "w", "2", ""}));
     EXPECT_DOUBLE_EQ(read.items[1].price.Counted(), 1250.5);
+    EXPECT_EQ(read.items[2].Fields().value(0), "7.00");
+    EXPECT_EQ(read.items[3].Fields().value(0), "");
 }
 
 // A row whose price is no figure refuses the whole file, and the refusal names every such row
