@@ -35,7 +35,11 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
     const ui::WaitCursor hourglass;
     rt::ErrorInfo error;
     if (remove && !remove(key, &error)) {
-        ReportDatabaseError(error, list.objectName(), QStringLiteral("VerbDelete"));
+        // The database refusing the delete (a row other rows use) gets the list's own box.
+        if (error.number == db::kGeneralFailure)
+            ListWindow::ReportFailure(error);
+        else
+            ReportDatabaseError(error, list.objectName(), QStringLiteral("VerbDelete"));
         return;
     }
     if (!remove && !DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key, &error))

@@ -309,6 +309,28 @@ SchemaDef buildMain() {
           QStringLiteral("CREATE INDEX idx_AR_PDCManager_DateDue ON tbl_AR_PDCManager (DateDue)"),
           QStringLiteral("CREATE INDEX idx_AR_FittingManager_DateDue ON tbl_AR_FittingManager (DateDue)")}});
 
+    // The codes one record keeps of another. A delete of a record still used by another is
+    // refused: the using row would point at nothing and lose what the record held (a job's
+    // customer details, the job a payment was taken for). Who added or changed a row is no
+    // such use.
+    const auto uses = [&s](const char* table, const char* column, const char* parent,
+                           const char* parentColumn, const char* label) {
+        s.relations.append({QString::fromLatin1(table), QString::fromLatin1(column),
+                            QString::fromLatin1(parent), QString::fromLatin1(parentColumn),
+                            QString::fromLatin1(label)});
+    };
+    uses("tbl_AR_Curtains", "CusID", "tbl_AR_Customer", "CustomerID", "OrderID");
+    uses("tbl_AR_PaymentAccounts", "CustomersID", "tbl_AR_Customer", "CustomerID", "TransactionNo");
+    uses("tbl_AR_Invoice", "CustomersID", "tbl_AR_Customer", "CustomerID", "InvoiceNo");
+    uses("tbl_AR_PaymentAccounts", "OrderID", "tbl_AR_Curtains", "OrderID", "TransactionNo");
+    uses("tbl_AR_StockOnOrder", "Reference", "tbl_AR_Curtains", "OrderID", "PK");
+    uses("tbl_AR_StockOnOrder", "SuppliersName", "tbl_AP_Supplier", "Name", "PK");
+    uses("SuppliersPaymentAccounts", "SuppliersID", "tbl_AP_Supplier", "SupplierID", "TransactionNo");
+    uses("tbl_AR_Products", "SName", "tbl_AP_Supplier", "Name", "ProductNameCode");
+    uses("tbl_IC_Book", "SuppliersName", "tbl_AP_Supplier", "Name", "BookName");
+    uses("tbl_AR_Products", "Category", "tbl_IC_Category", "CategoryName", "ProductNameCode");
+    uses("tbl_AR_Products", "BookName", "tbl_IC_Book", "BookName", "ProductNameCode");
+
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.
     for (const QString& counter : kCounters)

@@ -17,9 +17,7 @@ bool DeleteRecord(const QString& table, const QString& keyField, const QString& 
                   int keyNumber, rt::ErrorInfo* error) {
     const db::Variant key = isNumeric == -1 ? db::Variant(keyNumber) : db::Variant(keyText);
     return db::Try(error, [&] {
-        CN.Execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ") + keyField +
-                       QStringLiteral(" = ?"),
-                   {key});
+        CN.Delete(unbracketed(table), QStringLiteral("WHERE ") + keyField + QStringLiteral(" = ?"), {key});
     });
 }
 

@@ -10,8 +10,8 @@
 // command that fails returns false with the database's error in `error` (a delete refused
 // by a related row is kGeneralFailure).
 
-// "DELETE FROM <table> WHERE <keyField> = <key>" on CN, the key being keyNumber when
-// isNumeric = -1, else keyText.
+// Deletes the rows of <table> WHERE <keyField> = <key> on CN (Connection::Delete, which
+// refuses a row other rows use), the key being keyNumber when isNumeric = -1, else keyText.
 bool DeleteRecord(const QString& table, const QString& keyField, const QString& keyText, int isNumeric,
                   int keyNumber, rt::ErrorInfo* error = nullptr);
 

@@ -171,9 +171,10 @@ bool JobStore::DiscardUnsavedJobPayments(const QString& orderID, rt::ErrorInfo* 
         if (rs.Fields(0).Value().ToLong() == 0)
             return;
         rs.Close();
-        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts WHERE OrderID = ? AND NOT EXISTS "
-                                  "(SELECT 1 FROM tbl_AR_Curtains WHERE OrderID = ?)"),
-                   {orderID, orderID});
+        CN.Delete(QStringLiteral("tbl_AR_PaymentAccounts"),
+                  QStringLiteral(
+                      "WHERE OrderID = ? AND NOT EXISTS (SELECT 1 FROM tbl_AR_Curtains WHERE OrderID = ?)"),
+                  {orderID, orderID});
     });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Quote.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
@@ -255,6 +256,73 @@ long long Connection::Insert(const QString& table, const QList<WrittenCell>& cel
     return Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                        .arg(QuoteName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
                    values);
+}
+
+namespace {
+
+// How many rows using a record a refusal names.
+constexpr int kUsersNamed = 3;
+
+// What uses the rows of `table` that `where` selects, one line a relation ("2 rows of
+// tbl_Jobs (J-1, J-2) use this record"); empty when nothing does.
+QString usersOf(sqlite3* db, const SchemaDef& schema, const QString& table, const QString& where,
+                const QList<Variant>& params) {
+    QStringList lines;
+    for (const Relation& r : schema.relations) {
+        if (r.parent.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        // COLLATE on the left makes the match case-blind whatever the columns declare.
+        const QString using_ = QStringLiteral("FROM %1 WHERE %2 COLLATE NOCASE IN (SELECT %3 FROM %4 %5) "
+                                              "AND TRIM(%2) <> ''")
+                                   .arg(QuoteName(r.table), QuoteName(r.column), QuoteName(r.parentColumn),
+                                        QuoteName(r.parent), where);
+        detail::Statement count(db, QStringLiteral("SELECT COUNT(*) ") + using_);
+        count.Bind(params);
+        const long long n = count.Step() ? count.Value(0, FieldType::Integer).ToLong() : 0;
+        if (n == 0)
+            continue;
+        detail::Statement named(db, QStringLiteral("SELECT ") + QuoteName(r.label) + QLatin1Char(' ') +
+                                        using_ + QStringLiteral(" ORDER BY 1 LIMIT ") +
+                                        QString::number(kUsersNamed));
+        named.Bind(params);
+        QStringList names;
+        while (named.Step()) {
+            const QString name = named.Value(0, FieldType::Text).Text().trimmed();
+            if (!name.isEmpty())
+                names.append(name);
+        }
+        if (n > kUsersNamed)
+            names.append(QStringLiteral("..."));
+        const QString shown =
+            names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
+        lines.append(
+            n == 1
+                ? QStringLiteral("1 row of %1%2 uses this record").arg(r.table, shown)
+                : QStringLiteral("%1 rows of %2%3 use this record").arg(QString::number(n), r.table, shown));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+} // namespace
+
+long long Connection::Delete(const QString& table, const QString& where, const QList<Variant>& params) {
+    return deleteRows(table, where.trimmed().isEmpty() ? QString() : d->translate(where), params);
+}
+
+long long Connection::deleteRows(const QString& table, const QString& where, const QList<Variant>& params) {
+    sqlite3* db = d->handle();
+    Transaction transaction(*this);
+    if (const SchemaDef* schema = Schema()) {
+        const QString users = usersOf(db, *schema, table, where, params);
+        if (!users.isEmpty())
+            throw DbError(kGeneralFailure, users);
+    }
+    detail::Statement st(db, QStringLiteral("DELETE FROM %1 %2").arg(QuoteName(table), where));
+    st.Bind(params);
+    st.Step();
+    const long long deleted = sqlite3_changes64(db);
+    transaction.Commit();
+    return deleted;
 }
 
 void Connection::SetSchema(const SchemaDef& schema) {

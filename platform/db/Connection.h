@@ -71,6 +71,15 @@ public:
     long long Update(const QString& table, const QList<WrittenCell>& cells, const QString& where = QString(),
                      const QList<Variant>& params = {});
     long long Insert(const QString& table, const QList<WrittenCell>& cells);
+    // The one way rows are deleted: removes every row of `table` that `where` ("WHERE ...",
+    // empty for every row, its ?s bound to `params`) selects, unless a row of another table
+    // still uses one of them (the file kind's SchemaDef::relations); then it raises
+    // kGeneralFailure naming the rows that use them ("1 row of tbl_Jobs (J-1) uses this
+    // record") and deletes nothing. The check and the delete run in one transaction (a
+    // savepoint inside the caller's), so no row can come to use one in between. Returns the
+    // number of rows deleted.
+    long long Delete(const QString& table, const QString& where = QString(),
+                     const QList<Variant>& params = {});
 
     // The kind of file the connection is open on (set by OpenDatabase): its write check
     // applies to every row written through the connection and its recordsets. Nothing
@@ -85,6 +94,9 @@ public:
     bool operator==(const Connection& other) const { return d == other.d; }
 
 private:
+    // Delete with a condition already in SQLite's dialect.
+    long long deleteRows(const QString& table, const QString& where, const QList<Variant>& params);
+
     friend class Recordset;
     friend class Transaction;
     std::shared_ptr<detail::ConnectionImpl> d;

@@ -713,13 +713,8 @@ void Recordset::Delete() {
         CancelUpdate();
     const std::vector<Variant> row = rowValues(m_pos);
     QList<Variant> params;
-    sqlite3* db = m_conn->handle();
-    detail::Statement st(
-        db,
-        QStringLiteral("DELETE FROM %1 WHERE rowid = %2").arg(QuoteName(m_table), matchRowSql(row, params)));
-    st.Bind(params);
-    st.Step();
-    if (sqlite3_changes(db) == 0)
+    const QString where = QStringLiteral("WHERE rowid = ") + matchRowSql(row, params);
+    if (ActiveConnection().deleteRows(m_table, where, params) == 0)
         throw DbError(kUpdateConflict,
                       QStringLiteral("The row cannot be located for deleting: it has been changed "
                                      "or deleted since it was last read."));

@@ -64,6 +64,19 @@ struct TableDef {
     QList<ColumnDef> columns;
 };
 
+// A column of one table holding a code of another table's rows: a row of `parent` is used by
+// every row of `table` whose `column` holds the row's `parentColumn`, compared without regard
+// to case (an empty code names no row). Connection::Delete refuses to delete a used row, and
+// names each row using it by its `label` column. It is no SQL constraint, so declaring one
+// changes no file and needs no new version.
+struct Relation {
+    QString table;
+    QString column;
+    QString parent;
+    QString parentColumn;
+    QString label;
+};
+
 struct ViewDef {
     QString name;
     QString select;
@@ -112,6 +125,8 @@ struct SchemaDef {
     QList<SchemaStep> steps;
     // Every row written to a file of this kind passes it; none: rows are stored as given.
     WriteCheck writeCheck = nullptr;
+    // Which columns hold another row's code, whatever version added the tables.
+    QList<Relation> relations = {};
 
     // The version this program stamps (PRAGMA user_version) and reads up to.
     int Version() const { return 1 + int(steps.size()); }

@@ -500,7 +500,7 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
                     ++result.written;
                 }
             } else if (option == ChangeOption::MassDelete) {
-                CN.Execute(QStringLiteral("DELETE FROM %1 WHERE PK = ?").arg(kTable), {row.key});
+                CN.Delete(kTable, QStringLiteral("WHERE PK = ?"), {row.key});
                 ++result.written;
             } else if (option == ChangeOption::CompileStore) {
                 // Only a product in the store gets a line; any other ticked row adds nothing.

@@ -157,7 +157,7 @@ bool InvoiceStore::Void(int pk, rt::ErrorInfo* error) {
                 if (!JobStore::MarkPosted(job, false, error))
                     return false;
         }
-        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Invoice WHERE PK = ?"), {pk});
+        CN.Delete(QStringLiteral("tbl_AR_Invoice"), QStringLiteral("WHERE PK = ?"), {pk});
         transaction.Commit();
         return true;
     } catch (const db::DbError& e) {

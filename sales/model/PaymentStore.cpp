@@ -71,7 +71,7 @@ bool PaymentStore::Delete(int pk, rt::ErrorInfo* error) {
         const db::Variant order = rs.Fields(0).Value();
         const QString orderID = order.IsNull() ? QString() : order.Text();
         rs.Close();
-        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_PaymentAccounts WHERE PK = ?"), {pk});
+        CN.Delete(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("WHERE PK = ?"), {pk});
         if (!JobStore::RecomputePayments(orderID, error))
             return false;
         transaction.Commit();

@@ -51,8 +51,8 @@ std::optional<bool> Change(const QString& currentCode, const PostCodeEntry& entr
 
 std::optional<bool> Remove(const QString& postCode, rt::ErrorInfo* error) {
     return db::Try(error, [&] {
-        return CN.Execute(QStringLiteral("DELETE FROM tbl_SM_ZipCodeList WHERE PostCode = ?"), {postCode}) >
-               0;
+        return CN.Delete(QStringLiteral("tbl_SM_ZipCodeList"), QStringLiteral("WHERE PostCode = ?"),
+                         {postCode}) > 0;
     });
 }
 
@@ -104,7 +104,7 @@ std::optional<bool> Save(const BankRecord& bank, bool isNew, rt::ErrorInfo* erro
 
 std::optional<bool> Remove(int pk, rt::ErrorInfo* error) {
     return db::Try(error, [&] {
-        return CN.Execute(QStringLiteral("DELETE FROM tbl_SM_BankList WHERE PK = ?"), {pk}) > 0;
+        return CN.Delete(QStringLiteral("tbl_SM_BankList"), QStringLiteral("WHERE PK = ?"), {pk}) > 0;
     });
 }
 

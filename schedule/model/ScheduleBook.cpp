@@ -132,17 +132,17 @@ Appointment BlockedSlot(const QDate& date, const QString& dayKey, const QString&
 std::optional<int> RemoveSlot(db::Connection& book, const QString& dayKey, const QString& slotTime,
                               rt::ErrorInfo* error) {
     return db::Try(error, [&] {
-        return int(book.Execute(QStringLiteral("DELETE FROM appointments WHERE MI = ? AND Address = ?"),
-                                {dayKey, slotTime}));
+        return int(book.Delete(QStringLiteral("appointments"), QStringLiteral("WHERE MI = ? AND Address = ?"),
+                               {dayKey, slotTime}));
     });
 }
 
 std::optional<int> RemoveBlock(db::Connection& book, const QString& dayKey, const QString& slotTime,
                                rt::ErrorInfo* error) {
     return db::Try(error, [&] {
-        return int(book.Execute(
-            QStringLiteral("DELETE FROM appointments WHERE MI = ? AND Address = ? AND \"First Name\" = ?"),
-            {dayKey, slotTime, kUnavailable}));
+        return int(book.Delete(QStringLiteral("appointments"),
+                               QStringLiteral("WHERE MI = ? AND Address = ? AND \"First Name\" = ?"),
+                               {dayKey, slotTime, kUnavailable}));
     });
 }
 
@@ -153,7 +153,7 @@ bool RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Conne
             db::Recordset rs;
             rs.Open(QStringLiteral("SELECT SalesmanID, Name, ContactNo FROM tbl_AR_Salesman"), main);
             db::Transaction tx(staff);
-            staff.Execute(QStringLiteral("DELETE FROM tbl_AR_Salesman"));
+            staff.Delete(QStringLiteral("tbl_AR_Salesman"));
             for (; !rs.IsEOF(); rs.MoveNext())
                 staff.Insert(QStringLiteral("tbl_AR_Salesman"),
                              {{QStringLiteral("SalesmanID"), rs.Fields(0).Value()},
@@ -168,7 +168,7 @@ bool RefreshPlannerCopies(db::Connection& main, db::Connection& staff, db::Conne
                            "MobileNumber FROM tbl_AR_Customer"),
             main);
         db::Transaction tx(customers);
-        customers.Execute(QStringLiteral("DELETE FROM tbl_AR_Customer"));
+        customers.Delete(QStringLiteral("tbl_AR_Customer"));
         for (; !rs.IsEOF(); rs.MoveNext()) {
             static const char* const kColumns[] = {"PK",     "CustomerID", "Name",  "Address", "Town",
                                                    "County", "PostCode",   "HomeT", "MobileT"};

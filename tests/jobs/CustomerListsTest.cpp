@@ -293,6 +293,69 @@ TEST_F(CustomerListsTest, ACustomerWhoOwesMoneyCannotBeDeletedAndTheBalanceIsChe
     }
 }
 
+// A customer or job that other rows still name is not deleted: the list says what uses it and
+// the row stays. Customer C00001 has job OR-00001 (1,200.00, 200.00 paid) and its payment.
+TEST_F(CustomerListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
+    struct Case {
+        const char* menuItem;
+        const char* table;
+        const char* customerID; // as the job and payment name their customer
+        const char* description;
+    };
+    const char* const kJobAndPayment = "1 row of tbl_AR_Curtains (OR-00001) uses this record\r\n"
+                                       "1 row of tbl_AR_PaymentAccounts (TRA20260105-3) uses this record";
+    const Case cases[] = {
+        {"mnuManageCustomers", "tbl_AR_Customer", "C00001", kJobAndPayment},
+        {"mnuManageCustomers", "tbl_AR_Customer", "c00001", kJobAndPayment}, // a code matches in any case
+        {"mnuOrders", "tbl_AR_Curtains", "C00001",
+         "1 row of tbl_AR_PaymentAccounts (TRA20260105-3) uses this record"},
+    };
+    SetUserLevel("Admin");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        for (const char* table : {"tbl_AR_Customer", "tbl_AR_Curtains", "tbl_AR_PaymentAccounts"})
+            CN.Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        addCustomer(1, "Smith", 0, "New");
+        test::JobRows::addJob(1, "Smith", "1,200.00");
+        test::JobRows::setJob(1, "CusID", QString::fromLatin1(c.customerID));
+        test::JobRows::setJob(1, "Payments", "200.00");
+        test::JobRows::setJob(1, "Balance", "1,000.00");
+        CN.Insert("tbl_AR_PaymentAccounts", {{"PK", 3},
+                                             {"TransactionNo", "TRA20260105-3"},
+                                             {"OrderID", "OR-00001"},
+                                             {"CustomersID", QString::fromLatin1(c.customerID)},
+                                             {"AmtPaid", "200.00"}});
+        main->MenuItem(QString::fromLatin1(c.menuItem))->trigger();
+        auto* shown = qobject_cast<ListWindow*>(main->ActiveChild());
+        ASSERT_NE(shown, nullptr);
+        ListWindow& list = *shown;
+        list.CommandPass("Refresh");
+        ASSERT_EQ(list.lvList->ListItems().Count(), 1);
+        prompts().clear();
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        main->tbMenu_ButtonClick("Delete");
+        ASSERT_EQ(prompts().shown().size(), 2u);
+        EXPECT_EQ(prompts().shown()[0].title, "Confirm Record Delete");
+        const test::ShownPrompt& box = prompts().shown()[1];
+        EXPECT_EQ(box.title, "Delete Operation Failed!");
+        EXPECT_EQ(box.style, vb::vbOKOnly);
+        EXPECT_EQ(box.prompt,
+                  QStringLiteral("You cannot delete this record because it was used by other records! If you "
+                                 "want to delete this record\r\nyou will first have to delete or change the "
+                                 "records that currenly used this record as shown bellow.\r\n\r\n") +
+                      QString::fromLatin1(c.description));
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PK = 1").arg(c.table)),
+                  QStringList{"1"});
+        EXPECT_EQ(stored(1, "CustomerID || ' ' || Name"), "C00001 Smith");
+        EXPECT_EQ(test::JobRows::job(1, "CusID || ' ' || TotalPrice || ' ' || Payments"),
+                  QString::fromLatin1(c.customerID) + " 1,200.00 200.00");
+        EXPECT_EQ(list.lvList->ListItems().Count(), 1);
+        list.CommandPass("Close");
+        settle();
+    }
+}
+
 TEST_F(CustomerListsTest, AConflictInTheEditorRefreshesTheOpenCustomerList) {
     addCustomer(5, "Jones");
     auto& list = open<frmCustomer>("mnuManageCustomers");

@@ -116,6 +116,30 @@ TEST_F(CategoriesTest, OnlyTheCategoryNamedNEWIsKept) {
     EXPECT_EQ(rows(list), QStringList{"NEW"});
 }
 
+// A category a product still names is not deleted: the list says which product uses it.
+TEST_F(CategoriesTest, ACategoryAProductUsesIsNotDeleted) {
+    CN.Execute(QStringLiteral(
+        "INSERT INTO tbl_IC_Category (PK, CategoryName, Description) VALUES (7, 'Velvets', '')"));
+    CN.Execute(QStringLiteral(
+        "INSERT INTO tbl_AR_Products (PK, ProductNameCode, Category) VALUES (3, 'Velvet 12', 'VELVETS')"));
+    frmCategories& list = open();
+    ASSERT_EQ(rows(list), (QStringList{"NEW", "Velvets"}));
+    list.lvList->SetSelectedItem(list.lvList->ListItems().Item(2));
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    main->tbMenu_ButtonClick(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Delete Operation Failed!"));
+    EXPECT_EQ(
+        lastPrompt(),
+        QStringLiteral("You cannot delete this record because it was used by other records! If you want to "
+                       "delete this record\r\nyou will first have to delete or change the records that "
+                       "currenly used this record as shown bellow.\r\n\r\n1 row of tbl_AR_Products "
+                       "(Velvet 12) uses this record"));
+    EXPECT_EQ(column(QStringLiteral("SELECT CategoryName FROM tbl_IC_Category WHERE PK = 7")),
+              QStringList{"Velvets"});
+    EXPECT_EQ(rows(list), (QStringList{"NEW", "Velvets"}));
+}
+
 } // namespace
 
 // The tick lists of the product catalogue, opened from the main window: the verbs turn into

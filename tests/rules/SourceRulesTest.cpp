@@ -1014,7 +1014,7 @@ TEST(SourceRules, TheSqlWriteRuleCatchesEveryStatementThatWrites) {
     const char* const allowed[] = {
         "CN.Update(QStringLiteral(\"tbl_AR_Products\"), {{column, value}}, QStringLiteral(\"WHERE PK = ?\"), "
         "{key});",
-        "CN.Execute(QStringLiteral(\"DELETE FROM tbl_AR_Invoice WHERE PK = ?\"), {pk});",
+        "CN.Delete(QStringLiteral(\"tbl_AR_Invoice\"), QStringLiteral(\"WHERE PK = ?\"), {pk});",
         "MsgBox(QStringLiteral(\"Update Completed.\"), vb::vbInformation);",
         "Command3 = button(this, \"Command3\", QStringLiteral(\"Update\"), false);",
         "CmdUpdateAndClose = NewButton(this, QStringLiteral(\"&Update Order and Close\"));",
@@ -1033,6 +1033,54 @@ TEST(SourceRules, NoSqlWriteStandsOutsideTheOneWritePath) {
         << "source tree not found at " << root.toStdString();
     const QStringList offenders = offendingLines(root, files, [](const QString&) {
         return QList<QRegularExpression>{QRegularExpression(kSqlWrites)};
+    });
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Every row is deleted through the one delete path of platform/db (Connection::Delete, or a
+// Recordset's Delete through it), which refuses a row other rows still use, so no code states
+// a DELETE statement of its own, whole or in pieces. A message that merely says "delete from"
+// (no table and condition after it) is no statement.
+const QString kSqlDeletes =
+    QStringLiteral(R"("[^"]*\b(?i:DELETE\s+FROM\s+([\w\[\]%.#]+|\\"[^"\\]*\\")\s*(WHERE\b|;|"))|)"
+                   R"("[^"]*\b(?i:DELETE\s+FROM)\s*"|)"
+                   R"("\s*DELETE\s*")");
+
+} // namespace
+
+TEST(SourceRules, TheSqlDeleteRuleCatchesEveryStatementThatDeletes) {
+    const char* const caught[] = {
+        "CN.Execute(QStringLiteral(\"DELETE FROM tbl_AR_Invoice WHERE PK = ?\"), {pk});",
+        "CN.Execute(QStringLiteral(\"delete from tbl_AR_Customer where PK = ?\"), {pk});",
+        "CN.Execute(QStringLiteral(\"DELETE FROM %1 WHERE PK = ?\").arg(kTable), {row.key});",
+        "staff.Execute(QStringLiteral(\"DELETE FROM tbl_AR_Salesman\"));",
+        "book.Execute(QStringLiteral(\"DELETE FROM [appointments] WHERE MI = ?\"), {day});",
+        "CN.Execute(QStringLiteral(\"DELETE FROM \\\"tbl_IC_Book\\\" WHERE PK = ?\"), {pk});",
+        "CN.Execute(QStringLiteral(\"DELETE FROM \") + table + QStringLiteral(\" WHERE \") + key);",
+        "const QString sql = QStringLiteral(\"DELETE\") + QStringLiteral(\" FROM tbl_AR_Curtains\");",
+    };
+    const char* const allowed[] = {
+        "CN.Delete(QStringLiteral(\"tbl_AR_Invoice\"), QStringLiteral(\"WHERE PK = ?\"), {pk});",
+        "list->tbMenu_ButtonClick(QStringLiteral(\"Delete\"));",
+        "MsgBox(QStringLiteral(\"Record has been successfully deleted.\"), vb::vbInformation);",
+        "MsgBox(QStringLiteral(\"Delete Operation Failed!\"));",
+        "QStringLiteral(\"Do you want to delete from the list the ticked products?\"),",
+        "CMDDELETE = NewButton(this, QStringLiteral(\"CMDDELETE\"), QStringLiteral(\"&Delete Entry\"));",
+        "rs.Open(QStringLiteral(\"SELECT * FROM tbl_AR_Products WHERE PK = ?\"), CN, {pk});",
+    };
+    expectCatchesOnly(QRegularExpression(kSqlDeletes), caught, allowed);
+}
+
+TEST(SourceRules, NoSqlDeleteStandsOutsideTheOneDeletePath) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList files =
+        codeFiles(root, QString(), QRegularExpression(QString::fromLatin1(kSqlWriteFilesSkipped)));
+    ASSERT_TRUE(files.contains(QStringLiteral("core/model/RecordCommands.cpp")))
+        << "source tree not found at " << root.toStdString();
+    const QStringList offenders = offendingLines(root, files, [](const QString&) {
+        return QList<QRegularExpression>{QRegularExpression(kSqlDeletes)};
     });
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }

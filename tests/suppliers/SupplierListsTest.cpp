@@ -175,6 +175,71 @@ TEST_F(SupplierListsTest, DeleteRefusesASupplierStillOwedMoneyWhateverTheLevel) 
     }
 }
 
+// A supplier or pattern book that other rows still name is not deleted: the list says what uses
+// it and the row stays.
+TEST_F(SupplierListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
+    struct Case {
+        const char* menuItem;
+        const char* table; // of the one row on the list
+        const char* user;  // the row that uses it
+        const char* description;
+    };
+    const Case cases[] = {
+        {"mnuSuppliersDatabase", "tbl_AP_Supplier",
+         "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode) VALUES (7, 'ABBEY SILKS', 'Velvet 12')",
+         "1 row of tbl_AR_Products (Velvet 12) uses this record"},
+        {"mnuSuppliersDatabase", "tbl_AP_Supplier",
+         "INSERT INTO SuppliersPaymentAccounts (PK, TransactionNo, SuppliersID) VALUES (7, 'STR-7', "
+         "'sup-00001')",
+         "1 row of SuppliersPaymentAccounts (STR-7) uses this record"},
+        {"mnuSuppliersDatabase", "tbl_AP_Supplier",
+         "INSERT INTO tbl_AR_StockOnOrder (PK, Reference, SuppliersName) VALUES (7, 'OR-00001', 'Abbey "
+         "Silks')",
+         "1 row of tbl_AR_StockOnOrder (7) uses this record"},
+        {"mnuSuppliersDatabase", "tbl_AP_Supplier",
+         "INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName) VALUES (7, 'Silks', 'Abbey Silks')",
+         "1 row of tbl_IC_Book (Silks) uses this record"},
+        {"mnuSuppliersBooks", "tbl_IC_Book",
+         "INSERT INTO tbl_AR_Products (PK, BookName, ProductNameCode) VALUES (7, 'velvets', 'Velvet 12')",
+         "1 row of tbl_AR_Products (Velvet 12) uses this record"},
+    };
+    setLevel("Admin");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        for (const char* table : {"tbl_AP_Supplier", "tbl_IC_Book", "tbl_AR_Products",
+                                  "SuppliersPaymentAccounts", "tbl_AR_StockOnOrder"})
+            CN.Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        addSupplier(1, "Abbey Silks", 0.0);
+        if (QString::fromLatin1(c.table) == "tbl_IC_Book")
+            CN.Execute(
+                "INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName) VALUES (1, 'Velvets', 'Brook')");
+        CN.Execute(QString::fromLatin1(c.user));
+        main->MenuItem(QString::fromLatin1(c.menuItem))->trigger();
+        auto* shown = qobject_cast<ListWindow*>(main->ActiveChild());
+        ASSERT_NE(shown, nullptr);
+        ListWindow& list = *shown;
+        ASSERT_EQ(list.lvList->ListItems().Count(), 1);
+        list.lvList->ListItems().Item(1)->SetSelected(true);
+        prompts().clear();
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        main->tbMenu_ButtonClick("Delete");
+        ASSERT_EQ(prompts().shown().size(), 2u);
+        EXPECT_EQ(prompts().shown()[0].title, "Confirm Record Delete");
+        EXPECT_EQ(prompts().shown()[1].title, "Delete Operation Failed!");
+        EXPECT_EQ(prompts().shown()[1].prompt,
+                  QStringLiteral("You cannot delete this record because it was used by other records! If you "
+                                 "want to delete this record\r\nyou will first have to delete or change the "
+                                 "records that currenly used this record as shown bellow.\r\n\r\n") +
+                      QString::fromLatin1(c.description));
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PK = 1").arg(c.table)),
+                  QStringList{"1"});
+        EXPECT_EQ(list.lvList->ListItems().Count(), 1);
+        list.CommandPass("Close");
+        settle();
+    }
+}
+
 TEST_F(SupplierListsTest, EditOpensTheEditorAndStartsTheListAgain) {
     addSuppliers(3);
     setNextNumber("tbl_AP_Supplier", 4);

@@ -256,3 +256,72 @@ TEST_F(DbTest, ASearchForTypedTextFindsItLiterally) {
         EXPECT_EQ(names, found);
     }
 }
+
+// A row other rows still name by its code is not deleted, whichever way the delete comes; the
+// refusal says what uses it, and a row nothing names goes.
+TEST_F(DbTest, DeleteRefusesARowOtherRowsStillUse) {
+    // The job's column is plain TEXT: the match is case-blind all the same.
+    conn.Execute(QStringLiteral("CREATE TABLE jobs (PK INTEGER PRIMARY KEY, Ref TEXT, PersonName TEXT)"));
+    db::SchemaDef schema;
+    schema.relations = {{QStringLiteral("jobs"), QStringLiteral("PersonName"), QStringLiteral("people"),
+                         QStringLiteral("Name"), QStringLiteral("Ref")}};
+    conn.SetSchema(schema);
+    addPerson(1, QStringLiteral("Ann"));
+    addPerson(2, QStringLiteral("Bob"));
+    addPerson(3, QStringLiteral("Cy"));
+    addPerson(4, QString(""));
+    const char* const jobs[][2] = {{"J-1", "ANN"}, {"J-2", "bob"}, {"J-3", "Bob"},
+                                   {"J-4", "BOB"}, {"J-5", "bOb"}, {"J-6", ""}};
+    for (int i = 0; i < 6; ++i)
+        conn.Insert(QStringLiteral("jobs"),
+                    {{QStringLiteral("PK"), i + 1},
+                     {QStringLiteral("Ref"), QString::fromLatin1(jobs[i][0])},
+                     {QStringLiteral("PersonName"), QString::fromLatin1(jobs[i][1])}});
+    struct Case {
+        const char* where;
+        QList<db::Variant> params;
+        const char* refusal; // nullptr: deleted
+    };
+    const Case cases[] = {
+        {"WHERE PK = ?", {1}, "1 row of jobs (J-1) uses this record"},
+        {"WHERE Name = ?", {QStringLiteral("bob")}, "4 rows of jobs (J-2, J-3, J-4, ...) use this record"},
+        {"WHERE PK IN (1, 3)", {}, "1 row of jobs (J-1) uses this record"},
+        {"", {}, "5 rows of jobs (J-1, J-2, J-3, ...) use this record"},
+        {"WHERE PK = ?", {3}, nullptr},
+        {"WHERE PK = ?", {4}, nullptr}, // an empty name is no one's
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        try {
+            EXPECT_EQ(conn.Delete(QStringLiteral("people"), QString::fromLatin1(c.where), c.params), 1);
+            EXPECT_EQ(c.refusal, nullptr);
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.number, db::kGeneralFailure);
+            EXPECT_EQ(e.description, QString::fromLatin1(c.refusal ? c.refusal : ""));
+        }
+        EXPECT_FALSE(conn.InTransaction());
+    }
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM people ORDER BY PK"), conn);
+    EXPECT_EQ(names(rs), (QStringList{"Ann", "Bob"}));
+
+    // A recordset's delete takes the same path, and keeps the row it could not delete.
+    rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 2"), conn);
+    EXPECT_EQ(errorOf([&] { rs.Delete(); }), db::kGeneralFailure);
+    EXPECT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields(QStringLiteral("Name")).Value().Text(), QStringLiteral("Bob"));
+
+    // Inside a caller's transaction a refusal undoes only the delete.
+    {
+        db::Transaction tx(conn);
+        addPerson(5, QStringLiteral("Dee"));
+        EXPECT_EQ(errorOf([&] { conn.Delete(QStringLiteral("people"), QStringLiteral("WHERE PK = 1")); }),
+                  db::kGeneralFailure);
+        tx.Commit();
+    }
+    conn.Execute(QStringLiteral("DELETE FROM jobs WHERE PersonName = 'ANN'"));
+    rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 1"), conn);
+    rs.Delete();
+    rs.Open(QStringLiteral("SELECT Name FROM people ORDER BY PK"), conn);
+    EXPECT_EQ(names(rs), (QStringList{"Bob", "Dee"}));
+}
