@@ -1,6 +1,7 @@
 #include "core/CurtainOptions.h"
 
 #include "core/data/SettingFigure.h"
+#include "platform/files/FileLock.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/VbFormat.h"
@@ -32,6 +33,10 @@ QString lineOf(const std::optional<QStringList>& lines, int line) {
 }
 
 } // namespace
+
+QString FilePath() {
+    return path();
+}
 
 const std::array<Line, kLines>& Lines() {
     static const std::array<Line, kLines> lines{{
@@ -97,8 +102,7 @@ Saved SaveChanges(const std::optional<QStringList>& stored, const QStringList& s
     lock.setStaleLockTime(kLockStaleMs);
     if (!lock.tryLock(kLockWaitMs)) {
         out.status = Saved::Failed;
-        rt::Fail(&out.error,
-                 QStringLiteral("%1 is being written by another copy of the program.").arg(path()));
+        rt::Fail(&out.error, LockFailure(lock, path()));
         return out;
     }
     const std::optional<QStringList> now = ReadStored();

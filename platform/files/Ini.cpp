@@ -1,14 +1,13 @@
 #include "platform/files/Ini.h"
 
+#include "platform/files/FileLock.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/TextFile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QTemporaryFile>
 
 namespace {
 
@@ -138,19 +137,6 @@ void editEntry(QStringList& lines, const QString& section, const QString& key, c
     }
 }
 
-// Why no file can be written beside `path`, as the system says it ("No space left on
-// device"); QLockFile reports only that it failed. Empty when a file can be written.
-QString writeFailure(const QString& path) {
-    QTemporaryFile probe(path + QStringLiteral(".lock-XXXXXX"));
-    if (!probe.open())
-        return probe.errorString();
-    // As much as a lock file holds: its process id, program and host names.
-    const QByteArray bytes(256, ' ');
-    if (probe.write(bytes) != bytes.size() || !probe.flush())
-        return probe.errorString();
-    return QString();
-}
-
 } // namespace
 
 void SetIniLockWait(int milliseconds) {
@@ -170,19 +156,8 @@ bool WriteINIKeys(const QString& section, const QList<std::pair<QString, QString
     // program writing at once would each replace it with their own edit of the old text.
     QLockFile lock(path + QStringLiteral(".lock"));
     lock.setStaleLockTime(kLockStaleMs);
-    if (!lock.tryLock(lockWaitMs)) {
-        if (!error)
-            return false;
-        const QString file = QDir::toNativeSeparators(path);
-        if (lock.error() == QLockFile::LockFailedError) {
-            return rt::Fail(error,
-                            QStringLiteral("%1 is being written by another copy of the program.").arg(file));
-        }
-        const QString reason = writeFailure(path);
-        return rt::Fail(error, reason.isEmpty()
-                                   ? QStringLiteral("%1 cannot be locked for writing.").arg(file)
-                                   : QStringLiteral("%1 cannot be written: %2").arg(file, reason));
-    }
+    if (!lock.tryLock(lockWaitMs))
+        return error ? rt::Fail(error, LockFailure(lock, path)) : false;
     // A new file is made readable by its owner only, as the database files are (the
     // settings file holds the staff password's hash); each rewrite keeps the file's mode.
     const bool created = !QFileInfo::exists(path);
