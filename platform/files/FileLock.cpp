@@ -1,5 +1,7 @@
 #include "platform/files/FileLock.h"
 
+#include "platform/runtime/WriteFailure.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <QTemporaryFile>
@@ -15,7 +17,7 @@ QString writeFailure(const QString& path) {
     // As much as a lock file holds: its process id, program and host names.
     const QByteArray bytes(256, ' ');
     if (probe.write(bytes) != bytes.size() || !probe.flush())
-        return probe.errorString();
+        return rt::WriteFailure(probe);
     return QString();
 }
 
