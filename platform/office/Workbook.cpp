@@ -128,8 +128,9 @@ bool Workbook::Save(const QString& fileName, rt::ErrorInfo* error) const {
     const auto fail = [&](const QString& why) { return rt::Fail(error, why); };
     const QFileInfo target(fileName);
     // The workbook is written under a temporary name in the target's folder, so that a
-    // failure leaves any earlier file of that name as it was.
-    QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
+    // failure leaves any earlier file of that name as it was; a short name of its own, as
+    // the target's may already be as long as a name can be.
+    QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".workbook-XXXXXX.xlsx")));
     if (!temporary.open())
         return fail(QStringLiteral("%1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(fileName), temporary.errorString()));
