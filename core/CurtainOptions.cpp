@@ -1,11 +1,13 @@
 #include "core/CurtainOptions.h"
 
 #include "core/data/SettingFigure.h"
+#include "platform/files/FileLock.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/VbFormat.h"
 
 #include <QLockFile>
+#include <memory>
 
 namespace curtain_options {
 
@@ -14,8 +16,6 @@ namespace {
 const QString kFile = QStringLiteral("Options.dat");
 // How long a save waits for another copy of the program saving the same file.
 constexpr int kLockWaitMs = 5000;
-// A lock left by a copy that died is taken over after this long.
-constexpr int kLockStaleMs = 30000;
 
 QString path() {
     return rt::ResolvePath(kFile);
@@ -32,6 +32,10 @@ QString lineOf(const std::optional<QStringList>& lines, int line) {
 }
 
 } // namespace
+
+QString FilePath() {
+    return path();
+}
 
 const std::array<Line, kLines>& Lines() {
     static const std::array<Line, kLines> lines{{
@@ -93,12 +97,9 @@ Saved SaveChanges(const std::optional<QStringList>& stored, const QStringList& s
     }
     // Without the lock, two copies saving at once could each write over the other's change
     // between its own re-read and write.
-    QLockFile lock(path() + QStringLiteral(".lock"));
-    lock.setStaleLockTime(kLockStaleMs);
-    if (!lock.tryLock(kLockWaitMs)) {
+    const std::unique_ptr<QLockFile> lock = LockForRewrite(path(), kLockWaitMs, &out.error);
+    if (!lock) {
         out.status = Saved::Failed;
-        rt::Fail(&out.error,
-                 QStringLiteral("%1 is being written by another copy of the program.").arg(path()));
         return out;
     }
     const std::optional<QStringList> now = ReadStored();

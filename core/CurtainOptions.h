@@ -24,6 +24,9 @@ struct Line {
 };
 const std::array<Line, kLines>& Lines();
 
+// Options.dat's full name in the program folder.
+QString FilePath();
+
 // The first eight lines as stored (a missing line reads ""; lines after the eighth are
 // ignored, so a longer file still gives its values); nothing when the file cannot be read.
 std::optional<QStringList> ReadStored();

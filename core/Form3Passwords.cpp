@@ -2,6 +2,8 @@
 
 #include "core/model/PasswordHash.h"
 #include "platform/files/Ini.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/FileNotSaved.h"
 #include "platform/ui/Prompts.h"
 
 #include <QFormLayout>
@@ -70,7 +72,8 @@ void Form3Passwords::cmdOK_Click() {
     rt::ErrorInfo error;
     if (hash.isEmpty() || !WriteINI(kSection, kKey, QString::fromLatin1(hash), kSettings, &error)) {
         // The old password stays; what was typed stays for another try.
-        MsgBox(QStringLiteral("The password could not be saved.\r\n") + error.description, vb::vbExclamation);
+        ReportFileNotSaved(QStringLiteral("The password could not be saved."), rt::ResolvePath(kSettings),
+                           error, vb::vbExclamation);
         return;
     }
     MsgBox(QStringLiteral("Your Password as been updated."), vb::vbOKOnly);

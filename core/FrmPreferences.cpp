@@ -6,6 +6,7 @@
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/EditorMessages.h"
+#include "platform/ui/FileNotSaved.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IMdiHost.h"
 #include "platform/ui/Prompts.h"
@@ -139,6 +140,8 @@ void FrmPreferences::Text1_LostFocus(int index) {
 // Only figures are kept: a box that holds none is refused by its label and nothing is
 // written. A line another copy of the program saved meanwhile is kept unless it was changed
 // here too; then nothing is written, as an editor refuses a record changed since it was read.
+// A file that cannot be written (a full disk) is reported with the system's reason and the
+// dialog stays open with what was typed, so that OK can be pressed again.
 void FrmPreferences::Command22_Click() {
     QList<FigureBox> figures;
     QStringList values;
@@ -167,10 +170,12 @@ void FrmPreferences::Command22_Click() {
                                    lines[7]};
         wizard->ApplyCurtainPreferences(p);
     }
-    if (saved.status == curtain_options::Saved::Done)
-        MsgBox(QStringLiteral("Saved Information"), vb::vbInformation);
-    else
-        MsgBox(QStringLiteral("Error Found! cannot save options"), vb::vbCritical);
+    if (saved.status == curtain_options::Saved::Failed) {
+        ReportFileNotSaved(QStringLiteral("Error Found! cannot save options"), curtain_options::FilePath(),
+                           saved.error, vb::vbCritical);
+        return;
+    }
+    MsgBox(QStringLiteral("Saved Information"), vb::vbInformation);
     accept();
 }
 

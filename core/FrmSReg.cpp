@@ -10,6 +10,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/EndProgram.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/FileNotSaved.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
@@ -246,9 +247,8 @@ void FrmSReg::Command16_Click() {
             QStringLiteral("path"),
             {{QStringLiteral("path1"), TxtPath->text()}, {QStringLiteral("path2"), TxtCaption->text()}}, file,
             &error))
-        MsgBox(QStringLiteral("The path could not be saved in %1.\r\n%2")
-                   .arg(rt::ResolvePath(file), error.description),
-               vb::vbCritical);
+        ReportFileNotSaved(QStringLiteral("The path could not be saved."), rt::ResolvePath(file), error,
+                           vb::vbCritical);
 }
 
 QAction* FrmSReg::PopupMenu() {

@@ -24,6 +24,7 @@
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/FileNotSaved.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/IListWindow.h"
@@ -639,9 +640,8 @@ void Main::Form_Unload() {
                        {QStringLiteral("ShortCutNum"), m_shortcutView},
                        {QStringLiteral("OpenForms"), m_openForms}},
                       kSettings, &error))
-        MsgBox(QStringLiteral("The settings could not be saved in %1.\r\n%2")
-                   .arg(rt::ResolvePath(kSettings), error.description),
-               vb::vbCritical);
+        ReportFileNotSaved(QStringLiteral("The settings could not be saved."), rt::ResolvePath(kSettings),
+                           error, vb::vbCritical);
 }
 
 void Main::unloadMain() {

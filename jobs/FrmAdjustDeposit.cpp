@@ -5,6 +5,7 @@
 #include "jobs/IJobSettings.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/ui/FileNotSaved.h"
 #include "platform/ui/Prompts.h"
 
 #include <QComboBox>
@@ -62,9 +63,8 @@ void FrmAdjustDeposit::Command2_Click() {
     const QString percent = MakeFigure(box.caption, FigureBoxText(cbDisc), box.kind).value->Text();
     rt::ErrorInfo error;
     if (!WriteINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), percent, kFile, &error)) {
-        MsgBox(QStringLiteral("The deposit setting could not be saved in %1.\r\n%2")
-                   .arg(rt::ResolvePath(kFile), error.description),
-               vb::vbExclamation);
+        ReportFileNotSaved(QStringLiteral("The deposit setting could not be saved."), rt::ResolvePath(kFile),
+                           error, vb::vbExclamation);
         return;
     }
     if (srcEditor)

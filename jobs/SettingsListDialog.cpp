@@ -4,6 +4,7 @@
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
+#include "platform/ui/FileNotSaved.h"
 #include "platform/ui/Prompts.h"
 
 #include <QGridLayout>
@@ -63,9 +64,8 @@ void SettingsListDialog::Command2_Click() {
     // The list is written whole or not at all: never half of it beside the old half.
     rt::ErrorInfo error;
     if (!WriteINIKeys(kSection, keys, m_file, &error)) {
-        MsgBox(QStringLiteral("The list could not be saved in %1.\r\n%2")
-                   .arg(rt::ResolvePath(m_file), error.description),
-               vb::vbExclamation);
+        ReportFileNotSaved(QStringLiteral("The list could not be saved."), rt::ResolvePath(m_file), error,
+                           vb::vbExclamation);
         return;
     }
     Saved(entries);

@@ -3,6 +3,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Variant.h"
 
+#include <QStringList>
+
 namespace db {
 
 QString Quote(const QString& value) {
@@ -33,34 +35,29 @@ QString NumberLiteral(const QString& value) {
     return NumberText(d);
 }
 
-QString MySqlEscape(const QString& value) {
-    QString out;
-    out.reserve(value.size());
+QString StoreSqlValue(const QString& value) {
+    QStringList parts;
+    QString run;
     for (const QChar c : value) {
         switch (c.unicode()) {
-        case 0:
-            out += QLatin1String("\\0");
-            break;
-        case '\n':
-            out += QLatin1String("\\n");
-            break;
-        case '\r':
-            out += QLatin1String("\\r");
-            break;
-        case 0x1a:
-            out += QLatin1String("\\Z");
-            break;
         case '\\':
-        case '\'':
-        case '"':
-            out += QLatin1Char('\\');
-            out += c;
+        case '\r':
+        case '\n':
+        case 0:
+        case 0x1a:
+            if (!run.isEmpty())
+                parts.append(Quote(run));
+            run.clear();
+            parts.append(QStringLiteral("CHAR(%1)").arg(c.unicode()));
             break;
         default:
-            out += c;
+            run += c;
         }
     }
-    return out;
+    if (!run.isEmpty() || parts.isEmpty())
+        parts.append(Quote(run));
+    return parts.size() == 1 ? parts.first()
+                             : QStringLiteral("CONCAT(%1)").arg(parts.join(QStringLiteral(", ")));
 }
 
 QString QuoteName(const QString& name) {

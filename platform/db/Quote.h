@@ -19,10 +19,13 @@ QString LikeContains(const QString& text);
 // text can reach a statement unquoted.
 QString NumberLiteral(const QString& value);
 
-// A MySQL string literal's contents for SQL text files made for other servers: \, ',
-// ", NUL, LF, CR and Ctrl-Z backslash-escaped, as MySQL's own escaping does. "O'Neil" →
-// O\'Neil; the caller writes the surrounding apostrophes.
-QString MySqlEscape(const QString& value);
+// A text as a value of the SQL text files made for a web store's server: in apostrophes,
+// each apostrophe inside doubled, as Quote. Such a server reads a backslash inside a
+// literal as an escape or as itself, depending on a setting of its own, so none is written
+// there: a backslash, CR, LF, NUL or Ctrl-Z becomes CHAR(n) and the pieces are joined with
+// CONCAT. The value reads the same whatever that setting, and stays on one line.
+// "O'Neil" → 'O''Neil'; "a\b" → CONCAT('a', CHAR(92), 'b').
+QString StoreSqlValue(const QString& value);
 
 // An identifier for generated SQL, in double quotes ("Drop" is a keyword).
 QString QuoteName(const QString& name);

@@ -1,12 +1,14 @@
 #include "platform/files/FileLock.h"
 
+#include "platform/runtime/WriteFailure.h"
+
 #include <QDir>
 #include <QTemporaryFile>
 
 namespace {
 
-// Why no file can be written beside `path`, as the system says it; QLockFile reports only
-// that it failed. Empty when a file can be written.
+// Why no file can be written beside `path`, as the system says it ("No space left on
+// device"); QLockFile reports only that it failed. Empty when a file can be written.
 QString writeFailure(const QString& path) {
     QTemporaryFile probe(path + QStringLiteral(".lock-XXXXXX"));
     if (!probe.open())
@@ -14,7 +16,7 @@ QString writeFailure(const QString& path) {
     // As much as a lock file holds: its process id, program and host names.
     const QByteArray bytes(256, ' ');
     if (probe.write(bytes) != bytes.size() || !probe.flush())
-        return probe.errorString();
+        return rt::WriteFailure(probe);
     return QString();
 }
 
@@ -25,12 +27,15 @@ std::unique_ptr<QLockFile> LockForRewrite(const QString& path, int waitMs, rt::E
     lock->setStaleLockTime(kRewriteLockStaleMs);
     if (lock->tryLock(waitMs))
         return lock;
-    const QString file = QDir::toNativeSeparators(path);
-    if (lock->error() == QLockFile::LockFailedError)
-        rt::Fail(error, QStringLiteral("%1 is being written by another copy of the program.").arg(file));
-    else if (const QString reason = writeFailure(path); !reason.isEmpty())
-        rt::Fail(error, QStringLiteral("%1 cannot be written: %2").arg(file, reason));
-    else
-        rt::Fail(error, QStringLiteral("%1 cannot be locked for writing.").arg(file));
+    rt::Fail(error, LockFailure(*lock, path));
     return nullptr;
+}
+
+QString LockFailure(const QLockFile& lock, const QString& path) {
+    const QString file = QDir::toNativeSeparators(path);
+    if (lock.error() == QLockFile::LockFailedError)
+        return QStringLiteral("%1 is being written by another copy of the program.").arg(file);
+    const QString reason = writeFailure(path);
+    return reason.isEmpty() ? QStringLiteral("%1 cannot be locked for writing.").arg(file)
+                            : QStringLiteral("%1 cannot be written: %2").arg(file, reason);
 }

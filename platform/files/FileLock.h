@@ -15,6 +15,10 @@
 inline constexpr int kRewriteLockStaleMs = 10000;
 
 // The lock on `path`, held until the result is destroyed; nothing when it cannot be taken
-// within `waitMs`, with the reason in `error`: another copy still writing, or the system's
-// reason no lock file can be made there ("No space left on device").
+// within `waitMs`, with the reason in `error` (LockFailure).
 std::unique_ptr<QLockFile> LockForRewrite(const QString& path, int waitMs, rt::ErrorInfo* error);
+
+// Why `lock`, taken to write `path`, could not be had, as the user is told: another copy
+// of the program writing the file, or the system's reason that nothing can be written
+// beside it ("No space left on device"); QLockFile itself says only that it failed.
+QString LockFailure(const QLockFile& lock, const QString& path);

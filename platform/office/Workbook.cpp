@@ -1,5 +1,7 @@
 #include "platform/office/Workbook.h"
 
+#include "platform/runtime/OwnerOnly.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,9 +32,41 @@ double FittedWidth(const QString& text, bool bold) {
     return text.size() * (bold ? 1.1 : 1.0) + 2;
 }
 
-QString ErrorText(lxw_error error) {
+// Why the file could not be written. When the writer failed at a file operation, the
+// system's reason (a full disk) is in errno; its own text ("Zip generic error ZIP_ERRNO")
+// says nothing a user can act on.
+QString ErrorText(lxw_error error, int systemError) {
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        if (systemError != 0)
+            return QString::fromLocal8Bit(std::strerror(systemError));
+        break;
+    default:
+        break;
+    }
     return QString::fromUtf8(lxw_strerror(error));
 }
+
+bool IsHex(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
+
+// An underscore that begins "_xHHHH_", which the file format reads as one character.
+bool StartsEscape(const QString& text, qsizetype at) {
+    if (at + 6 >= text.size() || text[at] != u'_' || text[at + 1] != u'x' || text[at + 6] != u'_')
+        return false;
+    for (qsizetype i = at + 2; i < at + 6; ++i)
+        if (!IsHex(text[i]))
+            return false;
+    return true;
+}
+
+const QString kEscapedUnderscore = QStringLiteral("_x005F");
 
 } // namespace
 
@@ -40,12 +74,42 @@ int PaletteColor(int colorIndex) {
     return colorIndex >= 1 && colorIndex <= int(kPalette.size()) ? kPalette[size_t(colorIndex - 1)] : -1;
 }
 
+QString CellXml(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        // Each such underscore, also one that ends an escape before it ("_x0041_x0042_").
+        if (StartsEscape(text, i))
+            out += kEscapedUnderscore;
+        out += text[i];
+    }
+    return out;
+}
+
+QString FittedCellText(const QString& text) {
+    // Both what a cell shows (in UTF-16 units) and what the writer is given (in characters,
+    // escapes included) must stay within the limit.
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype step =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        const qsizetype cost = StartsEscape(text, i) ? kEscapedUnderscore.size() + 1 : 1;
+        if (i + step > kCellTextLimit || written + cost > kCellTextLimit)
+            return text.left(i);
+        written += cost;
+        i += step;
+    }
+    return text;
+}
+
 Workbook::Workbook(QString sheetName) : m_sheet(std::move(sheetName)) {}
 
-void Workbook::SetCell(int row, int column, const QString& text, const CellFormat& format) {
+bool Workbook::SetCell(int row, int column, const QString& text, const CellFormat& format) {
     if (row < 1 || column < 1)
-        return;
-    m_cells[{row, column}] = {text, format};
+        return true;
+    const QString fitted = FittedCellText(text);
+    m_cells[{row, column}] = {fitted, format};
+    return fitted.size() == text.size();
 }
 
 QString Workbook::Cell(int row, int column) const {
@@ -64,8 +128,9 @@ bool Workbook::Save(const QString& fileName, rt::ErrorInfo* error) const {
     const auto fail = [&](const QString& why) { return rt::Fail(error, why); };
     const QFileInfo target(fileName);
     // The workbook is written under a temporary name in the target's folder, so that a
-    // failure leaves any earlier file of that name as it was.
-    QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".%1-XXXXXX").arg(target.fileName())));
+    // failure leaves any earlier file of that name as it was; a short name of its own, as
+    // the target's may already be as long as a name can be.
+    QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".workbook-XXXXXX.xlsx")));
     if (!temporary.open())
         return fail(QStringLiteral("%1 cannot be written: %2")
                         .arg(QDir::toNativeSeparators(fileName), temporary.errorString()));
@@ -110,20 +175,24 @@ bool Workbook::Save(const QString& fileName, rt::ErrorInfo* error) const {
     for (const auto& [at, cell] : m_cells) {
         if (failure != LXW_NO_ERROR)
             break;
-        const QByteArray text = cell.text.toUtf8();
+        const QByteArray text = CellXml(cell.text).toUtf8();
         failure = worksheet_write_string(sheet, lxw_row_t(at.first - 1), lxw_col_t(at.second - 1),
                                          text.constData(), formatOf(cell.format));
     }
+    errno = 0;
     const lxw_error closed = workbook_close(workbook);
+    const int systemError = errno;
     if (failure == LXW_NO_ERROR)
         failure = closed;
     if (failure != LXW_NO_ERROR)
         return fail(QStringLiteral("%1 cannot be written: %2")
-                        .arg(QDir::toNativeSeparators(fileName), ErrorText(failure)));
-    // Readable as any document the user saves, then in place of any earlier file of the
-    // name in one step.
-    QFile::setPermissions(temporary.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                        .arg(QDir::toNativeSeparators(fileName), ErrorText(failure, systemError)));
+    // The owner's alone, as every file the program writes (customers' names, prices), then
+    // in place of any earlier file of the name in one step.
+    if (!QFile::setPermissions(temporary.fileName(), rt::kOwnerOnlyFile))
+        return fail(
+            QStringLiteral("%1 cannot be written: %2")
+                .arg(QDir::toNativeSeparators(fileName), QStringLiteral("its permissions cannot be set.")));
     if (std::rename(temporaryName.constData(), QFile::encodeName(fileName).constData()) != 0)
         return fail(
             QStringLiteral("%1 cannot be written: %2")

@@ -23,19 +23,34 @@ struct CellFormat {
 // The RGB of a classic palette index (1..56); -1 for any other index.
 int PaletteColor(int colorIndex);
 
+// The most characters a spreadsheet cell holds.
+inline constexpr int kCellTextLimit = 32767;
+
+// The longest start of `text` a cell holds whole as it is written (see CellXml): the text
+// itself when it fits. A character is never split.
+QString FittedCellText(const QString& text);
+
+// `text` as a cell's text is written in the file: an underscore that would make the file
+// format read "_x0041_" as the escape of "A" is itself written as its escape ("_x005F_"),
+// so that the cell shows what was written. A spreadsheet reads it back as `text`.
+QString CellXml(const QString& text);
+
 class Workbook {
 public:
     explicit Workbook(QString sheetName);
 
-    // Rows and columns from 1, as the program names cells. Every value is written as text.
-    void SetCell(int row, int column, const QString& text, const CellFormat& format = {});
+    // Rows and columns from 1, as the program names cells. Every value is written as text
+    // and shows as given. A text longer than a cell holds is cut to what it holds
+    // (FittedCellText): false then, so that the caller can say so.
+    bool SetCell(int row, int column, const QString& text, const CellFormat& format = {});
     QString Cell(int row, int column) const;
 
     // Each used column as wide as its longest text.
     void FitColumns();
 
     // Writes the file whole or not at all: the workbook is built beside it and put in
-    // place when complete. False with a reason when it cannot be written.
+    // place when complete, readable and writable by its owner alone. False with a reason
+    // when it cannot be written (a full disk gives the system's own words for it).
     bool Save(const QString& fileName, rt::ErrorInfo* error = nullptr) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Cp1252.h"
 #include "platform/runtime/OwnerOnly.h"
+#include "platform/runtime/WriteFailure.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,7 +104,7 @@ bool writeBytes(const QString& path, const QByteArray& bytes, ErrorInfo* error,
         if (f.commit())
             return true;
     }
-    const QString why = f.errorString();
+    const QString why = WriteFailure(f);
     f.cancelWriting();
     return Fail(error, why);
 }

@@ -1,6 +1,8 @@
 #include "platform/ui/ListFilePrompts.h"
 
 #include "platform/files/ListFile.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/FileNotSaved.h"
 #include "platform/ui/Prompts.h"
 
 #include <QListWidget>
@@ -25,7 +27,8 @@ bool LoadListFile(const QString& fileName, QStringList& entries) {
 bool SaveListFile(const QString& fileName, const QStringList& entries) {
     rt::ErrorInfo error;
     if (!SaveListFile(fileName, entries, &error)) {
-        showError(error.description);
+        ReportFileNotSaved(QStringLiteral("An error has occured "), rt::ResolvePath(fileName), error,
+                           vb::vbOKOnly);
         return false;
     }
     MsgBox(QStringLiteral("List has been saved"), vb::vbInformation, QStringLiteral("Veltora Lists"));

@@ -6,8 +6,9 @@
 class QListWidget;
 
 // The pick-list files (platform/files/ListFile.h) as the windows use them: a failure shows
-// "An error has occured " with the reason (OK button, no icon), and a save that worked
-// shows "List has been saved" (information icon, title "Veltora Lists").
+// "An error has occured " with the reason (OK button, no icon; a save names the file too,
+// ReportFileNotSaved), and a save that worked shows "List has been saved" (information
+// icon, title "Veltora Lists").
 
 // Replaces `entries` with the lines of the file; on failure reports, leaves `entries`
 // empty and returns false.

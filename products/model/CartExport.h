@@ -7,9 +7,10 @@
 #include <QStringList>
 
 // The web-store cart export: Product-list.txt in the program folder, one INSERT statement
-// for the store's inventory table per product on view. The values are escaped as string
-// literals of the store's database and prices are written as plain numbers, so a name such
-// as "O'Neil" or a price of "1,234.50" goes in as meant.
+// for the store's inventory table per product on view. Every value is written as the
+// store's database reads it whatever its escape setting (db::StoreSqlValue) and prices are
+// written as plain numbers, so a name such as "O'Neil" or a price of "1,234.50" goes in
+// as meant.
 
 // A product row as the product list shows it.
 struct CartRow {
@@ -19,10 +20,6 @@ struct CartRow {
     QString description;
     QString sellingPrice; // "#,##0.00"
 };
-
-// Text as the inside of a quoted literal of the store's database: an apostrophe doubled;
-// backslash, CR, LF, NUL and Ctrl-Z escaped with a backslash, so a line stays one line.
-QString StoreSqlString(const QString& text);
 
 // One INSERT line for the row in category `category`.
 QString CartInsertLine(const CartRow& row, const QString& category);

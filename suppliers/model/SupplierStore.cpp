@@ -109,9 +109,9 @@ std::optional<DeleteVerdict> SupplierStore::CheckDelete(int pk, bool isAdmin, rt
 QString SupplierStore::CategoryLine(const QString& name) {
     return QStringLiteral(
                "INSERT INTO `CubeCart_category` (`cat_name`, `cat_id`, `cat_father_id`, `cat_image`, "
-               "`per_ship`, `item_ship`, `item_int_ship`, `per_int_ship`, `noProducts`) VALUES ('") +
-           db::MySqlEscape(name) +
-           QStringLiteral("', NULL, '31', '', '10.00', '0.00', '0.00', '0.00', '0');");
+               "`per_ship`, `item_ship`, `item_int_ship`, `per_int_ship`, `noProducts`) VALUES (") +
+           db::StoreSqlValue(name) +
+           QStringLiteral(", NULL, '31', '', '10.00', '0.00', '0.00', '0.00', '0');");
 }
 
 bool SupplierStore::WriteCategoryFile(const QStringList& names, rt::ErrorInfo* error) {

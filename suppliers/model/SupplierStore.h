@@ -71,7 +71,7 @@ public:
     static const QString kOwedMoney;
 
     // The line of the store-category file that adds a category named `name` to the
-    // outside web-store database; the name is escaped for MySQL.
+    // outside web-store database; the name is written as db::StoreSqlValue writes it.
     static QString CategoryLine(const QString& name);
     // Writes Category-list.txt in the program folder, one line per name, replacing any
     // earlier file. False, with the reason in `error`, when it cannot be written (the

@@ -348,7 +348,7 @@ TEST_F(CompanyChooserTest, SavePathReportsAPathFileThatCannotBeWritten) {
     prompts().answerMsg(vb::vbOK);
     chooser.Command16_Click();
     ASSERT_EQ(prompts().messages().size(), 1);
-    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("The path could not be saved in ")))
+    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("The path could not be saved.\r\n")))
         << prompts().messages()[0].toStdString();
     EXPECT_TRUE(prompts().messages()[0].contains(QStringLiteral("path.ini")));
     EXPECT_EQ(prompts().shown()[0].style, vb::vbCritical);

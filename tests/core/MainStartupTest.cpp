@@ -228,7 +228,7 @@ TEST_F(MainFixture, SettingsThatCannotBeSavedAtExitAreReported) {
     prompts().answerMsg(vb::vbOK);
     EXPECT_THROW(main->mnuExit_Click(), test::ProgramEnded);
     ASSERT_EQ(prompts().messages().size(), 1);
-    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("The settings could not be saved in ")))
+    EXPECT_TRUE(prompts().messages()[0].startsWith(QStringLiteral("The settings could not be saved.\r\n")))
         << prompts().messages()[0].toStdString();
     EXPECT_TRUE(prompts().messages()[0].contains(QStringLiteral("veltora.ini")));
 }

@@ -8,6 +8,7 @@
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/FormRegistry.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolderTest.h"
 #include "tests/support/WindowKeys.h"
 
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -158,9 +161,44 @@ TEST_F(PreferencesTest, WithoutAWizardOnlyTheFileChangesAndAFailedSaveIsReported
     prompts().answerMsg(vb::vbOK);
     again.show();
     again.Command22->click();
-    EXPECT_EQ(prompts().messages().last(), QStringLiteral("Error Found! cannot save options"));
+    EXPECT_TRUE(
+        prompts().messages().last().startsWith(QStringLiteral("Error Found! cannot save options\r\n")));
     EXPECT_EQ(prompts().shown().back().style, vb::vbCritical);
-    EXPECT_FALSE(again.isVisible());
+    EXPECT_TRUE(again.isVisible());
+}
+
+// A full disk: the system's reason is shown and the dialog stays open with what was typed,
+// the old file whole; once there is room, OK saves what was typed.
+TEST_F(PreferencesTest, AFullDiskSaysWhyAndKeepsWhatWasTyped) {
+    const QByteArray before = "10.0\r\n12.00\r\n3.50\r\n4.00\r\n0.75\r\n2.5\r\n8.0\r\n20.00\r\n";
+    writeOptions(before);
+    FrmPreferences w;
+    test::ShowActive(w);
+    type(w, 1, QStringLiteral("14"));
+    prompts().answerMsg(vb::vbOK);
+    {
+        test::FileSizeLimit full(10);
+        ASSERT_TRUE(full.active());
+        QTest::mouseClick(w.Command22, Qt::LeftButton);
+    }
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    // The file, and the system's reason for a disk that takes nothing more.
+    const QString shown = prompts().shown()[0].prompt;
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Error Found! cannot save options\r\n") +
+                                 QDir::toNativeSeparators(optionsFile())))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QString::fromLocal8Bit(std::strerror(EFBIG)))) << shown.toStdString();
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbCritical);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.Text1[1]->text(), QStringLiteral("14.00"));
+    EXPECT_EQ(optionsBytes(), before);
+
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    QTest::mouseClick(w.Command22, Qt::LeftButton);
+    EXPECT_EQ(prompts().messages(), QStringList{QStringLiteral("Saved Information")});
+    EXPECT_EQ(storedLines()[1], QStringLiteral("14.00"));
+    EXPECT_EQ(w.result(), QDialog::Accepted);
 }
 
 // Only figures are kept: OK refuses a box that holds none by its label, with the text as typed,

@@ -4,14 +4,18 @@
 #include "platform/ui/ListView.h"
 #include "products/frmExcel.h"
 #include "products/modExcel.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolderTest.h"
 #include "tests/support/XlsxReader.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -45,6 +49,18 @@ protected:
     }
 
     static ExportList productList(const QList<QStringList>& rows) { return {kProductHeaders, rows}; }
+
+    // The export window handed `rows` of the product list, writing to `file`: the option
+    // chosen, the file picked with "....", then "Extract".
+    void extractThroughTheWindow(const QList<QStringList>& rows, const QString& file) {
+        frmExcel form;
+        static_cast<IListExport&>(form).SetSource(ExportSource::Products, {kProductHeaders, rows});
+        form.Combo1->setCurrentIndex(0);
+        form.Combo1_Click();
+        prompts().answerFile(file);
+        form.cmdBrowse->click();
+        form.cmdExtract->click();
+    }
 
     QStringList opened;
 };
@@ -115,6 +131,67 @@ TEST_F(ExcelExportTest, AListOfTooFewColumnsOrAnUnwritableFileStopsWithTheMessag
     }
 }
 
+// The workbook is its owner's alone, and a text the file format would read as an escape
+// ("_x0041_" for "A") shows as typed.
+TEST_F(ExcelExportTest, TheWorkbookIsPrivateAndShowsTextsAsTyped) {
+    const QString file = path(QStringLiteral("private.xlsx"));
+    const QStringList texts = {"_x0041_", "_x0041_x0042_", "a_x005F_b", "_x00zz_"};
+    extractThroughTheWindow({{"1", "Acme", texts[0], texts[1], texts[2], texts[3], "Spring", "5"}}, file);
+    const QList<QStringList> rows = test::XlsxRows(file);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].mid(1, 4), texts);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+    const QFileDevice::Permissions mode = QFileInfo(file).permissions();
+    EXPECT_EQ(mode & others, QFileDevice::Permissions()) << "mode " << std::hex << int(mode);
+    EXPECT_TRUE(mode.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(opened, QStringList{file});
+}
+
+// A disk that takes nothing more: the system's reason, not the zip writer's, and no file.
+TEST_F(ExcelExportTest, AFullDiskSaysWhy) {
+    const QString file = path(QStringLiteral("full.xlsx"));
+    prompts().answerMsg(vb::vbOK);
+    {
+        test::FileSizeLimit full(2000);
+        ASSERT_TRUE(full.active());
+        extractThroughTheWindow({{"1", "Acme", "Rose", "R1", QString(5000, 'd'), "FABRIC", "Spring", "5"}},
+                                file);
+    }
+    ASSERT_EQ(prompts().messages().size(), 1);
+    const QString shown = prompts().messages()[0];
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("An error has occurred! \n\n75:"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("ZIP"))) << shown.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_EQ(QDir(home()).entryList({QStringLiteral("*.xlsx")}, QDir::Files | QDir::Hidden), QStringList());
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+// A text longer than a spreadsheet cell holds does not stop the export: the cell is cut to
+// what it holds and the message names the product and the column.
+TEST_F(ExcelExportTest, ATextOverTheCellLimitIsCutAndNamed) {
+    const QString file = path(QStringLiteral("long.xlsx"));
+    const QString longText = QString(office::kCellTextLimit, 'a') + QStringLiteral("bbbb");
+    prompts().answerMsg(vb::vbOK);
+    extractThroughTheWindow({{"1", "Acme", "Rose 12", "R12", longText, "FABRIC", "Spring", "5"},
+                             {"2", "Bell", "Lily", "L1", "Short", "FABRIC", "", "6"}},
+                            file);
+    ASSERT_EQ(prompts().messages().size(), 1);
+    EXPECT_EQ(prompts().messages()[0],
+              file +
+                  QStringLiteral(" has been saved, but a spreadsheet cell holds at most 32,767 characters: "
+                                 "these cells were cut to that length.\n\n"
+                                 "row 2 (ProductNameCode \"Rose 12\"): Description"));
+    EXPECT_EQ(prompts().shown().back().style, vb::vbExclamation);
+    const QList<QStringList> rows = test::XlsxRows(file);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].value(3), longText.left(office::kCellTextLimit));
+    EXPECT_EQ(rows[2].value(3), QStringLiteral("Short"));
+    EXPECT_EQ(opened, QStringList{file});
+}
+
 TEST_F(ExcelExportTest, TheProposedNameStaysInItsFolder) {
     const QDate december12(2026, 12, 12);
     const struct {
@@ -129,6 +206,45 @@ TEST_F(ExcelExportTest, TheProposedNameStaysInItsFolder) {
         EXPECT_EQ(ProposedExportFileName(QStringLiteral("Veltora Export to Excel"),
                                          QString::fromUtf8(c.first), december12),
                   QString::fromLatin1(c.name));
+}
+
+// A long first row's text is cut so that the name stays within the 255 bytes a file name
+// may have, never inside a character; the window then writes to the name it proposed.
+TEST_F(ExcelExportTest, AProposedNameFitsTheFileSystem) {
+    const QString title = QStringLiteral("Veltora Export to Excel");
+    const QString head = QStringLiteral("VeltoraExporttoExcel_");
+    const QString tail = QStringLiteral("_1212.xlsx");
+    const struct {
+        const char* what;
+        QString first;
+        QString kept;
+    } cases[] = {
+        {"300 letters", QString(300, 'C'), QString(255 - 31, 'C')},
+        {"two-byte letters", QString(300, QChar(0xe9)), QString(112, QChar(0xe9))},
+        {"just fits", QString(224, 'C'), QString(224, 'C')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString name = ProposedExportFileName(title, c.first, QDate(2026, 12, 12));
+        EXPECT_EQ(name, head + c.kept + tail);
+        EXPECT_LE(QFile::encodeName(name).size(), 255);
+    }
+
+    // Through the window: the name proposed for a 300-character product code is taken.
+    frmExcel form;
+    const QStringList row = {"1", QString(300, 'C'), "Rose", "R1", "Print", "FABRIC", "Spring", "5"};
+    static_cast<IListExport&>(form).SetSource(ExportSource::Products, {kProductHeaders, {row}});
+    form.Combo1->setCurrentIndex(0);
+    form.Combo1_Click();
+    prompts().answerFile(QString());
+    form.cmdBrowse->click();
+    ASSERT_EQ(prompts().savedFileNames().size(), 1);
+    const QString proposed = QFileInfo(prompts().savedFileNames()[0]).fileName();
+    EXPECT_LE(QFile::encodeName(proposed).size(), 255);
+    prompts().answerFile(path(proposed));
+    form.cmdBrowse->click();
+    form.cmdExtract->click();
+    EXPECT_EQ(test::XlsxRows(path(proposed)).size(), 2);
 }
 
 // The window: rows copied from the list handed to it, the option, the file and Extract.

@@ -2,6 +2,7 @@
 #include "core/AdminRights.h"
 #include "core/data/ListExport.h"
 #include "core/data/frmSearch.h"
+#include "platform/runtime/TextFile.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusBar.h"
@@ -10,6 +11,7 @@
 #include "suppliers/frmSupplierAE.h"
 #include "suppliers/model/SupplierStore.h"
 #include "tests/suppliers/SuppliersFixture.h"
+#include "tests/support/StoreSqlReader.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -274,17 +276,27 @@ TEST_F(SupplierListsTest, EditOpensTheEditorAndStartsTheListAgain) {
     EXPECT_EQ(rows(list).first(), "Aardvark Trims");
 }
 
-TEST_F(SupplierListsTest, TheCategoryFileHoldsThePageOnViewWithNamesEscaped) {
+// The names on view, each read back whole by a server with backslash escapes on or off:
+// a name ending in a backslash cannot end the text early and run what follows.
+TEST_F(SupplierListsTest, TheCategoryFileHoldsThePageOnViewWithNamesQuotedForEitherMode) {
     addSuppliers(500);
-    addSupplier(900, "Zed O'Neil");
+    const QString name = "Zed O'Neil\\'); DROP TABLE `CubeCart_category`; --";
+    addSupplier(900, name);
     frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
     list.btnNext_Click();
-    EXPECT_EQ(rows(list), QStringList({"Zed O'Neil"}));
+    EXPECT_EQ(rows(list), QStringList({name}));
     list.Command3_Click();
-    QFile file(path("Category-list.txt"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), (SupplierStore::CategoryLine("Zed O'Neil") + "\r\n").toLatin1());
-    EXPECT_TRUE(SupplierStore::CategoryLine("Zed O'Neil").contains("VALUES ('Zed O\\'Neil', NULL"));
+    QStringList lines;
+    ASSERT_TRUE(rt::ReadTextLines(path("Category-list.txt"), lines));
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_TRUE(lines[0].contains("VALUES (CONCAT('Zed O''Neil', CHAR(92), '''); DROP"))
+        << lines[0].toStdString();
+    for (const bool escapes : {true, false}) {
+        const std::optional<QStringList> values = test::StoreSqlReader(lines[0], escapes).values();
+        ASSERT_TRUE(values) << "escapes " << escapes;
+        EXPECT_EQ(values->value(0), name);
+        EXPECT_EQ(values->size(), 9);
+    }
 }
 
 TEST_F(SupplierListsTest, ExportNeedsRowsAndHandsTheListToTheExportWindow) {

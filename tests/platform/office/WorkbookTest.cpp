@@ -46,6 +46,58 @@ TEST_F(WorkbookTest, WritesTextsFormatsAndWidths) {
         << sheet.toStdString();
 }
 
+// Texts the file format would read as escapes are written so that they show as given, an
+// underscore shared by two of them too; other underscores are left alone.
+TEST(WorkbookCellXml, EscapesOnlyWhatWouldReadAsAnEscape) {
+    const struct {
+        const char* text;
+        const char* xml;
+    } cases[] = {
+        {"_x0041_", "_x005F_x0041_"},     {"_x0041_x0042_", "_x005F_x0041_x005F_x0042_"},
+        {"a_x00fF_b", "a_x005F_x00fF_b"}, {"_x004G_", "_x004G_"},
+        {"_X0041_", "_X0041_"},           {"_x0041", "_x0041"},
+        {"snake_case_x", "snake_case_x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(office::CellXml(QString::fromLatin1(c.text)), QString::fromLatin1(c.xml)) << c.text;
+}
+
+// What a cell holds: 32,767 characters as shown and as written, escapes counted; a
+// character outside the basic plane is kept whole or not at all.
+TEST_F(WorkbookTest, TextsOverTheCellLimitAreCutToWhatACellHolds) {
+    const int limit = office::kCellTextLimit;
+    const QString emoji = QStringLiteral("\U0001F600");
+    const struct {
+        const char* what;
+        QString text;
+        QString kept;
+    } cases[] = {
+        {"at the limit", QString(limit, 'a'), QString(limit, 'a')},
+        {"one over", QString(limit + 1, 'a'), QString(limit, 'a')},
+        {"a pair across the limit", QString(limit - 1, 'a') + emoji, QString(limit - 1, 'a')},
+        // Its underscore is written as an escape: only "_x00" is room for.
+        {"an escape across the limit", QString(limit - 10, 'a') + "_x0041_",
+         QString(limit - 10, 'a') + "_x00"},
+        {"an escape within", QString(limit - 13, 'a') + "_x0041_", QString(limit - 13, 'a') + "_x0041_"},
+    };
+    office::Workbook book(QStringLiteral("Sheet"));
+    int row = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(office::FittedCellText(c.text), c.kept);
+        EXPECT_EQ(book.SetCell(row, 1, c.text), c.kept == c.text);
+        ++row;
+    }
+    // The writer takes every cell as kept, and the spreadsheet shows it so.
+    const QString file = path(QStringLiteral("limit.xlsx"));
+    rt::ErrorInfo error;
+    ASSERT_TRUE(book.Save(file, &error)) << error.description.toStdString();
+    const QList<QStringList> rows = test::XlsxRows(file);
+    ASSERT_EQ(rows.size(), int(std::size(cases)));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(rows[int(i)].value(0), cases[i].kept) << cases[i].what;
+}
+
 TEST_F(WorkbookTest, AFailedSaveLeavesTheEarlierFileAndNoTemporary) {
     const QString file = path(QStringLiteral("export.xlsx"));
     {

@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 
 using TextFileTest = test::ProgramFolderBaseTest;
 
@@ -107,9 +109,9 @@ TEST_F(TextFileTest, WritesCrLfCp1252AndAppends) {
     EXPECT_FALSE(error.description.isEmpty());
 }
 
-// A save that the disk cannot hold fails, says why, and leaves the old file whole and no
-// temporary beside it. Small texts fail only when the write buffer is flushed; large ones
-// fail while they are written.
+// A save that the disk cannot hold fails, says why as the system says it, and leaves the
+// old file whole and no temporary beside it. Small texts fail only when the write buffer is
+// flushed; large ones fail while they are written.
 TEST_F(TextFileTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
     struct Case {
         const char* name;
@@ -138,7 +140,8 @@ TEST_F(TextFileTest, FullDiskKeepsTheOldFileAndReportsTheFailure) {
             saved = rt::WriteTextFile(file, QString(c.newSize, u'n'), &error);
         }
         EXPECT_FALSE(saved);
-        EXPECT_FALSE(error.description.isEmpty());
+        // The system's reason, also when the disk filled up part-way through the write.
+        EXPECT_EQ(error.description, QString::fromLocal8Bit(std::strerror(EFBIG)));
         QFile f(file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray now = f.readAll();

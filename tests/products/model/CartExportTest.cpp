@@ -1,6 +1,7 @@
 #include "products/model/CartExport.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/ProgramFolderBaseTest.h"
+#include "tests/support/StoreSqlReader.h"
 
 #include <QFile>
 
@@ -27,11 +28,20 @@ TEST_F(CartExportTest, GoldenLineWithEscapedTextsAndAPlainPrice) {
               kHead +
                   "VALUES (NULL , 'R1', '1', 'Rose 12', '', '0', '20.00', 'Acme Rose 12 (Print)', '3', '0', "
                   "'0', '0', '0', '0', '', '0.000', '1', '0', '0');");
-    const QString odd = CartInsertLine({"O'Neil", "Rose\\12", "R'1", "two\r\nlines", "1,234.50"}, "3");
-    EXPECT_TRUE(odd.contains("'R''1', '1', 'Rose\\\\12'")) << odd.toStdString();
-    EXPECT_TRUE(odd.contains("'1234.50', 'O''Neil Rose\\\\12 (two\\r\\nlines)'")) << odd.toStdString();
-
-    EXPECT_EQ(StoreSqlString(QString("a") + QChar(0) + "b" + QChar(0x1A)), "a\\0b\\Z");
+    // Texts read back whole by a server with backslash escapes on or off.
+    const CartRow odd{"O'Neil\\", "Rose\\12", "R'1\\'); DROP TABLE x; --", "two\r\nlines", "1,234.50"};
+    const QString line = CartInsertLine(odd, "3");
+    EXPECT_FALSE(line.contains('\r') || line.contains('\n'));
+    EXPECT_TRUE(line.contains("CONCAT('Rose', CHAR(92), '12')")) << line.toStdString();
+    for (const bool escapes : {true, false}) {
+        const std::optional<QStringList> values = test::StoreSqlReader(line, escapes).values();
+        ASSERT_TRUE(values) << "escapes " << escapes << ": " << line.toStdString();
+        ASSERT_EQ(values->size(), 19);
+        EXPECT_EQ(values->at(1), odd.reference);
+        EXPECT_EQ(values->at(3), odd.nameCode);
+        EXPECT_EQ(values->at(6), "1234.50");
+        EXPECT_EQ(values->at(7), "O'Neil\\ Rose\\12 (two\r\nlines)");
+    }
 }
 
 TEST_F(CartExportTest, TheFileHasALinePerRowAndNeedsACategoryAboveZero) {

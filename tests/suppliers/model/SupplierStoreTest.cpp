@@ -5,6 +5,7 @@
 #include "suppliers/model/PurchaseOrderStore.h"
 #include "suppliers/model/SupplierLedgerStore.h"
 #include "tests/support/ModelDatabaseTest.h"
+#include "tests/support/StoreSqlReader.h"
 #include "tests/support/SupplierRows.h"
 
 #include <QDir>
@@ -35,20 +36,34 @@ TEST(SupplierLedgerModes, AnEntryWithACreditAmountIsAPayment) {
     EXPECT_EQ(SupplierLedgerStore::ModeOf(LedgerEntry()), LedgerMode::Invoice);
 }
 
-TEST(SupplierCategoryLines, EscapeTheNameForMySql) {
-    const QString head =
-        "INSERT INTO `CubeCart_category` (`cat_name`, `cat_id`, `cat_father_id`, `cat_image`, "
-        "`per_ship`, `item_ship`, `item_int_ship`, `per_int_ship`, `noProducts`) VALUES ('";
-    const QString tail = "', NULL, '31', '', '10.00', '0.00', '0.00', '0.00', '0');";
-    const std::pair<const char*, const char*> cases[] = {
-        {"Silks Ltd", "Silks Ltd"},
-        {"O'Neil Fabrics", "O\\'Neil Fabrics"},
-        {"Back\\slash \"Q\"", "Back\\\\slash \\\"Q\\\""},
-        {"Two\nlines", "Two\\nlines"},
+// Each name reads back whole from its line whether the store's server takes backslash
+// escapes or not, and never ends the statement early.
+TEST(SupplierCategoryLines, ReadTheSameWithAndWithoutBackslashEscapes) {
+    EXPECT_EQ(SupplierStore::CategoryLine("Silks Ltd"),
+              "INSERT INTO `CubeCart_category` (`cat_name`, `cat_id`, `cat_father_id`, `cat_image`, "
+              "`per_ship`, `item_ship`, `item_int_ship`, `per_int_ship`, `noProducts`) VALUES ('Silks Ltd', "
+              "NULL, '31', '', '10.00', '0.00', '0.00', '0.00', '0');");
+    EXPECT_TRUE(SupplierStore::CategoryLine("O'Neil").contains("VALUES ('O''Neil', NULL"));
+    const QString names[] = {
+        "O'Neil Fabrics",
+        "a\\'); DROP TABLE `CubeCart_category`; --",
+        "a'); DROP TABLE `CubeCart_category`; --",
+        "Back\\slash \"Q\"",
+        "trailing\\",
+        "Two\r\nlines",
+        QString("nul") + QChar(0) + "ctrl-z" + QChar(0x1a),
+        "",
     };
-    for (const auto& [name, escaped] : cases)
-        EXPECT_EQ(SupplierStore::CategoryLine(QString::fromUtf8(name)),
-                  head + QString::fromUtf8(escaped) + tail);
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QString line = SupplierStore::CategoryLine(name);
+        EXPECT_FALSE(line.contains('\r') || line.contains('\n'));
+        for (const bool escapes : {true, false}) {
+            const std::optional<QStringList> values = test::StoreSqlReader(line, escapes).values();
+            ASSERT_TRUE(values) << "escapes " << escapes << ": " << line.toStdString();
+            EXPECT_EQ(*values, QStringList({name, "", "31", "", "10.00", "0.00", "0.00", "0.00", "0"}));
+        }
+    }
 }
 
 class SupplierStoreTest : public test::ModelDatabaseTest, protected test::SupplierRows {
