@@ -13,6 +13,11 @@ void showError(const QString& description) {
     MsgBox(QStringLiteral("An error has occured ") + description, vb::vbOKOnly);
 }
 
+void reportNotSaved(const QString& fileName, const rt::ErrorInfo& error) {
+    ReportFileNotSaved(QStringLiteral("An error has occured "), rt::ResolvePath(fileName), error,
+                       vb::vbOKOnly);
+}
+
 } // namespace
 
 bool LoadListFile(const QString& fileName, QStringList& entries) {
@@ -27,8 +32,7 @@ bool LoadListFile(const QString& fileName, QStringList& entries) {
 bool SaveListFile(const QString& fileName, const QStringList& entries) {
     rt::ErrorInfo error;
     if (!SaveListFile(fileName, entries, &error)) {
-        ReportFileNotSaved(QStringLiteral("An error has occured "), rt::ResolvePath(fileName), error,
-                           vb::vbOKOnly);
+        reportNotSaved(fileName, error);
         return false;
     }
     MsgBox(QStringLiteral("List has been saved"), vb::vbInformation, QStringLiteral("Veltora Lists"));
@@ -58,7 +62,7 @@ bool SaveListChanges(const QString& fileName, QStringList& read, QListWidget* li
     rt::ErrorInfo error;
     QStringList written;
     if (!SaveListChanges(fileName, read, ListEntries(list), written, &error)) {
-        showError(error.description);
+        reportNotSaved(fileName, error);
         return false;
     }
     read = written;
