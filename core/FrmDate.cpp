@@ -1,5 +1,6 @@
 #include "core/FrmDate.h"
 
+#include "platform/ui/MonthView.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/Twips.h"
 
@@ -34,8 +35,7 @@ FrmDate::FrmDate(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(ui::TwipsToPixels(3300), ui::TwipsToPixels(3450));
 
-    MonthView1 = new QCalendarWidget(this);
-    MonthView1->setObjectName(QStringLiteral("MonthView1"));
+    MonthView1 = ui::NewMonthView(this, QStringLiteral("MonthView1"));
     MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     MonthView1->setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames); // fits the small window
     MonthView1->setSelectedDate(QDate::currentDate());

@@ -9,6 +9,7 @@
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/runtime/VbFormat.h"
+#include "platform/ui/MonthView.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/Prompts.h"
 #include "schedule/DaySheet.h"
@@ -79,8 +80,7 @@ FrmDataEntry2::FrmDataEntry2(QWidget* parent) : QDialog(parent) {
                                 QStringLiteral("File ID"), QStringLiteral("Status")});
     ListView2->setRootIsDecorated(false);
     ListView2->setContextMenuPolicy(Qt::CustomContextMenu);
-    Calendar1 = new QCalendarWidget(this);
-    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1 = ui::NewMonthView(this, QStringLiteral("Calendar1"));
     lblDate = new QLabel(this);
     lblDate->setObjectName(QStringLiteral("lblDate"));
     lblDate->setAlignment(Qt::AlignCenter);
