@@ -1025,15 +1025,23 @@ TEST(SourceRules, TheSqlWriteRuleCatchesEveryStatementThatWrites) {
     expectCatchesOnly(QRegularExpression(kSqlWrites), caught, allowed);
 }
 
-TEST(SourceRules, NoSqlWriteStandsOutsideTheOneWritePath) {
+namespace {
+
+// The lines of the code outside the data layer that `rule` finds.
+QStringList sqlRuleOffenders(const QString& rule) {
     const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
     const QStringList files =
         codeFiles(root, QString(), QRegularExpression(QString::fromLatin1(kSqlWriteFilesSkipped)));
-    ASSERT_TRUE(files.contains(QStringLiteral("products/model/ProductChange.cpp")))
-        << "source tree not found at " << root.toStdString();
-    const QStringList offenders = offendingLines(root, files, [](const QString&) {
-        return QList<QRegularExpression>{QRegularExpression(kSqlWrites)};
-    });
+    if (!files.contains(QStringLiteral("core/model/RecordCommands.cpp")))
+        return {QStringLiteral("source tree not found at ") + root};
+    return offendingLines(
+        root, files, [&](const QString&) { return QList<QRegularExpression>{QRegularExpression(rule)}; });
+}
+
+} // namespace
+
+TEST(SourceRules, NoSqlWriteStandsOutsideTheOneWritePath) {
+    const QStringList offenders = sqlRuleOffenders(kSqlWrites);
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }
 
@@ -1074,13 +1082,6 @@ TEST(SourceRules, TheSqlDeleteRuleCatchesEveryStatementThatDeletes) {
 }
 
 TEST(SourceRules, NoSqlDeleteStandsOutsideTheOneDeletePath) {
-    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
-    const QStringList files =
-        codeFiles(root, QString(), QRegularExpression(QString::fromLatin1(kSqlWriteFilesSkipped)));
-    ASSERT_TRUE(files.contains(QStringLiteral("core/model/RecordCommands.cpp")))
-        << "source tree not found at " << root.toStdString();
-    const QStringList offenders = offendingLines(root, files, [](const QString&) {
-        return QList<QRegularExpression>{QRegularExpression(kSqlDeletes)};
-    });
+    const QStringList offenders = sqlRuleOffenders(kSqlDeletes);
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }

@@ -56,6 +56,7 @@
 #include "tests/support/FormNames.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/WindowKeys.h"
+#include "tests/sweep/ItemWizardForJob.h"
 #include "wizards/CurtainSteps.h"
 #include "wizards/FrmGoblet.h"
 #include "wizards/FrmTieBacksWizard.h"
@@ -1084,16 +1085,8 @@ std::function<QWidget*(FigureSweepTest&)> Registered(const char* name) {
     return [name](FigureSweepTest&) { return ui::CreateForm(QString::fromLatin1(name)); };
 }
 
-// An item wizard opened for the job, as the job's item buttons open it.
 template <class W> std::function<QWidget*(FigureSweepTest&)> Item() {
-    return [](FigureSweepTest& t) {
-        auto* w = new W;
-        ItemWizardOpening opening;
-        opening.sink = &t.job->ItemSink();
-        w->OpenForJob(opening);
-        w->PrepareWizardMode();
-        return w;
-    };
+    return [](FigureSweepTest& t) { return ItemWizardForJob<W>(*t.job); };
 }
 
 // A supplier's ledger entry, a payment or an invoice, for the supplier its opener hands it.

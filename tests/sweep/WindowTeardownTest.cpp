@@ -11,6 +11,7 @@
 #include "suppliers/frmStockOnOrderAE.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/WindowKeys.h"
+#include "tests/sweep/ItemWizardForJob.h"
 #include "wizards/CurtainSteps.h"
 #include "wizards/FrmTieBacksWizard.h"
 #include "wizards/MainWizard.h"
@@ -138,16 +139,8 @@ template <class W> std::function<QWidget*(WindowTeardownTest&)> Loaded() {
     };
 }
 
-// An item wizard opened for the job, as the job's item buttons open it.
 template <class W> std::function<QWidget*(WindowTeardownTest&)> Item() {
-    return [](WindowTeardownTest& t) {
-        auto* w = new W;
-        ItemWizardOpening opening;
-        opening.sink = &t.job->ItemSink();
-        w->OpenForJob(opening);
-        w->PrepareWizardMode();
-        return w;
-    };
+    return [](WindowTeardownTest& t) { return ItemWizardForJob<W>(*t.job); };
 }
 
 template <class W> QWidget* Metres(QWidget& w) {
