@@ -1,19 +1,11 @@
-// Veltora Orvil: options, the program folder, and the main window.
+// Veltora Orvil: the application object, then the start-up and the main window.
 #include "core/Main.h"
-#include "core/data/ShowAndLogError.h"
-#include "core/model/DatabaseFiles.h"
-#include "jobs/JobsForms.h"
+#include "app/startup/Startup.h"
 #include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/ui/DesktopKeys.h"
-#include "platform/ui/Prompts.h"
-#include "products/ProductsForms.h"
-#include "sales/SalesForms.h"
-#include "schedule/ScheduleForms.h"
-#include "suppliers/SuppliersForms.h"
-#include "wizards/WizardsForms.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -36,27 +28,8 @@ int main(int argc, char** argv) {
     // Printouts name Windows fonts; map them to the installed metric-compatible ones.
     print::InstallFontSubstitutions();
 
-    const QString home = rt::ChooseProgramFolder(QApplication::arguments());
-    if (!rt::SeedProgramFolder(home, resources)) {
-        MsgBox(QStringLiteral("The program folder %1 cannot be created or filled.").arg(home),
-               vb::vbCritical);
+    const std::unique_ptr<Main> main = StartProgram(QApplication::arguments(), resources);
+    if (!main)
         return 1;
-    }
-    rt::SetAppPath(home);
-    InstallPlatformErrorReport();
-    // No database file ships: the first start creates each one with its tables.
-    rt::ErrorInfo error;
-    if (!CreateMissingDatabases(&error))
-        MsgBox(QStringLiteral("A database file could not be created:\r\n") + error.description,
-               vb::vbCritical);
-
-    RegisterJobsForms();
-    RegisterProductsForms();
-    RegisterWizardsForms();
-    RegisterSalesForms();
-    RegisterScheduleForms();
-    RegisterSuppliersForms();
-    Main main;
-    main.Form_Load();
     return app.exec();
 }

@@ -148,7 +148,7 @@ void FormPic::File1_Click() {
 }
 
 bool FormPic::inImagesFolder() const {
-    return Text1->text() == ImagesFolder() || rt::IsSameFile(Text1->text(), ImagesFolder());
+    return rt::SamePath(Text1->text(), ImagesFolder());
 }
 
 void FormPic::handOver(const QString& fileName, const QString& folder) {

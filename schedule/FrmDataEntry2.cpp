@@ -210,6 +210,9 @@ bool FrmDataEntry2::Form_Load() {
     if (CN.State() == db::adStateOpen) {
         try {
             m_jobs.Open(CN.DataSource());
+            // Only read here, but a connection on a file of the program's carries its schema.
+            if (const db::SchemaDef* schema = CN.Schema())
+                m_jobs.SetSchema(*schema);
             NSDataCombo1->SetConnection(m_jobs);
         } catch (const db::DbError&) {
             // No jobs to pick; the rest of the planner works.

@@ -3,6 +3,7 @@
 #include "core/model/Values.h"
 #include "platform/runtime/AppPath.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 // Each kind of file lists what its first version held; a later version appends one
@@ -466,21 +467,30 @@ void SetExtraSchemaSteps(const SchemaDef& schema, const QList<db::SchemaStep>& s
 }
 
 QList<DatabaseFile> ProgramDatabaseFiles() {
-    return {{QStringLiteral("JobsData\\MainData\\Db.mdb"), &MainDatabaseSchema()},
+    return {{QStringLiteral("JobsData\\MainData\\Db.mdb"), &MainDatabaseSchema(), true},
             {QStringLiteral("veltoradata\\Db.mdb"), &MainDatabaseSchema()},
-            {QStringLiteral("Dat\\Freg.mdb"), &CompanyListSchema()},
+            {QStringLiteral("Dat\\Freg.mdb"), &CompanyListSchema(), true},
             {QStringLiteral("Dat\\Vsecurity.mdb"), &SecurityLockSchema()},
             {QStringLiteral("Data\\schedule.mdb"), &ScheduleSchema()},
             {QStringLiteral("Data\\staff.mdb"), &StaffSchema()},
             {QStringLiteral("Data\\Customers.mdb"), &PlannerCustomersSchema()}};
 }
 
-bool CreateMissingDatabases(rt::ErrorInfo* error) {
+bool CreateMissingDatabases(rt::ErrorInfo* error, bool* cannotStart) {
     QStringList failures;
+    bool blocked = false;
     for (const DatabaseFile& f : ProgramDatabaseFiles()) {
+        const QString path = rt::ResolvePath(f.name);
+        const bool existed = QFileInfo::exists(path);
         rt::ErrorInfo why;
-        if (!db::CreateDatabase(rt::ResolvePath(f.name), *f.schema, &why))
-            failures.append(QStringLiteral("%1: %2").arg(f.name, why.description));
+        if (db::CreateDatabase(path, *f.schema, &why))
+            continue;
+        failures.append((existed ? QStringLiteral("%1 could not be opened: %2")
+                                 : QStringLiteral("%1 could not be created: %2"))
+                            .arg(f.name, why.description));
+        blocked = blocked || f.openedAtStart;
     }
+    if (cannotStart)
+        *cannotStart = blocked;
     return failures.isEmpty() || rt::Fail(error, failures.join(QLatin1Char('\n')));
 }

@@ -23,6 +23,9 @@ const db::SchemaDef& PlannerCustomersSchema(); // Data\Customers.mdb
 struct DatabaseFile {
     QString name; // Windows-style, below the program folder
     const db::SchemaDef* schema;
+    // Opened by the start-up itself (the company list, the main database): the program
+    // cannot start without it.
+    bool openedAtStart = false;
 };
 
 // Every database file the program folder holds, main database first.
@@ -31,8 +34,10 @@ QList<DatabaseFile> ProgramDatabaseFiles();
 // Creates each file of ProgramDatabaseFiles that does not exist yet, and brings each
 // one that does to its schema's version (db::CreateDatabase). Returns false when one
 // could not be created or opened (a file made by a newer version of the program is
-// refused and left unchanged), with one line per failure in `error`.
-bool CreateMissingDatabases(rt::ErrorInfo* error = nullptr);
+// refused and left unchanged), with one line per failure in `error`, each naming the
+// file and saying whether it was to be created or opened; `cannotStart` tells whether a
+// file opened at start is among them.
+bool CreateMissingDatabases(rt::ErrorInfo* error = nullptr, bool* cannotStart = nullptr);
 
 // Adds upgrade steps after the shipped steps of a kind of file (one of the schemas
 // above), so that tests can make a newer version without changing what ships. An empty

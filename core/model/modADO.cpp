@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <limits>
 
 namespace {
@@ -26,16 +25,19 @@ QString reportDsnPath() {
     return rt::ResolvePath(QStringLiteral("rptCN.dsn"));
 }
 
-// The kind of file CN is opened on, so that it is upgraded by its own schema: one of the
-// program's own files, else a company database (every "Db.mdb"), else nothing: a file of
-// another kind (a supplier's price book) is opened as it is.
-const db::SchemaDef* schemaOf(const QString& file) {
-    const QString path = QFileInfo(file).absoluteFilePath();
-    for (const DatabaseFile& f : ProgramDatabaseFiles())
-        if (QFileInfo(rt::ResolvePath(f.name)).absoluteFilePath() == path)
+// The schema of the file a name given CN stands for, looked up by the file it resolves to
+// (the name is formed with "\\", as the program folder's own names are): one of the program
+// folder's files, else a file named as one of their kinds (every company's "Db.mdb").
+// Nothing for any other file: CN is opened on the program's own files only, and never
+// without the schema that checks what is written to them.
+const db::SchemaDef* schemaOf(const QString& name) {
+    const QList<DatabaseFile> files = ProgramDatabaseFiles();
+    for (const DatabaseFile& f : files)
+        if (rt::SamePath(name, f.name))
             return f.schema;
-    if (QFileInfo(file).fileName().compare(QStringLiteral("Db.mdb"), Qt::CaseInsensitive) == 0)
-        return &MainDatabaseSchema();
+    for (const DatabaseFile& f : files)
+        if (rt::SameFileName(name, f.name))
+            return f.schema;
     return nullptr;
 }
 
@@ -63,12 +65,11 @@ bool OpenMainConnection(const OpenRetryHandler& askRetry) {
             if (db::OpenDatabase(CN, ConnectionString(), *schema, &e))
                 return true;
         } else {
-            try {
-                CN.Open(ConnectionString());
-                return true;
-            } catch (const db::DbError& error) {
-                e = error;
-            }
+            e = {db::kGeneralFailure,
+                 QStringLiteral("The file '%1' is none of the program's database files, so it has not "
+                                "been opened.")
+                     .arg(rt::ResolvePath(DbPath)),
+                 QStringLiteral("OpenMainConnection")};
         }
         // The description names the file, never the connection string.
         const QString text =

@@ -113,6 +113,20 @@ QString ResolvePath(const QString& base, const QString& windowsName) {
     return QDir::cleanPath(current);
 }
 
+bool SamePath(const QString& a, const QString& b) {
+    const QFileInfo first(ResolvePath(a));
+    const QFileInfo second(ResolvePath(b));
+    if (first.exists() && second.exists())
+        return first.canonicalFilePath() == second.canonicalFilePath();
+    return first.absoluteFilePath() == second.absoluteFilePath();
+}
+
+bool SameFileName(const QString& a, const QString& b) {
+    return QFileInfo(ResolvePath(a))
+               .fileName()
+               .compare(QFileInfo(ResolvePath(b)).fileName(), Qt::CaseInsensitive) == 0;
+}
+
 QString TempPath() {
     for (const char* var : {"TMP", "TEMP"}) {
         const QString v = qEnvironmentVariable(var);

@@ -33,6 +33,14 @@ QString FindResourcesDir(const QString& programDir, const QString& installedData
 QString ResolvePath(const QString& windowsName);
 QString ResolvePath(const QString& base, const QString& windowsName);
 
+// Whether two names, each as ResolvePath takes it, stand for the same file or folder: the
+// same file once resolved (through links) when both exist, else the same resolved path.
+// Every comparison of file names goes through here: a name formed with "\" is another
+// name to the file system until it is resolved.
+bool SamePath(const QString& a, const QString& b);
+// Whether the last parts of two such names are the same file name, in any case.
+bool SameFileName(const QString& a, const QString& b);
+
 // The temporary folder: TMP, else TEMP, else the system's.
 QString TempPath();
 

@@ -14,6 +14,7 @@
 #include "platform/ui/StatusBar.h"
 #include "products/ProductsForms.h"
 #include "products/frmCategoriesAE.h"
+#include "tests/support/MainDatabase.h"
 #include "tests/support/MainFixture.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/QueryColumn.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         MainFixture::SetUp();
         ASSERT_NO_FATAL_FAILURE(test::CopyProgramDatabases());
-        DbPath = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+        DbPath = test::MainDatabase::Name();
         ASSERT_TRUE(OpenMainConnection());
         RegisterProductsForms();
         start();

@@ -39,6 +39,11 @@ const QString kStepBoxes = QStringLiteral(
     R"((\b\w*Step\b(\s*\(\s*\))?|\b(static|dynamic)_cast\s*<\s*(const\s+)?\w+Step\s*[&*]\s*>\s*\((?:[^()]|\([^()]*\))*\)))"
     R"(\s*(\.|->)\s*[A-Za-z_]\w*\b(?!\s*\())");
 
+// A file name or path compared as text: a member that names a file, compared or compared with.
+const QString kPathComparisons = QStringLiteral(
+    R"(\b(absoluteFilePath|canonicalFilePath|absolutePath|filePath|fileName|path)\(\)\s*(==|!=|\.compare\b))"
+    R"(|(==|!=)\s*(QFileInfo\s*\(|[\w.>-]*\b(absoluteFilePath|canonicalFilePath|absolutePath|filePath|fileName)\(\)))");
+
 struct Rule {
     const char* files;   // regex on the path below the source root
     QString banned;      // regex on each line of those files
@@ -106,6 +111,11 @@ const Rule kRules[] = {
     // Every database statement goes through platform/db.
     {"^(?!platform/)", QStringLiteral(R"(\bsqlite3(_\w+)?\b)"),
      "core/data/A.cpp: sqlite3_exec(db, sql, 0, 0, 0);"},
+    // File names are compared once resolved, through rt::SamePath and rt::SameFileName: a name
+    // formed with "\\" is another name to the file system until then.
+    {"^(?!platform/runtime/(AppPath|FileCopy)\\.cpp$)", kPathComparisons,
+     "core/model/modADO.cpp: if (QFileInfo(file).fileName().compare(QStringLiteral(\"Db.mdb\"), "
+     "Qt::CaseInsensitive) == 0)"},
     {kStepOwnFiles, kStepBoxes, "wizards/MainWizard.cpp: if (m_measureStep.Text1->text().isEmpty())"},
 };
 
@@ -1057,6 +1067,25 @@ const QString kSqlDeletes =
                    R"("\s*DELETE\s*")");
 
 } // namespace
+
+TEST(SourceRules, ThePathRuleCatchesEveryFileNameComparedAsText) {
+    const char* const caught[] = {
+        "if (QFileInfo(rt::ResolvePath(f.name)).absoluteFilePath() == path)",
+        "if (QFileInfo(file).fileName().compare(QStringLiteral(\"Db.mdb\"), Qt::CaseInsensitive) == 0)",
+        "return path == QFileInfo(other).canonicalFilePath();",
+        "if (info.filePath() != DbPath)",
+        "return first != second.absolutePath();",
+        "if (dir.path() == folder)",
+    };
+    const char* const allowed[] = {
+        "if (rt::SamePath(name, f.name))",
+        "if (rt::SameFileName(name, f.name))",
+        "const QString path = QFileInfo(file).absoluteFilePath();",
+        "return text == QStringLiteral(\"True\");",
+        "EXPECT_EQ(CN.DataSource(), DbPath);",
+    };
+    expectCatchesOnly(QRegularExpression(kPathComparisons), caught, allowed);
+}
 
 TEST(SourceRules, TheSqlDeleteRuleCatchesEveryStatementThatDeletes) {
     const char* const caught[] = {

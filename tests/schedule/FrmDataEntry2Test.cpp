@@ -8,6 +8,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "schedule/model/ScheduleBook.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/MainDatabase.h"
 #include "tests/support/PickerSetUp.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderTest.h"
@@ -59,7 +60,7 @@ protected:
         main.Execute(row);
         // The planner's staff copy is refreshed from here while the main database is open.
         main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
-        DbPath = rt::ResolvePath("JobsData\\MainData\\Db.mdb");
+        DbPath = test::MainDatabase::Name();
         EXPECT_TRUE(OpenMainConnection());
         auto planner = open();
         CloseMainConnection();

@@ -28,13 +28,16 @@ public:
     MainDatabase& operator=(const MainDatabase&) = delete;
 
     static QString File() { return rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb")); }
+    // The name as the main window forms it: the program folder, then "\\JobsData\\MainData\\Db.mdb".
+    static QString Name() { return rt::AppPath() + QStringLiteral("\\JobsData\\MainData\\Db.mdb"); }
 
 private:
     // A function of its own: a fatal failure returns from it.
     void open() {
         ASSERT_NO_FATAL_FAILURE(CopyProgramDatabases());
-        DbPath = File();
+        DbPath = Name();
         ASSERT_TRUE(OpenMainConnection());
+        ASSERT_EQ(SchemaTables(CN.Schema()), SchemaTables(&MainDatabaseSchema()));
     }
 };
 

@@ -118,13 +118,20 @@ protected:
     QString lastPrompt() { return prompts().shown().empty() ? QString() : prompts().shown().back().prompt; }
 
     // Builds the main window without starting it. The company chooser is a plain dialog
-    // here: the real one opens the database files, which these tests do not have.
+    // here (the program's own start is tested in tests/app). Without the database the main
+    // window's data layer is a fake.
     Main& build() {
         ui::SetFormFactory(QStringLiteral("FrmSReg"), [] {
             auto* chooser = new QDialog;
             chooser->setObjectName(QStringLiteral("FrmSReg"));
             return chooser;
         });
+        if (m_database) {
+            // On the database the main window opens it through its own data layer, as the
+            // program does.
+            main = std::make_unique<Main>();
+            return *main;
+        }
         auto fake = std::make_unique<FakeMainData>(log);
         data = fake.get();
         main = std::make_unique<Main>(std::move(fake));

@@ -13,6 +13,17 @@ inline void CopyProgramDatabases() {
         ASSERT_NO_FATAL_FAILURE(CopyDatabaseTemplate(*f.schema, rt::ResolvePath(f.name)));
 }
 
+// The tables a connection's schema declares, which tell the kinds of file apart; "<none>"
+// for a connection opened without one. (A connection keeps a copy of the schema.)
+inline QStringList SchemaTables(const db::SchemaDef* schema) {
+    if (!schema)
+        return {QStringLiteral("<none>")};
+    QStringList names;
+    for (const db::TableDef& t : schema->tables)
+        names.append(t.name);
+    return names;
+}
+
 // Upgrade steps added after a kind of file's shipped ones while a test runs.
 class ScopedSchemaSteps {
 public:

@@ -10,6 +10,7 @@
 #include "tests/support/ProgramFolderBaseTest.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 
@@ -214,18 +215,38 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
     EXPECT_EQ(rows(c, QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Ann"});
 }
 
+// A newer file is named as an existing file, left as it was, and stops the start only when
+// the start-up itself opens it.
 TEST_F(DatabaseFilesTest, ANewerFileIsReportedAndLeftUntouched) {
-    ASSERT_TRUE(CreateMissingDatabases());
-    const QString staff = rt::ResolvePath(QStringLiteral("Data\\staff.mdb"));
-    open(QStringLiteral("Data\\staff.mdb")).Execute(QStringLiteral("PRAGMA user_version = 2"));
-    const test::FileSnapshot before = test::FileSnapshot::Of(staff);
-    rt::ErrorInfo error;
-    EXPECT_FALSE(CreateMissingDatabases(&error));
-    EXPECT_TRUE(error.description.startsWith(QStringLiteral("Data\\staff.mdb: The database file '") + staff +
-                                             QStringLiteral("' was made by a newer version of the program")))
-        << error.description.toStdString();
-    EXPECT_EQ(error.description.count(QLatin1Char('\n')), 0); // the other files are fine
-    EXPECT_EQ(test::FileSnapshot::Of(staff), before);
+    struct Case {
+        const char* name;
+        bool cannotStart;
+    };
+    const Case cases[] = {
+        {"Data\\staff.mdb", false},
+        {"JobsData\\MainData\\Db.mdb", true},
+        {"Dat\\Freg.mdb", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString file = rt::ResolvePath(name);
+        ASSERT_TRUE(CreateMissingDatabases());
+        open(name).Execute(QStringLiteral("PRAGMA user_version = 99"));
+        const test::FileSnapshot before = test::FileSnapshot::Of(file);
+        rt::ErrorInfo error;
+        bool cannotStart = !c.cannotStart;
+        EXPECT_FALSE(CreateMissingDatabases(&error, &cannotStart));
+        EXPECT_EQ(cannotStart, c.cannotStart);
+        EXPECT_TRUE(error.description.startsWith(
+            name + QStringLiteral(" could not be opened: The database file '") + file +
+            QStringLiteral("' was made by a newer version of the program")))
+            << error.description.toStdString();
+        EXPECT_TRUE(error.description.endsWith(QStringLiteral("It has been left unchanged.")));
+        EXPECT_EQ(error.description.count(QLatin1Char('\n')), 0); // the other files are fine
+        EXPECT_EQ(test::FileSnapshot::Of(file), before);
+        ASSERT_TRUE(QFile::remove(file)); // made anew for the next case
+    }
 }
 
 // The list windows read one page at a time; each of their sort orders must come from an

@@ -8,6 +8,7 @@
 #include "platform/runtime/TextFile.h"
 #include "tests/support/FileSnapshot.h"
 
+#include <QDir>
 #include <QFile>
 #include <set>
 
@@ -102,6 +103,53 @@ TEST_F(ModelDatabaseTest, OpenMainConnectionUpgradesAFileOfTheFirstVersion) {
     CN.Execute(QStringLiteral("INSERT INTO tbl_Test_Added (PK, Note) VALUES (1, 'added')"));
     EXPECT_EQ(column(QStringLiteral("SELECT Note FROM tbl_Test_Added")), QStringList{"added"});
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(TestNote) FROM tbl_AR_Customer")), QStringList{"0"});
+}
+
+// CN is opened with the schema of the file a name stands for, however the name was formed:
+// the program forms its names with "\\" below the program folder. A file of no kind of the
+// program's is not opened at all.
+TEST_F(ModelDatabaseTest, OpenMainConnectionFindsTheSchemaWhateverFormTheNameTakes) {
+    ASSERT_TRUE(QDir(home()).mkpath(QStringLiteral("Companies/Other")));
+    ASSERT_TRUE(QFile::copy(mainFile(), path(QStringLiteral("Companies/Other/Db.mdb"))));
+    ASSERT_TRUE(QFile::copy(mainFile(), path(QStringLiteral("notes.mdb"))));
+    struct Case {
+        QString name;
+        const db::SchemaDef* schema; // nullptr: refused
+    };
+    const QString folder = rt::AppPath();
+    const Case cases[] = {
+        {folder + QStringLiteral("\\JobsData\\MainData\\Db.mdb"), &MainDatabaseSchema()},
+        {folder + QStringLiteral("\\jobsdata\\maindata\\DB.MDB"), &MainDatabaseSchema()},
+        {folder + QStringLiteral("\\Dat\\Freg.mdb"), &CompanyListSchema()},
+        {QStringLiteral("Dat\\Freg.mdb"), &CompanyListSchema()},
+        {folder + QStringLiteral("\\Companies\\Other\\Db.mdb"), &MainDatabaseSchema()},
+        {folder + QStringLiteral("\\notes.mdb"), nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        CloseMainConnection();
+        DbPath = c.name;
+        const test::FileSnapshot before = test::FileSnapshot::Of(path(QStringLiteral("notes.mdb")));
+        QString refusal;
+        const auto askRetry = [&](const QString& text) {
+            refusal = text;
+            return false; // Cancel: the program ends
+        };
+        if (c.schema)
+            EXPECT_TRUE(OpenMainConnection(askRetry)) << refusal.toStdString();
+        else
+            EXPECT_THROW(OpenMainConnection(askRetry), test::ProgramEnded);
+        EXPECT_EQ(test::SchemaTables(CN.Schema()), test::SchemaTables(c.schema));
+        if (!c.schema) {
+            EXPECT_TRUE(refusal.contains(
+                QStringLiteral("Description: The file '") + path(QStringLiteral("notes.mdb")) +
+                QStringLiteral("' is none of the program's database files, so it has "
+                               "not been opened.")))
+                << refusal.toStdString();
+            EXPECT_EQ(CN.State(), db::adStateClosed);
+            EXPECT_EQ(test::FileSnapshot::Of(path(QStringLiteral("notes.mdb"))), before);
+        }
+    }
 }
 
 // The box says why; Cancel ends the program, and the file has not changed by a byte.

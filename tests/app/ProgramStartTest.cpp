@@ -1,0 +1,247 @@
+// The program as a user starts it: the start-up `make run` runs, on a fresh program folder,
+// with the main window on its own data layer; then what the database files guard, through
+// the real windows.
+#include "app/startup/Startup.h"
+#include "core/FrmSReg.h"
+#include "core/Main.h"
+#include "core/model/DatabaseFiles.h"
+#include "core/model/modADO.h"
+#include "jobs/FrmCurtains.h"
+#include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
+#include "jobs/JobTotalsView.h"
+#include "jobs/frmCustomer.h"
+#include "jobs/frmCustomerAE.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/NSDataCombo.h"
+#include "products/FrmProductChange.h"
+#include "products/model/ProductChange.h"
+#include "tests/support/FileSnapshot.h"
+#include "tests/support/Keyboard.h"
+#include "tests/support/ProgramDatabases.h"
+#include "tests/support/ProgramFolder.h"
+#include "tests/support/PromptQueue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace {
+
+class ProgramStartTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(m_folder.emplace());
+        m_prompts.emplace();
+        CurrentSession().Reset();
+    }
+    void TearDown() override {
+        stop();
+        m_prompts.reset();
+        m_folder.reset();
+    }
+
+    test::ScriptedPrompts& prompts() { return m_prompts->prompts(); }
+    QString file(const char* name) const { return rt::ResolvePath(QString::fromLatin1(name)); }
+
+    // The next modal window runs its own loop; `keys` acts in it as the user would.
+    static void typeInto(std::function<void(QWidget&)> keys) {
+        ui::PushModalHandler([keys](QDialog& d) {
+            test::WhenModal(keys);
+            return d.exec();
+        });
+    }
+    static void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // Starts the program on the test's program folder as `make run` does: the splash goes at
+    // a key, the company chooser loads the database by the keyboard, the name is "Tester"; a
+    // first start says its thank-you. Nothing when the program does not start.
+    Main* start(bool firstStart) {
+        typeInto([](QWidget& splash) { QTest::keyClick(&splash, Qt::Key_Space); });
+        typeInto([this](QWidget& w) {
+            auto& chooser = dynamic_cast<FrmSReg&>(w);
+            chooserSchema = test::SchemaTables(CN.Schema());
+            chooser.CmdContinue->setFocus();
+            QTest::keyClick(chooser.CmdContinue, Qt::Key_Space);
+        });
+        prompts().answerInput(QStringLiteral("Tester"));
+        if (firstStart)
+            prompts().answerMsg(vb::vbOK);
+        return startOnly();
+    }
+    Main* startOnly() {
+        main = StartProgram({QStringLiteral("veltora-orvil"), QStringLiteral("--home"), m_folder->home()},
+                            QStringLiteral(VELTORA_RESOURCES_DIR));
+        return main.get();
+    }
+    // The program ends: its windows go, CN is released.
+    void stop() {
+        main.reset();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseMainConnection();
+        DbPath.clear();
+        CurrentSession().Reset();
+    }
+
+    template <class W> W& child(const char* menuItem) {
+        main->MenuItem(QString::fromLatin1(menuItem))->trigger();
+        auto* w = qobject_cast<W*>(main->ActiveChild());
+        EXPECT_NE(w, nullptr) << menuItem;
+        return *w;
+    }
+    // A new customer typed into the customer editor from "Manage Customers".
+    void addCustomer(frmCustomer& list, const QString& name) {
+        typeInto([name](QWidget& w) {
+            auto& editor = dynamic_cast<frmCustomerAE&>(w);
+            editor.txtEntry[2]->setFocus();
+            QTest::keyClicks(editor.txtEntry[2], name);
+            click(editor.cmdSave);
+        });
+        prompts().answerMsg(vb::vbOK);
+        list.CommandPass(QStringLiteral("New"));
+        EXPECT_EQ(prompts().messages().back(), "New record has been successfully saved.");
+    }
+    // Selects the listed row whose name is `name` and answers Yes to the delete; the
+    // message after it is answered OK and returned with its title.
+    std::pair<QString, QString> deleteRow(frmCustomer& list, const QString& name) {
+        list.CommandPass(QStringLiteral("Refresh"));
+        for (int i = 1; i <= list.lvList->ListItems().Count(); ++i)
+            if (list.lvList->ListItems().Item(i)->SubItems(2) == name)
+                list.lvList->SetSelectedItem(list.lvList->ListItems().Item(i));
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        main->tbMenu_ButtonClick(QStringLiteral("Delete"));
+        const test::ShownPrompt& last = prompts().shown().back();
+        return {last.title, last.prompt};
+    }
+    static QStringList column(const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, CN);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << rs.Fields(0).Value().Text();
+        return out;
+    }
+
+    std::unique_ptr<Main> main;
+    QStringList chooserSchema; // the tables of CN's schema while the chooser is open
+
+private:
+    std::optional<test::ProgramFolder> m_folder;
+    std::optional<test::PromptQueue> m_prompts;
+};
+
+// A first start on an empty program folder, then a second on the same folder: the company
+// list and the company database are each opened with their own schema, so a used record is
+// kept and figures are stored in their stored form.
+TEST_F(ProgramStartTest, FirstAndSecondStartOpenEveryFileWithItsSchema) {
+    ASSERT_NE(start(true), nullptr);
+    EXPECT_TRUE(QFile::exists(file("Dat\\first.txt")));
+    EXPECT_EQ(chooserSchema, test::SchemaTables(&CompanyListSchema()));
+    EXPECT_EQ(test::SchemaTables(CN.Schema()), test::SchemaTables(&MainDatabaseSchema()));
+    EXPECT_EQ(rt::ResolvePath(DbPath), file("JobsData\\MainData\\Db.mdb"));
+    stop();
+
+    ASSERT_NE(start(false), nullptr);
+    EXPECT_EQ(chooserSchema, test::SchemaTables(&CompanyListSchema()));
+    ASSERT_EQ(test::SchemaTables(CN.Schema()), test::SchemaTables(&MainDatabaseSchema()));
+
+    // A customer with a job is refused; one without goes.
+    auto& customers = child<frmCustomer>("mnuManageCustomers");
+    addCustomer(customers, QStringLiteral("Zoe Brown"));
+    addCustomer(customers, QStringLiteral("Able Unused"));
+    auto& jobs = child<FrmCurtains>("mnuOrders");
+    typeInto([](QWidget& w) {
+        auto& editor = dynamic_cast<FrmCurtainsAE&>(w);
+        editor.Details->nsdCustomer->SetText(QStringLiteral("Zoe"));
+        ASSERT_EQ(editor.Details->nsdCustomer->DropDown(), 1);
+        editor.Details->nsdCustomer->ChooseRow(0);
+        click(editor.Totals->cmdSave);
+    });
+    jobs.CommandPass(QStringLiteral("New"));
+    const QStringList job = column(QStringLiteral("SELECT OrderID || ' ' || CusID FROM tbl_AR_Curtains"));
+    ASSERT_EQ(job.size(), 1);
+    const QString customerID = job.first().section(QLatin1Char(' '), 1);
+
+    main->MenuItem(QStringLiteral("mnuManageCustomers"))->trigger();
+    const auto [refusedTitle, refusal] = deleteRow(customers, QStringLiteral("Zoe Brown"));
+    EXPECT_EQ(refusedTitle, "Delete Operation Failed!");
+    EXPECT_TRUE(refusal.contains(job.first().section(QLatin1Char(' '), 0, 0))) << refusal.toStdString();
+    EXPECT_EQ(
+        column(QStringLiteral("SELECT Name FROM tbl_AR_Customer WHERE CustomerID = '%1'").arg(customerID)),
+        QStringList{"Zoe Brown"});
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_Curtains")), QStringList{"1"});
+
+    const auto [deletedTitle, deleted] = deleteRow(customers, QStringLiteral("Able Unused"));
+    EXPECT_EQ(deleted, "Record has been successfully deleted.");
+    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Zoe Brown"});
+
+    // "Add to the Price" in the mass changer stores its figures in the columns' own form. (Its
+    // menu item is hidden and disabled: the main window opens it as the item would.)
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (PK, SName, SellingPrice, SuppliersPrice) "
+                              "VALUES (1, '', '2,000.00', '1,234.50')"));
+    main->ShowModeless(QStringLiteral("FrmProductChange"));
+    auto* changer = ui::FindForm<FrmProductChange>();
+    ASSERT_NE(changer, nullptr);
+    changer->Combo2->setCurrentIndex(int(ChangeOption::AddToPrice));
+    changer->Combo2_Click();
+    QTest::keyClicks(changer->Text1, QStringLiteral("10"));
+    QTest::keyClicks(changer->Text2, QStringLiteral("2"));
+    changer->lvList->ListItems().Item(1)->SetChecked(true);
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    changer->CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts().messages().back(), "Record has been successfully updated");
+    EXPECT_EQ(column(QStringLiteral("SELECT SuppliersPrice || ' ' || SellingPrice FROM tbl_AR_Products")),
+              QStringList{"1,244.50 2,002.00"});
+    changer->close();
+}
+
+// A file the start-up opens that a newer version of the program made is neither opened nor
+// changed: the program says so and ends before the splash.
+TEST_F(ProgramStartTest, AFileMadeByANewerVersionIsLeftUnchangedAndTheProgramEnds) {
+    ASSERT_NE(start(true), nullptr);
+    stop();
+    for (const char* name : {"JobsData\\MainData\\Db.mdb", "Dat\\Freg.mdb"}) {
+        SCOPED_TRACE(name);
+        const QString path = file(name);
+        {
+            db::Connection conn;
+            conn.Open(path);
+            conn.Execute(QStringLiteral("PRAGMA user_version = 99"));
+        }
+        const test::FileSnapshot before = test::FileSnapshot::Of(path);
+        prompts().answerMsg(vb::vbOK);
+        EXPECT_EQ(startOnly(), nullptr);
+        const test::ShownPrompt& box = prompts().shown().back();
+        EXPECT_EQ(
+            box.prompt,
+            QStringLiteral("A database file cannot be used:\r\n") + QString::fromLatin1(name) +
+                QStringLiteral(" could not be opened: The database file '") + path +
+                QStringLiteral("' was made by a newer version of the program (schema version "
+                               "99; this version reads up to %1). It has been left "
+                               "unchanged.\r\nThe program cannot start without it and "
+                               "will now end.")
+                    .arg(name[0] == 'J' ? MainDatabaseSchema().Version() : CompanyListSchema().Version()));
+        EXPECT_EQ(box.style, vb::vbCritical);
+        EXPECT_EQ(CN.State(), db::adStateClosed);
+        EXPECT_EQ(test::FileSnapshot::Of(path), before);
+        ASSERT_TRUE(QFile::remove(path)); // the next start makes it anew
+    }
+    ASSERT_NE(start(false), nullptr);
+    EXPECT_EQ(test::SchemaTables(CN.Schema()), test::SchemaTables(&MainDatabaseSchema()));
+}
+
+} // namespace
