@@ -829,6 +829,8 @@ TEST_F(FrmEstimatingForm1Test, TheShippedTemplateHasNoTagLeftOnceFilled) {
     QFile::remove(path("DefaultEstimate.RTF"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(VELTORA_RESOURCES_DIR "/DefaultEstimate.RTF"),
                             path("DefaultEstimate.RTF")));
+    CN.Execute("UPDATE TBL_BUSINESS_INFO SET CompanyName = 'Drapes Ltd'");
+    main->AfterLogIn(); // the company details are read again
     open(pageLine({{3, "a"}}));
     w->cmdShowLetter->click();
     const QString letter = w->RichTextBox1->Text();

@@ -11,6 +11,7 @@
 #include "jobs/frmStatusAE.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/TextFile.h"
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -225,26 +227,32 @@ TEST_F(StatusTest, DeleteNeedsNoAdministrator) {
     list.lvList->SetSelectedItem(list.lvList->ListItems().Item(3));
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);
-    const auto messageLineUpdated = [this] {
-        return log.contains(QStringLiteral("CountRecords(tbl_AR_Customer|)"));
+    // The main window's message line counts the customers: one added before each delete shows
+    // there only once the line is written again.
+    const auto messageLineShows = [](int customers) {
+        QString page;
+        rt::ReadTextFile(QDir(rt::PrivateTempPath()).filePath(QStringLiteral("TolviAdvisory.tmp")), page);
+        return page.contains(QStringLiteral("Total customers = %1").arg(customers));
     };
-    log.clear();
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann')"));
     list.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(lastPrompt(), QStringLiteral("Record has been successfully deleted."));
     EXPECT_EQ(rows(list), (QStringList{"alpha|", "ALPHA|"}));
-    EXPECT_FALSE(messageLineUpdated()); // a status is not counted there
+    EXPECT_FALSE(messageLineShows(1)); // a status is not counted there
 
     // Removed by another user meanwhile: said so, the list is read again and, as on
     // every list, the main window's message line.
     CN.Execute(QStringLiteral("DELETE FROM tbl_IC_Status WHERE PK = 1"));
     list.lvList->SetSelectedItem(list.lvList->ListItems().Item(1));
     prompts().answerMsg(vb::vbOK);
-    log.clear();
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (2, 'C00002', 'Bo')"));
     list.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(lastPrompt(), QStringLiteral("This record has been removed by other user.Click 'OK' button to "
                                            "refresh the records."));
     EXPECT_EQ(rows(list), QStringList{"ALPHA|"});
-    EXPECT_TRUE(messageLineUpdated());
+    EXPECT_TRUE(messageLineShows(2));
 }
 
 TEST_F(StatusTest, SearchRefreshAndPrint) {

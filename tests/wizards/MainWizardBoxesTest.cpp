@@ -165,8 +165,8 @@ TEST_F(MainWizardBoxesTest, TheWorkedCurtainLinedGoesToTheJobAt237_75AndReopensU
     EXPECT_EQ(w->summaryStep().GrandTotal->text(), "237.75");
     EXPECT_EQ(w->summaryStep().TotalCostingVat->text(), "47.55");
     EXPECT_EQ(w->summaryStep().TxtTotal->text(), "285.30");
-    EXPECT_TRUE(
-        w->summaryStep().Text24->toPlainText().contains("Lining:  Lining Needed 10.0 Metres -  55.00"));
+    EXPECT_TRUE(w->summaryStep().Text24->toPlainText().contains(
+        QStringLiteral("Lining:  Lining Needed 10.0 Metres -  \u00A355.00")));
     const QString record = w->Record();
     w->SaveWizardItem();
     ASSERT_EQ(job.Items->MSFlexGrid2->Rows(), 2);
@@ -717,8 +717,10 @@ TEST_F(MainWizardBoxesTest, TheCopiedSummaryUsesCrLfThroughout) {
     const QString copied = QApplication::clipboard()->text();
     ASSERT_FALSE(copied.isEmpty());
     EXPECT_EQ(copied.count("\n"), copied.count("\r\n"));
-    EXPECT_TRUE(copied.contains("19 - Labour:  Extra Labour Costing ( N/A ) =  -  0.00\r\n"));
-    EXPECT_TRUE(copied.contains("18 - Labour:  Tie Backs Labour Costing =  -  0.00\r\n"));
+    EXPECT_TRUE(
+        copied.contains(QStringLiteral("19 - Labour:  Extra Labour Costing ( N/A ) =  -  \u00A30.00\r\n")));
+    EXPECT_TRUE(
+        copied.contains(QStringLiteral("18 - Labour:  Tie Backs Labour Costing =  -  \u00A30.00\r\n")));
 }
 
 } // namespace
