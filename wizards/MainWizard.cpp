@@ -264,7 +264,8 @@ void MainWizard::LoadWizardDefaults() {
                          lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
                          lines[7]};
     // Line 8 is the preferences dialog's to push: at load the ex-VAT rate is the hidden admin
-    // box's (empty), so the file's VAT line does not cut every picked fabric price.
+    // box's: the business's VAT rate.
+    TxtAdminVat->setText(CurrentSession().BusinessInfo.VatRateText());
     p.vat = TxtAdminVat->text();
     ApplyCurtainPreferences(p);
 }
