@@ -91,8 +91,8 @@ void MeasureStep::Build(QGroupBox* frame, QFormLayout* form) {
         measureRow->addWidget(o);
     FrameAutoMeasure->setVisible(false);
     grid->addWidget(FrameAutoMeasure, row++, 0, 1, 4);
-    Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to Calculate "));
-    CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("Round Up"));
+    Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to C&alculate "));
+    CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("R&ound Up"));
     Check13 = named<QCheckBox>(f, QStringLiteral("Check13"), QStringLiteral("Auto Roundup"));
     grid->addWidget(Command1, row, 0);
     grid->addWidget(CmdRoundUp, row, 1);
