@@ -228,6 +228,15 @@ QString passage(const QString& page, const QString& from, const QString& to) {
     return end < 0 ? QString() : text.mid(start, end + to.size() - start);
 }
 
+// The passage of a page from `from` to `to` read by `pattern`, whose groups take what it says.
+QRegularExpressionMatch saying(const QString& page, const QString& from, const QString& to,
+                               const QString& pattern) {
+    const QString says = passage(page, from, to);
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(says);
+    EXPECT_TRUE(m.hasMatch()) << says.toStdString();
+    return m;
+}
+
 // What the pages say a button checks, a tick does, Esc asks and a job keeps, each tried on the
 // window it is said of, with keys and clicks: a page that parts from its program fails here.
 class HelpClaimsTest : public test::CurtainWizardTest {
@@ -282,13 +291,11 @@ protected:
 
 // Using Wizards: "Next >> checks the figures you can type on the step you are on ...".
 TEST_F(HelpClaimsTest, NextRefusesAFigureByTheNameOfItsBoxAndCountsAnEmptyBoxAs0) {
-    const QString says =
-        passage(QStringLiteral("Using Wizards.RTF"), QStringLiteral("Next >> checks the figures"),
-                QStringLiteral("lets you on."));
-    static const QRegularExpression examples(QStringLiteral("such as \"([^\"]+)\" or \"([^\"]+)\""));
-    const QRegularExpressionMatch m = examples.match(says);
-    ASSERT_TRUE(m.hasMatch()) << says.toStdString();
-    ASSERT_TRUE(says.contains(QStringLiteral("an empty box counts as 0"))) << says.toStdString();
+    const QRegularExpressionMatch m =
+        saying(QStringLiteral("Using Wizards.RTF"), QStringLiteral("Next >> checks the figures"),
+               QStringLiteral("lets you on."),
+               QStringLiteral("such as \"([^\"]+)\" or \"([^\"]+)\".*an empty box counts as 0"));
+    ASSERT_TRUE(m.hasMatch());
     for (const QString& typed : {m.captured(1), m.captured(2)}) {
         SCOPED_TRACE(typed.toStdString());
         auto w = wizard();
@@ -324,13 +331,11 @@ TEST_F(HelpClaimsTest, NextRefusesAFigureByTheNameOfItsBoxAndCountsAnEmptyBoxAs0
 // Using Wizards: "Tick Price includes Vat/Tax when the fabric price you typed includes VAT: ...":
 // the tick once did nothing, and the VAT was charged on top of a price that held it.
 TEST_F(HelpClaimsTest, ThePriceIncludesVatTickTakesTheBusinessRateOffOnce) {
-    const QString says =
-        passage(QStringLiteral("Using Wizards.RTF"), QStringLiteral("Tick Price includes Vat/Tax"),
-                QStringLiteral("as you typed it."));
-    static const QRegularExpression example(
-        QStringLiteral("([0-9]+\\.[0-9]{2}) at ([0-9.]+)% becomes ([0-9]+\\.[0-9]{2})"));
-    const QRegularExpressionMatch m = example.match(says);
-    ASSERT_TRUE(m.hasMatch()) << says.toStdString();
+    const QRegularExpressionMatch m =
+        saying(QStringLiteral("Using Wizards.RTF"), QStringLiteral("Tick Price includes Vat/Tax"),
+               QStringLiteral("as you typed it."),
+               QStringLiteral("([0-9]+\\.[0-9]{2}) at ([0-9.]+)% becomes ([0-9]+\\.[0-9]{2})"));
+    ASSERT_TRUE(m.hasMatch());
     const QString typed = m.captured(1), rate = m.captured(2), net = m.captured(3);
     setCompanyRate(rate);
     auto editor = newJob();
@@ -364,13 +369,10 @@ TEST_F(HelpClaimsTest, ThePriceIncludesVatTickTakesTheBusinessRateOffOnce) {
 // General: "Esc or its close box asks "Information has changed. ..."", an item a wizard added
 // among the changes (Esc once did nothing then).
 TEST_F(HelpClaimsTest, EscAndTheCloseBoxAskToSaveAJobAWizardAddedAnItemTo) {
-    const QString says =
-        passage(QStringLiteral("General.RTF"), QStringLiteral("The job editor has Save and Close"),
-                QStringLiteral("keeps it open."));
-    static const QRegularExpression question(QStringLiteral("asks \"([^\"]+)\""));
-    const QRegularExpressionMatch m = question.match(says);
-    ASSERT_TRUE(m.hasMatch()) << says.toStdString();
-    ASSERT_TRUE(says.contains(QStringLiteral("an item a wizard added")));
+    const QRegularExpressionMatch m =
+        saying(QStringLiteral("General.RTF"), QStringLiteral("The job editor has Save and Close"),
+               QStringLiteral("keeps it open."), QStringLiteral("an item a wizard added.*asks \"([^\"]+)\""));
+    ASSERT_TRUE(m.hasMatch());
     struct Case {
         const char* name;
         bool esc; // else the close box
@@ -405,10 +407,11 @@ TEST_F(HelpClaimsTest, EscAndTheCloseBoxAskToSaveAJobAWizardAddedAnItemTo) {
 
 // Estimating and Orders: "The job does not keep it: ...".
 TEST_F(HelpClaimsTest, TheDepositPercentageIsNotKeptWithTheJob) {
-    const QString says =
-        passage(QStringLiteral("Estimating and Orders.RTF"), QStringLiteral("The job does not keep it"),
-                QStringLiteral("puts the default back."));
-    ASSERT_FALSE(says.isEmpty());
+    ASSERT_TRUE(saying(QStringLiteral("Estimating and Orders.RTF"),
+                       QStringLiteral("The job does not keep it"), QStringLiteral("puts the default back."),
+                       QStringLiteral("the next time the job is opened the percentage is the default again.*"
+                                      "opening the Estimate Letter tab again also puts the default back"))
+                    .hasMatch());
     addJob(12, QStringLiteral("Ann Smith"));
     setJob(12, QStringLiteral("Memo2"), QStringLiteral("100.00|Curtains|||||\r\n"));
     setJob(12, QStringLiteral("Ext20"), QStringLiteral("0"));
