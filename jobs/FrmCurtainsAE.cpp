@@ -366,7 +366,8 @@ void FrmCurtainsAE::leave() {
 }
 
 // Esc is the Cancel button once the guard has asked about a changed job (a job with
-// nothing to lose closes at once); while Cancel is disabled the filter keeps Esc away.
+// nothing to lose closes at once); an item a wizard added is such a change. Once a priced
+// document has been printed the filter keeps Esc away.
 void FrmCurtainsAE::keyPressEvent(QKeyEvent* event) {
     if (isPlainEscape(*event)) {
         event->accept();

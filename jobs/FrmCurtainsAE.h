@@ -271,5 +271,7 @@ private:
     bool m_saved = false;
     bool m_changed = false;
     bool m_unloaded = false;
+    // A priced document of this opening went out on paper: Esc no longer leaves without a save.
+    bool m_printedPriced = false;
     std::optional<QHash<QString, QString>> m_shown; // the job as first shown
 };

@@ -150,9 +150,10 @@ void FrmCurtainsAE::txtBudget_LostFocus() {
 }
 
 bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
-    // Esc does nothing while Cancel is disabled; this filter comes before the guard's.
+    // Esc does nothing once a priced document has gone out on paper; this filter comes
+    // before the guard's.
     if (watched == this && event->type() == QEvent::KeyPress &&
-        isPlainEscape(*static_cast<QKeyEvent*>(event)) && !cmdCancel->isEnabled()) {
+        isPlainEscape(*static_cast<QKeyEvent*>(event)) && m_printedPriced) {
         event->accept();
         return true;
     }

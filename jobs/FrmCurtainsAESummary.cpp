@@ -85,7 +85,10 @@ void FrmCurtainsAE::buildSummaryControls() {
         job.notes = crLf(Notes->txtEntry7->toPlainText());
     };
     Invoice->PrintableFigures = [this] { return PrintableFigures(); };
-    Invoice->LockCancel = [this] { cmdCancel->setEnabled(false); };
+    Invoice->LockCancel = [this] {
+        cmdCancel->setEnabled(false);
+        m_printedPriced = true;
+    };
     Invoice->ProductListLeft = [this] { Check7_LostFocus(1); };
     connect(Invoice->CmdCompileWizards, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompileWizards_Click);
 }

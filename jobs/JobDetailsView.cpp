@@ -65,7 +65,7 @@ JobDetailsView::JobDetailsView(QWidget* page) : QWidget(page) {
     Address2 = NewTextBox(main, QStringLiteral("Address2"));
     Address3 = NewTextBox(main, QStringLiteral("Address3"));
     PostCode = NewTextBox(main, QStringLiteral("PostCode"));
-    Command27 = NewButton(main, QStringLiteral("Command27"), QStringLiteral("Del Same as Address"));
+    Command27 = NewButton(main, QStringLiteral("Command27"), QStringLiteral("D&el Same as Address"));
     DelHouseNo = NewTextBox(delivery, QStringLiteral("DelHouseNo"));
     DelAddress1 = NewTextBox(delivery, QStringLiteral("DelAddress1"));
     DelAddress2 = NewTextBox(delivery, QStringLiteral("DelAddress2"));
@@ -357,7 +357,7 @@ void JobDetailsView::SetCheckListCaptions(const QStringList& captions) {
 
 void JobDetailsView::AddCheckListButton() {
     CmdUpdateCheckList =
-        NewButton(m_checks, QStringLiteral("CmdUpdateCheckList"), QStringLiteral("Update CheckList"));
+        NewButton(m_checks, QStringLiteral("CmdUpdateCheckList"), QStringLiteral("Update Chec&kList"));
     static_cast<QGridLayout*>(m_checks->layout())->addWidget(CmdUpdateCheckList, 6, 0, 1, 2);
     connect(CmdUpdateCheckList, &QPushButton::clicked, this, &JobDetailsView::CmdUpdateCheckList_Click);
 }

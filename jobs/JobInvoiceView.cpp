@@ -70,7 +70,7 @@ void JobInvoiceView::AddPrintControls(QWidget* hidden) {
 
     auto* options = new QGroupBox(QStringLiteral("Print Options"), this);
     options->setObjectName(QStringLiteral("PrintOptions"));
-    Command25 = NewButton(options, QStringLiteral("Command25"), QStringLiteral("Print Document"));
+    Command25 = NewButton(options, QStringLiteral("Command25"), QStringLiteral("Print D&ocument"));
     CmdPrint = NewButton(options, QStringLiteral("CmdPrint"), QStringLiteral("&Print Summary  Portrait"));
     CmdPrint->setVisible(false);
     CmdPrint->setEnabled(false);
@@ -81,10 +81,10 @@ void JobInvoiceView::AddPrintControls(QWidget* hidden) {
     auto* sheets = new QGroupBox(QStringLiteral("*Print Work Sheets Etc"), this);
     sheets->setObjectName(QStringLiteral("PrintWorkSheets"));
     CmdPrintSummaryLandscape = NewButton(sheets, QStringLiteral("CmdPrintSummaryLandscape"),
-                                         QStringLiteral("Print Summary With Prices"));
+                                         QStringLiteral("Print Summar&y With Prices"));
     CmdPrintSummaryLandscape->setEnabled(false);
     CmdPrintSummaryWithoutPrices = NewButton(sheets, QStringLiteral("CmdPrintSummaryWithoutPrices"),
-                                             QStringLiteral("Print Summary Without Prices"));
+                                             QStringLiteral("Print Summary &Without Prices"));
     Check5 = new QCheckBox(QStringLiteral("Add Remarks to printout"), sheets);
     Check5->setObjectName(QStringLiteral("Check5"));
     auto* sheetsGrid = new QGridLayout(sheets);

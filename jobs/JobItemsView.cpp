@@ -55,7 +55,7 @@ JobItemsView::JobItemsView(QWidget* parent, JobDocument& document) : QWidget(par
     Frame12 = new QGroupBox(QStringLiteral("Add Item Using Wizard"), this);
     Frame12->setObjectName(QStringLiteral("Frame12"));
     auto* wizards = new QHBoxLayout(Frame12);
-    const char* const wizardCaptions[] = {"Curtain Wizard",  "Single Blinds W",   "TieBacks Wizard",
+    const char* const wizardCaptions[] = {"&Curtain Wizard", "Single Blinds W",   "TieBacks Wizard",
                                           "Pelmet Wizard",   "Scatter Cushion W", "Labour Costings",
                                           "Advanced Blind W"};
     for (int i = 0; i < 7; ++i) {
@@ -67,7 +67,7 @@ JobItemsView::JobItemsView(QWidget* parent, JobDocument& document) : QWidget(par
     MSFlexGrid2 = new ui::FlexGrid(this);
     MSFlexGrid2->setObjectName(QStringLiteral("MSFlexGrid2"));
     Command8 = itemButton(this, "Command8", "E&dit Item");
-    Command6 = itemButton(this, "Command6", "Delete Item");
+    Command6 = itemButton(this, "Command6", "De&lete Item");
     Command8->setEnabled(false);
     Command6->setEnabled(false);
     auto* items = new QGridLayout(this);

@@ -85,7 +85,7 @@ JobEstimateLetterView::JobEstimateLetterView(QWidget* parent, JobDocument& docum
     cbDisc->setInsertPolicy(QComboBox::NoInsert);
     TxtDeposit = NewTextBox(this, QStringLiteral("TxtDeposit"));
     TxtDeposit->setText(QStringLiteral("0.00"));
-    Command13 = printButton(this, 0, QStringLiteral("Print Estimate Letter"));
+    Command13 = printButton(this, 0, QStringLiteral("Pri&nt Estimate Letter"));
     RichTextBox1 = letterBox(this, "RichTextBox1");
     auto* letter = new QGridLayout(this);
     letter->addWidget(new QLabel(QStringLiteral("Deposit  % Setting"), this), 0, 0);
@@ -102,7 +102,7 @@ JobEstimateLetterView::JobEstimateLetterView(QWidget* parent, JobDocument& docum
 }
 
 void JobEstimateLetterView::AddDepositButton() {
-    Command14 = NewButton(this, QStringLiteral("Command14"), QStringLiteral("Change Default % Amount"));
+    Command14 = NewButton(this, QStringLiteral("Command14"), QStringLiteral("Change De&fault % Amount"));
     static_cast<QGridLayout*>(layout())->addWidget(Command14, 0, 3);
     QWidget::setTabOrder(TxtDeposit, Command14); // where it stands, between the deposit and printing
     connect(Command14, &QPushButton::clicked, this, &JobEstimateLetterView::Command14_Click);
@@ -175,7 +175,7 @@ JobTermsLetterView::JobTermsLetterView(QWidget* parent, JobDocument& document,
                                        const JobEstimateLetterView& estimate)
     : JobLetterView(parent, document, kTermsLetter, QStringLiteral("Terms Letter")), m_estimate(estimate) {
     setObjectName(QStringLiteral("Frame8"));
-    Command13 = printButton(this, 1, QStringLiteral("Print Terms Letter"));
+    Command13 = printButton(this, 1, QStringLiteral("Print Ter&ms Letter"));
     RichTextBox2 = letterBox(this, "RichTextBox2");
     auto* column = new QVBoxLayout(this);
     column->addWidget(Command13, 0, Qt::AlignLeft);

@@ -56,9 +56,9 @@ JobPaymentsView::JobPaymentsView(QWidget* parent, QWidget* hidden) : QWidget(par
     lblBalance->setObjectName(QStringLiteral("lblBalance"));
     lblTotalCredits = new QLabel(QStringLiteral("Credits: "), this);
     lblTotalCredits->setObjectName(QStringLiteral("lblTotalCredits"));
-    CmdPaymentHis[0] = NewButton(this, QStringLiteral("CmdPaymentHis"), QStringLiteral("Add Payment..."));
+    CmdPaymentHis[0] = NewButton(this, QStringLiteral("CmdPaymentHis"), QStringLiteral("Add &Payment..."));
     CmdPaymentHis[0]->setProperty("Index", 0);
-    Command30 = NewButton(this, QStringLiteral("Command30"), QStringLiteral("Search"));
+    Command30 = NewButton(this, QStringLiteral("Command30"), QStringLiteral("Searc&h"));
     Command30->setVisible(false);
     auto* payments = new QVBoxLayout(this);
     auto* row = new QHBoxLayout;

@@ -40,11 +40,11 @@ JobProductEntryView::JobProductEntryView(QWidget* parent) : QWidget(parent) {
     TxtSuppliersName = entryBox(this, "TxtSuppliersName");
     ckFree = new QCheckBox(QStringLiteral("Free/Massage"), this);
     ckFree->setObjectName(QStringLiteral("ckFree"));
-    btnSold = entryButton(this, "btnSold", "Add");
+    btnSold = entryButton(this, "btnSold", "&Add");
     btnSold->setEnabled(false);
-    Command5 = entryButton(this, "Command5", "Reset");
+    Command5 = entryButton(this, "Command5", "&Reset");
     Command5->setToolTip(QStringLiteral("Reset Selection"));
-    CmdAddToStockOrderList = entryButton(this, "CmdAddToStockOrderList", "Add To Purchase Order List");
+    CmdAddToStockOrderList = entryButton(this, "CmdAddToStockOrderList", "Add To P&urchase Order List");
     CmdAddToStockOrderList->setEnabled(false);
     LabelAmount = new QLabel(QStringLiteral("Amount"), this);
     auto* g = new QGridLayout(this);

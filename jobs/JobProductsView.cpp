@@ -41,7 +41,7 @@ JobProductsView::JobProductsView(QWidget* parent, JobDocument& document)
     purchase->addWidget(nsdProduct, 1);
     MSFlexGrid1 = new ui::FlexGrid(this);
     MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-    const char* const roomCaptions[] = {"New Item", "Edit Item", "Delete Item"};
+    const char* const roomCaptions[] = {"New Item", "Ed&it Item", "Dele&te Item"};
     auto* products = new QGridLayout(this);
     products->addWidget(picPurchase, 0, 0, 1, 3);
     products->addWidget(MSFlexGrid1, 1, 0, 1, 3);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <array>
 #include <initializer_list>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QCheckBox;
@@ -266,6 +268,7 @@ public:
     void Text9_Change();
     void FabricCost();
     void PriceExVat();
+    void Check4_Click(bool ticked);
     // A fabric product's sizes and remark, and the fabric worked out again with them.
     void FabricPicked(const FabricPick& pick);
     // The VAT rate a picked fabric price is taken off by.
@@ -277,6 +280,12 @@ private:
     costing::MetricUnit unit() const;
     costing::FabricBoxes fabricBoxes() const;
     void setFabricBoxes(const costing::FabricBoxes& b);
+    // The fabric price with VAT taken off once (unless `keepPrice`), "Price includes Vat/Tax"
+    // ticked when it came off.
+    void takeVatOff(bool keepPrice);
+
+    // The fabric price as it stood with its VAT and without it, while the box shows the latter.
+    std::optional<std::pair<QString, QString>> m_withVat;
 };
 
 // Step 2: tape and tie-backs.

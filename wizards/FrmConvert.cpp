@@ -36,17 +36,17 @@ FrmConvert::FrmConvert(QWidget* parent) : QDialog(parent) {
     QFont bold = CboFromTo->font();
     bold.setBold(true);
     CboFromTo->setFont(bold);
-    CmdConvert = new QPushButton(QStringLiteral("Convert"), Frame1);
+    CmdConvert = new QPushButton(QStringLiteral("C&onvert"), Frame1);
     CmdConvert->setObjectName(QStringLiteral("CmdConvert"));
     TxtAnswer = new QLineEdit(Frame1);
     TxtAnswer->setObjectName(QStringLiteral("TxtAnswer"));
     TxtAnswer->setReadOnly(true);
     TxtAnswer->setAlignment(Qt::AlignRight);
-    CmdReset = new QPushButton(QStringLiteral("Reset"), Frame1);
+    CmdReset = new QPushButton(QStringLiteral("&Reset"), Frame1);
     CmdReset->setObjectName(QStringLiteral("CmdReset"));
-    CmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    CmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
-    Command1 = new QPushButton(QStringLiteral("Help"), this);
+    Command1 = new QPushButton(QStringLiteral("&Help"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setVisible(false);
 

@@ -48,16 +48,16 @@ FrmGoblet::FrmGoblet(ICurtainPleats* wizard, QWidget* parent) : QDialog(parent),
     Option2->setObjectName(QStringLiteral("Option2"));
     Option3 = new QRadioButton(QStringLiteral("Pinch Pleated"), Frame1);
     Option3->setObjectName(QStringLiteral("Option3"));
-    Command3 = new QPushButton(QStringLiteral("Calcurlate"), this);
+    Command3 = new QPushButton(QStringLiteral("Calc&urlate"), this);
     Command3->setObjectName(QStringLiteral("Command3"));
     Text3 = new QLineEdit(this);
     Text3->setObjectName(QStringLiteral("Text3"));
     Text3->setReadOnly(true);
     Text3->setMinimumWidth(520);
-    Command2 = new QPushButton(QStringLiteral("OK"), this);
+    Command2 = new QPushButton(QStringLiteral("&OK"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setEnabled(false);
-    Command1 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command1 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
 
     auto* kinds = new QVBoxLayout(Frame1);

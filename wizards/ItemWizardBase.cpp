@@ -377,7 +377,7 @@ void ItemWizardBase::PrepareWizardMode() {
         HPtxtFields[3]->setText(rt::FormatDate(dtpDate->date(), kDateFormat));
     if (m_mode == OpenMode::Edit) {
         setWindowTitle(QString::fromLatin1(m_traits.editCaption));
-        CmdFinishTwo->setText(QStringLiteral("Save As New Order and Close"));
+        CmdFinishTwo->setText(QStringLiteral("&Save As New Order and Close"));
         // Both need the job the item goes back to.
         CmdFinishTwo->setVisible(m_sink != nullptr);
         CmdUpdateAndClose->setVisible(m_sink != nullptr && m_traits.canUpdate);

@@ -137,7 +137,7 @@ void MainWizard::buildControls() {
     CmdUpdateAndClose->setEnabled(false);
     CmdCalculator =
         named<QPushButton>(wizard1, QStringLiteral("CmdCalculator"), QStringLiteral("Calcu&lator"));
-    CmdConverter = named<QPushButton>(wizard1, QStringLiteral("CmdConverter"), QStringLiteral("Converter"));
+    CmdConverter = named<QPushButton>(wizard1, QStringLiteral("CmdConverter"), QStringLiteral("Con&verter"));
     CmdClose = named<QPushButton>(wizard1, QStringLiteral("CmdClose"), QStringLiteral("&Close"));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {CmdCalculator, CmdConverter, CmdClose})
@@ -264,7 +264,8 @@ void MainWizard::LoadWizardDefaults() {
                          lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
                          lines[7]};
     // Line 8 is the preferences dialog's to push: at load the ex-VAT rate is the hidden admin
-    // box's (empty), so the file's VAT line does not cut every picked fabric price.
+    // box's: the business's VAT rate.
+    TxtAdminVat->setText(CurrentSession().BusinessInfo.VatRateText());
     p.vat = TxtAdminVat->text();
     ApplyCurtainPreferences(p);
 }
@@ -319,7 +320,7 @@ void MainWizard::PrepareWizardMode() {
     if (m_mode == OpenMode::Edit) {
         setWindowTitle(QStringLiteral("Edit Entry"));
         m_state.editing = true;
-        CmdFinishTwo->setText(QStringLiteral("Save As New Order and Close"));
+        CmdFinishTwo->setText(QStringLiteral("&Save As New Order and Close"));
         // The save buttons need the job the item goes back to.
         CmdFinishTwo->setVisible(m_sink != nullptr);
         CmdUpdateAndClose->setVisible(m_sink != nullptr);

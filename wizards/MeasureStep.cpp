@@ -91,8 +91,8 @@ void MeasureStep::Build(QGroupBox* frame, QFormLayout* form) {
         measureRow->addWidget(o);
     FrameAutoMeasure->setVisible(false);
     grid->addWidget(FrameAutoMeasure, row++, 0, 1, 4);
-    Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to Calculate "));
-    CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("Round Up"));
+    Command1 = named<QPushButton>(f, QStringLiteral("Command1"), QStringLiteral("Click to C&alculate "));
+    CmdRoundUp = named<QPushButton>(f, QStringLiteral("CmdRoundUp"), QStringLiteral("R&ound Up"));
     Check13 = named<QCheckBox>(f, QStringLiteral("Check13"), QStringLiteral("Auto Roundup"));
     grid->addWidget(Command1, row, 0);
     grid->addWidget(CmdRoundUp, row, 1);
@@ -181,11 +181,7 @@ void MeasureStep::Connect() {
     QObject::connect(Text20, &QLineEdit::textChanged, &w.Window(), [this] { Fullness_Change(true); });
     QObject::connect(Text10, &QLineEdit::textChanged, &w.Window(), [this] { Text10_Change(); });
     QObject::connect(Text17, &QLineEdit::textChanged, &w.Window(), [this] { FabricCost(); });
-    // Ticked, the price standing is taken as including VAT; unticking it does not divide again.
-    QObject::connect(Check4, &QCheckBox::clicked, &w.Window(), [this](bool ticked) {
-        if (ticked)
-            PriceExVat();
-    });
+    QObject::connect(Check4, &QCheckBox::clicked, &w.Window(), [this](bool ticked) { Check4_Click(ticked); });
     QObject::connect(Command5, &QPushButton::clicked, &w.Window(), [this] { w.Command5_Click(); });
 }
 
@@ -199,8 +195,14 @@ void MeasureStep::Entering(int step) {
 }
 
 void MeasureStep::Changed(CurtainRecord::Field field) {
-    if (field == &CurtainRecord::fabricPrice)
-        FabricCost();
+    if (field != &CurtainRecord::fabricPrice)
+        return;
+    // Another price replaced the one taken off its VAT: the tick no longer speaks for it.
+    if (m_withVat && w.Text(&CurtainRecord::fabricPrice) != m_withVat->second) {
+        m_withVat.reset();
+        Check4->setChecked(false);
+    }
+    FabricCost();
 }
 
 void MeasureStep::Enter() {
@@ -272,8 +274,8 @@ void MeasureStep::Restored() {
 }
 
 std::vector<QWidget*> MeasureStep::Sources() const {
-    return {Text1,  Text2,  Text3,  Text4,  Text5,   Text9,   Text11,      Text12,
-            Text13, Text14, Text19, Text20, Option3, Option4, OptionCancel};
+    return {Text1,  Text2,  Text3,  Text4,  Text5,   Text9,   Text11,       Text12,
+            Text13, Text14, Text19, Text20, Option3, Option4, OptionCancel, Check4};
 }
 
 // Runs before the fabric width takes the key.
@@ -474,9 +476,36 @@ void MeasureStep::FabricCost() {
 
 // A reopened item's price, edited or only viewed, was taken off its VAT when it was first made.
 void MeasureStep::PriceExVat() {
-    w.Set(&CurtainRecord::fabricPrice,
-          costing::PriceExVat(w.Text(&CurtainRecord::fabricPrice), cboVAT->currentText(),
-                              w.Shared().editing || w.Shared().keepStored));
+    takeVatOff(w.Shared().editing || w.Shared().keepStored);
+}
+
+// Ticked, the price shown is the one typed with its VAT taken off; unticked, the price typed.
+// The user's tick speaks for the price on the screen, a reopened item's too.
+void MeasureStep::Check4_Click(bool ticked) {
+    if (ticked) {
+        takeVatOff(false);
+        return;
+    }
+    if (!m_withVat)
+        return;
+    const QString typed = m_withVat->first;
+    m_withVat.reset();
+    w.Set(&CurtainRecord::fabricPrice, typed);
+}
+
+// A price already without its VAT is left as it is, so the VAT comes off once however often
+// the tick, a fabric pick or the opening asks.
+void MeasureStep::takeVatOff(bool keepPrice) {
+    const QString price = w.Text(&CurtainRecord::fabricPrice);
+    if (m_withVat && price == m_withVat->second)
+        return;
+    const QString net = costing::PriceExVat(price, cboVAT->currentText(), keepPrice);
+    m_withVat.reset();
+    w.Set(&CurtainRecord::fabricPrice, net);
+    if (figure(net) != figure(price)) {
+        m_withVat = {price, net};
+        Check4->setChecked(true);
+    }
 }
 
 void MeasureStep::FabricPicked(const FabricPick& pick) {

@@ -44,7 +44,7 @@ void SummaryStep::Build(QGroupBox* frame, QFormLayout* form) {
     SSTab1->addTab(MSFlexGrid2, QStringLiteral("Grid Info"));
     SSTab1->addTab(Text24, QStringLiteral("Text Info with Prices"));
     SSTab1->addTab(Text25, QStringLiteral("Text Info Without Prices"));
-    CmdGetInfo = named<QPushButton>(f, QStringLiteral("CmdGetInfo"), QStringLiteral("Get Info"));
+    CmdGetInfo = named<QPushButton>(f, QStringLiteral("CmdGetInfo"), QStringLiteral("&Get Info"));
     CmdPrint = named<QPushButton>(f, QStringLiteral("CmdPrint"), QStringLiteral("&Print With Prices"));
     Cmdprintwithoutprices = named<QPushButton>(f, QStringLiteral("Cmdprintwithoutprices"),
                                                QStringLiteral("Print &Without Prices"));

@@ -85,7 +85,7 @@ void TrimStep::Build(QGroupBox* frame, QFormLayout* form) {
     // are the curtain's, copied in, and may be typed over (a border cut from a longer drop).
     for (QLineEdit* worked : {TxtAmountInches, TxtAmountMetres, Text29})
         worked->setReadOnly(true);
-    Command9 = named<QPushButton>(f, QStringLiteral("Command9"), QStringLiteral("&Calcurlate"));
+    Command9 = named<QPushButton>(f, QStringLiteral("Command9"), QStringLiteral("Calcurla&te"));
     Command10 = named<QPushButton>(f, QStringLiteral("Command10"), QStringLiteral("&Round Up"));
     NSDataCombo1 = new ui::NSDataCombo(f);
     NSDataCombo1->setObjectName(QStringLiteral("NSDataCombo1"));

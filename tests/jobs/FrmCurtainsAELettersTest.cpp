@@ -232,8 +232,8 @@ TEST_F(FrmCurtainsAELettersTest, PrintButtonsPreviewTheirLetter) {
         });
         printButton(*e, index)->click();
     }
-    EXPECT_EQ(e->EstimateLetter->Command13->text(), QStringLiteral("Print Estimate Letter"));
-    EXPECT_EQ(e->TermsLetter->Command13->text(), QStringLiteral("Print Terms Letter"));
+    EXPECT_EQ(e->EstimateLetter->Command13->text(), QStringLiteral("Pri&nt Estimate Letter"));
+    EXPECT_EQ(e->TermsLetter->Command13->text(), QStringLiteral("Print Ter&ms Letter"));
 }
 
 // Each letter's PDF is offered under the letter's name, as its button says, and the job's

@@ -131,7 +131,8 @@ TEST_F(FrmCurtainsAEPrintTest, ADocumentNeedsADateAndAType) {
     }
 }
 
-// Only the first document after the editor opens decides whether its cancel is locked.
+// Only the first document after the editor opens decides whether its cancel is locked, and
+// with it Esc: a job whose priced document went out on paper is not left by Esc.
 TEST_F(FrmCurtainsAEPrintTest, TheFirstPricedDocumentLocksCancelAndLaterOnesDoNot) {
     struct Case {
         const char* type;
@@ -155,6 +156,12 @@ TEST_F(FrmCurtainsAEPrintTest, TheFirstPricedDocumentLocksCancelAndLaterOnesDoNo
         e.Invoice->Command25_Click();
         EXPECT_EQ(e.cmdCancel->isEnabled(), c.cancelAfter);
         EXPECT_EQ(e.Invoice->Text1->text(), "Y");
+
+        e.show();
+        QApplication::processEvents();
+        QTest::keyClick(&e, Qt::Key_Escape);
+        EXPECT_EQ(e.isVisible(), !c.cancelAfter);
+        EXPECT_TRUE(prompts().shown().empty());
     }
 }
 

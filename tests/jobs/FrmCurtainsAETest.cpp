@@ -603,8 +603,9 @@ TEST_F(FrmCurtainsAETest, ATypedVatRateCountsAtOnceInWhatIsShownStoredAndListed)
     }
 }
 
-// The close box and Esc on the shown editor: a changed job asks once whether to save it,
-// an unchanged one closes at once, and Esc does nothing while Cancel is disabled.
+// The close box and Esc on the shown editor: a changed job asks once whether to save it (an
+// item a wizard added too, which disables Cancel: Esc once did nothing then), an unchanged one
+// closes at once.
 TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
     const QString question = QStringLiteral("Information has changed. Do you want to save this estimate?");
     using Change = std::function<void(FrmCurtainsAE&)>;
@@ -629,7 +630,8 @@ TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
         {"box, Esc, No", room, "e", vb::vbNo, false, "<null>"},
         {"box, close box, Cancel", room, "c", vb::vbCancel, true, "<null>"},
         {"tick, Esc, Cancel", tick, "e", vb::vbCancel, true, "<null>"},
-        {"item line, Esc then close box, No", item, "ec", vb::vbNo, false, "<null>"},
+        {"item line, Esc, No", item, "e", vb::vbNo, false, "<null>"},
+        {"item line, close box, Cancel", item, "c", vb::vbCancel, true, "<null>"},
         {"box, close box, Yes", room, "c", vb::vbYes, false, "Lounge"},
     };
     for (const Case& c : cases) {
@@ -644,14 +646,10 @@ TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
         if (c.answer)
             prompts().answerMsg(c.answer);
         for (const char* k = c.keys; *k; ++k) {
-            if (*k == 'e') {
+            if (*k == 'e')
                 QTest::keyClick(e.get(), Qt::Key_Escape);
-                if (c.keys[1]) {
-                    EXPECT_TRUE(e->isVisible()) << "Esc does nothing while Cancel is disabled";
-                }
-            } else {
+            else
                 e->close();
-            }
         }
         EXPECT_EQ(e->isVisible(), c.open);
         EXPECT_EQ(prompts().messages(), c.answer ? QStringList{question} : QStringList());

@@ -9,17 +9,29 @@
 #include "core/frmSplash.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "jobs/JobDetailsView.h"
+#include "jobs/JobItemsView.h"
+#include "jobs/JobLetterViews.h"
+#include "jobs/JobTotalsView.h"
+#include "platform/files/Ini.h"
+#include "platform/files/ListFile.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/TabOrder.h"
 #include "sales/frmPaymentsDB.h"
 #include "suppliers/frmSupplierAE.h"
 #include "suppliers/frmSuppliersBookAE.h"
 #include "suppliers/frmSuppliersViewer.h"
+#include "tests/support/WindowKeys.h"
 #include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/MainWizard.h"
+#include "wizards/WizardsForms.h"
 #include "wizards/frmDiaryAE.h"
+#include "wizards/model/WizardItems.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -31,6 +43,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTreeWidget>
@@ -98,12 +112,16 @@ void addCaptionsTicked(QWidget& window, QSet<QString>& captions) {
     }
 }
 
-// What a help page sets in bold inside its sentences (not its headings) and in double quotes.
-QStringList quotedIn(const QString& page) {
+void readPage(const QString& page, QTextDocument& doc) {
     QFile file(QStringLiteral(VELTORA_RESOURCES_DIR "/HELP/") + page);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << page.toStdString();
-    QTextDocument doc;
     rtf::Read(file.readAll(), doc);
+}
+
+// What a help page sets in bold inside its sentences (not its headings) and in double quotes.
+QStringList quotedIn(const QString& page) {
+    QTextDocument doc;
+    readPage(page, doc);
     QStringList quoted;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
         const QString whole = block.text().trimmed();
@@ -168,10 +186,12 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
         QStringList noCaptions;
     };
     const Page pages[] = {
-        {"Using Wizards.RTF", {"pricing group"}},
+        {"Using Wizards.RTF", {"pricing group", "abc", "-5"}},
         {"Business Info.RTF", QStringList{"Ctrl+I", "Total inc VAT"} + tags},
         {"Estimating and Orders.RTF", QStringList{"Enter", "Alt+Down", "F4", "pole"} + tags},
-        {"General.RTF", {"Ctrl+F2", "Ctrl+F3", "Ctrl+F4", "Ctrl+F5", "F12", "F1"}},
+        {"General.RTF",
+         {"Ctrl+F2", "Ctrl+F3", "Ctrl+F4", "Ctrl+F5", "F12", "F1",
+          "Information has changed. Do you want to save this estimate?"}},
         {"Getting Started.RTF",
          {"Enter", "Alt+Down", "F4", "Down", "Esc", "F2", "F3", "F5", "F12", "pole",
           "Picking a customer or a product", "Letters and terms", "Do you want to Refresh Records?"}},
@@ -193,6 +213,248 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
             EXPECT_TRUE(shown(q) || (path.size() > 1 && std::all_of(path.begin(), path.end(), shown)))
                 << "\"" << q.toStdString() << "\" is no caption of the program";
         }
+    }
+}
+
+// The passage of a help page from the words `from` to the words `to`, as the page reads.
+QString passage(const QString& page, const QString& from, const QString& to) {
+    QTextDocument doc;
+    readPage(page, doc);
+    const QString text = doc.toPlainText().simplified();
+    const qsizetype start = text.indexOf(from);
+    const qsizetype end = start < 0 ? -1 : text.indexOf(to, start);
+    EXPECT_GE(end, 0) << page.toStdString() << " no longer says \"" << from.toStdString() << " ... "
+                      << to.toStdString() << "\"";
+    return end < 0 ? QString() : text.mid(start, end + to.size() - start);
+}
+
+// The passage of a page from `from` to `to` read by `pattern`, whose groups take what it says.
+QRegularExpressionMatch saying(const QString& page, const QString& from, const QString& to,
+                               const QString& pattern) {
+    const QString says = passage(page, from, to);
+    const QRegularExpressionMatch m = QRegularExpression(pattern).match(says);
+    EXPECT_TRUE(m.hasMatch()) << says.toStdString();
+    return m;
+}
+
+// What the pages say a button checks, a tick does, Esc asks and a job keeps, each tried on the
+// window it is said of, with keys and clicks: a page that parts from its program fails here.
+class HelpClaimsTest : public test::CurtainWizardTest {
+protected:
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(CurtainWizardTest::SetUp());
+        RegisterWizardsForms();
+        // No make-up prices, so that an item's price is its fabric's alone.
+        rt::ErrorInfo error;
+        ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"),
+                                 {"0.0", "0.00", "0.00", "0.00", "0.00", "2.0", "9.0", "20.00"}, &error));
+        prompts().clear();
+    }
+    // A new job (OR-00041) in its editor, shown.
+    std::unique_ptr<FrmCurtainsAE> newJob() {
+        setNextJobNumber(41);
+        auto e = std::make_unique<FrmCurtainsAE>();
+        EXPECT_TRUE(e->Form_Load());
+        e->Form_Activate();
+        test::ShowActive(*e);
+        prompts().clear();
+        return e;
+    }
+    // The curtain wizard from the job's "Curtain Wizard" button, worked by `act`.
+    static void inCurtainWizard(FrmCurtainsAE& editor, const std::function<void(MainWizard&)>& act) {
+        ui::PushModalHandler([&act](QDialog& d) {
+            test::ShowActive(d);
+            act(static_cast<MainWizard&>(d));
+            return d.result();
+        });
+        QTest::mouseClick(editor.Items->CmdAddItem[0], Qt::LeftButton);
+        EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    }
+    // The keys over a box's text, as Tab brings the user there, and Tab out of it.
+    static void typeOver(QWidget* box, const QString& text) {
+        box->setFocus(Qt::TabFocusReason);
+        QWidget* keys = QApplication::focusWidget();
+        ASSERT_NE(keys, nullptr);
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty())
+            QTest::keyClick(keys, Qt::Key_Delete);
+        else
+            QTest::keyClicks(keys, text);
+        QTest::keyClick(keys, Qt::Key_Tab);
+    }
+    static void press(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void space(QCheckBox* tick) {
+        tick->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tick, Qt::Key_Space);
+    }
+};
+
+// Using Wizards: "Next >> checks the figures you can type on the step you are on ...".
+TEST_F(HelpClaimsTest, NextRefusesAFigureByTheNameOfItsBoxAndCountsAnEmptyBoxAs0) {
+    const QRegularExpressionMatch m =
+        saying(QStringLiteral("Using Wizards.RTF"), QStringLiteral("Next >> checks the figures"),
+               QStringLiteral("lets you on."),
+               QStringLiteral("such as \"([^\"]+)\" or \"([^\"]+)\".*an empty box counts as 0"));
+    ASSERT_TRUE(m.hasMatch());
+    for (const QString& typed : {m.captured(1), m.captured(2)}) {
+        SCOPED_TRACE(typed.toStdString());
+        auto w = wizard();
+        test::ShowActive(*w);
+        press(w->NextStep);
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbOK);
+        typeOver(w->measureStep().Text11, typed);
+        press(w->NextStep);
+        ASSERT_FALSE(prompts().messages().isEmpty()) << "refused";
+        for (const QString& message : prompts().messages())
+            EXPECT_TRUE(message.contains(QStringLiteral("\"Track Width (Cms)\"")) &&
+                        message.contains(QLatin1Char('"') + typed + QLatin1Char('"')))
+                << message.toStdString();
+        EXPECT_EQ(w->HelpLabel->text(), "Step 2 Costing for Fabric.") << "stays on the step";
+    }
+    // Every box a step lets the user empty, emptied: Next goes on to the summary.
+    auto w = wizard();
+    test::ShowActive(*w);
+    prompts().clear();
+    for (int step = 0; step < 6; ++step) {
+        for (QWidget* box : test::Boxes(*w))
+            if (w->Frame[size_t(step)]->isAncestorOf(box) && ui::IsChangeableBox(box))
+                typeOver(box, QString());
+        press(w->NextStep);
+    }
+    EXPECT_EQ(w->HelpLabel->text(), "Step 7 Printing or saving the information.");
+    for (const QString& message : prompts().messages())
+        EXPECT_FALSE(message.contains(QStringLiteral("cannot be used"))) << message.toStdString();
+}
+
+// Using Wizards: "Tick Price includes Vat/Tax when the fabric price you typed includes VAT: ...":
+// the tick once did nothing, and the VAT was charged on top of a price that held it.
+TEST_F(HelpClaimsTest, ThePriceIncludesVatTickTakesTheBusinessRateOffOnce) {
+    const QRegularExpressionMatch m =
+        saying(QStringLiteral("Using Wizards.RTF"), QStringLiteral("Tick Price includes Vat/Tax"),
+               QStringLiteral("as you typed it."),
+               QStringLiteral("([0-9]+\\.[0-9]{2}) at ([0-9.]+)% becomes ([0-9]+\\.[0-9]{2})"));
+    ASSERT_TRUE(m.hasMatch());
+    const QString typed = m.captured(1), rate = m.captured(2), net = m.captured(3);
+    setCompanyRate(rate);
+    auto editor = newJob();
+    inCurtainWizard(*editor, [&](MainWizard& w) {
+        typeOver(w.roomStep().Combo1, typed);
+        press(w.NextStep);
+        // One width of 39.5 inches cut: one metre of fabric.
+        space(w.measureStep().Check1);
+        typeOver(w.measureStep().Text1, QStringLiteral("10"));
+        typeOver(w.measureStep().Text4, QStringLiteral("30.5"));
+        QCheckBox* vat = w.measureStep().Check4;
+        space(vat);
+        EXPECT_TRUE(vat->isChecked());
+        EXPECT_EQ(w.roomStep().Combo1->currentText(), net);
+        space(vat);
+        EXPECT_EQ(w.roomStep().Combo1->currentText(), typed) << "unticked: the price as typed";
+        space(vat);
+        EXPECT_EQ(w.roomStep().Combo1->currentText(), net) << "ticked again: divided once";
+        while (w.NextStep->isEnabled())
+            press(w.NextStep);
+        EXPECT_EQ(w.measureStep().Text10->text(), "1.0");
+        press(w.summaryStep().CmdGetInfo);
+        press(w.CmdFinishTwo);
+    });
+    press(editor->Totals->cmdSave);
+    const QString line = job(41, "Memo2").section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_EQ(line.section(QLatin1Char('|'), 0, 0), net) << "one metre at the price without VAT";
+    EXPECT_EQ(wizarditems::ReadRecord(line.section(QLatin1Char('|'), 2, 2), 62).value(30), net);
+}
+
+// General: "Esc or its close box asks "Information has changed. ..."", an item a wizard added
+// among the changes (Esc once did nothing then).
+TEST_F(HelpClaimsTest, EscAndTheCloseBoxAskToSaveAJobAWizardAddedAnItemTo) {
+    const QRegularExpressionMatch m =
+        saying(QStringLiteral("General.RTF"), QStringLiteral("The job editor has Save and Close"),
+               QStringLiteral("keeps it open."), QStringLiteral("an item a wizard added.*asks \"([^\"]+)\""));
+    ASSERT_TRUE(m.hasMatch());
+    struct Case {
+        const char* name;
+        bool esc; // else the close box
+        int answer;
+        bool open;
+        bool saved;
+    };
+    for (const Case& c :
+         {Case{"Esc, Cancel", true, vb::vbCancel, true, false}, Case{"Esc, No", true, vb::vbNo, false, false},
+          Case{"close box, Yes", false, vb::vbYes, false, true}}) {
+        SCOPED_TRACE(c.name);
+        CN.Execute(QStringLiteral("DELETE FROM tbl_AR_Curtains"));
+        auto editor = newJob();
+        inCurtainWizard(*editor, [](MainWizard& w) {
+            while (w.NextStep->isEnabled())
+                press(w.NextStep);
+            press(w.summaryStep().CmdGetInfo);
+            press(w.CmdFinishTwo);
+        });
+        ASSERT_EQ(editor->Document().Items().size(), 1);
+        prompts().clear();
+        prompts().answerMsg(c.answer);
+        if (c.esc)
+            QTest::keyClick(editor.get(), Qt::Key_Escape);
+        else
+            editor->close();
+        EXPECT_EQ(prompts().messages(), QStringList{m.captured(1)});
+        EXPECT_EQ(editor->isVisible(), c.open);
+        EXPECT_EQ(job(41, "Memo2").contains(QStringLiteral("CurtainWizard")), c.saved);
+    }
+}
+
+// Estimating and Orders: "The job does not keep it: ...".
+TEST_F(HelpClaimsTest, TheDepositPercentageIsNotKeptWithTheJob) {
+    ASSERT_TRUE(saying(QStringLiteral("Estimating and Orders.RTF"),
+                       QStringLiteral("The job does not keep it"), QStringLiteral("puts the default back."),
+                       QStringLiteral("the next time the job is opened the percentage is the default again.*"
+                                      "opening the Estimate Letter tab again also puts the default back"))
+                    .hasMatch());
+    addJob(12, QStringLiteral("Ann Smith"));
+    setJob(12, QStringLiteral("Memo2"), QStringLiteral("100.00|Curtains|||||\r\n"));
+    setJob(12, QStringLiteral("Ext20"), QStringLiteral("0"));
+    const auto open = [] {
+        auto e = std::make_unique<FrmCurtainsAE>();
+        e->State = 1;
+        e->PK = 12;
+        EXPECT_TRUE(e->Form_Load());
+        e->Form_Activate();
+        test::ShowActive(*e);
+        return e;
+    };
+    // The tab holding the view, clicked.
+    const auto tab = [](FrmCurtainsAE& e, QWidget* view) {
+        int index = 0;
+        while (index < e.SSTab1->count() && !e.SSTab1->widget(index)->isAncestorOf(view))
+            ++index;
+        QTabBar* bar = e.SSTab1->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        ASSERT_EQ(e.SSTab1->currentIndex(), index);
+    };
+    for (const char* saved : {"", "40"}) {
+        SCOPED_TRACE(saved);
+        const QString fallback = *saved ? QString::fromLatin1(saved) : QStringLiteral("50");
+        if (*saved) {
+            ASSERT_TRUE(WriteINI(QStringLiteral("deposit"), QStringLiteral("cbDisc"), fallback,
+                                 QStringLiteral("deposit.ini")));
+        }
+        auto e = open();
+        tab(*e, e->EstimateLetter);
+        typeOver(e->EstimateLetter->cbDisc, QStringLiteral("30"));
+        EXPECT_EQ(e->EstimateLetter->TxtDeposit->text(), "30.00") << "for this job, at once";
+        tab(*e, e->Details);
+        tab(*e, e->EstimateLetter);
+        EXPECT_EQ(e->EstimateLetter->cbDisc->currentText(), *saved ? fallback : QStringLiteral("30"))
+            << "the tab opened again";
+        typeOver(e->EstimateLetter->cbDisc, QStringLiteral("30"));
+        press(e->Totals->cmdSave);
+        ASSERT_FALSE(e->isVisible());
+        auto again = open();
+        tab(*again, again->EstimateLetter);
+        EXPECT_EQ(again->EstimateLetter->cbDisc->currentText(), fallback) << "the job opened again";
+        again->reject();
     }
 }
 

@@ -256,6 +256,33 @@ TEST_F(ItemWizardsInTheJobTest, TheJobGetsThePriceWorkedOutFromTheBoxes) {
     EXPECT_EQ(stored, prices);
 }
 
+// An item a wizard saves into a new job is a change of the job: Esc on the editor asks whether
+// to save it, after every wizard that adds one (Esc once did nothing after a wizard's item).
+TEST_F(ItemWizardsInTheJobTest, EscAsksToSaveAJobAWizardAddedAnItemTo) {
+    int next = 50;
+    for (const ItemCase& c : itemCases()) {
+        SCOPED_TRACE(c.window);
+        setNextJobNumber(next++);
+        editor = std::make_unique<FrmCurtainsAE>();
+        ASSERT_TRUE(editor->Form_Load());
+        editor->Form_Activate();
+        test::ShowActive(*editor);
+        inWizard([&c](QDialog& w) {
+            typeAll(w, c.typed);
+            click(static_cast<ItemWizardBase&>(w).CmdFinishTwo);
+        });
+        openNew(c.addButton);
+        ASSERT_EQ(cell(rows(), 1), c.price);
+        prompts().clear();
+        prompts().answerMsg(vb::vbCancel);
+        QTest::keyClick(editor.get(), Qt::Key_Escape);
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{QStringLiteral("Information has changed. Do you want to save this estimate?")});
+        EXPECT_TRUE(editor->isVisible()) << "Cancel keeps the job open";
+    }
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+}
+
 // A figure typed into one box of a new item, after a usable one, and what the item then shows:
 // refused by its caption, or taken and kept in a field (from 1) of the record.
 struct FigureCase {

@@ -393,7 +393,7 @@ TEST_F(ItemWizardsTest, ARecordReadsBackFieldForField) {
     setItems(*job, "99.00|Blind|" + fields.join('~') + "~|BlindsWizard|SB1||\n");
     auto w = open<WizardForBlinds>(1);
     EXPECT_EQ(w->windowTitle(), "Edit Entry");
-    EXPECT_EQ(w->CmdFinishTwo->text(), "Save As New Order and Close");
+    EXPECT_EQ(w->CmdFinishTwo->text(), "&Save As New Order and Close");
     EXPECT_FALSE(w->CmdUpdateAndClose->isHidden());
     EXPECT_EQ(w->HPtxtFields[2]->text(), "f1");
     EXPECT_EQ(w->Combo9->currentText(), "f2");

@@ -217,7 +217,7 @@ TEST_F(MainWizardTest, ViewModeAndANewOpeningAfterAnEdit) {
 
     auto edit = wizard(ItemWizardOpening::Of(&job.ItemSink(), OpenMode::Edit, 1, "1~Pleat~"));
     EXPECT_EQ(edit->windowTitle(), "Edit Entry");
-    EXPECT_EQ(edit->CmdFinishTwo->text(), "Save As New Order and Close");
+    EXPECT_EQ(edit->CmdFinishTwo->text(), "&Save As New Order and Close");
     EXPECT_FALSE(edit->CmdUpdateAndClose->isHidden());
     auto fresh = wizard(newItem(job.ItemSink()));
     EXPECT_EQ(fresh->windowTitle(), "Veltora Curtain Wizard");
