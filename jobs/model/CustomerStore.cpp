@@ -83,9 +83,18 @@ QString CustomerStore::CustomerID(int pk) {
 std::optional<DeleteVerdict> CustomerStore::CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error) {
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
-        if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
-            return {false, kOwesMoney, QString()};
+        rs.Open(QStringLiteral("SELECT PK,CustomerID,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
+        if (!rs.IsEOF()) {
+            DeleteVerdict refused;
+            const std::optional<double> owed = StoredBalance(
+                rs, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"),
+                QStringLiteral("customer ") + rs.Fields(QStringLiteral("CustomerID")).Value().Text(),
+                refused);
+            if (!owed)
+                return refused;
+            if (*owed > 0)
+                return {false, kOwesMoney, QString()};
+        }
         if (!isAdmin)
             return {false, msg::kAdminNeeded, msg::kAccessDenied};
         return {};

@@ -97,9 +97,18 @@ QString SupplierStore::SupplierID(int pk) {
 std::optional<DeleteVerdict> SupplierStore::CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error) {
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AP_Supplier WHERE PK=?"), CN, {pk});
-        if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
-            return {false, kOwedMoney, QString()};
+        rs.Open(QStringLiteral("SELECT PK,SupplierID,Balance FROM tbl_AP_Supplier WHERE PK=?"), CN, {pk});
+        if (!rs.IsEOF()) {
+            DeleteVerdict refused;
+            const std::optional<double> owed = StoredBalance(
+                rs, QStringLiteral("tbl_AP_Supplier"), QStringLiteral("Balance"),
+                QStringLiteral("supplier ") + rs.Fields(QStringLiteral("SupplierID")).Value().Text(),
+                refused);
+            if (!owed)
+                return refused;
+            if (*owed > 0)
+                return {false, kOwedMoney, QString()};
+        }
         if (!isAdmin)
             return {false, msg::kAdminNeeded, msg::kAccessDenied};
         return {};
