@@ -189,13 +189,21 @@ SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected)
     return {conflict ? SaveStatus::Conflict : SaveStatus::Failed, e.Info()};
 }
 
-std::optional<double> StoredBalance(const db::Recordset& rs, const QString& table, const QString& column,
-                                    const QString& where, DeleteVerdict& refusal) {
+std::optional<DeleteVerdict> BalanceRefusal(const db::Recordset& rs, const QString& table,
+                                            const QString& noun, const QString& codeColumn,
+                                            const QString& owing) {
+    const QString column = QStringLiteral("Balance");
     const db::Variant stored = rs.Fields(column).Value();
     const std::optional<FigureValue> owed =
         StoredFigure(stored, FigureKindOf(table, column).value_or(FigureKind::SignedAmount));
-    if (owed)
-        return owed->Number();
-    refusal = {false, UnreadFigure{column, where, stored.Text()}.Refusal(), QString()};
+    if (!owed)
+        return DeleteVerdict{false,
+                             UnreadFigure{column,
+                                          noun + QLatin1Char(' ') + rs.Fields(codeColumn).Value().Text(),
+                                          stored.Text()}
+                                 .Refusal(),
+                             QString()};
+    if (owed->Number() > 0)
+        return DeleteVerdict{false, owing, QString()};
     return std::nullopt;
 }

@@ -34,12 +34,14 @@ struct DeleteVerdict {
     bool information = false; // a refusal by rule rather than a warning
 };
 
-// What a record owes by its `column` of `table` in the current row of `rs` (Null and "" are 0),
-// for a delete that depends on it. Nothing when what is stored is no figure ("abc"), which may
-// hide a debt: `refusal` then refuses the delete naming the field, `where` ("customer C00005")
-// and the text, as a total worked from such a figure is refused.
-std::optional<double> StoredBalance(const db::Recordset& rs, const QString& table, const QString& column,
-                                    const QString& where, DeleteVerdict& refusal);
+// The refusal of deleting the record in the current row of `rs` by its stored Balance (a
+// column of `table`): `owing` when it is above 0; when what is stored is no figure ("abc",
+// which may hide a debt), the refusal naming the field, the record (`noun` and the code in
+// `codeColumn`: "customer C00005") and the text, as a total worked from such a figure is
+// refused. Nothing when the balance lets the record go (Null and "" are 0).
+std::optional<DeleteVerdict> BalanceRefusal(const db::Recordset& rs, const QString& table,
+                                            const QString& noun, const QString& codeColumn,
+                                            const QString& owing);
 
 // A column of an editor's row that another copy of the program saved otherwise since it was
 // read: the value read and the value stored now, as text (Null as ""), and whether the record

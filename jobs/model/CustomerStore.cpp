@@ -84,17 +84,11 @@ std::optional<DeleteVerdict> CustomerStore::CheckDelete(int pk, bool isAdmin, rt
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT PK,CustomerID,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
-        if (!rs.IsEOF()) {
-            DeleteVerdict refused;
-            const std::optional<double> owed = StoredBalance(
-                rs, QStringLiteral("tbl_AR_Customer"), QStringLiteral("Balance"),
-                QStringLiteral("customer ") + rs.Fields(QStringLiteral("CustomerID")).Value().Text(),
-                refused);
-            if (!owed)
-                return refused;
-            if (*owed > 0)
-                return {false, kOwesMoney, QString()};
-        }
+        if (!rs.IsEOF())
+            if (std::optional<DeleteVerdict> refused =
+                    BalanceRefusal(rs, QStringLiteral("tbl_AR_Customer"), QStringLiteral("customer"),
+                                   QStringLiteral("CustomerID"), kOwesMoney))
+                return *refused;
         if (!isAdmin)
             return {false, msg::kAdminNeeded, msg::kAccessDenied};
         return {};

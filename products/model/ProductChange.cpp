@@ -235,6 +235,25 @@ QString compileRow(const PageRow& row, int rowNumber, int userPK) {
     return line;
 }
 
+// Runs `work` in one write transaction, begun at once so that what it checks still holds when
+// it writes. The rows are changed by the statements of this file, which throw; the one catch is
+// here: a failure of the database is DatabaseFailed, with nothing written. `written` counts only
+// a change that is Done.
+ChangeResult inOneWrite(const std::function<bool(db::Transaction&, ChangeResult&)>& work) {
+    ChangeResult result;
+    const std::optional<bool> finished = db::Try(&result.error, [&] {
+        db::Transaction tx(CN, db::Transaction::Immediate);
+        return work(tx, result);
+    });
+    if (!finished.value_or(false)) {
+        result.status = ChangeStatus::DatabaseFailed;
+        result.changed.clear();
+    }
+    if (result.status != ChangeStatus::Done)
+        result.written = 0;
+    return result;
+}
+
 } // namespace
 
 const QStringList& ChangeOptionTexts() {
@@ -469,15 +488,13 @@ QString StoreFilePath(const QString& programFolder) {
 ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
                                 const QString& storeFile, int userPK,
                                 const std::function<void(int)>& progress) {
-    ChangeResult result;
     if (const std::optional<InputRefusal> refused = RefusedInput(option, in)) {
-        result.status = ChangeStatus::Refused;
-        result.error = {kFigureRefused, refused->refusal, QString()};
-        return result;
+        ChangeResult refusal;
+        refusal.status = ChangeStatus::Refused;
+        refusal.error = {kFigureRefused, refused->refusal, QString()};
+        return refusal;
     }
-    // The rows are changed by the statements of this file, which throw; the one catch is here.
-    const std::optional<bool> finished = db::Try(&result.error, [&] {
-        db::Transaction tx(CN, db::Transaction::Immediate);
+    return inOneWrite([&](db::Transaction& tx, ChangeResult& result) {
         // Every product the change touches as it is stored now, inside the write: a change is
         // worked, a product deleted or published only from the values the user saw, and another
         // copy's change in between is asked about.
@@ -551,22 +568,13 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
         tx.Commit();
         return true;
     });
-    if (!finished.value_or(false)) {
-        result.status = ChangeStatus::DatabaseFailed;
-        result.changed.clear();
-    }
-    if (result.status != ChangeStatus::Done)
-        result.written = 0;
-    return result;
 }
 
 ChangeResult SetProductFlag(const QString& column, const QString& value, const QList<PageRow>& rows,
                             int userPK) {
-    ChangeResult result;
     QStringList checked{column, QStringLiteral("InStoreOnline")};
     checked.removeDuplicates();
-    const std::optional<bool> finished = db::Try(&result.error, [&] {
-        db::Transaction tx(CN, db::Transaction::Immediate);
+    return inOneWrite([&](db::Transaction& tx, ChangeResult& result) {
         for (const PageRow& row : rows)
             if (row.ticked)
                 result.changed += changedSinceListed(row, checked);
@@ -582,13 +590,6 @@ ChangeResult SetProductFlag(const QString& column, const QString& value, const Q
         tx.Commit();
         return true;
     });
-    if (!finished.value_or(false)) {
-        result.status = ChangeStatus::DatabaseFailed;
-        result.changed.clear();
-    }
-    if (result.status != ChangeStatus::Done)
-        result.written = 0;
-    return result;
 }
 
 void TakeStoredValues(QList<PageRow>& rows, const QList<ChangedValue>& changed) {

@@ -98,17 +98,11 @@ std::optional<DeleteVerdict> SupplierStore::CheckDelete(int pk, bool isAdmin, rt
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT PK,SupplierID,Balance FROM tbl_AP_Supplier WHERE PK=?"), CN, {pk});
-        if (!rs.IsEOF()) {
-            DeleteVerdict refused;
-            const std::optional<double> owed = StoredBalance(
-                rs, QStringLiteral("tbl_AP_Supplier"), QStringLiteral("Balance"),
-                QStringLiteral("supplier ") + rs.Fields(QStringLiteral("SupplierID")).Value().Text(),
-                refused);
-            if (!owed)
-                return refused;
-            if (*owed > 0)
-                return {false, kOwedMoney, QString()};
-        }
+        if (!rs.IsEOF())
+            if (std::optional<DeleteVerdict> refused =
+                    BalanceRefusal(rs, QStringLiteral("tbl_AP_Supplier"), QStringLiteral("supplier"),
+                                   QStringLiteral("SupplierID"), kOwedMoney))
+                return *refused;
         if (!isAdmin)
             return {false, msg::kAdminNeeded, msg::kAccessDenied};
         return {};
