@@ -110,10 +110,10 @@ QList<db::Variant> rowValues(const db::Recordset& rs) {
     return out;
 }
 
-// The columns `typed` writes otherwise than `loaded` into the current row of `rs`, which is left
-// as it was.
 using Writer = std::function<void(db::Recordset&)>;
 
+// The columns `typed` writes otherwise than `loaded` into the current row of `rs`, which is left
+// as it was.
 QStringList writtenOtherwise(db::Recordset& rs, const Writer& typed, const Writer& loaded) {
     const auto written = [&rs](const Writer& write) {
         write(rs);

@@ -15,7 +15,7 @@ QString textOf(const db::Recordset& rs, const char* field) {
     return v.IsNull() ? QString() : v.Text();
 }
 
-// The planner's fields of an appointment row, read by the one statement below.
+// The planner's fields of an appointment row, as readAppointment reads them.
 const QString kAppointmentFields = QStringLiteral(
     "\"Ctrl#\", \"Last Name\", \"First Name\", MI, Address, Telephone, Weight, Curr_Employer, mnote");
 

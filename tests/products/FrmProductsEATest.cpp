@@ -384,6 +384,41 @@ TEST_F(ProductEditorTest, AProductChangedByAnotherCopyKeepsWhatWasTypedAndOffers
     }
 }
 
+// Another copy (a second connection on the file, between the load and the save) changes a field
+// typed here and one left alone: the question names both, the first as changed here too, and
+// keeping both saves what was typed in the one and keeps the other copy's change of the other.
+TEST_F(ProductEditorTest, KeepingBothSavesWhatWasTypedAndTheOtherCopysOtherFields) {
+    addProduct(1, "Acme Fabrics", "Silk Ivory", "SI-1", "200.00", "Silk");
+    auto e = editor(1, 1);
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    e->TxtDescription->setFocus();
+    e->TxtDescription->selectAll();
+    QTest::keyClicks(e->TxtDescription, "Ivory silk, lined");
+    {
+        db::Connection other;
+        other.Open(DbPath);
+        other.Execute(
+            "UPDATE tbl_AR_Products SET Description = 'Their silk', Width = '140', LastUserFK = 9 "
+            "WHERE PK = 1");
+        other.Close();
+    }
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+    const QString question = prompts().messages().value(0);
+    EXPECT_TRUE(question.contains("\r\nWidth: \"\", now \"140\"")) << question.toStdString();
+    EXPECT_TRUE(question.contains("\r\nDescription: \"Silk\", now \"Their silk\" (changed here too: yours is "
+                                  "saved)\r\n"))
+        << question.toStdString();
+    EXPECT_EQ(question.count(" now "), 2);
+    EXPECT_EQ(prompts().messages().value(1), msg::kChangesSaved);
+    EXPECT_EQ(stored(1, "Description"), "Ivory silk, lined");
+    EXPECT_EQ(stored(1, "Width"), "140");
+    EXPECT_EQ(stored(1, "LastUserFK"), "3");
+}
+
 TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {
     // An account reference longer than the box takes by typing arrives whole.
     const QString account = QStringLiteral("AC-1 ") + QString(60, 'x');
