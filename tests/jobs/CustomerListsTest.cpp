@@ -274,7 +274,7 @@ TEST_F(CustomerListsTest, ACustomerWhoOwesMoneyCannotBeDeletedAndTheBalanceIsChe
         {0, "Operator", "Admin rights are needed to use this option."},
         // a balance stored as no figure may hide a debt: named, never read as 0
         {"abc", "Admin", unread("abc")},
-        {"1e400", "Operator", unread("1e400")},
+        {"12abc", "Operator", unread("12abc")},
     };
     auto& list = open<frmCustomer>("mnuManageCustomers");
     for (const Case& c : cases) {
