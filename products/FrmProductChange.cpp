@@ -1,10 +1,12 @@
 #include "products/FrmProductChange.h"
 #include "core/data/frmSearch.h"
+#include "products/ListedProducts.h"
 
 #include "core/data/EditorSave.h"
 #include "core/data/SearchDialog.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
+#include "core/model/CurrentUser.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -229,16 +231,7 @@ bool FrmProductChange::eventFilter(QObject* watched, QEvent* event) {
 }
 
 QList<PageRow> FrmProductChange::PageRows() const {
-    QList<PageRow> rows;
-    const ui::ListItems& items = lvList->ListItems();
-    for (int i = 1; i <= items.Count(); ++i) {
-        const ui::ListItem* item = items.Item(i);
-        PageRow row{TagKey(item->Tag()).toInt(), item->Checked(), {}};
-        for (int c = 0; c < kColumns.size(); ++c)
-            row.values.insert(kColumns[c].caption, c == 0 ? item->Text() : item->SubItems(c));
-        rows << row;
-    }
-    return rows;
+    return ListedRows(*lvList, kColumns);
 }
 
 ChangeInputs FrmProductChange::Inputs() const {
@@ -339,40 +332,6 @@ QWidget* FrmProductChange::boxOf(QString ChangeInputs::*input) const {
     return nullptr;
 }
 
-namespace {
-
-// A value in the question, quoted and shortened when long.
-QString quotedValue(const QString& text) {
-    return QLatin1Char('"') + (text.size() <= 24 ? text : text.left(21) + QStringLiteral("...")) +
-           QLatin1Char('"');
-}
-
-// Asks whether to apply the change to the products as another copy has saved them since the
-// list was read (to delete them as they are, or compile the store from them), naming each
-// value that changed.
-bool applyToChanged(ChangeOption option, const QList<ChangedValue>& changed) {
-    constexpr int kShown = 10;
-    QStringList lines;
-    for (qsizetype i = 0; i < changed.size() && i < kShown; ++i)
-        lines << QStringLiteral("Product %1: %2 was %3, now %4")
-                     .arg(QString::number(changed[i].key), changed[i].column, quotedValue(changed[i].listed),
-                          quotedValue(changed[i].stored));
-    if (changed.size() > kShown)
-        lines << QStringLiteral("and %1 more").arg(changed.size() - kShown);
-    const QString question =
-        option == ChangeOption::MassDelete
-            ? QStringLiteral("Delete the products as they are now?\r\n(No re-loads the list and deletes "
-                             "nothing.)")
-            : QStringLiteral("Apply the change to the products as they are now?\r\n(No re-loads the list "
-                             "and changes nothing.)");
-    return MsgBox(QStringLiteral("Some values of the listed products have been changed and saved by another "
-                                 "user since the list was read:\r\n\r\n") +
-                      lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + question,
-                  vb::vbQuestion | vb::vbYesNo) == vb::vbYes;
-}
-
-} // namespace
-
 void FrmProductChange::ApplyTicked() {
     const ChangeOption option = ChangeOptionFromText(Combo2->currentText());
     if (option == ChangeOption::None) {
@@ -399,28 +358,21 @@ void FrmProductChange::ApplyTicked() {
                vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Mass Records Delete....")) != vb::vbYes)
         return;
 
-    QList<PageRow> rows = PageRows();
-    ChangeResult result;
-    for (;;) {
-        {
+    const std::optional<ChangeResult> applied = ApplyUnlessChangedMeanwhile(
+        *this, PageRows(), option == ChangeOption::MassDelete, [&](const QList<PageRow>& rows) {
             const ui::WaitCursor hourglass;
             ProgressBar1->setRange(0, int(rows.size()));
             ProgressBar1->setValue(0);
             ProgressBar1->setVisible(true);
-            result = ApplyProductChange(option, Inputs(), rows, StoreFilePath(rt::AppPath()),
-                                        [this](int row) { ProgressBar1->setValue(row); });
+            const ChangeResult done =
+                ApplyProductChange(option, Inputs(), rows, StoreFilePath(rt::AppPath()), CurrentUser.PK,
+                                   [this](int row) { ProgressBar1->setValue(row); });
             ProgressBar1->setVisible(false);
-        }
-        if (result.status != ChangeStatus::Changed)
-            break;
-        // Another copy saved some of these products since they were listed: nothing has been
-        // written; the change goes on only from what is stored now, and only when asked to.
-        if (!applyToChanged(option, result.changed)) {
-            RefreshRecords();
-            return;
-        }
-        TakeStoredValues(rows, result.changed);
-    }
+            return done;
+        });
+    if (!applied)
+        return;
+    const ChangeResult& result = *applied;
     switch (result.status) {
     case ChangeStatus::DatabaseFailed:
         // Only a delete the database refuses for the rows that use the product gets the

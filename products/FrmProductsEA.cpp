@@ -613,7 +613,24 @@ bool FrmProductsEA::save() {
     if (txtEntry[12]->text().isEmpty())
         txtEntry[12]->setText(QStringLiteral("0"));
     const bool isNew = State != 1;
-    const SaveResult result = m_store.Save(typedRecord(), isNew, CurrentUser.PK);
+    const ProductRecord typed = typedRecord();
+    SaveResult result;
+    if (isNew) {
+        result = m_store.Save(typed, true, CurrentUser.PK);
+    } else {
+        // Another copy's change of the product keeps the editor open with what was typed: the
+        // user keeps both, re-loads the product or goes back to it. The record as loaded gets its
+        // store line built as the typed one is, so that only what was changed here counts.
+        ProductRecord loaded = m_record;
+        ProductStore::RebuildStoreLine(loaded, TxtPK->text());
+        const std::optional<SaveResult> saved = SaveOverOtherCopies(
+            [&] { return m_store.Save(typed, false, CurrentUser.PK); },
+            [&] { return m_store.OtherChanges(typed, loaded); },
+            [&] { return m_store.SaveKeepingBoth(typed, loaded, CurrentUser.PK); }, [this] { reload(); });
+        if (!saved)
+            return false;
+        result = *saved;
+    }
     if (State == 2) {
         if (!ReportSave(result, objectName())) {
             if (result.status == SaveStatus::Conflict)
@@ -647,6 +664,19 @@ bool FrmProductsEA::save() {
         return true;
     }
     return true;
+}
+
+// The product as stored now, in place of what was typed.
+void FrmProductsEA::reload() {
+    rt::ErrorInfo error;
+    if (!m_store.Open(PK, &error)) {
+        ReportDatabaseError(error, objectName(), QStringLiteral("LoadProduct"));
+        return;
+    }
+    const QSignalBlocker hold(txtFields[5]);
+    LoadProduct();
+    Form_Activate();
+    ui::UnsavedWorkGuard::KeptIn(*this);
 }
 
 // "Add another": optionally empties the boxes, then numbers the next new product.

@@ -147,6 +147,7 @@ private:
     void showRecord(const ProductRecord& record);
     ProductRecord typedRecord() const;
     bool save();
+    void reload();
     void resetForNext();
 
     ProductStore m_store;

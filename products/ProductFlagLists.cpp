@@ -1,7 +1,12 @@
 #include "products/ProductFlagLists.h"
 
+#include "core/data/EditorSave.h"
+#include "core/model/CurrentUser.h"
+#include "platform/ui/IMdiHost.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/WaitCursor.h"
+#include "products/ListedProducts.h"
 
 namespace {
 
@@ -45,7 +50,23 @@ void ProductFlagList::ApplyTicked() {
     }
     if (MsgBox(m_kind.question, vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
         return;
-    SetTickedColumn(m_kind.column, m_kind.value, m_kind.done);
+    // The flags are set only on products as listed: another copy's change of the flag meanwhile
+    // is asked about, inside the write; each product set records the date and the user.
+    const std::optional<ChangeResult> applied = ApplyUnlessChangedMeanwhile(
+        *this, ListedRows(*lvList, Config().columns), false, [this](const QList<PageRow>& rows) {
+            const ui::WaitCursor hourglass;
+            return SetProductFlag(m_kind.column, m_kind.value, rows, CurrentUser.PK);
+        });
+    if (!applied)
+        return;
+    if (applied->status != ChangeStatus::Done) {
+        ReportDatabaseError(applied->error, Config().name, QStringLiteral("ApplyTicked"));
+        return;
+    }
+    RefreshRecords();
+    if (ui::IMdiHost* host = ui::MdiHost())
+        host->UpdateInfoMsg();
+    MsgBox(m_kind.done, vb::vbInformation, QStringLiteral("Confirm"));
 }
 
 frmProductsInOnlineStore::frmProductsInOnlineStore(QWidget* parent)

@@ -199,6 +199,7 @@ bool FrmDataEntry2::Form_Load() {
         MsgBox(QStringLiteral("The schedule file cannot be opened:\r\n") + why.description, vb::vbCritical);
         return false;
     }
+    nameSetAsideBookings();
     const bool staffOpen = openFile(m_staff, "Data\\staff.mdb", StaffSchema(), &why);
     const bool customersOpen = openFile(m_customers, "Data\\Customers.mdb", PlannerCustomersSchema(), &why);
     if (customersOpen)
@@ -235,6 +236,24 @@ bool FrmDataEntry2::Form_Load() {
     Calendar1->setSelectedDate(QDate::currentDate());
     RefreshDay();
     return true;
+}
+
+// Bookings of a slot already booked, which a file of the first version could hold, were set
+// aside as the file was upgraded; the user is shown each once, to book it again.
+void FrmDataEntry2::nameSetAsideBookings() {
+    const std::optional<QList<Appointment>> aside = SetAsideBookings(m_book);
+    if (!aside || aside->isEmpty())
+        return;
+    QStringList lines;
+    for (const Appointment& a : *aside)
+        lines << QStringLiteral("%1 %2: %3, %4, %5, %6")
+                     .arg(a.dayKey, a.slotTime, a.name, a.address, a.telephone, a.reason);
+    MsgBox(QStringLiteral("The schedule held two bookings for one time slot. The first booking of each slot "
+                          "has been kept; these later ones are no longer in the schedule and have been kept "
+                          "in its waiting list. Please book them again:\r\n\r\n") +
+               lines.join(QStringLiteral("\r\n")),
+           vb::vbExclamation, QStringLiteral("Schedule"));
+    MarkSetAsideNamed(m_book);
 }
 
 void FrmDataEntry2::fillStaff() {
@@ -532,7 +551,10 @@ void FrmDataEntry2::showSlotMenu(const QPoint& at) {
 void FrmDataEntry2::Form_Activate() {
     if (Combo1->count() == 0)
         return;
-    Combo1->setCurrentIndex(0);
+    // The first entry is chosen once, on loading; coming back to the window keeps the staff
+    // member chosen, so that a booking goes into the diary on screen.
+    if (Combo1->currentIndex() < 0)
+        Combo1->setCurrentIndex(0);
     RefreshDay();
 }
 

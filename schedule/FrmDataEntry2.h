@@ -79,7 +79,8 @@ public:
     QString DayKey() const { return m_dayKey; }
     QDate Day() const { return m_day; }
 
-    // Each time the window becomes active: the first staff member, and that member's day.
+    // Each time the window becomes active: the day of the staff member chosen (the first one
+    // when none is).
     void Form_Activate();
 
 protected:
@@ -87,6 +88,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void nameSetAsideBookings();
     void fillStaff();
     void loadSlot(QTreeWidgetItem* row);
     QTreeWidgetItem* currentRow() const;

@@ -57,6 +57,59 @@ bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList) {
     return next == SaveNext::AddAnother;
 }
 
+ConflictChoice AskAfterConflict(const std::optional<QList<OtherChange>>& changes) {
+    if (!changes) {
+        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
+        return ConflictChoice::GoBack;
+    }
+    const auto quoted = [](const QString& text) {
+        return QLatin1Char('"') + (text.size() <= 40 ? text : text.left(37) + QStringLiteral("...")) +
+               QLatin1Char('"');
+    };
+    QStringList lines;
+    for (const OtherChange& c : *changes)
+        lines << QStringLiteral("%1: %2, now %3%4")
+                     .arg(c.column, quoted(c.read), quoted(c.stored),
+                          c.changedHere ? QStringLiteral(" (changed here too: yours is saved)") : QString());
+    switch (MsgBox(QStringLiteral("This record has been changed and saved by another user since it was "
+                                  "read:\r\n\r\n") +
+                       lines.join(QStringLiteral("\r\n")) +
+                       QStringLiteral("\r\n\r\nYes: keep both: save your changes and keep the other changes "
+                                      "of the fields you did not change.\r\nNo: re-load the record as it is "
+                                      "now; what you typed is lost.\r\nCancel: go back to what you typed; "
+                                      "nothing is saved."),
+                   vb::vbQuestion | vb::vbYesNoCancel, QStringLiteral("Record Changed"))) {
+    case vb::vbYes:
+        return ConflictChoice::KeepBoth;
+    case vb::vbNo:
+        return ConflictChoice::Reload;
+    default:
+        return ConflictChoice::GoBack;
+    }
+}
+
+std::optional<SaveResult>
+SaveOverOtherCopies(const std::function<SaveResult()>& save,
+                    const std::function<std::optional<QList<OtherChange>>()>& changes,
+                    const std::function<SaveResult()>& keepBoth, const std::function<void()>& reload) {
+    SaveResult result = save();
+    bool keptSilently = false; // once only: a conflict that names no field again is asked about
+    while (result.status == SaveStatus::Conflict) {
+        const std::optional<QList<OtherChange>> theirs = changes();
+        const bool silent = theirs && theirs->isEmpty() && !keptSilently;
+        keptSilently = keptSilently || silent;
+        const ConflictChoice choice = silent ? ConflictChoice::KeepBoth : AskAfterConflict(theirs);
+        if (choice == ConflictChoice::GoBack)
+            return std::nullopt;
+        if (choice == ConflictChoice::Reload) {
+            reload();
+            return std::nullopt;
+        }
+        result = keepBoth();
+    }
+    return result;
+}
+
 namespace {
 
 std::optional<int> reportNumbering(const std::optional<int>& number, const NumberingFailure& failure,

@@ -3,6 +3,7 @@
 #include "core/model/RecordStore.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QDialog;
@@ -34,6 +35,24 @@ SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source);
 // holds counts as kept (UnsavedWorkGuard). `refreshList` is set after any
 // save or conflict. True when the editor is to take another new record.
 bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList);
+
+// What the user chose after another copy of the program changed the record being saved.
+enum class ConflictChoice { KeepBoth, Reload, GoBack };
+// Names what another copy changed (each field, as read and as stored now, and whether it was
+// changed here too) and asks whether to keep both (Yes), re-load the record as it is stored
+// now (No) or go back to what was typed (Cancel). A record gone meanwhile (no changes) is said
+// to be with msg::kSaveConflict, and the editor goes back to what was typed.
+ConflictChoice AskAfterConflict(const std::optional<QList<OtherChange>>& changes);
+
+// How an editor saves a record it edits: `save`; while another copy's change refuses it (a
+// Conflict), the editor stays open with what was typed and the user is asked
+// (AskAfterConflict on `changes()`): keep both saves through `keepBoth` (without asking when
+// the other copy changed no field), re-load runs `reload`. The last save's result; nothing
+// when the user re-loaded or went back, with nothing more to tell.
+std::optional<SaveResult>
+SaveOverOtherCopies(const std::function<SaveResult()>& save,
+                    const std::function<std::optional<QList<OtherChange>>()>& changes,
+                    const std::function<SaveResult()>& keepBoth, const std::function<void()>& reload);
 
 // The store's next key. When none can be taken, says that the database is busy (a lock
 // held by another copy of the program) or reports the error (ShowAndLogError: `source`,

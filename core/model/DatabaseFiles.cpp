@@ -1,6 +1,8 @@
 #include "core/model/DatabaseFiles.h"
 
 #include "core/model/Values.h"
+#include "platform/db/Quote.h"
+#include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 
 #include <QFileInfo>
@@ -386,19 +388,44 @@ QList<ColumnDef> appointmentColumns() {
            of(K::YesNo, {"isLicensed"}) + of(K::Long, {"Years_Of_Exp"}) + texts({"mnote"});
 }
 
+// Moves every booking but the first of each slot (the earliest row) to `waiting`, whole and
+// marked kSetAsideBooking, which nothing else writes there, so that the planner can name them.
+void setAsideDoubleBookings(db::Connection& conn) {
+    const QList<ColumnDef> columns = appointmentColumns();
+    QStringList names;
+    for (const ColumnDef& c : columns)
+        names.append(db::QuoteName(c.name));
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT rowid, %1 FROM appointments WHERE School IS NOT NULL AND rowid NOT IN "
+                           "(SELECT MIN(rowid) FROM appointments WHERE School IS NOT NULL GROUP BY School) "
+                           "ORDER BY rowid")
+                .arg(names.join(QStringLiteral(", "))),
+            conn);
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        QList<db::WrittenCell> cells;
+        for (int i = 0; i < columns.size(); ++i)
+            cells.append({columns[i].name, columns[i].name == QLatin1String("Highest_Educ_attain")
+                                               ? db::Variant(kSetAsideBooking)
+                                               : rs.Fields(i + 1).Value()});
+        conn.Insert(QStringLiteral("waiting"), cells);
+        conn.Delete(QStringLiteral("appointments"), QStringLiteral("WHERE rowid = ?"),
+                    {rs.Fields(0).Value()});
+    }
+}
+
 SchemaDef buildSchedule() {
     SchemaDef s;
     s.tables.append({QStringLiteral("appointments"), appointmentColumns()});
     s.tables.append({QStringLiteral("waiting"), appointmentColumns()});
     for (const char* name : {"family", "visits", "vitals"})
         s.tables.append({QString::fromLatin1(name), {key()}});
-    // Version 2: a slot holds one appointment; the store refuses a second.
-    s.steps.append(
-        {{},
-         {},
-         {},
-         {},
-         {QStringLiteral("CREATE UNIQUE INDEX idx_appointments_School ON appointments (School)")}});
+    // Version 2: a slot holds one appointment; the store refuses a second. A file of the first
+    // version may hold two rows for one slot: the first of each stays booked, the others are
+    // kept in `waiting` (setAsideDoubleBookings) so that the index can take.
+    db::SchemaStep two;
+    two.mend = &setAsideDoubleBookings;
+    two.statements = {QStringLiteral("CREATE UNIQUE INDEX idx_appointments_School ON appointments (School)")};
+    s.steps.append(two);
     return s;
 }
 

@@ -28,6 +28,11 @@ struct DatabaseFile {
     bool openedAtStart = false;
 };
 
+// What the schedule file's second version writes into `Highest_Educ_attain` (a field the
+// planner leaves empty) of each booking it sets aside in `waiting`: the second booking of a
+// slot, which a file of the first version could hold. The planner names these to the user.
+inline const QString kSetAsideBooking = QStringLiteral("SET ASIDE: SLOT TAKEN");
+
 // Every database file the program folder holds, main database first.
 QList<DatabaseFile> ProgramDatabaseFiles();
 

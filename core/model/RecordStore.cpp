@@ -85,6 +85,101 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
     }
 }
 
+namespace {
+
+bool isAudit(const QString& column) {
+    for (const char* audit : {"DateAdded", "AddedByFK", "DateModified", "LastUserFK"})
+        if (column.compare(QLatin1String(audit), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+QString shown(const db::Variant& v) {
+    return v.IsNull() ? QString() : v.Text();
+}
+
+bool same(const db::Variant& a, const db::Variant& b) {
+    return a.IsNull() == b.IsNull() && shown(a) == shown(b);
+}
+
+// The values of every column of the current row of `rs`.
+QList<db::Variant> rowValues(const db::Recordset& rs) {
+    QList<db::Variant> out;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        out.append(rs.Fields(i).Value());
+    return out;
+}
+
+using Writer = std::function<void(db::Recordset&)>;
+
+// The columns `typed` writes otherwise than `loaded` into the current row of `rs`, which is left
+// as it was.
+QStringList writtenOtherwise(db::Recordset& rs, const Writer& typed, const Writer& loaded) {
+    const auto written = [&rs](const Writer& write) {
+        write(rs);
+        const QList<db::Variant> out = rowValues(rs);
+        rs.CancelUpdate();
+        return out;
+    };
+    const QList<db::Variant> mine = written(typed);
+    const QList<db::Variant> base = written(loaded);
+    QStringList columns;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (!same(mine[i], base[i]))
+            columns.append(rs.Fields(i).Name());
+    return columns;
+}
+
+} // namespace
+
+std::optional<QList<OtherChange>> RecordStore::otherChanges(const RowWriter& typed, const RowWriter& loaded,
+                                                            rt::ErrorInfo* error) {
+    if (!hasRow())
+        return std::nullopt;
+    return db::Try(error,
+                   [&]() -> std::optional<QList<OtherChange>> {
+                       db::Recordset now;
+                       now.Open(QStringLiteral("SELECT * FROM %1 WHERE PK = ?").arg(m_table), CN, {key()});
+                       if (now.IsEOF())
+                           return std::nullopt;
+                       const QStringList mine = writtenOtherwise(m_rs, typed, loaded);
+                       QList<OtherChange> out;
+                       for (int i = 0; i < m_rs.FieldCount(); ++i) {
+                           const QString column = m_rs.Fields(i).Name();
+                           const db::Variant read = m_rs.Fields(i).Value();
+                           const db::Variant stored = now.Fields(column).Value();
+                           if (!isAudit(column) && !same(read, stored))
+                               out.append({column, shown(read), shown(stored), mine.contains(column)});
+                       }
+                       return out;
+                   })
+        .value_or(std::nullopt);
+}
+
+SaveResult RecordStore::saveKeepingBoth(int userPK, const RowWriter& typed, const RowWriter& loaded) {
+    QStringList mine;
+    try {
+        mine = writtenOtherwise(m_rs, typed, loaded);
+    } catch (const db::DbError& e) {
+        return FailedSave(m_rs, e, true);
+    }
+    const int pk = key();
+    rt::ErrorInfo error;
+    if (!Open(pk, &error))
+        return {SaveStatus::Failed, error};
+    if (!hasRow())
+        return {SaveStatus::Conflict,
+                db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info()};
+    const QList<db::Variant> stored = rowValues(m_rs);
+    return saveRow(false, pk, userPK, [&](db::Recordset& rs) {
+        typed(rs);
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            if (!mine.contains(rs.Fields(i).Name()) && !isAudit(rs.Fields(i).Name()) &&
+                !same(rs.Fields(i).Value(), stored[i]))
+                rs.Fields(i) = stored[i];
+    });
+}
+
 SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected) {
     if (rs.State() == db::adStateOpen && rs.EditMode())
         rs.CancelUpdate();
@@ -92,4 +187,23 @@ SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected)
     const bool conflict =
         e.number == db::kUpdateConflict || (rowExpected && e.number == db::kNoCurrentRecord);
     return {conflict ? SaveStatus::Conflict : SaveStatus::Failed, e.Info()};
+}
+
+std::optional<DeleteVerdict> BalanceRefusal(const db::Recordset& rs, const QString& table,
+                                            const QString& noun, const QString& codeColumn,
+                                            const QString& owing) {
+    const QString column = QStringLiteral("Balance");
+    const db::Variant stored = rs.Fields(column).Value();
+    const std::optional<FigureValue> owed =
+        StoredFigure(stored, FigureKindOf(table, column).value_or(FigureKind::SignedAmount));
+    if (!owed)
+        return DeleteVerdict{false,
+                             UnreadFigure{column,
+                                          noun + QLatin1Char(' ') + rs.Fields(codeColumn).Value().Text(),
+                                          stored.Text()}
+                                 .Refusal(),
+                             QString()};
+    if (owed->Number() > 0)
+        return DeleteVerdict{false, owing, QString()};
+    return std::nullopt;
 }

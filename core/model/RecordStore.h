@@ -34,6 +34,25 @@ struct DeleteVerdict {
     bool information = false; // a refusal by rule rather than a warning
 };
 
+// The refusal of deleting the record in the current row of `rs` by its stored Balance (a
+// column of `table`): `owing` when it is above 0; when what is stored is no figure ("abc",
+// which may hide a debt), the refusal naming the field, the record (`noun` and the code in
+// `codeColumn`: "customer C00005") and the text, as a total worked from such a figure is
+// refused. Nothing when the balance lets the record go (Null and "" are 0).
+std::optional<DeleteVerdict> BalanceRefusal(const db::Recordset& rs, const QString& table,
+                                            const QString& noun, const QString& codeColumn,
+                                            const QString& owing);
+
+// A column of an editor's row that another copy of the program saved otherwise since it was
+// read: the value read and the value stored now, as text (Null as ""), and whether the record
+// being saved changes it too, so that keeping both would write over theirs.
+struct OtherChange {
+    QString column;
+    QString read, stored;
+    bool changedHere = false;
+    bool operator==(const OtherChange&) const = default;
+};
+
 // The data side of an editor, without widgets: the one row the editor works on (opened
 // by its key; none for a record not saved yet), its numbering and its save with the
 // audit columns. The row stays open from load to save, so that a save writes only over
@@ -63,6 +82,18 @@ protected:
     // and updates the row. A failed save leaves no pending change behind, so the same
     // save can be tried again.
     SaveResult saveRow(bool isNew, int pk, int userPK, const std::function<void(db::Recordset&)>& write);
+    // Writes a record into the row, as a derived store's save does.
+    using RowWriter = std::function<void(db::Recordset&)>;
+    // After a Conflict on an edit: what another copy changed in the open row (the audit columns
+    // left out), each column with whether `typed` writes it otherwise than `loaded` (the record
+    // as the editor loaded it). Nothing when the row is gone or cannot be read (`error`).
+    std::optional<QList<OtherChange>> otherChanges(const RowWriter& typed, const RowWriter& loaded,
+                                                   rt::ErrorInfo* error);
+    // Keeps both: the row is read again as stored now, then every column `typed` writes
+    // otherwise than `loaded` takes what was typed and every other column keeps what is stored,
+    // with DateModified and LastUserFK. A change saved by another copy after that re-read is a
+    // Conflict again; a row gone meanwhile is one too.
+    SaveResult saveKeepingBoth(int userPK, const RowWriter& typed, const RowWriter& loaded);
     // The named columns of the open row read again and taken as read (db::Recordset::Resync):
     // what was changed elsewhere in them meets no conflict, a change to any other column
     // still does. False when there is no row, the others changed too or the database fails.

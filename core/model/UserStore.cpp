@@ -63,7 +63,8 @@ SaveResult UserStore::Save(const UserRecord& record, bool isNew, int userPK) {
                                          "Please choose another name.")
                               .arg(record.userID.trimmed(), *taken));
         SaveResult result = saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
-            rs.Fields(QStringLiteral("UserID")) = record.userID;
+            // Stored as log-in matches it: " tom " is the account "tom".
+            rs.Fields(QStringLiteral("UserID")) = record.userID.trimmed();
             if (!hash.isEmpty())
                 rs.Fields(QStringLiteral("Password")) = hash;
             rs.Fields(QStringLiteral("CompleteName")) = record.completeName;

@@ -26,10 +26,11 @@ public:
     // The open account with an empty password; nothing when there is no row. A Null
     // column reads as empty, an Admin other than "Y" as not ticked.
     std::optional<UserRecord> Read() const;
-    // Writes the account; the password as a new salted hash unless it is empty on an
-    // edit. A new account also gets its key. The audit columns name `userPK`. A name another
-    // account holds already (NameTaken) fails with kNameTaken and the refusal to show, and a
-    // name, or a password to store, of blanks only fails: the editor asks for them first.
+    // Writes the account, its name without surrounding blanks; the password as a new salted
+    // hash unless it is empty on an edit. A new account also gets its key. The audit columns
+    // name `userPK`. A name another account holds already (NameTaken) fails with kNameTaken and
+    // the refusal to show, and a name, or a password to store, of blanks only fails: the editor
+    // asks for them first.
     SaveResult Save(const UserRecord& record, bool isNew, int userPK);
     // The error number of a save refused because another account has the name.
     static constexpr long long kNameTaken = 3022;

@@ -83,9 +83,12 @@ QString CustomerStore::CustomerID(int pk) {
 std::optional<DeleteVerdict> CustomerStore::CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error) {
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
-        if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
-            return {false, kOwesMoney, QString()};
+        rs.Open(QStringLiteral("SELECT PK,CustomerID,Balance FROM tbl_AR_Customer WHERE PK=?"), CN, {pk});
+        if (!rs.IsEOF())
+            if (std::optional<DeleteVerdict> refused =
+                    BalanceRefusal(rs, QStringLiteral("tbl_AR_Customer"), QStringLiteral("customer"),
+                                   QStringLiteral("CustomerID"), kOwesMoney))
+                return *refused;
         if (!isAdmin)
             return {false, msg::kAdminNeeded, msg::kAccessDenied};
         return {};

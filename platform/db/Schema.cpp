@@ -126,6 +126,8 @@ void runStep(Connection& conn, const SchemaStep& step) {
                               QStringList(names.size(), QStringLiteral("?")).join(QLatin1Char(','))),
                      row.values);
     }
+    if (step.mend)
+        step.mend(conn);
     for (const QString& statement : step.statements)
         conn.Execute(statement);
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace db {
 
@@ -95,14 +96,16 @@ struct AddedColumn {
 
 // What one schema version adds to a file of the version before: new tables, new
 // columns of existing tables (never a key or unique column: SQLite cannot add those),
-// views (a view of the same name is replaced), rows, and last any other statement
-// (an index, a changed value), run as written.
+// views (a view of the same name is replaced), rows, rows the version moves or mends
+// (`mend`, written through the connection's Insert, Update and Delete like any other
+// rows), and last any other statement (an index, a changed value), run as written.
 struct SchemaStep {
     QList<TableDef> tables;
     QList<AddedColumn> columns;
     QList<ViewDef> views;
     QList<SeedRow> rows;
     QStringList statements;
+    std::function<void(Connection&)> mend = {};
 };
 
 // The check a kind of file puts every written row through, whatever writes it (a Recordset's

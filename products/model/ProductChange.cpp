@@ -14,6 +14,7 @@
 #include "products/model/ProductStore.h"
 #include "products/model/ProductStoreLine.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -132,9 +133,14 @@ bool sameValue(const QString& a, const QString& b) {
     return x.usable() && y.usable() && x.value == y.value;
 }
 
-void update(const QString& column, const QString& value, int key) {
+// Sets one column of a product, recording when and by whom as every save does.
+void update(const QString& column, const QString& value, int key, int userPK) {
     // The column is always one of this file's own names, never typed text.
-    CN.Update(QStringLiteral("tbl_AR_Products"), {{column, value}}, QStringLiteral("WHERE PK = ?"), {key});
+    CN.Update(QStringLiteral("tbl_AR_Products"),
+              {{column, value},
+               {QStringLiteral("DateModified"), QDateTime::currentDateTime()},
+               {QStringLiteral("LastUserFK"), userPK}},
+              QStringLiteral("WHERE PK = ?"), {key});
 }
 
 bool productExists(int key) {
@@ -183,7 +189,7 @@ bool isInStore(const QString& flag) {
 
 // Fills the empty store fields of a ticked in-store product with their defaults (written
 // to the product) and returns its store line, also kept in CompletedLine.
-QString compileRow(const PageRow& row, int rowNumber) {
+QString compileRow(const PageRow& row, int rowNumber, int userPK) {
     ChangeRow v = row.values;
     struct Default {
         const char* column;
@@ -200,7 +206,7 @@ QString compileRow(const PageRow& row, int rowNumber) {
         const QString column = QString::fromLatin1(d.column);
         if (v.value(column).isEmpty()) {
             v[column] = d.value;
-            update(column, d.value, row.key);
+            update(column, d.value, row.key, userPK);
         }
     }
     StoreLineFields f;
@@ -225,8 +231,27 @@ QString compileRow(const PageRow& row, int rowNumber) {
     f.lineDescription = v.value(QStringLiteral("StoreLineDescription"));
     f.priceDescription = v.value(QStringLiteral("StoreTxtPriceDes"));
     const QString line = CompiledStoreLine(f);
-    update(QStringLiteral("CompletedLine"), line, row.key);
+    update(QStringLiteral("CompletedLine"), line, row.key, userPK);
     return line;
+}
+
+// Runs `work` in one write transaction, begun at once so that what it checks still holds when
+// it writes. The rows are changed by the statements of this file, which throw; the one catch is
+// here: a failure of the database is DatabaseFailed, with nothing written. `written` counts only
+// a change that is Done.
+ChangeResult inOneWrite(const std::function<bool(db::Transaction&, ChangeResult&)>& work) {
+    ChangeResult result;
+    const std::optional<bool> finished = db::Try(&result.error, [&] {
+        db::Transaction tx(CN, db::Transaction::Immediate);
+        return work(tx, result);
+    });
+    if (!finished.value_or(false)) {
+        result.status = ChangeStatus::DatabaseFailed;
+        result.changed.clear();
+    }
+    if (result.status != ChangeStatus::Done)
+        result.written = 0;
+    return result;
 }
 
 } // namespace
@@ -461,16 +486,15 @@ QString StoreFilePath(const QString& programFolder) {
 }
 
 ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
-                                const QString& storeFile, const std::function<void(int)>& progress) {
-    ChangeResult result;
+                                const QString& storeFile, int userPK,
+                                const std::function<void(int)>& progress) {
     if (const std::optional<InputRefusal> refused = RefusedInput(option, in)) {
-        result.status = ChangeStatus::Refused;
-        result.error = {kFigureRefused, refused->refusal, QString()};
-        return result;
+        ChangeResult refusal;
+        refusal.status = ChangeStatus::Refused;
+        refusal.error = {kFigureRefused, refused->refusal, QString()};
+        return refusal;
     }
-    // The rows are changed by the statements of this file, which throw; the one catch is here.
-    const std::optional<bool> finished = db::Try(&result.error, [&] {
-        db::Transaction tx(CN);
+    return inOneWrite([&](db::Transaction& tx, ChangeResult& result) {
         // Every product the change touches as it is stored now, inside the write: a change is
         // worked, a product deleted or published only from the values the user saw, and another
         // copy's change in between is asked about.
@@ -487,7 +511,7 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
                 // Removed by someone else since the list was read.
             } else if (!row.ticked) {
                 if (option == ChangeOption::CompileStore)
-                    update(QStringLiteral("InStoreOnline"), QStringLiteral("No"), row.key);
+                    update(QStringLiteral("InStoreOnline"), QStringLiteral("No"), row.key, userPK);
             } else if (option == ChangeOption::AddYourCode) {
                 if (row.values.value(QStringLiteral("YourCode")).isEmpty()) {
                     NumberingFailure failure;
@@ -496,7 +520,7 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
                         result.error = failure.error;
                         return false;
                     }
-                    update(QStringLiteral("YourCode"), *code, row.key);
+                    update(QStringLiteral("YourCode"), *code, row.key, userPK);
                     ++result.written;
                 }
             } else if (option == ChangeOption::MassDelete) {
@@ -505,7 +529,7 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
             } else if (option == ChangeOption::CompileStore) {
                 // Only a product in the store gets a line; any other ticked row adds nothing.
                 if (isInStore(row.values.value(QStringLiteral("InStoreOnline"))))
-                    storeLines << compileRow(row, r);
+                    storeLines << compileRow(row, r, userPK);
             } else {
                 const RowChange change = RowUpdates(option, in, row.values);
                 if (!change.refusal.isEmpty()) {
@@ -520,7 +544,7 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
                 bool changed = false;
                 for (const ColumnValue& value : change.updates)
                     if (!sameValue(value.value, row.values.value(value.column))) {
-                        update(value.column, value.value, row.key);
+                        update(value.column, value.value, row.key, userPK);
                         changed = true;
                     }
                 if (changed)
@@ -544,13 +568,28 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
         tx.Commit();
         return true;
     });
-    if (!finished.value_or(false)) {
-        result.status = ChangeStatus::DatabaseFailed;
-        result.changed.clear();
-    }
-    if (result.status != ChangeStatus::Done)
-        result.written = 0;
-    return result;
+}
+
+ChangeResult SetProductFlag(const QString& column, const QString& value, const QList<PageRow>& rows,
+                            int userPK) {
+    QStringList checked{column, QStringLiteral("InStoreOnline")};
+    checked.removeDuplicates();
+    return inOneWrite([&](db::Transaction& tx, ChangeResult& result) {
+        for (const PageRow& row : rows)
+            if (row.ticked)
+                result.changed += changedSinceListed(row, checked);
+        if (!result.changed.isEmpty()) {
+            result.status = ChangeStatus::Changed;
+            return true;
+        }
+        for (const PageRow& row : rows)
+            if (row.ticked && productExists(row.key)) {
+                update(column, value, row.key, userPK);
+                ++result.written;
+            }
+        tx.Commit();
+        return true;
+    });
 }
 
 void TakeStoredValues(QList<PageRow>& rows, const QList<ChangedValue>& changed) {

@@ -133,18 +133,16 @@ struct ChangedValue {
 };
 
 // Applies the option to the ticked rows of the page, first to last, all in one
-// transaction: every change or none. Rows whose product is gone are passed over. The
-// compile also takes the unticked rows out of the store and writes the store file
-// (folder made when missing, one atomic UTF-8 write) before the changes are committed.
-// Nothing is written when a figure box cannot be used or a row's change is refused
-// (Refused, the refusal in the error's description), or when a value of a row that the
-// change reads or writes, or of a product to be deleted (ColumnsChecked), is no longer as
-// listed (Changed, each such value in `changed`), so that nothing is worked from, written
-// over or deleted after a value another copy has replaced. The check is made inside the
-// write transaction, so no other copy can save between it and the writes.
-// A failure changes nothing: one of the database (DatabaseFailed) or a store file that
-// cannot be written (StoreFileFailed), its reason in the result's error.
-// `progress` hears each row number as it is done.
+// transaction: every change or none; each product changed records the date and `userPK`. Rows whose product
+// is gone are passed over. The compile also takes the unticked rows out of the store and writes the store
+// file (folder made when missing, one atomic UTF-8 write) before the changes are committed. Nothing is
+// written when a figure box cannot be used or a row's change is refused (Refused, the refusal in the error's
+// description), or when a value of a row that the change reads or writes, or of a product to be deleted
+// (ColumnsChecked), is no longer as listed (Changed, each such value in `changed`), so that nothing is worked
+// from, written over or deleted after a value another copy has replaced. The check is made inside the write
+// transaction, so no other copy can save between it and the writes. A failure changes nothing: one of the
+// database (DatabaseFailed) or a store file that cannot be written (StoreFileFailed), its reason in the
+// result's error. `progress` hears each row number as it is done.
 enum class ChangeStatus { Done, DatabaseFailed, StoreFileFailed, Refused, Changed };
 struct ChangeResult {
     ChangeStatus status = ChangeStatus::Done;
@@ -153,7 +151,16 @@ struct ChangeResult {
     int written = 0;             // Done: the products changed, added to or deleted
 };
 ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
-                                const QString& storeFile, const std::function<void(int)>& progress = {});
+                                const QString& storeFile, int userPK,
+                                const std::function<void(int)>& progress = {});
+
+// A flag list's apply: sets `column` to `value` in the ticked rows of the page, all in one
+// transaction; rows whose product is gone are passed over. Nothing is written when the column,
+// or the in-store flag the lists are read by, of a ticked row is no longer as listed (Changed,
+// each such value in `changed`), checked inside the write transaction. A failure of the
+// database changes nothing (DatabaseFailed). `written` counts the products set.
+ChangeResult SetProductFlag(const QString& column, const QString& value, const QList<PageRow>& rows,
+                            int userPK);
 
 // The rows with the values another copy changed taken as they are stored now, so that the
 // change can be worked from them.

@@ -94,16 +94,30 @@ std::optional<ProductRecord> ProductStore::Read() const {
     return r;
 }
 
-SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
+RecordStore::RowWriter ProductStore::writer(const ProductRecord& record) {
     ProductRecord out = record;
     if (out.suppliersDiscountRate.Empty())
         out.suppliersDiscountRate = HeldNumber(0, FigureKind::Rate);
-    return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
+    return [out](db::Recordset& rs) {
         for (const Column& c : kColumns)
             rs.Fields(QString::fromLatin1(c.name)) = out.*c.member;
         for (const ProductFigure& f : Figures())
             WriteHeldFigure(rs, QString::fromLatin1(f.column), out.*f.member, f.form);
-    });
+    };
+}
+
+SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
+    return saveRow(isNew, record.pk, userPK, writer(record));
+}
+
+std::optional<QList<OtherChange>>
+ProductStore::OtherChanges(const ProductRecord& typed, const ProductRecord& loaded, rt::ErrorInfo* error) {
+    return otherChanges(writer(typed), writer(loaded), error);
+}
+
+SaveResult ProductStore::SaveKeepingBoth(const ProductRecord& typed, const ProductRecord& loaded,
+                                         int userPK) {
+    return saveKeepingBoth(userPK, writer(typed), writer(loaded));
 }
 
 ProductRecord ProductStore::NewRecord(int pk, const QString& vatRate) {

@@ -49,6 +49,14 @@ public:
     // Writes every column but the key, and no figure kept as stored; a new product also gets its
     // key. An empty supplier discount rate is stored as "0". The audit columns name `userPK`.
     SaveResult Save(const ProductRecord& record, bool isNew, int userPK);
+    // After a save of an edit refused by another copy's change: what it changed, each field
+    // with whether `typed` changes it too against `loaded` (the record as the editor loaded it);
+    // nothing when the product is gone (RecordStore::otherChanges).
+    std::optional<QList<OtherChange>> OtherChanges(const ProductRecord& typed, const ProductRecord& loaded,
+                                                   rt::ErrorInfo* error = nullptr);
+    // Saves the fields `typed` changes against `loaded` over the product as stored now, keeping
+    // the other copy's change of every other field (RecordStore::saveKeepingBoth).
+    SaveResult SaveKeepingBoth(const ProductRecord& typed, const ProductRecord& loaded, int userPK);
 
     // A new product under key `pk`: not in the store, sold "Each", a single item on advance
     // order, the business VAT rate and a fresh store identifier.
@@ -63,4 +71,8 @@ public:
 
     // The workroom's own product number, four digits or more; nothing when none could be taken.
     static std::optional<QString> NextYourCode(NumberingFailure* failure = nullptr);
+
+private:
+    // Writes every column but the key, and no figure kept as stored.
+    static RowWriter writer(const ProductRecord& record);
 };

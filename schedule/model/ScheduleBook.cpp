@@ -15,6 +15,27 @@ QString textOf(const db::Recordset& rs, const char* field) {
     return v.IsNull() ? QString() : v.Text();
 }
 
+// The planner's fields of an appointment row, as readAppointment reads them.
+const QString kAppointmentFields = QStringLiteral(
+    "\"Ctrl#\", \"Last Name\", \"First Name\", MI, Address, Telephone, Weight, Curr_Employer, mnote");
+
+Appointment readAppointment(const db::Recordset& rs) {
+    return Appointment{QDate::fromString(textOf(rs, "Ctrl#").left(10), Qt::ISODate),
+                       textOf(rs, "Last Name"),
+                       textOf(rs, "First Name"),
+                       textOf(rs, "MI"),
+                       textOf(rs, "Address"),
+                       textOf(rs, "Telephone"),
+                       textOf(rs, "Weight"),
+                       textOf(rs, "Curr_Employer"),
+                       textOf(rs, "mnote")};
+}
+
+// A set-aside booking once the user has been shown it.
+QString setAsideNamed() {
+    return kSetAsideBooking + QStringLiteral(" (NAMED)");
+}
+
 } // namespace
 
 const QStringList& SlotTimes() {
@@ -59,20 +80,36 @@ std::optional<QMap<QString, Appointment>> DayAppointments(db::Connection& book, 
                                                           rt::ErrorInfo* error) {
     return db::Try(error, [&] {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT \"Ctrl#\", \"Last Name\", \"First Name\", MI, Address, Telephone, "
-                               "Weight, Curr_Employer, mnote FROM appointments WHERE MI = ? ORDER BY rowid"),
-                book, {dayKey});
+        rs.Open(
+            QStringLiteral("SELECT %1 FROM appointments WHERE MI = ? ORDER BY rowid").arg(kAppointmentFields),
+            book, {dayKey});
         QMap<QString, Appointment> out;
         for (; !rs.IsEOF(); rs.MoveNext()) {
-            const QString slot = textOf(rs, "Address");
-            if (!SlotTimes().contains(slot))
-                continue;
-            out.insert(slot, Appointment{QDate::fromString(textOf(rs, "Ctrl#").left(10), Qt::ISODate),
-                                         textOf(rs, "Last Name"), textOf(rs, "First Name"), textOf(rs, "MI"),
-                                         slot, textOf(rs, "Telephone"), textOf(rs, "Weight"),
-                                         textOf(rs, "Curr_Employer"), textOf(rs, "mnote")});
+            const Appointment a = readAppointment(rs);
+            if (SlotTimes().contains(a.slotTime))
+                out.insert(a.slotTime, a);
         }
         return out;
+    });
+}
+
+std::optional<QList<Appointment>> SetAsideBookings(db::Connection& book, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1 FROM waiting WHERE Highest_Educ_attain = ? ORDER BY rowid")
+                    .arg(kAppointmentFields),
+                book, {kSetAsideBooking});
+        QList<Appointment> out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out.append(readAppointment(rs));
+        return out;
+    });
+}
+
+bool MarkSetAsideNamed(db::Connection& book, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        book.Update(QStringLiteral("waiting"), {{QStringLiteral("Highest_Educ_attain"), setAsideNamed()}},
+                    QStringLiteral("WHERE Highest_Educ_attain = ?"), {kSetAsideBooking});
     });
 }
 

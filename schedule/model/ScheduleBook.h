@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/DatabaseFiles.h"
 #include "platform/db/Connection.h"
 #include "platform/runtime/ErrorInfo.h"
 
@@ -63,6 +64,12 @@ std::optional<QList<StaffMember>> LoadStaff(db::Connection& staff, rt::ErrorInfo
 // and of two rows for one slot the later one stands.
 std::optional<QMap<QString, Appointment>> DayAppointments(db::Connection& book, const QString& dayKey,
                                                           rt::ErrorInfo* error = nullptr);
+
+// The bookings a file of the first version held for a slot already booked, which its upgrade
+// set aside in `waiting` (kSetAsideBooking) and the user has not been shown yet, in order.
+std::optional<QList<Appointment>> SetAsideBookings(db::Connection& book, rt::ErrorInfo* error = nullptr);
+// Marks the set-aside bookings shown, so that they are named once.
+bool MarkSetAsideNamed(db::Connection& book, rt::ErrorInfo* error = nullptr);
 
 // Whether a row is stored for the slot.
 std::optional<bool> SlotTaken(db::Connection& book, const QString& dayKey, const QString& slotTime,

@@ -97,9 +97,12 @@ QString SupplierStore::SupplierID(int pk) {
 std::optional<DeleteVerdict> SupplierStore::CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error) {
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT PK,Balance FROM tbl_AP_Supplier WHERE PK=?"), CN, {pk});
-        if (!rs.IsEOF() && MoneyValue(rs.Fields(QStringLiteral("Balance")).Value()) > 0)
-            return {false, kOwedMoney, QString()};
+        rs.Open(QStringLiteral("SELECT PK,SupplierID,Balance FROM tbl_AP_Supplier WHERE PK=?"), CN, {pk});
+        if (!rs.IsEOF())
+            if (std::optional<DeleteVerdict> refused =
+                    BalanceRefusal(rs, QStringLiteral("tbl_AP_Supplier"), QStringLiteral("supplier"),
+                                   QStringLiteral("SupplierID"), kOwedMoney))
+                return *refused;
         if (!isAdmin)
             return {false, msg::kAdminNeeded, msg::kAccessDenied};
         return {};

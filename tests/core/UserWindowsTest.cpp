@@ -621,6 +621,40 @@ TEST_F(UserEditorTest, ANameTakenOrOfBlanksOnlyIsRefused) {
               QStringList{"Kept"});
 }
 
+// A name typed with blanks around it is stored without them, so that the name typed at log-in
+// is the account's: " tom " saved from the editor logs in as "tom".
+TEST_F(UserEditorTest, ANameIsStoredWithoutItsSurroundingBlanks) {
+    const int pk = nextNumber();
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        e.show();
+        QApplication::setActiveWindow(&e);
+        const char* typed[] = {" tom ", "pw", "Tom Thumb"};
+        for (int i = 0; i < 3; ++i) {
+            e.txtEntry[size_t(i)]->setFocus();
+            QTest::keyClicks(e.txtEntry[size_t(i)], QString::fromLatin1(typed[i]));
+        }
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+        return e.result();
+    });
+    list->CommandPass(2);
+    EXPECT_EQ(prompts().messages(), QStringList{msg::kNewSaved});
+    EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users WHERE PK = %1").arg(pk)),
+              QStringList{"tom"});
+    frmLogin f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.dcUser->setFocus();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("tom"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    f.txtPass->setFocus();
+    QTest::keyClicks(f.txtPass, QStringLiteral("pw"));
+    QTest::keyClick(f.txtPass, Qt::Key_Return);
+    EXPECT_EQ(CurrentUser.PK, pk);
+    EXPECT_EQ(CurrentUser.Name, "tom");
+    f.hide();
+}
+
 TEST_F(UserEditorTest, AConflictKeepsTheEditorOpenWithWhatWasTyped) {
     const int kept = keys[QStringLiteral("kept")];
     select(QStringLiteral("kept"));

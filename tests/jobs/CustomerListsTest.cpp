@@ -254,10 +254,16 @@ TEST_F(CustomerListsTest, ACustomerWhoOwesMoneyCannotBeDeletedAndTheBalanceIsChe
     struct Case {
         db::Variant balance;
         const char* level;
-        const char* refusal; // "" when the delete is confirmed
+        QString refusal; // "" when the delete is confirmed
     };
-    const char* owes = "The selected Customers record cannot be remove or void\n"
-                       "because the customers account has an outstanding Balance.";
+    const QString owes = "The selected Customers record cannot be remove or void\n"
+                         "because the customers account has an outstanding Balance.";
+    const auto unread = [](const char* text) {
+        return QStringLiteral(
+                   "\"Balance\" of customer C00005 holds \"%1\", which is not a figure that can be "
+                   "counted. Put it right before a total worked from it is saved or printed.")
+            .arg(QLatin1String(text));
+    };
     const Case cases[] = {
         {0, "Admin", ""},
         {-5, "Admin", ""},
@@ -266,6 +272,9 @@ TEST_F(CustomerListsTest, ACustomerWhoOwesMoneyCannotBeDeletedAndTheBalanceIsChe
         {"1,250.00", "Admin", owes}, // a balance kept as text
         {0.01, "Operator", owes},    // the balance before the administrator
         {0, "Operator", "Admin rights are needed to use this option."},
+        // a balance stored as no figure may hide a debt: named, never read as 0
+        {"abc", "Admin", unread("abc")},
+        {"12abc", "Operator", unread("12abc")},
     };
     auto& list = open<frmCustomer>("mnuManageCustomers");
     for (const Case& c : cases) {
@@ -275,7 +284,7 @@ TEST_F(CustomerListsTest, ACustomerWhoOwesMoneyCannotBeDeletedAndTheBalanceIsChe
         list.CommandPass("Refresh");
         SetUserLevel(c.level);
         prompts().clear();
-        if (*c.refusal) {
+        if (!c.refusal.isEmpty()) {
             prompts().answerMsg(vb::vbOK);
             main->tbMenu_ButtonClick("Delete");
             EXPECT_EQ(lastPrompt(), c.refusal);

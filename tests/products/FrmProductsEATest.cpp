@@ -7,11 +7,13 @@
 #include "platform/runtime/TextFile.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
+#include "products/ProductFlagLists.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/products/ProductsFixture.h"
 #include "tests/support/PickerSetUp.h"
 #include "tests/support/UnsavedWork.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -296,6 +299,124 @@ TEST_F(ProductEditorTest, CancelKeepsTheEditorOpenWhenTheSaveIsRefused) {
     prompts().answerMsg(vb::vbNo);
     e->cmdCancel_Click();
     EXPECT_EQ(finished, 1);
+}
+
+// Copy A edits product "Silk Ivory"; meanwhile copy B's flag list puts it into the online store.
+// A's save keeps the editor open with what was typed and names B's change: keeping both stores
+// A's typing beside B's flag, re-loading shows the product as B left it (and saves over it
+// cleanly), going back keeps the typing and stores nothing.
+TEST_F(ProductEditorTest, AProductChangedByAnotherCopyKeepsWhatWasTypedAndOffersBothOrAReload) {
+    struct Case {
+        const char* name;
+        int answer;
+        bool saved;        // the typing stored
+        const char* shown; // the Description box afterwards; "" when the editor closed
+    };
+    const Case cases[] = {
+        {"keep both", vb::vbYes, true, ""},
+        {"re-load", vb::vbNo, false, "Silk"},
+        {"go back", vb::vbCancel, false, "Ivory silk, lined"},
+    };
+    const QString question =
+        "This record has been changed and saved by another user since it was read:\r\n\r\n"
+        "InStoreOnline: \"NO\", now \"YES\"\r\n\r\nYes: keep both: save your changes and keep the other "
+        "changes of the fields you did not change.\r\nNo: re-load the record as it is now; what you typed is "
+        "lost.\r\nCancel: go back to what you typed; nothing is saved.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Products");
+        addProduct(1, "Acme Fabrics", "Silk Ivory", "SI-1", "200.00", "Silk");
+        CN.Execute("UPDATE tbl_AR_Products SET InStoreOnline = 'NO' WHERE PK = 1");
+        CurrentUser.PK = 3;
+        prompts().clear();
+        auto e = editor(1, 1);
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        int finished = 0;
+        QObject::connect(e.get(), &QDialog::finished, [&finished] { ++finished; });
+        for (const auto& [box, text] :
+             {std::pair{e->TxtDescription, "Ivory silk, lined"}, std::pair{e->txtEntry[14], "32 cm drop"}}) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(text));
+        }
+        {
+            // Copy B, another user: "Check All", "Toggle", Yes.
+            CurrentUser.PK = 5;
+            FrmProductsNOTInOnlineStore b;
+            b.CommandPass(QStringLiteral("New"));
+            prompts().answerMsg(vb::vbYes);
+            prompts().answerMsg(vb::vbOK);
+            b.CommandPass(QStringLiteral("Delete"));
+            CurrentUser.PK = 3;
+        }
+        ASSERT_EQ(stored(1, "InStoreOnline"), "YES");
+        prompts().clear();
+        prompts().answerMsg(c.answer);
+        if (c.saved) {
+            prompts().answerMsg(vb::vbOK); // saved
+            prompts().answerMsg(vb::vbNo); // refresh the list
+        }
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages().value(0), question);
+        EXPECT_EQ(prompts().shown()[0].style, vb::vbQuestion | vb::vbYesNoCancel);
+        EXPECT_EQ(stored(1, "InStoreOnline"), "YES"); // B's flag is never written over
+        EXPECT_EQ(stored(1, "Description"), c.saved ? "Ivory silk, lined" : "Silk");
+        EXPECT_EQ(stored(1, "RepeatInfo"), c.saved ? "32 cm drop" : "<null>");
+        EXPECT_EQ(stored(1, "LastUserFK"), c.saved ? "3" : "5");
+        EXPECT_EQ(finished, c.saved ? 1 : 0);
+        if (c.saved) {
+            EXPECT_EQ(prompts().messages().value(1), msg::kChangesSaved);
+            continue;
+        }
+        EXPECT_EQ(e->TxtDescription->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(e->InStore->currentText(), c.answer == vb::vbNo ? "YES" : "NO");
+        if (c.answer == vb::vbNo) {
+            // The re-loaded product saves over B's without a question.
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            prompts().answerMsg(vb::vbNo);
+            QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+            EXPECT_EQ(prompts().messages().value(0), msg::kChangesSaved);
+            EXPECT_EQ(stored(1, "InStoreOnline"), "YES");
+            EXPECT_EQ(stored(1, "LastUserFK"), "3");
+        }
+    }
+}
+
+// Another copy (a second connection on the file, between the load and the save) changes a field
+// typed here and one left alone: the question names both, the first as changed here too, and
+// keeping both saves what was typed in the one and keeps the other copy's change of the other.
+TEST_F(ProductEditorTest, KeepingBothSavesWhatWasTypedAndTheOtherCopysOtherFields) {
+    addProduct(1, "Acme Fabrics", "Silk Ivory", "SI-1", "200.00", "Silk");
+    auto e = editor(1, 1);
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    e->TxtDescription->setFocus();
+    e->TxtDescription->selectAll();
+    QTest::keyClicks(e->TxtDescription, "Ivory silk, lined");
+    {
+        db::Connection other;
+        other.Open(DbPath);
+        other.Execute(
+            "UPDATE tbl_AR_Products SET Description = 'Their silk', Width = '140', LastUserFK = 9 "
+            "WHERE PK = 1");
+        other.Close();
+    }
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+    const QString question = prompts().messages().value(0);
+    EXPECT_TRUE(question.contains("\r\nWidth: \"\", now \"140\"")) << question.toStdString();
+    EXPECT_TRUE(question.contains("\r\nDescription: \"Silk\", now \"Their silk\" (changed here too: yours is "
+                                  "saved)\r\n"))
+        << question.toStdString();
+    EXPECT_EQ(question.count(" now "), 2);
+    EXPECT_EQ(prompts().messages().value(1), msg::kChangesSaved);
+    EXPECT_EQ(stored(1, "Description"), "Ivory silk, lined");
+    EXPECT_EQ(stored(1, "Width"), "140");
+    EXPECT_EQ(stored(1, "LastUserFK"), "3");
 }
 
 TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {

@@ -3,7 +3,9 @@
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/MainDatabaseTest.h"
 
+#include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
+#include "core/model/modADO.h"
 
 #include "platform/ui/ListView.h"
 
@@ -104,6 +106,58 @@ TEST_F(ProductFlagListsTest, EmptyPagesAndNothingTickedAreRefused) {
     prompts().answerMsg(vb::vbOK);
     in.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(prompts().messages().back(), "Nothing to do! Have you ticked a product?");
+}
+
+// Another copy's change of a ticked product's flag between the listing and the apply is named
+// and asked about inside the write: No re-loads the list and writes nothing, Yes sets the flag
+// from what is stored now. A product the other copy deleted is passed over, and every product
+// set records the date and the user, as every save does.
+TEST_F(ProductFlagListsTest, AFlagAnotherCopyChangedSinceListingIsAskedAboutAndTheChangeRecorded) {
+    for (int pk = 1; pk <= 3; ++pk)
+        add(pk, QStringLiteral("NO"));
+    CurrentUser.PK = 7;
+    const auto otherCopy = [](const char* sql) {
+        db::Connection other;
+        other.Open(DbPath);
+        other.Execute(QString::fromLatin1(sql));
+        other.Close();
+    };
+    const auto changed = [](const char* values) {
+        return QStringLiteral(
+                   "Some values of the listed products have been changed and saved by another user "
+                   "since the list was read:\r\n\r\n%1\r\n\r\nApply the change to the products as "
+                   "they are now?\r\n(No re-loads the list and changes nothing.)")
+            .arg(QLatin1String(values));
+    };
+    const auto rows = [] {
+        return column(
+            QStringLiteral("SELECT PK || ' ' || InStoreOnline || ' ' || IFNULL(LastUserFK, '-') || ' ' || "
+                           "(DateModified IS NOT NULL) FROM tbl_AR_Products ORDER BY PK"));
+    };
+    FrmProductsNOTInOnlineStore out;
+    out.CommandPass(QStringLiteral("New")); // "Check All"
+    otherCopy("UPDATE tbl_AR_Products SET InStoreOnline = 'YES', LastUserFK = 9 WHERE PK = 2");
+    otherCopy("DELETE FROM tbl_AR_Products WHERE PK = 3");
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbNo);
+    out.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts().messages().value(1), changed("Product 2: InStoreOnline was \"NO\", now \"YES\""));
+    EXPECT_EQ(rows(), (QStringList{"1 NO - 0", "2 YES 9 0"}));
+    EXPECT_EQ(keys(out), QStringList{"1"}); // re-loaded
+
+    prompts().clear();
+    out.CommandPass(QStringLiteral("New"));
+    otherCopy("UPDATE tbl_AR_Products SET InStoreOnline = 'No' WHERE PK = 1"); // as the compile writes it
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    out.CommandPass(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts().messages().value(1), changed("Product 1: InStoreOnline was \"NO\", now \"No\""));
+    EXPECT_EQ(prompts().messages().value(2),
+              "Record has been successfully Added to your online store\r\n\r\nNOTE: You will need to compile "
+              "this new list and upload to your web site.");
+    EXPECT_EQ(rows(), (QStringList{"1 YES 7 1", "2 YES 9 0"}));
+    EXPECT_TRUE(keys(out).isEmpty());
 }
 
 // A database busy with another copy's save is said to be busy, not refused as a delete.

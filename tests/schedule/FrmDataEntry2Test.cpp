@@ -4,6 +4,7 @@
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/NSDataCombo.h"
 #include "schedule/model/ScheduleBook.h"
@@ -18,6 +19,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -170,17 +172,91 @@ TEST_F(PlannerTest, ABookingShowsInItsSlotAfterReopeningAndOnlyOnItsDayAndStaff)
     EXPECT_EQ(row(*p, "09:30"), "|||||");
 }
 
-// Each activation of the window comes back to the first staff member's day.
-TEST_F(PlannerTest, EveryActivationChoosesTheFirstStaffMember) {
-    auto p = open();
-    for (int round = 0; round < 2; ++round) {
-        p->Combo1->setCurrentIndex(1);
-        p->Combo1_Click();
-        ASSERT_EQ(p->DayKey(), "2026-02-01 SM-00034");
-        QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(p.get(), &activate);
-        EXPECT_EQ(p->Combo1->currentText(), "SM-00012 - Al");
-        EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00012");
+// The first staff member is chosen as the planner loads; leaving the window and coming back
+// keeps the one chosen since, with what was typed, and the booking goes into that diary.
+TEST_F(PlannerTest, ComingBackToTheWindowKeepsTheChosenStaffMember) {
+    auto p = open("10:30");
+    ASSERT_EQ(p->Combo1->currentText(), "SM-00012 - Al");
+    p->Combo1->setFocus();
+    QTest::keyClick(p->Combo1, Qt::Key_Down);
+    ASSERT_EQ(p->Combo1->currentText(), "SM-00034 - Bea");
+    QTest::keyClicks(p->First, "Ann");
+    QTest::keyClicks(p->Last, "1 High St");
+    for (const QEvent::Type type : {QEvent::WindowDeactivate, QEvent::WindowActivate}) {
+        QEvent event(type);
+        QCoreApplication::sendEvent(p.get(), &event);
+    }
+    EXPECT_EQ(p->Combo1->currentText(), "SM-00034 - Bea");
+    EXPECT_EQ(p->DayKey(), "2026-02-01 SM-00034");
+    EXPECT_EQ(p->First->text(), "Ann");
+    QTest::mouseClick(p->cmdBook, Qt::LeftButton);
+    EXPECT_EQ(bookedDays(), QStringList{"2026-02-01|2026-02-01 SM-00034"});
+    EXPECT_EQ(row(*p, "10:30").section('|', 0, 0), "Ann");
+}
+
+// A schedule file of the first version could hold two bookings for one slot. Its upgrade,
+// whether at the program's start or as the planner opens, keeps the first booking of the slot
+// in the diary and the later one whole in the waiting list; the planner opens and names the
+// later one, once.
+TEST_F(PlannerTest, AFirstVersionFileWithTwoBookingsOfOneSlotOpensAndNamesTheLaterOne) {
+    for (const bool atStart : {false, true}) {
+        SCOPED_TRACE(atStart ? "upgraded at start" : "upgraded by the planner");
+        prompts().clear();
+        const QString path = rt::ResolvePath("Data\\schedule.mdb");
+        ASSERT_TRUE(QFile::remove(path));
+        db::SchemaDef first = ScheduleSchema();
+        first.steps.clear();
+        ASSERT_TRUE(db::CreateDatabase(path, first));
+        {
+            db::Connection book;
+            book.Open(path);
+            for (const char* values :
+                 {"'Ann', '1 High St', 'T: 1', '10:30', 'x', '2026-02-01 SM-0001210:30'",
+                  "'Cy', '3 Oak Rd', 'T: 3', '11:00', 'x', '2026-02-01 SM-0001211:00'",
+                  "'Bob', '2 Low St', 'T: 2', '10:30', 'Fitting', '2026-02-01 SM-0001210:30'"})
+                book.Execute(QStringLiteral("INSERT INTO appointments (\"Ctrl#\", MI, Weight, mnote, "
+                                            "\"First Name\", \"Last Name\", Telephone, Address, "
+                                            "Curr_Employer, School) VALUES ('2026-02-01', '2026-02-01 "
+                                            "SM-00012', 'Active', '000000-000', %1)")
+                                 .arg(QLatin1String(values)));
+        }
+        if (atStart) {
+            ASSERT_TRUE(CreateMissingDatabases());
+        }
+        prompts().answerMsg(vb::vbOK);
+        auto p = open("10:30");
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{"The schedule held two bookings for one time slot. The first booking of each "
+                              "slot has been kept; these later ones are no longer in the schedule and have "
+                              "been kept in its waiting list. Please book them again:\r\n\r\n"
+                              "2026-02-01 SM-00012 10:30: Bob, 2 Low St, T: 2, Fitting"});
+        EXPECT_EQ(row(*p, "10:30"), "Ann|1 High St|T: 1|x|000000-000|Active");
+        EXPECT_EQ(row(*p, "11:00").section('|', 0, 0), "Cy");
+        db::Connection book;
+        book.Open(path);
+        const auto names = [&book](const char* table) {
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT \"First Name\", School, Curr_Employer FROM %1 ORDER BY rowid")
+                        .arg(QLatin1String(table)),
+                    book);
+            QStringList out;
+            for (; !rs.IsEOF(); rs.MoveNext())
+                out << rs.Fields(0).Value().Text() + "|" + rs.Fields(1).Value().Text() + "|" +
+                           rs.Fields(2).Value().Text();
+            return out;
+        };
+        EXPECT_EQ(names("appointments"),
+                  QStringList({"Ann|2026-02-01 SM-0001210:30|x", "Cy|2026-02-01 SM-0001211:00|x"}));
+        EXPECT_EQ(names("waiting"), QStringList{"Bob|2026-02-01 SM-0001210:30|Fitting"});
+        // The slot now holds one booking for good: a second is refused.
+        fill(*p, "Dee", "4 Elm Rd");
+        prompts().answerMsg(vb::vbOK);
+        p->cmdBook_Click();
+        EXPECT_EQ(names("appointments").size(), 2);
+        p.reset();
+        const qsizetype shown = prompts().messages().size();
+        auto again = open("10:30");
+        EXPECT_EQ(prompts().messages().size(), shown); // named once
     }
 }
 

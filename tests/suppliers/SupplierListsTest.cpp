@@ -155,6 +155,13 @@ TEST_F(SupplierListsTest, DeleteRefusesASupplierStillOwedMoneyWhateverTheLevel) 
         {0.0, "Admin", {confirm, "Record has been successfully deleted."}, true},
         {QStringLiteral(""), "Admin", {confirm, "Record has been successfully deleted."}, true},
         {db::Variant(), "Admin", {confirm, "Record has been successfully deleted."}, true},
+        // a balance stored as no figure may hide what is owed: named, never read as 0
+        {QStringLiteral("abc"),
+         "Admin",
+         {"\"Balance\" of supplier SUP-00001 holds \"abc\", which is not a figure that can be counted. Put "
+          "it "
+          "right before a total worked from it is saved or printed."},
+         false},
     };
     frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
     prompts().answerMsg(vb::vbOK);

@@ -150,7 +150,7 @@ TEST_F(UsersFixture, ASaveRefusesATakenNameAndBlanks) {
     }
     EXPECT_EQ(storedHash(eve), eveHash);
     EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users ORDER BY PK")),
-              (QStringList{" Sam ", "eve", "samuel"}));
+              (QStringList{"Sam", "eve", "samuel"})); // stored without its blanks, as log-in matches it
 }
 
 TEST_F(UsersFixture, FirstAdminOnlyOnAnEmptyTable) {

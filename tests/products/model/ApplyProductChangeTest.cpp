@@ -19,7 +19,7 @@ TEST_F(ApplyProductChangeTest, AChangeWaitsForAnotherCopysShortSave) {
     {
         const test::ShortWriteLock lock(DbPath);
         const ChangeResult result =
-            ApplyProductChange(ChangeOption::Category, in, {PageRow{1, true, {}}}, QString());
+            ApplyProductChange(ChangeOption::Category, in, {PageRow{1, true, {}}}, QString(), 1);
         EXPECT_EQ(result.status, ChangeStatus::Done) << result.error.description.toStdString();
     }
     EXPECT_EQ(column(QStringLiteral("SELECT Category FROM tbl_AR_Products WHERE PK = 1")),
