@@ -3,6 +3,7 @@
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
+#include "platform/db/Transaction.h"
 
 namespace {
 
@@ -18,6 +19,28 @@ bool DeleteRecord(const QString& table, const QString& keyField, const QString& 
     const db::Variant key = isNumeric == -1 ? db::Variant(keyNumber) : db::Variant(keyText);
     return db::Try(error, [&] {
         CN.Delete(unbracketed(table), QStringLiteral("WHERE ") + keyField + QStringLiteral(" = ?"), {key});
+    });
+}
+
+std::optional<db::Recordset> ReadRecord(const QString& table, int key, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset row;
+        row.Open(QStringLiteral("SELECT * FROM ") + unbracketed(table) + QStringLiteral(" WHERE PK = ?"), CN,
+                 {key});
+        return row;
+    });
+}
+
+bool RemoveAsRead(db::Recordset& row, const std::function<void()>& after, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Transaction transaction(CN);
+        if (row.IsEOF())
+            throw db::DbError(db::kUpdateConflict,
+                              QStringLiteral("The record has been removed since it was read."));
+        row.Delete(); // only the row as read: kUpdateConflict when it has changed since
+        if (after)
+            after();
+        transaction.Commit();
     });
 }
 
