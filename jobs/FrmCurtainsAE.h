@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 
 class FrmCurtains;
 class JobDetailsView;
@@ -272,4 +273,6 @@ private:
     bool m_changed = false;
     bool m_unloaded = false;
     std::optional<QHash<QString, QString>> m_shown; // the job as first shown
+    // A new job's claim on its number while this editor has it open (JobStore::ClaimNewJob).
+    std::unique_ptr<HeldFileLock> m_claim;
 };
