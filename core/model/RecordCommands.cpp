@@ -31,17 +31,21 @@ std::optional<db::Recordset> ReadRecord(const QString& table, int key, rt::Error
     });
 }
 
-bool RemoveAsRead(db::Recordset& row, const std::function<void()>& after, rt::ErrorInfo* error) {
-    return db::Try(error, [&] {
-        db::Transaction transaction(CN);
-        if (row.IsEOF())
-            throw db::DbError(db::kUpdateConflict,
-                              QStringLiteral("The record has been removed since it was read."));
-        row.Delete(); // only the row as read: kUpdateConflict when it has changed since
-        if (after)
-            after();
-        transaction.Commit();
-    });
+bool RemoveAsRead(db::Recordset& row, const std::function<bool(rt::ErrorInfo*)>& after,
+                  rt::ErrorInfo* error) {
+    if (row.IsEOF())
+        return rt::Fail(error, QStringLiteral("The record has been removed since it was read."),
+                        db::kUpdateConflict);
+    // Rolled back, when not committed, as it goes out of scope.
+    std::optional<db::Transaction> transaction;
+    if (!db::Try(error, [&] {
+            transaction.emplace(CN);
+            row.Delete(); // only the row as read: kUpdateConflict when it has changed since
+        }))
+        return false;
+    if (after && !after(error))
+        return false;
+    return db::Try(error, [&] { transaction->Commit(); });
 }
 
 bool UpdateField(db::Connection& connection, const QString& table, const QString& field, const QString& value,

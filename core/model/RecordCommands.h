@@ -23,12 +23,12 @@ bool DeleteRecord(const QString& table, const QString& keyField, const QString& 
 std::optional<db::Recordset> ReadRecord(const QString& table, int key, rt::ErrorInfo* error = nullptr);
 
 // Removes the current row of `row` (ReadRecord) only while every column still holds the
-// value read, and runs `after` (which undoes what the record held; it throws DbError to
-// give up) in the same transaction, so all of it is done or none. A row changed or removed
-// since it was read fails with kUpdateConflict; one other rows use, with kGeneralFailure
-// (Connection::Delete). Another copy acting between the read and the question's answer
-// thus never has its change removed unseen.
-bool RemoveAsRead(db::Recordset& row, const std::function<void()>& after = {},
+// value read, and runs `after` (which undoes what the record held, or returns false with
+// the reason in its argument) in the same transaction, so all of it is done or none. A row
+// changed or removed since it was read fails with kUpdateConflict; one other rows use, with
+// kGeneralFailure (Connection::Delete). Another copy acting between the read and the
+// question's answer thus never has its change removed unseen.
+bool RemoveAsRead(db::Recordset& row, const std::function<bool(rt::ErrorInfo*)>& after = {},
                   rt::ErrorInfo* error = nullptr);
 
 // "UPDATE <table> SET <field> = <value> <condition>" on the connection. The value is a

@@ -149,15 +149,15 @@ bool InvoiceStore::Void(db::Recordset& row, rt::ErrorInfo* error) {
     const db::Variant lines = row.IsEOF() ? db::Variant() : row.Fields(QStringLiteral("Memo1")).Value();
     return RemoveAsRead(
         row,
-        [&] {
-            rt::ErrorInfo failure;
+        [&](rt::ErrorInfo* failure) {
             const std::optional<QSet<int>> held =
-                PickedJobs(invoice::ReadLines(lines.IsNull() ? QString() : lines.Text()), &failure);
+                PickedJobs(invoice::ReadLines(lines.IsNull() ? QString() : lines.Text()), failure);
             if (!held)
-                throw db::DbError(failure.number, failure.description, failure.source);
+                return false;
             for (const int job : *held)
-                if (!JobStore::MarkPosted(job, false, &failure))
-                    throw db::DbError(failure.number, failure.description, failure.source);
+                if (!JobStore::MarkPosted(job, false, failure))
+                    return false;
+            return true;
         },
         error);
 }

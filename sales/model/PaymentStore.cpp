@@ -2,7 +2,6 @@
 
 #include "core/model/RecordCommands.h"
 #include "jobs/model/JobStore.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -67,13 +66,7 @@ bool PaymentStore::Delete(db::Recordset& row, rt::ErrorInfo* error) {
     const db::Variant order = row.IsEOF() ? db::Variant() : row.Fields(QStringLiteral("OrderID")).Value();
     const QString orderID = order.IsNull() ? QString() : order.Text();
     return RemoveAsRead(
-        row,
-        [&] {
-            rt::ErrorInfo failure;
-            if (!JobStore::RecomputePayments(orderID, &failure))
-                throw db::DbError(failure.number, failure.description, failure.source);
-        },
-        error);
+        row, [&](rt::ErrorInfo* failure) { return JobStore::RecomputePayments(orderID, failure); }, error);
 }
 
 bool PaymentStore::Delete(int pk, rt::ErrorInfo* error) {
