@@ -253,19 +253,30 @@ bool JobStore::CloseNewJob(const QString& orderID, bool saved, HeldFileLock* cla
 
 void JobStore::DiscardAbandonedJobs() {
     const QDir inuse(QDir(rt::AppPath()).filePath(QStringLiteral("inuse")));
-    for (const QString& file : inuse.entryList({QStringLiteral("*.ini")}, QDir::Files)) {
-        const QString orderID = file.chopped(4);
+    QStringList claims;
+    for (const QString& file : inuse.entryList({QStringLiteral("*.lock")}, QDir::Files))
+        claims << file.chopped(5);
+    QStringList orderIDs = claims;
+    for (const QString& file : inuse.entryList({QStringLiteral("*.ini")}, QDir::Files))
+        orderIDs << file.chopped(4);
+    orderIDs.removeDuplicates();
+    for (const QString& orderID : std::as_const(orderIDs)) {
         rt::ErrorInfo error;
         const std::optional<bool> saved = db::Try(&error, [&] {
             db::Recordset rs;
             rs.Open(QStringLiteral("SELECT PK FROM tbl_AR_Curtains WHERE OrderID = ?"), CN, {orderID});
             return !rs.IsEOF();
         });
-        if (!saved || *saved)
-            continue; // a saved job's marker is its own; a failed read is tried at the next start
-        // Held elsewhere: another copy's editor has the job open.
+        // A saved job's marker is its own; a failed read is tried again at the next start.
+        if (!saved || (*saved && !claims.contains(orderID)))
+            continue;
+        // Held: another copy's editor has the job open.
         const std::unique_ptr<HeldFileLock> claim = ClaimNewJob(orderID);
-        if (claim && claim->Held())
+        if (!claim || !claim->Held())
+            continue;
+        if (*saved)
+            claim->RemoveFile(); // left by a copy that ended after saving it
+        else
             CloseNewJob(orderID, false, claim.get(), &error);
     }
 }

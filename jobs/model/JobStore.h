@@ -85,10 +85,10 @@ public:
     // next start removes the rest (DiscardAbandonedJobs).
     static bool CloseNewJob(const QString& orderID, bool saved, HeldFileLock* claim,
                             rt::ErrorInfo* error = nullptr);
-    // At start-up: every new job whose marker names no job and whose claim no running copy
-    // holds was left by a copy that ended with its editor open; what it wrote goes, marker
-    // and claim too. A job another copy has open, and every saved job, is left alone.
-    // Failures leave the marker for the next start.
+    // At start-up: every new job whose marker or claim names no job and whose claim no
+    // running copy holds was left by a copy that ended with its editor open; what it wrote
+    // goes, marker and claim too. A job another copy has open keeps all, a saved job its
+    // marker. Failures leave the marker for the next start.
     static void DiscardAbandonedJobs();
 
     // The non-empty marketing sources, marketinglist.ini [CheckList] CheckList1..12.

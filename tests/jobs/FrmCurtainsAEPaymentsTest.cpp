@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -255,16 +256,18 @@ TEST_F(JobPaymentsTest, ANewJobLeftUnsavedTakesItsPaymentsAlong) {
 }
 
 // A copy of the program that ended (killed) with a new job open leaves its payment and
-// purchase order under the job's number, and the job's marker: the next start removes them.
-// A new job still open in a running copy (its claim held), and a saved job, keep theirs.
+// purchase order under the job's number, its marker and its claim on the number (a file no
+// process holds a lock on any more): the next start removes them. A new job still open in
+// a running copy (its claim held) keeps all; a saved job keeps its marker.
 TEST_F(JobPaymentsTest, WhatANewJobLeftWhenItsProgramEndedGoesAtTheNextStart) {
     const struct {
         const char* name;
-        bool saved, openElsewhere, removed;
+        bool saved, marker, openElsewhere, removed;
     } cases[] = {
-        {"left by a copy that ended", false, false, true},
-        {"open in a running copy", false, true, false},
-        {"saved", true, false, false},
+        {"left by a copy that ended", false, true, false, true},
+        {"left before its marker was written", false, false, false, true},
+        {"open in a running copy", false, true, true, false},
+        {"saved before its copy ended", true, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -276,12 +279,12 @@ TEST_F(JobPaymentsTest, WhatANewJobLeftWhenItsProgramEndedGoesAtTheNextStart) {
         addPayment(8, "OR-00001", "50.00"); // another job's
         CN.Execute("INSERT INTO tbl_AR_StockOnOrder (PK, Reference, SuppliersName, Product) VALUES "
                    "(2, 'OR-00004', 'Acme Fabrics', 'Silk Gold')");
-        JobStore::WriteMarker("OR-00004", "1");
-        std::unique_ptr<HeldFileLock> running;
-        if (c.openElsewhere) {
-            running = JobStore::ClaimNewJob("OR-00004");
-            ASSERT_TRUE(running->Held());
-        }
+        if (c.marker)
+            JobStore::WriteMarker("OR-00004", "1");
+        std::unique_ptr<HeldFileLock> running = JobStore::ClaimNewJob("OR-00004");
+        ASSERT_TRUE(running->Held());
+        if (!c.openElsewhere)
+            running.reset(); // its copy ended: the file stays, the lock goes with the process
         main.reset();
         settle();
         start();
@@ -292,10 +295,11 @@ TEST_F(JobPaymentsTest, WhatANewJobLeftWhenItsProgramEndedGoesAtTheNextStart) {
                   QStringList{left});
         EXPECT_EQ(MainDatabaseQueries::column("SELECT AmtPaid FROM tbl_AR_PaymentAccounts WHERE PK = 8"),
                   QStringList{"50.00"});
-        EXPECT_EQ(marker("OR-00004"), c.removed ? "<none>" : "1");
+        EXPECT_EQ(marker("OR-00004"), c.marker && !c.removed ? "1" : "<none>");
         EXPECT_EQ(QFileInfo::exists(path("inuse/OR-00004.lock")), c.openElsewhere);
-        running.reset();
-        QFile::remove(path("inuse/OR-00004.lock"));
+        if (running)
+            running->RemoveFile();
+        JobStore::RemoveMarker("OR-00004");
     }
 }
 
