@@ -17,6 +17,7 @@
 #include "core/frmSplash.h"
 #include "core/model/BusinessInfo.h"
 #include "core/model/CurrentUser.h"
+#include "core/model/StartUpTasks.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
@@ -490,6 +491,7 @@ void Main::Form_Load() {
         unloadMain();
         return;
     }
+    RunStartUpTasks();
     // Loaded once here as well, so documents printed before any log-in carry the
     // company details.
     loadBusinessInfo();

@@ -172,6 +172,10 @@ bool FrmCurtainsAE::NewOrderID() {
         return false;
     PK = *number;
     Details->txtEntry[0]->setText(JobStore::OrderID(PK));
+    // Before anything is written under the number, so that no other copy takes it for a
+    // job left behind while this editor has it open.
+    if (State == 0)
+        m_claim = JobStore::ClaimNewJob(Details->txtEntry[0]->text());
     return true;
 }
 
@@ -390,10 +394,11 @@ void FrmCurtainsAE::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    // A new job left unsaved takes the payments taken for it along.
+    // A new job left unsaved takes along what was written for it: payments, purchase orders.
     rt::ErrorInfo error;
-    if (State == 0 && !m_saved && !JobStore::DiscardUnsavedJobPayments(Details->txtEntry[0]->text(), &error))
+    if (State == 0 && !JobStore::CloseNewJob(Details->txtEntry[0]->text(), m_saved, m_claim.get(), &error))
         ShowAndLogError(error, objectName(), QStringLiteral("Form_Unload"));
+    m_claim.reset();
     if (m_saved && srcList)
         srcList->RefreshRecords();
 }

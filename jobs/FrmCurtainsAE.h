@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <array>
 #include <functional>
+#include <memory>
 
 class FrmCurtains;
 class JobDetailsView;
@@ -274,4 +275,6 @@ private:
     // A priced document of this opening went out on paper: Esc no longer leaves without a save.
     bool m_printedPriced = false;
     std::optional<QHash<QString, QString>> m_shown; // the job as first shown
+    // A new job's claim on its number while this editor has it open (JobStore::ClaimNewJob).
+    std::unique_ptr<HeldFileLock> m_claim;
 };

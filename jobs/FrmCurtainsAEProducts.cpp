@@ -35,15 +35,18 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     Products->AskToRemove = [this] { return askToRemove(*Products->MSFlexGrid1); };
     // The purchase-order editor loads itself as a new order (its number, date and statuses)
     // from the line, and marks the stored line when it saves; only a saved order counts.
-    Products->OrderLine = [this](int row, const QString& description, const QString& quantity) {
+    Products->OrderLine = [this](int row, const QString& description, const QString& quantity,
+                                 const QString& supplier) {
         StockOnOrderCancel->setText(QStringLiteral("0"));
         const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
             if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
                 entry->RaiseFromJob({Details->txtEntry[0]->text(),
                                      Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(),
-                                     description, quantity, [this, row, description] {
+                                     description, quantity,
+                                     [this, row, description] {
                                          return m_store.MarkOrderedLine(row - 1, description, CurrentUser.PK);
-                                     }});
+                                     },
+                                     supplier});
         });
         if (result != QDialog::Accepted)
             return false;

@@ -145,7 +145,7 @@ void JobProductsView::CmdAddToStockOrderList_Click() {
                    QStringLiteral(" - This Product will be added to\nthe 'Purchase Orders List' "),
                vb::vbOKCancel | vb::vbDefaultButton2 | vb::vbQuestion) != vb::vbOK)
         return;
-    if (!OrderLine || !OrderLine(r, description, joblines::LineFigureText(line.quantity)))
+    if (!OrderLine || !OrderLine(r, description, joblines::LineFigureText(line.quantity), line.supplier))
         return;
     m_document.MarkOrdered(r);
     linesChanged();

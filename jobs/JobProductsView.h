@@ -30,7 +30,8 @@ public:
     // Asked before the selected line goes: true to remove it (nothing goes unasked).
     std::function<bool()> AskToRemove;
     // The line handed to a new purchase order; true when that order was saved.
-    std::function<bool(int row, const QString& description, const QString& quantity)> OrderLine;
+    std::function<bool(int row, const QString& description, const QString& quantity, const QString& supplier)>
+        OrderLine;
     // "Create New": the product editor makes a product for this job.
     std::function<void()> NewProduct;
     // "Add To Estimating Pages": the lines as estimating-page text, to go after what is there.

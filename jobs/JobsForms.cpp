@@ -1,5 +1,6 @@
 #include "jobs/JobsForms.h"
 
+#include "core/model/StartUpTasks.h"
 #include "jobs/Form1.h"
 #include "jobs/FrmAdjustDeposit.h"
 #include "jobs/FrmCurtains.h"
@@ -11,6 +12,7 @@
 #include "jobs/frmCustomerWB.h"
 #include "jobs/frmNCustomer.h"
 #include "jobs/frmStatus.h"
+#include "jobs/model/JobStore.h"
 #include "platform/ui/FormFactory.h"
 
 void RegisterJobsForms() {
@@ -25,4 +27,6 @@ void RegisterJobsForms() {
     ui::SetFormFactory(QStringLiteral("FrmUpdateCheckList"), [] { return new FrmUpdateCheckList; });
     ui::SetFormFactory(QStringLiteral("FrmMarketingList"), [] { return new FrmMarketingList; });
     ui::SetFormFactory(QStringLiteral("FrmVeltoraLists"), [] { return new FrmVeltoraLists; });
+    // New jobs a copy of the program left open when it ended.
+    AddStartUpTask(QStringLiteral("JobStore::DiscardAbandonedJobs"), JobStore::DiscardAbandonedJobs);
 }

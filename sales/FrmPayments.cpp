@@ -82,7 +82,8 @@ void FrmPayments::VerbEdit() {
 void FrmPayments::VerbDelete() {
     // Through the store, so that the job the payment was for is recomputed with it.
     if (adminOrRefuse())
-        VoidRecord(*this, SelectedKey(), {}, PaymentStore::Delete);
+        VoidRecord(*this, SelectedKey(), {},
+                   [](db::Recordset& row, rt::ErrorInfo* error) { return PaymentStore::Delete(row, error); });
 }
 
 void FrmPayments::OpenEditor(int state, int pk) {

@@ -18,13 +18,18 @@ QList<VerbFace> ViewVoidFaces(const QString& editCaption) {
 }
 
 void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allowed,
-                const std::function<bool(int, rt::ErrorInfo*)>& remove) {
+                const std::function<bool(db::Recordset&, rt::ErrorInfo*)>& remove) {
     if (!list.HasRows()) {
         MsgBox(QStringLiteral("No record to void."), vb::vbExclamation);
         return;
     }
     if (list.RowStillThere(key) != true)
         return;
+    // Read before the checks, so that what is voided is the record as it was checked.
+    rt::ErrorInfo error;
+    std::optional<db::Recordset> record = ReadRecord(list.Config().table, key, &error);
+    if (!record)
+        return ListWindow::ReportFailure(error);
     if (allowed && !allowed(key))
         return;
     if (MsgBox(QStringLiteral(
@@ -33,8 +38,9 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
                vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
-    rt::ErrorInfo error;
-    if (remove && !remove(key, &error)) {
+    if (!(remove ? remove(*record, &error) : RemoveAsRead(*record, {}, &error))) {
+        if (list.ChangedMeanwhile(error))
+            return;
         // The database refusing the delete (a row other rows use) gets the list's own box.
         if (error.number == db::kGeneralFailure)
             ListWindow::ReportFailure(error);
@@ -42,8 +48,6 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
             ReportDatabaseError(error, list.objectName(), QStringLiteral("VerbDelete"));
         return;
     }
-    if (!remove && !DeleteRecord(list.Config().table, QStringLiteral("PK"), QString(), -1, key, &error))
-        return ListWindow::ReportFailure(error);
     list.RefreshRecords();
     if (ui::IMdiHost* host = ui::MdiHost())
         host->UpdateInfoMsg();

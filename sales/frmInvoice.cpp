@@ -67,7 +67,8 @@ frmInvoice::frmInvoice(QWidget* parent) : ListWindow(invoiceList(), parent) {
 
 void frmInvoice::VerbDelete() {
     // The jobs the document held can go onto another document again.
-    VoidRecord(*this, SelectedKey(), voidAllowed, InvoiceStore::Void);
+    VoidRecord(*this, SelectedKey(), voidAllowed,
+               [](db::Recordset& row, rt::ErrorInfo* error) { return InvoiceStore::Void(row, error); });
 }
 
 void frmInvoice::OpenEditor(int state, int pk) {

@@ -489,6 +489,14 @@ std::optional<bool> ListWindow::RowStillThere(int key) {
     return exists;
 }
 
+bool ListWindow::ChangedMeanwhile(const rt::ErrorInfo& error) {
+    if (error.number != db::kUpdateConflict)
+        return false;
+    MsgBox(msg::kSaveConflict, vb::vbOKOnly);
+    RefreshRecords();
+    return true;
+}
+
 void ListWindow::VerbEdit() {
     if (lvList->ListItems().Count() > 0) {
         const int key = SelectedKey();
@@ -550,6 +558,11 @@ void ListWindow::VerbDelete() {
             host->UpdateInfoMsg();
         return;
     }
+    // Read before the checks, so that what is removed is the record as it was checked.
+    rt::ErrorInfo error;
+    std::optional<db::Recordset> record = ReadRecord(m_config.table, key, &error);
+    if (!record)
+        return ReportFailure(error);
     if (!DeleteAllowed(key))
         return;
     if (m_config.deleteNeedsAdmin && !CurrentUser.IsAdminLevel()) {
@@ -562,9 +575,11 @@ void ListWindow::VerbDelete() {
             vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
-    rt::ErrorInfo error;
-    if (!DeleteRecord(m_config.table, QStringLiteral("PK"), QString(), -1, key, &error))
-        return ReportFailure(error);
+    if (!RemoveAsRead(*record, {}, &error)) {
+        if (!ChangedMeanwhile(error))
+            ReportFailure(error);
+        return;
+    }
     RefreshRecords();
     if (host && m_config.updateInfoAfterDelete)
         host->UpdateInfoMsg();

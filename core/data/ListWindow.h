@@ -105,6 +105,10 @@ public:
     // Whether the row `key` is still in the table; false after saying it was removed and
     // refreshing the list, nothing after reporting a failure (ReportFailure).
     std::optional<bool> RowStillThere(int key);
+    // After a delete or void refused because the record was changed or removed since it was
+    // read (kUpdateConflict, RemoveAsRead): says so as the editors do and shows the list
+    // again. False, with nothing shown, for any other failure.
+    bool ChangedMeanwhile(const rt::ErrorInfo& error);
     // Whether the list shows any row.
     bool HasRows() const;
 

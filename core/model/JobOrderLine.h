@@ -16,4 +16,7 @@ struct JobOrderLine {
     // Stores the job's mark of the line; the order's save runs it inside its own
     // transaction, so that the order and the mark are kept together or not at all.
     std::function<SaveResult()> keepMark;
+    // The line's own supplier (a catalogue product's); empty for a typed line, whose
+    // description then names the supplier.
+    QString supplier = {};
 };

@@ -3,6 +3,7 @@
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Quote.h"
+#include "platform/db/Transaction.h"
 
 namespace {
 
@@ -19,6 +20,32 @@ bool DeleteRecord(const QString& table, const QString& keyField, const QString& 
     return db::Try(error, [&] {
         CN.Delete(unbracketed(table), QStringLiteral("WHERE ") + keyField + QStringLiteral(" = ?"), {key});
     });
+}
+
+std::optional<db::Recordset> ReadRecord(const QString& table, int key, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset row;
+        row.Open(QStringLiteral("SELECT * FROM ") + unbracketed(table) + QStringLiteral(" WHERE PK = ?"), CN,
+                 {key});
+        return row;
+    });
+}
+
+bool RemoveAsRead(db::Recordset& row, const std::function<bool(rt::ErrorInfo*)>& after,
+                  rt::ErrorInfo* error) {
+    if (row.IsEOF())
+        return rt::Fail(error, QStringLiteral("The record has been removed since it was read."),
+                        db::kUpdateConflict);
+    // Rolled back, when not committed, as it goes out of scope.
+    std::optional<db::Transaction> transaction;
+    if (!db::Try(error, [&] {
+            transaction.emplace(CN);
+            row.Delete(); // only the row as read: kUpdateConflict when it has changed since
+        }))
+        return false;
+    if (after && !after(error))
+        return false;
+    return db::Try(error, [&] { transaction->Commit(); });
 }
 
 bool UpdateField(db::Connection& connection, const QString& table, const QString& field, const QString& value,

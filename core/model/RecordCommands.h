@@ -5,6 +5,8 @@
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 
 // Plain SQL commands on a record and finding a row. Values are bound as parameters; a
 // command that fails returns false with the database's error in `error` (a delete refused
@@ -14,6 +16,20 @@
 // refuses a row other rows use), the key being keyNumber when isNumeric = -1, else keyText.
 bool DeleteRecord(const QString& table, const QString& keyField, const QString& keyText, int isNumeric,
                   int keyNumber, rt::ErrorInfo* error = nullptr);
+
+// The row of `table` whose PK is `key` as it stands now (at EOF when there is none), read
+// before a delete's checks and its question, so that RemoveAsRead removes only what was
+// checked. Nothing, with the database's error in `error`, when it cannot be read.
+std::optional<db::Recordset> ReadRecord(const QString& table, int key, rt::ErrorInfo* error = nullptr);
+
+// Removes the current row of `row` (ReadRecord) only while every column still holds the
+// value read, and runs `after` (which undoes what the record held, or returns false with
+// the reason in its argument) in the same transaction, so all of it is done or none. A row
+// changed or removed since it was read fails with kUpdateConflict; one other rows use, with
+// kGeneralFailure (Connection::Delete). Another copy acting between the read and the
+// question's answer thus never has its change removed unseen.
+bool RemoveAsRead(db::Recordset& row, const std::function<bool(rt::ErrorInfo*)>& after = {},
+                  rt::ErrorInfo* error = nullptr);
 
 // "UPDATE <table> SET <field> = <value> <condition>" on the connection. The value is a
 // number when isNumeric = -1 (kTypeMismatch when it is none), else text, converted

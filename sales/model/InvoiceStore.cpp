@@ -1,5 +1,6 @@
 #include "sales/model/InvoiceStore.h"
 
+#include "core/model/RecordCommands.h"
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "jobs/model/JobStore.h"
@@ -143,28 +144,27 @@ SaveResult InvoiceStore::store(const InvoiceRecord& record, bool isNew, int user
     }
 }
 
-bool InvoiceStore::Void(int pk, rt::ErrorInfo* error) {
-    try {
-        db::Transaction transaction(CN);
-        const QList<QStringList> found =
-            rows(QStringLiteral("SELECT IFNULL(Memo1, '') FROM tbl_AR_Invoice WHERE PK = ?"), {pk}, 1);
-        if (!found.isEmpty()) {
+bool InvoiceStore::Void(db::Recordset& row, rt::ErrorInfo* error) {
+    // The lines as read: the row goes only while it still holds them.
+    const db::Variant lines = row.IsEOF() ? db::Variant() : row.Fields(QStringLiteral("Memo1")).Value();
+    return RemoveAsRead(
+        row,
+        [&](rt::ErrorInfo* failure) {
             const std::optional<QSet<int>> held =
-                PickedJobs(invoice::ReadLines(found.first().first()), error);
+                PickedJobs(invoice::ReadLines(lines.IsNull() ? QString() : lines.Text()), failure);
             if (!held)
                 return false;
             for (const int job : *held)
-                if (!JobStore::MarkPosted(job, false, error))
+                if (!JobStore::MarkPosted(job, false, failure))
                     return false;
-        }
-        CN.Delete(QStringLiteral("tbl_AR_Invoice"), QStringLiteral("WHERE PK = ?"), {pk});
-        transaction.Commit();
-        return true;
-    } catch (const db::DbError& e) {
-        if (error)
-            *error = e.Info();
-        return false;
-    }
+            return true;
+        },
+        error);
+}
+
+bool InvoiceStore::Void(int pk, rt::ErrorInfo* error) {
+    std::optional<db::Recordset> row = ReadRecord(QStringLiteral("tbl_AR_Invoice"), pk, error);
+    return row && (row->IsEOF() || Void(*row, error));
 }
 
 std::optional<QList<int>> InvoiceStore::TakenJobs(const QSet<int>& heldJobs, rt::ErrorInfo* error) const {

@@ -116,8 +116,12 @@ public:
     // it is written, so the document stays unposted and can be posted again.
     SaveResult Post(const InvoiceRecord& record, bool isNew, int userPK, const QSet<int>& heldJobs,
                     const PaymentRecord& entry);
-    // Voids the document with key `pk`: deletes its row and sets back the marks of the jobs
-    // its lines held, in one transaction. False, with nothing changed, on failure.
+    // Voids the document read into `row` (ReadRecord, before the checks and the question):
+    // deletes it, only as it was read (kUpdateConflict when another copy has changed it
+    // since, such as by posting it), and sets back the marks of the jobs its lines held, in
+    // one transaction. False, with nothing changed, on failure.
+    static bool Void(db::Recordset& row, rt::ErrorInfo* error = nullptr);
+    // The same for the document with key `pk` as it stands now; one that is gone is no failure.
     static bool Void(int pk, rt::ErrorInfo* error = nullptr);
 
     // Jobs of `heldJobs` not held by this document that are marked as on a document;

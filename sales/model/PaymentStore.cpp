@@ -1,5 +1,6 @@
 #include "sales/model/PaymentStore.h"
 
+#include "core/model/RecordCommands.h"
 #include "jobs/model/JobStore.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"
@@ -61,26 +62,16 @@ SaveResult PaymentStore::Save(const PaymentRecord& record, bool isNew, int userP
     return result;
 }
 
+bool PaymentStore::Delete(db::Recordset& row, rt::ErrorInfo* error) {
+    const db::Variant order = row.IsEOF() ? db::Variant() : row.Fields(QStringLiteral("OrderID")).Value();
+    const QString orderID = order.IsNull() ? QString() : order.Text();
+    return RemoveAsRead(
+        row, [&](rt::ErrorInfo* failure) { return JobStore::RecomputePayments(orderID, failure); }, error);
+}
+
 bool PaymentStore::Delete(int pk, rt::ErrorInfo* error) {
-    try {
-        db::Transaction transaction(CN);
-        db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT OrderID FROM tbl_AR_PaymentAccounts WHERE PK = ?"), CN, {pk});
-        if (rs.IsEOF())
-            return true;
-        const db::Variant order = rs.Fields(0).Value();
-        const QString orderID = order.IsNull() ? QString() : order.Text();
-        rs.Close();
-        CN.Delete(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("WHERE PK = ?"), {pk});
-        if (!JobStore::RecomputePayments(orderID, error))
-            return false;
-        transaction.Commit();
-        return true;
-    } catch (const db::DbError& e) {
-        if (error)
-            *error = e.Info();
-        return false;
-    }
+    std::optional<db::Recordset> row = ReadRecord(QStringLiteral("tbl_AR_PaymentAccounts"), pk, error);
+    return row && (row->IsEOF() || Delete(*row, error));
 }
 
 QString DatedNumber(const QString& prefix, const QDate& date, int pk) {

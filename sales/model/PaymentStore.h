@@ -2,6 +2,7 @@
 
 #include "core/model/HeldFigure.h"
 #include "core/model/RecordStore.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QString>
@@ -73,9 +74,12 @@ public:
     // saved. The job of the transaction is recomputed with it; when either write fails
     // neither is kept, and the row is read again so that the same save can be retried.
     SaveResult Save(const PaymentRecord& record, bool isNew, int userPK);
-    // Deletes the transaction `pk` and recomputes its job with it. A row that is gone
-    // already is no failure. False, with the reason in `error` (a row still used by
-    // others is kGeneralFailure), when the database refuses; nothing is deleted then.
+    // Deletes the transaction read into `row` (ReadRecord, before the question), only as it
+    // was read (kUpdateConflict when it has changed since), and recomputes its job with it.
+    // False, with the reason in `error` (a row still used by others is kGeneralFailure),
+    // when the database refuses; nothing is deleted then.
+    static bool Delete(db::Recordset& row, rt::ErrorInfo* error = nullptr);
+    // The same for the transaction `pk` as it stands now; one that is gone already is no failure.
     static bool Delete(int pk, rt::ErrorInfo* error = nullptr);
 
     // "TRA" + yyyymmdd + "-" + key: TransactionNo(2024-03-15, 57) = "TRA20240315-57".

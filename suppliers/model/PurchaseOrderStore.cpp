@@ -68,7 +68,9 @@ PurchaseOrderRecord PurchaseOrderStore::FromJobLine(const JobOrderLine& line, co
     PurchaseOrderRecord r;
     r.reference = line.reference;
     r.customerIDName = line.customer;
-    r.suppliersName = line.description.section(QLatin1Char(','), 0, 0);
+    // A catalogue product's line begins with the product's name, not its supplier's.
+    r.suppliersName =
+        line.supplier.trimmed().isEmpty() ? line.description.section(QLatin1Char(','), 0, 0) : line.supplier;
     r.product = line.description;
     r.qty = ReadHeldFigure(line.qty, FigureKind::Amount);
     r.dateCreated = rt::FormatDate(today, kDateFormat);

@@ -2,6 +2,7 @@
 #include "core/AdminRights.h"
 #include "core/data/frmSearch.h"
 #include "core/frmShortcuts.h"
+#include "core/model/EditorMessages.h"
 #include "jobs/frmCustomer.h"
 #include "jobs/frmCustomerAE.h"
 #include "jobs/frmCustomerWB.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/StatusBar.h"
 #include "tests/support/CustomerTest.h"
+#include "tests/support/WhileAsked.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -361,6 +363,47 @@ TEST_F(CustomerListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
                   QString::fromLatin1(c.customerID) + " 1,200.00 200.00");
         EXPECT_EQ(list.lvList->ListItems().Count(), 1);
         list.CommandPass("Close");
+        settle();
+    }
+}
+
+// Another copy changing the record while "Are you sure" is open: the customer now owes
+// money, the job has been posted to an invoice. Yes deletes nothing and says the record
+// was changed by another user; the list shows it again.
+TEST_F(CustomerListsTest, ARecordChangedWhileItsDeleteIsAskedIsKept) {
+    const struct {
+        const char *menuItem, *table, *change;
+    } cases[] = {
+        {"mnuManageCustomers", "tbl_AR_Customer", "UPDATE tbl_AR_Customer SET Balance = 250 WHERE PK = 1"},
+        {"mnuOrders", "tbl_AR_Curtains", "UPDATE tbl_AR_Curtains SET Posted = 'Y' WHERE PK = 1"},
+    };
+    SetUserLevel("Admin");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        CN.Execute("DELETE FROM tbl_AR_Customer");
+        addCustomer(1, "Smith", 0, "New");
+        test::JobRows::addJob(1, "Smith", "0.00");
+        main->MenuItem(QString::fromLatin1(c.menuItem))->trigger();
+        auto* shown = qobject_cast<ListWindow*>(main->ActiveChild());
+        ASSERT_NE(shown, nullptr);
+        shown->CommandPass("Refresh");
+        ASSERT_EQ(shown->lvList->ListItems().Count(), 1);
+        prompts().clear();
+        test::WhileAsked otherCopy("Are you sure you want to delete", [&] {
+            db::Connection other;
+            other.Open(DbPath);
+            other.Execute(QString::fromLatin1(c.change));
+        });
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        main->tbMenu_ButtonClick("Delete");
+        EXPECT_EQ(otherCopy.acted(), 1);
+        EXPECT_EQ(prompts().messages().last(), msg::kSaveConflict);
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PK = 1").arg(c.table)),
+                  QStringList{"1"});
+        EXPECT_EQ(shown->lvList->ListItems().Count(), 1);
+        shown->CommandPass("Close");
         settle();
     }
 }

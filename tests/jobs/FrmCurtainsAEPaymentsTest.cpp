@@ -25,6 +25,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -246,9 +247,60 @@ TEST_F(JobPaymentsTest, ANewJobLeftUnsavedTakesItsPaymentsAlong) {
                       QStringLiteral("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts WHERE OrderID = '%1'")
                           .arg(order)),
                   QStringList{answer == vb::vbNo ? "0" : "1"});
+        // The marker of a job never saved goes too; the claim on the number ends either way.
+        EXPECT_EQ(marker(order), answer == vb::vbNo ? "<none>" : "0");
+        EXPECT_FALSE(QFileInfo::exists(path("inuse/" + order + ".lock")));
     }
     EXPECT_EQ(MainDatabaseQueries::column("SELECT AmtPaid FROM tbl_AR_PaymentAccounts WHERE PK = 3"),
               QStringList{"50.00"});
+}
+
+// A copy of the program that ended (killed) with a new job open leaves its payment and
+// purchase order under the job's number, its marker and its claim on the number (a file no
+// process holds a lock on any more): the next start removes them. A new job still open in
+// a running copy (its claim held) keeps all; a saved job keeps its marker.
+TEST_F(JobPaymentsTest, WhatANewJobLeftWhenItsProgramEndedGoesAtTheNextStart) {
+    const struct {
+        const char* name;
+        bool saved, marker, openElsewhere, removed;
+    } cases[] = {
+        {"left by a copy that ended", false, true, false, true},
+        {"left before its marker was written", false, false, false, true},
+        {"open in a running copy", false, true, true, false},
+        {"saved before its copy ended", true, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"tbl_AR_Curtains", "tbl_AR_PaymentAccounts", "tbl_AR_StockOnOrder"})
+            CN.Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        if (c.saved)
+            addJob(4, "Smith");
+        addPayment(7, "OR-00004", "250.00");
+        addPayment(8, "OR-00001", "50.00"); // another job's
+        CN.Execute("INSERT INTO tbl_AR_StockOnOrder (PK, Reference, SuppliersName, Product) VALUES "
+                   "(2, 'OR-00004', 'Acme Fabrics', 'Silk Gold')");
+        if (c.marker)
+            JobStore::WriteMarker("OR-00004", "1");
+        std::unique_ptr<HeldFileLock> running = JobStore::ClaimNewJob("OR-00004");
+        ASSERT_TRUE(running->Held());
+        if (!c.openElsewhere)
+            running.reset(); // its copy ended: the file stays, the lock goes with the process
+        main.reset();
+        settle();
+        start();
+        const QString left = c.removed ? "0" : "1";
+        EXPECT_EQ(MainDatabaseQueries::column("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts WHERE PK = 7"),
+                  QStringList{left});
+        EXPECT_EQ(MainDatabaseQueries::column("SELECT COUNT(*) FROM tbl_AR_StockOnOrder WHERE PK = 2"),
+                  QStringList{left});
+        EXPECT_EQ(MainDatabaseQueries::column("SELECT AmtPaid FROM tbl_AR_PaymentAccounts WHERE PK = 8"),
+                  QStringList{"50.00"});
+        EXPECT_EQ(marker("OR-00004"), c.marker && !c.removed ? "1" : "<none>");
+        EXPECT_EQ(QFileInfo::exists(path("inuse/OR-00004.lock")), c.openElsewhere);
+        if (running)
+            running->RemoveFile();
+        JobStore::RemoveMarker("OR-00004");
+    }
 }
 
 // A payment taken from the editor refreshes only what it changed: the job's paid-to-date

@@ -6,6 +6,7 @@
 #include "sales/frmInvoiceDB.h"
 #include "tests/sales/InvoiceTest.h"
 #include "tests/support/HeldWriteLock.h"
+#include "tests/support/WhileAsked.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -138,6 +139,45 @@ TEST_F(InvoiceListTest, AVoidMeetingALockHeldTooLongSaysTheDatabaseIsBusyAndKeep
     EXPECT_EQ(prompts().shown().back().prompt, msg::kDatabaseBusy);
     EXPECT_EQ(invoiceCount(), 1);
     EXPECT_EQ(list.lvList->ListItems().Count(), 1);
+}
+
+// Another copy posting the document (its amount and the customer's debt row) while "Are
+// you sure" is open: Yes removes nothing, says the record was changed, and the list shows
+// it posted. Another copy voiding it meanwhile is said the same way.
+TEST_F(InvoiceListTest, ADocumentChangedWhileTheVoidIsAskedIsKept) {
+    const struct {
+        const char* name;
+        const char* change;
+        int left;
+    } cases[] = {
+        {"posted", "UPDATE tbl_AR_Invoice SET Posted = 'Y', SubTotal = '500.00', Total = '500.00'", 1},
+        {"voided", "DELETE FROM tbl_AR_Invoice", 0},
+    };
+    frmInvoice& list = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Invoice");
+        CN.Execute("DELETE FROM tbl_AR_PaymentAccounts");
+        addInvoice(1, "OPEN", "N", "0.00");
+        list.RefreshRecords();
+        select(*list.lvList, 1);
+        prompts().clear();
+        test::WhileAsked otherCopy("Are you sure you want to void", [&] {
+            db::Connection other;
+            other.Open(DbPath);
+            other.Execute(QString::fromLatin1(c.change));
+            other.Execute("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, InvoiceNo, Description, "
+                          "DebtAmount) VALUES (9, 'C00005', 'INV20260305-1', 'Invoice', 500)");
+        });
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        list.CommandPass("Delete");
+        EXPECT_EQ(otherCopy.acted(), 1);
+        EXPECT_EQ(prompts().messages().last(), msg::kSaveConflict);
+        EXPECT_EQ(invoiceCount(), c.left);
+        EXPECT_EQ(list.lvList->ListItems().Count(), c.left);
+        EXPECT_EQ(invoice(1, "Posted"), c.left ? "Y" : "<no row>");
+    }
 }
 
 TEST_F(InvoiceListTest, ADocumentRemovedMeanwhileIsReportedAndTheListRefreshed) {

@@ -56,6 +56,21 @@ protected:
         return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
     }
     static QString today() { return rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy")); }
+    // The job's product line `row` to "Add To Purchase Order List", OK, and the order the
+    // real editor shows saved.
+    void orderLine(FrmCurtainsAE& job, int row) {
+        job.Products->MSFlexGrid1->setCurrentCell(row, 0);
+        job.Products->MSFlexGrid1_Click();
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        ui::PushModalHandler([this](QDialog& d) {
+            auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+            prompts().answerMsg(vb::vbOK);
+            e.cmdSave_Click();
+            return e.result();
+        });
+        job.Products->Entry->CmdAddToStockOrderList->click();
+    }
     static QString ordered() {
         return "> This product has been ordered... " + today() + "\n" + QString(40, QLatin1Char('_')) + "\n";
     }
@@ -178,6 +193,84 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
     EXPECT_EQ(order(40, "Status"), "New Order");
     EXPECT_EQ(order(40, "DateCreated"), today());
     EXPECT_EQ(job.Products->MSFlexGrid1->TextMatrix(1, 1), "*Acme Fabrics,AB-12,FABRIC");
+}
+
+// A catalogue product's line begins with the product's name: its order names the line's
+// supplier, so the supplier's printout lists it; a typed line still names the supplier
+// its description begins with.
+TEST_F(PurchaseOrderTest, AnOrderRaisedFromAProductLineNamesTheLinesSupplier) {
+    setLevel("Admin");
+    CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+               "(1, 'Brill Tracks', 'Track 2m', '', '12.00'), (2, 'Acme Fabrics', 'Silk Gold', '', '30.00')");
+    FrmCurtainsAE job;
+    ASSERT_TRUE(job.Form_Load());
+    job.Details->txtEntry[1]->setText("Ann Lee");
+    job.Details->CusID->setText("CUS-00002");
+    for (const int row : {0, 1}) {
+        job.Products->nsdProduct->Clear();
+        ASSERT_EQ(job.Products->nsdProduct->DropDown(), 2);
+        job.Products->nsdProduct->ChooseRow(row);
+        job.Products->Entry->btnSold_Click();
+    }
+    job.Products->Entry->TxtProDes->setText("Acme Fabrics,AB-12,FABRIC");
+    job.Products->Entry->txtTQty->setText("2");
+    job.Products->Entry->txtSP->setText("10");
+    job.Products->Entry->btnSold_Click();
+    const struct {
+        int row;
+        const char *product, *supplier;
+    } cases[] = {{1, "Silk Gold", "Acme Fabrics"},
+                 {2, "Track 2m", "Brill Tracks"},
+                 {3, "Acme Fabrics,AB-12,FABRIC", "Acme Fabrics"}};
+    int pk = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.product);
+        orderLine(job, c.row);
+        EXPECT_EQ(messages().value(1), msg::kNewSaved);
+        EXPECT_EQ(order(pk, "Product"), c.product);
+        EXPECT_EQ(order(pk, "SuppliersName"), c.supplier);
+        ++pk;
+    }
+}
+
+// A new job whose line went to a purchase order, then closed with the close box and "No":
+// the job is not stored, and neither is its order; with "Yes" both are.
+TEST_F(PurchaseOrderTest, ANewJobClosedUnsavedTakesItsPurchaseOrdersAlong) {
+    setLevel("Admin");
+    setNextNumber("tbl_AR_Curtains", 3);
+    CN.Execute("INSERT INTO tbl_AR_StockOnOrder (PK, Reference, SuppliersName, Product) VALUES "
+               "(1, 'OR-00001', 'Brill Tracks', 'Track 2m')"); // another job's, kept
+    for (const int answer : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(answer == vb::vbNo ? "No" : "Yes");
+        FrmCurtainsAE job;
+        ASSERT_TRUE(job.Form_Load());
+        const QString orderID = job.Details->txtEntry[0]->text();
+        job.Form_Activate();
+        job.Details->txtEntry[1]->setText("Ann Lee");
+        job.Products->Entry->TxtProDes->setText("Silk Gold");
+        job.Products->Entry->txtTQty->setText("3");
+        job.Products->Entry->txtSP->setText("30");
+        job.Products->Entry->TxtSuppliersName->setText("Acme Fabrics");
+        job.Products->Entry->btnSold_Click();
+        orderLine(job, 1);
+        const auto orders = [&] {
+            return SuppliersFixture::column(
+                "SELECT SuppliersName FROM tbl_AR_StockOnOrder WHERE Reference = ?", {orderID});
+        };
+        ASSERT_EQ(orders(), QStringList{"Acme Fabrics"});
+        job.show();
+        QApplication::processEvents();
+        prompts().answerMsg(answer);
+        job.close();
+        EXPECT_FALSE(job.isVisible());
+        EXPECT_EQ(prompts().messages().last(), "Information has changed. Do you want to save this estimate?");
+        const bool kept = answer == vb::vbYes;
+        EXPECT_EQ(
+            SuppliersFixture::column("SELECT COUNT(*) FROM tbl_AR_Curtains WHERE OrderID = ?", {orderID}),
+            QStringList{kept ? "1" : "0"});
+        EXPECT_EQ(orders(), kept ? QStringList{"Acme Fabrics"} : QStringList());
+    }
+    EXPECT_EQ(order(1, "Reference"), "OR-00001");
 }
 
 // The mark of an ordered line is stored with the order, so a job closed without saving
