@@ -172,6 +172,7 @@ bool FrmCurtainsAE::NewOrderID() {
         return false;
     PK = *number;
     Details->txtEntry[0]->setText(JobStore::OrderID(PK));
+    m_awaited = std::make_unique<db::AwaitedRecord>(CN, m_store.Table(), JobStore::OrderID(PK));
     return true;
 }
 
