@@ -1,6 +1,7 @@
 // A payment taken on a job through the real transaction window: it shows in the job, in
 // the transaction list and in the customer's account history.
 #include "core/AdminRights.h"
+#include "core/model/DatabaseFiles.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/ICustomerAccount.h"
@@ -39,6 +40,8 @@ protected:
         SalesFixture::SetUp();
         CurrentUser.PK = 3;
         CurrentUser.Name = QStringLiteral("Sam Seller");
+        CN.Execute(QStringLiteral(
+            "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (7, 'C00007', 'Smith')"));
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, CusID, Memo2, Status) VALUES "
                            "(12, 'OR-00012', 'Smith', 'C00007', '400.00|Curtains|||||', 'JOB LIVE')"));
@@ -99,6 +102,32 @@ TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAcco
     ASSERT_EQ(history.lvList->ListItems().Count(), 1);
     EXPECT_EQ(history.Text1->text(), "150.00");
     EXPECT_EQ(history.Text3->text(), "-150.00");
+}
+
+// Job OR-00012 open in copy A, deleted by copy B: "Add Payment" is refused by name and the
+// payment window keeps what was typed; no payment is stored for a job that is gone.
+TEST_F(JobPaymentTest, APaymentForAJobAnotherCopyDeletedIsNotSaved) {
+    const std::unique_ptr<FrmCurtainsAE> opened = openJob();
+    FrmCurtainsAE& job = *opened;
+    db::Connection other;
+    other.Open(CN.DataSource());
+    other.SetSchema(MainDatabaseSchema());
+    other.Delete(QStringLiteral("tbl_AR_Curtains"), QStringLiteral("WHERE PK = 12"));
+    withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
+        entry.TxtDescriptionInfo->setText(QStringLiteral("Deposit by card"));
+        entry.TxtAmtPaid->setText(QStringLiteral("75"));
+        prompts().answerMsg(vb::vbOK);
+        entry.cmdSave_Click();
+        EXPECT_NE(entry.result(), QDialog::Accepted);
+        EXPECT_EQ(entry.TxtAmtPaid->text(), "75");
+        EXPECT_EQ(entry.TxtDescriptionInfo->text(), "Deposit by card");
+    });
+    job.Payments->CmdPaymentHis[0]->click();
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{"The job OR-00012 has been deleted by another user, so this payment cannot be saved "
+                    "for it."});
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts"), QStringList{"0"});
 }
 
 // The payment rewrites the job's stored paid-to-date and balance; the editor open on the
