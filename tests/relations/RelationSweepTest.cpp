@@ -3,6 +3,7 @@
 // deleted from its list. Afterwards no row names a record that is not there. A relation added
 // to the schema without a way here to save, rename or delete its rows fails the test.
 #include "core/AdminRights.h"
+#include "core/data/ListWindow.h"
 #include "core/model/DatabaseFiles.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "platform/ui/ListView.h"
