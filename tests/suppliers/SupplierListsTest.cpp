@@ -60,6 +60,17 @@ protected:
         return shown;
     }
     void setLevel(const QString& level) { SetUserLevel(level); }
+    // "Delete" on the first row of `list`, answered Yes: the box that came after the question.
+    test::ShownPrompt deleteFirstRow(ListWindow& list) {
+        list.lvList->ListItems().Item(1)->SetSelected(true);
+        prompts().clear();
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        main->tbMenu_ButtonClick("Delete");
+        EXPECT_EQ(prompts().shown().size(), 2u);
+        EXPECT_EQ(prompts().shown()[0].title, "Confirm Record Delete");
+        return prompts().shown().size() == 2 ? prompts().shown()[1] : test::ShownPrompt{};
+    }
 };
 
 TEST_F(SupplierListsTest, EachListOpensFromItsMenuItemWithItsStatementColumnsAndVerbs) {
@@ -221,15 +232,9 @@ TEST_F(SupplierListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
         ASSERT_NE(shown, nullptr);
         ListWindow& list = *shown;
         ASSERT_EQ(list.lvList->ListItems().Count(), 1);
-        list.lvList->ListItems().Item(1)->SetSelected(true);
-        prompts().clear();
-        prompts().answerMsg(vb::vbYes);
-        prompts().answerMsg(vb::vbOK);
-        main->tbMenu_ButtonClick("Delete");
-        ASSERT_EQ(prompts().shown().size(), 2u);
-        EXPECT_EQ(prompts().shown()[0].title, "Confirm Record Delete");
-        EXPECT_EQ(prompts().shown()[1].title, "Delete Operation Failed!");
-        EXPECT_EQ(prompts().shown()[1].prompt,
+        const test::ShownPrompt box = deleteFirstRow(list);
+        EXPECT_EQ(box.title, "Delete Operation Failed!");
+        EXPECT_EQ(box.prompt,
                   QStringLiteral("You cannot delete this record because it was used by other records! If you "
                                  "want to delete this record\r\nyou will first have to delete or change the "
                                  "records that currenly used this record as shown bellow.\r\n\r\n") +
@@ -272,17 +277,11 @@ TEST_F(SupplierListsTest, ARenamedSupplierTakesItsProductsAndBooksAlong) {
 
     list.RefreshRecords();
     ASSERT_EQ(rows(list), (QStringList{"Acme Textiles Ltd", "Brill Tracks"}));
-    list.lvList->ListItems().Item(1)->SetSelected(true);
-    prompts().clear();
-    prompts().answerMsg(vb::vbYes);
-    prompts().answerMsg(vb::vbOK);
-    main->tbMenu_ButtonClick("Delete");
-    ASSERT_EQ(prompts().shown().size(), 2u);
-    EXPECT_EQ(prompts().shown()[1].title, "Delete Operation Failed!");
-    EXPECT_TRUE(
-        prompts().shown()[1].prompt.endsWith("\r\n\r\n2 products (Silk Gold, Silk Ivory) use this record\r\n"
-                                             "1 pattern book (Acme Silks 2026) uses this record"))
-        << prompts().shown()[1].prompt.toStdString();
+    const test::ShownPrompt box = deleteFirstRow(list);
+    EXPECT_EQ(box.title, "Delete Operation Failed!");
+    EXPECT_TRUE(box.prompt.endsWith("\r\n\r\n2 products (Silk Gold, Silk Ivory) use this record\r\n"
+                                    "1 pattern book (Acme Silks 2026) uses this record"))
+        << box.prompt.toStdString();
     EXPECT_EQ(supplier(1, "Name"), "Acme Textiles Ltd");
 }
 

@@ -10,6 +10,7 @@
 #include "products/FrmProductsEA.h"
 #include "products/ProductsForms.h"
 #include "products/frmCategoriesAE.h"
+#include "sales/SalesForms.h"
 #include "sales/frmInvoiceDB.h"
 #include "sales/frmPaymentsDB.h"
 #include "suppliers/SuppliersForms.h"
@@ -17,7 +18,7 @@
 #include "suppliers/frmSupplierAE.h"
 #include "suppliers/frmSuppliersBookAE.h"
 #include "suppliers/frmSuppliersPayments.h"
-#include "tests/sales/SalesFixture.h"
+#include "tests/support/JobTest.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -47,12 +48,15 @@ template <class Editor> void renameIn(int pk, QLineEdit* (*box)(Editor&), const 
     e.cmdSave_Click();
 }
 
-class RelationSweepTest : public test::SalesFixture {
+class RelationSweepTest : public test::JobTest {
 protected:
     void SetUp() override {
-        ASSERT_NO_FATAL_FAILURE(SalesFixture::SetUp());
+        ASSERT_NO_FATAL_FAILURE(JobTest::SetUp());
+        registerForms(RegisterSalesForms, SalesFormNames());
         registerForms(RegisterSuppliersForms, {"frmSupplier", "frmSuppliersBook"});
         registerForms(RegisterProductsForms, {"frmCategories"});
+        start();
+        prompts().clear(); // the start's own questions
         SetUserLevel(QStringLiteral("Admin"));
     }
 
@@ -122,7 +126,7 @@ protected:
                 row = i;
         }
         ASSERT_NE(row, 0) << code.toStdString() << " is not on the list";
-        select(*list->lvList, row);
+        list->lvList->SetSelectedItem(list->lvList->ListItems().Item(row));
         prompts().answerMsg(vb::vbYes);
         prompts().answerMsg(vb::vbOK);
         main->tbMenu_ButtonClick(QStringLiteral("Delete"));
