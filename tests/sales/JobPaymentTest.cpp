@@ -5,8 +5,10 @@
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/ICustomerAccount.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobPaymentsView.h"
 #include "jobs/JobTotalsView.h"
+#include "platform/ui/NSDataCombo.h"
 #include "sales/FrmPayments.h"
 #include "sales/frmInvoiceViewer.h"
 #include "sales/frmPaymentsDB.h"
@@ -128,6 +130,33 @@ TEST_F(JobPaymentTest, APaymentForAJobAnotherCopyDeletedIsNotSaved) {
         QStringList{"The job OR-00012 has been deleted by another user, so this payment cannot be saved "
                     "for it."});
     EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts"), QStringList{"0"});
+}
+
+// A new job's payment is taken before the job's first save: its number names no stored job
+// yet, and the payment is saved all the same; the job then saves with it.
+TEST_F(JobPaymentTest, ANewJobsPaymentIsSavedBeforeTheJob) {
+    setNextJobNumber(20);
+    auto job = std::make_unique<FrmCurtainsAE>();
+    ASSERT_TRUE(job->Form_Load());
+    job->Form_Activate();
+    job->Details->nsdCustomer->SetText(QStringLiteral("Smi"));
+    ASSERT_EQ(job->Details->nsdCustomer->DropDown(), 1);
+    job->Details->nsdCustomer->ChooseRow(0);
+    prompts().clear();
+    withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
+        EXPECT_EQ(entry.TxtOrderID->text(), "OR-00020");
+        entry.TxtDescriptionInfo->setText(QStringLiteral("Deposit"));
+        entry.TxtAmtPaid->setText(QStringLiteral("250"));
+        prompts().answerMsg(vb::vbOK);
+        entry.cmdSave_Click();
+    });
+    job->Payments->CmdPaymentHis[0]->click();
+    EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
+    EXPECT_EQ(column("SELECT OrderID || '|' || CustomersID || '|' || AmtPaid FROM tbl_AR_PaymentAccounts"),
+              QStringList{"OR-00020|C00007|250.00"});
+    prompts().clear();
+    job->cmdSave_Click();
+    EXPECT_EQ(column("SELECT CusID FROM tbl_AR_Curtains WHERE OrderID = 'OR-00020'"), QStringList{"C00007"});
 }
 
 // The payment rewrites the job's stored paid-to-date and balance; the editor open on the
