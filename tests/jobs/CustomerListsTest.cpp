@@ -307,8 +307,7 @@ TEST_F(CustomerListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
     const Case cases[] = {
         {"mnuManageCustomers", "tbl_AR_Customer", "C00001", kJobAndPayment},
         {"mnuManageCustomers", "tbl_AR_Customer", "c00001", kJobAndPayment}, // a code matches in any case
-        {"mnuOrders", "tbl_AR_Curtains", "C00001",
-         "1 payment (TRA20260105-3) uses this record"},
+        {"mnuOrders", "tbl_AR_Curtains", "C00001", "1 payment (TRA20260105-3) uses this record"},
     };
     SetUserLevel("Admin");
     for (const Case& c : cases) {

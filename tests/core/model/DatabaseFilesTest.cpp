@@ -286,7 +286,8 @@ TEST_F(DatabaseFilesTest, RelationChecksReadFromAnIndex) {
                                    .arg(r.parent, r.parentColumn);
         for (const auto& [sql, table] : {std::pair{users, r.table}, std::pair{parent, r.parent}}) {
             const QString plan = rows(c, QStringLiteral("EXPLAIN QUERY PLAN ") + sql).join(QLatin1Char('\n'));
-            EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH %1 USING").arg(table)) && plan.contains(QLatin1String("INDEX")))
+            EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH %1 USING").arg(table)) &&
+                        plan.contains(QLatin1String("INDEX")))
                 << sql.toStdString() << "\n"
                 << plan.toStdString();
         }
