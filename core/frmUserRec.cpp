@@ -2,6 +2,7 @@
 
 #include "core/data/ListFillers.h"
 #include "core/data/ListPictures.h"
+#include "core/data/ListWindow.h"
 #include "core/data/frmFind.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -33,15 +34,10 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-// A command the database refused ends with a word only when the refusal is a delete that
-// other records stand in the way of.
+// A command the database refused is reported as the list windows report one: the
+// "Delete Operation Failed!" box only for a delete other records stand in the way of.
 void reportFailure(const rt::ErrorInfo& error) {
-    if (error.number == db::kGeneralFailure)
-        MsgBox(QStringLiteral("You cannot delete this record because it was used by other records! If you "
-                              "want to delete this record\r\nyou will first have to delete or change the "
-                              "records that currenly used this record as shown bellow.\r\n\r\n") +
-                   error.description,
-               vb::vbOKOnly, QStringLiteral("Delete Operation Failed!"));
+    ListWindow::ReportFailure(error, QStringLiteral("frmUserRec"));
 }
 
 } // namespace

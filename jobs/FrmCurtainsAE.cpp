@@ -176,6 +176,7 @@ bool FrmCurtainsAE::NewOrderID() {
     // job left behind while this editor has it open.
     if (State == 0)
         m_claim = JobStore::ClaimNewJob(Details->txtEntry[0]->text());
+    m_awaited = std::make_unique<db::AwaitedRecord>(CN, m_store.Table(), JobStore::OrderID(PK));
     return true;
 }
 

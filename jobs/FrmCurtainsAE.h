@@ -9,6 +9,7 @@
 #include "jobs/model/IJobItemSink.h"
 #include "jobs/model/JobDocument.h"
 #include "jobs/model/JobStore.h"
+#include "platform/db/Connection.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -270,6 +271,9 @@ private:
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_saved = false;
+    // A new job's number until its first save: what is written for the job before it (its
+    // payments, its purchase orders) may name it.
+    std::unique_ptr<db::AwaitedRecord> m_awaited;
     bool m_changed = false;
     bool m_unloaded = false;
     // A priced document of this opening went out on paper: Esc no longer leaves without a save.

@@ -328,6 +328,7 @@ bool frmCustomerAE::GenerateCustomerID() {
         return false;
     PK = *number;
     txtEntry[0]->setText(CustomerStore::CustomerID(PK));
+    m_awaited = std::make_unique<db::AwaitedRecord>(CN, m_store.Table(), txtEntry[0]->text());
     Text4->setText(QString::number(PK));
     return true;
 }

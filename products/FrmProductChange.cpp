@@ -377,8 +377,7 @@ void FrmProductChange::ApplyTicked() {
     case ChangeStatus::DatabaseFailed:
         // Only a delete the database refuses for the rows that use the product gets the
         // refused-delete box; a busy database (another copy saving) is said to be busy.
-        if (option == ChangeOption::MassDelete && result.error.number == db::kGeneralFailure &&
-            !db::IsLocked(result.error))
+        if (option == ChangeOption::MassDelete && db::IsInUse(result.error))
             ReportRefusedDelete(result.error.description);
         else
             ReportDatabaseError(result.error, QStringLiteral("FrmProductChange"),

@@ -297,6 +297,7 @@ bool frmSupplierAE::GenerateSupplierID() {
         return false;
     PK = *number;
     txtEntry[0]->setText(SupplierStore::SupplierID(PK));
+    m_awaited = std::make_unique<db::AwaitedRecord>(CN, m_store.Table(), txtEntry[0]->text());
     return true;
 }
 

@@ -12,7 +12,8 @@
 void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, const QString& procedure) {
     if (db::IsLocked(error))
         MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
-    else if (error.number == kFigureRefused)
+    else if (error.number == kFigureRefused || error.number == db::kRelatedRecordMissing ||
+             db::IsInUse(error))
         MsgBox(error.description, vb::vbExclamation);
     else
         ShowAndLogError(error, source, procedure);

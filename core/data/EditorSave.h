@@ -16,7 +16,9 @@ class QDialog;
 
 // A failed read or write of the database as every editor reports it: msg::kDatabaseBusy
 // when another copy of the program holds the write lock past the busy timeout (nothing is
-// wrong, the user tries again), otherwise ShowAndLogError with `source` and `procedure`.
+// wrong, the user tries again); a refusal in the user's words (a figure that is none, a
+// record another user deleted, a record others use) as it stands; otherwise
+// ShowAndLogError with `source` and `procedure`.
 void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);
 
 // True when the save went through. Otherwise shows msg::kSaveConflict (OK button) for a

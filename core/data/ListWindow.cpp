@@ -1,6 +1,7 @@
 #include "core/data/ListWindow.h"
 
 #include "core/data/AutoSearch.h"
+#include "core/data/EditorSave.h"
 #include "core/data/ListFillers.h"
 #include "core/data/ListPictures.h"
 #include "core/data/ShowAndLogError.h"
@@ -446,16 +447,17 @@ void ListWindow::CommandPass(const QString& srcPerformWhat) {
         else if (srcPerformWhat == QLatin1String("Close"))
             VerbClose();
     } catch (const db::DbError& e) {
-        ReportFailure(e);
+        ReportFailure(e, m_config.name);
     }
 }
 
-void ListWindow::ReportFailure(const rt::ErrorInfo& error) {
-    // A lock held by another copy of the program refuses nothing for good: the user tries again.
-    if (db::IsLocked(error))
-        MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
-    else if (error.number == db::kGeneralFailure)
+void ListWindow::ReportFailure(const rt::ErrorInfo& error, const QString& source) {
+    // Only a delete refused for the records that use the row gets the refused-delete box; a
+    // failed read or write (a full disk) names its reason as a save does.
+    if (db::IsInUse(error))
         ReportRefusedDelete(error.description);
+    else
+        ReportDatabaseError(error, source, QStringLiteral("CommandPass"));
 }
 
 void ListWindow::ReportRefusedDelete(const QString& description) {
@@ -481,7 +483,7 @@ std::optional<bool> ListWindow::RowStillThere(int key) {
     const std::optional<bool> exists =
         RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0, &error);
     if (!exists) {
-        ReportFailure(error);
+        ReportFailure(error, m_config.name);
     } else if (!*exists) {
         MsgBox(msg::kRecordRemoved, vb::vbExclamation);
         RefreshRecords();
@@ -562,7 +564,7 @@ void ListWindow::VerbDelete() {
     rt::ErrorInfo error;
     std::optional<db::Recordset> record = ReadRecord(m_config.table, key, &error);
     if (!record)
-        return ReportFailure(error);
+        return ReportFailure(error, m_config.name);
     if (!DeleteAllowed(key))
         return;
     if (m_config.deleteNeedsAdmin && !CurrentUser.IsAdminLevel()) {
@@ -577,7 +579,7 @@ void ListWindow::VerbDelete() {
     const ui::WaitCursor hourglass;
     if (!RemoveAsRead(*record, {}, &error)) {
         if (!ChangedMeanwhile(error))
-            ReportFailure(error);
+            ReportFailure(error, m_config.name);
         return;
     }
     RefreshRecords();

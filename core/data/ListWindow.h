@@ -81,8 +81,8 @@ struct ListConfig {
 // Failures: a statement that fails at load or on a reload is reported (ShowAndLogError)
 // and the list stays empty, with paging and verbs still safe; a condition that cannot be
 // parsed shows "Invalid search operation." and the base list, any other failing search
-// reports its error. Verb errors other than a refused
-// delete are ignored, as the program always did.
+// reports its error. A verb's failure is reported (ReportFailure): a refused delete in the
+// "Delete Operation Failed!" box, any other with its reason.
 class ListWindow : public QWidget, public ui::IListWindow, public ui::IMdiChild, public IRecordFilter {
     Q_OBJECT
 public:
@@ -98,10 +98,12 @@ public:
     void RefreshRecords();
     // Reopens the list with a full statement and shows page 1.
     void ReloadRecords(const QString& srcSQL);
-    // What a verb does with a database failure: a database busy with another copy's save
-    // is said to be busy, a delete refused by a related row is explained, any other failure
-    // ends the verb without a word.
-    static void ReportFailure(const rt::ErrorInfo& error);
+    // What a verb does with a database failure: a delete refused because other records use
+    // the row gets the "Delete Operation Failed!" box; any other failure is reported as a
+    // save's is (ReportDatabaseError, `source` the window's name): a database busy with
+    // another copy's save is said to be busy, a failed write names its reason.
+    static void ReportFailure(const rt::ErrorInfo& error,
+                              const QString& source = QStringLiteral("ListWindow"));
     // Whether the row `key` is still in the table; false after saying it was removed and
     // refreshing the list, nothing after reporting a failure (ReportFailure).
     std::optional<bool> RowStillThere(int key);
@@ -192,8 +194,8 @@ protected:
 
     // The key of the selected row; 0 when no row is selected.
     int SelectedKey() const;
-    // The "Delete Operation Failed!" box for a change the database refused because
-    // other records use the row.
+    // The "Delete Operation Failed!" box for a delete the database refused because other
+    // records use the row (db::IsInUse), and for nothing else.
     static void ReportRefusedDelete(const QString& description);
     // Like FilterRecord, but keeps the window's own condition: shows the base
     // statement's records that also meet srcCondition (all of them when it is empty), so

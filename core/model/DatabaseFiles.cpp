@@ -314,25 +314,80 @@ SchemaDef buildMain() {
 
     // The codes one record keeps of another. A delete of a record still used by another is
     // refused: the using row would point at nothing and lose what the record held (a job's
-    // customer details, the job a payment was taken for). Who added or changed a row is no
-    // such use.
+    // customer details, the job a payment was taken for). A renamed record takes its users
+    // with it. A code picked from a record (a customer, a job, a supplier's ledger) must
+    // name one that is there when written; a name the user may type freely (a product's
+    // supplier, category and pattern book, a pattern book's or an order's supplier) names a
+    // record only when it matches one. Who added or changed a row is no such use.
+    enum Names { Picked, Typed };
     const auto uses = [&s](const char* table, const char* column, const char* parent,
-                           const char* parentColumn, const char* label) {
+                           const char* parentColumn, const char* label, const char* noun, const char* nouns,
+                           const char* parentNoun, Names names) {
         s.relations.append({QString::fromLatin1(table), QString::fromLatin1(column),
                             QString::fromLatin1(parent), QString::fromLatin1(parentColumn),
-                            QString::fromLatin1(label)});
+                            QString::fromLatin1(label), QString::fromLatin1(noun), QString::fromLatin1(nouns),
+                            QString::fromLatin1(parentNoun), names == Typed});
     };
-    uses("tbl_AR_Curtains", "CusID", "tbl_AR_Customer", "CustomerID", "OrderID");
-    uses("tbl_AR_PaymentAccounts", "CustomersID", "tbl_AR_Customer", "CustomerID", "TransactionNo");
-    uses("tbl_AR_Invoice", "CustomersID", "tbl_AR_Customer", "CustomerID", "InvoiceNo");
-    uses("tbl_AR_PaymentAccounts", "OrderID", "tbl_AR_Curtains", "OrderID", "TransactionNo");
-    uses("tbl_AR_StockOnOrder", "Reference", "tbl_AR_Curtains", "OrderID", "PK");
-    uses("tbl_AR_StockOnOrder", "SuppliersName", "tbl_AP_Supplier", "Name", "PK");
-    uses("SuppliersPaymentAccounts", "SuppliersID", "tbl_AP_Supplier", "SupplierID", "TransactionNo");
-    uses("tbl_AR_Products", "SName", "tbl_AP_Supplier", "Name", "ProductNameCode");
-    uses("tbl_IC_Book", "SuppliersName", "tbl_AP_Supplier", "Name", "BookName");
-    uses("tbl_AR_Products", "Category", "tbl_IC_Category", "CategoryName", "ProductNameCode");
-    uses("tbl_AR_Products", "BookName", "tbl_IC_Book", "BookName", "ProductNameCode");
+    uses("tbl_AR_Curtains", "CusID", "tbl_AR_Customer", "CustomerID", "OrderID", "job", "jobs", "customer",
+         Picked);
+    uses("tbl_AR_PaymentAccounts", "CustomersID", "tbl_AR_Customer", "CustomerID", "TransactionNo", "payment",
+         "payments", "customer", Picked);
+    uses("tbl_AR_Invoice", "CustomersID", "tbl_AR_Customer", "CustomerID", "InvoiceNo", "sales document",
+         "sales documents", "customer", Picked);
+    uses("tbl_AR_PaymentAccounts", "OrderID", "tbl_AR_Curtains", "OrderID", "TransactionNo", "payment",
+         "payments", "job", Picked);
+    uses("tbl_AR_StockOnOrder", "Reference", "tbl_AR_Curtains", "OrderID", "PK", "purchase order",
+         "purchase orders", "job", Picked);
+    uses("tbl_AR_StockOnOrder", "SuppliersName", "tbl_AP_Supplier", "Name", "PK", "purchase order",
+         "purchase orders", "supplier", Typed);
+    uses("SuppliersPaymentAccounts", "SuppliersID", "tbl_AP_Supplier", "SupplierID", "TransactionNo",
+         "supplier transaction", "supplier transactions", "supplier", Picked);
+    uses("tbl_AR_Products", "SName", "tbl_AP_Supplier", "Name", "ProductNameCode", "product", "products",
+         "supplier", Typed);
+    uses("tbl_IC_Book", "SuppliersName", "tbl_AP_Supplier", "Name", "BookName", "pattern book",
+         "pattern books", "supplier", Typed);
+    uses("tbl_AR_Products", "Category", "tbl_IC_Category", "CategoryName", "ProductNameCode", "product",
+         "products", "category", Typed);
+    uses("tbl_AR_Products", "BookName", "tbl_IC_Book", "BookName", "ProductNameCode", "product", "products",
+         "pattern book", Typed);
+
+    // Version 4: the columns of those codes, on both sides, so that a delete's check, a
+    // write's check and a rename find their rows by index whatever the number of rows. The
+    // collation is the columns' own, which the checks compare with.
+    s.steps.append(
+        {{},
+         {},
+         {},
+         {},
+         {QStringLiteral("CREATE INDEX idx_AR_Curtains_CusID ON tbl_AR_Curtains (CusID COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_AR_Curtains_OrderID ON tbl_AR_Curtains (OrderID COLLATE NOCASE)"),
+          QStringLiteral(
+              "CREATE INDEX idx_AR_Customer_CustomerID ON tbl_AR_Customer (CustomerID COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_AR_PaymentAccounts_CustomersID ON tbl_AR_PaymentAccounts "
+                         "(CustomersID COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_AR_PaymentAccounts_OrderID ON tbl_AR_PaymentAccounts (OrderID "
+                         "COLLATE NOCASE)"),
+          QStringLiteral(
+              "CREATE INDEX idx_AR_Invoice_CustomersID ON tbl_AR_Invoice (CustomersID COLLATE NOCASE)"),
+          QStringLiteral(
+              "CREATE INDEX idx_AR_StockOnOrder_Reference ON tbl_AR_StockOnOrder (Reference COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_AR_StockOnOrder_SuppliersName ON tbl_AR_StockOnOrder "
+                         "(SuppliersName COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_AP_Supplier_Name ON tbl_AP_Supplier (Name COLLATE NOCASE)"),
+          QStringLiteral(
+              "CREATE INDEX idx_AP_Supplier_SupplierID ON tbl_AP_Supplier (SupplierID COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_SuppliersPaymentAccounts_SuppliersID ON SuppliersPaymentAccounts "
+                         "(SuppliersID COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_AR_Products_SName ON tbl_AR_Products (SName COLLATE NOCASE)"),
+          QStringLiteral(
+              "CREATE INDEX idx_AR_Products_Category ON tbl_AR_Products (Category COLLATE NOCASE)"),
+          QStringLiteral(
+              "CREATE INDEX idx_AR_Products_BookName ON tbl_AR_Products (BookName COLLATE NOCASE)"),
+          QStringLiteral(
+              "CREATE INDEX idx_IC_Book_SuppliersName ON tbl_IC_Book (SuppliersName COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_IC_Book_BookName ON tbl_IC_Book (BookName COLLATE NOCASE)"),
+          QStringLiteral("CREATE INDEX idx_IC_Category_CategoryName ON tbl_IC_Category (CategoryName COLLATE "
+                         "NOCASE)")}});
 
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.

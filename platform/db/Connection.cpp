@@ -230,6 +230,11 @@ QList<WrittenCell> checkedCells(const Connection& conn, detail::ConnectionImpl& 
 
 long long Connection::Update(const QString& table, const QList<WrittenCell>& cells, const QString& where,
                              const QList<Variant>& params) {
+    return updateRows(table, cells, where.trimmed().isEmpty() ? QString() : d->translate(where), params);
+}
+
+long long Connection::updateRows(const QString& table, const QList<WrittenCell>& cells, const QString& where,
+                                 const QList<Variant>& params) {
     const QList<WrittenCell> checked = checkedCells(*this, *d, table, cells);
     QStringList sets;
     QList<Variant> values;
@@ -237,10 +242,15 @@ long long Connection::Update(const QString& table, const QList<WrittenCell>& cel
         sets.append(QuoteName(c.column) + QStringLiteral(" = ?"));
         values.append(c.value);
     }
-    QString sql = QStringLiteral("UPDATE %1 SET %2").arg(QuoteName(table), sets.join(QStringLiteral(", ")));
-    if (!where.trimmed().isEmpty())
-        sql += QLatin1Char(' ') + where;
-    return Execute(sql, values + params);
+    const QString sql =
+        QStringLiteral("UPDATE %1 SET %2 %3").arg(QuoteName(table), sets.join(QStringLiteral(", ")), where);
+    return writeRelated(table, checked, false, where, params, [&] {
+        sqlite3* db = d->handle();
+        detail::Statement st(db, sql);
+        st.Bind(values + params);
+        st.Step();
+        return static_cast<long long>(sqlite3_changes64(db));
+    });
 }
 
 long long Connection::Insert(const QString& table, const QList<WrittenCell>& cells) {
@@ -253,9 +263,11 @@ long long Connection::Insert(const QString& table, const QList<WrittenCell>& cel
         marks.append(QStringLiteral("?"));
         values.append(c.value);
     }
-    return Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(QuoteName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                   values);
+    return writeRelated(table, checked, true, QString(), {}, [&] {
+        return Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                           .arg(QuoteName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                       values);
+    });
 }
 
 namespace {
@@ -263,15 +275,51 @@ namespace {
 // How many rows using a record a refusal names.
 constexpr int kUsersNamed = 3;
 
-// What uses the rows of `table` that `where` selects, one line a relation ("2 rows of
-// tbl_Jobs (J-1, J-2) use this record"); empty when nothing does.
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The code a value names a row by; empty for Null.
+QString codeOf(const Variant& value) {
+    return value.IsNull() ? QString() : value.Text();
+}
+
+const WrittenCell* cellOf(const QList<WrittenCell>& cells, const QString& column) {
+    for (const WrittenCell& c : cells)
+        if (sameName(c.column, column))
+            return &c;
+    return nullptr;
+}
+
+// Whether writing `cells` to `table` touches a relation: a code it must check, or a code
+// others may use.
+bool touchesRelations(const SchemaDef& schema, const QString& table, const QList<WrittenCell>& cells) {
+    for (const Relation& r : schema.relations)
+        if ((sameName(r.table, table) && !r.freeText && cellOf(cells, r.column)) ||
+            (sameName(r.parent, table) && cellOf(cells, r.parentColumn)))
+            return true;
+    return false;
+}
+
+// How the rows of a relation's table are named: "1 payment", "2 payments", or by the table.
+QString countOf(const Relation& r, long long n) {
+    if (n == 1)
+        return QStringLiteral("1 ") + (r.noun.isEmpty() ? QStringLiteral("row of ") + r.table : r.noun);
+    return QString::number(n) + QLatin1Char(' ') +
+           (r.nouns.isEmpty() ? QStringLiteral("rows of ") + r.table : r.nouns);
+}
+
+// What uses the rows of `table` that `where` selects, one line a relation ("2 jobs (J-1,
+// J-2) use this record"); empty when nothing does.
 QString usersOf(sqlite3* db, const SchemaDef& schema, const QString& table, const QString& where,
-                const QList<Variant>& params) {
+                const QList<Variant>& params, const QString& parentColumn = QString()) {
     QStringList lines;
     for (const Relation& r : schema.relations) {
-        if (r.parent.compare(table, Qt::CaseInsensitive) != 0)
+        if (!sameName(r.parent, table) ||
+            (!parentColumn.isEmpty() && !sameName(r.parentColumn, parentColumn)))
             continue;
-        // COLLATE on the left makes the match case-blind whatever the columns declare.
+        // COLLATE on the left makes the match case-blind whatever the columns declare, and
+        // lets the relation column's index (of that collation) find the rows.
         const QString using_ = QStringLiteral("FROM %1 WHERE %2 COLLATE NOCASE IN (SELECT %3 FROM %4 %5) "
                                               "AND TRIM(%2) <> ''")
                                    .arg(QuoteName(r.table), QuoteName(r.column), QuoteName(r.parentColumn),
@@ -295,15 +343,132 @@ QString usersOf(sqlite3* db, const SchemaDef& schema, const QString& table, cons
             names.append(QStringLiteral("..."));
         const QString shown =
             names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
-        lines.append(
-            n == 1
-                ? QStringLiteral("1 row of %1%2 uses this record").arg(r.table, shown)
-                : QStringLiteral("%1 rows of %2%3 use this record").arg(QString::number(n), r.table, shown));
+        lines.append(countOf(r, n) + shown +
+                     (n == 1 ? QStringLiteral(" uses this record") : QStringLiteral(" use this record")));
     }
     return lines.join(QStringLiteral("\r\n"));
 }
 
+// Whether a row of `table` other than the rows `except` holds `code` in `column`.
+bool holds(sqlite3* db, const QString& table, const QString& column, const QString& code,
+           const QList<long long>& except = {}) {
+    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 COLLATE NOCASE = ?")
+                      .arg(QuoteName(table), QuoteName(column));
+    QList<Variant> params = {code};
+    if (!except.isEmpty()) {
+        QStringList marks;
+        for (long long rowid : except) {
+            marks.append(QStringLiteral("?"));
+            params.append(rowid);
+        }
+        sql += QStringLiteral(" AND rowid NOT IN (%1)").arg(marks.join(QLatin1Char(',')));
+    }
+    detail::Statement st(db, sql + QStringLiteral(" LIMIT 1"));
+    st.Bind(params);
+    return st.Step();
+}
+
+// Refuses a code written into a relation's column that names no row of its parent: a new
+// row's code, or a changed one (a code written back as it was read is no new reference).
+void checkParents(const detail::ConnectionImpl& d, const SchemaDef& schema, const QString& table,
+                  const QList<WrittenCell>& cells) {
+    for (const Relation& r : schema.relations) {
+        if (r.freeText || !sameName(r.table, table))
+            continue;
+        const WrittenCell* c = cellOf(cells, r.column);
+        if (!c)
+            continue;
+        const QString code = codeOf(c->value);
+        if (code.trimmed().isEmpty() || (!c->asRead.IsNull() && sameName(codeOf(c->asRead), code)))
+            continue;
+        bool awaited = false;
+        for (const auto& [parent, awaitedCode] : d.awaited)
+            awaited = awaited || (sameName(parent, r.parent) && sameName(awaitedCode, code));
+        if (awaited || holds(d.handle(), r.parent, r.parentColumn, code))
+            continue;
+        throw DbError(kRelatedRecordMissing,
+                      QStringLiteral("The %1 %2 has been deleted by another user, so this %3 cannot be "
+                                     "saved for it.")
+                          .arg(r.parentNoun.isEmpty() ? r.parent : r.parentNoun, code.trimmed(),
+                               r.noun.isEmpty() ? QStringLiteral("record") : r.noun));
+    }
+}
+
+// A code of a used row about to change: the rows of `relation` holding `from` are to hold
+// `to`.
+struct Rename {
+    const Relation* relation;
+    QString from;
+    QString to;
+};
+
+struct Renames {
+    QList<long long> rowids; // the rows written
+    QList<Rename> renames;
+};
+
+// The codes the write of `cells` to the rows `where` selects changes, read before the write.
+// A code blanked while rows use it is refused as a delete of the row would be.
+Renames readRenames(sqlite3* db, const SchemaDef& schema, const QString& table,
+                    const QList<WrittenCell>& cells, const QString& where, const QList<Variant>& params) {
+    Renames out;
+    for (const Relation& r : schema.relations) {
+        const WrittenCell* c = sameName(r.parent, table) ? cellOf(cells, r.parentColumn) : nullptr;
+        if (!c)
+            continue;
+        const QString to = codeOf(c->value);
+        detail::Statement st(db, QStringLiteral("SELECT rowid, %1 FROM %2 %3")
+                                     .arg(QuoteName(r.parentColumn), QuoteName(table), where));
+        st.Bind(params);
+        while (st.Step()) {
+            const long long rowid = st.Value(0, FieldType::Integer).ToLong();
+            if (!out.rowids.contains(rowid))
+                out.rowids.append(rowid);
+            const QString from = codeOf(st.Value(1, FieldType::Text));
+            if (from.trimmed().isEmpty() || from == to)
+                continue;
+            bool known = false;
+            for (const Rename& n : out.renames)
+                known = known || (n.relation == &r && n.from == from);
+            if (!known)
+                out.renames.append({&r, from, to});
+        }
+    }
+    for (const Rename& n : out.renames) {
+        const Relation& r = *n.relation;
+        if (!n.to.trimmed().isEmpty() || holds(db, r.parent, r.parentColumn, n.from, out.rowids))
+            continue;
+        const QString users = usersOf(db, schema, table, where, params, r.parentColumn);
+        if (!users.isEmpty())
+            throw InUseRefusal(users);
+    }
+    return out;
+}
+
 } // namespace
+
+long long Connection::writeRelated(const QString& table, const QList<WrittenCell>& cells, bool adding,
+                                   const QString& where, const QList<Variant>& params,
+                                   const std::function<long long()>& write) {
+    const SchemaDef* schema = Schema();
+    if (!schema || !touchesRelations(*schema, table, cells))
+        return write();
+    sqlite3* db = d->handle();
+    Transaction transaction(*this);
+    checkParents(*d, *schema, table, cells);
+    const Renames renames = adding ? Renames() : readRenames(db, *schema, table, cells, where, params);
+    const long long written = write();
+    for (const Rename& n : renames.renames) {
+        const Relation& r = *n.relation;
+        // Another row of the same code keeps the rows that use it.
+        if (holds(db, r.parent, r.parentColumn, n.from, renames.rowids))
+            continue;
+        updateRows(r.table, {{r.column, n.to, n.from}},
+                   QStringLiteral("WHERE %1 COLLATE NOCASE = ?").arg(QuoteName(r.column)), {n.from});
+    }
+    transaction.Commit();
+    return written;
+}
 
 long long Connection::Delete(const QString& table, const QString& where, const QList<Variant>& params) {
     return deleteRows(table, where.trimmed().isEmpty() ? QString() : d->translate(where), params);
@@ -315,7 +480,7 @@ long long Connection::deleteRows(const QString& table, const QString& where, con
     if (const SchemaDef* schema = Schema()) {
         const QString users = usersOf(db, *schema, table, where, params);
         if (!users.isEmpty())
-            throw DbError(kGeneralFailure, users);
+            throw InUseRefusal(users);
     }
     detail::Statement st(db, QStringLiteral("DELETE FROM %1 %2").arg(QuoteName(table), where));
     st.Bind(params);
@@ -341,6 +506,15 @@ FieldType Connection::ColumnType(const QString& table, const QString& column) co
     if (rc != SQLITE_OK)
         throw DbError(kMissingParameter, QStringLiteral("Unknown column '%1' of '%2'.").arg(column, table));
     return FieldTypeOfDecl(QString::fromUtf8(declared));
+}
+
+AwaitedRecord::AwaitedRecord(const Connection& connection, const QString& table, const QString& code)
+    : m_conn(connection.d), m_table(table), m_code(code) {
+    m_conn->awaited.append({table, code});
+}
+
+AwaitedRecord::~AwaitedRecord() {
+    m_conn->awaited.removeOne(std::pair<QString, QString>(m_table, m_code));
 }
 
 bool Connection::InTransaction() const {

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 namespace db {
@@ -67,7 +68,12 @@ public:
     // one row of them. Each value is converted for its column as a field assignment is, and
     // the cells pass the write check of the file's kind (SchemaDef::writeCheck) first,
     // which may refuse them (raising its DbError, nothing written) or store them in their
-    // stored form. Returns the number of rows written.
+    // stored form. Then the file kind's relations (SchemaDef::relations) are kept, in one
+    // transaction with the write (a savepoint inside the caller's): a code written into a
+    // relation's column must name a row that is there (or awaited, AwaitedRecord), else
+    // kRelatedRecordMissing and nothing is written; a changed code of a used row is carried
+    // over to the rows that use it. A Recordset's AddNew and Update take the same path.
+    // Returns the number of rows written.
     long long Update(const QString& table, const QList<WrittenCell>& cells, const QString& where = QString(),
                      const QList<Variant>& params = {});
     long long Insert(const QString& table, const QList<WrittenCell>& cells);
@@ -94,12 +100,39 @@ public:
     bool operator==(const Connection& other) const { return d == other.d; }
 
 private:
-    // Delete with a condition already in SQLite's dialect.
+    // Delete and Update with a condition already in SQLite's dialect.
     long long deleteRows(const QString& table, const QString& where, const QList<Variant>& params);
+    long long updateRows(const QString& table, const QList<WrittenCell>& cells, const QString& where,
+                         const QList<Variant>& params);
+    // Runs `write`, the statement that writes `cells` (as checked) to the rows of `table` that
+    // `where` (SQLite's dialect, its ?s bound to `params`) selects, or adds a row of them
+    // (`adding`), with what the relations ask of it (see Update), in one transaction.
+    // Returns what `write` returns.
+    long long writeRelated(const QString& table, const QList<WrittenCell>& cells, bool adding,
+                           const QString& where, const QList<Variant>& params,
+                           const std::function<long long()>& write);
 
     friend class Recordset;
     friend class Transaction;
+    friend class AwaitedRecord;
     std::shared_ptr<detail::ConnectionImpl> d;
+};
+
+// While it lives, a write through the connection may name `code` as a row of `table` that is
+// not stored yet: a record this program is making, whose users are written before it (the
+// payments of a new job, taken before the job's first save). A code that is neither stored
+// nor awaited is refused (Connection::Update).
+class AwaitedRecord {
+public:
+    AwaitedRecord(const Connection& connection, const QString& table, const QString& code);
+    ~AwaitedRecord();
+    AwaitedRecord(const AwaitedRecord&) = delete;
+    AwaitedRecord& operator=(const AwaitedRecord&) = delete;
+
+private:
+    std::shared_ptr<detail::ConnectionImpl> m_conn;
+    QString m_table;
+    QString m_code;
 };
 
 } // namespace db

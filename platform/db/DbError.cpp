@@ -9,6 +9,18 @@ QString DbError::defaultSource() {
     return QStringLiteral("SQLite");
 }
 
+namespace {
+const QString kInUseSource = QStringLiteral("Related records");
+}
+
+DbError InUseRefusal(const QString& description) {
+    return DbError(kGeneralFailure, description, kInUseSource);
+}
+
+bool IsInUse(const rt::ErrorInfo& error) {
+    return error.number == kGeneralFailure && error.source == kInUseSource;
+}
+
 bool IsLocked(const rt::ErrorInfo& error) {
     return error.number == kGeneralFailure &&
            error.description.contains(QLatin1String("locked"), Qt::CaseInsensitive);

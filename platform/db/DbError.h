@@ -20,6 +20,8 @@ constexpr long long kItemNotFound = -2146825023;     // no field of that name or
 constexpr long long kNoCurrentRecord = -2146825267;  // BOF or EOF, or the row was deleted
 constexpr long long kWrongArguments = -2146825287;   // a bad position or criterion
 constexpr long long kObjectClosed = -2146824584;     // the connection or recordset is closed
+// A write naming a row of another table that is not there (Relation): the refusal says which.
+constexpr long long kRelatedRecordMissing = 3201;
 // Run-time errors of value conversions.
 constexpr long long kVbOverflow = 6;
 constexpr long long kVbTypeMismatch = 13;
@@ -41,6 +43,12 @@ private:
 // True when `error` is another connection holding the write lock past the busy timeout
 // (SQLite says "database is locked").
 bool IsLocked(const rt::ErrorInfo& error);
+
+// A delete (or a blanked code) refused because rows of other tables still use the record
+// (Relation): kGeneralFailure, as the provider reports it, naming the rows that use it. It is
+// told from other failures of that number (a full disk) by its source.
+DbError InUseRefusal(const QString& description);
+bool IsInUse(const rt::ErrorInfo& error);
 
 // Runs `call`, work on the database, and turns a DbError it raises into a value: its result
 // as a std::optional (true for a call that returns nothing), or nothing (false) with the

@@ -580,8 +580,9 @@ QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& 
 
 // The cells the pending change writes (`onlyChanged`: those that differ from the row as
 // read), one a table column, through the connection's write check; what it stores is put
-// back into the row, so that the row holds what the table will.
-void Recordset::checkedChange(bool onlyChanged) {
+// back into the row, so that the row holds what the table will. Returns the cells as
+// checked.
+QList<WrittenCell> Recordset::checkedChange(bool onlyChanged) {
     QList<WrittenCell> cells;
     QList<int> columns;
     for (int i = 0; i < m_columnCount; ++i) {
@@ -610,11 +611,12 @@ void Recordset::checkedChange(bool onlyChanged) {
                 0)
                 cell(m_pos, i) = stored;
     }
+    return cells;
 }
 
 void Recordset::insertRow() {
     sqlite3* db = m_conn->handle();
-    checkedChange(false);
+    const QList<WrittenCell> cells = checkedChange(false);
     QStringList names;
     QStringList marks;
     QList<Variant> params;
@@ -631,10 +633,13 @@ void Recordset::insertRow() {
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(m_table))
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                   .arg(QuoteName(m_table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    detail::Statement st(db, sql);
-    st.Bind(params);
-    st.Step();
-    readRow(sqlite3_last_insert_rowid(db), m_pos);
+    ActiveConnection().writeRelated(m_table, cells, true, QString(), {}, [&] {
+        detail::Statement st(db, sql);
+        st.Bind(params);
+        st.Step();
+        readRow(sqlite3_last_insert_rowid(db), m_pos);
+        return 1LL;
+    });
 }
 
 bool Recordset::Resync(const QStringList& columns) {
@@ -678,7 +683,7 @@ void Recordset::readRow(long long rowid, long long row) {
 
 void Recordset::updateRow() {
     sqlite3* db = m_conn->handle();
-    checkedChange(true);
+    const QList<WrittenCell> cells = checkedChange(true);
     QStringList sets;
     QList<Variant> params;
     for (int i = 0; i < m_columnCount; ++i) {
@@ -690,16 +695,20 @@ void Recordset::updateRow() {
     }
     if (sets.isEmpty())
         return;
+    QList<Variant> whereParams;
+    const QString where = QStringLiteral("WHERE rowid = ") + matchRowSql(m_original, whereParams);
     const QString sql =
-        QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
-            .arg(QuoteName(m_table), sets.join(QStringLiteral(", ")), matchRowSql(m_original, params));
-    detail::Statement st(db, sql);
-    st.Bind(params);
-    st.Step();
-    if (sqlite3_changes(db) == 0)
-        throw DbError(kUpdateConflict,
-                      QStringLiteral("The row cannot be located for updating: some values have "
-                                     "been changed or the row deleted since it was last read."));
+        QStringLiteral("UPDATE %1 SET %2 %3").arg(QuoteName(m_table), sets.join(QStringLiteral(", ")), where);
+    ActiveConnection().writeRelated(m_table, cells, false, where, whereParams, [&] {
+        detail::Statement st(db, sql);
+        st.Bind(params + whereParams);
+        st.Step();
+        if (sqlite3_changes(db) == 0)
+            throw DbError(kUpdateConflict,
+                          QStringLiteral("The row cannot be located for updating: some values have "
+                                         "been changed or the row deleted since it was last read."));
+        return 1LL;
+    });
 }
 
 void Recordset::Delete() {

@@ -108,7 +108,7 @@ private:
     // The rowid of the table row holding `row`'s values, columns in `except` left out.
     QString matchRowSql(const std::vector<Variant>& row, QList<Variant>& params,
                         const QStringList& except = {}) const;
-    void checkedChange(bool onlyChanged);
+    QList<WrittenCell> checkedChange(bool onlyChanged);
     void insertRow();
     void updateRow();
     void readRow(long long rowid, long long row);

@@ -67,15 +67,28 @@ struct TableDef {
 
 // A column of one table holding a code of another table's rows: a row of `parent` is used by
 // every row of `table` whose `column` holds the row's `parentColumn`, compared without regard
-// to case (an empty code names no row). Connection::Delete refuses to delete a used row, and
-// names each row using it by its `label` column. It is no SQL constraint, so declaring one
-// changes no file and needs no new version.
+// to case (an empty code names no row). It is no SQL constraint, so declaring one changes no
+// file and needs no new version. What the one write path and the one delete path make of it:
+// - Connection::Delete refuses to delete a used row, naming each row using it by its `label`
+//   column ("1 payment (TRA-1) uses this record").
+// - A write that changes a row's `parentColumn` changes every row using the old code with it,
+//   in the same transaction, unless another row of `parent` still holds the old code.
+// - A write that puts a code into `column` (a new row, or a changed code) refuses one that
+//   names no row of `parent`, in the write's own transaction ("The customer C00003 has been
+//   deleted by another user, ..."), unless the column is `freeText`: a text the user types or
+//   that comes from outside, which names a row only when it matches one.
 struct Relation {
     QString table;
     QString column;
     QString parent;
     QString parentColumn;
     QString label;
+    // What a row of `table` is called, one and several ("payment", "payments"), and what a
+    // row of `parent` is ("customer"), in the words the windows use; empty: the table's name.
+    QString noun = {};
+    QString nouns = {};
+    QString parentNoun = {};
+    bool freeText = false;
 };
 
 struct ViewDef {

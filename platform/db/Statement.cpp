@@ -104,6 +104,9 @@ sqlite3* ConnectionImpl::handle() const {
     default: // constraints (a refused delete among them), locks, I/O, a file that is no database
         number = kGeneralFailure;
     }
+    // A foreign key of a file's own refuses as a declared relation does.
+    if (rc == SQLITE_CONSTRAINT_FOREIGNKEY)
+        throw InUseRefusal(message);
     throw DbError(number, message);
 }
 

@@ -29,6 +29,8 @@ struct ConnectionImpl {
     // The kind of file, whose write check every written row passes; none for a file opened
     // as it is.
     std::shared_ptr<const SchemaDef> schema;
+    // The rows being made (AwaitedRecord): table and code, one entry a holder.
+    QList<std::pair<QString, QString>> awaited;
 
     ~ConnectionImpl();
     void close();

@@ -373,9 +373,9 @@ TEST_F(UserListTest, ListsEveryAccountByName) {
 
 TEST_F(UserListTest, DeleteTable) {
     // A row other records still need: the database refuses its delete.
-    CN.Execute(
-        QStringLiteral("CREATE TRIGGER keep_user BEFORE DELETE ON tbl_SM_Users WHEN OLD.UserID = 'kept' "
-                       "BEGIN SELECT RAISE(ABORT, 'used by a job'); END"));
+    CN.Execute(QStringLiteral("CREATE TABLE tbl_Job (PK INTEGER PRIMARY KEY, UserFK INTEGER REFERENCES "
+                              "tbl_SM_Users(PK))"));
+    CN.Execute(QStringLiteral("INSERT INTO tbl_Job SELECT 1, PK FROM tbl_SM_Users WHERE UserID = 'kept'"));
     const struct {
         const char* name;
         bool viaMenu;
@@ -426,7 +426,7 @@ TEST_F(UserListTest, DeleteTable) {
                   QStringList{c.deleted ? "0" : "1"})
             << c.name;
     }
-    EXPECT_TRUE(prompts().shown().back().prompt.endsWith(QStringLiteral("used by a job")));
+    EXPECT_TRUE(prompts().shown().back().prompt.endsWith(QStringLiteral("FOREIGN KEY constraint failed")));
 }
 
 TEST_F(UserListTest, RoutingOfEditClicks) {

@@ -313,13 +313,12 @@ TEST_F(CustomerListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
         const char* customerID; // as the job and payment name their customer
         const char* description;
     };
-    const char* const kJobAndPayment = "1 row of tbl_AR_Curtains (OR-00001) uses this record\r\n"
-                                       "1 row of tbl_AR_PaymentAccounts (TRA20260105-3) uses this record";
+    const char* const kJobAndPayment = "1 job (OR-00001) uses this record\r\n"
+                                       "1 payment (TRA20260105-3) uses this record";
     const Case cases[] = {
         {"mnuManageCustomers", "tbl_AR_Customer", "C00001", kJobAndPayment},
         {"mnuManageCustomers", "tbl_AR_Customer", "c00001", kJobAndPayment}, // a code matches in any case
-        {"mnuOrders", "tbl_AR_Curtains", "C00001",
-         "1 row of tbl_AR_PaymentAccounts (TRA20260105-3) uses this record"},
+        {"mnuOrders", "tbl_AR_Curtains", "C00001", "1 payment (TRA20260105-3) uses this record"},
     };
     SetUserLevel("Admin");
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 // The job editor: its record, status, view-only mode, marker file, customer and dates.
 #include "jobs/FrmCurtainsAE.h"
 #include "core/FrmDate.h"
+#include "core/model/DatabaseFiles.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtains.h"
 #include "jobs/JobDetailsView.h"
@@ -451,6 +452,30 @@ TEST_F(FrmCurtainsAETest, APickedCustomerFillsTheJobsCustomerBoxes) {
     EXPECT_TRUE(e->Details->nsdCustomer->isHidden());
     EXPECT_TRUE(e->Details->Labels6->isHidden());
     EXPECT_TRUE(e->Details->cmdNew->isHidden());
+}
+
+// Copy A picks customer C00003 for a new job; copy B deletes the customer; copy A's save is
+// refused by name, nothing is stored and the editor keeps what was typed.
+TEST_F(FrmCurtainsAETest, ANewJobForACustomerAnotherCopyDeletedIsNotSaved) {
+    CN.Execute("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (3, 'C00003', 'Smith')");
+    auto e = editor(0);
+    e->Details->nsdCustomer->SetText("Smi");
+    ASSERT_EQ(e->Details->nsdCustomer->DropDown(), 1);
+    e->Details->nsdCustomer->ChooseRow(0);
+    e->Details->Text15->setText("smith@example.com");
+    db::Connection other;
+    other.Open(CN.DataSource());
+    other.SetSchema(MainDatabaseSchema());
+    other.Delete("tbl_AR_Customer", "WHERE PK = 3");
+    prompts().answerMsg(vb::vbOK);
+    e->cmdSave_Click();
+    EXPECT_EQ(prompts().messages(),
+              QStringList{"The customer C00003 has been deleted by another user, so this job cannot be saved "
+                          "for it."});
+    EXPECT_EQ(job(12, "PK"), "<no row>");
+    EXPECT_NE(e->result(), QDialog::Accepted);
+    EXPECT_EQ(e->Details->CusID->text(), "C00003");
+    EXPECT_EQ(e->Details->Text15->text(), "smith@example.com");
 }
 
 TEST_F(FrmCurtainsAETest, ANewCustomerMadeFromTheJobLandsInTheJobWithItsKey) {

@@ -134,11 +134,35 @@ TEST_F(CategoriesTest, ACategoryAProductUsesIsNotDeleted) {
         lastPrompt(),
         QStringLiteral("You cannot delete this record because it was used by other records! If you want to "
                        "delete this record\r\nyou will first have to delete or change the records that "
-                       "currenly used this record as shown bellow.\r\n\r\n1 row of tbl_AR_Products "
+                       "currenly used this record as shown bellow.\r\n\r\n1 product "
                        "(Velvet 12) uses this record"));
     EXPECT_EQ(column(QStringLiteral("SELECT CategoryName FROM tbl_IC_Category WHERE PK = 7")),
               QStringList{"Velvets"});
     EXPECT_EQ(rows(list), (QStringList{"NEW", "Velvets"}));
+}
+
+// A category renamed in its editor takes the products filed under it along, whatever the case
+// they wrote it in; a product of another category keeps its own.
+TEST_F(CategoriesTest, ARenamedCategoryTakesItsProductsAlong) {
+    CN.Execute(QStringLiteral(
+        "INSERT INTO tbl_IC_Category (PK, CategoryName, Description) VALUES (7, 'Voile', '')"));
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (PK, ProductNameCode, Category) VALUES "
+                              "(1, 'Net 3', 'Voile'), (2, 'Net 4', 'VOILE'), (3, 'Velvet 12', 'Velvets')"));
+    frmCategories& list = open();
+    ASSERT_EQ(rows(list), (QStringList{"NEW", "Voile"}));
+    list.lvList->SetSelectedItem(list.lvList->ListItems().Item(2));
+    ui::PushModalHandler([&](QDialog& d) {
+        auto& e = dynamic_cast<frmCategoriesAE&>(d);
+        e.txtEntry[0]->setText(QStringLiteral("Sheers"));
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return d.result();
+    });
+    list.CommandPass(QStringLiteral("Edit"));
+    EXPECT_EQ(lastPrompt(), QStringLiteral("Changes in  record has been successfully saved."));
+    EXPECT_EQ(rows(list), (QStringList{"NEW", "Sheers"}));
+    EXPECT_EQ(column(QStringLiteral("SELECT Category FROM tbl_AR_Products ORDER BY PK")),
+              (QStringList{"Sheers", "Sheers", "Velvets"}));
 }
 
 } // namespace

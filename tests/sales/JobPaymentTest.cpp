@@ -1,11 +1,14 @@
 // A payment taken on a job through the real transaction window: it shows in the job, in
 // the transaction list and in the customer's account history.
 #include "core/AdminRights.h"
+#include "core/model/DatabaseFiles.h"
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/ICustomerAccount.h"
+#include "jobs/JobDetailsView.h"
 #include "jobs/JobPaymentsView.h"
 #include "jobs/JobTotalsView.h"
+#include "platform/ui/NSDataCombo.h"
 #include "sales/FrmPayments.h"
 #include "sales/frmInvoiceViewer.h"
 #include "sales/frmPaymentsDB.h"
@@ -39,6 +42,8 @@ protected:
         SalesFixture::SetUp();
         CurrentUser.PK = 3;
         CurrentUser.Name = QStringLiteral("Sam Seller");
+        CN.Execute(QStringLiteral(
+            "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (7, 'C00007', 'Smith')"));
         CN.Execute(
             QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, CusID, Memo2, Status) VALUES "
                            "(12, 'OR-00012', 'Smith', 'C00007', '400.00|Curtains|||||', 'JOB LIVE')"));
@@ -99,6 +104,59 @@ TEST_F(JobPaymentTest, APaymentTakenOnAJobShowsInTheJobTheTransactionsAndTheAcco
     ASSERT_EQ(history.lvList->ListItems().Count(), 1);
     EXPECT_EQ(history.Text1->text(), "150.00");
     EXPECT_EQ(history.Text3->text(), "-150.00");
+}
+
+// Job OR-00012 open in copy A, deleted by copy B: "Add Payment" is refused by name and the
+// payment window keeps what was typed; no payment is stored for a job that is gone.
+TEST_F(JobPaymentTest, APaymentForAJobAnotherCopyDeletedIsNotSaved) {
+    const std::unique_ptr<FrmCurtainsAE> opened = openJob();
+    FrmCurtainsAE& job = *opened;
+    db::Connection other;
+    other.Open(CN.DataSource());
+    other.SetSchema(MainDatabaseSchema());
+    other.Delete(QStringLiteral("tbl_AR_Curtains"), QStringLiteral("WHERE PK = 12"));
+    withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
+        entry.TxtDescriptionInfo->setText(QStringLiteral("Deposit by card"));
+        entry.TxtAmtPaid->setText(QStringLiteral("75"));
+        prompts().answerMsg(vb::vbOK);
+        entry.cmdSave_Click();
+        EXPECT_NE(entry.result(), QDialog::Accepted);
+        EXPECT_EQ(entry.TxtAmtPaid->text(), "75");
+        EXPECT_EQ(entry.TxtDescriptionInfo->text(), "Deposit by card");
+    });
+    job.Payments->CmdPaymentHis[0]->click();
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{"The job OR-00012 has been deleted by another user, so this payment cannot be saved "
+                    "for it."});
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts"), QStringList{"0"});
+}
+
+// A new job's payment is taken before the job's first save: its number names no stored job
+// yet, and the payment is saved all the same; the job then saves with it.
+TEST_F(JobPaymentTest, ANewJobsPaymentIsSavedBeforeTheJob) {
+    setNextJobNumber(20);
+    auto job = std::make_unique<FrmCurtainsAE>();
+    ASSERT_TRUE(job->Form_Load());
+    job->Form_Activate();
+    job->Details->nsdCustomer->SetText(QStringLiteral("Smi"));
+    ASSERT_EQ(job->Details->nsdCustomer->DropDown(), 1);
+    job->Details->nsdCustomer->ChooseRow(0);
+    prompts().clear();
+    withModal<frmPaymentsDB>([this](frmPaymentsDB& entry) {
+        EXPECT_EQ(entry.TxtOrderID->text(), "OR-00020");
+        entry.TxtDescriptionInfo->setText(QStringLiteral("Deposit"));
+        entry.TxtAmtPaid->setText(QStringLiteral("250"));
+        prompts().answerMsg(vb::vbOK);
+        entry.cmdSave_Click();
+    });
+    job->Payments->CmdPaymentHis[0]->click();
+    EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
+    EXPECT_EQ(column("SELECT OrderID || '|' || CustomersID || '|' || AmtPaid FROM tbl_AR_PaymentAccounts"),
+              QStringList{"OR-00020|C00007|250.00"});
+    prompts().clear();
+    job->cmdSave_Click();
+    EXPECT_EQ(column("SELECT CusID FROM tbl_AR_Curtains WHERE OrderID = 'OR-00020'"), QStringList{"C00007"});
 }
 
 // The payment rewrites the job's stored paid-to-date and balance; the editor open on the

@@ -154,6 +154,8 @@ TEST_F(InvoiceViewerTest, CloseHandsTheTotalsBackAndTheCloseBoxDoesNot) {
 }
 
 TEST_F(InvoiceViewerTest, APaymentAddedHereIsListedFirstAndCountedOnceTheSearchIsConfirmed) {
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (12, 'C00012', 'Jones')"));
     addTransaction(1, QStringLiteral("C00012"), db::Variant(), 150.0);
     CN.Execute(
         QStringLiteral("UPDATE TBL_GENERATOR SET NextNo = 2 WHERE TableName = 'tbl_AR_PaymentAccounts'"));

@@ -22,6 +22,11 @@ protected:
         JobsFixture::SetUp();
         CurrentUser.PK = 7;
         CurrentUser.Name = QStringLiteral("Sam Seller");
+        // The customer and the job the entries are for: an entry names ones that are there.
+        CN.Execute(QStringLiteral(
+            "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (12, 'C00012', 'Ann')"));
+        CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, CusID, TotalPrice) "
+                                  "VALUES (34, 'OR-00034', 'Ann', 'C00012', '1,920.00')"));
     }
 
     static int nextNumber() {
@@ -373,7 +378,10 @@ TEST_F(PaymentsDBTest, TheAmountIsCheckedAsTypedAndStoredToThePenny) {
             // Each payment on a job of its own: the job's paid-to-date is checked as well.
             auto f = newEntry(PaymentMode::Payment, "C00012");
             const int pk = f->PK;
-            f->TxtOrderID->setText(QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0')));
+            const QString orderID = QStringLiteral("OR-%1").arg(pk, 5, 10, QLatin1Char('0'));
+            CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID) VALUES (?, ?)"),
+                       {1000 + pk, orderID});
+            f->TxtOrderID->setText(orderID);
             f->show();
             f->activateWindow();
             QApplication::setActiveWindow(f.get());
@@ -407,8 +415,6 @@ TEST_F(PaymentsDBTest, TheAmountIsCheckedAsTypedAndStoredToThePenny) {
 // that would take the job's paid-to-date past the limit is refused by it, quoting the sum, and
 // neither the payment nor the job's paid-to-date is stored.
 TEST_F(PaymentsDBTest, AJobsPaidToDateStaysWithinTheLimit) {
-    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, TotalPrice) "
-                              "VALUES (34, 'OR-00034', 'Ann', '1,920.00')"));
     const auto pay = [this](const QString& amount) {
         auto f = newEntry(PaymentMode::Payment, "C00012", "OR-00034");
         const int pk = f->PK;

@@ -49,6 +49,10 @@ protected:
         CurrentUser.PK = 3;
         setNextNumber("tbl_AR_StockOnOrder", 40);
     }
+    // The job the orders are raised from: an order names one that is there.
+    static void addJob() {
+        CN.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name) VALUES (7, 'OR-00007', 'Ann Lee')");
+    }
     void setLevel(const QString& level) { SetUserLevel(level); }
     static QString order(int pk, const QString& column) {
         const QStringList v = SuppliersFixture::column(
@@ -78,6 +82,7 @@ protected:
 
 // The job editor's hand-off: the order is only there (and the result Accepted) after Save.
 TEST_F(PurchaseOrderTest, AJobLineRaisesAnOrderThatCountsOnlyWhenSaved) {
+    addJob();
     struct Case {
         const char* description;
         const char* supplier;
@@ -129,6 +134,7 @@ TEST_F(PurchaseOrderTest, AJobLineRaisesAnOrderThatCountsOnlyWhenSaved) {
 // editor, its save stores no order under key 0, and it is saved under its own number once
 // the lock is gone.
 TEST_F(PurchaseOrderTest, ANewOrderIsNeverStoredUnderKeyZero) {
+    addJob();
     std::optional<test::HeldWriteLock> lock(std::in_place, DbPath);
     frmStockOnOrderAE direct;
     prompts().answerMsg(vb::vbOK);

@@ -40,6 +40,8 @@ protected:
         CurrentUser.PK = 3;
         CurrentUser.Name = "Dana";
         setNextNumber("tbl_IC_Vaninv", 40);
+        // The supplier the entries are for: an entry names one that is there.
+        addSupplier(5, "Silks Ltd");
     }
     // A new entry of `mode` for supplier SUP-00005, as the account history opens it.
     static std::unique_ptr<frmSuppliersPayments> newEntry(LedgerMode mode) {
@@ -457,7 +459,6 @@ class SupplierHistoryTest : public SupplierLedgerTest {
 protected:
     void SetUp() override {
         SupplierLedgerTest::SetUp();
-        addSupplier(5, "Silks Ltd");
         editor = std::make_unique<frmSupplierAE>();
         editor->State = 1;
         editor->PK = 5;

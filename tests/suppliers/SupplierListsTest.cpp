@@ -60,6 +60,17 @@ protected:
         return shown;
     }
     void setLevel(const QString& level) { SetUserLevel(level); }
+    // "Delete" on the first row of `list`, answered Yes: the box that came after the question.
+    test::ShownPrompt deleteFirstRow(ListWindow& list) {
+        list.lvList->ListItems().Item(1)->SetSelected(true);
+        prompts().clear();
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        main->tbMenu_ButtonClick("Delete");
+        EXPECT_EQ(prompts().shown().size(), 2u);
+        EXPECT_EQ(prompts().shown()[0].title, "Confirm Record Delete");
+        return prompts().shown().size() == 2 ? prompts().shown()[1] : test::ShownPrompt{};
+    }
 };
 
 TEST_F(SupplierListsTest, EachListOpensFromItsMenuItemWithItsStatementColumnsAndVerbs) {
@@ -196,21 +207,21 @@ TEST_F(SupplierListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
     const Case cases[] = {
         {"mnuSuppliersDatabase", "tbl_AP_Supplier",
          "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode) VALUES (7, 'ABBEY SILKS', 'Velvet 12')",
-         "1 row of tbl_AR_Products (Velvet 12) uses this record"},
+         "1 product (Velvet 12) uses this record"},
         {"mnuSuppliersDatabase", "tbl_AP_Supplier",
          "INSERT INTO SuppliersPaymentAccounts (PK, TransactionNo, SuppliersID) VALUES (7, 'STR-7', "
          "'sup-00001')",
-         "1 row of SuppliersPaymentAccounts (STR-7) uses this record"},
+         "1 supplier transaction (STR-7) uses this record"},
         {"mnuSuppliersDatabase", "tbl_AP_Supplier",
          "INSERT INTO tbl_AR_StockOnOrder (PK, Reference, SuppliersName) VALUES (7, 'OR-00001', 'Abbey "
          "Silks')",
-         "1 row of tbl_AR_StockOnOrder (7) uses this record"},
+         "1 purchase order (7) uses this record"},
         {"mnuSuppliersDatabase", "tbl_AP_Supplier",
          "INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName) VALUES (7, 'Silks', 'Abbey Silks')",
-         "1 row of tbl_IC_Book (Silks) uses this record"},
+         "1 pattern book (Silks) uses this record"},
         {"mnuSuppliersBooks", "tbl_IC_Book",
          "INSERT INTO tbl_AR_Products (PK, BookName, ProductNameCode) VALUES (7, 'velvets', 'Velvet 12')",
-         "1 row of tbl_AR_Products (Velvet 12) uses this record"},
+         "1 product (Velvet 12) uses this record"},
     };
     setLevel("Admin");
     for (const Case& c : cases) {
@@ -228,15 +239,9 @@ TEST_F(SupplierListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
         ASSERT_NE(shown, nullptr);
         ListWindow& list = *shown;
         ASSERT_EQ(list.lvList->ListItems().Count(), 1);
-        list.lvList->ListItems().Item(1)->SetSelected(true);
-        prompts().clear();
-        prompts().answerMsg(vb::vbYes);
-        prompts().answerMsg(vb::vbOK);
-        main->tbMenu_ButtonClick("Delete");
-        ASSERT_EQ(prompts().shown().size(), 2u);
-        EXPECT_EQ(prompts().shown()[0].title, "Confirm Record Delete");
-        EXPECT_EQ(prompts().shown()[1].title, "Delete Operation Failed!");
-        EXPECT_EQ(prompts().shown()[1].prompt,
+        const test::ShownPrompt box = deleteFirstRow(list);
+        EXPECT_EQ(box.title, "Delete Operation Failed!");
+        EXPECT_EQ(box.prompt,
                   QStringLiteral("You cannot delete this record because it was used by other records! If you "
                                  "want to delete this record\r\nyou will first have to delete or change the "
                                  "records that currenly used this record as shown bellow.\r\n\r\n") +
@@ -247,6 +252,44 @@ TEST_F(SupplierListsTest, ARecordOtherRecordsUseIsNotDeletedFromItsList) {
         list.CommandPass("Close");
         settle();
     }
+}
+
+// A supplier renamed in its editor takes its products and pattern books along, so the
+// product editor shows a supplier that is there, and the renamed supplier is still refused a
+// delete while they use it.
+TEST_F(SupplierListsTest, ARenamedSupplierTakesItsProductsAndBooksAlong) {
+    addSupplier(1, "Acme Fabrics", 0.0);
+    addSupplier(2, "Brill Tracks", 0.0);
+    CN.Execute(
+        "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode) VALUES (1, 'Acme Fabrics', 'Silk Gold'), "
+        "(2, 'ACME FABRICS', 'Silk Ivory'), (3, 'Brill Tracks', 'Track 2m')");
+    CN.Execute("INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName) VALUES (1, 'Acme Silks 2026', 'Acme "
+               "Fabrics')");
+    setLevel("Admin");
+    frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    ASSERT_EQ(rows(list), (QStringList{"Acme Fabrics", "Brill Tracks"}));
+    list.lvList->ListItems().Item(1)->SetSelected(true);
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& editor = dynamic_cast<frmSupplierAE&>(d);
+        editor.txtEntry[1]->setText("Acme Textiles Ltd");
+        prompts().answerMsg(vb::vbOK);
+        editor.cmdSave_Click();
+        return editor.result();
+    });
+    list.CommandPass("Edit");
+    EXPECT_EQ(messages(), QStringList{"Changes in  record has been successfully saved."});
+    EXPECT_EQ(column("SELECT SName FROM tbl_AR_Products ORDER BY PK"),
+              (QStringList{"Acme Textiles Ltd", "Acme Textiles Ltd", "Brill Tracks"}));
+    EXPECT_EQ(column("SELECT SuppliersName FROM tbl_IC_Book"), QStringList{"Acme Textiles Ltd"});
+
+    list.RefreshRecords();
+    ASSERT_EQ(rows(list), (QStringList{"Acme Textiles Ltd", "Brill Tracks"}));
+    const test::ShownPrompt box = deleteFirstRow(list);
+    EXPECT_EQ(box.title, "Delete Operation Failed!");
+    EXPECT_TRUE(box.prompt.endsWith("\r\n\r\n2 products (Silk Gold, Silk Ivory) use this record\r\n"
+                                    "1 pattern book (Acme Silks 2026) uses this record"))
+        << box.prompt.toStdString();
+    EXPECT_EQ(supplier(1, "Name"), "Acme Textiles Ltd");
 }
 
 TEST_F(SupplierListsTest, EditOpensTheEditorAndStartsTheListAgain) {

@@ -170,4 +170,32 @@ TEST_F(SuppliersBookTest, TheListShowsTheBooksBySupplierAndTheEditorsSaves) {
     EXPECT_EQ(book(2, "LastUserFK"), "3");
 }
 
+// A pattern book renamed in its editor takes the products that name it along.
+TEST_F(SuppliersBookTest, ARenamedBookTakesItsProductsAlong) {
+    addSupplier(1, "Acme Fabrics");
+    CN.Execute("INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName, DateOut) VALUES "
+               "(1, 'Acme Silks 2026', 'Acme Fabrics', 'IN SHOP')");
+    CN.Execute(
+        "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, BookName) VALUES "
+        "(1, 'Acme Fabrics', 'Silk Gold', 'Acme Silks 2026'), (2, 'Acme Fabrics', 'Silk Ivory', 'acme silks "
+        "2026'), (3, 'Acme Fabrics', 'Silk Red', 'Acme Silks 2025')");
+    main->MenuItem("mnuSuppliersBooks")->trigger();
+    auto* list = qobject_cast<frmSuppliersBook*>(main->ActiveChild());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->lvList->ListItems().Count(), 1);
+    list->lvList->ListItems().Item(1)->SetSelected(true);
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& e = dynamic_cast<frmSuppliersBookAE&>(d);
+        e.txtEntry[frmSuppliersBookAE::Name]->setText("Acme Silks 2027");
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        return e.result();
+    });
+    list->CommandPass("Edit");
+    EXPECT_EQ(messages(), QStringList{"Changes in  record has been successfully saved."});
+    EXPECT_EQ(book(1, "BookName || '|' || SuppliersName"), "Acme Silks 2027|Acme Fabrics");
+    EXPECT_EQ(column("SELECT BookName FROM tbl_AR_Products ORDER BY PK"),
+              (QStringList{"Acme Silks 2027", "Acme Silks 2027", "Acme Silks 2025"}));
+}
+
 } // namespace

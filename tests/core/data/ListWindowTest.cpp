@@ -1,6 +1,7 @@
 // The list-window base on the status table: paging, the selection line, sorting,
 // filters and reloads with their failures, the verbs and their messages, and what the
 // main window is told.
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/MainDatabaseTest.h"
 
 #include "core/data/ListWindow.h"
@@ -488,6 +489,27 @@ TEST_F(ListWindowTest, ADeleteRefusedByARelatedRecordSaysWhy) {
         "this record\r\nyou will first have to delete or change the records that currenly used this "
         "record as shown bellow.\r\n\r\n")));
     EXPECT_TRUE(box.prompt.contains(QStringLiteral("FOREIGN KEY")));
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_IC_Status")), QStringList{"1"});
+}
+
+// A delete the disk cannot take is no refusal: its reason is shown as a failed save's is, and
+// never the "Delete Operation Failed!" box that blames records using the row.
+TEST_F(ListWindowTest, ADeleteTheDiskCannotTakeNamesItsReason) {
+    addStatuses(1);
+    StatusList list(StatusList::config());
+    CN.Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    {
+        const test::FileSizeLimit full(1);
+        ASSERT_TRUE(full.active());
+        list.CommandPass(QStringLiteral("Delete"));
+    }
+    ASSERT_EQ(prompts().shown().size(), 2u);
+    const test::ShownPrompt& box = prompts().shown().back();
+    EXPECT_EQ(box.title, QStringLiteral("Application Error"));
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("Occur In: CommandPass"))) << box.prompt.toStdString();
+    EXPECT_TRUE(box.prompt.contains(QStringLiteral("disk"))) << box.prompt.toStdString();
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_IC_Status")), QStringList{"1"});
 }
 

@@ -210,8 +210,29 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
     EXPECT_EQ(
         rows(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx%' "
                                "ORDER BY name")),
-        (QStringList{"idx_AR_Customer_Name", "idx_AR_Customer_StatusName", "idx_AR_FittingManager_DateDue",
-                     "idx_AR_PDCManager_DateDue", "idx_AR_Salesman_Name", "idx_IC_Status_StatusName"}));
+        (QStringList{"idx_AP_Supplier_Name",
+                     "idx_AP_Supplier_SupplierID",
+                     "idx_AR_Curtains_CusID",
+                     "idx_AR_Curtains_OrderID",
+                     "idx_AR_Customer_CustomerID",
+                     "idx_AR_Customer_Name",
+                     "idx_AR_Customer_StatusName",
+                     "idx_AR_FittingManager_DateDue",
+                     "idx_AR_Invoice_CustomersID",
+                     "idx_AR_PDCManager_DateDue",
+                     "idx_AR_PaymentAccounts_CustomersID",
+                     "idx_AR_PaymentAccounts_OrderID",
+                     "idx_AR_Products_BookName",
+                     "idx_AR_Products_Category",
+                     "idx_AR_Products_SName",
+                     "idx_AR_Salesman_Name",
+                     "idx_AR_StockOnOrder_Reference",
+                     "idx_AR_StockOnOrder_SuppliersName",
+                     "idx_IC_Book_BookName",
+                     "idx_IC_Book_SuppliersName",
+                     "idx_IC_Category_CategoryName",
+                     "idx_IC_Status_StatusName",
+                     "idx_SuppliersPaymentAccounts_SuppliersID"}));
     EXPECT_EQ(rows(c, QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Ann"});
 }
 
@@ -265,5 +286,31 @@ TEST_F(DatabaseFilesTest, ListSortOrdersReadFromAnIndex) {
             rows(c, QStringLiteral("EXPLAIN QUERY PLAN ") + QString::fromLatin1(sql)).join(QLatin1Char('\n'));
         EXPECT_TRUE(plan.contains(QLatin1String("INDEX"))) << sql << "\n" << plan.toStdString();
         EXPECT_FALSE(plan.contains(QLatin1String("TEMP B-TREE"))) << sql << "\n" << plan.toStdString();
+    }
+}
+
+// A delete looks for the rows that use a record, and a write for the record a code names, on
+// every declared relation: each must find them by index, or a delete would read the whole
+// table of jobs or payments.
+TEST_F(DatabaseFilesTest, RelationChecksReadFromAnIndex) {
+    ASSERT_TRUE(CreateMissingDatabases());
+    db::Connection c = open(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+    ASSERT_FALSE(MainDatabaseSchema().relations.isEmpty());
+    for (const db::Relation& r : MainDatabaseSchema().relations) {
+        SCOPED_TRACE((r.table + QLatin1Char('.') + r.column).toStdString());
+        const QString users =
+            QStringLiteral(
+                "SELECT COUNT(*) FROM %1 WHERE %2 COLLATE NOCASE IN (SELECT %3 FROM %4 WHERE PK = 1) "
+                "AND TRIM(%2) <> ''")
+                .arg(r.table, r.column, r.parentColumn, r.parent);
+        const QString parent = QStringLiteral("SELECT 1 FROM %1 WHERE %2 COLLATE NOCASE = 'x' LIMIT 1")
+                                   .arg(r.parent, r.parentColumn);
+        for (const auto& [sql, table] : {std::pair{users, r.table}, std::pair{parent, r.parent}}) {
+            const QString plan = rows(c, QStringLiteral("EXPLAIN QUERY PLAN ") + sql).join(QLatin1Char('\n'));
+            EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH %1 USING").arg(table)) &&
+                        plan.contains(QLatin1String("INDEX")))
+                << sql.toStdString() << "\n"
+                << plan.toStdString();
+        }
     }
 }

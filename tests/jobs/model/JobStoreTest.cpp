@@ -41,6 +41,9 @@ protected:
 };
 
 TEST_F(JobStoreTest, ANewJobWritesEveryColumnItsKeyAndWhoAddedIt) {
+    // The customer the job's own value names: a job names one that is there.
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID) VALUES (1, ?)"),
+               {ownValue("CusID")});
     JobStore store;
     ASSERT_TRUE(store.Open(12));
     ASSERT_EQ(store.Save(everyColumn(12), true, 3).status, SaveStatus::Saved);

@@ -73,6 +73,8 @@ protected:
 // A document whose every column holds a value of its own comes back as written (the sums and
 // the rate as plain numbers); the number and the date stay as the row was added.
 TEST_F(InvoiceStoreTest, EveryColumnIsWrittenAndReadBackUnderItsOwnName) {
+    // The customer the document's own value names: a document names one that is there.
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID) VALUES (1, 'v-CustomersID')"));
     InvoiceRecord written;
     written.pk = 40;
     int amount = 1;

@@ -11,6 +11,12 @@ namespace {
 
 class PaymentStoreTest : public test::ModelDatabaseTest, protected test::JobRows {
 protected:
+    void SetUp() override {
+        test::ModelDatabaseTest::SetUp();
+        // The customer the payments are for: a payment names one that is there.
+        CN.Execute(QStringLiteral(
+            "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (12, 'C00012', 'Smith')"));
+    }
     // A job's paid-to-date and balance as stored, "Payments/Balance".
     static QString paidAndBalance(int pk) { return job(pk, QStringLiteral("Payments || '/' || Balance")); }
 
@@ -56,6 +62,7 @@ protected:
 };
 
 TEST_F(PaymentStoreTest, ANewTransactionWritesEveryColumnAndAChangeOnlyWhatMayChange) {
+    addJob(1, QStringLiteral("Smith"), QStringLiteral("2,000.00"));
     PaymentRecord first = payment(4, QStringLiteral("OR-00001"), QStringLiteral("1,000.5"));
     first.transactionNo = QStringLiteral("TRA20240315-4");
     first.invoiceNo = QStringLiteral("INV-00002");

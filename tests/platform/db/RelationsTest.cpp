@@ -1,0 +1,260 @@
+// What the declared relations ask of every write and delete: a renamed code takes its users
+// along, a code written must name a row that is there, and a refusal names what uses a row in
+// the words the schema gives.
+#include "tests/support/DbTestFile.h"
+#include "tests/support/FileSizeLimit.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+
+namespace {
+
+class RelationsTest : public test::DbTest {
+protected:
+    void SetUp() override {
+        test::DbTest::SetUp();
+        // A job must name a person who is there; a note names one only when its text matches.
+        conn.Execute(QStringLiteral("CREATE TABLE jobs (PK INTEGER PRIMARY KEY, Ref TEXT, PersonName TEXT "
+                                    "COLLATE NOCASE, Memo TEXT)"));
+        conn.Execute(
+            QStringLiteral("CREATE TABLE notes (PK INTEGER PRIMARY KEY, PersonName TEXT COLLATE NOCASE)"));
+        db::SchemaDef schema;
+        schema.relations = {{QStringLiteral("jobs"), QStringLiteral("PersonName"), QStringLiteral("people"),
+                             QStringLiteral("Name"), QStringLiteral("Ref"), QStringLiteral("job"),
+                             QStringLiteral("jobs"), QStringLiteral("person")},
+                            {QStringLiteral("notes"), QStringLiteral("PersonName"), QStringLiteral("people"),
+                             QStringLiteral("Name"), QStringLiteral("PK"), QStringLiteral("note"),
+                             QStringLiteral("notes"), QStringLiteral("person"), true}};
+        conn.SetSchema(schema);
+        seed();
+    }
+
+    // Ann and Bob; jobs J-1 and J-2 of Ann, J-3 of Bob, J-4 of no one; a note of Ann and one
+    // of a name no person has.
+    void seed() {
+        for (const char* table : {"people", "jobs", "notes"})
+            conn.Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        addPerson(1, QStringLiteral("Ann"));
+        addPerson(2, QStringLiteral("Bob"));
+        const char* const jobs[][2] = {{"J-1", "ANN"}, {"J-2", "ann"}, {"J-3", "Bob"}, {"J-4", ""}};
+        for (int i = 0; i < 4; ++i)
+            conn.Execute(QStringLiteral("INSERT INTO jobs (PK, Ref, PersonName) VALUES (?, ?, ?)"),
+                         {i + 1, QString::fromLatin1(jobs[i][0]), QString::fromLatin1(jobs[i][1])});
+        conn.Execute(QStringLiteral("INSERT INTO notes VALUES (1, 'Ann'), (2, 'Zed')"));
+    }
+
+    QStringList column(const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, conn);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out << (rs.Fields(0).Value().IsNull() ? QStringLiteral("<null>") : rs.Fields(0).Value().Text());
+        return out;
+    }
+    QStringList jobNames() { return column(QStringLiteral("SELECT PersonName FROM jobs ORDER BY PK")); }
+    QStringList noteNames() { return column(QStringLiteral("SELECT PersonName FROM notes ORDER BY PK")); }
+    QStringList people() { return column(QStringLiteral("SELECT Name FROM people ORDER BY PK")); }
+
+    // A second copy of the program on the same file.
+    db::Connection other() {
+        db::Connection c;
+        c.Open(file());
+        return c;
+    }
+};
+
+// A person renamed through either way of writing takes every job and note that named the old
+// name along, in any case; unrelated rows and a failed rename change nothing.
+TEST_F(RelationsTest, ARenameCarriesOverToTheRowsUsingTheOldCode) {
+    using Rename = std::function<void(db::Connection&, int pk, const QString& name)>;
+    const std::pair<const char*, Rename> ways[] = {
+        {"Connection::Update",
+         [](db::Connection& c, int pk, const QString& name) {
+             c.Update(QStringLiteral("people"), {{QStringLiteral("Name"), name}},
+                      QStringLiteral("WHERE PK = ?"), {pk});
+         }},
+        {"Recordset::Update",
+         [](db::Connection& c, int pk, const QString& name) {
+             db::Recordset rs;
+             rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = ?"), c, {pk});
+             rs.Fields(QStringLiteral("Name")) = name;
+             rs.Update();
+         }},
+    };
+    for (const auto& [way, rename] : ways) {
+        SCOPED_TRACE(way);
+        seed();
+        rename(conn, 1, QStringLiteral("Anna"));
+        EXPECT_EQ(people(), (QStringList{"Anna", "Bob"}));
+        EXPECT_EQ(jobNames(), (QStringList{"Anna", "Anna", "Bob", ""}));
+        EXPECT_EQ(noteNames(), (QStringList{"Anna", "Zed"}));
+        // A change of case is carried over too.
+        rename(conn, 2, QStringLiteral("BOB"));
+        EXPECT_EQ(jobNames(), (QStringList{"Anna", "Anna", "BOB", ""}));
+        // While another person has the old name, the rows using it are that person's.
+        addPerson(3, QStringLiteral("anna"));
+        rename(conn, 1, QStringLiteral("Ann"));
+        EXPECT_EQ(jobNames(), (QStringList{"Anna", "Anna", "BOB", ""}));
+        EXPECT_FALSE(conn.InTransaction());
+    }
+}
+
+// A rename that fails carries nothing over: the write and the rows using the code go
+// together or not at all.
+TEST_F(RelationsTest, ARenameThatFailsLeavesTheUsersAsTheyWere) {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 1"), conn);
+    other().Execute(QStringLiteral("UPDATE people SET Notes = 'changed' WHERE PK = 1"));
+    rs.Fields(QStringLiteral("Name")) = QStringLiteral("Anna");
+    EXPECT_EQ(errorOf([&] { rs.Update(); }), db::kUpdateConflict);
+    EXPECT_EQ(people(), (QStringList{"Ann", "Bob"}));
+    EXPECT_EQ(jobNames(), (QStringList{"ANN", "ann", "Bob", ""}));
+
+    // A used name emptied would leave its users naming no one: refused as its delete is.
+    try {
+        conn.Update(QStringLiteral("people"), {{QStringLiteral("Name"), QString("")}},
+                    QStringLiteral("WHERE PK = 1"));
+        ADD_FAILURE() << "an emptied name was written";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(db::IsInUse(e));
+        EXPECT_EQ(e.description,
+                  QStringLiteral("2 jobs (J-1, J-2) use this record\r\n1 note (1) uses this record"));
+    }
+    EXPECT_EQ(people(), (QStringList{"Ann", "Bob"}));
+    EXPECT_EQ(jobNames(), (QStringList{"ANN", "ann", "Bob", ""}));
+    EXPECT_FALSE(conn.InTransaction());
+}
+
+// A job written with a person that another copy deleted after it was read is refused, by
+// name, and nothing is written; an empty name, a name in another case, an unchanged name and a
+// free-text note pass.
+TEST_F(RelationsTest, AWriteNamingARowThatIsGoneIsRefused) {
+    const QString refusal = QStringLiteral(
+        "The person Bob has been deleted by another user, so this job cannot be saved for it.");
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* refused; // nullptr: written
+    };
+    db::Recordset job1;
+    job1.Open(QStringLiteral("SELECT * FROM jobs WHERE PK = 1"), conn);
+    other().Delete(QStringLiteral("jobs"), QStringLiteral("WHERE PK = 3"));
+    other().Delete(QStringLiteral("people"), QStringLiteral("WHERE PK = 2"));
+    const Case cases[] = {
+        {"Insert",
+         [&] {
+             conn.Insert(QStringLiteral("jobs"), {{"PK", 10}, {"Ref", "J-10"}, {"PersonName", "Bob"}});
+         },
+         "refused"},
+        {"AddNew",
+         [&] {
+             db::Recordset rs;
+             rs.Open(QStringLiteral("SELECT * FROM jobs WHERE PK = 0"), conn);
+             rs.AddNew();
+             rs.Fields(QStringLiteral("PK")) = 11;
+             rs.Fields(QStringLiteral("PersonName")) = QStringLiteral("Bob");
+             rs.Update();
+         },
+         "refused"},
+        {"a changed name",
+         [&] {
+             job1.Fields(QStringLiteral("PersonName")) = QStringLiteral("Bob");
+             job1.Update();
+         },
+         "refused"},
+        {"Update",
+         [&] {
+             conn.Update(QStringLiteral("jobs"), {{"PersonName", "Bob"}}, QStringLiteral("WHERE PK = 1"));
+         },
+         "refused"},
+        {"an empty name",
+         [&] {
+             conn.Insert(QStringLiteral("jobs"), {{"PK", 12}, {"PersonName", "  "}});
+         },
+         nullptr},
+        {"another case",
+         [&] {
+             conn.Insert(QStringLiteral("jobs"), {{"PK", 13}, {"PersonName", "aNN"}});
+         },
+         nullptr},
+        {"a note",
+         [&] {
+             conn.Insert(QStringLiteral("notes"), {{"PK", 3}, {"PersonName", "Bob"}});
+         },
+         nullptr},
+        // A row naming no one already (an old file) can still be changed in its other columns.
+        {"an unchanged name",
+         [&] {
+             conn.Execute(QStringLiteral("UPDATE jobs SET PersonName = 'Gone' WHERE PK = 2"));
+             conn.Update(QStringLiteral("jobs"), {{"PersonName", "Gone", "gone"}, {"Memo", "x"}},
+                         QStringLiteral("WHERE PK = 2"));
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = jobNames();
+        try {
+            c.write();
+            EXPECT_EQ(c.refused, nullptr);
+        } catch (const db::DbError& e) {
+            EXPECT_NE(c.refused, nullptr) << e.description.toStdString();
+            EXPECT_EQ(e.number, db::kRelatedRecordMissing);
+            EXPECT_EQ(e.description, refusal);
+            EXPECT_EQ(jobNames(), before);
+        }
+        EXPECT_FALSE(conn.InTransaction());
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT PK FROM jobs WHERE PersonName = 'Bob'")), QStringList());
+    EXPECT_EQ(column(QStringLiteral("SELECT Memo FROM jobs WHERE PK = 2")), QStringList{"x"});
+}
+
+// A row this program is making may be named before it is stored, for as long as it is
+// awaited; then the write is refused again.
+TEST_F(RelationsTest, AnAwaitedRowMayBeNamedBeforeItIsStored) {
+    const auto addJob = [&](int pk) {
+        conn.Insert(QStringLiteral("jobs"), {{"PK", pk}, {"PersonName", "Dee"}});
+    };
+    {
+        const db::AwaitedRecord dee(conn, QStringLiteral("people"), QStringLiteral("DEE"));
+        addJob(10);
+        // Only on the connection it was awaited on.
+        db::Connection second = other();
+        second.SetSchema(*conn.Schema());
+        EXPECT_EQ(errorOf([&] {
+                      second.Insert(QStringLiteral("jobs"), {{"PK", 11}, {"PersonName", "Dee"}});
+                  }),
+                  db::kRelatedRecordMissing);
+    }
+    EXPECT_EQ(errorOf([&] { addJob(12); }), db::kRelatedRecordMissing);
+    EXPECT_EQ(column(QStringLiteral("SELECT PK FROM jobs WHERE PersonName = 'Dee'")), QStringList{"10"});
+}
+
+// Only a delete refused for the rows that use the record is told as such; a delete the disk
+// cannot take fails with its own reason.
+TEST_F(RelationsTest, OnlyARefusedDeleteIsInUse) {
+    try {
+        conn.Delete(QStringLiteral("people"), QStringLiteral("WHERE PK = 1"));
+        ADD_FAILURE() << "a used row was deleted";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(db::IsInUse(e));
+        EXPECT_EQ(e.number, db::kGeneralFailure);
+        EXPECT_EQ(e.description,
+                  QStringLiteral("2 jobs (J-1, J-2) use this record\r\n1 note (1) uses this record"));
+    }
+    conn.Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+    try {
+        const test::FileSizeLimit full(1);
+        ASSERT_TRUE(full.active());
+        conn.Delete(QStringLiteral("notes"), QStringLiteral("WHERE PK = 2"));
+        ADD_FAILURE() << "the delete was written past the limit";
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(db::IsInUse(e));
+        EXPECT_EQ(e.number, db::kGeneralFailure);
+        // SQLite says "disk I/O error" or "database or disk is full", as the write fails.
+        EXPECT_TRUE(e.description.contains(QStringLiteral("disk"))) << e.description.toStdString();
+    }
+    EXPECT_EQ(noteNames(), (QStringList{"Ann", "Zed"}));
+}
+
+} // namespace
