@@ -165,6 +165,7 @@ TEST_F(JobPrintoutsTest, TheDocumentHeadsItsPageAndClosesWithItsTotals) {
     const std::vector<print::Page> pages = document(j);
     ASSERT_EQ(pages.size(), 1u);
     const print::Page& page = pages[0];
+    // The description ends at the last whole word within its 50 characters.
     EXPECT_EQ(linesOf(page), (QStringList{"Drapes Ltd",
                                           "1 Mill Lane",
                                           "Northtown | INVOICE",
@@ -180,7 +181,7 @@ TEST_F(JobPrintoutsTest, TheDocumentHeadsItsPageAndClosesWithItsTotals) {
                                           "ACCOUNT No:  | CU-00007",
                                           "Description | Item No | Qty | Sub Total",
                                           QString(87, '_'),
-                                          description.left(50) + " | C1 | 1 | 10.00",
+                                          description.left(45) + " | C1 | 1 | 10.00",
                                           "All prices in GBP | Total: =     1,200.00",
                                           "VAT Summary on: 1,200.00 | Paid To date: =     200.00",
                                           "Total Vat/Tax: @ 20 % is 200.00 | Balance: =     1,000.00",
