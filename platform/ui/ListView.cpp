@@ -7,7 +7,6 @@
 #include "platform/ui/VbInput.h"
 
 #include <QAbstractTableModel>
-#include <QApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
