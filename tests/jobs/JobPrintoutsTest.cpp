@@ -417,6 +417,24 @@ TEST_F(JobPrintoutsTest, ThePortraitSummaryBreaksAsTheDocumentAndKeepsEveryRow) 
     expectAboveFooters(pages);
 }
 
+// The portrait summary prints a description uncut where it has room; one that would run
+// into the quantity ends at the last whole word that fits, so no measurement is printed in part.
+TEST_F(JobPrintoutsTest, ThePortraitSummaryCutsALongDescriptionAtAWholeWord) {
+    JobPrintout j = job(1);
+    const QString curtain = "1 - Pencil Pleat - Living room bay Track Width = 210Cms (82.68ins) X Drop = "
+                            "240Cms (94.49ins) # Fabric = Velvet Qty = 12.5 Mts # ";
+    j.rows[0].description = curtain;
+    const std::vector<print::Page> pages = portrait(j);
+    ExpectNoOverlaps(pages);
+    QString printed;
+    for (const print::TextOp& op : pages[0].all<print::TextOp>())
+        if (op.text.startsWith("1 - "))
+            printed = op.text;
+    ASSERT_GT(printed.size(), 50);
+    ASSERT_LT(printed.size(), curtain.size());
+    EXPECT_TRUE(curtain.startsWith(printed + ' ')) << printed.toStdString();
+}
+
 TEST_F(JobPrintoutsTest, TheTaxHeldInTheTotalIsAtTheBusinessRate) {
     struct Case {
         const char* rate;
