@@ -5,6 +5,7 @@
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/BusinessInfo.h"
+#include "platform/ui/BoxWidth.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
 #include "platform/ui/UnsavedWorkGuard.h"
@@ -15,7 +16,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -128,6 +131,24 @@ void frmBusinessInfo::Form_Load() {
     const QList<QLineEdit*> all = boxes();
     for (size_t i = 0; i < columns.size(); ++i)
         all[qsizetype(i)]->setText(ColumnText(shown, columns[i]));
+    fitBoxesToValues();
+}
+
+void frmBusinessInfo::fitBoxesToValues() {
+    // The boxes share one column, as wide as the longest value and at least a typical address
+    // or e-mail line; never wider than most of the screen, past which a box scrolls its text.
+    const QList<QLineEdit*> all = boxes();
+    const QFontMetrics metrics = Text1->fontMetrics();
+    QString widest(40, QLatin1Char('x'));
+    for (const QLineEdit* box : all)
+        if (metrics.horizontalAdvance(box->text()) > metrics.horizontalAdvance(widest))
+            widest = box->text();
+    const QScreen* shownOn = screen();
+    const int most = shownOn ? shownOn->availableGeometry().width() * 3 / 4 : 1000;
+    for (QLineEdit* box : all) {
+        ui::FitWidthToText(box, widest);
+        box->setMinimumWidth(std::min(box->minimumWidth(), most));
+    }
 }
 
 BusinessInfoRecord frmBusinessInfo::typedRecord() const {

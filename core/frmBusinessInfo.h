@@ -65,6 +65,8 @@ protected:
 private:
     // The boxes in the order of BusinessInfoColumns().
     QList<QLineEdit*> boxes() const;
+    // Widens the boxes so that the window opens showing every loaded value whole.
+    void fitBoxesToValues();
     BusinessInfoRecord typedRecord() const;
 
     BusinessInfoStore m_store;

@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -27,6 +29,27 @@ constexpr Entry kEntries[] = {
     {"FrmCurtains", "Orders F2", 16},          {"frmProduct", "Product List F3", 6},
     {"frmCustomer", "Customer Records F4", 1}, {"frmSupplier", "Suppliers Records F5", 21},
     {"frmCategories", "Description List", 5},  {"frmDiary", "Curtain Pricing Groups", 34},
+};
+
+// Opens the list's own cursor moves, to learn where an arrow key leads before it is pressed.
+struct CursorMoves : QAbstractItemView {
+    using QAbstractItemView::CursorAction;
+    using QAbstractItemView::moveCursor;
+    // The move of an arrow key; nullopt for any other key.
+    static std::optional<CursorAction> ArrowMove(int key) {
+        switch (key) {
+        case Qt::Key_Left:
+            return MoveLeft;
+        case Qt::Key_Right:
+            return MoveRight;
+        case Qt::Key_Up:
+            return MoveUp;
+        case Qt::Key_Down:
+            return MoveDown;
+        default:
+            return std::nullopt;
+        }
+    }
 };
 
 constexpr int kLargeIcon = 32;
@@ -95,6 +118,9 @@ frmShortcuts::frmShortcuts(QWidget* parent) : QWidget(parent) {
     lvMenu->setWrapping(true);
     lvMenu->setFrameShape(QFrame::NoFrame);
     lvMenu->viewport()->installEventFilter(this);
+    lvMenu->installEventFilter(this);
+    // The keys reach the icons whenever the window is active.
+    setFocusProxy(lvMenu);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lvMenu);
@@ -111,6 +137,7 @@ void frmShortcuts::Form_Load() {
         item->setData(kImageRole, e.image);
     }
     SetView(lvwSmallIcon);
+    lvMenu->setCurrentRow(0); // the arrow keys start from the first icon
 }
 
 QString frmShortcuts::EntryKey(const QListWidgetItem* item) {
@@ -174,6 +201,27 @@ void frmShortcuts::lvMenu_DblClick(QListWidgetItem* item) {
         main->ShowChild(EntryKey(item));
 }
 
+bool frmShortcuts::lvMenu_KeyDown(int keyCode) {
+    if (keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) {
+        // Enter opens the chosen icon's window, as a double-click does.
+        lvMenu_DblClick(lvMenu->currentItem());
+        return true;
+    }
+    const std::optional<CursorMoves::CursorAction> move = CursorMoves::ArrowMove(keyCode);
+    if (!move)
+        return false;
+    // Where the list finds no icon that way (at the end of a row, or under a short last row),
+    // the arrow goes on to the next icon, or back to the one before.
+    const QModelIndex to = (lvMenu->*(&CursorMoves::moveCursor))(*move, Qt::NoModifier);
+    if (to.isValid() && to != lvMenu->currentIndex())
+        return false; // the list's own move
+    const bool onwards = keyCode == Qt::Key_Right || keyCode == Qt::Key_Down;
+    const int row = lvMenu->currentRow() + (onwards ? 1 : -1);
+    if (row >= 0 && row < lvMenu->count())
+        lvMenu->setCurrentRow(row);
+    return true;
+}
+
 void frmShortcuts::lvMenu_MouseUp(Qt::MouseButton button) {
     if (Main* main = Main::Instance(); main && button == Qt::RightButton)
         main->PopUpShortcutOptions(QCursor::pos());
@@ -189,5 +237,8 @@ void frmShortcuts::closeEvent(QCloseEvent* event) {
 bool frmShortcuts::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lvMenu->viewport() && event->type() == QEvent::MouseButtonRelease)
         lvMenu_MouseUp(static_cast<QMouseEvent*>(event)->button());
+    else if (watched == lvMenu && event->type() == QEvent::KeyPress &&
+             lvMenu_KeyDown(static_cast<QKeyEvent*>(event)->key()))
+        return true;
     return QWidget::eventFilter(watched, event);
 }

@@ -34,6 +34,8 @@ public:
     void Form_Activate() override;
     void Form_Deactivate() override;
     void lvMenu_DblClick(QListWidgetItem* item);
+    // Enter and the arrow keys in the list; true when the key was used here.
+    bool lvMenu_KeyDown(int keyCode);
     void lvMenu_MouseUp(Qt::MouseButton button);
 
 protected:

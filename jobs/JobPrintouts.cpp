@@ -29,6 +29,9 @@ void boldAt(clsMultiPgPreview& rp, const QString& text, double x) {
 
 using reports::LineOfColumns;
 
+// The most characters of an item's description the job document prints.
+constexpr qsizetype kDescriptionLength = 50;
+
 // Where the landscape summaries' price column, their rightmost, ends.
 constexpr double kLandscapeRight = 10.6;
 
@@ -204,8 +207,9 @@ void DrawJobDocument(clsMultiPgPreview& rp, const JobPrintout& job, const QImage
     pagedRows(
         rp, job, [&job](clsMultiPgPreview& r) { documentHead(r, job); },
         [&rp](const jobsummary::SummaryRow& row) {
-            LineOfColumns(rp, row.description.left(50),
-                          {{row.reference, 5.6}, {row.quantity, 6.5}, {row.amount, 7.5}});
+            // Ending at a whole word, so that no figure is cut in half.
+            reports::LineOfWords(rp, row.description, kDescriptionLength,
+                                 {{row.reference, 5.6}, {row.quantity, 6.5}, {row.amount, 7.5}});
         });
     footNoteAndFiller(rp, job, 24);
     LineOfColumns(rp, b.AllCurrency, {{QStringLiteral("Total: =     ") + job.grandTotal, 7.5}});

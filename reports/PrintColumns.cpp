@@ -72,7 +72,7 @@ void lineOf(clsMultiPgPreview& rp, std::initializer_list<Column> columns,
 } // namespace
 
 void LineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_list<Column> columns) {
-    lineOf(rp, columns, [&](double x, double limit) { return FittedText(rp, left, x, limit); });
+    LineOfWords(rp, left, left.size(), columns);
 }
 
 void LineOfWords(clsMultiPgPreview& rp, const QString& left, qsizetype maxLength,

@@ -25,12 +25,12 @@ QString FittedText(const clsMultiPgPreview& rp, const QString& text, double x, d
 // start that fits, cut inside that word. `fits` must hold for every start of one it holds for.
 QString WholeWordsThatFit(const QString& text, const std::function<bool(const QString&)>& fits);
 
-// A line of `left` at 0.5, cut to end before the first of `columns`, and the columns,
-// each right-aligned at its stop; the last ends the line.
+// A line of `left` at 0.5, cut at a whole word (WholeWordsThatFit) to end before the first
+// of `columns`, so that no figure is printed in part, and the columns, each right-aligned at
+// its stop; the last ends the line.
 using Column = std::pair<QString, double>;
 void LineOfColumns(clsMultiPgPreview& rp, const QString& left, std::initializer_list<Column> columns);
-// The same with `left` cut at a whole word (WholeWordsThatFit), and to `maxLength` characters
-// at most.
+// The same with `left` at most `maxLength` characters long, also cut at a whole word.
 void LineOfWords(clsMultiPgPreview& rp, const QString& left, qsizetype maxLength,
                  std::initializer_list<Column> columns);
 

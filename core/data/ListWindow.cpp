@@ -76,6 +76,8 @@ ListWindow::ListWindow(const ListConfig& config, QWidget* parent)
     titleFont.setBold(true);
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
     lblTitle->setFont(titleFont);
+    // A long heading takes a second line where the window is narrower than it.
+    lblTitle->setWordWrap(true);
     shpBar = new QFrame(this);
     shpBar->setObjectName(QStringLiteral("shpBar"));
     shpBar->setFixedHeight(4);

@@ -13,6 +13,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -38,6 +39,31 @@ bool textMatches(const QString& candidate, const QString& text, int match) {
         return candidate.startsWith(text, Qt::CaseInsensitive);
     return candidate.compare(text, Qt::CaseInsensitive) == 0;
 }
+
+// Opens the view's own item options, with which it hands a click to its delegate.
+struct ViewOptions : QAbstractItemView {
+    using QAbstractItemView::initViewItemOption;
+};
+
+// The views' delegate, which can tell where an item's check box is as it does when it
+// flips the tick on a click there.
+class CheckBoxDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool OnCheckBox(const QAbstractItemView& view, const QModelIndex& index,
+                    const QPoint& viewportPos) const {
+        QStyleOptionViewItem option;
+        (view.*(&ViewOptions::initViewItemOption))(&option);
+        option.rect = view.visualRect(index);
+        initStyleOption(&option, index);
+        if (!(option.features & QStyleOptionViewItem::HasCheckIndicator))
+            return false;
+        const QStyle* style = view.style();
+        return style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, &view)
+            .contains(viewportPos);
+    }
+};
 
 } // namespace
 
@@ -418,8 +444,10 @@ ListView::ListView(QWidget* parent) : QWidget(parent), m_columns(this), m_items(
 
     m_stack->addWidget(m_report);
     m_stack->addWidget(m_listView);
+    auto* delegate = new CheckBoxDelegate(this);
     for (QAbstractItemView* view :
          {static_cast<QAbstractItemView*>(m_report), static_cast<QAbstractItemView*>(m_listView)}) {
+        view->setItemDelegate(delegate);
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
@@ -576,7 +604,11 @@ bool ListView::eventFilter(QObject* watched, QEvent* event) {
             const QPoint twips = PixelsToTwips(view->viewport()->mapTo(this, pos));
             Q_EMIT MouseUp(VbButton(mouse->button()), VbShift(mouse->modifiers()), twips.x(), twips.y());
             if (mouse->button() == Qt::LeftButton) {
-                if (ListItem* item = itemAt(view, pos))
+                // A click on a check box is the box's own: the view flips the tick, and a
+                // handler that flips it on a row click must not flip it back.
+                const auto* delegate = dynamic_cast<const CheckBoxDelegate*>(view->itemDelegate());
+                ListItem* item = itemAt(view, pos);
+                if (item && !(delegate && delegate->OnCheckBox(*view, view->indexAt(pos), pos)))
                     Q_EMIT ItemClick(item);
                 Q_EMIT Click();
             }

@@ -212,6 +212,7 @@ public:
     QAbstractItemView* CurrentView() const;
 
 Q_SIGNALS:
+    // A left click on a row; a click on the row's check box only flips its tick.
     void ItemClick(ui::ListItem* item);
     void Click();
     void DblClick();

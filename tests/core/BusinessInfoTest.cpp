@@ -4,8 +4,10 @@
 #include "core/MainData.h"
 #include "core/frmBusinessInfo.h"
 #include "tests/support/MainDatabaseTest.h"
+#include "tests/support/TextFits.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +60,28 @@ TEST_F(BusinessInfoTest, LoadsEveryColumnIntoItsBox) {
     EXPECT_EQ(w.Text17->text(), QStringLiteral("€"));
     EXPECT_FALSE(w.Command3->isVisibleTo(&w));
     EXPECT_FALSE(w.windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+// The window opens wide enough to show every caption and every stored value whole, long
+// ones included.
+TEST_F(BusinessInfoTest, OpensShowingEveryCaptionAndValueWhole) {
+    CN.Execute(QStringLiteral("UPDATE TBL_BUSINESS_INFO SET CompanyName = ?, Address = ?, WebAddress = ?, "
+                              "EmailAddress = ?, AllCurrency = ?"),
+               {QStringLiteral("Tarn Valley Curtains, Blinds and Soft Furnishings Ltd"),
+                QStringLiteral("Unit 14, Riverside Industrial Estate, Mill Lane"),
+                QStringLiteral("www.tarnvalleycurtainsandblinds.co.uk"),
+                QStringLiteral("enquiries@tarnvalleycurtainsandblinds.co.uk"),
+                QStringLiteral("All prices are in pounds sterling and include VAT where shown")});
+    frmBusinessInfo w;
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QList<QLineEdit*> boxes = w.findChildren<QLineEdit*>();
+    ASSERT_EQ(boxes.size(), 15);
+    for (const QLineEdit* box : boxes)
+        EXPECT_TRUE(test::ShowsWholeText(*box)) << box->text().toStdString() << " in " << box->width();
+    for (const QLabel* label : w.findChildren<QLabel*>())
+        if (label->isVisible())
+            EXPECT_TRUE(test::ShowsWholeText(*label)) << label->text().toStdString();
 }
 
 TEST_F(BusinessInfoTest, ACurrencySymbolThatCannotBeReadShowsThePoundSign) {

@@ -16,7 +16,9 @@
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <QTreeWidget>
+#include <cstdlib>
 
 using test::MainFixture;
 
@@ -57,6 +59,49 @@ TEST_F(MainFixture, ShortcutEntries) {
     ASSERT_NE(customers, nullptr);
     EXPECT_EQ(main->ActiveChild(), customers);
     EXPECT_TRUE(qobject_cast<QMdiSubWindow*>(customers->parentWidget())->isMaximized());
+}
+
+// In each view the arrow keys move between the icons and Enter opens the chosen one, as a
+// double-click does: the two windows no menu item opens are reached by keys alone.
+TEST_F(MainFixture, ShortcutIconsAreChosenWithTheArrowsAndOpenedWithEnter) {
+    start();
+    frmShortcuts& window = *shortcutWindow();
+    QListWidget* list = window.lvMenu;
+    // The arrow that heads from one icon towards another, as the user sees them.
+    const auto arrowTowards = [list](const QListWidgetItem* from, const QListWidgetItem* to) {
+        const QPoint a = list->visualItemRect(from).center();
+        const QPoint b = list->visualItemRect(to).center();
+        if (std::abs(b.y() - a.y()) > list->visualItemRect(from).height() / 2)
+            return b.y() > a.y() ? Qt::Key_Down : Qt::Key_Up;
+        return b.x() > a.x() ? Qt::Key_Right : Qt::Key_Left;
+    };
+    for (auto view : {frmShortcuts::lvwIcon, frmShortcuts::lvwSmallIcon, frmShortcuts::lvwList}) {
+        for (const char* key : {"frmCategories", "frmDiary"}) {
+            SCOPED_TRACE(testing::Message() << "view " << view << ", " << key);
+            press(QKeySequence(QStringLiteral("Ctrl+F1"))); // "Show Shortcut Menu"
+            ASSERT_EQ(main->ActiveChild(), &window);
+            window.SetView(view);
+            settle();
+            QWidget* keys = QApplication::focusWidget();
+            ASSERT_EQ(keys, list);
+            QListWidgetItem* target = nullptr;
+            for (int i = 0; i < list->count(); ++i)
+                if (frmShortcuts::EntryKey(list->item(i)) == QLatin1String(key))
+                    target = list->item(i);
+            ASSERT_NE(target, nullptr);
+            for (int presses = 0; list->currentItem() != target && presses < 10; ++presses) {
+                QListWidgetItem* before = list->currentItem();
+                ASSERT_NE(before, nullptr);
+                QTest::keyClick(keys, arrowTowards(before, target));
+                ASSERT_NE(list->currentItem(), before) << "the arrow moved nowhere";
+            }
+            ASSERT_EQ(list->currentItem(), target);
+            QTest::keyClick(keys, Qt::Key_Return);
+            QWidget* opened = ui::FindForm(QString::fromLatin1(key));
+            ASSERT_NE(opened, nullptr);
+            EXPECT_EQ(main->ActiveChild(), opened);
+        }
+    }
 }
 
 // Each view draws every picture at its own size, and the large-icon view gives every

@@ -165,6 +165,7 @@ TEST_F(JobPrintoutsTest, TheDocumentHeadsItsPageAndClosesWithItsTotals) {
     const std::vector<print::Page> pages = document(j);
     ASSERT_EQ(pages.size(), 1u);
     const print::Page& page = pages[0];
+    // The description ends at the last whole word within its 50 characters.
     EXPECT_EQ(linesOf(page), (QStringList{"Drapes Ltd",
                                           "1 Mill Lane",
                                           "Northtown | INVOICE",
@@ -180,7 +181,7 @@ TEST_F(JobPrintoutsTest, TheDocumentHeadsItsPageAndClosesWithItsTotals) {
                                           "ACCOUNT No:  | CU-00007",
                                           "Description | Item No | Qty | Sub Total",
                                           QString(87, '_'),
-                                          description.left(50) + " | C1 | 1 | 10.00",
+                                          description.left(45) + " | C1 | 1 | 10.00",
                                           "All prices in GBP | Total: =     1,200.00",
                                           "VAT Summary on: 1,200.00 | Paid To date: =     200.00",
                                           "Total Vat/Tax: @ 20 % is 200.00 | Balance: =     1,000.00",
@@ -414,6 +415,24 @@ TEST_F(JobPrintoutsTest, ThePortraitSummaryBreaksAsTheDocumentAndKeepsEveryRow) 
     for (int i = 1; i <= 150; ++i)
         EXPECT_EQ(count(pages, QString("Item %1").arg(i)), 1) << i;
     expectAboveFooters(pages);
+}
+
+// The portrait summary prints a description uncut where it has room; one that would run
+// into the quantity ends at the last whole word that fits, so no measurement is printed in part.
+TEST_F(JobPrintoutsTest, ThePortraitSummaryCutsALongDescriptionAtAWholeWord) {
+    JobPrintout j = job(1);
+    const QString curtain = "1 - Pencil Pleat - Living room bay Track Width = 210Cms (82.68ins) X Drop = "
+                            "240Cms (94.49ins) # Fabric = Velvet Qty = 12.5 Mts # ";
+    j.rows[0].description = curtain;
+    const std::vector<print::Page> pages = portrait(j);
+    ExpectNoOverlaps(pages);
+    QString printed;
+    for (const print::TextOp& op : pages[0].all<print::TextOp>())
+        if (op.text.startsWith("1 - "))
+            printed = op.text;
+    ASSERT_GT(printed.size(), 50);
+    ASSERT_LT(printed.size(), curtain.size());
+    EXPECT_TRUE(curtain.startsWith(printed + ' ')) << printed.toStdString();
 }
 
 TEST_F(JobPrintoutsTest, TheTaxHeldInTheTotalIsAtTheBusinessRate) {
