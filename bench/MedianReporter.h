@@ -27,4 +27,11 @@ private:
     std::map<std::string, double> medians;
 };
 
+// Runs the benchmarks the command line names (all by default) through `reporter`.
+inline void RunBenchmarks(int& argc, char** argv, benchmark::BenchmarkReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
+
 } // namespace bench

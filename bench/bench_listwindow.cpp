@@ -265,10 +265,8 @@ int main(int argc, char** argv) {
         databaseFiles()[rows] = bench::CachedCustomers(rows);
     printMemory();
     registerBenchmarks();
-    benchmark::Initialize(&argc, argv);
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv, reporter);
     printRatios(reporter);
     CN.Close();
     return 0;

@@ -103,10 +103,8 @@ int main(int argc, char** argv) {
         return 1;
     databaseFile() = folder.filePath(QStringLiteral("Db.mdb"));
     createDatabase(databaseFile());
-    benchmark::Initialize(&argc, argv);
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv, reporter);
     const double remove = reporter.median("CustomerDelete");
     const double lookup = reporter.median("IndexedLookup");
     if (remove > 0 && lookup > 0)

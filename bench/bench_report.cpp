@@ -163,10 +163,8 @@ int main(int argc, char** argv) {
     print::SetInstalledPrintersSource([] { return QStringList(); });
     print::ResetCurrentPrinter();
     const print::RecordedDoc& doc = recordedStatement();
-    benchmark::Initialize(&argc, argv);
     bench::MedianReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    bench::RunBenchmarks(argc, argv, reporter);
     const double report = reporter.median("ReportToPdf");
     const double bare = reporter.median("BarePdfWriter");
     if (report > 0 && bare > 0)

@@ -79,9 +79,11 @@ TEST_F(BusinessInfoTest, OpensShowingEveryCaptionAndValueWhole) {
     ASSERT_EQ(boxes.size(), 15);
     for (const QLineEdit* box : boxes)
         EXPECT_TRUE(test::ShowsWholeText(*box)) << box->text().toStdString() << " in " << box->width();
-    for (const QLabel* label : w.findChildren<QLabel*>())
-        if (label->isVisible())
+    for (const QLabel* label : w.findChildren<QLabel*>()) {
+        if (label->isVisible()) {
             EXPECT_TRUE(test::ShowsWholeText(*label)) << label->text().toStdString();
+        }
+    }
 }
 
 TEST_F(BusinessInfoTest, ACurrencySymbolThatCannotBeReadShowsThePoundSign) {

@@ -31,14 +31,7 @@ protected:
         setCompanyRate("20");
     }
     // A new job's editor, shown and active, on its first page of tabs ("Details").
-    std::unique_ptr<FrmCurtainsAE> editor() {
-        auto e = std::make_unique<FrmCurtainsAE>();
-        EXPECT_TRUE(e->Form_Load());
-        e->Form_Activate();
-        test::ShowActive(*e);
-        prompts().clear();
-        return e;
-    }
+    std::unique_ptr<FrmCurtainsAE> editor() { return shownNewJob(); }
     // The box's text replaced by `text`, typed.
     static void type(QLineEdit* box, const QString& text) {
         box->setFocus(Qt::TabFocusReason);

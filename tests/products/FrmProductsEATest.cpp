@@ -398,9 +398,8 @@ TEST_F(ProductEditorTest, KeepingBothSavesWhatWasTypedAndTheOtherCopysOtherField
     {
         db::Connection other;
         other.Open(DbPath);
-        other.Execute(
-            "UPDATE tbl_AR_Products SET Description = 'Their silk', Width = '140', LastUserFK = 9 "
-            "WHERE PK = 1");
+        other.Execute("UPDATE tbl_AR_Products SET Description = 'Their silk', Width = '140', LastUserFK = 9 "
+                      "WHERE PK = 1");
         other.Close();
     }
     prompts().answerMsg(vb::vbYes);

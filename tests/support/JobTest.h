@@ -4,6 +4,7 @@
 #include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
 #include "tests/support/CustomerTest.h"
+#include "tests/support/Keyboard.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,6 +54,16 @@ protected:
         setNextJobNumber(nextNumber);
         auto e = std::make_unique<FrmCurtainsAE>();
         EXPECT_TRUE(e->Form_Load());
+        prompts().clear();
+        return e;
+    }
+    // A job editor for a new job, loaded, activated and shown as the job list opens it; its
+    // prompts are cleared.
+    std::unique_ptr<FrmCurtainsAE> shownNewJob() {
+        auto e = std::make_unique<FrmCurtainsAE>();
+        EXPECT_TRUE(e->Form_Load());
+        e->Form_Activate();
+        ShowActive(*e);
         prompts().clear();
         return e;
     }

@@ -12,6 +12,14 @@
 // run through their own exec() and answered with key events.
 namespace test {
 
+// Makes a shown window active with the focus in it, as a user's click on it would.
+inline void ShowActive(QWidget& window) {
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+}
+
 // The name of a control as the window knows it: the nearest named widget from `w` up
 // (a list's inner view is the list), "txtEntry(2)" for a member of a control array.
 inline QString ControlName(const QWidget* w, const QWidget* window) {

@@ -31,14 +31,6 @@
 // the first, and whether Esc closes the window from each box.
 namespace test {
 
-// Makes a shown window active with the focus in it, as a user's click on it would.
-inline void ShowActive(QWidget& window) {
-    window.show();
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
-    QApplication::processEvents();
-}
-
 // The widget that stands for `w` as a control: a combo box or spin box for its own
 // line box.
 inline QWidget* ControlOf(QWidget* w) {

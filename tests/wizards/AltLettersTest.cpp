@@ -68,9 +68,12 @@ void expectOwnLetters(const QWidget& window) {
             continue;
         const QString caption = b->text();
         const bool command = qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b);
-        const bool lettered = std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
+        const bool lettered =
+            std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
         if (command && lettered) {
-            EXPECT_FALSE(accessKey(caption).isNull()) << "\"" << caption.toStdString() << "\" has no Alt letter (" << b->objectName().toStdString() << ")";
+            EXPECT_FALSE(accessKey(caption).isNull())
+                << "\"" << caption.toStdString() << "\" has no Alt letter (" << b->objectName().toStdString()
+                << ")";
         }
         take(accessKey(b->text()), b->text());
     }

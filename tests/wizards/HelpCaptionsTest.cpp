@@ -253,12 +253,7 @@ protected:
     // A new job (OR-00041) in its editor, shown.
     std::unique_ptr<FrmCurtainsAE> newJob() {
         setNextJobNumber(41);
-        auto e = std::make_unique<FrmCurtainsAE>();
-        EXPECT_TRUE(e->Form_Load());
-        e->Form_Activate();
-        test::ShowActive(*e);
-        prompts().clear();
-        return e;
+        return shownNewJob();
     }
     // The curtain wizard from the job's "Curtain Wizard" button, worked by `act`.
     static void inCurtainWizard(FrmCurtainsAE& editor, const std::function<void(MainWizard&)>& act) {
