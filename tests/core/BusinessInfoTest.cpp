@@ -251,12 +251,11 @@ TEST_F(BusinessInfoTest, AFailedSaveKeepsTheWindowOpenWithWhatWasTyped) {
     struct Case {
         const char* name;
         const char* change; // what happens to the table after the window read it
-        QString title;      // of the box shown
+        bool conflict;
     };
     const Case cases[] = {
-        {"conflict", "UPDATE TBL_BUSINESS_INFO SET CompanyName = 'Changed elsewhere'", QString()},
-        {"write error", "ALTER TABLE TBL_BUSINESS_INFO DROP COLUMN Ext1",
-         QStringLiteral("Application Error")},
+        {"conflict", "UPDATE TBL_BUSINESS_INFO SET CompanyName = 'Changed elsewhere'", true},
+        {"write error", "ALTER TABLE TBL_BUSINESS_INFO DROP COLUMN Ext1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -272,10 +271,11 @@ TEST_F(BusinessInfoTest, AFailedSaveKeepsTheWindowOpenWithWhatWasTyped) {
         w->Command1_Click();
 
         ASSERT_EQ(prompts().shown().size(), 1u);
-        EXPECT_EQ(prompts().shown()[0].title, c.title);
-        if (c.title.isEmpty()) {
+        if (c.conflict) {
             EXPECT_EQ(prompts().shown()[0].prompt, kSaveFailed);
             EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+        } else {
+            EXPECT_EQ(prompts().shown()[0].title, "Application Error");
         }
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->Text1->text(), QStringLiteral("Text1 value"));

@@ -341,8 +341,9 @@ TEST_F(JobPaymentsTest, APaymentInTheEditorNeverWritesOverAnotherCopysChange) {
         e->cmdSave_Click();
         EXPECT_EQ(e->result() == QDialog::Accepted, c.saved);
         EXPECT_EQ(prompts().shown().size(), c.saved ? 0u : 1u);
-        if (!c.saved)
+        if (!c.saved) {
             EXPECT_EQ(prompts().shown().front().title, "Record Changed");
+        }
         EXPECT_EQ(job(12, "Name || '|' || Payments || '|' || Balance"), c.stored);
     }
 }
