@@ -2,6 +2,7 @@
 
 #include "core/Main.h"
 #include "core/TypedNumber.h"
+#include "core/data/EditorSave.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/BusinessInfo.h"
@@ -19,14 +20,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
-
-namespace {
-
-const QString kSaveFailed =
-    QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
-                   "by another user since it was last read. Please re-load to read the new information.");
-
-} // namespace
 
 frmBusinessInfo::frmBusinessInfo(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmBusinessInfo"));
@@ -193,10 +186,11 @@ void frmBusinessInfo::Command1_Click() {
     BusinessInfoRecord typed = typedRecord();
     typed.Ext2 = CurrencySymbol(typed.Ext2); // as the store writes it
     const SaveResult result = m_store.Save(typed);
-    if (result.status != SaveStatus::Saved) {
-        MsgBox(kSaveFailed, vb::vbOKOnly);
-        // The row is read afresh, so that the next save can go through; what was typed stays.
-        m_store.Open();
+    // A conflict is said as such and the row read afresh, so that the next save can go through;
+    // any other failure says its reason. What was typed stays either way.
+    if (!ReportSave(result, objectName(), msg::kSaveConflictNoNote)) {
+        if (result.status == SaveStatus::Conflict)
+            m_store.Open();
         return;
     }
     BusinessInfo = typed;

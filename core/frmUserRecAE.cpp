@@ -130,6 +130,7 @@ void frmUserRecAE::LoadUserRecord() {
     txtEntry[2]->setText(r->completeName);
     Check1->setChecked(r->admin);
     Check2->setChecked(r->masterAdmin);
+    m_store.KeepLoaded(*r);
 }
 
 void frmUserRecAE::cmdSave_Click() {
@@ -146,7 +147,14 @@ void frmUserRecAE::cmdSave_Click() {
                             txtEntry[2]->text(),
                             Check1->isChecked(),
                             Check2->isChecked()};
-    const SaveResult result = m_store.Save(record, isNew, CurrentUser.PK);
+    // Another copy's change of the account keeps what was typed: the user keeps both, re-loads
+    // the account or goes back to it.
+    const std::optional<SaveResult> saved =
+        SaveOverOtherCopies(m_store, record, isNew, CurrentUser.PK,
+                            [this] { ReloadEditor(*this, m_store, PK, [this] { LoadUserRecord(); }); });
+    if (!saved)
+        return;
+    const SaveResult& result = *saved;
     // Log-in tells accounts apart by their names alone: the name is typed again.
     if (result.error.number == UserStore::kNameTaken) {
         MsgBox(result.error.description, vb::vbExclamation);
@@ -154,13 +162,9 @@ void frmUserRecAE::cmdSave_Click() {
         SelectAllText(txtEntry[0]);
         return;
     }
-    if (!ReportSave(result, objectName())) {
-        // The user keeps what was typed and may note it or cancel; after a conflict the
-        // list is read again when the editor closes.
-        if (result.status == SaveStatus::Conflict)
-            m_refreshList = true;
+    // A failure keeps what was typed, for another try.
+    if (!ReportSave(result, objectName()))
         return;
-    }
     m_refreshList = true;
     MsgBox(isNew ? msg::kNewSaved : msg::kChangesSaved, vb::vbInformation);
     accept();

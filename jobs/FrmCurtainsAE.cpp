@@ -282,13 +282,21 @@ void FrmCurtainsAE::cmdSave_Click() {
         return;
     WrightChecklist();
     SaveCheckList();
-    const SaveResult result = m_store.Save(typedRecord(), State == 0, CurrentUser.PK);
-    if (!ReportSave(result, objectName())) {
-        // What was typed stays in the boxes, so the user can copy it out or close.
-        if (result.status == SaveStatus::Conflict && srcList)
-            srcList->RefreshRecords();
+    // What was typed stays in the boxes after a failure, for another try; after another copy's
+    // change of the job the user keeps both, re-loads the job as stored now or goes back to it.
+    const std::optional<SaveResult> result =
+        SaveOverOtherCopies(m_store, typedRecord(), State == 0, CurrentUser.PK, [this] {
+            ReloadEditor(*this, m_store, PK, [this] {
+                ShowRecord();
+                showDocument();
+                // The job as re-loaded is what a change is told from.
+                m_changed = false;
+                m_shown.reset();
+                Form_Activate();
+            });
+        });
+    if (!result || !ReportSave(*result, objectName()))
         return;
-    }
     m_saved = true;
     if (srcList)
         srcList->TakeLastOrder(Details->txtEntry[0]->text());

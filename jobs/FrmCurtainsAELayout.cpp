@@ -382,8 +382,10 @@ void FrmCurtainsAE::Form_Activate() {
     loadINI();
     TickFromBookAccessData();
     // What the first activation shows is the job as it stands; later ones only refresh.
-    if (!m_shown)
+    if (!m_shown) {
         m_shown = shownJob();
+        m_store.KeepLoaded(typedRecord());
+    }
 }
 
 void FrmCurtainsAE::loadINI() {

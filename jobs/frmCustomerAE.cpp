@@ -353,6 +353,7 @@ void frmCustomerAE::LoadCustomerRecord() {
             f.box.box->setText(ShownFigure(f.box.loaded, FigureForm::Value));
     if (!r->vanFK.isEmpty())
         dcVan->SetBoundText(r->vanFK);
+    m_store.KeepLoaded(typedRecord());
 }
 
 QList<frmCustomerAE::FigureMember> frmCustomerAE::figureBoxes() const {
@@ -408,15 +409,13 @@ void frmCustomerAE::cmdSave_Click() {
         figures.append(f.box);
     if (!FiguresUsable(FiguresToCheck(figures)))
         return;
-    const SaveResult result = m_store.Save(typedRecord(), State != 1, CurrentUser.PK);
-    if (!ReportSave(result, objectName())) {
-        // The user keeps what was typed and may note it or cancel. After a conflict the
-        // list is refreshed only when it is open; it is never opened for this.
-        if (result.status == SaveStatus::Conflict)
-            if (auto* list = ui::FindForm<frmCustomer>())
-                list->RefreshRecords();
+    // Another copy's change of the customer keeps what was typed: the user keeps both, re-loads
+    // the customer or goes back to it. A failure keeps it too, for another try.
+    const std::optional<SaveResult> result =
+        SaveOverOtherCopies(m_store, typedRecord(), State != 1, CurrentUser.PK,
+                            [this] { ReloadEditor(*this, m_store, PK, [this] { LoadCustomerRecord(); }); });
+    if (!result || !ReportSave(*result, objectName()))
         return;
-    }
     m_saved = true;
     if (State == 0) {
         MsgBox(msg::kNewSaved, vb::vbInformation);

@@ -623,10 +623,9 @@ bool FrmProductsEA::save() {
         // store line built as the typed one is, so that only what was changed here counts.
         ProductRecord loaded = m_record;
         ProductStore::RebuildStoreLine(loaded, TxtPK->text());
-        const std::optional<SaveResult> saved = SaveOverOtherCopies(
-            [&] { return m_store.Save(typed, false, CurrentUser.PK); },
-            [&] { return m_store.OtherChanges(typed, loaded); },
-            [&] { return m_store.SaveKeepingBoth(typed, loaded, CurrentUser.PK); }, [this] { reload(); });
+        m_store.KeepLoaded(loaded);
+        const std::optional<SaveResult> saved =
+            SaveOverOtherCopies(m_store, typed, false, CurrentUser.PK, [this] { reload(); });
         if (!saved)
             return false;
         result = *saved;
@@ -668,15 +667,11 @@ bool FrmProductsEA::save() {
 
 // The product as stored now, in place of what was typed.
 void FrmProductsEA::reload() {
-    rt::ErrorInfo error;
-    if (!m_store.Open(PK, &error)) {
-        ReportDatabaseError(error, objectName(), QStringLiteral("LoadProduct"));
-        return;
-    }
-    const QSignalBlocker hold(txtFields[5]);
-    LoadProduct();
-    Form_Activate();
-    ui::UnsavedWorkGuard::KeptIn(*this);
+    ReloadEditor(*this, m_store, PK, [this] {
+        const QSignalBlocker hold(txtFields[5]);
+        LoadProduct();
+        Form_Activate();
+    });
 }
 
 // "Add another": optionally empties the boxes, then numbers the next new product.

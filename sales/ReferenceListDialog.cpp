@@ -156,7 +156,7 @@ void ReferenceListDialog::cmdDelete_Click() {
     rt::ErrorInfo error;
     const std::optional<bool> removed = removeRecord(*lvList->SelectedItem(), &error);
     if (!removed) {
-        ShowAndLogError(error, objectName(), QStringLiteral("cmdDelete_Click"));
+        ShowAndLogError(error, objectName(), QStringLiteral("cmdDelete_Click"), Writing::Deletion);
         return;
     }
     if (!*removed) {

@@ -43,9 +43,9 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
             return;
         // The database refusing the delete (a row other rows use) gets the list's own box.
         if (error.number == db::kGeneralFailure)
-            ListWindow::ReportFailure(error);
+            ListWindow::ReportFailure(error, list.objectName(), Writing::Deletion);
         else
-            ReportDatabaseError(error, list.objectName(), QStringLiteral("VerbDelete"));
+            ReportDatabaseError(error, list.objectName(), QStringLiteral("VerbDelete"), Writing::Deletion);
         return;
     }
     list.RefreshRecords();

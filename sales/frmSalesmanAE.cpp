@@ -197,7 +197,8 @@ void frmSalesmanAE::cmdSave_Click() {
         record.*member = txtEntry[size_t(index)]->text();
     record.memo = storedText(txtEntry7->toPlainText());
     record.memo1 = txtEntry[kWage]->text();
-    switch (AfterSave(m_store.Save(record, State == 0, CurrentUser.PK), State == 0, objectName())) {
+    switch (AfterSave(m_store.Save(record, State == 0, CurrentUser.PK), State == 0, objectName(),
+                      msg::kSaveConflictNoNote)) {
     case SaveNext::StayOpen:
         return;
     case SaveNext::CloseAfterConflict:

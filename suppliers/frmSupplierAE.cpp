@@ -320,6 +320,7 @@ void frmSupplierAE::LoadSupplierRecord() {
         const bool summary = figures[i].form == FigureForm::Number;
         boxes[i].box->setText(ShownFigure(boxes[i].loaded, summary ? FigureForm::Money : figures[i].form));
     }
+    m_store.KeepLoaded(typedRecord());
 }
 
 // The supplier as the boxes hold it.
@@ -363,8 +364,12 @@ void frmSupplierAE::saveSupplier(bool closeEdited) {
     const bool isNew = State != 1;
     if (!FiguresUsable(FiguresToCheck(figureBoxes())))
         return;
-    // A failed save keeps the editor open with what was typed.
-    if (!ReportSave(m_store.Save(typedRecord(), isNew, CurrentUser.PK), objectName()))
+    // A failed save keeps the editor open with what was typed; so does another copy's change of
+    // the supplier, which the user keeps both with, re-loads or goes back to.
+    const std::optional<SaveResult> result =
+        SaveOverOtherCopies(m_store, typedRecord(), isNew, CurrentUser.PK,
+                            [this] { ReloadEditor(*this, m_store, PK, [this] { LoadSupplierRecord(); }); });
+    if (!result || !ReportSave(*result, objectName()))
         return;
     m_saved = true;
     if (!isNew) {

@@ -230,7 +230,8 @@ void frmSuppliersBookAE::cmdSave_Click() {
     if (IsFieldEmpty(txtEntry[Name], -1))
         return;
     const SaveResult result = m_store.Save(record(), State == 0, CurrentUser.PK);
-    if (!CloseAfterSave(*this, AfterSave(result, State == 0, objectName()), m_refreshList))
+    if (!CloseAfterSave(*this, AfterSave(result, State == 0, objectName(), msg::kSaveConflictNoNote),
+                        m_refreshList))
         return;
     for (int i : {Name, Customer, DateOut, DateBack, Location})
         txtEntry[size_t(i)]->clear();

@@ -243,6 +243,7 @@ void frmSuppliersPayments::LoadSupplierTransaction() {
     // The kind is not stored: a payment is the entry with a credit amount. So an old
     // payment is saved again without asking for a debt amount.
     SetMode(SupplierLedgerStore::ModeOf(*e));
+    m_store.KeepLoaded(typedEntry());
 }
 
 void frmSuppliersPayments::cmdGenerate_Click() {
@@ -351,18 +352,15 @@ void frmSuppliersPayments::cmdSave_Click() {
             return;
         }
     }
-    const SaveResult result = m_store.Save(typedEntry(), isNew, CurrentUser.PK);
-    // Another copy saving keeps what was typed for another try.
-    if (result.status == SaveStatus::Failed && db::IsLocked(result.error)) {
-        ReportDatabaseError(result.error, objectName(), QStringLiteral("cmdSave_Click"));
+    // A failure is told by its reason (the supplier deleted meanwhile, a refused figure, a full
+    // disk, a busy database) and what was typed stays for another try; another copy's change of
+    // the entry is kept both with, re-loaded or gone back to.
+    const std::optional<SaveResult> result =
+        SaveOverOtherCopies(m_store, typedEntry(), isNew, CurrentUser.PK, [this] {
+            ReloadEditor(*this, m_store, PK, [this] { LoadSupplierTransaction(); });
+        });
+    if (!result || !ReportSave(*result, objectName()))
         return;
-    }
-    if (result.status != SaveStatus::Saved) {
-        // Nothing was written; the user is told to reload, as the other ledger windows do.
-        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
-        reject();
-        return;
-    }
     MsgBox(isNew ? QStringLiteral("Record has been successfully saved.") : msg::kChangesSaved,
            vb::vbInformation);
     accept();

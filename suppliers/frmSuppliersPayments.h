@@ -18,8 +18,9 @@ class QPushButton;
 // "1") or a new invoice from one (mode "2"), with the supplier filled in by the opener
 // (State 0), or an existing entry (State 1, PK), whose mode follows from what it
 // stores. The opener sets State and PK, or opens a new entry for a supplier (OpenFor), then
-// shows it with ShowModal. A save closes the window; a write that fails
-// shows the conflict message and closes it too. The data side is a SupplierLedgerStore.
+// shows it with ShowModal. A save closes the window; a write that fails says why and keeps
+// what was typed, and another copy's change of the entry is answered as every editor answers
+// one (SaveOverOtherCopies). The data side is a SupplierLedgerStore.
 class frmSuppliersPayments : public QDialog {
     Q_OBJECT
 public:

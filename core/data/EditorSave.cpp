@@ -9,22 +9,23 @@
 
 #include <QDialog>
 
-void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, const QString& procedure) {
+void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, const QString& procedure,
+                         Writing writing) {
     if (db::IsLocked(error))
         MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
     else if (error.number == kFigureRefused || error.number == db::kRelatedRecordMissing ||
              db::IsInUse(error))
         MsgBox(error.description, vb::vbExclamation);
     else
-        ShowAndLogError(error, source, procedure);
+        ShowAndLogError(error, source, procedure, writing);
 }
 
-bool ReportSave(const SaveResult& result, const QString& source) {
+bool ReportSave(const SaveResult& result, const QString& source, const QString& conflict) {
     switch (result.status) {
     case SaveStatus::Saved:
         return true;
     case SaveStatus::Conflict:
-        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
+        MsgBox(conflict, vb::vbOKOnly);
         return false;
     case SaveStatus::Failed:
         ReportDatabaseError(result.error, source, QStringLiteral("cmdSave_Click"));
@@ -33,8 +34,8 @@ bool ReportSave(const SaveResult& result, const QString& source) {
     return false;
 }
 
-SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source) {
-    if (!ReportSave(result, source))
+SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source, const QString& conflict) {
+    if (!ReportSave(result, source, conflict))
         return result.status == SaveStatus::Conflict ? SaveNext::CloseAfterConflict : SaveNext::StayOpen;
     if (!isNew) {
         MsgBox(msg::kChangesSaved, vb::vbInformation);
@@ -111,6 +112,16 @@ SaveOverOtherCopies(const std::function<SaveResult()>& save,
     return result;
 }
 
+void ReloadEditor(QDialog& editor, RecordStore& store, int key, const std::function<void()>& fill) {
+    rt::ErrorInfo error;
+    if (!store.Open(key, &error)) {
+        ReportDatabaseError(error, editor.objectName(), QStringLiteral("Form_Load"));
+        return;
+    }
+    fill();
+    ui::UnsavedWorkGuard::KeptIn(editor);
+}
+
 namespace {
 
 std::optional<int> reportNumbering(const std::optional<int>& number, const NumberingFailure& failure,
@@ -120,7 +131,7 @@ std::optional<int> reportNumbering(const std::optional<int>& number, const Numbe
     if (failure.busy)
         MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
     else
-        ShowAndLogError(failure.error, source, procedure);
+        ShowAndLogError(failure.error, source, procedure, Writing::Number);
     return std::nullopt;
 }
 

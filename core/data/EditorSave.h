@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/data/ShowAndLogError.h"
+#include "core/model/EditorMessages.h"
 #include "core/model/RecordStore.h"
 
 #include <QString>
@@ -18,19 +20,22 @@ class QDialog;
 // when another copy of the program holds the write lock past the busy timeout (nothing is
 // wrong, the user tries again); a refusal in the user's words (a figure that is none, a
 // record another user deleted, a record others use) as it stands; otherwise
-// ShowAndLogError with `source` and `procedure`.
-void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);
+// ShowAndLogError with `source`, `procedure` and what was being written (a full disk names it).
+void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, const QString& procedure,
+                         Writing writing = Writing::Record);
 
-// True when the save went through. Otherwise shows msg::kSaveConflict (OK button) for a
-// conflict, or reports the error (ReportDatabaseError: `source`, "cmdSave_Click").
-bool ReportSave(const SaveResult& result, const QString& source);
+// True when the save went through. Otherwise shows `conflict` (OK button) for a conflict, or
+// reports the error (ReportDatabaseError: `source`, "cmdSave_Click").
+bool ReportSave(const SaveResult& result, const QString& source,
+                const QString& conflict = msg::kSaveConflict);
 
 // What an editor does after its store's save. A failure has been reported (ReportSave):
 // the editor stays open, or closes after a conflict. A saved change has been confirmed
 // (Close). A saved new record has been confirmed and the user asked whether to add
 // another: Close for No, AddAnother for Yes.
 enum class SaveNext { StayOpen, CloseAfterConflict, Close, AddAnother };
-SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source);
+SaveNext AfterSave(const SaveResult& result, bool isNew, const QString& source,
+                   const QString& conflict = msg::kSaveConflict);
 
 // Closes `dialog` as AfterSave decided: rejected after a conflict, accepted after a
 // saved record the user does not follow with another; before another, what the dialog
@@ -55,6 +60,21 @@ std::optional<SaveResult>
 SaveOverOtherCopies(const std::function<SaveResult()>& save,
                     const std::function<std::optional<QList<OtherChange>>()>& changes,
                     const std::function<SaveResult()>& keepBoth, const std::function<void()>& reload);
+
+// The same for an editor whose store keeps the record as it was loaded (KeepLoaded): saves
+// `typed`, a new record or an edit; another copy's change is answered against the loaded record.
+template <class Record>
+std::optional<SaveResult> SaveOverOtherCopies(EditedRecordStore<Record>& store, const Record& typed,
+                                              bool isNew, int userPK, const std::function<void()>& reload) {
+    return SaveOverOtherCopies([&] { return store.Save(typed, isNew, userPK); },
+                               [&] { return store.OtherChanges(typed); },
+                               [&] { return store.SaveKeepingBoth(typed, userPK); }, reload);
+}
+
+// Re-load for an editor: `store` opened again on `key` (a failure reported: the editor's
+// objectName, "Form_Load") and `fill` showing the record as stored now, which then counts as
+// kept (UnsavedWorkGuard).
+void ReloadEditor(QDialog& editor, RecordStore& store, int key, const std::function<void()>& fill);
 
 // The store's next key. When none can be taken, says that the database is busy (a lock
 // held by another copy of the program) or reports the error (ShowAndLogError: `source`,

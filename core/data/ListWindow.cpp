@@ -453,13 +453,13 @@ void ListWindow::CommandPass(const QString& srcPerformWhat) {
     }
 }
 
-void ListWindow::ReportFailure(const rt::ErrorInfo& error, const QString& source) {
+void ListWindow::ReportFailure(const rt::ErrorInfo& error, const QString& source, Writing writing) {
     // Only a delete refused for the records that use the row gets the refused-delete box; a
     // failed read or write (a full disk) names its reason as a save does.
     if (db::IsInUse(error))
         ReportRefusedDelete(error.description);
     else
-        ReportDatabaseError(error, source, QStringLiteral("CommandPass"));
+        ReportDatabaseError(error, source, QStringLiteral("CommandPass"), writing);
 }
 
 void ListWindow::ReportRefusedDelete(const QString& description) {
@@ -581,7 +581,7 @@ void ListWindow::VerbDelete() {
     const ui::WaitCursor hourglass;
     if (!RemoveAsRead(*record, {}, &error)) {
         if (!ChangedMeanwhile(error))
-            ReportFailure(error, m_config.name);
+            ReportFailure(error, m_config.name, Writing::Deletion);
         return;
     }
     RefreshRecords();

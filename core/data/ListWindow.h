@@ -3,6 +3,7 @@
 #include "core/data/FormCatalog.h"
 #include "core/data/IRecordFilter.h"
 #include "core/data/SearchDialog.h"
+#include "core/data/ShowAndLogError.h"
 #include "core/data/VerbFaces.h"
 #include "core/data/clsPaging.h"
 #include "core/data/clsSQLSelectParser.h"
@@ -101,9 +102,11 @@ public:
     // What a verb does with a database failure: a delete refused because other records use
     // the row gets the "Delete Operation Failed!" box; any other failure is reported as a
     // save's is (ReportDatabaseError, `source` the window's name): a database busy with
-    // another copy's save is said to be busy, a failed write names its reason.
+    // another copy's save is said to be busy, a failed write names its reason (`writing`: what
+    // it was writing, for a full disk).
     static void ReportFailure(const rt::ErrorInfo& error,
-                              const QString& source = QStringLiteral("ListWindow"));
+                              const QString& source = QStringLiteral("ListWindow"),
+                              Writing writing = Writing::Record);
     // Whether the row `key` is still in the table; false after saying it was removed and
     // refreshing the list, nothing after reporting a failure (ReportFailure).
     std::optional<bool> RowStillThere(int key);

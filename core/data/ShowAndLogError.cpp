@@ -1,5 +1,6 @@
 #include "core/data/ShowAndLogError.h"
 
+#include "platform/db/DbError.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/VbFormat.h"
@@ -9,8 +10,58 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QtDebug>
+#include <utility>
 
-void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure) {
+namespace {
+
+// What the records of a window are called, by the window's name; "record" for any other.
+QString recordNoun(const QString& window) {
+    static const std::pair<const char*, QStringList> nouns[] = {
+        {"job", {"FrmCurtains", "FrmCurtainsAE"}},
+        {"customer", {"frmCustomer", "frmCustomerAE", "frmNCustomer", "frmCustomerWB"}},
+        {"supplier", {"frmSupplier", "frmSupplierAE", "FrmSuppliersWB"}},
+        {"supplier transaction", {"frmSuppliersPayments", "FrmSuppliersPYDB"}},
+        {"product", {"frmProduct", "FrmProductsEA", "frmProductManager"}},
+        {"user", {"frmUserRec", "frmUserRecAE"}},
+        {"pattern book", {"frmSuppliersBook", "frmSuppliersBookAE"}},
+        {"purchase order", {"frmStockOnOrder", "frmStockOnOrderAE"}},
+        {"sales document", {"frmInvoice", "frmInvoiceDB"}},
+        {"payment", {"FrmPayments", "frmPaymentsDB"}},
+        {"salesperson", {"frmSalesman", "frmSalesmanAE"}},
+        {"category", {"frmCategories", "frmCategoriesAE"}},
+        {"status", {"frmStatus", "frmStatusAE"}},
+        {"pricing group", {"frmDiary", "frmDiaryAE"}},
+    };
+    for (const auto& [noun, windows] : nouns)
+        if (windows.contains(window, Qt::CaseInsensitive))
+            return QString::fromLatin1(noun);
+    return QStringLiteral("record");
+}
+
+QString unsaved(const QString& window, Writing writing) {
+    const QString noun = recordNoun(window);
+    switch (writing) {
+    case Writing::Deletion:
+        return QStringLiteral("the deletion of the ") + noun;
+    case Writing::Number:
+        return QStringLiteral("the new ") + noun + QStringLiteral("'s number");
+    case Writing::Record:
+        break;
+    }
+    return QStringLiteral("the ") + noun;
+}
+
+} // namespace
+
+void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure,
+                     Writing writing) {
+    if (db::IsDiskFull(error)) {
+        MsgBox(QStringLiteral("The disk is full, so %1 was not saved; free some space and try again")
+                   .arg(unsaved(source, writing)),
+               vb::vbExclamation);
+        LogError(error, source, procedure);
+        return;
+    }
     const QString number = QString::number(error.number);
     MsgBox(QStringLiteral("Error From: ") + source + QStringLiteral("\r\nOccur In: ") + procedure +
                QStringLiteral("\r\nError Number: ") + number + QStringLiteral("\r\nDescription: ") +
@@ -35,5 +86,7 @@ void LogError(const rt::ErrorInfo& error, const QString& source, const QString& 
 }
 
 void InstallPlatformErrorReport() {
-    ui::SetErrorReport(ShowAndLogError);
+    ui::SetErrorReport([](const rt::ErrorInfo& error, const QString& source, const QString& procedure) {
+        ShowAndLogError(error, source, procedure);
+    });
 }

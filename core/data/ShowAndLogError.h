@@ -10,7 +10,13 @@
 // ~~~~~ procedure. Line breaks in the texts are written as blanks so that each report
 // stays one line. A log that cannot be written is noted on stderr and otherwise
 // ignored: this is called from error handlers, which must not fail in turn.
-void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);
+//
+// A write the disk had no room for is no fault of the program: the user is told, in place of
+// the report, "The disk is full, so ... was not saved; free some space and try again", naming
+// what the window `source` was writing (`writing`); the log line keeps the detail.
+enum class Writing { Record, Deletion, Number };
+void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure,
+                     Writing writing = Writing::Record);
 
 // The log line alone, for failures that must not interrupt the user.
 void LogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);

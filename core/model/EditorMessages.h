@@ -6,11 +6,12 @@
 // windows say the same thing in the same words.
 namespace msg {
 
-// A save refused because the row was changed or removed since it was read.
-inline const QString kSaveConflict =
+// A save refused because the row was changed or removed since it was read; some windows
+// say it without the last line.
+inline const QString kSaveConflictNoNote =
     QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
-                   "by another user since it was last read. Please re-load to read the new information.\n"
-                   "Make a note of the records ID");
+                   "by another user since it was last read. Please re-load to read the new information.");
+inline const QString kSaveConflict = kSaveConflictNoNote + QStringLiteral("\nMake a note of the records ID");
 inline const QString kNewSaved = QStringLiteral("New record has been successfully saved.");
 inline const QString kChangesSaved = QStringLiteral("Changes in  record has been successfully saved.");
 inline const QString kAddAnother = QStringLiteral("Do you want to add another new record?");

@@ -114,3 +114,35 @@ private:
     QString m_counter;
     db::Recordset m_rs;
 };
+
+// The store of an editor that answers another copy's change of the record it saves
+// (SaveOverOtherCopies): it keeps the record as the editor showed it once loaded, and writes an
+// edit's columns through one Writer alike for what was typed and for what was loaded, so that
+// only what was changed here counts as changed.
+template <class Record> class EditedRecordStore : public RecordStore {
+public:
+    using RecordStore::RecordStore;
+
+    // Writes the record; a new one also gets its key. The audit columns name `userPK`.
+    virtual SaveResult Save(const Record& record, bool isNew, int userPK) = 0;
+    // The record as the editor shows it once loaded or re-loaded, before any typing.
+    void KeepLoaded(const Record& record) { m_loaded = record; }
+    const Record& Loaded() const { return m_loaded; }
+    // After a save of an edit refused by another copy's change: what it changed, each field with
+    // whether `typed` changes it too; nothing when the record is gone (otherChanges).
+    std::optional<QList<OtherChange>> OtherChanges(const Record& typed, rt::ErrorInfo* error = nullptr) {
+        return otherChanges(Writer(typed), Writer(m_loaded), error);
+    }
+    // Saves the fields `typed` changes over the record as stored now, keeping the other copy's
+    // change of every other field (saveKeepingBoth).
+    virtual SaveResult SaveKeepingBoth(const Record& typed, int userPK) {
+        return saveKeepingBoth(userPK, Writer(typed), Writer(m_loaded));
+    }
+
+protected:
+    // Writes the columns an edit of `record` writes.
+    virtual RowWriter Writer(const Record& record) const = 0;
+
+private:
+    Record m_loaded;
+};

@@ -36,6 +36,30 @@ std::optional<UserRecord> UserStore::Read() const {
 }
 
 SaveResult UserStore::Save(const UserRecord& record, bool isNew, int userPK) {
+    return save(record, isNew, userPK, false);
+}
+
+SaveResult UserStore::SaveKeepingBoth(const UserRecord& typed, int userPK) {
+    return save(typed, false, userPK, true);
+}
+
+RecordStore::RowWriter UserStore::writer(const UserRecord& record, const QByteArray& hash) {
+    return [record, hash](db::Recordset& rs) {
+        // Stored as log-in matches it: " tom " is the account "tom".
+        rs.Fields(QStringLiteral("UserID")) = record.userID.trimmed();
+        if (!hash.isEmpty())
+            rs.Fields(QStringLiteral("Password")) = hash;
+        rs.Fields(QStringLiteral("CompleteName")) = record.completeName;
+        rs.Fields(QStringLiteral("Admin")) = yesNo(record.admin);
+        rs.Fields(QStringLiteral("MasterAdmin")) = yesNo(record.masterAdmin);
+    };
+}
+
+RecordStore::RowWriter UserStore::Writer(const UserRecord& record) const {
+    return writer(record, record.password.isEmpty() ? QByteArray() : HashPassword(record.password));
+}
+
+SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, bool keepingBoth) {
     const auto failed = [](long long number, const QString& description) {
         return SaveResult{SaveStatus::Failed, db::DbError(number, description).Info()};
     };
@@ -62,15 +86,8 @@ SaveResult UserStore::Save(const UserRecord& record, bool isNew, int userPK) {
                           QStringLiteral("The user name \"%1\" is taken by another account (\"%2\"). "
                                          "Please choose another name.")
                               .arg(record.userID.trimmed(), *taken));
-        SaveResult result = saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
-            // Stored as log-in matches it: " tom " is the account "tom".
-            rs.Fields(QStringLiteral("UserID")) = record.userID.trimmed();
-            if (!hash.isEmpty())
-                rs.Fields(QStringLiteral("Password")) = hash;
-            rs.Fields(QStringLiteral("CompleteName")) = record.completeName;
-            rs.Fields(QStringLiteral("Admin")) = yesNo(record.admin);
-            rs.Fields(QStringLiteral("MasterAdmin")) = yesNo(record.masterAdmin);
-        });
+        SaveResult result = keepingBoth ? saveKeepingBoth(userPK, writer(record, hash), writer(Loaded(), {}))
+                                        : saveRow(isNew, record.pk, userPK, writer(record, hash));
         if (result.status == SaveStatus::Saved)
             tx.Commit();
         return result;

@@ -19,9 +19,9 @@ struct UserRecord {
 
 // The user accounts' data, without widgets: the editor's row, the log-in check, the
 // first account of an empty table and the rules tied to the special account names.
-class UserStore : public RecordStore {
+class UserStore : public EditedRecordStore<UserRecord> {
 public:
-    UserStore() : RecordStore(QStringLiteral("tbl_SM_Users")) {}
+    UserStore() : EditedRecordStore(QStringLiteral("tbl_SM_Users")) {}
 
     // The open account with an empty password; nothing when there is no row. A Null
     // column reads as empty, an Admin other than "Y" as not ticked.
@@ -31,7 +31,10 @@ public:
     // name `userPK`. A name another account holds already (NameTaken) fails with kNameTaken and
     // the refusal to show, and a name, or a password to store, of blanks only fails: the editor
     // asks for them first.
-    SaveResult Save(const UserRecord& record, bool isNew, int userPK);
+    SaveResult Save(const UserRecord& record, bool isNew, int userPK) override;
+    // The same checks and password, the fields typed over the account as stored now
+    // (EditedRecordStore::SaveKeepingBoth).
+    SaveResult SaveKeepingBoth(const UserRecord& typed, int userPK) override;
     // The error number of a save refused because another account has the name.
     static constexpr long long kNameTaken = 3022;
     // The name another account than `pk` holds that is `userID` but for letter case and
@@ -65,4 +68,12 @@ public:
     static bool HidesCommands(const QString& userID);
     // The editor asks for the account's password before it shows its boxes.
     static bool NeedsPasswordPrompt(const QString& userID);
+
+protected:
+    RowWriter Writer(const UserRecord& record) const override;
+
+private:
+    SaveResult save(const UserRecord& record, bool isNew, int userPK, bool keepingBoth);
+    // The account's columns, the password as `hash` unless that is empty.
+    static RowWriter writer(const UserRecord& record, const QByteArray& hash);
 };

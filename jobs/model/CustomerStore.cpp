@@ -65,15 +65,22 @@ std::optional<CustomerRecord> CustomerStore::Read() const {
 }
 
 SaveResult CustomerStore::Save(const CustomerRecord& record, bool isNew, int userPK) {
+    const RowWriter write = Writer(record);
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         if (isNew)
             rs.Fields(QStringLiteral("CustomerID")) = record.customerID;
+        write(rs);
+    });
+}
+
+RecordStore::RowWriter CustomerStore::Writer(const CustomerRecord& record) const {
+    return [record](db::Recordset& rs) {
         for (const auto& [member, column] : kTextColumns)
             rs.Fields(QString::fromLatin1(column)) = record.*member;
         // A figure stored as none is left as stored; an empty one (a discount) is Null.
         for (const auto& [member, column] : kFigureColumns)
             WriteHeldFigure(rs, QString::fromLatin1(column), record.*member, FigureForm::Number);
-    });
+    };
 }
 
 QString CustomerStore::CustomerID(int pk) {

@@ -44,16 +44,16 @@ struct CustomerRecord {
 
 // The customers' data, without widgets: the customer editor's row, the customer
 // numbers and the rule for deleting a customer.
-class CustomerStore : public RecordStore {
+class CustomerStore : public EditedRecordStore<CustomerRecord> {
 public:
-    CustomerStore() : RecordStore(QStringLiteral("tbl_AR_Customer")) {}
+    CustomerStore() : EditedRecordStore(QStringLiteral("tbl_AR_Customer")) {}
 
     // The open customer; nothing when there is no row (a new customer, or one removed).
     // Text columns that are Null read as empty.
     std::optional<CustomerRecord> Read() const;
     // Writes every column but the read-only ones; a new customer also gets its key and
     // CustomerID. The audit columns name `userPK`.
-    SaveResult Save(const CustomerRecord& record, bool isNew, int userPK);
+    SaveResult Save(const CustomerRecord& record, bool isNew, int userPK) override;
 
     // The customer ID of key `pk`: "C" and the key, padded to five digits.
     static QString CustomerID(int pk);
@@ -62,4 +62,7 @@ public:
     // `error`, when the balance cannot be read.
     static std::optional<DeleteVerdict> CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error = nullptr);
     static const QString kOwesMoney;
+
+protected:
+    RowWriter Writer(const CustomerRecord& record) const override;
 };

@@ -68,13 +68,21 @@ bool JobStore::RefreshPayments() {
 }
 
 SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
+    const RowWriter write = Writer(record);
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         if (isNew) {
             rs.Fields(QStringLiteral("OrderID")) = record.orderID;
             rs.Fields(QStringLiteral("Created")) = record.created;
+            rs.Fields(QStringLiteral("Posted")) = QStringLiteral("N");
         }
+        write(rs);
+    });
+}
+
+RecordStore::RowWriter JobStore::Writer(const JobRecord& record) const {
+    return [record](db::Recordset& rs) {
         // A job no document has marked starts unposted; the mark itself is MarkPosted's.
-        if (isNew || value("Posted").IsNull())
+        if (rs.Fields(QStringLiteral("Posted")).Value().IsNull())
             rs.Fields(QStringLiteral("Posted")) = QStringLiteral("N");
         for (const JobColumn& c : kJobColumns)
             if (c.written)
@@ -86,7 +94,7 @@ SaveResult JobStore::Save(const JobRecord& record, bool isNew, int userPK) {
                 WriteHeldFigure(rs, QString::fromLatin1(column), record.*member, FigureForm::Value);
         for (const auto& [column, member] : kJobFlags)
             rs.Fields(QString::fromLatin1(column)) = (record.*member).value_or(false);
-    });
+    };
 }
 
 QString JobStore::ColumnOf(JobRecord::Figure JobRecord::*member) {

@@ -12,9 +12,9 @@
 
 // The jobs' data, without widgets: the job editor's row, the order numbers, the rule for
 // deleting a job and the job-open marker files.
-class JobStore : public RecordStore {
+class JobStore : public EditedRecordStore<JobRecord> {
 public:
-    JobStore() : RecordStore(QStringLiteral("tbl_AR_Curtains")) {}
+    JobStore() : EditedRecordStore(QStringLiteral("tbl_AR_Curtains")) {}
 
     // The open job; nothing when there is no row. Each column is read on its own, so one
     // that cannot be read is skipped and the others still arrive; a money or rate column that
@@ -22,7 +22,7 @@ public:
     std::optional<JobRecord> Read() const;
     // Writes every written text column (kJobColumns), every figure the record holds (kJobFigures)
     // and the flags; a new job also gets PK, OrderID and Created. The audit columns name `userPK`.
-    SaveResult Save(const JobRecord& record, bool isNew, int userPK);
+    SaveResult Save(const JobRecord& record, bool isNew, int userPK) override;
 
     // The estimating pages (Memo3) into the open row at once, outside the job's save;
     // nothing for a job that has no row yet.
@@ -93,4 +93,7 @@ public:
 
     // The non-empty marketing sources, marketinglist.ini [CheckList] CheckList1..12.
     static QStringList MarketingSources();
+
+protected:
+    RowWriter Writer(const JobRecord& record) const override;
 };

@@ -26,4 +26,9 @@ bool IsLocked(const rt::ErrorInfo& error) {
            error.description.contains(QLatin1String("locked"), Qt::CaseInsensitive);
 }
 
+bool IsDiskFull(const rt::ErrorInfo& error) {
+    return error.number == kGeneralFailure &&
+           error.description.contains(QLatin1String("disk is full"), Qt::CaseInsensitive);
+}
+
 } // namespace db

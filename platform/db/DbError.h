@@ -44,6 +44,10 @@ private:
 // (SQLite says "database is locked").
 bool IsLocked(const rt::ErrorInfo& error);
 
+// True when `error` is a write the disk had no room for (SQLite says "database or disk is
+// full").
+bool IsDiskFull(const rt::ErrorInfo& error);
+
 // A delete (or a blanked code) refused because rows of other tables still use the record
 // (Relation): kGeneralFailure, as the provider reports it, naming the rows that use it. It is
 // told from other failures of that number (a full disk) by its source.

@@ -94,7 +94,7 @@ std::optional<ProductRecord> ProductStore::Read() const {
     return r;
 }
 
-RecordStore::RowWriter ProductStore::writer(const ProductRecord& record) {
+RecordStore::RowWriter ProductStore::Writer(const ProductRecord& record) const {
     ProductRecord out = record;
     if (out.suppliersDiscountRate.Empty())
         out.suppliersDiscountRate = HeldNumber(0, FigureKind::Rate);
@@ -107,17 +107,7 @@ RecordStore::RowWriter ProductStore::writer(const ProductRecord& record) {
 }
 
 SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
-    return saveRow(isNew, record.pk, userPK, writer(record));
-}
-
-std::optional<QList<OtherChange>>
-ProductStore::OtherChanges(const ProductRecord& typed, const ProductRecord& loaded, rt::ErrorInfo* error) {
-    return otherChanges(writer(typed), writer(loaded), error);
-}
-
-SaveResult ProductStore::SaveKeepingBoth(const ProductRecord& typed, const ProductRecord& loaded,
-                                         int userPK) {
-    return saveKeepingBoth(userPK, writer(typed), writer(loaded));
+    return saveRow(isNew, record.pk, userPK, Writer(record));
 }
 
 ProductRecord ProductStore::NewRecord(int pk, const QString& vatRate) {

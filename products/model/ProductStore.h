@@ -36,9 +36,9 @@ struct ProductFigure {
 
 // The product catalogue's data, without widgets: the product editor's row, its two number
 // sequences, the defaults of new and old rows, and the prices and store line kept with it.
-class ProductStore : public RecordStore {
+class ProductStore : public EditedRecordStore<ProductRecord> {
 public:
-    ProductStore() : RecordStore(QStringLiteral("tbl_AR_Products")) {}
+    ProductStore() : EditedRecordStore(QStringLiteral("tbl_AR_Products")) {}
 
     // The product's figure columns, in table order.
     static const QList<ProductFigure>& Figures();
@@ -48,15 +48,7 @@ public:
     std::optional<ProductRecord> Read() const;
     // Writes every column but the key, and no figure kept as stored; a new product also gets its
     // key. An empty supplier discount rate is stored as "0". The audit columns name `userPK`.
-    SaveResult Save(const ProductRecord& record, bool isNew, int userPK);
-    // After a save of an edit refused by another copy's change: what it changed, each field
-    // with whether `typed` changes it too against `loaded` (the record as the editor loaded it);
-    // nothing when the product is gone (RecordStore::otherChanges).
-    std::optional<QList<OtherChange>> OtherChanges(const ProductRecord& typed, const ProductRecord& loaded,
-                                                   rt::ErrorInfo* error = nullptr);
-    // Saves the fields `typed` changes against `loaded` over the product as stored now, keeping
-    // the other copy's change of every other field (RecordStore::saveKeepingBoth).
-    SaveResult SaveKeepingBoth(const ProductRecord& typed, const ProductRecord& loaded, int userPK);
+    SaveResult Save(const ProductRecord& record, bool isNew, int userPK) override;
 
     // A new product under key `pk`: not in the store, sold "Each", a single item on advance
     // order, the business VAT rate and a fresh store identifier.
@@ -72,7 +64,7 @@ public:
     // The workroom's own product number, four digits or more; nothing when none could be taken.
     static std::optional<QString> NextYourCode(NumberingFailure* failure = nullptr);
 
-private:
+protected:
     // Writes every column but the key, and no figure kept as stored.
-    static RowWriter writer(const ProductRecord& record);
+    RowWriter Writer(const ProductRecord& record) const override;
 };

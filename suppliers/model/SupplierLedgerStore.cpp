@@ -39,17 +39,24 @@ std::optional<LedgerEntry> SupplierLedgerStore::Read() const {
 }
 
 SaveResult SupplierLedgerStore::Save(const LedgerEntry& entry, bool isNew, int userPK) {
+    const RowWriter write = Writer(entry);
     return saveRow(isNew, entry.pk, userPK, [&](db::Recordset& rs) {
         if (isNew) {
             rs.Fields(QStringLiteral("TransactionNo")) = entry.transactionNo;
             rs.Fields(QStringLiteral("Date")) = QDateTime(entry.date, QTime(0, 0));
         }
+        write(rs);
+    });
+}
+
+RecordStore::RowWriter SupplierLedgerStore::Writer(const LedgerEntry& entry) const {
+    return [entry](db::Recordset& rs) {
         for (const auto& [member, column] : kTextColumns)
             rs.Fields(QString::fromLatin1(column)) = entry.*member;
         for (const auto& [member, column] : kAmountColumns)
             WriteHeldFigure(rs, QString::fromLatin1(column), entry.*member, FigureForm::Money);
         rs.Fields(QStringLiteral("FullAddress")) = QString(QLatin1String(""));
-    });
+    };
 }
 
 QString SupplierLedgerStore::TransactionNo(const QDate& day, int pk) {

@@ -40,16 +40,16 @@ using LedgerTotals = AccountTotals;
 
 // The supplier ledger's data, without widgets: the entry window's row, the transaction
 // numbers (counter "tbl_IC_Vaninv") and the totals of a supplier's account.
-class SupplierLedgerStore : public RecordStore {
+class SupplierLedgerStore : public EditedRecordStore<LedgerEntry> {
 public:
     SupplierLedgerStore()
-        : RecordStore(QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("tbl_IC_Vaninv")) {}
+        : EditedRecordStore(QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("tbl_IC_Vaninv")) {}
 
     // The open entry; nothing when there is no row. Null texts read as empty.
     std::optional<LedgerEntry> Read() const;
     // Writes the entry; a new one also gets its key, number and date. FullAddress is
     // always written empty.
-    SaveResult Save(const LedgerEntry& entry, bool isNew, int userPK);
+    SaveResult Save(const LedgerEntry& entry, bool isNew, int userPK) override;
 
     // "TRA", the day as yyyymmdd, "-" and the key: (2026-03-01, 42) → "TRA20260301-42".
     static QString TransactionNo(const QDate& day, int pk);
@@ -63,4 +63,7 @@ public:
     // number (an amount that is no number counts 0). Fails as TransactionExists.
     static std::optional<LedgerTotals> SupplierTotals(const QString& suppliersID,
                                                       rt::ErrorInfo* error = nullptr);
+
+protected:
+    RowWriter Writer(const LedgerEntry& entry) const override;
 };

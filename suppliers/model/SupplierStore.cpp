@@ -79,15 +79,21 @@ std::optional<SupplierRecord> SupplierStore::Read() const {
 }
 
 SaveResult SupplierStore::Save(const SupplierRecord& record, bool isNew, int userPK) {
-    SupplierRecord out = record;
+    const RowWriter write = Writer(record);
     return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
         if (isNew)
             rs.Fields(QStringLiteral("SupplierID")) = record.supplierID;
+        write(rs);
+    });
+}
+
+RecordStore::RowWriter SupplierStore::Writer(const SupplierRecord& record) const {
+    return [out = record](db::Recordset& rs) mutable {
         for (const auto& [member, column] : kTextColumns)
-            rs.Fields(QString::fromLatin1(column)) = record.*member;
+            rs.Fields(QString::fromLatin1(column)) = out.*member;
         for (const Figure& f : Figures())
             WriteHeldFigure(rs, f.column, f.of(out), f.form);
-    });
+    };
 }
 
 QString SupplierStore::SupplierID(int pk) {

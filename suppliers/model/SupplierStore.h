@@ -42,9 +42,9 @@ struct SupplierRecord {
 
 // The suppliers' data, without widgets: the supplier editor's row, the supplier codes,
 // the delete rule and the store-category file of the supplier list.
-class SupplierStore : public RecordStore {
+class SupplierStore : public EditedRecordStore<SupplierRecord> {
 public:
-    SupplierStore() : RecordStore(QStringLiteral("tbl_AP_Supplier")) {}
+    SupplierStore() : EditedRecordStore(QStringLiteral("tbl_AP_Supplier")) {}
 
     // The figure columns: the member of a record holding each, its kind and its stored form.
     struct Figure {
@@ -60,7 +60,7 @@ public:
     // Writes every column of the record; a new supplier also gets its key and code.
     // The audit columns name `userPK`. May be called again after a new supplier was
     // saved: the next save adds another row.
-    SaveResult Save(const SupplierRecord& record, bool isNew, int userPK);
+    SaveResult Save(const SupplierRecord& record, bool isNew, int userPK) override;
 
     // "SUP-" and the key padded to five digits: 12 → "SUP-00012", 123456 → "SUP-123456".
     static QString SupplierID(int pk);
@@ -77,4 +77,7 @@ public:
     // earlier file. False, with the reason in `error`, when it cannot be written (the
     // earlier file is then left as it was).
     static bool WriteCategoryFile(const QStringList& names, rt::ErrorInfo* error = nullptr);
+
+protected:
+    RowWriter Writer(const SupplierRecord& record) const override;
 };

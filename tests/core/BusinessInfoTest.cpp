@@ -245,14 +245,17 @@ TEST_F(BusinessInfoTest, SaveWritesTheRowAndTheSessionAndBlanksPass) {
     EXPECT_EQ(again.Text1->text(), QStringLiteral("Tarn Drapes"));
 }
 
+// A conflict is said as such; any other failure names its reason (the error report) rather
+// than the conflict.
 TEST_F(BusinessInfoTest, AFailedSaveKeepsTheWindowOpenWithWhatWasTyped) {
     struct Case {
         const char* name;
         const char* change; // what happens to the table after the window read it
+        bool conflict;
     };
     const Case cases[] = {
-        {"conflict", "UPDATE TBL_BUSINESS_INFO SET CompanyName = 'Changed elsewhere'"},
-        {"write error", "ALTER TABLE TBL_BUSINESS_INFO DROP COLUMN Ext1"},
+        {"conflict", "UPDATE TBL_BUSINESS_INFO SET CompanyName = 'Changed elsewhere'", true},
+        {"write error", "ALTER TABLE TBL_BUSINESS_INFO DROP COLUMN Ext1", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,8 +271,12 @@ TEST_F(BusinessInfoTest, AFailedSaveKeepsTheWindowOpenWithWhatWasTyped) {
         w->Command1_Click();
 
         ASSERT_EQ(prompts().shown().size(), 1u);
-        EXPECT_EQ(prompts().shown()[0].prompt, kSaveFailed);
-        EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+        if (c.conflict) {
+            EXPECT_EQ(prompts().shown()[0].prompt, kSaveFailed);
+            EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+        } else {
+            EXPECT_EQ(prompts().shown()[0].title, "Application Error");
+        }
         EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(w->Text1->text(), QStringLiteral("Text1 value"));
         EXPECT_EQ(BusinessInfo.CompanyName, QStringLiteral("Before"));

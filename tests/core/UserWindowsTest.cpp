@@ -12,6 +12,7 @@
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "tests/core/UsersFixture.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/UnsavedWork.h"
 
 #include <QAction>
@@ -655,36 +656,56 @@ TEST_F(UserEditorTest, ANameIsStoredWithoutItsSurroundingBlanks) {
     f.hide();
 }
 
-TEST_F(UserEditorTest, AConflictKeepsTheEditorOpenWithWhatWasTyped) {
+// Copy A renames an account; meanwhile copy B changes its complete name. A's save keeps the
+// editor open with what was typed and names B's change: keeping both stores A's name beside B's,
+// re-loading shows the account as B left it (and then saves cleanly), going back keeps the typing
+// and stores nothing.
+TEST_F(UserEditorTest, AnAccountChangedByAnotherCopyKeepsWhatWasTypedAndOffersBothOrAReload) {
     const int kept = keys[QStringLiteral("kept")];
-    select(QStringLiteral("kept"));
-    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
-        bool closed = false;
-        QObject::connect(&e, &QDialog::finished, &e, [&closed] { closed = true; });
-        e.txtEntry[0]->setText(QStringLiteral("kept2"));
-        e.txtEntry[1]->setText(QStringLiteral("NewPass"));
-        e.txtEntry[2]->setText(QStringLiteral("Typed Name"));
-        e.Check1->setChecked(true);
-        // Another copy changes the row after it was read.
-        CN.Execute(QStringLiteral("UPDATE tbl_SM_Users SET CompleteName = 'Elsewhere' WHERE PK = ?"), {kept});
-        prompts().answerMsg(vb::vbOK);
-        e.cmdSave_Click();
-        EXPECT_FALSE(closed);
-        EXPECT_EQ(e.txtEntry[0]->text(), QStringLiteral("kept2"));
-        EXPECT_EQ(e.txtEntry[1]->text(), QStringLiteral("NewPass"));
-        EXPECT_EQ(e.txtEntry[2]->text(), QStringLiteral("Typed Name"));
-        EXPECT_TRUE(e.Check1->isChecked());
-        e.cmdCancel_Click();
-        EXPECT_TRUE(closed);
-        return e.result();
-    });
-    list->CommandPass(3);
-    ASSERT_EQ(prompts().shown().size(), 1u);
-    EXPECT_EQ(prompts().shown()[0].prompt, msg::kSaveConflict);
-    EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
-    EXPECT_EQ(
-        column(QStringLiteral("SELECT UserID || CompleteName FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
-        QStringList{QStringLiteral("keptElsewhere")});
+    const auto stored = [kept] {
+        return column(QStringLiteral("SELECT UserID || ' ' || CompleteName FROM tbl_SM_Users WHERE PK = %1")
+                          .arg(kept))
+            .value(0);
+    };
+    for (const test::ConflictAnswer& c : test::kConflictAnswers) {
+        SCOPED_TRACE(c.name);
+        CN.Execute(QStringLiteral(
+                       "UPDATE tbl_SM_Users SET UserID = 'kept', CompleteName = 'kept Full' WHERE PK = ?"),
+                   {kept});
+        list->CommandPass(5);
+        select(QStringLiteral("kept"));
+        prompts().clear();
+        onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+            e.show();
+            e.txtEntry[0]->setFocus();
+            e.txtEntry[0]->selectAll();
+            QTest::keyClicks(e.txtEntry[0], QStringLiteral("kept2"));
+            test::OtherCopySaves(
+                QStringLiteral("UPDATE tbl_SM_Users SET CompleteName = 'Kept Elsewhere' WHERE PK = ?"),
+                {kept});
+            prompts().answerMsg(c.answer);
+            if (c.saved)
+                prompts().answerMsg(vb::vbOK);
+            QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+            test::ExpectRecordChangedQuestion(prompts(), QStringLiteral("CompleteName"),
+                                              QStringLiteral("kept Full"), QStringLiteral("Kept Elsewhere"));
+            EXPECT_EQ(stored(), QString(c.saved ? "kept2" : "kept") + " Kept Elsewhere");
+            EXPECT_EQ(e.isVisible(), !c.saved);
+            if (c.saved) {
+                EXPECT_EQ(prompts().messages().value(1), msg::kChangesSaved);
+                return e.result();
+            }
+            EXPECT_EQ(e.txtEntry[0]->text(), c.answer == vb::vbNo ? "kept" : "kept2");
+            EXPECT_EQ(e.txtEntry[2]->text(), c.answer == vb::vbNo ? "Kept Elsewhere" : "kept Full");
+            if (c.answer == vb::vbNo)
+                test::ExpectSavedAtOnce(prompts(), e, e.cmdSave, {msg::kChangesSaved});
+            else
+                e.cmdCancel_Click();
+            return e.result();
+        });
+        list->CommandPass(3);
+        EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    }
 }
 
 TEST_F(UserEditorTest, ProtectedAccountsAskTheirPasswordFirst) {

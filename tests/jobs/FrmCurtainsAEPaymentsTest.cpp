@@ -304,7 +304,7 @@ TEST_F(JobPaymentsTest, WhatANewJobLeftWhenItsProgramEndedGoesAtTheNextStart) {
 }
 
 // A payment taken from the editor refreshes only what it changed: the job's paid-to-date
-// and balance. A change another copy made meanwhile still meets the update conflict, and
+// and balance. A change another copy made meanwhile is still asked about before any save, and
 // without one the save goes through with the new balance.
 TEST_F(JobPaymentsTest, APaymentInTheEditorNeverWritesOverAnotherCopysChange) {
     ui::SetFormFactory(QStringLiteral("frmPaymentsDB"), [] { return new FakePaymentWindow; });
@@ -337,10 +337,13 @@ TEST_F(JobPaymentsTest, APaymentInTheEditorNeverWritesOverAnotherCopysChange) {
         EXPECT_EQ(e->Totals->TxtBalanceOS->text(), "180.00");
         prompts().clear();
         if (!c.saved)
-            prompts().answerMsg(vb::vbOK);
+            prompts().answerMsg(vb::vbCancel); // back to the job as typed
         e->cmdSave_Click();
         EXPECT_EQ(e->result() == QDialog::Accepted, c.saved);
-        EXPECT_EQ(prompts().messages(), c.saved ? QStringList() : QStringList{msg::kSaveConflict});
+        EXPECT_EQ(prompts().shown().size(), c.saved ? 0u : 1u);
+        if (!c.saved) {
+            EXPECT_EQ(prompts().shown().front().title, "Record Changed");
+        }
         EXPECT_EQ(job(12, "Name || '|' || Payments || '|' || Balance"), c.stored);
     }
 }

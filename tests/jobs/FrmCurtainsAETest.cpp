@@ -24,6 +24,7 @@
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobTest.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -358,23 +359,40 @@ TEST_F(FrmCurtainsAETest, TheMarkerIsWrittenOnActivationAndRemovedWhenAJobIsSave
     }
 }
 
-TEST_F(FrmCurtainsAETest, AConflictKeepsWhatWasTypedAndRefreshesTheList) {
-    addJob(7, "Smith");
-    FrmCurtains& l = list();
-    l.Text4->setText("OR-00001");
-    auto e = editor(1, 7, &l);
-    db::Connection other;
-    other.Open(DbPath);
-    other.Execute("UPDATE tbl_AR_Curtains SET Name = 'Jones' WHERE PK = 7");
-    e->Details->txtEntry[1]->setText("Smyth");
-    prompts().answerMsg(vb::vbOK);
-    e->cmdSave_Click();
-    EXPECT_EQ(lastPrompt(), msg::kSaveConflict);
-    EXPECT_NE(e->result(), QDialog::Accepted);
-    EXPECT_EQ(e->Details->txtEntry[1]->text(), "Smyth");
-    EXPECT_EQ(listNames(l), QStringList{"Jones"});
-    EXPECT_EQ(l.Text4->text(), "OR-00001");
-    EXPECT_EQ(job(7, "Name"), "Jones");
+// Copy A renames the job's customer; meanwhile copy B notes the fitting in the job. A's save
+// keeps the editor open with what was typed and names B's change: keeping both stores A's name
+// beside B's note, re-loading shows the job as B left it (and then saves cleanly), going back
+// keeps the typing and stores nothing.
+TEST_F(FrmCurtainsAETest, AJobChangedByAnotherCopyKeepsWhatWasTypedAndOffersBothOrAReload) {
+    for (const test::ConflictAnswer& c : test::kConflictAnswers) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addJob(7, "Smith");
+        setJob(7, "Memo", QStringLiteral("Measured"));
+        prompts().clear();
+        FrmCurtains& l = list();
+        auto e = editor(1, 7, &l);
+        e->show();
+        QLineEdit* name = e->Details->txtEntry[1];
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, "Smyth");
+        test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Memo = 'Fit on Monday' WHERE PK = 7");
+
+        prompts().answerMsg(c.answer);
+        QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+        test::ExpectRecordChangedQuestion(prompts(), "Memo", "Measured", "Fit on Monday");
+        EXPECT_EQ(job(7, "Name || ' ' || Memo"), QString(c.saved ? "Smyth" : "Smith") + " Fit on Monday");
+        EXPECT_EQ(e->result() == QDialog::Accepted, c.saved);
+        EXPECT_EQ(prompts().shown().size(), 1u);
+        if (c.saved)
+            continue;
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(name->text(), c.answer == vb::vbNo ? "Smith" : "Smyth");
+        EXPECT_EQ(e->Notes->txtEntry7->toPlainText(), c.answer == vb::vbNo ? "Fit on Monday" : "Measured");
+        if (c.answer == vb::vbNo)
+            test::ExpectSavedAtOnce(prompts(), *e, e->Totals->cmdSave, {});
+    }
 }
 
 TEST_F(FrmCurtainsAETest, TheLoadFillsTheFixedListsAndActivationTheRate) {

@@ -14,6 +14,8 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/VbInput.h"
+#include "tests/support/ErrorLogFile.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/JobTest.h"
 
 #include <QCheckBox>
@@ -274,6 +276,44 @@ TEST_F(FrmCurtainsTest, DeletingAJobAsksForAnAdministratorAJobNotPostedAndAYes) 
             EXPECT_EQ(prompts().shown().back().title, "Access Denied");
         }
     }
+}
+
+// On a full disk a job's delete and a new job's number are said to find the disk full, in the
+// user's words, and nothing changes; the error log keeps the detail of each.
+TEST_F(FrmCurtainsTest, AFullDiskIsSaidToBeFullWhenAJobIsDeletedOrANewOneNumbered) {
+    setNextJobNumber(40);
+    addJob(1, "Able");
+    SetUserLevel("Admin");
+    FrmCurtains& list = open();
+    select(list, 1);
+    {
+        const test::FullDisk full("tbl_AR_Curtains");
+        prompts().clear();
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        main->tbMenu_ButtonClick("Delete");
+    }
+    EXPECT_EQ(lastPrompt(),
+              "The disk is full, so the deletion of the job was not saved; free some space and try again");
+    EXPECT_EQ(prompts().shown().back().style, vb::vbExclamation);
+    EXPECT_EQ(column("SELECT PK FROM tbl_AR_Curtains"), QStringList{"1"});
+    {
+        const test::FullDisk full("TBL_GENERATOR");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        main->tbMenu_ButtonClick("New"); // the strict modal runner fails on any editor
+    }
+    EXPECT_EQ(prompts().messages(),
+              QStringList{
+                  "The disk is full, so the new job's number was not saved; free some space and try again"});
+    EXPECT_EQ(column("SELECT NextNo FROM TBL_GENERATOR WHERE TableName = 'tbl_AR_Curtains'"),
+              QStringList{"40"});
+    const QList<QByteArray> logged = test::ErrorLogText().split('\n');
+    ASSERT_GE(logged.size(), 3);
+    EXPECT_TRUE(logged[logged.size() - 3].endsWith(
+        "~~~~~database or disk is full~~~~~FrmCurtains~~~~~CommandPass\r"));
+    EXPECT_TRUE(logged[logged.size() - 2].endsWith(
+        "~~~~~database or disk is full~~~~~FrmCurtainsAE~~~~~NewOrderID\r"));
 }
 
 TEST_F(FrmCurtainsTest, EditingAJobRemovedMeanwhileRefreshesTheListWithoutAnEditor) {

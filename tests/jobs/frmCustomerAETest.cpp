@@ -8,6 +8,7 @@
 #include "platform/ui/RichTextBox.h"
 #include "tests/support/CustomerTest.h"
 #include "tests/support/HeldWriteLock.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,11 +26,6 @@
 namespace {
 
 using test::CustomerTest;
-
-const QString kConflict =
-    QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
-                   "by another user since it was last read. Please re-load to read the new information.\n"
-                   "Make a note of the records ID");
 
 // Each plain box of the editor, the column it keeps and a value that tells it apart.
 struct Box {
@@ -316,32 +312,43 @@ TEST_F(CustomerEditorTest, ClosingWithoutASaveWritesAndHandsBackNothing) {
     EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_Customer"), QStringList{"0"});
 }
 
-TEST_F(CustomerEditorTest, AnUpdateConflictKeepsTheEditorOpenWithWhatWasTyped) {
-    const std::pair<const char*, const char*> others[] = {
-        {"changed", "UPDATE tbl_AR_Customer SET Name = 'Smith' WHERE PK = 5"},
-        {"removed", "DELETE FROM tbl_AR_Customer WHERE PK = 5"},
-    };
-    for (const auto& [what, otherUser] : others) {
-        SCOPED_TRACE(what);
+// Copy A edits the customer's name; meanwhile copy B changes its e-mail address. A's save keeps
+// the editor open with what was typed and names B's change: keeping both stores A's name beside
+// B's address, re-loading shows the customer as B left it (and then saves cleanly), going back
+// keeps the typing and stores nothing.
+TEST_F(CustomerEditorTest, ACustomerChangedByAnotherCopyKeepsWhatWasTypedAndOffersBothOrAReload) {
+    for (const test::ConflictAnswer& c : test::kConflictAnswers) {
+        SCOPED_TRACE(c.name);
         CN.Execute("DELETE FROM tbl_AR_Customer");
         addCustomer(5, "Jones");
+        CN.Execute("UPDATE tbl_AR_Customer SET Email = 'old@example.com' WHERE PK = 5");
+        prompts().clear();
         frmCustomerAE editor;
         editor.State = 1;
         editor.PK = 5;
         editor.Form_Load();
         editor.show();
-        editor.txtEntry[2]->setText("Jonas");
-        CN.Execute(otherUser);
+        editor.txtEntry[2]->setFocus();
+        editor.txtEntry[2]->selectAll();
+        QTest::keyClicks(editor.txtEntry[2], "Jonas");
+        test::OtherCopySaves("UPDATE tbl_AR_Customer SET Email = 'new@example.com' WHERE PK = 5");
 
-        prompts().answerMsg(vb::vbOK);
-        editor.cmdSave_Click();
-        ASSERT_EQ(prompts().shown().size(), 1u);
-        EXPECT_EQ(prompts().shown()[0].prompt, kConflict);
-        EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
-        prompts().clear();
-        EXPECT_TRUE(editor.isVisible());
-        EXPECT_EQ(editor.txtEntry[2]->text(), "Jonas");
-        EXPECT_NE(stored(5, "Name"), "Jonas");
+        prompts().answerMsg(c.answer);
+        if (c.saved)
+            prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+        test::ExpectRecordChangedQuestion(prompts(), "Email", "old@example.com", "new@example.com");
+        EXPECT_EQ(stored(5, "Name || ' ' || Email"),
+                  QString(c.saved ? "Jonas" : "Jones") + " new@example.com"); // B's address stays
+        EXPECT_EQ(editor.isVisible(), !c.saved);
+        if (c.saved) {
+            EXPECT_EQ(prompts().messages().value(1), msg::kChangesSaved);
+            continue;
+        }
+        EXPECT_EQ(editor.txtEntry[2]->text(), c.answer == vb::vbNo ? "Jones" : "Jonas");
+        EXPECT_EQ(editor.txtEntry[10]->text(), c.answer == vb::vbNo ? "new@example.com" : "old@example.com");
+        if (c.answer == vb::vbNo)
+            test::ExpectSavedAtOnce(prompts(), editor, editor.cmdSave, {msg::kChangesSaved});
     }
 }
 

@@ -9,6 +9,9 @@
 #include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"
 #include "tests/suppliers/SuppliersFixture.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/HeldWriteLock.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QComboBox>
@@ -21,6 +24,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -426,20 +430,41 @@ TEST_F(SupplierLedgerTest, ANumberAlreadyUsedIsRefusedUntilANewOneIsTaken) {
     EXPECT_EQ(entry(41, "TransactionNo"), "TRA" + today() + "-41");
 }
 
-// A write that fails shows the conflict message and closes; nothing is written.
-TEST_F(SupplierLedgerTest, AFailedWriteShowsTheConflictMessageAndCloses) {
-    CN.Execute("CREATE TRIGGER refuse BEFORE INSERT ON SuppliersPaymentAccounts "
-               "BEGIN SELECT RAISE(ABORT, 'disk says no'); END");
-    auto e = newEntry(LedgerMode::Invoice);
-    e->show();
-    e->TxtProDes->setText("INV-1");
-    e->TxtDebt->setText("10");
-    prompts().answerMsg(vb::vbOK);
-    e->cmdSave_Click();
-    EXPECT_EQ(messages(), QStringList({msg::kSaveConflict}));
-    EXPECT_EQ(e->result(), QDialog::Rejected);
-    EXPECT_FALSE(e->isVisible());
-    EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList({"0"}));
+// Copy A corrects an entry's invoice number; meanwhile copy B changes its address. A's save keeps
+// the window open with what was typed and names B's change: keeping both stores A's number beside
+// B's address, re-loading shows the entry as B left it (and then saves cleanly), going back keeps
+// the typing and stores nothing.
+TEST_F(SupplierLedgerTest, AnEntryChangedByAnotherCopyKeepsWhatWasTypedAndOffersBothOrAReload) {
+    for (const test::ConflictAnswer& c : test::kConflictAnswers) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM SuppliersPaymentAccounts");
+        addEntry(7, "SUP-00005", "", "300.00");
+        CN.Execute("UPDATE SuppliersPaymentAccounts SET Address = '1 Mill Lane' WHERE PK = 7");
+        prompts().clear();
+        auto e = editEntry(7);
+        e->show();
+        e->TxtProDes->setFocus();
+        e->TxtProDes->selectAll();
+        QTest::keyClicks(e->TxtProDes, "INV-A1");
+        test::OtherCopySaves("UPDATE SuppliersPaymentAccounts SET Address = '2 Mill Lane' WHERE PK = 7");
+
+        prompts().answerMsg(c.answer);
+        if (c.saved)
+            prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        test::ExpectRecordChangedQuestion(prompts(), "Address", "1 Mill Lane", "2 Mill Lane");
+        EXPECT_EQ(entry(7, "InvoiceNo || ' ' || Address"),
+                  QString(c.saved ? "INV-A1" : "INV7") + " 2 Mill Lane");
+        EXPECT_EQ(e->isVisible(), !c.saved);
+        if (c.saved) {
+            EXPECT_EQ(messages().value(1), msg::kChangesSaved);
+            continue;
+        }
+        EXPECT_EQ(e->TxtProDes->text(), c.answer == vb::vbNo ? "INV7" : "INV-A1");
+        EXPECT_EQ(e->Address->text(), c.answer == vb::vbNo ? "2 Mill Lane" : "1 Mill Lane");
+        if (c.answer == vb::vbNo)
+            test::ExpectSavedAtOnce(prompts(), *e, e->cmdSave, {msg::kChangesSaved});
+    }
 }
 
 TEST_F(SupplierLedgerTest, TheModificationHistoryNamesWhoAddedAndChangedTheEntry) {
@@ -517,7 +542,7 @@ TEST_F(SupplierHistoryTest, AddingAPaymentOrAnInvoiceFillsTheSupplierAndListsThe
     EXPECT_EQ(totals(*v), QStringList({"0.00", "0.00", "0.00"}));
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.mode));
-        ui::PushModalHandler([&c](QDialog& d) {
+        ui::PushModalHandler([this, &c](QDialog& d) {
             auto& e = dynamic_cast<frmSuppliersPayments&>(d);
             EXPECT_EQ(e.Mode(), c.mode);
             EXPECT_EQ(e.CusID->text(), "SUP-00005");
@@ -539,6 +564,71 @@ TEST_F(SupplierHistoryTest, AddingAPaymentOrAnInvoiceFillsTheSupplierAndListsThe
     EXPECT_EQ(v->lvList->ListItems().Count(), 2);
     EXPECT_EQ(v->lvList->ListItems().Item(1)->SubItems(kCreditSubItem), "500.00");
     EXPECT_EQ(v->lvList->ListItems().Item(2)->SubItems(kDebtSubItem), "1,200.00");
+}
+
+// "Add Invoice From Supplier" left open while something stands in the way of its save: the
+// supplier deleted by another copy, a full disk, a database busy with another copy's save. Each
+// is said in the user's words, and the window stays open with what was typed; nothing is written.
+// Once the cause is gone the same entry saves.
+TEST_F(SupplierHistoryTest, AFailedEntrySaysWhyAndKeepsWhatWasTyped) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>()> cause; // held while the entry is saved
+        QString message;
+        bool savedAfter;
+    };
+    const Case cases[] = {
+        {"full disk", [] { return std::make_shared<test::FullDisk>("SuppliersPaymentAccounts"); },
+         "The disk is full, so the supplier transaction was not saved; free some space and try again", true},
+        {"busy", [] { return std::make_shared<test::HeldWriteLock>(DbPath); }, msg::kDatabaseBusy, true},
+        {"supplier deleted",
+         [] {
+             test::OtherCopySaves("DELETE FROM tbl_AP_Supplier WHERE PK = 5");
+             return std::shared_ptr<void>();
+         },
+         "The supplier SUP-00005 has been deleted by another user, so this supplier transaction cannot be "
+         "saved for it.",
+         false},
+    };
+    auto v = viewer();
+    v->show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        prompts().clear();
+        ui::PushModalHandler([this, &c](QDialog& d) {
+            auto& e = dynamic_cast<frmSuppliersPayments&>(d);
+            e.show();
+            for (const auto& [box, text] :
+                 {std::pair{e.TxtDebt, "300.00"}, std::pair{e.TxtProDes, "INV-A1"}}) {
+                box->setFocus();
+                QTest::keyClicks(box, text);
+            }
+            {
+                const std::shared_ptr<void> cause = c.cause();
+                prompts().answerMsg(vb::vbOK);
+                QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+            }
+            EXPECT_EQ(prompts().messages(), QStringList{c.message});
+            EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
+            EXPECT_TRUE(e.isVisible());
+            EXPECT_EQ(e.TxtDebt->text(), "300.00");
+            EXPECT_EQ(e.TxtProDes->text(), "INV-A1");
+            EXPECT_EQ(column("SELECT COUNT(*) FROM SuppliersPaymentAccounts"), QStringList{"0"});
+            if (!c.savedAfter) {
+                e.cmdCancel_Click();
+                return e.result();
+            }
+            prompts().answerMsg(vb::vbOK);
+            QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+            EXPECT_EQ(prompts().messages().value(1), "Record has been successfully saved.");
+            EXPECT_EQ(column("SELECT InvoiceNo || ' ' || DebtAmount FROM SuppliersPaymentAccounts"),
+                      QStringList{"INV-A1 300.00"});
+            CN.Execute("DELETE FROM SuppliersPaymentAccounts");
+            return e.result();
+        });
+        QTest::mouseClick(v->Command6, Qt::LeftButton);
+        EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    }
 }
 
 // --- The report list ------------------------------------------------------------------

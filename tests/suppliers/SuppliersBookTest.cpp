@@ -13,12 +13,14 @@
 #include "suppliers/frmSuppliersBookAE.h"
 #include "suppliers/model/BookStore.h"
 #include "tests/suppliers/SuppliersFixture.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QAction>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,6 +198,36 @@ TEST_F(SuppliersBookTest, ARenamedBookTakesItsProductsAlong) {
     EXPECT_EQ(book(1, "BookName || '|' || SuppliersName"), "Acme Silks 2027|Acme Fabrics");
     EXPECT_EQ(column("SELECT BookName FROM tbl_AR_Products ORDER BY PK"),
               (QStringList{"Acme Silks 2027", "Acme Silks 2027", "Acme Silks 2025"}));
+}
+
+// A save that meets another copy's change of the book says so in two lines, refreshes the list
+// and closes the editor; the other copy's change stays.
+TEST_F(SuppliersBookTest, ABookChangedByAnotherCopyIsRefusedInTwoLines) {
+    CN.Execute("INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName, DateOut) VALUES "
+               "(1, 'Silks', 'Brook', 'IN SHOP')");
+    main->MenuItem("mnuSuppliersBooks")->trigger();
+    auto* list = qobject_cast<frmSuppliersBook*>(main->ActiveChild());
+    ASSERT_NE(list, nullptr);
+    list->lvList->ListItems().Item(1)->SetSelected(true);
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& e = dynamic_cast<frmSuppliersBookAE&>(d);
+        e.show();
+        QLineEdit* location = e.txtEntry[frmSuppliersBookAE::Location];
+        location->setFocus();
+        QTest::keyClicks(location, "Shelf 3");
+        test::OtherCopySaves("UPDATE tbl_IC_Book SET BookName = 'Silks 2027' WHERE PK = 1");
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+        return e.result();
+    });
+    list->CommandPass("Edit");
+    EXPECT_EQ(messages(),
+              QStringList{"This record cannot be saved, some values may have been changed and saved\n"
+                          "by another user since it was last read. Please re-load to read the new "
+                          "information."});
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbOKOnly);
+    EXPECT_EQ(book(1, "BookName || '|' || IFNULL(Location, '')"), "Silks 2027|");
+    EXPECT_EQ(list->lvList->ListItems().Item(1)->Text(), "Silks 2027");
 }
 
 } // namespace

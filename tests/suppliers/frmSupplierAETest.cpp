@@ -13,6 +13,9 @@
 #include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"
 #include "tests/suppliers/SuppliersFixture.h"
+#include "tests/support/ErrorLogFile.h"
+#include "tests/support/FullDisk.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/TextFits.h"
 #include "tests/support/UnsavedWork.h"
 
@@ -225,6 +228,69 @@ TEST_F(SupplierEditorTest, AFailedSaveKeepsTheEditorOpen) {
     prompts().answerMsg(vb::vbNo);
     e->cmdSave_Click();
     EXPECT_EQ(supplier(12, "Name"), "Abbey Silks");
+}
+
+// Copy A renames the supplier; meanwhile copy B changes its contact person. A's save keeps the
+// editor open with what was typed and names B's change: keeping both stores A's name beside B's
+// contact, re-loading shows the supplier as B left it (and then saves cleanly), going back keeps
+// the typing and stores nothing.
+TEST_F(SupplierEditorTest, ASupplierChangedByAnotherCopyKeepsWhatWasTypedAndOffersBothOrAReload) {
+    for (const test::ConflictAnswer& c : test::kConflictAnswers) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AP_Supplier");
+        addSupplier(5, "Silks Ltd");
+        CN.Execute("UPDATE tbl_AP_Supplier SET ContactPerson = 'Bob' WHERE PK = 5");
+        prompts().clear();
+        auto e = editor(1, 5);
+        e->show();
+        e->txtEntry[1]->setFocus();
+        e->txtEntry[1]->selectAll();
+        QTest::keyClicks(e->txtEntry[1], "Abbey Silks");
+        test::OtherCopySaves("UPDATE tbl_AP_Supplier SET ContactPerson = 'Carol' WHERE PK = 5");
+
+        prompts().answerMsg(c.answer);
+        if (c.saved)
+            prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        test::ExpectRecordChangedQuestion(prompts(), "ContactPerson", "Bob", "Carol");
+        EXPECT_EQ(supplier(5, "Name || ' ' || ContactPerson"),
+                  QString(c.saved ? "Abbey Silks" : "Silks Ltd") + " Carol");
+        EXPECT_EQ(e->isVisible(), !c.saved);
+        if (c.saved) {
+            EXPECT_EQ(prompts().messages().value(1), msg::kChangesSaved);
+            continue;
+        }
+        EXPECT_EQ(e->txtEntry[1]->text(), c.answer == vb::vbNo ? "Silks Ltd" : "Abbey Silks");
+        EXPECT_EQ(e->txtEntry[6]->text(), c.answer == vb::vbNo ? "Carol" : "Bob");
+        if (c.answer == vb::vbNo)
+            test::ExpectSavedAtOnce(prompts(), *e, e->cmdSave, {msg::kChangesSaved});
+    }
+}
+
+// A rename the disk has no room for says so in the user's words, keeps what was typed and
+// writes nothing; the error log keeps the detail.
+TEST_F(SupplierEditorTest, ARenameOnAFullDiskSaysTheDiskIsFullAndKeepsWhatWasTyped) {
+    addSupplier(5, "Silks Ltd");
+    auto e = editor(1, 5);
+    e->show();
+    e->txtEntry[1]->setFocus();
+    e->txtEntry[1]->selectAll();
+    QTest::keyClicks(e->txtEntry[1], "Abbey Silks");
+    {
+        const test::FullDisk full("tbl_AP_Supplier");
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+    }
+    EXPECT_EQ(messages(),
+              QStringList{"The disk is full, so the supplier was not saved; free some space and try again"});
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->txtEntry[1]->text(), "Abbey Silks");
+    EXPECT_EQ(supplier(5, "Name"), "Silks Ltd");
+    EXPECT_TRUE(
+        test::ErrorLogText().endsWith("~~~~~-2147467259~~~~~database or disk is full~~~~~frmSupplierAE~~~~~"
+                                      "cmdSave_Click\r\n"))
+        << test::ErrorLogText().toStdString();
 }
 
 // The account history hands its totals to the summary boxes and disables Cancel; the
