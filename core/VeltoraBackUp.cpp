@@ -122,8 +122,8 @@ bool VeltoraBackUp::confirmAndCopy(const QString& source, const QString& target,
                                  QStringLiteral(" Modified ") + stamp(target) +
                                  QStringLiteral("\r\n\r\nWith This One \r\n") + source +
                                  QStringLiteral(" Modified ") + stamp(source);
-        if (MsgBox(question, vb::vbYesNo, QStringLiteral("Backup Veltora - Comfirm File Replace")) !=
-            vb::vbYes)
+        if (MsgBox(question, vb::vbYesNo | vb::vbDefaultButton2,
+                   QStringLiteral("Backup Veltora - Comfirm File Replace")) != vb::vbYes)
             return false;
     }
     if (!rt::CopyFileReplacing(source, target, &error)) {

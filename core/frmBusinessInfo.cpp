@@ -68,9 +68,9 @@ frmBusinessInfo::frmBusinessInfo(QWidget* parent) : QDialog(parent) {
     for (QLineEdit* box : boxes().first(11))
         box->installEventFilter(this);
 
-    Command1 = new QPushButton(QStringLiteral("Save Changes"), this);
+    Command1 = new QPushButton(QStringLiteral("&Save Changes"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
-    Command2 = new QPushButton(QStringLiteral("Cancel"), this);
+    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3 = new QPushButton(QStringLiteral("Check Printout"), this);
     Command3->setObjectName(QStringLiteral("Command3"));

@@ -220,9 +220,10 @@ void frmUserRec::deleteSelected() {
         removedByOtherUser();
         return;
     }
-    const int answer = MsgBox(QStringLiteral("Are you sure you want to delete the selected record?\r\n\r\n"
-                                             "WARNING: You cannot undo this operation."),
-                              vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete"));
+    const int answer =
+        MsgBox(QStringLiteral("Are you sure you want to delete the selected record?\r\n\r\n"
+                              "WARNING: You cannot undo this operation."),
+               vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Confirm Record Delete"));
     WaitCursor wait;
     if (answer != vb::vbYes)
         return;

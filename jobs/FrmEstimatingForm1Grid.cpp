@@ -353,8 +353,8 @@ void FrmEstimatingForm1::mnuClearPrice_Click() {
     const int row = MSHFlexGrid1->currentRow();
     if (row < 1)
         return;
-    if (MsgBox(QStringLiteral("Data all price information in Row %1.  Yes/No?").arg(row), vb::vbYesNo,
-               QStringLiteral("Delete...")) == vb::vbYes)
+    if (MsgBox(QStringLiteral("Data all price information in Row %1.  Yes/No?").arg(row),
+               vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Delete...")) == vb::vbYes)
         for (int c = kRequiredQty; c < kColumns; ++c)
             MSHFlexGrid1->SetTextMatrix(row, c, QString());
     Cal();
@@ -386,8 +386,9 @@ void FrmEstimatingForm1::DeleteRow() {
         bool filled = false;
         for (int c = kPageCmd; c < kColumns && !filled; ++c)
             filled = !MSHFlexGrid1->TextMatrix(row, c).isEmpty();
-        if (!filled || MsgBox(QStringLiteral("Data in Row %1.  Delete anyway?").arg(row), vb::vbYesNo,
-                              QStringLiteral("Delete Row...")) == vb::vbYes) {
+        if (!filled ||
+            MsgBox(QStringLiteral("Data in Row %1.  Delete anyway?").arg(row),
+                   vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Delete Row...")) == vb::vbYes) {
             for (int r = row; r < last; ++r) {
                 for (int c = kPageCmd; c < kColumns; ++c)
                     MSHFlexGrid1->SetTextMatrix(r, c, MSHFlexGrid1->TextMatrix(r + 1, c));

@@ -350,12 +350,13 @@ void FrmProductChange::ApplyTicked() {
     if (MsgBox(
             QStringLiteral("NOTE: This action will only update the items checked in these records onscreen "
                            "now.\r\n\r\nAre you sure you want to continue?"),
-            vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
+            vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2) != vb::vbYes)
         return;
     if (option == ChangeOption::MassDelete &&
         MsgBox(QStringLiteral("Are you sure you want to delete all the selected record?\r\n\r\nWARNING: You "
                               "cannot undo this operation."),
-               vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Mass Records Delete....")) != vb::vbYes)
+               vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2,
+               QStringLiteral("Confirm Mass Records Delete....")) != vb::vbYes)
         return;
 
     const std::optional<ChangeResult> applied = ApplyUnlessChangedMeanwhile(

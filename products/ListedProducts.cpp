@@ -46,7 +46,7 @@ bool applyToChanged(bool deleting, const QList<ChangedValue>& changed) {
     return MsgBox(QStringLiteral("Some values of the listed products have been changed and saved by another "
                                  "user since the list was read:\r\n\r\n") +
                       lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n\r\n") + question,
-                  vb::vbQuestion | vb::vbYesNo) == vb::vbYes;
+                  vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2) == vb::vbYes;
 }
 
 } // namespace

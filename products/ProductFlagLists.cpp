@@ -48,7 +48,7 @@ void ProductFlagList::ApplyTicked() {
         MsgBox(QStringLiteral("Nothing to do! Have you ticked a product?"), vb::vbExclamation);
         return;
     }
-    if (MsgBox(m_kind.question, vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
+    if (MsgBox(m_kind.question, vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2) != vb::vbYes)
         return;
     // The flags are set only on products as listed: another copy's change of the flag meanwhile
     // is asked about, inside the write; each product set records the date and the user.

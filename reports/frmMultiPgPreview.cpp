@@ -86,7 +86,7 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& engine, int lastPage, QW
     Picture2 = Named(new QFrame(this), QStringLiteral("Picture2"));
     Picture2->setFrameShape(QFrame::Panel);
     Picture2->setAutoFillBackground(true);
-    cmdFullPage = Named(new QCheckBox(QStringLiteral("Fit"), Picture2), QStringLiteral("cmdFullPage"));
+    cmdFullPage = Named(new QCheckBox(QStringLiteral("&Fit"), Picture2), QStringLiteral("cmdFullPage"));
     cmdFullPage->setToolTip(QStringLiteral("Fit Page"));
     cmdFullPage->setGeometry(8, 8, 88, 26);
     cmdGoTo = Named(new QPushButton(QStringLiteral("&Goto"), Picture2), QStringLiteral("cmdGoTo"));
@@ -98,10 +98,10 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& engine, int lastPage, QW
     Command1[1] = Named(new QPushButton(QStringLiteral(">"), Picture2), QStringLiteral("Command1_1"));
     Command1[1]->setToolTip(QStringLiteral("Next Page"));
     Command1[1]->setGeometry(54, 74, 42, 28);
-    cmd_quit = Named(new QPushButton(QStringLiteral("Exit"), Picture2), QStringLiteral("cmd_quit"));
+    cmd_quit = Named(new QPushButton(QStringLiteral("E&xit"), Picture2), QStringLiteral("cmd_quit"));
     cmd_quit->setToolTip(QStringLiteral("Close"));
     cmd_quit->setGeometry(8, 108, 88, 28);
-    cmd_print = Named(new QPushButton(QStringLiteral("Print"), Picture2), QStringLiteral("cmd_print"));
+    cmd_print = Named(new QPushButton(QStringLiteral("&Print"), Picture2), QStringLiteral("cmd_print"));
     cmd_print->setToolTip(QStringLiteral("Print Options"));
     cmd_print->setGeometry(8, 142, 88, 28);
     Label1 = Named(new QLabel(QStringLiteral("P 1"), Picture2), QStringLiteral("Label1"));
@@ -122,7 +122,7 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& engine, int lastPage, QW
     Label5->setGeometry(6, 4, 108, 36);
     txtGoto = Named(new QLineEdit(QStringLiteral("1"), picGoto), QStringLiteral("txtGoto"));
     txtGoto->setGeometry(6, 44, 108, 24);
-    cmdGotoOK = Named(new QPushButton(QStringLiteral("Ok"), picGoto), QStringLiteral("cmdGotoOK"));
+    cmdGotoOK = Named(new QPushButton(QStringLiteral("&Ok"), picGoto), QStringLiteral("cmdGotoOK"));
     cmdGotoOK->setGeometry(6, 72, 108, 26);
     picGoto->hide();
 
@@ -150,7 +150,7 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& engine, int lastPage, QW
     Label2->setGeometry(96, 120, 24, 24);
     txtTo = Named(new QLineEdit(QStringLiteral("1"), picPrintOptions), QStringLiteral("txtTo"));
     txtTo->setGeometry(124, 120, 56, 24);
-    cmdPrint = Named(new QPushButton(QStringLiteral("Ok"), picPrintOptions), QStringLiteral("cmdPrint"));
+    cmdPrint = Named(new QPushButton(QStringLiteral("O&k"), picPrintOptions), QStringLiteral("cmdPrint"));
     cmdPrint->setGeometry(150, 216, 82, 28);
     lblPrintingPg = Named(new QLabel(picPrintOptions), QStringLiteral("lblPrintingPg"));
     lblPrintingPg->setGeometry(8, 216, 224, 28);
@@ -168,14 +168,14 @@ frmMultiPgPreview::frmMultiPgPreview(clsMultiPgPreview& engine, int lastPage, QW
     Drive1->setGeometry(8, 28, 284, 22);
     Dir1 = Named(new QListWidget(picGetFolder), QStringLiteral("Dir1"));
     Dir1->setGeometry(8, 54, 284, 200);
-    cmdUpOne = Named(new QPushButton(QStringLiteral("Up"), picGetFolder), QStringLiteral("cmdUpOne"));
+    cmdUpOne = Named(new QPushButton(QStringLiteral("&Up"), picGetFolder), QStringLiteral("cmdUpOne"));
     cmdUpOne->setGeometry(8, 260, 90, 28);
     cmdNewFolder =
-        Named(new QPushButton(QStringLiteral("New Folder"), picGetFolder), QStringLiteral("cmdNewFolder"));
+        Named(new QPushButton(QStringLiteral("&New Folder"), picGetFolder), QStringLiteral("cmdNewFolder"));
     cmdNewFolder->setGeometry(104, 260, 100, 28);
-    cmdOpen = Named(new QPushButton(QStringLiteral("Ok"), picGetFolder), QStringLiteral("cmdOpen"));
+    cmdOpen = Named(new QPushButton(QStringLiteral("O&k"), picGetFolder), QStringLiteral("cmdOpen"));
     cmdOpen->setGeometry(110, 294, 88, 28);
-    cmdQuit = Named(new QPushButton(QStringLiteral("Cancel"), picGetFolder), QStringLiteral("cmdQuit"));
+    cmdQuit = Named(new QPushButton(QStringLiteral("&Cancel"), picGetFolder), QStringLiteral("cmdQuit"));
     cmdQuit->setGeometry(204, 294, 88, 28);
     picGetFolder->hide();
 

@@ -61,7 +61,7 @@ frmPrinterSetUp::frmPrinterSetUp(QWidget* parent) : QDialog(parent) {
     txtPort->setGeometry(76, 72, 236, 22);
     txtPort->setReadOnly(true);
     cmdPrintProperties =
-        Named(new QPushButton(QStringLiteral("Properties..."), this), QStringLiteral("cmdPrintProperties"));
+        Named(new QPushButton(QStringLiteral("Pr&operties..."), this), QStringLiteral("cmdPrintProperties"));
     cmdPrintProperties->setGeometry(320, 12, 92, 26);
 
     fraCopies = Named(new QGroupBox(QStringLiteral("Copies"), this), QStringLiteral("fraCopies"));
@@ -74,12 +74,12 @@ frmPrinterSetUp::frmPrinterSetUp(QWidget* parent) : QDialog(parent) {
     imgCopies = Named(new QLabel(fraCopies), QStringLiteral("imgCopies"));
     imgCopies->setGeometry(96, 20, 56, 36);
 
-    cmdPreview = Named(new QPushButton(QStringLiteral("Preview"), this), QStringLiteral("cmdPreview"));
+    cmdPreview = Named(new QPushButton(QStringLiteral("&Preview"), this), QStringLiteral("cmdPreview"));
     cmdPreview->setGeometry(100, 222, 96, 30);
-    cmdPrint = Named(new QPushButton(QStringLiteral("Print"), this), QStringLiteral("cmdPrint"));
+    cmdPrint = Named(new QPushButton(QStringLiteral("P&rint"), this), QStringLiteral("cmdPrint"));
     cmdPrint->setGeometry(208, 222, 96, 30);
     cmdPrint->setDefault(true);
-    cmdQuit = Named(new QPushButton(QStringLiteral("Cancel"), this), QStringLiteral("cmdQuit"));
+    cmdQuit = Named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("cmdQuit"));
     cmdQuit->setGeometry(316, 222, 96, 30);
 
     // Below the client area: state, not seen by the user.

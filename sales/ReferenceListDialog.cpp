@@ -150,7 +150,8 @@ void ReferenceListDialog::cmdDelete_Click() {
         return;
     }
     if (MsgBox(QStringLiteral("Are you sure you want to delete the selected record?"),
-               vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete")) != vb::vbYes)
+               vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2,
+               QStringLiteral("Confirm Record Delete")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
     rt::ErrorInfo error;

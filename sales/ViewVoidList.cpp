@@ -35,7 +35,8 @@ void VoidRecord(ListWindow& list, int key, const std::function<bool(int)>& allow
     if (MsgBox(QStringLiteral(
                    "Are you sure you want to void the selected record?\r\n\r\nWARNING: You cannot undo "
                    "this operation.This will permanently remove the record."),
-               vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record")) != vb::vbYes)
+               vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2,
+               QStringLiteral("Confirm Record")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
     if (!(remove ? remove(*record, &error) : RemoveAsRead(*record, {}, &error))) {

@@ -51,7 +51,7 @@ void frmDueChecks::ApplyTicked() {
         MsgBox(QStringLiteral("Are you sure that you want to clear all the checked records in the "
                               "list?\r\n\r\nNOTE: This will clear the all the checked records in "
                               "the list from the due checks."),
-               vb::vbQuestion | vb::vbYesNo);
+               vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2);
     if (answer != vb::vbYes)
         return;
     SetTickedColumn(QStringLiteral("Cleared"), QStringLiteral("Y"),

@@ -238,21 +238,35 @@ bool FrmDataEntry2::Form_Load() {
     return true;
 }
 
-// Bookings of a slot already booked, which a file of the first version could hold, were set
-// aside as the file was upgraded; the user is shown each once, to book it again.
+// Entries of a slot already taken, which a file of the first version could hold, were set aside
+// as the file was upgraded; the user is shown each once: a booking to book again, a block as a
+// block, which leaves nothing to book (its slot keeps the entry it had first).
 void FrmDataEntry2::nameSetAsideBookings() {
     const std::optional<QList<Appointment>> aside = SetAsideBookings(m_book);
     if (!aside || aside->isEmpty())
         return;
-    QStringList lines;
-    for (const Appointment& a : *aside)
-        lines << QStringLiteral("%1 %2: %3, %4, %5, %6")
-                     .arg(a.dayKey, a.slotTime, a.name, a.address, a.telephone, a.reason);
-    MsgBox(QStringLiteral("The schedule held two bookings for one time slot. The first booking of each slot "
-                          "has been kept; these later ones are no longer in the schedule and have been kept "
-                          "in its waiting list. Please book them again:\r\n\r\n") +
-               lines.join(QStringLiteral("\r\n")),
-           vb::vbExclamation, QStringLiteral("Schedule"));
+    QStringList bookings;
+    QStringList blocks;
+    for (const Appointment& a : *aside) {
+        const QString slot = a.dayKey + QLatin1Char(' ') + a.slotTime;
+        if (a.blocked())
+            blocks << slot + QStringLiteral(" (blocked)");
+        else
+            bookings
+                << QStringLiteral("%1: %2, %3, %4, %5").arg(slot, a.name, a.address, a.telephone, a.reason);
+    }
+    QString text =
+        QStringLiteral("The schedule held two entries for one time slot. The first entry of each slot "
+                       "has been kept; the later ones are no longer in the schedule and have been kept "
+                       "in its waiting list.");
+    if (!bookings.isEmpty())
+        text += QStringLiteral("\r\n\r\nPlease book these again:\r\n\r\n") +
+                bookings.join(QStringLiteral("\r\n"));
+    if (!blocks.isEmpty())
+        text += QStringLiteral("\r\n\r\nThese were blocks, not bookings: each slot keeps its first entry "
+                               "and there is nothing to book again:\r\n\r\n") +
+                blocks.join(QStringLiteral("\r\n"));
+    MsgBox(text, vb::vbExclamation, QStringLiteral("Schedule"));
     MarkSetAsideNamed(m_book);
 }
 
@@ -516,7 +530,7 @@ void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
         if (row->text(cAddress).isEmpty())
             return refuse("There is no appointment to delete!");
         if (MsgBox(QStringLiteral("Are you sure you want to delete this appointment?"),
-                   vb::vbQuestion | vb::vbYesNo) != vb::vbYes)
+                   vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2) != vb::vbYes)
             return;
         failed = !RemoveSlot(m_book, m_dayKey, time, &error);
         break;

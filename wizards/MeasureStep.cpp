@@ -106,7 +106,7 @@ void MeasureStep::Build(QGroupBox* frame, QFormLayout* form) {
     TxtAutoTrack = box(f, QStringLiteral("TxtAutoTrack"), QStringLiteral("0"));
     Text18 = box(f, QStringLiteral("Text18"), QStringLiteral("0.00"));
     // Worked out from the boxes above: typed over, they would price what was not measured.
-    for (QLineEdit* result : {Text7, Text6, Text40, Text8, TxtAutoTrack, Text18})
+    for (QLineEdit* result : {Text7, Text6, Text40, Text41, Text8, TxtAutoTrack, Text18})
         result->setReadOnly(true);
     Label14 = named<QLabel>(f, QStringLiteral("Label14"), QString());
     Check4 = named<QCheckBox>(f, QStringLiteral("Check4"), QStringLiteral("Price includes Vat/Tax"));

@@ -576,7 +576,8 @@ void ListWindow::VerbDelete() {
     if (MsgBox(
             QStringLiteral("Are you sure you want to delete the selected record?\r\n\r\nWARNING: You cannot "
                            "undo this operation."),
-            vb::vbCritical | vb::vbYesNo, QStringLiteral("Confirm Record Delete")) != vb::vbYes)
+            vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2,
+            QStringLiteral("Confirm Record Delete")) != vb::vbYes)
         return;
     const ui::WaitCursor hourglass;
     if (!RemoveAsRead(*record, {}, &error)) {

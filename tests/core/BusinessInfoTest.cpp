@@ -3,6 +3,8 @@
 #include "core/model/BusinessInfo.h"
 #include "core/MainData.h"
 #include "core/frmBusinessInfo.h"
+#include "tests/support/AltLetters.h"
+#include "tests/support/Keyboard.h"
 #include "tests/support/MainDatabaseTest.h"
 #include "tests/support/TextFits.h"
 
@@ -308,6 +310,24 @@ TEST_F(BusinessInfoTest, CancelClosesWithoutWriting) {
     EXPECT_EQ(w.result(), QDialog::Rejected);
     EXPECT_EQ(stored("CompanyName"), QString());
     EXPECT_EQ(BusinessInfo.CompanyName, QString());
+}
+
+// Alt and a letter press "Save Changes" and "Cancel" as a click does.
+TEST_F(BusinessInfoTest, AltAndALetterSaveOrCancel) {
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "cancel");
+        frmBusinessInfo w;
+        fill(w);
+        test::ShowActive(w);
+        test::ExpectOwnLetters(w);
+        prompts().clear();
+        if (save)
+            prompts().answerMsg(vb::vbOK);
+        test::PressAltLetterOf(save ? *w.Command1 : *w.Command2);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(prompts().messages(), save ? QStringList{kSaved} : QStringList());
+        EXPECT_EQ(stored("CompanyName"), save ? QStringLiteral("Text1 value") : QString());
+    }
 }
 
 TEST_F(BusinessInfoTest, TheFooterIsReportedWithItsLengthAndCutTo115) {

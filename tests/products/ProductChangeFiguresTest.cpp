@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -450,6 +451,53 @@ TEST_F(ProductChangeFiguresTest, AProductAnotherCopyChangedIsDeletedOnlyWhenAske
                      question(QStringLiteral("Product 2: SName was \"Acme\", now \"Bolt\"")), kUpdated}));
     EXPECT_EQ(stored(1, QStringLiteral("PK")), "<no row>");
     EXPECT_EQ(stored(2, QStringLiteral("PK")), "<no row>");
+}
+
+// The real message boxes of "Mass Delete Products", answered as a user would: Yes clicked on
+// the first `yes` of them, then Enter on the next, whose text goes into `asked` with theirs.
+static void clickYesThenEnter(int yes, QStringList& asked) {
+    test::WhenModal([yes, &asked](QWidget& w) {
+        auto* box = qobject_cast<QMessageBox*>(&w);
+        ASSERT_NE(box, nullptr);
+        asked << box->text();
+        if (yes == 0) {
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        QTest::mouseClick(box->button(QMessageBox::Yes), Qt::LeftButton);
+        clickYesThenEnter(yes - 1, asked);
+    });
+}
+
+// Enter on a question of "Mass Delete Products" deletes nothing: not on the note, not on the
+// warning, not on "Delete the products as they are now?" after another copy changed one.
+TEST_F(ProductChangeFiguresTest, EnterOnADeleteQuestionDeletesNothing) {
+    putProduct(1, kAtHundred);
+    putProduct(2, kAtHundred);
+    FrmProductChange& form = open();
+    choose(form, ChangeOption::MassDelete);
+    // The real message boxes while the test runs; the scripted ones back after it.
+    struct RealPrompts {
+        std::unique_ptr<ui::PromptBackend> scripted = ui::SetPromptBackend(nullptr);
+        ~RealPrompts() { ui::SetPromptBackend(std::move(scripted)); }
+    } real;
+    const QStringList questions = {kNote,
+                                   QStringLiteral("Are you sure you want to delete all the selected record?"),
+                                   QStringLiteral("Delete the products as they are now?")};
+    for (int yes = 0; yes < 3; ++yes) {
+        SCOPED_TRACE(yes);
+        checkAll();
+        if (yes == 2) {
+            otherCopySaves(QStringLiteral("UPDATE tbl_AR_Products SET SName = 'Bolt' WHERE PK = 2"));
+        }
+        QStringList asked;
+        clickYesThenEnter(yes, asked);
+        applyChange();
+        ASSERT_EQ(asked.size(), yes + 1);
+        EXPECT_TRUE(asked.last().contains(questions[yes])) << asked.last().toStdString();
+        EXPECT_EQ(stored(1, QStringLiteral("PK")), "1");
+        EXPECT_EQ(stored(2, QStringLiteral("PK")), "2");
+    }
 }
 
 // The compile publishes what is stored: a price, category or store text another copy saved

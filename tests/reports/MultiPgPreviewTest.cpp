@@ -4,6 +4,7 @@
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/ui/Twips.h"
 #include "reports/frmMultiPgPreview.h"
+#include "tests/support/AltLetters.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/ReportTest.h"
 #include "tests/support/WindowKeys.h"
@@ -524,6 +525,61 @@ TEST_F(MultiPgPreviewTest, EnterPressesNoButtonTabReachesEveryControlAndEscapeEx
         EXPECT_EQ(test::PressedOtherThan(test::EnterPresses(w), QString()), QStringList());
         EXPECT_EQ(test::UnreachedByTab(w), QStringList());
         EXPECT_EQ(test::EscapeKeepsOpen(w), QStringList());
+    });
+}
+
+// Alt and a letter press each button of the preview and of its panels, the letters of the
+// controls shown together their own: the print panel's and the go-to panel's "Ok" are two
+// letters, and the folder panel's "Ok" shares the print panel's, as one replaces the other.
+TEST_F(MultiPgPreviewTest, AltAndALetterPressEveryButton) {
+    const QString root = QDir(home()).filePath("out");
+    QDir().mkpath(root);
+    prompts().answerInput(QStringLiteral("Invoices"));
+    withPreview(3, [&](frmMultiPgPreview& w) {
+        test::ShowActive(w);
+        test::ExpectOwnLetters(w);
+        test::PressAltLetterOf(*w.cmdFullPage);
+        EXPECT_TRUE(w.picFullPage->isVisible());
+        test::PressAltLetterOf(*w.cmdFullPage);
+        EXPECT_FALSE(w.picFullPage->isVisible());
+
+        test::PressAltLetterOf(*w.cmd_print);
+        EXPECT_TRUE(w.picPrintOptions->isVisible());
+        test::PressAltLetterOf(*w.cmdGoTo);
+        ASSERT_TRUE(w.picGoto->isVisible());
+        test::ExpectOwnLetters(w);
+        QTest::keyClicks(w.txtGoto, QStringLiteral("3"));
+        test::PressAltLetterOf(*w.cmdGotoOK);
+        EXPECT_EQ(w.CurrentPage(), 2);
+
+        test::PressAltLetterOf(*w.cmd_print);
+        QTest::mouseClick(w.optText[1], Qt::LeftButton);
+        test::PressAltLetterOf(*w.cmdPrint);
+        ASSERT_EQ(m_jobs.size(), 1u) << "the current page printed";
+        EXPECT_EQ(pageText(m_jobs[0].doc->pages.at(0)), "Page 3");
+
+        test::PressAltLetterOf(*w.cmd_print);
+        QTest::mouseClick(w.optText[4], Qt::LeftButton);
+        test::PressAltLetterOf(*w.cmdPrint);
+        ASSERT_TRUE(w.picGetFolder->isVisible());
+        test::ExpectOwnLetters(w);
+        w.ShowFolder(root);
+        test::PressAltLetterOf(*w.cmdNewFolder);
+        EXPECT_EQ(w.Folder(), QDir(root).filePath("Invoices"));
+        test::PressAltLetterOf(*w.cmdUpOne);
+        EXPECT_EQ(w.Folder(), root);
+        test::PressAltLetterOf(*w.cmdOpen);
+        EXPECT_TRUE(QFileInfo::exists(QDir(root).filePath("Sales3.bmp")));
+        test::PressAltLetterOf(*w.cmd_print);
+        QTest::mouseClick(w.optText[4], Qt::LeftButton);
+        test::PressAltLetterOf(*w.cmdPrint);
+        test::PressAltLetterOf(*w.cmdQuit);
+        EXPECT_FALSE(w.picGetFolder->isVisible());
+
+        ReportPreview->SendToPrinter(true);
+        test::PressAltLetterOf(*w.cmd_quit);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(ReportPreview->SendToPrinter());
     });
 }
 

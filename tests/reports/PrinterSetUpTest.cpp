@@ -6,6 +6,7 @@
 #include "platform/ui/ModalRunner.h"
 #include "reports/clsPrintDialog.h"
 #include "reports/frmPrinterSetUp.h"
+#include "tests/support/AltLetters.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/ReportTest.h"
 #include "tests/support/WindowKeys.h"
@@ -406,6 +407,39 @@ TEST_F(PrinterSetUpTest, EnterPrintsTabReachesEveryControlAndEscapeCancelsFromEv
     frmPrinterSetUp dialog;
     EXPECT_EQ(test::EscapeKeepsOpen(dialog), QStringList());
     EXPECT_TRUE(PrintCancelled);
+}
+
+// Alt and a letter press each button of the dialog as a report shows it: "Preview" and "Print"
+// confirm, "Cancel" cancels, "Properties..." opens the system's dialog and leaves this one open.
+TEST_F(PrinterSetUpTest, AltAndALetterPressEveryButton) {
+    reports::SetPrinterSetupHost(nullptr);
+    const struct {
+        const char* button;
+        bool cancelled;
+        bool toPrinter;
+    } cases[] = {{"cmdPrintProperties", true, false},
+                 {"cmdPreview", false, false},
+                 {"cmdPrint", false, true},
+                 {"cmdQuit", true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ReportPreview->SendToPrinter(!c.toPrinter);
+        ui::PushModalHandler([&](QDialog& d) {
+            test::ShowActive(d);
+            test::ExpectOwnLetters(d);
+            test::PressAltLetterOf(*d.findChild<QPushButton*>(QString::fromLatin1(c.button)));
+            if (d.isVisible())
+                test::PressAltLetterOf(*d.findChild<QPushButton*>(QStringLiteral("cmdQuit")));
+            return d.result();
+        });
+        reports::CurrentPrinterSetupHost().ShowSetup(*ReportPreview, {true, false});
+        EXPECT_EQ(ui::PendingModalHandlers(), 0);
+        EXPECT_EQ(PrintCancelled, c.cancelled);
+        if (!c.cancelled) {
+            EXPECT_EQ(ReportPreview->SendToPrinter(), c.toPrinter);
+        }
+    }
+    EXPECT_EQ(printDialog().shown, 1);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <span>
 
 namespace {
@@ -1113,4 +1114,79 @@ TEST(SourceRules, TheSqlDeleteRuleCatchesEveryStatementThatDeletes) {
 TEST(SourceRules, NoSqlDeleteStandsOutsideTheOneDeletePath) {
     const QStringList offenders = sqlRuleOffenders(kSqlDeletes);
     EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+}
+
+namespace {
+
+// A Yes/No question whose Yes deletes or writes over what is kept has No preselected, so that
+// Enter, pressed out of habit, keeps the data. Yes stays preselected only where it keeps
+// everything; those questions are named here by a piece of their call.
+const char* const kHarmlessYes[] = {
+    "msg::kAddAnother",                                        // a fresh entry after the save
+    "Are you sure you want to log out?",                       //
+    "This will close the application.Do you want to proceed?", // nothing unsaved is dropped
+    "Reset All Fields?",                                       // the product is saved already
+    "Information has been changed. Do you wish to Save?",      // Yes saves
+    "Did the document print ok. ",                             //
+};
+
+// Each message-box call of `text` (from "MsgBox(" to its closing parenthesis) that asks Yes or
+// No with Yes preselected, unless kHarmlessYes names it; as its first line.
+QStringList yesPreselected(const QString& text) {
+    QStringList out;
+    static const QRegularExpression call(QStringLiteral(R"(\bMsgBox\s*\()"));
+    for (const QRegularExpressionMatch& m : call.globalMatch(text)) {
+        qsizetype end = m.capturedEnd(0);
+        for (int depth = 1; end < text.size() && depth > 0; ++end) {
+            if (text.at(end) == u'(')
+                ++depth;
+            else if (text.at(end) == u')')
+                --depth;
+        }
+        const QString args = text.mid(m.capturedStart(0), end - m.capturedStart(0));
+        static const QRegularExpression yesNo(QStringLiteral(R"(\bvbYesNo\b)"));
+        if (!yesNo.match(args).hasMatch() || args.contains(QLatin1String("vbDefaultButton2")))
+            continue;
+        if (std::none_of(std::begin(kHarmlessYes), std::end(kHarmlessYes),
+                         [&](const char* piece) { return args.contains(QString::fromLatin1(piece)); }))
+            out << args.section(u'\n', 0, 0).trimmed();
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(SourceRules, TheYesRuleCatchesEveryQuestionWithYesPreselected) {
+    const char* const caught[] = {
+        "MsgBox(QStringLiteral(\"Delete it?\"), vb::vbQuestion | vb::vbYesNo)",
+        "MsgBox(question, vb::vbYesNo,\n       QStringLiteral(\"Replace\"))",
+        "MsgBox(QStringLiteral(\"Row %1?\").arg(row), vb::vbYesNo, QStringLiteral(\"Delete...\"))",
+    };
+    const char* const allowed[] = {
+        "MsgBox(QStringLiteral(\"Delete it?\"), vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2)",
+        "MsgBox(QStringLiteral(\"Are you sure you want to log out?\"), vb::vbQuestion | vb::vbYesNo)",
+        "MsgBox(QStringLiteral(\"Save?\"), vb::vbYesNoCancel | vb::vbQuestion)",
+        "MsgBox(QStringLiteral(\"Done\"), vb::vbInformation)",
+    };
+    for (const char* text : caught)
+        EXPECT_EQ(yesPreselected(QString::fromLatin1(text)).size(), 1) << text;
+    for (const char* text : allowed)
+        EXPECT_TRUE(yesPreselected(QString::fromLatin1(text)).isEmpty()) << text;
+}
+
+TEST(SourceRules, NoQuestionWhoseYesDestroysHasYesPreselected) {
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList files = sourceFiles(root);
+    const QHash<QString, QString> sources = readSources(root, files);
+    QStringList offenders;
+    QString all;
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+        all += it.value();
+        for (const QString& call : yesPreselected(it.value()))
+            offenders << it.key() + QStringLiteral(": ") + call;
+    }
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
+    // A question named harmless that is asked no more leaves the list.
+    for (const char* piece : kHarmlessYes)
+        EXPECT_TRUE(all.contains(QString::fromLatin1(piece))) << piece;
 }

@@ -90,7 +90,7 @@ TEST_P(DueListTest, ClearMarksOnlyTheTickedRowsAfterYes) {
     EXPECT_TRUE(cleared().isEmpty());
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].prompt, kQuestion);
-    EXPECT_EQ(prompts().shown()[0].style, vb::vbQuestion | vb::vbYesNo);
+    EXPECT_EQ(prompts().shown()[0].style, vb::vbQuestion | vb::vbYesNo | vb::vbDefaultButton2);
 
     prompts().answerMsg(vb::vbYes);
     prompts().answerMsg(vb::vbOK);

@@ -163,7 +163,7 @@ TEST_F(FrmPaymentsTest, VoidAsksFirstAndRemovesTheRow) {
     list.CommandPass(QStringLiteral("Delete"));
     ASSERT_EQ(prompts().shown().size(), 1u);
     EXPECT_EQ(prompts().shown()[0].title, QStringLiteral("Confirm Record"));
-    EXPECT_EQ(prompts().shown()[0].style, int(vb::vbCritical | vb::vbYesNo));
+    EXPECT_EQ(prompts().shown()[0].style, int(vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2));
     EXPECT_TRUE(prompts().shown()[0].prompt.startsWith(QLatin1String("Are you sure you want to void")));
     EXPECT_EQ(keys(list), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
 

@@ -194,11 +194,11 @@ TEST_F(PlannerTest, ComingBackToTheWindowKeepsTheChosenStaffMember) {
     EXPECT_EQ(row(*p, "10:30").section('|', 0, 0), "Ann");
 }
 
-// A schedule file of the first version could hold two bookings for one slot. Its upgrade,
-// whether at the program's start or as the planner opens, keeps the first booking of the slot
+// A schedule file of the first version could hold two entries for one slot. Its upgrade,
+// whether at the program's start or as the planner opens, keeps the first entry of the slot
 // in the diary and the later one whole in the waiting list; the planner opens and names the
-// later one, once.
-TEST_F(PlannerTest, AFirstVersionFileWithTwoBookingsOfOneSlotOpensAndNamesTheLaterOne) {
+// later ones, once: a booking to book again, a block as a block.
+TEST_F(PlannerTest, AFirstVersionFileWithTwoEntriesOfOneSlotOpensAndNamesTheLaterOnes) {
     for (const bool atStart : {false, true}) {
         SCOPED_TRACE(atStart ? "upgraded at start" : "upgraded by the planner");
         prompts().clear();
@@ -213,6 +213,8 @@ TEST_F(PlannerTest, AFirstVersionFileWithTwoBookingsOfOneSlotOpensAndNamesTheLat
             for (const char* values :
                  {"'Ann', '1 High St', 'T: 1', '10:30', 'x', '2026-02-01 SM-0001210:30'",
                   "'Cy', '3 Oak Rd', 'T: 3', '11:00', 'x', '2026-02-01 SM-0001211:00'",
+                  "'UNAVAILABLE', 'UNAVAILABLE', '00000000000', '11:00', 'UNAVAILABLE', "
+                  "'2026-02-01 SM-0001211:00'",
                   "'Bob', '2 Low St', 'T: 2', '10:30', 'Fitting', '2026-02-01 SM-0001210:30'"})
                 book.Execute(QStringLiteral("INSERT INTO appointments (\"Ctrl#\", MI, Weight, mnote, "
                                             "\"First Name\", \"Last Name\", Telephone, Address, "
@@ -226,10 +228,12 @@ TEST_F(PlannerTest, AFirstVersionFileWithTwoBookingsOfOneSlotOpensAndNamesTheLat
         prompts().answerMsg(vb::vbOK);
         auto p = open("10:30");
         EXPECT_EQ(prompts().messages(),
-                  QStringList{"The schedule held two bookings for one time slot. The first booking of each "
-                              "slot has been kept; these later ones are no longer in the schedule and have "
-                              "been kept in its waiting list. Please book them again:\r\n\r\n"
-                              "2026-02-01 SM-00012 10:30: Bob, 2 Low St, T: 2, Fitting"});
+                  QStringList{"The schedule held two entries for one time slot. The first entry of each "
+                              "slot has been kept; the later ones are no longer in the schedule and have "
+                              "been kept in its waiting list.\r\n\r\nPlease book these again:\r\n\r\n"
+                              "2026-02-01 SM-00012 10:30: Bob, 2 Low St, T: 2, Fitting\r\n\r\n"
+                              "These were blocks, not bookings: each slot keeps its first entry and there "
+                              "is nothing to book again:\r\n\r\n2026-02-01 SM-00012 11:00 (blocked)"});
         EXPECT_EQ(row(*p, "10:30"), "Ann|1 High St|T: 1|x|000000-000|Active");
         EXPECT_EQ(row(*p, "11:00").section('|', 0, 0), "Cy");
         db::Connection book;
@@ -247,7 +251,8 @@ TEST_F(PlannerTest, AFirstVersionFileWithTwoBookingsOfOneSlotOpensAndNamesTheLat
         };
         EXPECT_EQ(names("appointments"),
                   QStringList({"Ann|2026-02-01 SM-0001210:30|x", "Cy|2026-02-01 SM-0001211:00|x"}));
-        EXPECT_EQ(names("waiting"), QStringList{"Bob|2026-02-01 SM-0001210:30|Fitting"});
+        EXPECT_EQ(names("waiting"), QStringList({"UNAVAILABLE|2026-02-01 SM-0001211:00|UNAVAILABLE",
+                                                 "Bob|2026-02-01 SM-0001210:30|Fitting"}));
         // The slot now holds one booking for good: a second is refused.
         fill(*p, "Dee", "4 Elm Rd");
         prompts().answerMsg(vb::vbOK);

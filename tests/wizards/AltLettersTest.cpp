@@ -2,6 +2,7 @@
 // a button the window shows, on any of its pages, carries an access-key letter, and no two
 // controls of one window share a letter (Alt would then only move between them). A button
 // with no letter in its caption ("...", "+") is a small tool beside its box and is left out.
+#include "tests/support/AltLetters.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/FrmConvert.h"
@@ -15,76 +16,11 @@
 #include "wizards/WizardTemp.h"
 #include "wizards/model/CurtainRecord.h"
 
-#include <QAbstractButton>
-#include <QHash>
-#include <QLabel>
-#include <QPushButton>
-#include <QStackedWidget>
-#include <QTabBar>
-#include <QToolButton>
-
-#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
-
-// The access-key letter of a caption ("&&" is a plain "&"), or a null character.
-QChar accessKey(const QString& caption) {
-    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-        if (caption.at(i) != QLatin1Char('&'))
-            continue;
-        if (caption.at(i + 1) != QLatin1Char('&'))
-            return caption.at(i + 1).toUpper();
-        ++i;
-    }
-    return {};
-}
-
-// Shown on one of the window's pages: nothing between it and the window is hidden but a page
-// of a stack (a tab page, a wizard step) waiting its turn.
-bool onAPage(const QWidget* w, const QWidget* window) {
-    for (; w && w != window; w = w->parentWidget())
-        if (w->isHidden() && !qobject_cast<const QStackedWidget*>(w->parentWidget()))
-            return false;
-    return true;
-}
-
-// Each button without its letter, and each letter two controls of the window share.
-void expectOwnLetters(const QWidget& window) {
-    SCOPED_TRACE(window.objectName().toStdString());
-    QHash<QChar, QString> taken;
-    const auto take = [&taken](QChar key, const QString& caption) {
-        if (key.isNull())
-            return;
-        EXPECT_FALSE(taken.contains(key))
-            << "Alt+" << QString(key).toStdString() << ": \"" << taken.value(key).toStdString() << "\" and \""
-            << caption.toStdString() << "\"";
-        taken.insert(key, caption);
-    };
-    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>()) {
-        if (!onAPage(b, &window))
-            continue;
-        const QString caption = b->text();
-        const bool command = qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b);
-        const bool lettered =
-            std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
-        if (command && lettered) {
-            EXPECT_FALSE(accessKey(caption).isNull())
-                << "\"" << caption.toStdString() << "\" has no Alt letter (" << b->objectName().toStdString()
-                << ")";
-        }
-        take(accessKey(b->text()), b->text());
-    }
-    for (const QLabel* l : window.findChildren<QLabel*>())
-        if (l->buddy() && onAPage(l, &window))
-            take(accessKey(l->text()), l->text());
-    for (const QTabBar* t : window.findChildren<QTabBar*>())
-        if (onAPage(t, &window))
-            for (int i = 0; i < t->count(); ++i)
-                take(accessKey(t->tabText(i)), t->tabText(i));
-}
 
 class AltLettersTest : public test::CurtainWizardTest {};
 
@@ -98,7 +34,7 @@ TEST_F(AltLettersTest, EveryButtonOfTheJobEditorAndTheWizardsHasALetterOfItsOwn)
         job->State = state;
         ASSERT_TRUE(job->Form_Load());
         job->Form_Activate();
-        expectOwnLetters(*job);
+        test::ExpectOwnLetters(*job);
     }
 
     // Each wizard as the job opens it for a new item and for one of its items, with every
@@ -108,7 +44,7 @@ TEST_F(AltLettersTest, EveryButtonOfTheJobEditorAndTheWizardsHasALetterOfItsOwn)
     for (OpenMode mode : {OpenMode::New, OpenMode::Edit}) {
         const ItemWizardOpening opening =
             ItemWizardOpening::Of(&job.ItemSink(), mode, 1, curtainrecord::Write(QStringList(62)));
-        expectOwnLetters(*wizard(opening));
+        test::ExpectOwnLetters(*wizard(opening));
         const std::function<std::unique_ptr<ItemWizardBase>()> items[] = {[] { return std::make_unique<WizardForBlinds>(); },
                                                                           [] { return std::make_unique<WizardNewBlinds>(); },
                                                                           [] { return std::make_unique<WizardCushions>(); },
@@ -119,13 +55,13 @@ TEST_F(AltLettersTest, EveryButtonOfTheJobEditorAndTheWizardsHasALetterOfItsOwn)
             std::unique_ptr<ItemWizardBase> w = make();
             w->OpenForJob(ItemWizardOpening::Of(&job.ItemSink(), mode, 1, QStringLiteral("~~~~~")));
             w->PrepareWizardMode();
-            expectOwnLetters(*w);
+            test::ExpectOwnLetters(*w);
         }
     }
     auto curtains = wizard();
-    expectOwnLetters(WizardLabour());
-    expectOwnLetters(FrmGoblet(curtains.get()));
-    expectOwnLetters(FrmConvert());
+    test::ExpectOwnLetters(WizardLabour());
+    test::ExpectOwnLetters(FrmGoblet(curtains.get()));
+    test::ExpectOwnLetters(FrmConvert());
 }
 
 } // namespace

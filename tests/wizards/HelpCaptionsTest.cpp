@@ -4,6 +4,7 @@
 // words the page names that are no caption (keys, tags, printed texts, other help pages).
 #include "core/FrmSReg.h"
 #include "core/Main.h"
+#include "core/data/ListWindow.h"
 #include "core/frmBackupDba.h"
 #include "core/frmBusinessInfo.h"
 #include "core/frmSplash.h"
@@ -16,16 +17,25 @@
 #include "platform/files/Ini.h"
 #include "platform/files/ListFile.h"
 #include "platform/rtf/RtfReader.h"
+#include "platform/ui/FormRegistry.h"
+#include "platform/ui/KeyedToolBar.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/StatusBar.h"
 #include "platform/ui/TabOrder.h"
 #include "sales/frmPaymentsDB.h"
+#include "sales/frmSalesmanAE.h"
+#include "sales/frmSelectBankAdd.h"
+#include "suppliers/SuppliersForms.h"
 #include "suppliers/frmSupplierAE.h"
 #include "suppliers/frmSuppliersBookAE.h"
 #include "suppliers/frmSuppliersViewer.h"
+#include "tests/support/SupplierRows.h"
 #include "tests/support/WindowKeys.h"
 #include "tests/wizards/CurtainWizardTest.h"
 #include "wizards/MainWizard.h"
 #include "wizards/WizardsForms.h"
+#include "wizards/frmDiary.h"
 #include "wizards/frmDiaryAE.h"
 #include "wizards/model/WizardItems.h"
 
@@ -40,6 +50,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTabBar>
@@ -152,6 +163,14 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
     job->State = 0;
     ASSERT_TRUE(job->Form_Load());
     addCaptions(*job, captions);
+    // The supplier editor as its list opens it, for a new supplier and for one to change.
+    test::SupplierRows::addSupplier(1, QStringLiteral("Silks Ltd"));
+    for (int state : {0, 1}) {
+        frmSupplierAE supplier;
+        supplier.OpenFor({state, 1, SupplierOpener::SupplierList, {}});
+        ASSERT_TRUE(supplier.Form_Load());
+        addCaptions(supplier, captions);
+    }
     FrmAdjustDeposit deposit;
     frmBusinessInfo business;
     FrmSReg welcome;
@@ -159,12 +178,11 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
     frmDiaryAE pricingGroup;
     frmPaymentsDB payment;
     frmBackupDba backup;
-    frmSupplierAE supplier;
     frmSuppliersViewer supplierAccount;
     frmSuppliersBookAE book;
     for (const QWidget* w :
          std::initializer_list<const QWidget*>{&deposit, &business, &welcome, &splash, &pricingGroup,
-                                               &payment, &backup, &supplier, &supplierAccount, &book})
+                                               &payment, &backup, &supplierAccount, &book})
         addCaptions(*w, captions);
 
     // Per page, what it sets in bold or quotes that is no caption: keys, tags, texts printed or
@@ -450,6 +468,145 @@ TEST_F(HelpClaimsTest, TheDepositPercentageIsNotKeptWithTheJob) {
         tab(*again, again->EstimateLetter);
         EXPECT_EQ(again->EstimateLetter->cbDisc->currentText(), fallback) << "the job opened again";
         again->reject();
+    }
+}
+
+// Using Wizards: step 5 names the trim kinds "Trim Kind" offers, no more (a frill and a manual
+// entry were once named, which it does not offer).
+TEST_F(HelpClaimsTest, TheTrimStepNamesTheTrimKindsTheWizardOffers) {
+    const QString says = passage(QStringLiteral("Using Wizards.RTF"), QStringLiteral("Borders and Trims:"),
+                                 QStringLiteral("Trim Cost."));
+    QStringList named;
+    static const QRegularExpression quoted(QStringLiteral("\"([^\"]+)\""));
+    for (const QRegularExpressionMatch& m : quoted.globalMatch(says))
+        named << m.captured(1);
+    for (const char* gone : {"frill", "manual"})
+        EXPECT_FALSE(says.contains(QLatin1String(gone), Qt::CaseInsensitive)) << says.toStdString();
+    auto w = wizard();
+    walkTo(*w, 4);
+    QStringList offered;
+    for (int i = 0; i < w->trimStep().Combo11->count(); ++i)
+        offered << w->trimStep().Combo11->itemText(i);
+    EXPECT_EQ(named, offered);
+}
+
+// Using Wizards: what the "Price includes Vat/Tax" passage says of a picked product and of an
+// item being changed. The tick on a typed price is tried above; the program keeps a picked
+// product's price and an edited item's price as said here (the wizard's pricing tests).
+TEST_F(HelpClaimsTest, ThePriceIncludesVatPassageKeepsAPickedProductsPriceAndAnEditedItemsPrice) {
+    EXPECT_TRUE(
+        saying(QStringLiteral("Using Wizards.RTF"), QStringLiteral("Tick Price includes Vat/Tax"),
+               QStringLiteral("changes no price."),
+               QStringLiteral("A fabric picked from your product list keeps the price stored with it, "
+                              "which is before VAT as the product editor says, and Price includes "
+                              "Vat/Tax stays clear\\. While you change an existing item with Edit "
+                              "Item, ticking or unticking the box changes no price\\."))
+            .hasMatch());
+}
+
+// Pricing Groups and General: "Deleting needs the "Admin" level ... so every user can delete a
+// group": the program as started runs at that level, and the list's Delete removes the group.
+TEST_F(HelpClaimsTest, EveryUserDeletesAPricingGroupAtTheLevelTheProgramStartsAt) {
+    const QRegularExpressionMatch m =
+        saying(QStringLiteral("pricing groups.RTF"), QStringLiteral("To delete a group"),
+               QStringLiteral("can delete a group."),
+               QStringLiteral("Deleting needs the \"([^\"]+)\" level.*runs at that level from its start"));
+    ASSERT_TRUE(m.hasMatch());
+    EXPECT_TRUE(saying(QStringLiteral("General.RTF"), QStringLiteral("Some deletions need"),
+                       QStringLiteral("from its start."),
+                       QStringLiteral("need the %1 level that the status bar shows, and the program runs at "
+                                      "that level from its start")
+                           .arg(m.captured(1)))
+                    .hasMatch());
+    EXPECT_EQ(main->StatusBar1->PanelText(4), m.captured(1));
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference) VALUES (7, 'Velvet')"));
+    main->ShowChild(QStringLiteral("frmDiary"));
+    auto* groups = qobject_cast<frmDiary*>(ui::FindForm(QStringLiteral("frmDiary")));
+    ASSERT_NE(groups, nullptr);
+    groups->ListControl()->ListItems().Item(1)->SetSelected(true);
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    main->tbMenu_ButtonClick(QStringLiteral("Delete"));
+    EXPECT_EQ(prompts().shown().front().title, "Confirm Record Delete");
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_AP_Database1")), QStringList{"0"});
+}
+
+// Suppliers Database: the supplier window's captions, as "New" and "Edit" of the suppliers list
+// open it.
+TEST_F(HelpClaimsTest, TheSupplierWindowIsCaptionedAsThePageSays) {
+    const QRegularExpressionMatch m = saying(QStringLiteral("Suppliers Database.RTF"),
+                                             QStringLiteral("The supplier window"), QStringLiteral("holds:"),
+                                             QStringLiteral("captioned \"([^\"]+)\" for a new supplier and "
+                                                            "\"([^\"]+)\" for the one you change"));
+    ASSERT_TRUE(m.hasMatch());
+    registerForms(RegisterSuppliersForms, {"frmSupplier"});
+    test::SupplierRows::addSupplier(1, QStringLiteral("Silks Ltd"));
+    main->ShowChild(QStringLiteral("frmSupplier"));
+    auto* list = qobject_cast<ListWindow*>(ui::FindForm(QStringLiteral("frmSupplier")));
+    ASSERT_NE(list, nullptr);
+    for (const char* verb : {"New", "Edit"}) {
+        SCOPED_TRACE(verb);
+        QString caption;
+        ui::PushModalHandler([&caption](QDialog& d) {
+            caption = d.windowTitle();
+            return QDialog::Rejected;
+        });
+        list->ListControl()->ListItems().Item(1)->SetSelected(true);
+        prompts().clear();
+        main->tbMenu_ButtonClick(QString::fromLatin1(verb));
+        EXPECT_EQ(ui::PendingModalHandlers(), 0);
+        EXPECT_EQ(caption, m.captured(*verb == 'N' ? 1 : 2));
+    }
+}
+
+// README: no editor in reach opens the post-code book to pick a post code. The customer and
+// supplier editors, as their lists open them, keep their buttons for it hidden; the salesperson
+// and bank editors show theirs, and the README names them out of reach.
+TEST_F(HelpClaimsTest, TheReadmeSaysWhichEditorsPickAPostCode) {
+    QFile readme(QStringLiteral(VELTORA_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll()).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "No editor in reach opens the book to pick a post code either: the customer editor's \"Browse...\" "
+        "and the supplier editor's \"...\" are hidden, and the salesperson and bank editors, which show "
+        "their \"Browse...\", are themselves out of reach (above)")));
+    for (const char* shown :
+         {"the salesperson list (\"Salesman Records\") with its editor", "the bank list and its editor"})
+        EXPECT_TRUE(text.contains(QLatin1String(shown))) << shown;
+
+    registerForms(RegisterSuppliersForms, {"frmSupplier"});
+    const struct {
+        const char* list;
+        const char* button;
+        const char* caption;
+    } lists[] = {{"frmCustomer", "cmdBrowse", "Browse..."}, {"frmSupplier", "cmdBrowser", "..."}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.list);
+        main->ShowChild(QString::fromLatin1(l.list));
+        bool seen = false;
+        ui::PushModalHandler([&](QDialog& d) {
+            test::ShowActive(d);
+            auto* button = d.findChild<QPushButton*>(QString::fromLatin1(l.button));
+            seen = button != nullptr;
+            EXPECT_TRUE(button && button->text() == QLatin1String(l.caption) && !button->isVisible());
+            return QDialog::Rejected;
+        });
+        prompts().clear();
+        main->tbMenu_ButtonClick(QStringLiteral("New"));
+        EXPECT_TRUE(seen);
+        main->UnloadChilds();
+    }
+    frmSalesmanAE salesperson;
+    frmSelectBankAdd bank;
+    for (QDialog* editor : std::initializer_list<QDialog*>{&salesperson, &bank}) {
+        SCOPED_TRACE(editor->objectName().toStdString());
+        test::ShowActive(*editor);
+        auto* button = editor->findChild<QPushButton*>(QStringLiteral("cmdBrowse"));
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_EQ(button->text(), "Browse...");
+        editor->hide();
     }
 }
 

@@ -18,6 +18,8 @@
 #include "wizards/WizardsForms.h"
 #include "wizards/frmDiaryAE.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -124,6 +126,29 @@ TEST_F(WizardKeysTest, TabFollowsTheScreenOnEachStepOfTheCurtainWizard) {
             const auto* line = qobject_cast<QLineEdit*>(c);
             EXPECT_FALSE(line && line->isReadOnly()) << c->objectName().toStdString();
         }
+    });
+}
+
+// Tab passes over the boxes that only show what the wizard worked out: on the measurement step
+// it goes from "Auto Roundup" past the widths, the cut drops and the total length to the metres
+// the user may type, and a Tab round of any step meets no such box.
+TEST_F(WizardKeysTest, TabPassesOverTheResultBoxesOfEveryCurtainStep) {
+    {
+        auto w = wizard();
+        walkTo(*w, 1);
+        test::ShowActive(*w);
+        MeasureStep& m = w->measureStep();
+        m.Check13->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(m.Check13, Qt::Key_Tab);
+        EXPECT_EQ(test::ControlName(QApplication::focusWidget(), w.get()), "Text10");
+        w->hide();
+    }
+    onEachStep([](MainWizard& w) {
+        QStringList readOnly;
+        for (QWidget* control : test::WalkTabRound(w).controls)
+            if (auto* box = qobject_cast<QLineEdit*>(control); box && box->isReadOnly())
+                readOnly << test::ControlName(box, &w);
+        EXPECT_EQ(readOnly, QStringList());
     });
 }
 

@@ -435,7 +435,7 @@ TEST_F(ListWindowTest, DeleteAsksForAdminRightsAndConfirmation) {
     list.CommandPass(QStringLiteral("Delete"));
     EXPECT_EQ(prompts().shown().back().prompt, kConfirm);
     EXPECT_EQ(prompts().shown().back().title, QStringLiteral("Confirm Record Delete"));
-    EXPECT_EQ(prompts().shown().back().style, vb::vbCritical | vb::vbYesNo);
+    EXPECT_EQ(prompts().shown().back().style, vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2);
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_IC_Status")), QStringList{"3"});
 
     host.log.clear();
