@@ -19,17 +19,69 @@ QString FittedText(const clsMultiPgPreview& rp, const QString& text, double x, d
     return text.left(fits);
 }
 
+namespace {
+
+// A word of a label: one that starts with a capital and holds no digit ("Track", "X").
+bool labelWord(QStringView word) {
+    return !word.isEmpty() && word.front().isUpper() &&
+           std::none_of(word.begin(), word.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// Each "label = figure" of `text`, from the label's first character to the end of its figure.
+// The label is the word before "=" and the capitalised words before it, back to the figure
+// before ("Living room bay Track Width = 210Cms": "Track Width"); the figure is the word after.
+QList<std::pair<qsizetype, qsizetype>> labelledFigures(const QString& text) {
+    QList<std::pair<qsizetype, qsizetype>> spans;
+    qsizetype lastFigureEnd = 0;
+    const auto wordStart = [&text](qsizetype end) {
+        while (end > 0 && !text.at(end - 1).isSpace())
+            --end;
+        return end;
+    };
+    const auto blanksBefore = [&text](qsizetype at) {
+        while (at > 0 && text.at(at - 1).isSpace())
+            --at;
+        return at;
+    };
+    for (qsizetype e = text.indexOf(QLatin1Char('=')); e >= 0; e = text.indexOf(QLatin1Char('='), e + 1)) {
+        qsizetype start = wordStart(blanksBefore(e));
+        for (qsizetype end = blanksBefore(start); end > lastFigureEnd;) {
+            const qsizetype word = wordStart(end);
+            if (word < lastFigureEnd || !labelWord(QStringView(text).sliced(word, end - word)))
+                break;
+            start = word;
+            end = blanksBefore(word);
+        }
+        qsizetype figureEnd = e + 1;
+        while (figureEnd < text.size() && text.at(figureEnd).isSpace())
+            ++figureEnd;
+        while (figureEnd < text.size() && !text.at(figureEnd).isSpace())
+            ++figureEnd;
+        spans.append({start, figureEnd});
+        lastFigureEnd = figureEnd;
+        e = std::max(e, figureEnd - 1);
+    }
+    return spans;
+}
+
+} // namespace
+
 QString WholeWordsThatFit(const QString& text, const std::function<bool(const QString&)>& fits) {
     if (fits(text))
         return text;
+    const QList<std::pair<qsizetype, qsizetype>> labelled = labelledFigures(text);
     // Where a word ends: before the blanks after it, or after a hyphen between two letters' worth
-    // of word (a hyphen that starts a word, as in "-5", is no place to cut).
+    // of word (a hyphen that starts a word, as in "-5", is no place to cut); never between a
+    // label and its figure.
     QList<qsizetype> ends;
     for (qsizetype p = 1; p < text.size(); ++p) {
         const bool beforeBlank = text.at(p).isSpace() && !text.at(p - 1).isSpace();
         const bool afterHyphen = text.at(p - 1) == QLatin1Char('-') && p >= 2 && !text.at(p - 2).isSpace() &&
                                  !text.at(p).isSpace();
-        if (beforeBlank || afterHyphen)
+        const bool inLabelled = std::any_of(labelled.begin(), labelled.end(), [p](const auto& span) {
+            return span.first < p && p < span.second;
+        });
+        if ((beforeBlank || afterHyphen) && !inLabelled)
             ends << p;
     }
     // The starts that fit come first in `ends`, so the last of them is found by halving.
@@ -44,6 +96,12 @@ QString WholeWordsThatFit(const QString& text, const std::function<bool(const QS
     }
     if (low > 0)
         return text.left(ends[low - 1]);
+    // A label starts the text and its figure does not fit: none of it is printed.
+    qsizetype first = 0;
+    while (first < text.size() && text.at(first).isSpace())
+        ++first;
+    if (!labelled.isEmpty() && labelled.front().first <= first)
+        return QString();
     // One word alone is wider than its room: it is cut where it must be.
     qsizetype fitting = 0;
     qsizetype tooLong = text.size();

@@ -21,8 +21,10 @@ constexpr double kColumnGap = 0.1;
 QString FittedText(const clsMultiPgPreview& rp, const QString& text, double x, double limit);
 
 // The longest start of `text` that `fits` takes and that ends a word: before a blank, after a
-// hyphen inside a word, or at the text's end. When not even the first word fits, the longest
-// start that fits, cut inside that word. `fits` must hold for every start of one it holds for.
+// hyphen inside a word, or at the text's end, and never on a label without its figure: a cut
+// that would end inside "Track Width = 210Cms" ends before "Track". When not even the first
+// word fits, the longest start that fits, cut inside that word (none when the word starts a
+// label). `fits` must hold for every start of one it holds for.
 QString WholeWordsThatFit(const QString& text, const std::function<bool(const QString&)>& fits);
 
 // A line of `left` at 0.5, cut at a whole word (WholeWordsThatFit) to end before the first

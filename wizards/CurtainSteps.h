@@ -269,9 +269,10 @@ public:
     void FabricCost();
     void PriceExVat();
     void Check4_Click(bool ticked);
-    // A fabric product's sizes and remark, and the fabric worked out again with them.
+    // A fabric product's sizes and remark, and the fabric worked out again with them; its
+    // price, stored before VAT, stands unticked.
     void FabricPicked(const FabricPick& pick);
-    // The VAT rate a picked fabric price is taken off by.
+    // The VAT rate a price ticked as including VAT is taken off by.
     void TakeVatRate(const QString& rate);
     // The pleat calculator's choice: the track times 2.5, under the calculator's caption.
     void SelectTimesTwoAndHalf(const QString& caption);
@@ -280,11 +281,10 @@ private:
     costing::MetricUnit unit() const;
     costing::FabricBoxes fabricBoxes() const;
     void setFabricBoxes(const costing::FabricBoxes& b);
-    // The fabric price with VAT taken off once (unless `keepPrice`), "Price includes Vat/Tax"
-    // ticked when it came off.
-    void takeVatOff(bool keepPrice);
+    void showFabricPrice();
 
-    // The fabric price as it stood with its VAT and without it, while the box shows the latter.
+    // The fabric price as typed with its VAT and without it, while the box shows the latter
+    // under the tick.
     std::optional<std::pair<QString, QString>> m_withVat;
 };
 

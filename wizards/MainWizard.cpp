@@ -257,15 +257,16 @@ void MainWizard::LoadWizardDefaults() {
     const std::optional<QStringList> options = curtain_options::Load();
     for (CurtainStep* step : Steps())
         step->TakeDefaults(options.has_value());
+    // A fabric price ticked as including VAT loses the business's rate, with or without the
+    // preferences (line 8 is the preferences dialog's to push).
+    TxtAdminVat->setText(CurrentSession().BusinessInfo.VatRateText());
+    m_measureStep.TakeVatRate(TxtAdminVat->text());
     if (!options)
         return;
     const QStringList& lines = *options;
     CurtainPreferences p{lines[0], lines[1], lines[2], lines[3],
                          lines[4], lines[5], lines[6], curtain_options::Centimetres(lines[6]),
                          lines[7]};
-    // Line 8 is the preferences dialog's to push: at load the ex-VAT rate is the hidden admin
-    // box's: the business's VAT rate.
-    TxtAdminVat->setText(CurrentSession().BusinessInfo.VatRateText());
     p.vat = TxtAdminVat->text();
     ApplyCurtainPreferences(p);
 }

@@ -77,7 +77,7 @@ public:
     QPushButton* CmdOptions;
     QPushButton* Cmdwizard;
     QTabBar* TabStrip1;
-    QLineEdit* TxtAdminVat; // hidden: the ex-VAT rate the load gives the fabric price (empty)
+    QLineEdit* TxtAdminVat; // hidden: the business VAT rate a ticked fabric price loses
 
     // The pick-list page (options1): one option a list file.
     QRadioButton *Option10, *Option9, *Option8, *Option7, *Option5, *Option6;

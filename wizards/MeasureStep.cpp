@@ -198,17 +198,23 @@ void MeasureStep::Changed(CurtainRecord::Field field) {
     if (field != &CurtainRecord::fabricPrice)
         return;
     // Another price replaced the one taken off its VAT: the tick no longer speaks for it.
-    if (m_withVat && w.Text(&CurtainRecord::fabricPrice) != m_withVat->second) {
+    if (Check4->isChecked() && !(m_withVat && w.Text(&CurtainRecord::fabricPrice) == m_withVat->second)) {
         m_withVat.reset();
         Check4->setChecked(false);
     }
     FabricCost();
+    showFabricPrice();
 }
 
 void MeasureStep::Enter() {
     if (Text10->text().isEmpty())
         Text10->setText(QStringLiteral("0"));
     Text17->setText(costing::FabricCostMetres(Text10->text()));
+    showFabricPrice();
+}
+
+// The price the fabric cost is worked at, whatever changed it last.
+void MeasureStep::showFabricPrice() {
     Label14->setText(QStringLiteral("Fabric price per metre = ") + w.Text(&CurtainRecord::fabricPrice) +
                      QStringLiteral(" This is the total for fabric and excludes Vat/Tax."));
 }
@@ -223,8 +229,9 @@ void MeasureStep::TakeVatRate(const QString& rate) {
     cboVAT->setEditText(rate);
 }
 
+// A new item's price is the one typed or picked, without VAT until the user ticks that it
+// holds it; a reopened item's is the price it was worked at.
 void MeasureStep::Prepare() {
-    PriceExVat();
     Check1_Click();
 }
 
@@ -274,8 +281,8 @@ void MeasureStep::Restored() {
 }
 
 std::vector<QWidget*> MeasureStep::Sources() const {
-    return {Text1,  Text2,  Text3,  Text4,  Text5,   Text9,   Text11,       Text12,
-            Text13, Text14, Text19, Text20, Option3, Option4, OptionCancel, Check4};
+    return {Text1,  Text2,  Text3,  Text4,  Text5,   Text9,   Text11,      Text12,
+            Text13, Text14, Text19, Text20, Option3, Option4, OptionCancel};
 }
 
 // Runs before the fabric width takes the key.
@@ -474,16 +481,21 @@ void MeasureStep::FabricCost() {
     Text18->setText(costing::Money(w.Document().Work().fabric));
 }
 
-// A reopened item's price, edited or only viewed, was taken off its VAT when it was first made.
+// The price typed includes VAT: it is shown, and the fabric costed, with the VAT taken off
+// once at the rate of the box. A price already shown without it is left as it is, and so is
+// the price of an item of the job being edited, which it was worked at.
 void MeasureStep::PriceExVat() {
-    takeVatOff(w.Shared().editing || w.Shared().keepStored);
+    const QString price = w.Text(&CurtainRecord::fabricPrice);
+    if (m_withVat && price == m_withVat->second)
+        return;
+    m_withVat = {price, costing::PriceExVat(price, cboVAT->currentText(), w.Shared().editing)};
+    w.Set(&CurtainRecord::fabricPrice, m_withVat->second);
 }
 
 // Ticked, the price shown is the one typed with its VAT taken off; unticked, the price typed.
-// The user's tick speaks for the price on the screen, a reopened item's too.
 void MeasureStep::Check4_Click(bool ticked) {
     if (ticked) {
-        takeVatOff(false);
+        PriceExVat();
         return;
     }
     if (!m_withVat)
@@ -491,21 +503,6 @@ void MeasureStep::Check4_Click(bool ticked) {
     const QString typed = m_withVat->first;
     m_withVat.reset();
     w.Set(&CurtainRecord::fabricPrice, typed);
-}
-
-// A price already without its VAT is left as it is, so the VAT comes off once however often
-// the tick, a fabric pick or the opening asks.
-void MeasureStep::takeVatOff(bool keepPrice) {
-    const QString price = w.Text(&CurtainRecord::fabricPrice);
-    if (m_withVat && price == m_withVat->second)
-        return;
-    const QString net = costing::PriceExVat(price, cboVAT->currentText(), keepPrice);
-    m_withVat.reset();
-    w.Set(&CurtainRecord::fabricPrice, net);
-    if (figure(net) != figure(price)) {
-        m_withVat = {price, net};
-        Check4->setChecked(true);
-    }
 }
 
 void MeasureStep::FabricPicked(const FabricPick& pick) {
@@ -527,10 +524,12 @@ void MeasureStep::FabricPicked(const FabricPick& pick) {
         Label31->setText(QStringLiteral("P-Repeat of ") + Text14->text() + QStringLiteral("cm (") +
                          Text5->text() + QStringLiteral("ins) has been entered in automatically."));
     }
+    // A catalogue price is stored before VAT: it is costed as it stands.
+    if (pick.picked) {
+        m_withVat.reset();
+        Check4->setChecked(false);
+    }
     CalculateFabric();
-    // Pricing a held-back choice again would take the VAT off the current price a second time.
-    if (pick.picked)
-        PriceExVat();
 }
 
 // The measurements are checked in the set the user types into first, so the message names the

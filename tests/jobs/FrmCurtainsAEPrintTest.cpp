@@ -275,25 +275,31 @@ TEST_F(FrmCurtainsAEPrintTest, TheSummaryAndThePrintoutsTakeTheJobsLinesAndMoney
 }
 
 // The document prints an item's description up to 50 characters, ending at a whole word: a
-// curtain's measurements are never printed in part ("Width = 2" for a width of 210).
+// curtain's measurements are never printed in part ("Width = 2" for a width of 210), and a
+// label is never printed without its figure ("Track Width =").
 TEST_F(FrmCurtainsAEPrintTest, TheDocumentCutsAnItemLineAtAWholeWord) {
     FrmCurtainsAE& e = editor();
-    const QString curtain = "1 - Pencil Pleat - Living room bay Track Width = 210Cms (82.68ins) X Drop = "
-                            "240Cms (94.49ins) # Fabric = Velvet Qty = 12.5 Mts # ";
-    setItems(e, "580.85|" + curtain + "|r~|CurtainWizard|C1||\n");
+    const QString curtain =
+        "1 - Pencil Pleat Lined - Living room bay Track Width = 210Cms (82.68ins) X Drop = "
+        "240Cms (94.49ins) # Fabric = Velvet Qty = 12.8 Mts # ";
+    const QString blind = "Qty = 1 Roller Blind ( - Width =120 - Drop =150 - Draw/Right-Left = Left - "
+                          "Supplier = Acme - Colour/Fabric = Linen)";
+    setItems(e, "580.85|" + curtain + "|r~|CurtainWizard|C1||\n120.00|" + blind + "|s~|BlindsWizard|B1||\n");
     e.Invoice->CompileSummary();
     e.show();
     QApplication::setActiveWindow(&e);
     e.SSTab1->setCurrentIndex(4);
+    ASSERT_EQ(e.Invoice->Combo2->currentText(), "INVOICE");
     preview().answers = {false};
     QTest::mouseClick(e.Invoice->Command25, Qt::LeftButton);
     ASSERT_FALSE(reports.docs().empty());
     QStringList itemLines;
     for (const print::Page& page : reports.docs().back().record->pages)
         for (const print::TextOp& op : page.all<print::TextOp>())
-            if (op.text.startsWith("1 - "))
+            if (op.text.startsWith("1 - ") || op.text.startsWith("Qty = "))
                 itemLines << op.text;
-    EXPECT_EQ(itemLines, QStringList{"1 - Pencil Pleat - Living room bay Track Width ="});
+    EXPECT_EQ(itemLines, QStringList({"1 - Pencil Pleat Lined - Living room bay",
+                                      "Qty = 1 Roller Blind ( - Width =120 - Drop =150 -"}));
 }
 
 // A VAT rate typed with real keys is read as it is written ("17.5%" is 17.5, and the invoice

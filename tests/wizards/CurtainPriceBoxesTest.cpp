@@ -1,7 +1,7 @@
 // The curtain wizard opened by the job editor's own button and keyed through as a user would:
 // every box whose figure enters the price refuses a figure below 0, past the limit or not a
 // number, by its name, and keeps the user where it can be mended; the job then holds the
-// worked pair at 237.75.
+// worked pair at 237.75. A fabric price loses VAT only where it is ticked as holding it.
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobItemsView.h"
 #include "jobs/JobTotalsView.h"
@@ -123,6 +123,34 @@ protected:
         }
         atStep(6);
         click(w.summaryStep().CmdGetInfo);
+    }
+
+    // No make-up charged, so that an item's price is its fabric's.
+    static void chargeNoMakeUp() {
+        rt::ErrorInfo error;
+        ASSERT_TRUE(SaveListFile(QStringLiteral("Options.dat"),
+                                 {"0.0", "0.00", "0.00", "0.00", "0.00", "2.0", "9.0", "20.00"}, &error));
+    }
+    // 12.8 metres of fabric keyed in inches on the measurements step and worked out by "Click
+    // to Calculate": 4 widths of 54 inches cut 126.4 inches long (a drop of 117.4 and a hem of 9).
+    static void keyTwelvePointEightMetres(MainWizard& w) {
+        click(w.measureStep().Check1);
+        for (const auto& [box, text] :
+             {std::pair{w.measureStep().Text1, "100"}, std::pair{w.measureStep().Text4, "117.4"}}) {
+            typeOver(box, text);
+            QTest::keyClick(box, Qt::Key_Tab);
+        }
+        click(w.measureStep().Command1);
+    }
+    // The measurements step's metres, fabric cost and the label that gives the price per metre.
+    static QStringList fabricCosting(MainWizard& w) {
+        return {w.measureStep().Text10->text(), w.measureStep().Text18->text(),
+                w.measureStep().Label14->text()};
+    }
+    static QString priceLabel(const char* price) {
+        return QStringLiteral(
+                   "Fabric price per metre = %1 This is the total for fabric and excludes Vat/Tax.")
+            .arg(QString::fromLatin1(price));
     }
 
     // A new job, and the worked pair keyed into the curtain wizard its button opens: `atStep`
@@ -582,6 +610,80 @@ TEST_F(CurtainPriceBoxesTest, TheBorderIsWorkedFromTheWidthsAndCutDropOnItsStep)
     EXPECT_EQ(prompts().messages(), QStringList());
     ASSERT_EQ(job->Document().Items().size(), 1);
     EXPECT_EQ(job->Document().ItemLine(1).value(0), "271.95");
+}
+
+// A catalogue fabric's price is stored before VAT (the product editor's "Selling Price Vat will
+// be added later"): picked, it is costed as it stands with "Price includes Vat/Tax" clear,
+// whatever the business's VAT rate, and the job gets it so.
+TEST_F(CurtainPriceBoxesTest, ACatalogueFabricIsCostedAtItsPriceBeforeVat) {
+    ASSERT_NO_FATAL_FAILURE(chargeNoMakeUp());
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, SellingPrice, Width, "
+                              "PRepeat) VALUES (1, 'Velvet', '', '24.00', '137', '')"));
+    for (const char* rate : {"20", "17.5"}) {
+        SCOPED_TRACE(rate);
+        setCompanyRate(QString::fromLatin1(rate));
+        ASSERT_NO_FATAL_FAILURE(newJob());
+        throughTheJob([](MainWizard& w) {
+            EXPECT_EQ(test::EnterInPicker(w, QStringLiteral("nsdProduct"), QStringLiteral("Velvet")),
+                      "chosen: Velvet, open");
+            EXPECT_EQ(w.roomStep().Combo1->currentText(), "24.00");
+            click(w.NextStep);
+            EXPECT_FALSE(w.measureStep().Check4->isChecked());
+            keyTwelvePointEightMetres(w);
+            EXPECT_EQ(fabricCosting(w), QStringList({"12.8", "307.20", priceLabel("24.00")}));
+            getInfo(w);
+            EXPECT_EQ(w.summaryStep().GrandTotal->text(), "307.20");
+            click(w.CmdFinishTwo);
+        });
+        ASSERT_EQ(job->Document().Items().size(), 1);
+        EXPECT_EQ(job->Document().ItemLine(1).value(0), "307.20");
+    }
+    EXPECT_EQ(prompts().messages(), QStringList());
+}
+
+// A typed price ticked "Price includes Vat/Tax" loses the business's 20% once; unticked it is
+// the price typed again, and ticked again it is divided once. The step's label and fabric cost
+// follow it, and the job gets the price without VAT. Reopened by "Edit Item", the item keeps
+// the price it was worked at: the tick is not kept with the item, and ticking it changes no
+// price.
+TEST_F(CurtainPriceBoxesTest, ATickedPriceLosesItsVatOnceAndAReopenedItemKeepsItsPrice) {
+    ASSERT_NO_FATAL_FAILURE(chargeNoMakeUp());
+    setCompanyRate(QStringLiteral("20"));
+    ASSERT_NO_FATAL_FAILURE(newJob());
+    throughTheJob([](MainWizard& w) {
+        typeOver(w.roomStep().Combo1, "24.00");
+        click(w.NextStep);
+        keyTwelvePointEightMetres(w);
+        const struct {
+            bool ticked;
+            const char *price, *cost;
+        } clicks[] = {{true, "20.00", "256.00"}, {false, "24.00", "307.20"}, {true, "20.00", "256.00"}};
+        for (const auto& c : clicks) {
+            click(w.measureStep().Check4);
+            EXPECT_EQ(w.measureStep().Check4->isChecked(), c.ticked);
+            EXPECT_EQ(w.roomStep().Combo1->currentText(), c.price);
+            EXPECT_EQ(fabricCosting(w), QStringList({"12.8", c.cost, priceLabel(c.price)}));
+        }
+        getInfo(w);
+        EXPECT_EQ(w.summaryStep().GrandTotal->text(), "256.00");
+        click(w.CmdFinishTwo);
+    });
+    ASSERT_EQ(job->Document().Items().size(), 1);
+    EXPECT_EQ(job->Document().ItemLine(1).value(0), "256.00");
+
+    throughEditItem([](MainWizard& w) {
+        click(w.NextStep);
+        EXPECT_FALSE(w.measureStep().Check4->isChecked());
+        click(w.measureStep().Check4);
+        EXPECT_EQ(w.roomStep().Combo1->currentText(), "20.00");
+        EXPECT_EQ(fabricCosting(w), QStringList({"12.8", "256.00", priceLabel("20.00")}));
+        getInfo(w);
+        EXPECT_EQ(w.summaryStep().GrandTotal->text(), "256.00");
+        click(w.CmdUpdateAndClose);
+    });
+    ASSERT_EQ(job->Document().Items().size(), 1);
+    EXPECT_EQ(job->Document().ItemLine(1).value(0), "256.00");
+    EXPECT_EQ(prompts().messages(), QStringList());
 }
 
 } // namespace

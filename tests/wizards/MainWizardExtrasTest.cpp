@@ -122,7 +122,8 @@ TEST_F(MainWizardExtrasTest, AGroupFigureTheUserCannotReachNeverBlocksAStep) {
     w->hide();
 }
 
-TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce) {
+// A catalogue price is stored before VAT: picked, it stands as stored, whatever the rate.
+TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndKeepsItsPrice) {
     addProduct(1, "Velvet", "", "12.00", "137", "", "Plain");
     addProduct(2, "Linen", "LN-4", "20.00", "", "64", "");
     auto w = wizard();
@@ -138,14 +139,15 @@ TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce
               "Fabric width of 137cm (53.9ins) has been entered in automatically.");
     EXPECT_EQ(w->measureStep().Label31->text(),
               "P-Repeat of 0cm (0.0ins) has been entered in automatically.");
-    EXPECT_EQ(w->roomStep().Combo1->currentText(), "10.00");
+    EXPECT_EQ(w->roomStep().Combo1->currentText(), "12.00");
+    EXPECT_FALSE(w->measureStep().Check4->isChecked());
     EXPECT_EQ(w->measureStep().Text7->text(), "4"); // worked out again on the new width
 
     // A choice the picker holds back changes no box and leaves the price alone.
     w->roomStep().nsdProduct->SetHold(true);
     w->roomStep().nsdProduct_Click();
     EXPECT_EQ(w->measureStep().Label30->text(), "");
-    EXPECT_EQ(w->roomStep().Combo1->currentText(), "10.00");
+    EXPECT_EQ(w->roomStep().Combo1->currentText(), "12.00");
     EXPECT_EQ(w->roomStep().Text16->text(), "Velvet");
     w->roomStep().ResetFabric_Click();
     EXPECT_FALSE(w->roomStep().nsdProduct->Hold());
@@ -157,7 +159,7 @@ TEST_F(MainWizardExtrasTest, AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce
                            w->measureStep().Text2->text(), w->measureStep().Text14->text(),
                            w->measureStep().Text5->text()}),
               QStringList({"Linen - LN-4", "0", "0.0", "64", "25.2"}));
-    EXPECT_EQ(w->roomStep().Combo1->currentText(), "16.67");
+    EXPECT_EQ(w->roomStep().Combo1->currentText(), "20.00");
 
     // The trim picker fills the trim price and name.
     choose(*w->trimStep().NSDataCombo1, QStringLiteral("Vel"));

@@ -50,8 +50,8 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
         QStringList lines;
         const char *labour, *lining, *interlining, *tape, *style, *vat, *hemMetric;
     };
-    // The VAT rate of line 8 is the preferences dialog's to push; the load leaves the wizard's
-    // own (empty) rate, so a picked fabric price is not cut by it.
+    // The VAT rate of line 8 is the preferences dialog's to push; the load gives the ex-VAT
+    // conversion the business's rate (none here), with or without the file.
     const QStringList eight = {"1.5", "12", "4.5", "6", "0.75", "2.5", "9", "17.50"};
     for (const Case& c :
          {Case{eight, "12", "4.5", "6", "0.75", "Enter Curtain / Valance Style ", "", "22.86"},
@@ -67,7 +67,7 @@ TEST_F(MainWizardTest, OptionsFileSetsThePricesFullnessAndHem) {
                "Enter Curtain / Valance Style ",
                "",
                "22.86"},
-          Case{{}, "0.00", "0.00", "0.00", "0.50", "Enter Curtain / Valance Style", "17.5", "20.32"}}) {
+          Case{{}, "0.00", "0.00", "0.00", "0.50", "Enter Curtain / Valance Style", "", "20.32"}}) {
         if (c.lines.isEmpty())
             QFile::remove(QDir(rt::AppPath()).filePath(QStringLiteral("Options.dat")));
         else
@@ -104,34 +104,24 @@ TEST_F(MainWizardTest, AFreshProgramFolderPricesTheWorkedCurtain) {
               QStringList({"100.00", "90.0", "4", "10.0", "5.5", "2.75"}));
 }
 
-// The fabric price is taken as including VAT and loses it when the wizard opens for a new
-// item and when a fabric is picked (AFabricPickFillsTheFabricBoxesAndTakesTheVatOffOnce); an
-// item reopened for editing or viewing keeps its price.
-TEST_F(MainWizardTest, ANewItemsFabricPriceLosesItsVatAtOpening) {
-    struct Case {
-        const char *rate, *price;
-        int state;
-        bool viewOnly;
-        const char* expected;
-    };
-    for (const Case& c :
-         {Case{"17.5", "11.75", 0, false, "10.00"}, Case{"5", "10.50", 0, false, "10.00"},
-          Case{"0", "11.75", 0, false, "11.75"}, Case{"", "11.7", 0, false, "11.70"},
-          Case{"17.5", "11.75", 1, false, "11.75"}, Case{"17.5", "11.75", 1, true, "11.75"}}) {
-        SCOPED_TRACE(std::string(c.rate) + " " + c.price + " " + std::to_string(c.state) +
-                     (c.viewOnly ? " view" : ""));
+// The opening leaves the fabric price as it stands, for a new item and for one reopened for
+// editing or viewing: it loses VAT only when the user ticks that it holds it.
+TEST_F(MainWizardTest, TheOpeningLeavesTheFabricPriceAsItStands) {
+    for (const OpenMode mode : {OpenMode::New, OpenMode::Edit, OpenMode::ViewOnly}) {
+        SCOPED_TRACE(int(mode));
         auto w = std::make_unique<MainWizard>();
         w->m_today = [] { return QDate(2024, 3, 15); };
         QStringList fields(62);
-        fields[30] = QString::fromLatin1(c.price); // the record's fabric price
+        fields[30] = QStringLiteral("11.75"); // the record's fabric price
         ItemWizardOpening opening;
-        if (c.state)
-            opening.Open(c.viewOnly ? OpenMode::ViewOnly : OpenMode::Edit, 1, curtainrecord::Write(fields));
+        if (mode != OpenMode::New)
+            opening.Open(mode, 1, curtainrecord::Write(fields));
         w->OpenForJob(opening);
-        w->measureStep().cboVAT->setEditText(QString::fromLatin1(c.rate));
-        w->roomStep().Combo1->setEditText(QString::fromLatin1(c.price));
+        w->measureStep().cboVAT->setEditText(QStringLiteral("17.5"));
+        w->roomStep().Combo1->setEditText(QStringLiteral("11.75"));
         w->PrepareWizardMode();
-        EXPECT_EQ(w->roomStep().Combo1->currentText(), c.expected);
+        EXPECT_EQ(w->roomStep().Combo1->currentText(), "11.75");
+        EXPECT_FALSE(w->measureStep().Check4->isChecked());
     }
 }
 

@@ -189,7 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ExVatCase{"11.75", "0", false, "11.75"}, ExVatCase{"11.7", "", false, "11.70"},
                     ExVatCase{"11.75", "-5", false, "11.75"}, ExVatCase{"1,175.00", "17.5", false, "1000.00"},
                     ExVatCase{"abc", "17.5", false, "abc"}, ExVatCase{"12abc", "17.5", false, "12abc"},
-                    ExVatCase{"11.75", "17.5", true, "11.75"}));
+                    ExVatCase{"11.75", "17.5", true, "11.75"}, ExVatCase{"24.00", "20", false, "20.00"},
+                    ExVatCase{"24.00", "17.5", false, "20.43"}));
 
 // ---- Borders and trimmings ----
 
