@@ -420,9 +420,12 @@ SchemaDef buildMain() {
              {"tbl_AR_Products", "BookName"},
              {"tbl_IC_Book", "SuppliersName"},
              {"tbl_IC_Book", "BookName"},
-             {"tbl_IC_Category", "CategoryName"}})
-        trimmed.append(QStringLiteral("CREATE INDEX idx_%1_%2_Trimmed ON %1 (TRIM(%2) COLLATE NOCASE)")
-                           .arg(QString::fromLatin1(table), QString::fromLatin1(column)));
+             {"tbl_IC_Category", "CategoryName"}}) {
+        const QString name = QString::fromLatin1(table);
+        trimmed.append(QStringLiteral("CREATE INDEX idx_%1_%2_Trimmed ON %3 (TRIM(%2) COLLATE NOCASE)")
+                           .arg(name.startsWith(QLatin1String("tbl_")) ? name.mid(4) : name,
+                                QString::fromLatin1(column), name));
+    }
     s.steps.append({{}, {}, {}, {}, trimmed});
 
     // The category "NEW" ships with key 1, so its counter starts after it: a first
