@@ -3,6 +3,7 @@
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobDetailsView.h"
 
+#include "core/data/EditorSave.h"
 #include "core/data/ProductLineTarget.h"
 #include "core/data/PurchaseOrderEntry.h"
 #include "core/data/ShowAndLogError.h"
@@ -12,6 +13,7 @@
 #include "jobs/JobProductsView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/Prompts.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -34,19 +36,33 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     };
     Products->AskToRemove = [this] { return askToRemove(*Products->MSFlexGrid1); };
     // The purchase-order editor loads itself as a new order (its number, date and statuses)
-    // from the line, and marks the stored line when it saves; only a saved order counts.
+    // from the line, and marks the stored line when it saves; only a saved order counts. An
+    // order is never raised for a supplier that is not in the records (OrderSupplier).
     Products->OrderLine = [this](int row, const QString& description, const QString& quantity,
                                  const QString& supplier) {
+        JobOrderLine line{Details->txtEntry[0]->text(),
+                          Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(),
+                          description,
+                          quantity,
+                          [this, row, description] {
+                              return m_store.MarkOrderedLine(row - 1, description, CurrentUser.PK);
+                          },
+                          supplier};
+        QString refusal;
+        rt::ErrorInfo error;
+        const std::optional<QString> orderSupplier = OrderSupplier(line, refusal, &error);
+        if (!orderSupplier) {
+            if (refusal.isEmpty())
+                ReportDatabaseError(error, objectName(), QStringLiteral("CmdAddToStockOrderList_Click"));
+            else
+                MsgBox(QStringLiteral("Row: %1 - ").arg(row) + refusal, vb::vbExclamation);
+            return false;
+        }
+        line.supplier = *orderSupplier;
         StockOnOrderCancel->setText(QStringLiteral("0"));
         const int result = showModalForm(QStringLiteral("frmStockOnOrderAE"), [&](QWidget& order) {
             if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
-                entry->RaiseFromJob({Details->txtEntry[0]->text(),
-                                     Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(),
-                                     description, quantity,
-                                     [this, row, description] {
-                                         return m_store.MarkOrderedLine(row - 1, description, CurrentUser.PK);
-                                     },
-                                     supplier});
+                entry->RaiseFromJob(line);
         });
         if (result != QDialog::Accepted)
             return false;

@@ -27,6 +27,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <functional>
 
 namespace {
 
@@ -144,25 +146,7 @@ FrmProductChange::FrmProductChange(QWidget* parent)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setVisible(false);
 
-    try {
-        db::Recordset categories;
-        categories.Open(
-            QStringLiteral("SELECT IFNULL(CategoryName, ''), PK FROM tbl_IC_Category ORDER BY CategoryName"),
-            CN);
-        for (; !categories.IsEOF(); categories.MoveNext())
-            DataCombo2->addItem(categories.Fields(0).Value().ToString(),
-                                categories.Fields(1).Value().ToLong());
-        db::Recordset books;
-        books.Open(QStringLiteral("SELECT IFNULL(BookName, ''), IFNULL(SuppliersName, ''), PK FROM "
-                                  "tbl_IC_Book ORDER BY SuppliersName ASC"),
-                   CN);
-        for (; !books.IsEOF(); books.MoveNext())
-            nsdBook->addItem(books.Fields(0).Value().ToString() + QStringLiteral(" - ") +
-                                 books.Fields(1).Value().ToString(),
-                             books.Fields(0).Value().ToString());
-    } catch (const db::DbError&) {
-        // A catalogue without categories or books leaves the pickers empty.
-    }
+    fillPickers();
     nsdBook->setCurrentIndex(-1);
 
     using O = ChangeOption;
@@ -252,6 +236,46 @@ ChangeInputs FrmProductChange::Inputs() const {
             Combo4->currentText()};
 }
 
+// The categories and books as stored now: a record renamed since (here or by another copy)
+// shows its new name, and the record that was chosen stays chosen.
+void FrmProductChange::fillPickers() {
+    const auto refill = [](QComboBox& picker, const QString& sql,
+                           const std::function<QString(const db::Recordset&)>& shown) {
+        const QVariant chosen = picker.currentData(Qt::UserRole + 1);
+        const bool none = picker.currentIndex() < 0 && picker.count() > 0;
+        const QSignalBlocker hold(picker);
+        picker.clear();
+        try {
+            db::Recordset rs;
+            rs.Open(sql, CN);
+            for (; !rs.IsEOF(); rs.MoveNext()) {
+                picker.addItem(shown(rs), rs.Fields(0).Value().ToString());
+                picker.setItemData(picker.count() - 1, rs.Fields(QStringLiteral("PK")).Value().ToLong(),
+                                   Qt::UserRole + 1);
+            }
+        } catch (const db::DbError&) {
+            // A catalogue without categories or books leaves the pickers empty.
+        }
+        if (chosen.isValid() || none)
+            picker.setCurrentIndex(none ? -1 : picker.findData(chosen, Qt::UserRole + 1));
+    };
+    refill(*DataCombo2,
+           QStringLiteral("SELECT IFNULL(CategoryName, ''), PK FROM tbl_IC_Category ORDER BY CategoryName"),
+           [](const db::Recordset& rs) { return rs.Fields(0).Value().ToString(); });
+    refill(
+        *nsdBook,
+        QStringLiteral("SELECT IFNULL(BookName, ''), IFNULL(SuppliersName, ''), PK FROM tbl_IC_Book ORDER BY "
+                       "SuppliersName ASC"),
+        [](const db::Recordset& rs) {
+            return rs.Fields(0).Value().ToString() + QStringLiteral(" - ") + rs.Fields(1).Value().ToString();
+        });
+}
+
+void FrmProductChange::Form_Activate() {
+    TickListWindow::Form_Activate();
+    fillPickers();
+}
+
 void FrmProductChange::hideFrames() {
     for (QFrame* f : m_frames)
         f->setVisible(false);
@@ -260,6 +284,8 @@ void FrmProductChange::hideFrames() {
 void FrmProductChange::Combo2_Click() {
     hideFrames();
     const ChangeOption option = ChangeOptionFromText(Combo2->currentText());
+    if (option == ChangeOption::Category || option == ChangeOption::BookName)
+        fillPickers();
     if (QFrame* f = m_frames.value(option))
         f->setVisible(true);
     if (option == ChangeOption::CompileStore)

@@ -58,10 +58,12 @@ public:
 
 protected:
     void ApplyTicked() override;
+    void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void hideFrames();
+    void fillPickers();
     // The box an input of Inputs() is read from.
     QWidget* boxOf(QString ChangeInputs::*input) const;
     void prepareCompile();

@@ -14,7 +14,7 @@ void ReportDatabaseError(const rt::ErrorInfo& error, const QString& source, cons
     if (db::IsLocked(error))
         MsgBox(msg::kDatabaseBusy, vb::vbExclamation);
     else if (error.number == kFigureRefused || error.number == db::kRelatedRecordMissing ||
-             db::IsInUse(error))
+             error.number == db::kNameTaken || db::IsInUse(error))
         MsgBox(error.description, vb::vbExclamation);
     else
         ShowAndLogError(error, source, procedure, writing);
@@ -97,6 +97,10 @@ SaveOverOtherCopies(const std::function<SaveResult()>& save,
     SaveResult result = save();
     bool keptSilently = false; // once only: a conflict that names no field again is asked about
     while (result.status == SaveStatus::Conflict) {
+        if (IsDeletedRecord(result)) {
+            MsgBox(msg::kRecordDeleted, vb::vbExclamation);
+            return std::nullopt;
+        }
         const std::optional<QList<OtherChange>> theirs = changes();
         const bool silent = theirs && theirs->isEmpty() && !keptSilently;
         keptSilently = keptSilently || silent;

@@ -54,8 +54,9 @@ ConflictChoice AskAfterConflict(const std::optional<QList<OtherChange>>& changes
 // How an editor saves a record it edits: `save`; while another copy's change refuses it (a
 // Conflict), the editor stays open with what was typed and the user is asked
 // (AskAfterConflict on `changes()`): keep both saves through `keepBoth` (without asking when
-// the other copy changed no field), re-load runs `reload`. The last save's result; nothing
-// when the user re-loaded or went back, with nothing more to tell.
+// the other copy changed no field), re-load runs `reload`. A record another copy deleted is
+// said to be deleted (msg::kRecordDeleted), and the editor keeps what was typed. The last
+// save's result; nothing when the user re-loaded or went back, with nothing more to tell.
 std::optional<SaveResult>
 SaveOverOtherCopies(const std::function<SaveResult()>& save,
                     const std::function<std::optional<QList<OtherChange>>()>& changes,

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 #include <QStringList>
+#include <initializer_list>
+#include <utility>
 
 // Each kind of file lists what its first version held; a later version appends one
 // db::SchemaStep to its `steps` (new tables, columns, views), never a change to the
@@ -318,15 +320,18 @@ SchemaDef buildMain() {
     // with it. A code picked from a record (a customer, a job, a supplier's ledger) must
     // name one that is there when written; a name the user may type freely (a product's
     // supplier, category and pattern book, a pattern book's or an order's supplier) names a
-    // record only when it matches one. Who added or changed a row is no such use.
+    // record only when it matches one. Who added or changed a row is no such use. A name the
+    // user gives a supplier, a category or a pattern book is how others name it, so no two of a
+    // kind may share one: a refusal names the record holding it by its code, or its number.
     enum Names { Picked, Typed };
     const auto uses = [&s](const char* table, const char* column, const char* parent,
                            const char* parentColumn, const char* label, const char* noun, const char* nouns,
-                           const char* parentNoun, Names names) {
+                           const char* parentNoun, Names names, const char* uniqueLabel = "") {
         s.relations.append({QString::fromLatin1(table), QString::fromLatin1(column),
                             QString::fromLatin1(parent), QString::fromLatin1(parentColumn),
                             QString::fromLatin1(label), QString::fromLatin1(noun), QString::fromLatin1(nouns),
-                            QString::fromLatin1(parentNoun), names == Typed});
+                            QString::fromLatin1(parentNoun), names == Typed,
+                            QString::fromLatin1(uniqueLabel)});
     };
     uses("tbl_AR_Curtains", "CusID", "tbl_AR_Customer", "CustomerID", "OrderID", "job", "jobs", "customer",
          Picked);
@@ -339,17 +344,23 @@ SchemaDef buildMain() {
     uses("tbl_AR_StockOnOrder", "Reference", "tbl_AR_Curtains", "OrderID", "PK", "purchase order",
          "purchase orders", "job", Picked);
     uses("tbl_AR_StockOnOrder", "SuppliersName", "tbl_AP_Supplier", "Name", "PK", "purchase order",
-         "purchase orders", "supplier", Typed);
+         "purchase orders", "supplier", Typed, "SupplierID");
     uses("SuppliersPaymentAccounts", "SuppliersID", "tbl_AP_Supplier", "SupplierID", "TransactionNo",
          "supplier transaction", "supplier transactions", "supplier", Picked);
     uses("tbl_AR_Products", "SName", "tbl_AP_Supplier", "Name", "ProductNameCode", "product", "products",
-         "supplier", Typed);
+         "supplier", Typed, "SupplierID");
     uses("tbl_IC_Book", "SuppliersName", "tbl_AP_Supplier", "Name", "BookName", "pattern book",
-         "pattern books", "supplier", Typed);
+         "pattern books", "supplier", Typed, "SupplierID");
     uses("tbl_AR_Products", "Category", "tbl_IC_Category", "CategoryName", "ProductNameCode", "product",
-         "products", "category", Typed);
+         "products", "category", Typed, "PK");
     uses("tbl_AR_Products", "BookName", "tbl_IC_Book", "BookName", "ProductNameCode", "product", "products",
-         "pattern book", Typed);
+         "pattern book", Typed, "PK");
+    // A job's product line (Memo1: description, quantity, price, amount, supplier) names the
+    // catalogue product's supplier; an order raised from the line is for that supplier.
+    s.relations.append({QStringLiteral("tbl_AR_Curtains"), QStringLiteral("Memo1"),
+                        QStringLiteral("tbl_AP_Supplier"), QStringLiteral("Name"), QStringLiteral("OrderID"),
+                        QStringLiteral("job"), QStringLiteral("jobs"), QStringLiteral("supplier"), true,
+                        QStringLiteral("SupplierID"), 4});
 
     // Version 4: the columns of those codes, on both sides, so that a delete's check, a
     // write's check and a rename find their rows by index whatever the number of rows. The
@@ -388,6 +399,34 @@ SchemaDef buildMain() {
           QStringLiteral("CREATE INDEX idx_IC_Book_BookName ON tbl_IC_Book (BookName COLLATE NOCASE)"),
           QStringLiteral("CREATE INDEX idx_IC_Category_CategoryName ON tbl_IC_Category (CategoryName COLLATE "
                          "NOCASE)")}});
+
+    // Version 5: the codes of those columns as the relations compare them, without the blanks
+    // around them, so that the checks and renames still find their rows by index.
+    QStringList trimmed;
+    for (const auto& [table, column] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"tbl_AR_Curtains", "CusID"},
+             {"tbl_AR_Curtains", "OrderID"},
+             {"tbl_AR_Customer", "CustomerID"},
+             {"tbl_AR_PaymentAccounts", "CustomersID"},
+             {"tbl_AR_PaymentAccounts", "OrderID"},
+             {"tbl_AR_Invoice", "CustomersID"},
+             {"tbl_AR_StockOnOrder", "Reference"},
+             {"tbl_AR_StockOnOrder", "SuppliersName"},
+             {"tbl_AP_Supplier", "Name"},
+             {"tbl_AP_Supplier", "SupplierID"},
+             {"SuppliersPaymentAccounts", "SuppliersID"},
+             {"tbl_AR_Products", "SName"},
+             {"tbl_AR_Products", "Category"},
+             {"tbl_AR_Products", "BookName"},
+             {"tbl_IC_Book", "SuppliersName"},
+             {"tbl_IC_Book", "BookName"},
+             {"tbl_IC_Category", "CategoryName"}}) {
+        const QString name = QString::fromLatin1(table);
+        trimmed.append(QStringLiteral("CREATE INDEX idx_%1_%2_Trimmed ON %3 (TRIM(%2) COLLATE NOCASE)")
+                           .arg(name.startsWith(QLatin1String("tbl_")) ? name.mid(4) : name,
+                                QString::fromLatin1(column), name));
+    }
+    s.steps.append({{}, {}, {}, {}, trimmed});
 
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.

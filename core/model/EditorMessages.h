@@ -12,6 +12,9 @@ inline const QString kSaveConflictNoNote =
     QStringLiteral("This record cannot be saved, some values may have been changed and saved\n"
                    "by another user since it was last read. Please re-load to read the new information.");
 inline const QString kSaveConflict = kSaveConflictNoNote + QStringLiteral("\nMake a note of the records ID");
+// A save of a record that another user deleted since it was read.
+inline const QString kRecordDeleted =
+    QStringLiteral("This record has been deleted by another user since it was read, so it cannot be saved.");
 inline const QString kNewSaved = QStringLiteral("New record has been successfully saved.");
 inline const QString kChangesSaved = QStringLiteral("Changes in  record has been successfully saved.");
 inline const QString kAddAnother = QStringLiteral("Do you want to add another new record?");

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // What the job editor hands to the purchase-order editor ("frmStockOnOrderAE", opened by
 // name) for one product line of a job. The editor's dialog result is Accepted only when
@@ -20,3 +21,13 @@ struct JobOrderLine {
     // description then names the supplier.
     QString supplier = {};
 };
+
+// The supplier an order raised from `line` is for, as the supplier records name it. A catalogue
+// product's line names its supplier (`supplier`); when that supplier is no longer in the
+// records, the order is for the product's supplier now, the product found by the code the
+// description begins with. A typed line (no `supplier`) names its supplier in its description,
+// freely: "" then, for the description to be taken as it is. Nothing, with the refusal naming
+// the supplier and the product in `refusal`, when the product is gone too; nothing, with the
+// database's error in `error` (and no refusal), when the records cannot be read.
+std::optional<QString> OrderSupplier(const JobOrderLine& line, QString& refusal,
+                                     rt::ErrorInfo* error = nullptr);

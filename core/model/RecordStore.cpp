@@ -81,8 +81,26 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
         m_rs.Update();
         return {};
     } catch (const db::DbError& e) {
-        return FailedSave(m_rs, e, !isNew);
+        SaveResult failed = FailedSave(m_rs, e, !isNew);
+        if (failed.status == SaveStatus::Conflict && e.number != db::kNoCurrentRecord && !stored(pk))
+            failed.error = deleted();
+        return failed;
     }
+}
+
+// What a save meets when another copy deleted the row it edits.
+rt::ErrorInfo RecordStore::deleted() {
+    return db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info();
+}
+
+bool RecordStore::stored(int pk) const {
+    return db::Try(nullptr,
+                   [&] {
+                       db::Recordset rs;
+                       rs.Open(QStringLiteral("SELECT PK FROM %1 WHERE PK = ?").arg(m_table), CN, {pk});
+                       return !rs.IsEOF();
+                   })
+        .value_or(true);
 }
 
 namespace {
@@ -98,8 +116,9 @@ QString shown(const db::Variant& v) {
     return v.IsNull() ? QString() : v.Text();
 }
 
+// Null and "" are one value to the user: an editor saves an empty box as "".
 bool same(const db::Variant& a, const db::Variant& b) {
-    return a.IsNull() == b.IsNull() && shown(a) == shown(b);
+    return shown(a) == shown(b);
 }
 
 // The values of every column of the current row of `rs`.
@@ -168,8 +187,7 @@ SaveResult RecordStore::saveKeepingBoth(int userPK, const RowWriter& typed, cons
     if (!Open(pk, &error))
         return {SaveStatus::Failed, error};
     if (!hasRow())
-        return {SaveStatus::Conflict,
-                db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info()};
+        return {SaveStatus::Conflict, deleted()};
     const QList<db::Variant> stored = rowValues(m_rs);
     return saveRow(false, pk, userPK, [&](db::Recordset& rs) {
         typed(rs);

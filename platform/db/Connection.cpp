@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QStringList>
 #include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace db {
@@ -158,8 +159,14 @@ QString ConnectionImpl::translate(const QString& sql) {
 }
 
 void ConnectionImpl::checkWrite(const QString& table, QList<WrittenCell>& cells) const {
+    if (!schema)
+        return;
+    // A code of a relation is stored without the blanks around it, as it is compared.
+    for (WrittenCell& c : cells)
+        if (c.value.Kind() == VariantKind::Text && IsRelationCode(*schema, table, c.column))
+            c.value = c.value.Text().trimmed();
     rt::ErrorInfo refusal;
-    if (schema && schema->writeCheck && !schema->writeCheck(*schema, table, cells, refusal))
+    if (schema->writeCheck && !schema->writeCheck(*schema, table, cells, refusal))
         throw DbError(refusal.number, refusal.description);
 }
 
@@ -279,6 +286,16 @@ bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// Two codes of a relation compare without case and without the blanks around them.
+bool sameCode(const QString& a, const QString& b) {
+    return sameName(a.trimmed(), b.trimmed());
+}
+
+// A relation's column as its codes are compared in SQL; the main file indexes this expression.
+QString codeSql(const QString& column) {
+    return QStringLiteral("TRIM(%1) COLLATE NOCASE").arg(QuoteName(column));
+}
+
 // The code a value names a row by; empty for Null.
 QString codeOf(const Variant& value) {
     return value.IsNull() ? QString() : value.Text();
@@ -295,7 +312,7 @@ const WrittenCell* cellOf(const QList<WrittenCell>& cells, const QString& column
 // others may use.
 bool touchesRelations(const SchemaDef& schema, const QString& table, const QList<WrittenCell>& cells) {
     for (const Relation& r : schema.relations)
-        if ((sameName(r.table, table) && !r.freeText && cellOf(cells, r.column)) ||
+        if ((sameName(r.table, table) && !r.freeText && r.lineField < 0 && cellOf(cells, r.column)) ||
             (sameName(r.parent, table) && cellOf(cells, r.parentColumn)))
             return true;
     return false;
@@ -310,29 +327,33 @@ QString countOf(const Relation& r, long long n) {
 }
 
 // What uses the rows of `table` that `where` selects, one line a relation ("2 jobs (J-1,
-// J-2) use this record"); empty when nothing does.
+// J-2) use this record"); empty when nothing does. A row naming a code that a row of `table`
+// outside them holds too is that row's.
 QString usersOf(sqlite3* db, const SchemaDef& schema, const QString& table, const QString& where,
                 const QList<Variant>& params, const QString& parentColumn = QString()) {
     QStringList lines;
     for (const Relation& r : schema.relations) {
-        if (!sameName(r.parent, table) ||
+        if (!sameName(r.parent, table) || r.lineField >= 0 ||
             (!parentColumn.isEmpty() && !sameName(r.parentColumn, parentColumn)))
             continue;
-        // COLLATE on the left makes the match case-blind whatever the columns declare, and
-        // lets the relation column's index (of that collation) find the rows.
-        const QString using_ = QStringLiteral("FROM %1 WHERE %2 COLLATE NOCASE IN (SELECT %3 FROM %4 %5) "
-                                              "AND TRIM(%2) <> ''")
-                                   .arg(QuoteName(r.table), QuoteName(r.column), QuoteName(r.parentColumn),
-                                        QuoteName(r.parent), where);
+        // The expression on the left, the one the relation column's index holds, finds the rows.
+        const QString using_ =
+            QStringLiteral(
+                "FROM %1 WHERE %2 IN (SELECT TRIM(%3) FROM %4 %5) AND TRIM(%6) <> '' AND %2 NOT IN "
+                "(SELECT TRIM(%3) FROM %4 WHERE %3 IS NOT NULL AND rowid NOT IN (SELECT rowid FROM "
+                "%4 %5))")
+                .arg(QuoteName(r.table), codeSql(r.column), QuoteName(r.parentColumn), QuoteName(r.parent),
+                     where, QuoteName(r.column));
+        const QList<Variant> bound = params + params;
         detail::Statement count(db, QStringLiteral("SELECT COUNT(*) ") + using_);
-        count.Bind(params);
+        count.Bind(bound);
         const long long n = count.Step() ? count.Value(0, FieldType::Integer).ToLong() : 0;
         if (n == 0)
             continue;
         detail::Statement named(db, QStringLiteral("SELECT ") + QuoteName(r.label) + QLatin1Char(' ') +
                                         using_ + QStringLiteral(" ORDER BY 1 LIMIT ") +
                                         QString::number(kUsersNamed));
-        named.Bind(params);
+        named.Bind(bound);
         QStringList names;
         while (named.Step()) {
             const QString name = named.Value(0, FieldType::Text).Text().trimmed();
@@ -349,12 +370,14 @@ QString usersOf(sqlite3* db, const SchemaDef& schema, const QString& table, cons
     return lines.join(QStringLiteral("\r\n"));
 }
 
-// Whether a row of `table` other than the rows `except` holds `code` in `column`.
-bool holds(sqlite3* db, const QString& table, const QString& column, const QString& code,
-           const QList<long long>& except = {}) {
-    QString sql = QStringLiteral("SELECT 1 FROM %1 WHERE %2 COLLATE NOCASE = ?")
-                      .arg(QuoteName(table), QuoteName(column));
-    QList<Variant> params = {code};
+// The `label` of a row of `table` other than the rows `except` that holds `code` in `column`;
+// nothing when none does.
+std::optional<QString> holder(sqlite3* db, const QString& table, const QString& column, const QString& code,
+                              const QList<long long>& except = {}, const QString& label = QString()) {
+    QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+            .arg(label.isEmpty() ? QStringLiteral("1") : QuoteName(label), QuoteName(table), codeSql(column));
+    QList<Variant> params = {code.trimmed()};
     if (!except.isEmpty()) {
         QStringList marks;
         for (long long rowid : except) {
@@ -365,7 +388,15 @@ bool holds(sqlite3* db, const QString& table, const QString& column, const QStri
     }
     detail::Statement st(db, sql + QStringLiteral(" LIMIT 1"));
     st.Bind(params);
-    return st.Step();
+    if (!st.Step())
+        return std::nullopt;
+    return st.Value(0, FieldType::Text).Text().trimmed();
+}
+
+// Whether a row of `table` other than the rows `except` holds `code` in `column`.
+bool holds(sqlite3* db, const QString& table, const QString& column, const QString& code,
+           const QList<long long>& except = {}) {
+    return holder(db, table, column, code, except).has_value();
 }
 
 // Refuses a code written into a relation's column that names no row of its parent: a new
@@ -373,17 +404,17 @@ bool holds(sqlite3* db, const QString& table, const QString& column, const QStri
 void checkParents(const detail::ConnectionImpl& d, const SchemaDef& schema, const QString& table,
                   const QList<WrittenCell>& cells) {
     for (const Relation& r : schema.relations) {
-        if (r.freeText || !sameName(r.table, table))
+        if (r.freeText || r.lineField >= 0 || !sameName(r.table, table))
             continue;
         const WrittenCell* c = cellOf(cells, r.column);
         if (!c)
             continue;
         const QString code = codeOf(c->value);
-        if (code.trimmed().isEmpty() || (!c->asRead.IsNull() && sameName(codeOf(c->asRead), code)))
+        if (code.trimmed().isEmpty() || (!c->asRead.IsNull() && sameCode(codeOf(c->asRead), code)))
             continue;
         bool awaited = false;
         for (const auto& [parent, awaitedCode] : d.awaited)
-            awaited = awaited || (sameName(parent, r.parent) && sameName(awaitedCode, code));
+            awaited = awaited || (sameName(parent, r.parent) && sameCode(awaitedCode, code));
         if (awaited || holds(d.handle(), r.parent, r.parentColumn, code))
             continue;
         throw DbError(kRelatedRecordMissing,
@@ -425,7 +456,7 @@ Renames readRenames(sqlite3* db, const SchemaDef& schema, const QString& table,
             if (!out.rowids.contains(rowid))
                 out.rowids.append(rowid);
             const QString from = codeOf(st.Value(1, FieldType::Text));
-            if (from.trimmed().isEmpty() || from == to)
+            if (from.trimmed().isEmpty() || from.trimmed() == to.trimmed())
                 continue;
             bool known = false;
             for (const Rename& n : out.renames)
@@ -445,7 +476,75 @@ Renames readRenames(sqlite3* db, const SchemaDef& schema, const QString& table,
     return out;
 }
 
+// Refuses a write that gives a row of `table` (a new one, or the rows `where` selects) a name
+// that another row holds (Relation::uniqueLabel), naming that row. A row keeping its name is
+// not refused, so a file already holding a name twice can still be written.
+void checkNames(sqlite3* db, const SchemaDef& schema, const QString& table, const QList<WrittenCell>& cells,
+                bool adding, const QString& where, const QList<Variant>& params) {
+    QStringList checked;
+    for (const Relation& r : schema.relations) {
+        if (r.uniqueLabel.isEmpty() || !sameName(r.parent, table) || checked.contains(r.parentColumn))
+            continue;
+        checked.append(r.parentColumn);
+        const WrittenCell* c = cellOf(cells, r.parentColumn);
+        const QString name = c ? codeOf(c->value).trimmed() : QString();
+        if (name.isEmpty())
+            continue;
+        QList<long long> rowids;
+        bool renamed = adding;
+        if (!adding) {
+            detail::Statement st(db, QStringLiteral("SELECT rowid, %1 FROM %2 %3")
+                                         .arg(QuoteName(r.parentColumn), QuoteName(table), where));
+            st.Bind(params);
+            while (st.Step()) {
+                rowids.append(st.Value(0, FieldType::Integer).ToLong());
+                renamed = renamed || !sameCode(codeOf(st.Value(1, FieldType::Text)), name);
+            }
+        }
+        if (!renamed)
+            continue;
+        const std::optional<QString> other = holder(db, table, r.parentColumn, name, rowids, r.uniqueLabel);
+        if (!other)
+            continue;
+        const QString noun = r.parentNoun.isEmpty() ? table : r.parentNoun;
+        throw DbError(kNameTaken,
+                      QStringLiteral("The %1 name \"%2\" is already used by %1 %3, so this record cannot be "
+                                     "saved.")
+                          .arg(noun, name, *other));
+    }
+}
+
+// The text of lines (`column` of `r`) with every line's code field holding `from` made `to`.
+QString renamedLines(const Relation& r, const QString& text, const QString& from, const QString& to) {
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        QStringList fields = line.split(QLatin1Char('|'));
+        // What follows the last bar is no field.
+        if (fields.size() - 1 > r.lineField && sameCode(fields[r.lineField], from)) {
+            fields[r.lineField] = to;
+            line = fields.join(QLatin1Char('|'));
+        }
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// A LIKE pattern (escaped by a backslash) matching any text that holds `text`.
+QString containing(const QString& text) {
+    QString out = text;
+    for (const char* special : {"\\", "%", "_"})
+        out.replace(QLatin1String(special), QStringLiteral("\\") + QLatin1String(special));
+    return QLatin1Char('%') + out + QLatin1Char('%');
+}
+
 } // namespace
+
+bool IsRelationCode(const SchemaDef& schema, const QString& table, const QString& column) {
+    for (const Relation& r : schema.relations)
+        if ((r.lineField < 0 && sameName(r.table, table) && sameName(r.column, column)) ||
+            (sameName(r.parent, table) && sameName(r.parentColumn, column)))
+            return true;
+    return false;
+}
 
 long long Connection::writeRelated(const QString& table, const QList<WrittenCell>& cells, bool adding,
                                    const QString& where, const QList<Variant>& params,
@@ -456,6 +555,7 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
     sqlite3* db = d->handle();
     Transaction transaction(*this);
     checkParents(*d, *schema, table, cells);
+    checkNames(db, *schema, table, cells, adding, where, params);
     const Renames renames = adding ? Renames() : readRenames(db, *schema, table, cells, where, params);
     const long long written = write();
     for (const Rename& n : renames.renames) {
@@ -463,8 +563,22 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
         // Another row of the same code keeps the rows that use it.
         if (holds(db, r.parent, r.parentColumn, n.from, renames.rowids))
             continue;
-        updateRows(r.table, {{r.column, n.to, n.from}},
-                   QStringLiteral("WHERE %1 COLLATE NOCASE = ?").arg(QuoteName(r.column)), {n.from});
+        if (r.lineField < 0) {
+            updateRows(r.table, {{r.column, n.to, n.from}},
+                       QStringLiteral("WHERE %1 = ?").arg(codeSql(r.column)), {n.from.trimmed()});
+            continue;
+        }
+        QList<std::pair<long long, QString>> texts;
+        detail::Statement st(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %1 LIKE ? ESCAPE '\\'")
+                                     .arg(QuoteName(r.column), QuoteName(r.table)));
+        st.Bind({containing(n.from.trimmed())});
+        while (st.Step())
+            texts.append({st.Value(0, FieldType::Integer).ToLong(), st.Value(1, FieldType::Text).Text()});
+        for (const auto& [rowid, text] : texts) {
+            const QString renamed = renamedLines(r, text, n.from, n.to);
+            if (renamed != text)
+                updateRows(r.table, {{r.column, renamed, text}}, QStringLiteral("WHERE rowid = ?"), {rowid});
+        }
     }
     transaction.Commit();
     return written;

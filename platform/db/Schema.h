@@ -67,16 +67,25 @@ struct TableDef {
 
 // A column of one table holding a code of another table's rows: a row of `parent` is used by
 // every row of `table` whose `column` holds the row's `parentColumn`, compared without regard
-// to case (an empty code names no row). It is no SQL constraint, so declaring one changes no
-// file and needs no new version. What the one write path and the one delete path make of it:
+// to case or to blanks around the code (an empty code names no row); both columns store their
+// codes without such blanks. It is no SQL constraint, so declaring one changes no file and needs
+// no new version. What the one write path and the one delete path make of it:
 // - Connection::Delete refuses to delete a used row, naming each row using it by its `label`
-//   column ("1 payment (TRA-1) uses this record").
+//   column ("1 payment (TRA-1) uses this record"). A row whose code another row of `parent`
+//   still holds (an older file may hold a name twice) is that row's, and keeps nothing back.
 // - A write that changes a row's `parentColumn` changes every row using the old code with it,
 //   in the same transaction, unless another row of `parent` still holds the old code.
 // - A write that puts a code into `column` (a new row, or a changed code) refuses one that
 //   names no row of `parent`, in the write's own transaction ("The customer C00003 has been
 //   deleted by another user, ..."), unless the column is `freeText`: a text the user types or
 //   that comes from outside, which names a row only when it matches one.
+// - With `uniqueLabel`, the code is a name the user gives the record, which others name it by:
+//   a write that gives a row of `parent` a name another row holds is refused (kNameTaken),
+//   naming that row by its `uniqueLabel` column ("supplier SUP-00002"). A row keeping the name
+//   it has is never refused.
+// - With `lineField`, `column` holds lines of fields (ColumnDef::lineFields) and the code is that
+//   field (0-based) of each line. A rename is carried into those fields; the lines are a record
+//   of what was sold, so they keep no delete back and no write of them is checked.
 struct Relation {
     QString table;
     QString column;
@@ -89,7 +98,12 @@ struct Relation {
     QString nouns = {};
     QString parentNoun = {};
     bool freeText = false;
+    QString uniqueLabel = {};
+    int lineField = -1;
 };
+
+// Whether `column` of `table` holds a relation's code, on either side (not a column of lines).
+bool IsRelationCode(const SchemaDef& schema, const QString& table, const QString& column);
 
 struct ViewDef {
     QString name;

@@ -418,6 +418,64 @@ TEST_F(ProductEditorTest, KeepingBothSavesWhatWasTypedAndTheOtherCopysOtherField
     EXPECT_EQ(stored(1, "LastUserFK"), "3");
 }
 
+// Another copy's product editor saves the product, writing an empty text over every column that
+// was Null and one real change: the question names that change alone. A product another copy
+// deleted is said to be deleted, and the editor keeps what was typed.
+TEST_F(ProductEditorTest, TheQuestionNamesOnlyRealChangesAndADeletedProductIsSaidToBeGone) {
+    struct Case {
+        const char* name;
+        const char* otherCopy; // what it does between the load and the save
+        int answer;            // to the question, when one is asked
+    };
+    const Case cases[] = {
+        {"saved by another editor",
+         "UPDATE tbl_AR_Products SET Category = '', Width = '', PRepeat = '', BookName = '', RepeatInfo = "
+         "'', "
+         "AccountNumber = '', HRepeat = '', Compostion = '', StoreImage = '', Description = 'Their silk' "
+         "WHERE PK = 1",
+         vb::vbCancel},
+        {"deleted", "DELETE FROM tbl_AR_Products WHERE PK = 1", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Products");
+        addProduct(1, "Acme Fabrics", "Silk Ivory", "SI-1", "200.00", "Silk");
+        prompts().clear();
+        auto e = editor(1, 1);
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        e->txtEntry[15]->setFocus();
+        e->txtEntry[15]->selectAll();
+        QTest::keyClicks(e->txtEntry[15], "SI-2");
+        {
+            db::Connection other;
+            other.Open(DbPath);
+            other.Execute(QString::fromLatin1(c.otherCopy));
+            other.Close();
+        }
+        if (c.answer >= 0)
+            prompts().answerMsg(c.answer);
+        else
+            prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        ASSERT_EQ(prompts().messages().size(), 1) << prompts().messages().join('\n').toStdString();
+        const QString shown = prompts().messages().value(0);
+        if (c.answer >= 0) {
+            EXPECT_TRUE(
+                shown.startsWith("This record has been changed and saved by another user since it was "
+                                 "read:\r\n\r\nDescription: \"Silk\", now \"Their silk\"\r\n\r\n"))
+                << shown.toStdString();
+            EXPECT_EQ(shown.count(" now "), 1);
+        } else {
+            EXPECT_EQ(shown, msg::kRecordDeleted);
+            EXPECT_EQ(stored(1, "PK"), "<no row>");
+        }
+        EXPECT_TRUE(e->isVisible());
+        EXPECT_EQ(e->txtEntry[15]->text(), "SI-2");
+        EXPECT_NE(stored(1, "ProductReference"), "SI-2");
+    }
+}
+
 TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {
     // An account reference longer than the box takes by typing arrives whole.
     const QString account = QStringLiteral("AC-1 ") + QString(60, 'x');

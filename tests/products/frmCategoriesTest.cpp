@@ -12,6 +12,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/StatusBar.h"
+#include "products/FrmProductChange.h"
 #include "products/ProductsForms.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/support/MainDatabase.h"
@@ -19,10 +20,13 @@
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/QueryColumn.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -163,6 +167,48 @@ TEST_F(CategoriesTest, ARenamedCategoryTakesItsProductsAlong) {
     EXPECT_EQ(rows(list), (QStringList{"NEW", "Sheers"}));
     EXPECT_EQ(column(QStringLiteral("SELECT Category FROM tbl_AR_Products ORDER BY PK")),
               (QStringList{"Sheers", "Sheers", "Velvets"}));
+}
+
+// The mass changer open beside the category list: a category renamed in its editor, typed with
+// the keys, is offered by its new name in the changer's "Select Category" list, still chosen,
+// once the changer is active again.
+TEST_F(CategoriesTest, TheMassChangersCategoryListShowsARenameMadeMeanwhile) {
+    CN.Execute(QStringLiteral(
+        "INSERT INTO tbl_IC_Category (PK, CategoryName, Description) VALUES (7, 'Sheers', '')"));
+    main->ShowModeless(QStringLiteral("FrmProductChange"));
+    settle();
+    auto* changer = qobject_cast<FrmProductChange*>(ui::FindForm(QStringLiteral("FrmProductChange")));
+    ASSERT_NE(changer, nullptr);
+    const auto offered = [changer] {
+        QStringList out;
+        for (int i = 0; i < changer->DataCombo2->count(); ++i)
+            out << changer->DataCombo2->itemText(i);
+        return out;
+    };
+    ASSERT_EQ(offered(), (QStringList{"NEW", "Sheers"}));
+    changer->DataCombo2->setCurrentIndex(1);
+
+    frmCategories& list = open();
+    list.lvList->SetSelectedItem(list.lvList->ListItems().Item(2));
+    ui::PushModalHandler([&](QDialog& d) {
+        auto& e = dynamic_cast<frmCategoriesAE&>(d);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        e.txtEntry[0]->setFocus();
+        e.txtEntry[0]->selectAll();
+        QTest::keyClicks(e.txtEntry[0], QStringLiteral("Voiles"));
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(e.txtEntry[0], Qt::Key_Return);
+        return d.result();
+    });
+    list.CommandPass(QStringLiteral("Edit"));
+    ASSERT_EQ(lastPrompt(), QStringLiteral("Changes in  record has been successfully saved."));
+
+    main->ShowModeless(QStringLiteral("FrmProductChange"));
+    settle();
+    EXPECT_EQ(main->ActiveChild(), changer);
+    EXPECT_EQ(offered(), (QStringList{"NEW", "Voiles"}));
+    EXPECT_EQ(changer->DataCombo2->currentText(), "Voiles");
 }
 
 } // namespace

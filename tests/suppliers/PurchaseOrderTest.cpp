@@ -18,6 +18,7 @@
 #include "platform/ui/StatusBar.h"
 #include "suppliers/frmStockOnOrder.h"
 #include "suppliers/frmStockOnOrderAE.h"
+#include "suppliers/frmSupplierAE.h"
 #include "tests/suppliers/SuppliersFixture.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/ReportTest.h"
@@ -206,6 +207,8 @@ TEST_F(PurchaseOrderTest, AJobLineHandedOnByTheJobEditorIsSavedAsANewOrder) {
 // its description begins with.
 TEST_F(PurchaseOrderTest, AnOrderRaisedFromAProductLineNamesTheLinesSupplier) {
     setLevel("Admin");
+    addSupplier(1, "Brill Tracks");
+    addSupplier(2, "Acme Fabrics");
     CN.Execute("INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
                "(1, 'Brill Tracks', 'Track 2m', '', '12.00'), (2, 'Acme Fabrics', 'Silk Gold', '', '30.00')");
     FrmCurtainsAE job;
@@ -239,10 +242,71 @@ TEST_F(PurchaseOrderTest, AnOrderRaisedFromAProductLineNamesTheLinesSupplier) {
     }
 }
 
+// A supplier renamed in its editor (typed with the keys) is renamed in the job's stored product
+// lines too, so the order later raised from the line names the supplier by its new name. A line
+// whose supplier has gone is ordered from its product's supplier now; one whose product has gone
+// too raises no order, and the job editor says why, by name.
+TEST_F(PurchaseOrderTest, AnOrderFromAJobLineNamesASupplierThatIsThere) {
+    setLevel("Admin");
+    addSupplier(1, "Acme Fabrics Ltd");
+    addSupplier(2, "Beta");
+    CN.Execute(
+        "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
+        "(1, 'Acme Fabrics Ltd', 'Silk Gold', 'FABRIC', '20.00'), (2, 'beta ', 'Linen Plain', 'FABRIC', "
+        "'5.00')");
+    CN.Execute(
+        "INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, Memo1, Posted, Status) VALUES (7, 'OR-00007', "
+        "'Ann Lee', ?, 'N', 'JOB LIVE')",
+        {QStringLiteral("Silk Gold,FABRIC|1|20.00|20.00|Acme Fabrics Ltd|\r\n"
+                        "Linen Plain,FABRIC|2|5.00|10.00|Gone Ltd|\r\n"
+                        "Velvet Red,FABRIC|1|9.00|9.00|Gone Ltd|\r\n")});
+    {
+        frmSupplierAE supplier;
+        supplier.State = 1;
+        supplier.PK = 1;
+        ASSERT_TRUE(supplier.Form_Load());
+        supplier.show();
+        QApplication::setActiveWindow(&supplier);
+        supplier.txtEntry[1]->setFocus();
+        supplier.txtEntry[1]->selectAll();
+        QTest::keyClicks(supplier.txtEntry[1], "Acme Fab Three");
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(supplier.txtEntry[1], Qt::Key_Return);
+        ASSERT_EQ(messages(), QStringList{msg::kChangesSaved});
+    }
+    EXPECT_EQ(column("SELECT Memo1 FROM tbl_AR_Curtains WHERE PK = 7").value(0).section('|', 4, 4),
+              "Acme Fab Three");
+
+    FrmCurtainsAE job;
+    job.State = 1;
+    job.PK = 7;
+    ASSERT_TRUE(job.Form_Load());
+    job.Form_Activate();
+    for (const auto& [row, supplier] : {std::pair{1, "Acme Fab Three"}, std::pair{2, "Beta"}}) {
+        SCOPED_TRACE(row);
+        orderLine(job, row);
+        EXPECT_EQ(messages().value(1), msg::kNewSaved);
+        EXPECT_EQ(order(40 + row - 1, "SuppliersName"), supplier);
+    }
+    job.Products->MSFlexGrid1->setCurrentCell(3, 0);
+    job.Products->MSFlexGrid1_Click();
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbOK);
+    job.Products->Entry->CmdAddToStockOrderList->click();
+    EXPECT_EQ(messages().value(1),
+              "Row: 3 - The supplier \"Gone Ltd\" of this line is no longer in the supplier records, and its "
+              "product \"Velvet Red\" is not in the catalogue, so no purchase order can be raised for it.");
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    EXPECT_EQ(order(42, "PK"), "<no row>");
+    EXPECT_EQ(job.Products->MSFlexGrid1->TextMatrix(3, 1), "Velvet Red,FABRIC");
+}
+
 // A new job whose line went to a purchase order, then closed with the close box and "No":
 // the job is not stored, and neither is its order; with "Yes" both are.
 TEST_F(PurchaseOrderTest, ANewJobClosedUnsavedTakesItsPurchaseOrdersAlong) {
     setLevel("Admin");
+    addSupplier(1, "Acme Fabrics");
     setNextNumber("tbl_AR_Curtains", 3);
     CN.Execute("INSERT INTO tbl_AR_StockOnOrder (PK, Reference, SuppliersName, Product) VALUES "
                "(1, 'OR-00001', 'Brill Tracks', 'Track 2m')"); // another job's, kept
@@ -282,6 +346,7 @@ TEST_F(PurchaseOrderTest, ANewJobClosedUnsavedTakesItsPurchaseOrdersAlong) {
 // The mark of an ordered line is stored with the order, so a job closed without saving
 // cannot order the line again; when the mark cannot be stored, neither is the order.
 TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
+    addSupplier(1, "Acme");
     const QString lines = "Track|1|10.00|10.00||\r\nAcme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n";
     CN.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, Memo1, Posted, Status) "
                "VALUES (7, 'OR-00007', 'Ann Lee', ?, 'N', 'JOB LIVE')",

@@ -156,6 +156,7 @@ TEST_F(SupplierEditorTest, StoredFiguresThatAreNoFiguresAreShownRefusedAndKept) 
     int pk = 20;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
+        CN.Execute("DELETE FROM tbl_AP_Supplier"); // a name is one supplier's
         CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, AccountRef, SuppliersDiscountRate, "
                    "IntDiscount1, IntAmount2, Balance) VALUES (?, 'SUP-1', 'Silks Ltd', 'AC-1', '1,0,0', ?, "
                    "'12abc', 'abc')",

@@ -1,7 +1,9 @@
 // Every relation the main file declares, through the windows: the using row saved by its own
 // editor, the record renamed in its editor where its code can be typed, and the record
-// deleted from its list. Afterwards no row names a record that is not there. A relation added
-// to the schema without a way here to save, rename or delete its rows fails the test.
+// deleted from its list. Afterwards no row names a record that is not there. A name others
+// name a record by is refused to a second record of its kind, typed in its own editor. A
+// relation added to the schema without a way here to save, rename or delete its rows fails
+// the test.
 #include "core/AdminRights.h"
 #include "core/data/ListWindow.h"
 #include "core/model/DatabaseFiles.h"
@@ -21,7 +23,10 @@
 #include "tests/support/JobTest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <map>
 
@@ -71,8 +76,8 @@ protected:
         const char* const rows[] = {
             "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, Balance) VALUES (1, 'C00001', 'Smith', "
             "'0.00')",
-            "INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, CusID, Posted) VALUES (1, 'OR-00001', 'Smith', "
-            "'c00001', 'N')",
+            "INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, CusID, Posted, Memo1) VALUES (1, 'OR-00001', "
+            "'Smith', 'c00001', 'N', 'Silk Gold,voile|1|20.00|20.00|acme fabrics |' || char(13) || char(10))",
             "INSERT INTO tbl_AR_PaymentAccounts (PK, TransactionNo, OrderID, CustomersID, Description, "
             "AmtPaid, "
             "CreditAmount) VALUES (1, 'TRA-1', 'OR-00001', 'C00001', 'Deposit', '10.00', '10.00')",
@@ -99,23 +104,31 @@ protected:
     }
 
     // The rows of every declared relation whose code names no record: "table.column = code".
+    // Lines are a record of what was sold, which may name a record that has gone.
     static QStringList pointingAtNothing() {
         QStringList out;
         for (const db::Relation& r : MainDatabaseSchema().relations)
             for (const QString& code :
-                 column(QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%1) <> '' AND %1 COLLATE NOCASE NOT IN "
-                                       "(SELECT %3 FROM %4)")
-                            .arg(r.column, r.table, r.parentColumn, r.parent)))
+                 r.lineField >= 0
+                     ? QStringList()
+                     : column(QStringLiteral(
+                                  "SELECT %1 FROM %2 WHERE TRIM(%1) <> '' AND %1 COLLATE NOCASE NOT IN "
+                                  "(SELECT %3 FROM %4)")
+                                  .arg(r.column, r.table, r.parentColumn, r.parent)))
                 out << QStringLiteral("%1.%2 = %3").arg(r.table, r.column, code);
         return out;
     }
 
-    // The record `code` of a list opened by `menuItem`, deleted from it.
-    void deleteFromList(const char* menuItem, const QString& code) {
+    // The list opened by `menuItem`, with the record `code` selected unless it is empty.
+    ListWindow* openList(const char* menuItem, const QString& code) {
         main->MenuItem(QString::fromLatin1(menuItem))->trigger();
         auto* list = qobject_cast<ListWindow*>(main->ActiveChild());
-        ASSERT_NE(list, nullptr) << menuItem;
+        EXPECT_NE(list, nullptr) << menuItem;
+        if (!list)
+            return nullptr;
         list->RefreshRecords();
+        if (code.isEmpty())
+            return list;
         int row = 0;
         for (int i = 1; i <= list->lvList->ListItems().Count() && row == 0; ++i) {
             const ui::ListItem* item = list->lvList->ListItems().Item(i);
@@ -125,8 +138,15 @@ protected:
             if (shows)
                 row = i;
         }
-        ASSERT_NE(row, 0) << code.toStdString() << " is not on the list";
+        EXPECT_NE(row, 0) << code.toStdString() << " is not on the list";
         list->lvList->SetSelectedItem(list->lvList->ListItems().Item(row));
+        return list;
+    }
+
+    // The record `code` of a list opened by `menuItem`, deleted from it.
+    void deleteFromList(const char* menuItem, const QString& code) {
+        ListWindow* list = openList(menuItem, code);
+        ASSERT_NE(list, nullptr);
         prompts().answerMsg(vb::vbYes);
         prompts().answerMsg(vb::vbOK);
         main->tbMenu_ButtonClick(QStringLiteral("Delete"));
@@ -194,7 +214,9 @@ TEST_F(RelationSweepTest, NoWindowLeavesARowNamingARecordThatIsGone) {
                 .value(0);
         };
         const auto used = [&] {
-            return column(QStringLiteral("SELECT %1 FROM %2 WHERE PK = 1").arg(r.column, r.table)).value(0);
+            const QString stored =
+                column(QStringLiteral("SELECT %1 FROM %2 WHERE PK = 1").arg(r.column, r.table)).value(0);
+            return r.lineField < 0 ? stored : stored.section(QLatin1Char('|'), r.lineField, r.lineField);
         };
         seed();
         ASSERT_EQ(pointingAtNothing(), QStringList());
@@ -202,7 +224,7 @@ TEST_F(RelationSweepTest, NoWindowLeavesARowNamingARecordThatIsGone) {
         // Saved as it stands, the using row keeps naming its record.
         saves.at(r.table)(1);
         prompts().clear();
-        EXPECT_EQ(used().toUpper(), code().toUpper());
+        EXPECT_EQ(used().trimmed().toUpper(), code().toUpper());
 
         // Renamed, the record takes its users along.
         if (record.renames.count(r.parentColumn)) {
@@ -213,17 +235,107 @@ TEST_F(RelationSweepTest, NoWindowLeavesARowNamingARecordThatIsGone) {
             EXPECT_EQ(used(), renamed);
         }
 
-        // Deleted from its list, it is refused for the row that uses it, named in its words.
+        // Deleted from its list, it is refused for the row that uses it, named in its words; lines
+        // keep nothing back (the record's other users do here).
         deleteFromList(record.list, code());
         const QStringList shown = prompts().messages();
         prompts().clear();
         EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PK = %2").arg(r.parent).arg(pk)),
                   QStringList{"1"});
-        EXPECT_TRUE(shown.join(QLatin1Char('\n')).contains(QStringLiteral("1 %1 (").arg(r.noun)))
+        EXPECT_EQ(shown.join(QLatin1Char('\n')).contains(QStringLiteral("1 %1 (").arg(r.noun)),
+                  r.lineField < 0)
             << shown.join(QLatin1Char('\n')).toStdString();
 
         EXPECT_EQ(pointingAtNothing(), QStringList());
     }
+}
+
+// Every name others name a record by (Relation::uniqueLabel), typed with the keys in the
+// record's own editor, opened from its list: renaming a record, or adding one, to the name
+// another record of its kind holds (in another case, with blanks around it) is refused naming
+// that record; the editor keeps what was typed, and nothing is written or merged.
+TEST_F(RelationSweepTest, NoEditorGivesARecordANameAnotherOfItsKindHolds) {
+    struct Editor {
+        const char* list;
+        QLineEdit* (*box)(QDialog&);
+    };
+    const std::map<QString, Editor> editors = {
+        {"tbl_AP_Supplier",
+         {"mnuSuppliersDatabase", [](QDialog& d) { return dynamic_cast<frmSupplierAE&>(d).txtEntry[1]; }}},
+        {"tbl_IC_Category",
+         {"mnuCategoryList", [](QDialog& d) { return dynamic_cast<frmCategoriesAE&>(d).txtEntry[0]; }}},
+        {"tbl_IC_Book",
+         {"mnuSuppliersBooks",
+          [](QDialog& d) {
+              return dynamic_cast<frmSuppliersBookAE&>(d).txtEntry[frmSuppliersBookAE::Name];
+          }}},
+    };
+    seed();
+    // A second record of each kind (the category "NEW" ships).
+    CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, Balance) VALUES (2, 'SUP-00002', 'Beta', "
+               "'0.00')");
+    CN.Execute("INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName, DateOut) VALUES (2, 'Beta Linens', "
+               "'Beta', 'IN SHOP')");
+    const auto everything = [] {
+        QStringList out;
+        for (const db::Relation& r : MainDatabaseSchema().relations)
+            out << column(QStringLiteral("SELECT %1 FROM %2 ORDER BY PK").arg(r.column, r.table))
+                << column(QStringLiteral("SELECT %1 FROM %2 ORDER BY PK").arg(r.parentColumn, r.parent));
+        return out;
+    };
+    const QStringList before = everything();
+    QStringList swept;
+    for (const db::Relation& r : MainDatabaseSchema().relations) {
+        if (r.uniqueLabel.isEmpty() || swept.contains(r.parent))
+            continue;
+        swept << r.parent;
+        SCOPED_TRACE(r.parent.toStdString());
+        ASSERT_TRUE(editors.count(r.parent)) << "no editor names the rows of " << r.parent.toStdString();
+        const Editor& editor = editors.at(r.parent);
+        const int pk = r.parent == QLatin1String("tbl_IC_Category") ? 7 : 1;
+        const int otherPk = r.parent == QLatin1String("tbl_IC_Category") ? 1 : 2;
+        const auto of = [&](const QString& columnName, int key) {
+            return column(
+                       QStringLiteral("SELECT %1 FROM %2 WHERE PK = %3").arg(columnName, r.parent).arg(key))
+                .value(0);
+        };
+        const QString taken = of(r.parentColumn, otherPk);
+        const QString typed = QStringLiteral("  ") + taken.toLower() + QLatin1Char(' ');
+        const QString refusal =
+            QStringLiteral("The %1 name \"%2\" is already used by %1 %3, so this record cannot be saved.")
+                .arg(r.parentNoun, taken.toLower(), of(r.uniqueLabel, otherPk));
+        for (const char* verb : {"Edit", "New"}) {
+            SCOPED_TRACE(verb);
+            const bool editing = QLatin1String(verb) == QLatin1String("Edit");
+            ListWindow* list = openList(editor.list, editing ? of(r.parentColumn, pk) : QString());
+            ASSERT_NE(list, nullptr);
+            prompts().clear();
+            prompts().answerMsg(vb::vbOK);
+            bool opened = false;
+            ui::PushModalHandler([&](QDialog& d) {
+                opened = true;
+                d.show();
+                QApplication::setActiveWindow(&d);
+                QLineEdit* box = editor.box(d);
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, typed);
+                QTest::keyClick(box, Qt::Key_Return);
+                EXPECT_EQ(prompts().messages(), QStringList{refusal});
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(box->text(), typed);
+                d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+                return d.result();
+            });
+            main->tbMenu_ButtonClick(QString::fromLatin1(verb));
+            EXPECT_TRUE(opened);
+            list->CommandPass(QStringLiteral("Close"));
+            settle();
+            prompts().clear();
+            EXPECT_EQ(everything(), before);
+        }
+    }
+    EXPECT_EQ(swept, (QStringList{"tbl_AP_Supplier", "tbl_IC_Category", "tbl_IC_Book"}));
 }
 
 } // namespace

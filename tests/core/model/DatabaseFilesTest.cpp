@@ -211,28 +211,45 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
         rows(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx%' "
                                "ORDER BY name")),
         (QStringList{"idx_AP_Supplier_Name",
+                     "idx_AP_Supplier_Name_Trimmed",
                      "idx_AP_Supplier_SupplierID",
+                     "idx_AP_Supplier_SupplierID_Trimmed",
                      "idx_AR_Curtains_CusID",
+                     "idx_AR_Curtains_CusID_Trimmed",
                      "idx_AR_Curtains_OrderID",
+                     "idx_AR_Curtains_OrderID_Trimmed",
                      "idx_AR_Customer_CustomerID",
+                     "idx_AR_Customer_CustomerID_Trimmed",
                      "idx_AR_Customer_Name",
                      "idx_AR_Customer_StatusName",
                      "idx_AR_FittingManager_DateDue",
                      "idx_AR_Invoice_CustomersID",
+                     "idx_AR_Invoice_CustomersID_Trimmed",
                      "idx_AR_PDCManager_DateDue",
                      "idx_AR_PaymentAccounts_CustomersID",
+                     "idx_AR_PaymentAccounts_CustomersID_Trimmed",
                      "idx_AR_PaymentAccounts_OrderID",
+                     "idx_AR_PaymentAccounts_OrderID_Trimmed",
                      "idx_AR_Products_BookName",
+                     "idx_AR_Products_BookName_Trimmed",
                      "idx_AR_Products_Category",
+                     "idx_AR_Products_Category_Trimmed",
                      "idx_AR_Products_SName",
+                     "idx_AR_Products_SName_Trimmed",
                      "idx_AR_Salesman_Name",
                      "idx_AR_StockOnOrder_Reference",
+                     "idx_AR_StockOnOrder_Reference_Trimmed",
                      "idx_AR_StockOnOrder_SuppliersName",
+                     "idx_AR_StockOnOrder_SuppliersName_Trimmed",
                      "idx_IC_Book_BookName",
+                     "idx_IC_Book_BookName_Trimmed",
                      "idx_IC_Book_SuppliersName",
+                     "idx_IC_Book_SuppliersName_Trimmed",
                      "idx_IC_Category_CategoryName",
+                     "idx_IC_Category_CategoryName_Trimmed",
                      "idx_IC_Status_StatusName",
-                     "idx_SuppliersPaymentAccounts_SuppliersID"}));
+                     "idx_SuppliersPaymentAccounts_SuppliersID",
+                     "idx_SuppliersPaymentAccounts_SuppliersID_Trimmed"}));
     EXPECT_EQ(rows(c, QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Ann"});
 }
 
@@ -298,12 +315,15 @@ TEST_F(DatabaseFilesTest, RelationChecksReadFromAnIndex) {
     ASSERT_FALSE(MainDatabaseSchema().relations.isEmpty());
     for (const db::Relation& r : MainDatabaseSchema().relations) {
         SCOPED_TRACE((r.table + QLatin1Char('.') + r.column).toStdString());
+        // Lines are looked into only when their record is renamed.
+        if (r.lineField >= 0)
+            continue;
         const QString users =
             QStringLiteral(
-                "SELECT COUNT(*) FROM %1 WHERE %2 COLLATE NOCASE IN (SELECT %3 FROM %4 WHERE PK = 1) "
-                "AND TRIM(%2) <> ''")
+                "SELECT COUNT(*) FROM %1 WHERE TRIM(%2) COLLATE NOCASE IN (SELECT TRIM(%3) FROM %4 "
+                "WHERE PK = 1) AND TRIM(%2) <> ''")
                 .arg(r.table, r.column, r.parentColumn, r.parent);
-        const QString parent = QStringLiteral("SELECT 1 FROM %1 WHERE %2 COLLATE NOCASE = 'x' LIMIT 1")
+        const QString parent = QStringLiteral("SELECT 1 FROM %1 WHERE TRIM(%2) COLLATE NOCASE = 'x' LIMIT 1")
                                    .arg(r.parent, r.parentColumn);
         for (const auto& [sql, table] : {std::pair{users, r.table}, std::pair{parent, r.parent}}) {
             const QString plan = rows(c, QStringLiteral("EXPLAIN QUERY PLAN ") + sql).join(QLatin1Char('\n'));

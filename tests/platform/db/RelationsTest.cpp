@@ -18,13 +18,19 @@ protected:
                                     "COLLATE NOCASE, Memo TEXT)"));
         conn.Execute(
             QStringLiteral("CREATE TABLE notes (PK INTEGER PRIMARY KEY, PersonName TEXT COLLATE NOCASE)"));
+        // A sale's lines (name, person): the person of each line.
+        conn.Execute(QStringLiteral("CREATE TABLE sales (PK INTEGER PRIMARY KEY, Lines TEXT)"));
         db::SchemaDef schema;
+        // A person's name is how jobs name the person: no two people share one.
         schema.relations = {{QStringLiteral("jobs"), QStringLiteral("PersonName"), QStringLiteral("people"),
                              QStringLiteral("Name"), QStringLiteral("Ref"), QStringLiteral("job"),
-                             QStringLiteral("jobs"), QStringLiteral("person")},
+                             QStringLiteral("jobs"), QStringLiteral("person"), false, QStringLiteral("PK")},
                             {QStringLiteral("notes"), QStringLiteral("PersonName"), QStringLiteral("people"),
                              QStringLiteral("Name"), QStringLiteral("PK"), QStringLiteral("note"),
-                             QStringLiteral("notes"), QStringLiteral("person"), true}};
+                             QStringLiteral("notes"), QStringLiteral("person"), true},
+                            {QStringLiteral("sales"), QStringLiteral("Lines"), QStringLiteral("people"),
+                             QStringLiteral("Name"), QStringLiteral("PK"), QStringLiteral("sale"),
+                             QStringLiteral("sales"), QStringLiteral("person"), true, QString(), 1}};
         conn.SetSchema(schema);
         seed();
     }
@@ -32,7 +38,7 @@ protected:
     // Ann and Bob; jobs J-1 and J-2 of Ann, J-3 of Bob, J-4 of no one; a note of Ann and one
     // of a name no person has.
     void seed() {
-        for (const char* table : {"people", "jobs", "notes"})
+        for (const char* table : {"people", "jobs", "notes", "sales"})
             conn.Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         addPerson(1, QStringLiteral("Ann"));
         addPerson(2, QStringLiteral("Bob"));
@@ -255,6 +261,117 @@ TEST_F(RelationsTest, OnlyARefusedDeleteIsInUse) {
         EXPECT_TRUE(e.description.contains(QStringLiteral("disk"))) << e.description.toStdString();
     }
     EXPECT_EQ(noteNames(), (QStringList{"Ann", "Zed"}));
+}
+
+// A name another person holds, in any case and with blanks around it, is refused by name
+// whichever way it is written, and nothing changes; a person keeping a name that an older file
+// holds twice is still written.
+TEST_F(RelationsTest, ANameAnotherRowHoldsIsRefusedNamingThatRow) {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        const char* shown; // the name the refusal quotes
+    };
+    const Case cases[] = {
+        {"Update",
+         [&] {
+             conn.Update(QStringLiteral("people"), {{"Name", "Bob"}}, QStringLiteral("WHERE PK = 1"));
+         },
+         "Bob"},
+        {"Recordset::Update",
+         [&] {
+             db::Recordset rs;
+             rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 1"), conn);
+             rs.Fields(QStringLiteral("Name")) = QStringLiteral("  bOB ");
+             rs.Update();
+         },
+         "bOB"},
+        {"Insert",
+         [&] {
+             conn.Insert(QStringLiteral("people"), {{"PK", 5}, {"Name", "BOB "}});
+         },
+         "BOB"},
+        {"AddNew",
+         [&] {
+             db::Recordset rs;
+             rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 0"), conn);
+             rs.AddNew();
+             rs.Fields(QStringLiteral("PK")) = 6;
+             rs.Fields(QStringLiteral("Name")) = QStringLiteral("bob");
+             rs.Update();
+         },
+         "bob"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            c.write();
+            ADD_FAILURE() << "a name another person holds was written";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.number, db::kNameTaken);
+            EXPECT_EQ(e.description, QStringLiteral("The person name \"%1\" is already used by person 2, so "
+                                                    "this record cannot be saved.")
+                                         .arg(QString::fromLatin1(c.shown)));
+        }
+        EXPECT_EQ(people(), (QStringList{"Ann", "Bob"}));
+        EXPECT_EQ(jobNames(), (QStringList{"ANN", "ann", "Bob", ""}));
+        EXPECT_FALSE(conn.InTransaction());
+    }
+
+    // An older file holding "Ann" twice: each keeps its name through a write, in any case.
+    conn.Execute(QStringLiteral("INSERT INTO people (PK, Name) VALUES (3, 'ann ')"));
+    conn.Update(QStringLiteral("people"), {{"Name", "ANN"}, {"Balance", 5}}, QStringLiteral("WHERE PK = 3"));
+    conn.Update(QStringLiteral("people"), {{"Name", "Ann"}}, QStringLiteral("WHERE PK = 1"));
+    EXPECT_EQ(people(), (QStringList{"Ann", "Bob", "ANN"}));
+}
+
+// Codes compare without the blanks around them, and are stored without them: a rename takes a
+// job naming " Ann " along, and a delete counts it.
+TEST_F(RelationsTest, CodesCompareAndAreStoredWithoutTheBlanksAroundThem) {
+    conn.Execute(QStringLiteral("INSERT INTO jobs (PK, Ref, PersonName) VALUES (5, 'J-5', ' Ann ')"));
+    conn.Update(QStringLiteral("people"), {{"Name", "Anna"}}, QStringLiteral("WHERE PK = 1"));
+    EXPECT_EQ(jobNames(), (QStringList{"Anna", "Anna", "Bob", "", "Anna"}));
+    try {
+        conn.Delete(QStringLiteral("people"), QStringLiteral("WHERE PK = 1"));
+        ADD_FAILURE() << "a used row was deleted";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(e.description.startsWith(QStringLiteral("3 jobs (J-1, J-2, J-5) use this record")))
+            << e.description.toStdString();
+    }
+    conn.Insert(QStringLiteral("people"), {{"PK", 3}, {"Name", "  Cy  "}});
+    conn.Insert(QStringLiteral("jobs"), {{"PK", 6}, {"PersonName", " cy "}});
+    EXPECT_EQ(people(), (QStringList{"Anna", "Bob", "Cy"}));
+    EXPECT_EQ(jobNames().last(), "cy");
+}
+
+// While another person holds the same name (an older file), the rows naming it are that
+// person's: either one may go, and the last one is kept back by them.
+TEST_F(RelationsTest, ANameHeldTwiceKeepsBackOnlyTheLastOfItsHolders) {
+    conn.Execute(QStringLiteral("INSERT INTO people (PK, Name) VALUES (3, ' ANN')"));
+    conn.Delete(QStringLiteral("people"), QStringLiteral("WHERE PK = 1"));
+    EXPECT_EQ(people(), (QStringList{"Bob", " ANN"}));
+    try {
+        conn.Delete(QStringLiteral("people"), QStringLiteral("WHERE PK = 3"));
+        ADD_FAILURE() << "the last holder of a used name was deleted";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(db::IsInUse(e));
+        EXPECT_EQ(e.description,
+                  QStringLiteral("2 jobs (J-1, J-2) use this record\r\n1 note (1) uses this record"));
+    }
+    EXPECT_EQ(people(), (QStringList{"Bob", " ANN"}));
+}
+
+// A rename reaches the field of each line that names the person, and no other field; the lines
+// keep no delete back.
+TEST_F(RelationsTest, ARenameReachesTheLinesNamingTheRecord) {
+    conn.Execute(QStringLiteral("INSERT INTO sales VALUES (1, ?), (2, ?), (3, NULL)"),
+                 {QStringLiteral("Silk|ann |\r\nAnn|Bob|\r\nLinen| ANN|\r\n"), QStringLiteral("Ann|\r\n")});
+    conn.Update(QStringLiteral("people"), {{"Name", "Anna"}}, QStringLiteral("WHERE PK = 1"));
+    EXPECT_EQ(column(QStringLiteral("SELECT Lines FROM sales ORDER BY PK")),
+              (QStringList{"Silk|Anna|\r\nAnn|Bob|\r\nLinen|Anna|\r\n", "Ann|\r\n", "<null>"}));
+    conn.Delete(QStringLiteral("jobs"), QStringLiteral("WHERE PK = 3"));
+    conn.Delete(QStringLiteral("people"), QStringLiteral("WHERE PK = 2"));
+    EXPECT_EQ(people(), QStringList{"Anna"});
 }
 
 } // namespace
