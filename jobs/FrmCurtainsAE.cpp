@@ -11,6 +11,7 @@
 #include "jobs/JobTotalsView.h"
 
 #include "core/data/EditorSave.h"
+#include "core/data/NewRecordClose.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtains.h"
@@ -174,9 +175,7 @@ bool FrmCurtainsAE::NewOrderID() {
     Details->txtEntry[0]->setText(JobStore::OrderID(PK));
     // Before anything is written under the number, so that no other copy takes it for a
     // job left behind while this editor has it open.
-    if (State == 0)
-        m_claim = JobStore::ClaimNewJob(Details->txtEntry[0]->text());
-    m_awaited = std::make_unique<db::AwaitedRecord>(CN, m_store.Table(), JobStore::OrderID(PK));
+    m_store.ClaimNew(Details->txtEntry[0]->text());
     return true;
 }
 
@@ -346,16 +345,22 @@ QHash<QString, QString> FrmCurtainsAE::shownJob() const {
 }
 
 bool FrmCurtainsAE::HasUnsavedChanges() const {
-    // A product line typed but not added is work the save would ask about too.
-    return m_changed || Products->Entry->HasTypedLine() || (m_shown && shownJob() != *m_shown);
+    // A product line typed but not added is work the save would ask about too, and so are the
+    // payments and purchase orders a new job would take with it.
+    return m_changed || Products->Entry->HasTypedLine() || (m_shown && shownJob() != *m_shown) ||
+           HoldsRows(m_store);
 }
 
 FrmCurtainsAE::CloseAnswer FrmCurtainsAE::askToSave() {
     if (!HasUnsavedChanges())
         return CloseAnswer::Close;
-    switch (MsgBox(QStringLiteral("Information has changed. Do you want to save this estimate?"),
-                   vb::vbYesNoCancel | vb::vbDefaultButton2 | vb::vbExclamation,
-                   QStringLiteral("Save Information..."))) {
+    // A new job's payments and purchase orders are named: No removes them with the job.
+    int answer = AskAboutHeldRows(m_store);
+    if (!answer)
+        answer = MsgBox(QStringLiteral("Information has changed. Do you want to save this estimate?"),
+                        vb::vbYesNoCancel | vb::vbDefaultButton2 | vb::vbExclamation,
+                        QStringLiteral("Save Information..."));
+    switch (answer) {
     case vb::vbYes:
         cmdSave_Click();
         return m_saved ? CloseAnswer::Saved : CloseAnswer::Stay;
@@ -404,10 +409,7 @@ void FrmCurtainsAE::Form_Unload() {
         return;
     m_unloaded = true;
     // A new job left unsaved takes along what was written for it: payments, purchase orders.
-    rt::ErrorInfo error;
-    if (State == 0 && !JobStore::CloseNewJob(Details->txtEntry[0]->text(), m_saved, m_claim.get(), &error))
-        ShowAndLogError(error, objectName(), QStringLiteral("Form_Unload"));
-    m_claim.reset();
+    EndNewRecord(*this, m_store);
     if (m_saved && srcList)
         srcList->RefreshRecords();
 }

@@ -9,7 +9,6 @@
 #include "jobs/model/IJobItemSink.h"
 #include "jobs/model/JobDocument.h"
 #include "jobs/model/JobStore.h"
-#include "platform/db/Connection.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -50,8 +49,8 @@ class FlexGrid;
 // A job posted to an invoice opens for viewing (its status, notes and printouts stay
 // usable). "&Save and Close" writes the job and closes; a save that fails keeps the editor
 // open with what was typed. The close box asks, as Cancel does, whether to save a changed
-// job (Yes saves and closes, No closes without saving, Cancel keeps the editor open); an
-// unchanged job closes at once.
+// job (Yes saves and closes, No closes without saving, Cancel keeps the editor open), naming
+// the payments and purchase orders a new job would lose; an unchanged job closes at once.
 //
 // Its files: FrmCurtainsAE.cpp (record, status, save, closing), FrmCurtainsAELayout.cpp
 // (controls, load, activation), FrmCurtainsAECustomer.cpp (customer, date picker, focus),
@@ -271,14 +270,7 @@ private:
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_saved = false;
-    // A new job's number until its first save: what is written for the job before it (its
-    // payments, its purchase orders) may name it.
-    std::unique_ptr<db::AwaitedRecord> m_awaited;
     bool m_changed = false;
     bool m_unloaded = false;
-    // A priced document of this opening went out on paper: Esc no longer leaves without a save.
-    bool m_printedPriced = false;
     std::optional<QHash<QString, QString>> m_shown; // the job as first shown
-    // A new job's claim on its number while this editor has it open (JobStore::ClaimNewJob).
-    std::unique_ptr<HeldFileLock> m_claim;
 };

@@ -153,7 +153,7 @@ bool FrmCurtainsAE::eventFilter(QObject* watched, QEvent* event) {
     // Esc does nothing once a priced document has gone out on paper; this filter comes
     // before the guard's.
     if (watched == this && event->type() == QEvent::KeyPress &&
-        isPlainEscape(*static_cast<QKeyEvent*>(event)) && m_printedPriced) {
+        isPlainEscape(*static_cast<QKeyEvent*>(event)) && m_document.PricedPrinted()) {
         event->accept();
         return true;
     }

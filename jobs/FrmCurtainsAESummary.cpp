@@ -87,7 +87,7 @@ void FrmCurtainsAE::buildSummaryControls() {
     Invoice->PrintableFigures = [this] { return PrintableFigures(); };
     Invoice->LockCancel = [this] {
         cmdCancel->setEnabled(false);
-        m_printedPriced = true;
+        m_document.MarkPricedPrinted();
     };
     Invoice->ProductListLeft = [this] { Check7_LostFocus(1); };
     connect(Invoice->CmdCompileWizards, &QPushButton::clicked, this, &FrmCurtainsAE::CmdCompileWizards_Click);

@@ -12,6 +12,7 @@
 #include "jobs/frmCustomerWB.h"
 #include "jobs/frmNCustomer.h"
 #include "jobs/frmStatus.h"
+#include "jobs/model/CustomerStore.h"
 #include "jobs/model/JobStore.h"
 #include "platform/ui/FormFactory.h"
 
@@ -27,6 +28,8 @@ void RegisterJobsForms() {
     ui::SetFormFactory(QStringLiteral("FrmUpdateCheckList"), [] { return new FrmUpdateCheckList; });
     ui::SetFormFactory(QStringLiteral("FrmMarketingList"), [] { return new FrmMarketingList; });
     ui::SetFormFactory(QStringLiteral("FrmVeltoraLists"), [] { return new FrmVeltoraLists; });
-    // New jobs a copy of the program left open when it ended.
+    // New jobs and customers a copy of the program left open when it ended.
     AddStartUpTask(QStringLiteral("JobStore::DiscardAbandonedJobs"), JobStore::DiscardAbandonedJobs);
+    AddStartUpTask(QStringLiteral("CustomerStore::NewCustomers"),
+                   [] { NewRecordClaim::DiscardAbandoned(CustomerStore::NewCustomers()); });
 }

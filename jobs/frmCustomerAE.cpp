@@ -4,6 +4,7 @@
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
+#include "core/data/NewRecordClose.h"
 #include "core/data/ShowAndLogError.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
 #include "platform/ui/TabOrder.h"
-#include "platform/ui/UnsavedWorkGuard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -66,7 +66,7 @@ frmCustomerAE::frmCustomerAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmCustomerAE"));
     setWindowTitle(QStringLiteral("Customers Account"));
     buildControls();
-    new ui::UnsavedWorkGuard(*this);
+    GuardRecordEditor(*this, m_store, [this] { cmdSave_Click(); });
 }
 
 frmCustomerAE::~frmCustomerAE() = default;
@@ -328,7 +328,7 @@ bool frmCustomerAE::GenerateCustomerID() {
         return false;
     PK = *number;
     txtEntry[0]->setText(CustomerStore::CustomerID(PK));
-    m_awaited = std::make_unique<db::AwaitedRecord>(CN, m_store.Table(), txtEntry[0]->text());
+    m_store.ClaimNew(txtEntry[0]->text());
     Text4->setText(QString::number(PK));
     return true;
 }
@@ -433,7 +433,7 @@ void frmCustomerAE::copyToJobEditor() {
 }
 
 void frmCustomerAE::cmdCancel_Click() {
-    reject();
+    CancelRecordEditor(*this, m_store, [this] { cmdSave_Click(); });
 }
 
 void frmCustomerAE::done(int result) {
@@ -445,6 +445,7 @@ void frmCustomerAE::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
+    EndNewRecord(*this, m_store);
     if (!m_saved || State != 2 || !m_caller)
         return;
     m_caller->TakeNewCustomerKey(PK);

@@ -5,11 +5,9 @@
 #include "jobs/CustomerEditorOpening.h"
 #include "jobs/ICustomerAccount.h"
 #include "jobs/model/CustomerStore.h"
-#include "platform/db/Connection.h"
 
 #include <QDialog>
 #include <array>
-#include <memory>
 
 class QComboBox;
 class QLabel;
@@ -141,9 +139,6 @@ private:
     void Form_Unload();
 
     CustomerStore m_store;
-    // A new record's code until it is saved: what is written for it before (entries of its
-    // account history) may name it.
-    std::unique_ptr<db::AwaitedRecord> m_awaited;
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_saved = false;

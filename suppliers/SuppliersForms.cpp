@@ -1,5 +1,6 @@
 #include "suppliers/SuppliersForms.h"
 
+#include "core/model/StartUpTasks.h"
 #include "platform/ui/FormFactory.h"
 #include "suppliers/FrmSuppliersPYDB.h"
 #include "suppliers/FrmSuppliersWB.h"
@@ -7,6 +8,7 @@
 #include "suppliers/frmStockOnOrderAE.h"
 #include "suppliers/frmSupplier.h"
 #include "suppliers/frmSuppliersBook.h"
+#include "suppliers/model/SupplierStore.h"
 
 void RegisterSuppliersForms() {
     ui::SetFormFactory(QStringLiteral("frmSupplier"), [] { return new frmSupplier; });
@@ -15,4 +17,7 @@ void RegisterSuppliersForms() {
     ui::SetFormFactory(QStringLiteral("frmSuppliersBook"), [] { return new frmSuppliersBook; });
     ui::SetFormFactory(QStringLiteral("frmStockOnOrder"), [] { return new frmStockOnOrder; });
     ui::SetFormFactory(QStringLiteral("frmStockOnOrderAE"), [] { return new frmStockOnOrderAE; });
+    // New suppliers a copy of the program left open when it ended.
+    AddStartUpTask(QStringLiteral("SupplierStore::NewSuppliers"),
+                   [] { NewRecordClaim::DiscardAbandoned(SupplierStore::NewSuppliers()); });
 }

@@ -3,6 +3,7 @@
 #include "core/data/EditorControls.h"
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
+#include "core/data/NewRecordClose.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
@@ -50,7 +51,7 @@ const QString kMapPage = QStringLiteral("https://www.openstreetmap.org/");
 
 frmSupplierAE::frmSupplierAE(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmSupplierAE"));
-    new ui::UnsavedWorkGuard(*this);
+    GuardRecordEditor(*this, m_store, [this] { cmdSave_Click(); });
     setWindowTitle(QStringLiteral("Suppliers Account"));
     buildControls();
 }
@@ -297,7 +298,7 @@ bool frmSupplierAE::GenerateSupplierID() {
         return false;
     PK = *number;
     txtEntry[0]->setText(SupplierStore::SupplierID(PK));
-    m_awaited = std::make_unique<db::AwaitedRecord>(CN, m_store.Table(), txtEntry[0]->text());
+    m_store.ClaimNew(txtEntry[0]->text());
     return true;
 }
 
@@ -404,12 +405,13 @@ void frmSupplierAE::clearBoxes() {
 }
 
 void frmSupplierAE::cmdCancel_Click() {
-    reject();
+    CancelRecordEditor(*this, m_store, [this] { cmdSave_Click(); });
 }
 
 void frmSupplierAE::done(int result) {
     if (!m_unloaded) {
         m_unloaded = true;
+        EndNewRecord(*this, m_store);
         LoadMainDatbase();
         if (m_saved)
             if (auto* list = ui::FindForm<frmSupplier>())

@@ -4,13 +4,11 @@
 #include "core/data/AccountHolder.h"
 #include "core/data/RecordFigureBoxes.h"
 #include "core/data/clsPaging.h"
-#include "platform/db/Connection.h"
 #include "suppliers/model/PriceBook.h"
 #include "suppliers/model/SupplierStore.h"
 
 #include <QDialog>
 #include <array>
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -214,9 +212,6 @@ private:
     void clearBoxes();
 
     SupplierStore m_store;
-    // A new record's code until it is saved: what is written for it before (entries of its
-    // account history) may name it.
-    std::unique_ptr<db::AwaitedRecord> m_awaited;
     SupplierRecord m_loadedRecord; // for the figures kept as stored
     PriceBook m_book;
     QString m_bookCode; // the book code the product list shows ("" all)

@@ -22,6 +22,22 @@ std::optional<int> RecordStore::NextNumber(NumberingFailure* failure) const {
     return TryGetNextNumber(m_counter, failure);
 }
 
+void RecordStore::ClaimNew(const QString& code) {
+    if (!m_newKind)
+        return;
+    EndClaim();
+    m_claim = std::make_unique<NewRecordClaim>(*m_newKind, code);
+}
+
+bool RecordStore::EndClaim(rt::ErrorInfo* error) {
+    if (!m_claim)
+        return true;
+    if (!m_claim->Close(error))
+        return false;
+    m_claim.reset();
+    return true;
+}
+
 bool RecordStore::hasRow() const {
     return m_rs.State() == db::adStateOpen && !m_rs.IsEOF() && !m_rs.IsBOF();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/HeldFigure.h"
+#include "core/model/NewRecordClaim.h"
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -9,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // How a save ended. Only Conflict means that the row was changed or removed by someone
@@ -60,9 +62,11 @@ struct OtherChange {
 // conflict. A derived store maps the row to and from its plain record struct.
 class RecordStore {
 public:
-    // `counter` names the numbering row when it is not the table's own.
-    explicit RecordStore(const QString& table, const QString& counter = QString())
-        : m_table(table), m_counter(counter.isEmpty() ? table : counter) {}
+    // `counter` names the numbering row when it is not the table's own; `newKind` is the kind
+    // of record whose new ones the store claims (ClaimNew).
+    explicit RecordStore(const QString& table, const QString& counter = QString(),
+                         const NewRecordKind* newKind = nullptr)
+        : m_table(table), m_counter(counter.isEmpty() ? table : counter), m_newKind(newKind) {}
     virtual ~RecordStore() = default;
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
@@ -75,6 +79,15 @@ public:
     std::optional<int> NextNumber(NumberingFailure* failure = nullptr) const;
     // The open row as read and saved, for the modification history.
     const db::Recordset& Row() const { return m_rs; }
+
+    // A new record's code, just taken: claimed (NewRecordClaim) until its editor closes
+    // (EndClaim). A claim made before (a record saved, the next one begun) ends first.
+    // Nothing for a store of no such kind.
+    void ClaimNew(const QString& code);
+    // The new record's claim; nothing for a record read, or once ended.
+    const NewRecordClaim* Claim() const { return m_claim.get(); }
+    // The editor closes: NewRecordClaim::Close. True when there is no claim.
+    bool EndClaim(rt::ErrorInfo* error = nullptr);
 
 protected:
     // Adds the row `pk` with DateAdded and AddedByFK (`isNew`), or changes the open row
@@ -118,6 +131,8 @@ private:
     QString m_table;
     QString m_counter;
     db::Recordset m_rs;
+    const NewRecordKind* m_newKind;
+    std::unique_ptr<NewRecordClaim> m_claim;
 };
 
 // The store of an editor that answers another copy's change of the record it saves

@@ -87,6 +87,17 @@ QString CustomerStore::CustomerID(int pk) {
     return FormatCode(QString::number(pk), QStringLiteral("C"), QStringLiteral("00000"));
 }
 
+const NewRecordKind& CustomerStore::NewCustomers() {
+    static const NewRecordKind kind{QStringLiteral("tbl_AR_Customer"),
+                                    QStringLiteral("CustomerID"),
+                                    QStringLiteral("C"),
+                                    QStringLiteral("customer"),
+                                    {{QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("CustomersID"),
+                                      QStringLiteral("TransactionNo"), QStringLiteral("AmtPaid"),
+                                      QStringLiteral("payment"), QStringLiteral("payments")}}};
+    return kind;
+}
+
 std::optional<DeleteVerdict> CustomerStore::CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error) {
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;

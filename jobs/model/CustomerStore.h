@@ -46,7 +46,10 @@ struct CustomerRecord {
 // numbers and the rule for deleting a customer.
 class CustomerStore : public EditedRecordStore<CustomerRecord> {
 public:
-    CustomerStore() : EditedRecordStore(QStringLiteral("tbl_AR_Customer")) {}
+    CustomerStore() : EditedRecordStore(QStringLiteral("tbl_AR_Customer"), QString(), &NewCustomers()) {}
+    // A new customer, numbered when the editor opens: its account history's payments may be
+    // written under its code before its first save, and go with it when it is never saved.
+    static const NewRecordKind& NewCustomers();
 
     // The open customer; nothing when there is no row (a new customer, or one removed).
     // Text columns that are Null read as empty.

@@ -125,6 +125,12 @@ public:
     // (0 to 100, "50%" is 50); one that is no rate asks for none.
     double Deposit(const QString& percent) const;
 
+    // --- On paper ------------------------------------------------------------------------
+    // A priced document of the job has gone out on paper while it is open: leaving it then
+    // takes a save.
+    void MarkPricedPrinted() { m_pricedPrinted = true; }
+    bool PricedPrinted() const { return m_pricedPrinted; }
+
 private:
     void itemsChanged();
 
@@ -139,4 +145,5 @@ private:
     QString m_loadedProducts;
     QString m_loadedRate;
     std::function<void()> m_itemListener;
+    bool m_pricedPrinted = false;
 };

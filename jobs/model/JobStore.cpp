@@ -5,9 +5,7 @@
 #include "jobs/model/JobDocument.h"
 #include "jobs/model/JobLines.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Transaction.h"
 #include "platform/files/Ini.h"
-#include "platform/runtime/AppPath.h"
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -168,36 +166,6 @@ bool JobStore::RecomputePayments(const QString& orderID, rt::ErrorInfo* error) {
     });
 }
 
-bool JobStore::DiscardUnsavedJob(const QString& orderID, rt::ErrorInfo* error) {
-    if (orderID.trimmed().isEmpty())
-        return true;
-    // What a new job writes under its number before it is saved: the column naming it.
-    const struct {
-        QString table, column;
-    } written[] = {{QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("OrderID")},
-                   {QStringLiteral("tbl_AR_StockOnOrder"), QStringLiteral("Reference")}};
-    return db::Try(error, [&] {
-        const QString unsaved =
-            QStringLiteral(" = ? AND NOT EXISTS (SELECT 1 FROM tbl_AR_Curtains WHERE OrderID = ?)");
-        // Nothing is written (and no lock taken) when there is nothing to remove.
-        QStringList found;
-        for (const auto& w : written) {
-            db::Recordset rs;
-            rs.Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2").arg(w.table, w.column) + unsaved, CN,
-                    {orderID, orderID});
-            if (rs.Fields(0).Value().ToLong() > 0)
-                found << w.table;
-        }
-        if (found.isEmpty())
-            return;
-        db::Transaction transaction(CN);
-        for (const auto& w : written)
-            if (found.contains(w.table))
-                CN.Delete(w.table, QStringLiteral("WHERE ") + w.column + unsaved, {orderID, orderID});
-        transaction.Commit();
-    });
-}
-
 std::optional<DeleteVerdict> JobStore::CheckDelete(int pk, rt::ErrorInfo* error) {
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;
@@ -212,18 +180,14 @@ std::optional<DeleteVerdict> JobStore::CheckDelete(int pk, rt::ErrorInfo* error)
 }
 
 QString JobStore::MarkerPath(const QString& orderID) {
-    // An order id is generated ("OR-00012"); anything that names another folder is refused.
-    if (orderID.isEmpty() || orderID.contains(QLatin1Char('/')) || orderID.contains(QLatin1Char('\\')) ||
-        orderID.startsWith(QLatin1Char('.')))
-        return QString();
-    return QDir(rt::AppPath()).filePath(QStringLiteral("inuse/") + orderID + QStringLiteral(".ini"));
+    return NewRecordClaim::InUsePath(orderID, QStringLiteral(".ini"));
 }
 
 void JobStore::WriteMarker(const QString& orderID, const QString& value) {
     const QString path = MarkerPath(orderID);
     if (path.isEmpty())
         return;
-    rt::MakeOwnerOnlyPath(QDir(rt::AppPath()).filePath(QStringLiteral("inuse")));
+    rt::MakeOwnerOnlyPath(NewRecordClaim::InUseFolder());
     WriteINI(kMarkerSection, kMarkerKey, value, path);
 }
 
@@ -233,60 +197,27 @@ void JobStore::RemoveMarker(const QString& orderID) {
         QFile::remove(path);
 }
 
-namespace {
-
-QString claimPath(const QString& orderID) {
-    const QString marker = JobStore::MarkerPath(orderID);
-    return marker.isEmpty() ? QString() : marker.chopped(4) + QStringLiteral(".lock");
-}
-
-} // namespace
-
-std::unique_ptr<HeldFileLock> JobStore::ClaimNewJob(const QString& orderID) {
-    const QString path = claimPath(orderID);
-    if (path.isEmpty())
-        return nullptr;
-    rt::MakeOwnerOnlyPath(QDir(rt::AppPath()).filePath(QStringLiteral("inuse")));
-    return std::make_unique<HeldFileLock>(path);
-}
-
-bool JobStore::CloseNewJob(const QString& orderID, bool saved, HeldFileLock* claim, rt::ErrorInfo* error) {
-    const bool discarded = saved || DiscardUnsavedJob(orderID, error);
-    if (discarded && !saved)
-        RemoveMarker(orderID);
-    if (claim)
-        claim->RemoveFile();
-    return discarded;
+const NewRecordKind& JobStore::NewJobs() {
+    static const NewRecordKind kind{
+        QStringLiteral("tbl_AR_Curtains"),
+        QStringLiteral("OrderID"),
+        QStringLiteral("OR-"),
+        QStringLiteral("job"),
+        {{QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("OrderID"),
+          QStringLiteral("TransactionNo"), QStringLiteral("AmtPaid"), QStringLiteral("payment"),
+          QStringLiteral("payments")},
+         {QStringLiteral("tbl_AR_StockOnOrder"), QStringLiteral("Reference"), QStringLiteral("PK"), QString(),
+          QStringLiteral("purchase order"), QStringLiteral("purchase orders")}},
+        RemoveMarker};
+    return kind;
 }
 
 void JobStore::DiscardAbandonedJobs() {
-    const QDir inuse(QDir(rt::AppPath()).filePath(QStringLiteral("inuse")));
-    QStringList claims;
-    for (const QString& file : inuse.entryList({QStringLiteral("*.lock")}, QDir::Files))
-        claims << file.chopped(5);
-    QStringList orderIDs = claims;
-    for (const QString& file : inuse.entryList({QStringLiteral("*.ini")}, QDir::Files))
-        orderIDs << file.chopped(4);
-    orderIDs.removeDuplicates();
-    for (const QString& orderID : std::as_const(orderIDs)) {
-        rt::ErrorInfo error;
-        const std::optional<bool> saved = db::Try(&error, [&] {
-            db::Recordset rs;
-            rs.Open(QStringLiteral("SELECT PK FROM tbl_AR_Curtains WHERE OrderID = ?"), CN, {orderID});
-            return !rs.IsEOF();
-        });
-        // A saved job's marker is its own; a failed read is tried again at the next start.
-        if (!saved || (*saved && !claims.contains(orderID)))
-            continue;
-        // Held: another copy's editor has the job open.
-        const std::unique_ptr<HeldFileLock> claim = ClaimNewJob(orderID);
-        if (!claim || !claim->Held())
-            continue;
-        if (*saved)
-            claim->RemoveFile(); // left by a copy that ended after saving it
-        else
-            CloseNewJob(orderID, false, claim.get(), &error);
-    }
+    QStringList marked;
+    for (const QString& file :
+         QDir(NewRecordClaim::InUseFolder()).entryList({QStringLiteral("*.ini")}, QDir::Files))
+        marked << file.chopped(4);
+    NewRecordClaim::DiscardAbandoned(NewJobs(), marked);
 }
 
 QStringList JobStore::MarketingSources() {

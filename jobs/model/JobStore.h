@@ -2,19 +2,21 @@
 
 #include "core/model/RecordStore.h"
 #include "jobs/model/JobRecord.h"
-#include "platform/files/HeldFileLock.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
 #include <QStringList>
-#include <memory>
 #include <optional>
 
 // The jobs' data, without widgets: the job editor's row, the order numbers, the rule for
 // deleting a job and the job-open marker files.
 class JobStore : public EditedRecordStore<JobRecord> {
 public:
-    JobStore() : EditedRecordStore(QStringLiteral("tbl_AR_Curtains")) {}
+    JobStore() : EditedRecordStore(QStringLiteral("tbl_AR_Curtains"), QString(), &NewJobs()) {}
+    // A new job, numbered when its editor opens: its payments and purchase orders may be
+    // written under its order id before its first save; one never saved takes them and its
+    // marker with it (NewRecordClaim).
+    static const NewRecordKind& NewJobs();
 
     // The open job; nothing when there is no row. Each column is read on its own, so one
     // that cannot be read is skipped and the others still arrive; a money or rate column that
@@ -56,11 +58,6 @@ public:
     // reason in `error`, when the database fails, or when the paid-to-date or a balance would
     // be past the largest figure (kFigureRefused, the refusal as the reason).
     static bool RecomputePayments(const QString& orderID, rt::ErrorInfo* error = nullptr);
-    // Removes what a new job left unsaved had written under its number ahead of its first
-    // save, its payments and its purchase orders, in one transaction: the number names no
-    // job, so nothing would ever show, count or order by them. A number some job has keeps
-    // them. False, with the reason in `error`, when the database fails.
-    static bool DiscardUnsavedJob(const QString& orderID, rt::ErrorInfo* error = nullptr);
     // A job posted to an invoice (Posted "Y") cannot be deleted. Nothing, with the
     // database's error in `error`, when the job cannot be read.
     static std::optional<DeleteVerdict> CheckDelete(int pk, rt::ErrorInfo* error = nullptr);
@@ -74,21 +71,8 @@ public:
     static void WriteMarker(const QString& orderID, const QString& value);
     static void RemoveMarker(const QString& orderID);
 
-    // A new job's claim on its number, <program folder>/inuse/<order id>.lock, held by the
-    // copy of the program whose editor has the job open (from before anything is written
-    // under the number until the editor closes) and given up by the system when that copy
-    // ends, however it ends. Nothing when the number is not one a marker may name.
-    static std::unique_ptr<HeldFileLock> ClaimNewJob(const QString& orderID);
-    // The editor of a new job closes: what the job left unsaved wrote goes (DiscardUnsavedJob)
-    // with its marker; a saved job keeps its marker. The claim ends either way. False, with
-    // the reason in `error`, when the database fails: the marker then stays, so that the
-    // next start removes the rest (DiscardAbandonedJobs).
-    static bool CloseNewJob(const QString& orderID, bool saved, HeldFileLock* claim,
-                            rt::ErrorInfo* error = nullptr);
-    // At start-up: every new job whose marker or claim names no job and whose claim no
-    // running copy holds was left by a copy that ended with its editor open; what it wrote
-    // goes, marker and claim too. A job another copy has open keeps all, a saved job its
-    // marker. Failures leave the marker for the next start.
+    // At start-up: what the new jobs left whose copy of the program ended with their editor
+    // open goes (NewRecordClaim::DiscardAbandoned), those named by a marker only too.
     static void DiscardAbandonedJobs();
 
     // The non-empty marketing sources, marketinglist.ini [CheckList] CheckList1..12.

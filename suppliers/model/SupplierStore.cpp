@@ -100,6 +100,27 @@ QString SupplierStore::SupplierID(int pk) {
     return FormatCode(QString::number(pk), QStringLiteral("SUP-"), QStringLiteral("00000"));
 }
 
+const NewRecordKind& SupplierStore::NewSuppliers() {
+    // A ledger entry is a payment when it has a credit amount, else an invoice.
+    const auto entries = [](const char* noun, const char* nouns, const char* amount, const char* condition) {
+        return HeldRowsKind{QStringLiteral("SuppliersPaymentAccounts"),
+                            QStringLiteral("SuppliersID"),
+                            QStringLiteral("TransactionNo"),
+                            QString::fromLatin1(amount),
+                            QString::fromLatin1(noun),
+                            QString::fromLatin1(nouns),
+                            QString::fromLatin1(condition)};
+    };
+    static const NewRecordKind kind{
+        QStringLiteral("tbl_AP_Supplier"),
+        QStringLiteral("SupplierID"),
+        QStringLiteral("SUP-"),
+        QStringLiteral("supplier"),
+        {entries("payment", "payments", "CreditAmount", "CreditAmount <> ''"),
+         entries("invoice", "invoices", "DebtAmount", "CreditAmount IS NULL OR CreditAmount = ''")}};
+    return kind;
+}
+
 std::optional<DeleteVerdict> SupplierStore::CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error) {
     return db::Try(error, [&]() -> DeleteVerdict {
         db::Recordset rs;

@@ -44,7 +44,11 @@ struct SupplierRecord {
 // the delete rule and the store-category file of the supplier list.
 class SupplierStore : public EditedRecordStore<SupplierRecord> {
 public:
-    SupplierStore() : EditedRecordStore(QStringLiteral("tbl_AP_Supplier")) {}
+    SupplierStore() : EditedRecordStore(QStringLiteral("tbl_AP_Supplier"), QString(), &NewSuppliers()) {}
+    // A new supplier, numbered when the editor opens: the payments to it and invoices from it
+    // entered in its account history may be written under its code before its first save, and
+    // go with it when it is never saved.
+    static const NewRecordKind& NewSuppliers();
 
     // The figure columns: the member of a record holding each, its kind and its stored form.
     struct Figure {

@@ -281,8 +281,8 @@ TEST_F(JobPaymentsTest, WhatANewJobLeftWhenItsProgramEndedGoesAtTheNextStart) {
                    "(2, 'OR-00004', 'Acme Fabrics', 'Silk Gold')");
         if (c.marker)
             JobStore::WriteMarker("OR-00004", "1");
-        std::unique_ptr<HeldFileLock> running = JobStore::ClaimNewJob("OR-00004");
-        ASSERT_TRUE(running->Held());
+        auto running = std::make_unique<NewRecordClaim>(JobStore::NewJobs(), "OR-00004");
+        ASSERT_TRUE(QFileInfo::exists(path("inuse/OR-00004.lock")));
         if (!c.openElsewhere)
             running.reset(); // its copy ended: the file stays, the lock goes with the process
         main.reset();
@@ -298,7 +298,7 @@ TEST_F(JobPaymentsTest, WhatANewJobLeftWhenItsProgramEndedGoesAtTheNextStart) {
         EXPECT_EQ(marker("OR-00004"), c.marker && !c.removed ? "1" : "<none>");
         EXPECT_EQ(QFileInfo::exists(path("inuse/OR-00004.lock")), c.openElsewhere);
         if (running)
-            running->RemoveFile();
+            running->Close();
         JobStore::RemoveMarker("OR-00004");
     }
 }

@@ -9,6 +9,7 @@
 #include "tests/support/CustomerTest.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/OtherCopy.h"
+#include "tests/support/Keyboard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -310,6 +311,61 @@ TEST_F(CustomerEditorTest, ClosingWithoutASaveWritesAndHandsBackNothing) {
     EXPECT_TRUE(caller.defaults.isEmpty());
     EXPECT_TRUE(job.received.empty());
     EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_Customer"), QStringList{"0"});
+}
+
+// F4, New, "Alice": a payment written under the new customer's code while the editor is open
+// (as its account history writes one) is named when the customer is closed unsaved. Cancel then
+// No removes it with the customer; Esc then Yes saves the customer and keeps it.
+TEST_F(CustomerEditorTest, ClosingANewCustomerHoldingAPaymentNamesItAndDoesWhatTheAnswerSays) {
+    struct Case {
+        const char* name;
+        bool esc; // else the Cancel button
+        int answer;
+        const char* stored; // customers|payments under the code
+    };
+    const Case cases[] = {{"Cancel, No", false, vb::vbNo, "0|0"}, {"Esc, Yes", true, vb::vbYes, "1|1"}};
+    start();
+    press(QKeySequence(Qt::Key_F4));
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const QString code = CustomerStore::CustomerID(7 + i);
+        const auto stored = [&code] {
+            return column(
+                       QStringLiteral("SELECT (SELECT COUNT(*) FROM tbl_AR_Customer WHERE CustomerID = '%1') "
+                                      "|| '|' || (SELECT COUNT(*) FROM tbl_AR_PaymentAccounts WHERE "
+                                      "CustomersID = '%1')")
+                           .arg(code))
+                .value(0);
+        };
+        ui::PushModalHandler([&](QDialog& d) {
+            auto& e = dynamic_cast<frmCustomerAE&>(d);
+            test::WhenModal([&](QWidget&) {
+                QTest::keyClicks(e.txtEntry[2], QStringLiteral("Alice"));
+                CN.Insert(QStringLiteral("tbl_AR_PaymentAccounts"),
+                          {{QStringLiteral("PK"), 5 + i},
+                           {QStringLiteral("TransactionNo"), QStringLiteral("TRA20261216-%1").arg(5 + i)},
+                           {QStringLiteral("CustomersID"), code},
+                           {QStringLiteral("AmtPaid"), QStringLiteral("80.00")}});
+                prompts().answerMsg(c.answer);
+                if (c.answer == vb::vbYes)
+                    prompts().answerMsg(vb::vbOK); // "New record has been successfully saved."
+                if (c.esc)
+                    QTest::keyClick(&e, Qt::Key_Escape);
+                else
+                    QTest::mouseClick(e.cmdCancel, Qt::LeftButton);
+                EXPECT_EQ(prompts().messages().value(0),
+                          QStringLiteral("This new customer holds 1 payment of 80.00 (TRA20261216-%1). Save "
+                                         "the customer, discard it with its payment, or go back?")
+                              .arg(5 + i));
+                EXPECT_FALSE(e.isVisible());
+            });
+            return d.exec();
+        });
+        main->tbMenu_ButtonClick(QStringLiteral("New"));
+        EXPECT_EQ(stored(), c.stored);
+        prompts().clear();
+    }
 }
 
 // Copy A edits the customer's name; meanwhile copy B changes its e-mail address. A's save keeps

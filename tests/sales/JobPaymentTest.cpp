@@ -16,6 +16,8 @@
 #include "tests/support/HeldWriteLock.h"
 
 #include <QAction>
+#include <QDate>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -157,6 +159,78 @@ TEST_F(JobPaymentTest, ANewJobsPaymentIsSavedBeforeTheJob) {
     prompts().clear();
     job->cmdSave_Click();
     EXPECT_EQ(column("SELECT CusID FROM tbl_AR_Curtains WHERE OrderID = 'OR-00020'"), QStringList{"C00007"});
+}
+
+// New job OR-0002x for Smith, "Add Payment" 50 "Cash deposit rcvd" saved, then Esc: the
+// question names the payment received. Yes saves the job with it, No removes both, Cancel keeps
+// the editor open with both (until Esc and No then).
+TEST_F(JobPaymentTest, EscOnANewJobHoldingAPaymentNamesItAndDoesWhatTheAnswerSays) {
+    struct Case {
+        const char* name;
+        int answer;
+        const char* stored; // jobs|payments under the order id once the answer is given
+    };
+    const Case cases[] = {{"Yes: the job is saved with its payment", vb::vbYes, "1|1"},
+                          {"No: the job and its payment go", vb::vbNo, "0|0"},
+                          {"Cancel: back to the editor with both", vb::vbCancel, "0|1"}};
+    main->MenuItem(QStringLiteral("mnuOrders"))->trigger();
+    const QString today = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
+    for (int i = 0; i < 3; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        setNextJobNumber(20 + i);
+        const QString order = QStringLiteral("OR-000%1").arg(20 + i);
+        const auto stored = [&order] {
+            return column(QStringLiteral(
+                              "SELECT (SELECT COUNT(*) FROM tbl_AR_Curtains WHERE OrderID = '%1') || "
+                              "'|' || (SELECT COUNT(*) FROM tbl_AR_PaymentAccounts WHERE OrderID = '%1')")
+                              .arg(order))
+                .value(0);
+        };
+        const QString question = QStringLiteral("This new job holds 1 payment of 50.00 (TRA%1-%2). Save the "
+                                                "job, discard it with its payment, or go back?")
+                                     .arg(today)
+                                     .arg(31 + i);
+        ui::PushModalHandler([&](QDialog& d) {
+            auto& job = dynamic_cast<FrmCurtainsAE&>(d);
+            test::WhenModal([&](QWidget&) {
+                job.Details->nsdCustomer->SetText(QStringLiteral("Smi"));
+                ASSERT_EQ(job.Details->nsdCustomer->DropDown(), 1);
+                job.Details->nsdCustomer->ChooseRow(0);
+                ui::PushModalHandler([&job](QDialog& p) {
+                    auto& entry = dynamic_cast<frmPaymentsDB&>(p);
+                    test::WhenModal(
+                        [&entry](QWidget&) {
+                            QTest::keyClicks(entry.TxtDescriptionInfo, QStringLiteral("Cash deposit rcvd"));
+                            entry.TxtAmtPaid->setFocus();
+                            QTest::keyClicks(entry.TxtAmtPaid, QStringLiteral("50"));
+                            QTest::keyClick(entry.TxtAmtPaid, Qt::Key_Return);
+                        },
+                        &job);
+                    return p.exec();
+                });
+                prompts().answerMsg(vb::vbOK);
+                QTest::mouseClick(job.Payments->CmdPaymentHis[0], Qt::LeftButton);
+                EXPECT_EQ(prompts().messages(), QStringList{"Record has been successfully saved."});
+                prompts().clear();
+                prompts().answerMsg(c.answer);
+                QTest::keyClick(&job, Qt::Key_Escape);
+                EXPECT_EQ(prompts().messages(), QStringList{question});
+                EXPECT_EQ(job.isVisible(), c.answer == vb::vbCancel);
+                EXPECT_EQ(stored(), c.stored);
+                if (job.isVisible()) {
+                    prompts().answerMsg(vb::vbNo);
+                    QTest::keyClick(&job, Qt::Key_Escape);
+                }
+            });
+            return d.exec();
+        });
+        main->tbMenu_ButtonClick(QStringLiteral("New"));
+        EXPECT_EQ(stored(), c.answer == vb::vbYes ? "1|1" : "0|0");
+        // The claim on the number ends with the editor.
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("inuse/%1.lock").arg(order))));
+        prompts().clear();
+    }
 }
 
 // The payment rewrites the job's stored paid-to-date and balance; the editor open on the

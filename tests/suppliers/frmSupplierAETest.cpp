@@ -6,29 +6,39 @@
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmPrintDB.h"
 #include "jobs/JobsForms.h"
+#include "jobs/model/CustomerStore.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "suppliers/frmStockOnOrderAE.h"
 #include "suppliers/frmSuppliersBookAE.h"
 #include "suppliers/frmSuppliersPayments.h"
 #include "suppliers/frmSuppliersViewer.h"
+#include "suppliers/model/SupplierLedgerStore.h"
 #include "tests/suppliers/SuppliersFixture.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/FullDisk.h"
 #include "tests/support/OtherCopy.h"
+#include "tests/support/Keyboard.h"
 #include "tests/support/TextFits.h"
 #include "tests/support/UnsavedWork.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -445,6 +455,161 @@ TEST_F(SupplierEditorTest, AMailProgramThatCannotStartIsReported) {
     prompts().answerMsg(vb::vbOK);
     e->Command2_Click();
     EXPECT_EQ(messages(), QStringList({"Error in sending Email.."}));
+}
+
+// F5, New, "Gamma", "Account History/Payments", "Add Payment to Supplier" 150 for INV-9, Close:
+// closing the new supplier unsaved names the payment. No removes it with the supplier (no ledger
+// row is left for a supplier that never was); Yes saves the supplier and keeps it.
+TEST_F(SupplierEditorTest, ClosingANewSupplierHoldingALedgerPaymentNamesItAndDoesWhatTheAnswerSays) {
+    struct Case {
+        const char* name;
+        bool esc; // else the close box
+        int answer;
+        const char* stored; // suppliers|ledger rows under the code
+    };
+    const Case cases[] = {{"Esc, No", true, vb::vbNo, "0|0"}, {"close box, Yes", false, vb::vbYes, "1|1"}};
+    start();
+    press(QKeySequence(Qt::Key_F5));
+    setNextNumber("tbl_IC_Vaninv", 9);
+    for (int i = 0; i < 2; ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const QString code = SupplierStore::SupplierID(12 + i);
+        const QString question =
+            QStringLiteral("This new supplier holds 1 payment of 150.00 (%1). Save the supplier, discard it "
+                           "with its payment, or go back?")
+                .arg(SupplierLedgerStore::TransactionNo(QDate::currentDate(), 9 + i));
+        const auto stored = [&code] {
+            return column(
+                       QStringLiteral("SELECT (SELECT COUNT(*) FROM tbl_AP_Supplier WHERE SupplierID = '%1') "
+                                      "|| '|' || (SELECT COUNT(*) FROM SuppliersPaymentAccounts WHERE "
+                                      "SuppliersID = '%1')")
+                           .arg(code))
+                .value(0);
+        };
+        ui::PushModalHandler([&](QDialog& d) {
+            auto& e = dynamic_cast<frmSupplierAE&>(d);
+            test::WhenModal([&](QWidget&) {
+                QTest::keyClicks(e.txtEntry[1], QStringLiteral("Gamma"));
+                ui::PushModalHandler([&e](QDialog& h) {
+                    auto& history = dynamic_cast<frmSuppliersViewer&>(h);
+                    test::WhenModal(
+                        [&history](QWidget&) {
+                            ui::PushModalHandler([&history](QDialog& p) {
+                                auto& entry = dynamic_cast<frmSuppliersPayments&>(p);
+                                test::WhenModal(
+                                    [&entry](QWidget&) {
+                                        QTest::keyClicks(entry.TxtProDes, QStringLiteral("INV-9"));
+                                        QTest::keyClicks(entry.TxtOther, QStringLiteral("CASH"));
+                                        QTest::keyClicks(entry.TxtCredit, QStringLiteral("150"));
+                                        QTest::keyClick(entry.TxtCredit, Qt::Key_Return);
+                                    },
+                                    &history);
+                                return p.exec();
+                            });
+                            QTest::mouseClick(history.Command4, Qt::LeftButton);
+                            QTest::mouseClick(history.Command1, Qt::LeftButton);
+                        },
+                        &e);
+                    return h.exec();
+                });
+                prompts().answerMsg(vb::vbOK); // the entry's "Record has been successfully saved."
+                QTest::mouseClick(e.cmdPH, Qt::LeftButton);
+                EXPECT_EQ(e.TxtBalance->text(), "-150.00");
+                prompts().clear();
+                prompts().answerMsg(c.answer);
+                if (c.answer == vb::vbYes) {
+                    prompts().answerMsg(vb::vbOK); // "New record has been successfully saved."
+                    prompts().answerMsg(vb::vbNo); // no other
+                }
+                if (c.esc)
+                    QTest::keyClick(&e, Qt::Key_Escape);
+                else
+                    e.close();
+                EXPECT_EQ(prompts().messages().value(0), question);
+                EXPECT_FALSE(e.isVisible());
+            });
+            return d.exec();
+        });
+        main->tbMenu_ButtonClick(QStringLiteral("New"));
+        EXPECT_EQ(stored(), c.stored);
+        EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("inuse/%1.lock").arg(code))));
+        prompts().clear();
+    }
+}
+
+// Another copy of the program, a process of its own, with editors open on new records: it holds
+// their claims until it is killed or let go.
+class OtherCopy {
+public:
+    explicit OtherCopy(const QList<std::pair<const NewRecordKind*, QString>>& claims) {
+        EXPECT_EQ(pipe(m_ready), 0);
+        EXPECT_EQ(pipe(m_release), 0);
+        m_pid = fork();
+        if (m_pid == 0) {
+            close(m_ready[0]);
+            close(m_release[1]);
+            std::vector<std::unique_ptr<NewRecordClaim>> held;
+            for (const auto& [kind, code] : claims)
+                held.push_back(std::make_unique<NewRecordClaim>(*kind, code));
+            const char up = 'y';
+            (void)!write(m_ready[1], &up, 1);
+            char none;
+            (void)!read(m_release[0], &none, 1);
+            _exit(0);
+        }
+        close(m_ready[1]);
+        close(m_release[0]);
+        char up = 0;
+        EXPECT_EQ(::read(m_ready[0], &up, 1), 1);
+    }
+    ~OtherCopy() {
+        if (m_pid > 0) {
+            close(m_release[1]);
+            waitpid(m_pid, nullptr, 0);
+        }
+        close(m_ready[0]);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    void Kill() {
+        ASSERT_EQ(kill(m_pid, SIGKILL), 0);
+        ASSERT_EQ(waitpid(m_pid, nullptr, 0), m_pid);
+        close(m_release[1]);
+        m_pid = -1;
+    }
+
+private:
+    int m_ready[2] = {-1, -1};
+    int m_release[2] = {-1, -1};
+    pid_t m_pid = -1;
+};
+
+// A copy killed (SIGKILL) with a new supplier and a new customer open leaves their ledger and
+// account payments: the next start removes them with the claims. A copy still running with a new
+// supplier open keeps its payment and its claim, and a saved supplier keeps its own.
+TEST_F(SupplierEditorTest, WhatTheNewRecordsOfAKilledCopyLeftGoesAtTheNextStart) {
+    registerForms(RegisterJobsForms, {"FrmPrintDB"}); // the new customers' start-up task
+    start();
+    addSupplier(5, "Silks Ltd");
+    addEntry(1, "SUP-00005", "10.00", "");
+    addEntry(2, "SUP-00020", "150.00", "");
+    addEntry(3, "SUP-00020", "", "90.00");
+    addEntry(4, "SUP-00021", "75.00", "");
+    CN.Execute("INSERT INTO tbl_AR_PaymentAccounts (PK, TransactionNo, CustomersID, AmtPaid) VALUES "
+               "(1, 'TRA20261216-1', 'C00020', '80.00')");
+    OtherCopy killed(
+        {{&SupplierStore::NewSuppliers(), "SUP-00020"}, {&CustomerStore::NewCustomers(), "C00020"}});
+    const OtherCopy running({{&SupplierStore::NewSuppliers(), "SUP-00021"}});
+    killed.Kill();
+    main.reset();
+    settle();
+    start();
+    EXPECT_EQ(column("SELECT SuppliersID FROM SuppliersPaymentAccounts ORDER BY PK"),
+              (QStringList{"SUP-00005", "SUP-00021"}));
+    EXPECT_EQ(column("SELECT COUNT(*) FROM tbl_AR_PaymentAccounts"), QStringList{"0"});
+    EXPECT_EQ(QDir(path("inuse")).entryList(QDir::Files), QStringList{"SUP-00021.lock"});
 }
 
 // Esc and the close box of the supplier editors: what was typed is not lost without a question.
