@@ -22,8 +22,9 @@ std::unique_ptr<Main> StartProgram(const QStringList& arguments, const QString& 
     rt::SetAppPath(home);
     InstallPlatformErrorReport();
     // No database file ships: the first start creates each one with its tables. A file the
-    // start-up opens that cannot be used (made by a newer version, say) ends the start
-    // here, before anything has opened it.
+    // start-up opens that a newer version made, or that cannot be created, ends the start
+    // here, before anything has opened it; one that cannot be opened otherwise gets the
+    // Retry box when the start-up comes to open it.
     rt::ErrorInfo error;
     bool cannotStart = false;
     if (!CreateMissingDatabases(&error, &cannotStart)) {

@@ -606,6 +606,10 @@ bool CreateMissingDatabases(rt::ErrorInfo* error, bool* cannotStart) {
         rt::ErrorInfo why;
         if (db::CreateDatabase(path, *f.schema, &why))
             continue;
+        // The start-up opens these itself, with a Retry box, so the file can be put right
+        // while it waits; only a newer version's file is beyond that.
+        if (existed && f.openedAtStart && !db::IsNewerFile(why))
+            continue;
         failures.append((existed ? QStringLiteral("%1 could not be opened: %2")
                                  : QStringLiteral("%1 could not be created: %2"))
                             .arg(f.name, why.description));

@@ -41,7 +41,9 @@ QList<DatabaseFile> ProgramDatabaseFiles();
 // could not be created or opened (a file made by a newer version of the program is
 // refused and left unchanged), with one line per failure in `error`, each naming the
 // file and saying whether it was to be created or opened; `cannotStart` tells whether a
-// file opened at start is among them.
+// file opened at start is among them. A file opened at start that exists but cannot be
+// opened for another reason (no database, locked, unreadable) is no failure here: the
+// start-up's own opening (OpenMainConnection) offers Retry and Cancel for it.
 bool CreateMissingDatabases(rt::ErrorInfo* error = nullptr, bool* cannotStart = nullptr);
 
 // Adds upgrade steps after the shipped steps of a kind of file (one of the schemas

@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace db {
@@ -75,8 +76,7 @@ namespace {
 
 // The schema version SQLite keeps at byte 60 of a database file's header, read without
 // opening the file as a database (opening may already change it: the journal mode).
-// Nothing when the file is missing, empty or no database; opening then says why. The
-// WAL may hold a later first page, so the version is read again once the file is open.
+// Nothing when the file is missing, empty or no database; opening then says why.
 std::optional<int> headerVersion(const QString& file) {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly))
@@ -85,6 +85,37 @@ std::optional<int> headerVersion(const QString& file) {
     if (header.size() < 100 || !header.startsWith("SQLite format 3"))
         return std::nullopt;
     return qFromBigEndian<qint32>(header.constData() + 60);
+}
+
+// The version as SQLite reads it, the WAL included, where a program that ended before a
+// checkpoint left its latest first page. Read on a read-only connection that does not
+// checkpoint when it closes, with an existing -shm mapped read-only: the first connection
+// to map it for writing would reset and rebuild it. (Without one, SQLite makes one beside
+// the file, as any opening would.) Nothing when it cannot be read.
+std::optional<int> walVersion(const QString& file) {
+    QByteArray uri = "file:" + QFile::encodeName(file).toPercentEncoding("/");
+    if (QFileInfo::exists(file + QStringLiteral("-shm")))
+        uri += "?readonly_shm=1";
+    sqlite3* db = nullptr;
+    std::optional<int> version;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            version = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return version;
+}
+
+// The version a file holds, read without writing a byte of it, its WAL or its -shm.
+std::optional<int> storedVersion(const QString& file) {
+    const std::optional<int> header = headerVersion(file);
+    if (!header || !QFileInfo::exists(file + QStringLiteral("-wal")))
+        return header;
+    return walVersion(file).value_or(*header);
 }
 
 long long number(Connection& conn, const QString& sql) {
@@ -97,6 +128,9 @@ int fileVersion(Connection& conn) {
     return int(number(conn, QStringLiteral("SELECT user_version FROM pragma_user_version")));
 }
 
+// Tells the refusal of a newer file from other failures of its number (IsNewerFile).
+const QString kNewerFileSource = QStringLiteral("Schema version");
+
 DbError newerFile(const QString& file, int version, const SchemaDef& schema) {
     return DbError(kGeneralFailure,
                    QStringLiteral("The database file '%1' was made by a newer version of the program "
@@ -104,7 +138,8 @@ DbError newerFile(const QString& file, int version, const SchemaDef& schema) {
                                   "unchanged.")
                        .arg(file)
                        .arg(version)
-                       .arg(schema.Version()));
+                       .arg(schema.Version()),
+                   kNewerFileSource);
 }
 
 void runStep(Connection& conn, const SchemaStep& step) {
@@ -145,7 +180,7 @@ void bringUpToDate(Connection& conn, int version, const SchemaDef& schema) {
 // Opens `conn` through `open` on the existing `file` and upgrades it; raises DbError.
 void openAndUpgrade(Connection& conn, const QString& file, const std::function<void()>& open,
                     const SchemaDef& schema) {
-    if (const std::optional<int> v = headerVersion(file); v && *v > schema.Version())
+    if (const std::optional<int> v = storedVersion(file); v && *v > schema.Version())
         throw newerFile(file, *v, schema);
     open();
     const int seen = fileVersion(conn);
@@ -249,6 +284,10 @@ Made createNew(const QString& file, const SchemaDef& schema, rt::ErrorInfo* erro
 }
 
 } // namespace
+
+bool IsNewerFile(const rt::ErrorInfo& error) {
+    return error.number == kGeneralFailure && error.source == kNewerFileSource;
+}
 
 bool OpenDatabase(Connection& conn, const QString& connectionString, const SchemaDef& schema,
                   rt::ErrorInfo* error) {

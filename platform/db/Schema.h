@@ -175,10 +175,15 @@ QString CreateTableSql(const TableDef& table);
 // schema.
 // Returns false with the error in `error`, leaving `conn` closed, when the file cannot
 // be opened, when it was made by a newer version of the program (it is then refused
-// before it is opened, so not one byte of it changes), when it holds tables but no
-// version (it is no file of this program), or when a step fails.
+// before it is opened, its version read even from its WAL without writing, so not one
+// byte of it, its WAL or its -shm changes; IsNewerFile tells this refusal), when it holds
+// tables but no version (it is no file of this program), or when a step fails.
 bool OpenDatabase(Connection& conn, const QString& connectionString, const SchemaDef& schema,
                   rt::ErrorInfo* error = nullptr);
+
+// True when `error` is OpenDatabase's or CreateDatabase's refusal of a file made by a newer
+// version of the program.
+bool IsNewerFile(const rt::ErrorInfo& error);
 
 // Makes sure the database file at `path` exists with the schema's version. A missing
 // file is built in a temporary file beside it (folders included, readable by its owner

@@ -26,16 +26,21 @@
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/PromptQueue.h"
+#include "tests/support/WalOnlyStamp.h"
+#include "tests/support/WhileAsked.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -68,17 +73,23 @@ protected:
     // a key, the company chooser loads the database by the keyboard, the name is "Tester"; a
     // first start says its thank-you. Nothing when the program does not start.
     Main* start(bool firstStart) {
+        passSplash();
+        passChooser();
+        prompts().answerInput(QStringLiteral("Tester"));
+        if (firstStart)
+            prompts().answerMsg(vb::vbOK);
+        return startOnly();
+    }
+    static void passSplash() {
         typeInto([](QWidget& splash) { QTest::keyClick(&splash, Qt::Key_Space); });
+    }
+    void passChooser() {
         typeInto([this](QWidget& w) {
             auto& chooser = dynamic_cast<FrmSReg&>(w);
             chooserSchema = test::SchemaTables(CN.Schema());
             chooser.CmdContinue->setFocus();
             QTest::keyClick(chooser.CmdContinue, Qt::Key_Space);
         });
-        prompts().answerInput(QStringLiteral("Tester"));
-        if (firstStart)
-            prompts().answerMsg(vb::vbOK);
-        return startOnly();
     }
     Main* startOnly() {
         main = StartProgram({QStringLiteral("veltora-orvil"), QStringLiteral("--home"), m_folder->home()},
@@ -210,38 +221,107 @@ TEST_F(ProgramStartTest, FirstAndSecondStartOpenEveryFileWithItsSchema) {
 }
 
 // A file the start-up opens that a newer version of the program made is neither opened nor
-// changed: the program says so and ends before the splash.
+// changed: the program says so and ends before the splash. The newer version may be in the
+// file, or still in its WAL alone when that program ended before a checkpoint; the WAL and
+// the -shm stay as they were too.
 TEST_F(ProgramStartTest, AFileMadeByANewerVersionIsLeftUnchangedAndTheProgramEnds) {
+    struct Case {
+        const char* name;
+        bool inWal;
+    };
+    const Case cases[] = {{"JobsData\\MainData\\Db.mdb", false},
+                          {"Dat\\Freg.mdb", false},
+                          {"JobsData\\MainData\\Db.mdb", true},
+                          {"Dat\\Freg.mdb", true}};
     ASSERT_NE(start(true), nullptr);
     stop();
-    for (const char* name : {"JobsData\\MainData\\Db.mdb", "Dat\\Freg.mdb"}) {
-        SCOPED_TRACE(name);
-        const QString path = file(name);
-        {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.inWal ? "in the WAL" : "in the file");
+        const QString path = file(c.name);
+        if (c.inWal) {
+            ASSERT_NO_FATAL_FAILURE(test::StampVersionInWalOnly(path, 99));
+        } else {
             db::Connection conn;
             conn.Open(path);
             conn.Execute(QStringLiteral("PRAGMA user_version = 99"));
         }
-        const test::FileSnapshot before = test::FileSnapshot::Of(path);
+        const std::vector<test::FileSnapshot> before = test::DatabaseSnapshot(path);
         prompts().answerMsg(vb::vbOK);
         EXPECT_EQ(startOnly(), nullptr);
         const test::ShownPrompt& box = prompts().shown().back();
         EXPECT_EQ(
             box.prompt,
-            QStringLiteral("A database file cannot be used:\r\n") + QString::fromLatin1(name) +
+            QStringLiteral("A database file cannot be used:\r\n") + QString::fromLatin1(c.name) +
                 QStringLiteral(" could not be opened: The database file '") + path +
                 QStringLiteral("' was made by a newer version of the program (schema version "
                                "99; this version reads up to %1). It has been left "
                                "unchanged.\r\nThe program cannot start without it and "
                                "will now end.")
-                    .arg(name[0] == 'J' ? MainDatabaseSchema().Version() : CompanyListSchema().Version()));
+                    .arg(c.name[0] == 'J' ? MainDatabaseSchema().Version() : CompanyListSchema().Version()));
         EXPECT_EQ(box.style, vb::vbCritical);
         EXPECT_EQ(CN.State(), db::adStateClosed);
-        EXPECT_EQ(test::FileSnapshot::Of(path), before);
-        ASSERT_TRUE(QFile::remove(path)); // the next start makes it anew
+        EXPECT_EQ(test::DatabaseSnapshot(path), before);
+        for (const char* suffix : test::kDatabaseFileSuffixes)
+            QFile::remove(path + QLatin1String(suffix)); // the next start makes it anew
     }
     ASSERT_NE(start(false), nullptr);
     EXPECT_EQ(test::SchemaTables(CN.Schema()), test::SchemaTables(&MainDatabaseSchema()));
+}
+
+// A file the start-up opens that cannot be opened (a text file in its place) gets the Retry
+// box where the start-up opens it: Cancel ends the program and leaves the file as it was;
+// Retry, once a good file is in its place, opens it and the program starts.
+TEST_F(ProgramStartTest, AFileThatCannotBeOpenedGetsTheRetryBox) {
+    struct Case {
+        const char* name;
+        const db::SchemaDef& schema;
+        bool afterChooser; // the main database; the company list opens with the chooser
+    };
+    const Case cases[] = {{"JobsData\\MainData\\Db.mdb", MainDatabaseSchema(), true},
+                          {"Dat\\Freg.mdb", CompanyListSchema(), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = file(c.name);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+        {
+            QFile text(path);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            text.write("Company notes, not a database\n");
+        }
+        const test::FileSnapshot before = test::FileSnapshot::Of(path);
+        const QString box = QStringLiteral("Error # %1\r\nDescription: Cannot open '%2': file is not a "
+                                           "database\nThere has been an error in loading in a database "
+                                           "file. Please try again")
+                                .arg(db::kGeneralFailure)
+                                .arg(path);
+
+        passSplash();
+        if (c.afterChooser)
+            passChooser();
+        prompts().answerMsg(vb::vbCancel);
+        EXPECT_THROW(startOnly(), test::ProgramEnded);
+        ASSERT_FALSE(prompts().shown().empty());
+        EXPECT_EQ(prompts().shown().back().prompt, box);
+        EXPECT_EQ(prompts().shown().back().style, vb::vbCritical | vb::vbRetryCancel);
+        EXPECT_EQ(test::FileSnapshot::Of(path), before);
+        stop();
+
+        // The user puts the file right while the box waits.
+        const test::WhileAsked mend(QStringLiteral("Error # "), [&] {
+            QFile::remove(path);
+            test::CopyDatabaseTemplate(c.schema, path);
+        });
+        prompts().answerMsg(vb::vbRetry);
+        const size_t shown = prompts().shown().size();
+        ASSERT_NE(start(true), nullptr);
+        EXPECT_EQ(mend.acted(), 1);
+        EXPECT_EQ(prompts().shown().at(shown).prompt, box);
+        EXPECT_EQ(chooserSchema, test::SchemaTables(&CompanyListSchema()));
+        EXPECT_EQ(test::SchemaTables(CN.Schema()), test::SchemaTables(&MainDatabaseSchema()));
+        stop();
+        ASSERT_TRUE(QFile::remove(file("Dat\\first.txt"))); // the next case starts as the first
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <sys/stat.h>
+#include <vector>
 
 namespace test {
 
@@ -29,5 +30,16 @@ struct FileSnapshot {
         return s;
     }
 };
+
+// The files a database in WAL mode may be made of.
+inline const char* const kDatabaseFileSuffixes[] = {"", "-wal", "-shm"};
+
+// Snapshots of a database file, its WAL and its -shm.
+inline std::vector<FileSnapshot> DatabaseSnapshot(const QString& file) {
+    std::vector<FileSnapshot> out;
+    for (const char* suffix : kDatabaseFileSuffixes)
+        out.push_back(FileSnapshot::Of(file + QLatin1String(suffix)));
+    return out;
+}
 
 } // namespace test

@@ -287,6 +287,40 @@ TEST_F(DatabaseFilesTest, ANewerFileIsReportedAndLeftUntouched) {
     }
 }
 
+// A file that is no database stays as it is. One the start-up opens itself is left to that
+// opening, which offers Retry; any other is reported without stopping the start.
+TEST_F(DatabaseFilesTest, AFileThatIsNoDatabaseIsLeftToTheOpeningOfTheStartUp) {
+    struct Case {
+        const char* name;
+        bool reported;
+    };
+    const Case cases[] = {
+        {"Data\\staff.mdb", true},
+        {"JobsData\\MainData\\Db.mdb", false},
+        {"Dat\\Freg.mdb", false},
+    };
+    ASSERT_TRUE(CreateMissingDatabases());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString file = rt::ResolvePath(name);
+        {
+            QFile text(file);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            text.write("not a database\n");
+        }
+        const test::FileSnapshot before = test::FileSnapshot::Of(file);
+        rt::ErrorInfo error;
+        bool cannotStart = true;
+        EXPECT_EQ(CreateMissingDatabases(&error, &cannotStart), !c.reported);
+        EXPECT_FALSE(cannotStart);
+        EXPECT_EQ(error.description.startsWith(name + QStringLiteral(" could not be opened: ")), c.reported)
+            << error.description.toStdString();
+        EXPECT_EQ(test::FileSnapshot::Of(file), before);
+        ASSERT_TRUE(QFile::remove(file)); // made anew by the next case's call
+    }
+}
+
 // The list windows read one page at a time; each of their sort orders must come from an
 // index, or every page would sort the whole table.
 TEST_F(DatabaseFilesTest, ListSortOrdersReadFromAnIndex) {

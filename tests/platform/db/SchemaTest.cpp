@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "tests/support/FileSnapshot.h"
 #include "tests/support/ProgramFolderBaseTest.h"
+#include "tests/support/WalOnlyStamp.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,14 +163,16 @@ TEST_F(SchemaTest, NewerOrForeignFilesAreRefusedAndLeftUntouched) {
         const char* name;
         const char* made;
         const char* message;
+        bool newer; // told by IsNewerFile
     };
     const Case cases[] = {
         {"newer", "PRAGMA user_version = 4",
          "made by a newer version of the program (schema version 4; this "
-         "version reads up to 3)"},
+         "version reads up to 3)",
+         true},
         {"foreign", "PRAGMA user_version = 0",
-         "was not made by this program (it holds tables but no schema version)"},
-        {"negative", "PRAGMA user_version = -1", "was not made by this program"},
+         "was not made by this program (it holds tables but no schema version)", false},
+        {"negative", "PRAGMA user_version = -1", "was not made by this program", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,12 +193,14 @@ TEST_F(SchemaTest, NewerOrForeignFilesAreRefusedAndLeftUntouched) {
         EXPECT_FALSE(db::CreateDatabase(name, thirdVersion(), &why));
         EXPECT_EQ(why.description, error.description);
         EXPECT_EQ(why.number, error.number);
+        EXPECT_EQ(db::IsNewerFile(error), c.newer);
+        EXPECT_EQ(db::IsNewerFile(why), c.newer);
         EXPECT_EQ(test::FileSnapshot::Of(name), before);
     }
 }
 
-// Another program that upgraded the file still holds its new version in the WAL; the
-// header read first says 1, the file read once open says 4.
+// Another program that upgraded the file still holds its new version in the WAL: the
+// file's header says 1, the WAL 4.
 TEST_F(SchemaTest, ANewerVersionStillInTheWalIsRefusedToo) {
     ASSERT_TRUE(db::CreateDatabase(file(), firstVersion()));
     db::Connection newer;
@@ -210,6 +215,27 @@ TEST_F(SchemaTest, ANewerVersionStillInTheWalIsRefusedToo) {
     EXPECT_EQ(conn.State(), db::adStateClosed);
     newer.Close();
     EXPECT_EQ(version(file()), 4);
+}
+
+// A program that upgraded the file and ended before a checkpoint left its new version in
+// the WAL alone. Both ways of opening refuse the file, and its version is read without
+// writing a byte of the file, its WAL or its -shm.
+TEST_F(SchemaTest, ANewerVersionLeftInTheWalIsReadWithoutWriting) {
+    ASSERT_TRUE(db::CreateDatabase(file(), firstVersion()));
+    ASSERT_NO_FATAL_FAILURE(test::StampVersionInWalOnly(file(), 4));
+    const std::vector<test::FileSnapshot> before = test::DatabaseSnapshot(file());
+
+    db::Connection conn;
+    rt::ErrorInfo opened;
+    EXPECT_FALSE(db::OpenDatabase(conn, file(), thirdVersion(), &opened));
+    rt::ErrorInfo created;
+    EXPECT_FALSE(db::CreateDatabase(file(), thirdVersion(), &created));
+    for (const rt::ErrorInfo& error : {opened, created}) {
+        EXPECT_TRUE(db::IsNewerFile(error));
+        EXPECT_TRUE(error.description.contains(QStringLiteral("schema version 4")))
+            << error.description.toStdString();
+    }
+    EXPECT_EQ(test::DatabaseSnapshot(file()), before);
 }
 
 TEST_F(SchemaTest, AnEmptyFileIsFilledInPlace) {
