@@ -159,9 +159,16 @@ TEST_F(FrmCurtainsAEPrintTest, TheFirstPricedDocumentLocksCancelAndLaterOnesDoNo
 
         e.show();
         QApplication::processEvents();
+        // Esc leaves a new job holding its payment only through the question that names it.
+        const QStringList asked = c.cancelAfter && std::string(c.total) != "0.00"
+                                      ? QStringList{"This new job holds 1 payment of 20.00. Save the job, "
+                                                    "discard it with its payment, or go back?"}
+                                      : QStringList();
+        if (!asked.isEmpty())
+            prompts().answerMsg(vb::vbNo);
         QTest::keyClick(&e, Qt::Key_Escape);
         EXPECT_EQ(e.isVisible(), !c.cancelAfter);
-        EXPECT_TRUE(prompts().shown().empty());
+        EXPECT_EQ(prompts().messages(), asked);
     }
 }
 

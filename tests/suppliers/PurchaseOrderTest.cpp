@@ -302,8 +302,8 @@ TEST_F(PurchaseOrderTest, AnOrderFromAJobLineNamesASupplierThatIsThere) {
     EXPECT_EQ(job.Products->MSFlexGrid1->TextMatrix(3, 1), "Velvet Red,FABRIC");
 }
 
-// A new job whose line went to a purchase order, then closed with the close box and "No":
-// the job is not stored, and neither is its order; with "Yes" both are.
+// A new job whose line went to a purchase order, then closed with the close box: the question
+// names the order; with "No" the job is not stored, and neither is its order; with "Yes" both are.
 TEST_F(PurchaseOrderTest, ANewJobClosedUnsavedTakesItsPurchaseOrdersAlong) {
     setLevel("Admin");
     addSupplier(1, "Acme Fabrics");
@@ -333,7 +333,11 @@ TEST_F(PurchaseOrderTest, ANewJobClosedUnsavedTakesItsPurchaseOrdersAlong) {
         prompts().answerMsg(answer);
         job.close();
         EXPECT_FALSE(job.isVisible());
-        EXPECT_EQ(prompts().messages().last(), "Information has changed. Do you want to save this estimate?");
+        EXPECT_EQ(
+            prompts().messages().last(),
+            QStringLiteral("This new job holds 1 purchase order (%1). Save the job, discard it with its "
+                           "purchase order, or go back?")
+                .arg(answer == vb::vbNo ? 40 : 41));
         const bool kept = answer == vb::vbYes;
         EXPECT_EQ(
             SuppliersFixture::column("SELECT COUNT(*) FROM tbl_AR_Curtains WHERE OrderID = ?", {orderID}),
