@@ -8,6 +8,8 @@
 #include "core/data/modProcedure.h"
 #include "core/frmUserRecAE.h"
 #include "core/model/CurrentUser.h"
+#include "core/model/EditorMessages.h"
+#include "core/model/RecordCommands.h"
 #include "core/model/UserStore.h"
 #include "platform/db/DbError.h"
 #include "platform/ui/IMdiHost.h"
@@ -211,12 +213,12 @@ void frmUserRec::deleteSelected() {
         MsgBox(QStringLiteral("No record to delete."), vb::vbExclamation);
         return;
     }
+    // Read before the question, so that what is removed is the account as it was asked about.
     rt::ErrorInfo error;
-    const std::optional<bool> exists =
-        RecordExists(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"), QString::number(pk), 0, &error);
-    if (!exists)
+    std::optional<db::Recordset> record = ReadRecord(QStringLiteral("tbl_SM_Users"), pk, &error);
+    if (!record)
         return reportFailure(error);
-    if (!*exists) {
+    if (record->IsEOF()) {
         removedByOtherUser();
         return;
     }
@@ -227,8 +229,14 @@ void frmUserRec::deleteSelected() {
     WaitCursor wait;
     if (answer != vb::vbYes)
         return;
-    if (!DeleteRecord(QStringLiteral("tbl_SM_Users"), QStringLiteral("PK"), QString(), -1, pk, &error))
-        return reportFailure(error);
+    // Another copy that changed or removed the account meanwhile keeps it.
+    if (!RemoveAsRead(*record, {}, &error)) {
+        if (error.number != db::kUpdateConflict)
+            return reportFailure(error);
+        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
+        LoadUserList();
+        return;
+    }
     LoadUserList();
     MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
            QStringLiteral("Confirm"));

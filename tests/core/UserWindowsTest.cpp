@@ -14,6 +14,7 @@
 #include "tests/core/UsersFixture.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/UnsavedWork.h"
+#include "tests/support/WhileAsked.h"
 
 #include <QAction>
 #include <QApplication>
@@ -428,6 +429,35 @@ TEST_F(UserListTest, DeleteTable) {
             << c.name;
     }
     EXPECT_TRUE(prompts().shown().back().prompt.endsWith(QStringLiteral("FOREIGN KEY constraint failed")));
+}
+
+// Another copy changes or removes the account while the delete question is open: Yes then
+// removes nothing the other copy wrote, says so as the editors do, and lists the accounts anew.
+TEST_F(UserListTest, ADeleteAnsweredAfterAnotherCopyChangedTheAccountKeepsIt) {
+    const struct {
+        const char* name;
+        const char* change;
+        int left;
+    } cases[] = {
+        {"renamed", "UPDATE tbl_SM_Users SET CompleteName = 'Other Copy' WHERE UserID = 'user'", 1},
+        {"removed", "DELETE FROM tbl_SM_Users WHERE UserID = 'user'", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        list->LoadUserList();
+        select(QStringLiteral("user"));
+        prompts().clear();
+        test::WhileAsked otherCopy("Are you sure you want to delete",
+                                   [&] { test::OtherCopySaves(QString::fromLatin1(c.change)); });
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        list->tbMenu_ButtonClick(QStringLiteral("Delete"));
+        EXPECT_EQ(otherCopy.acted(), 1);
+        EXPECT_EQ(prompts().messages().last(), msg::kSaveConflict);
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users WHERE UserID = 'user'")),
+                  QStringList{QString::number(c.left)});
+        EXPECT_EQ(names().contains(QStringLiteral("user")), c.left == 1);
+    }
 }
 
 TEST_F(UserListTest, RoutingOfEditClicks) {

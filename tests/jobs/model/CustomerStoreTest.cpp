@@ -8,6 +8,7 @@
 #include "tests/support/JobRows.h"
 #include "tests/support/ModelDatabaseTest.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -265,7 +266,9 @@ TEST_F(CustomerStoreTest, AFailedSaveIsAConflictOnlyWhenTheRowChangedMeanwhile) 
             EXPECT_EQ(store.Save(r, c.isNew, 3).status, SaveStatus::Saved);
             EXPECT_EQ(stored(pk, "Name"), "Jonas");
         } else {
-            EXPECT_EQ(result.error.number, db::kUpdateConflict);
+            // A row another copy removed is named as removed, not as changed.
+            EXPECT_EQ(result.error.number,
+                      std::strcmp(c.what, "removed") ? db::kUpdateConflict : db::kNoCurrentRecord);
             EXPECT_NE(stored(pk, "Name"), "Jonas");
         }
     }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,7 +198,9 @@ TEST_F(SupplierStoreTest, StoredFiguresAreWrittenBackInTheirFormAndNonFiguresAre
         SaveStatus saved = SaveStatus::Failed;
         const char* changed = nullptr;
         if (table == QLatin1String("tbl_AP_Supplier")) {
-            saved = resave<SupplierStore>(pk, [](SupplierRecord& r) { r.name = "changed"; });
+            // Supplier names are unique: each row gets its own.
+            saved = resave<SupplierStore>(
+                pk, [pk](SupplierRecord& r) { r.name = QStringLiteral("changed %1").arg(pk); });
             changed = "Name";
         } else if (table == QLatin1String("tbl_AR_StockOnOrder")) {
             saved = resave<PurchaseOrderStore>(pk, [](PurchaseOrderRecord& r) { r.product = "changed"; });
@@ -214,7 +217,8 @@ TEST_F(SupplierStoreTest, StoredFiguresAreWrittenBackInTheirFormAndNonFiguresAre
                 .value(0);
         };
         EXPECT_EQ(stored(c.column), c.written);
-        EXPECT_EQ(stored(changed), "changed");
+        EXPECT_EQ(stored(changed), std::strcmp(changed, "Name") ? QStringLiteral("changed")
+                                                                : QStringLiteral("changed %1").arg(pk));
     }
 }
 
