@@ -8,8 +8,8 @@
 #include "platform/ui/RichTextBox.h"
 #include "tests/support/CustomerTest.h"
 #include "tests/support/HeldWriteLock.h"
-#include "tests/support/OtherCopy.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QApplication>
 #include <QClipboard>

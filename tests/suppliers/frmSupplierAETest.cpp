@@ -17,8 +17,8 @@
 #include "tests/suppliers/SuppliersFixture.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/FullDisk.h"
-#include "tests/support/OtherCopy.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/TextFits.h"
 #include "tests/support/UnsavedWork.h"
 
