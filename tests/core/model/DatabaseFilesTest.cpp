@@ -227,6 +227,7 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
                      "idx_AR_Products_Category",
                      "idx_AR_Products_SName",
                      "idx_AR_Salesman_Name",
+                     "idx_AR_Salesman_SalesmanID",
                      "idx_AR_StockOnOrder_Reference",
                      "idx_AR_StockOnOrder_SuppliersName",
                      "idx_IC_Book_BookName",
