@@ -516,9 +516,10 @@ SchemaDef buildSchedule() {
     // delete of a salesperson looks for.
     db::SchemaStep three;
     for (const db::Relation& r : s.relations)
-        three.statements.append(QStringLiteral("CREATE INDEX idx_%1_Staff ON %1 (substr(%2, %3) COLLATE NOCASE)")
-                                    .arg(r.table, r.column)
-                                    .arg(r.codeAt + 1));
+        three.statements.append(
+            QStringLiteral("CREATE INDEX idx_%1_Staff ON %1 (substr(%2, %3) COLLATE NOCASE)")
+                .arg(r.table, r.column)
+                .arg(r.codeAt + 1));
     s.steps.append(three);
     return s;
 }

@@ -326,9 +326,8 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
 
     // An administrator gets "Admin".
     prompts().answerMsg(vb::vbYes);
-    closeModal(QStringLiteral("frmLogin"), [](QDialog&) {
-        CurrentUser = {1, QStringLiteral("boss"), true, QString(), false, {}};
-    });
+    closeModal(QStringLiteral("frmLogin"),
+               [](QDialog&) { CurrentUser = {1, QStringLiteral("boss"), true, QString(), false, {}}; });
     main->mnuLogOut_Click();
     EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
 }
