@@ -257,14 +257,7 @@ TEST_F(LoginTest, AnAdministratorDeletedOrDemotedElsewhereLosesTheRightsAtOnce) 
         CN.Execute(QStringLiteral("DELETE FROM tbl_SM_Users"));
         const int ops = addUser(QStringLiteral("ops"), QStringLiteral("pw"), true);
         logOutAndIn([](frmLogin& f) {
-            f.show();
-            QApplication::setActiveWindow(&f);
-            f.dcUser->setFocus();
-            QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ops"));
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            f.txtPass->setFocus();
-            QTest::keyClicks(f.txtPass, QStringLiteral("pw"));
-            QTest::keyClick(f.txtPass, Qt::Key_Return);
+            typeLogIn(f, QStringLiteral("ops"), QStringLiteral("pw"));
             f.hide();
             return f.result();
         });
@@ -793,14 +786,7 @@ TEST_F(UserEditorTest, ANameIsStoredWithoutItsSurroundingBlanks) {
     EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users WHERE PK = %1").arg(pk)),
               QStringList{"tom"});
     frmLogin f;
-    f.show();
-    QApplication::setActiveWindow(&f);
-    f.dcUser->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("tom"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    f.txtPass->setFocus();
-    QTest::keyClicks(f.txtPass, QStringLiteral("pw"));
-    QTest::keyClick(f.txtPass, Qt::Key_Return);
+    typeLogIn(f, QStringLiteral("tom"), QStringLiteral("pw"));
     EXPECT_EQ(CurrentUser.PK, pk);
     EXPECT_EQ(CurrentUser.Name, "tom");
     f.hide();
