@@ -15,7 +15,9 @@
 #include <QHash>
 #include <QStringList>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <unistd.h>
 
 namespace db {
@@ -23,6 +25,13 @@ namespace db {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+
+// SQLite maps a file's -shm once per process and shares that mapping among the process's
+// connections to the file. A reader that maps it read-only (WalUserVersion) holds this
+// exclusively; an opening holds it shared until its connection has mapped the -shm for
+// writing. Otherwise a connection opened meanwhile would join the read-only mapping and
+// could never write.
+std::shared_mutex shmMapping;
 
 QString dataSourceOf(const QString& connectionString) {
     if (!connectionString.contains(QLatin1Char('=')))
@@ -101,13 +110,16 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
         ::close(fd);
     }
     sqlite3* db = nullptr;
+    std::shared_lock mapping(shmMapping);
     int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     try {
         if (rc != SQLITE_OK)
             detail::ThrowSqlite(db, rc);
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // Reads the file, so its WAL is opened and the -shm mapped here.
         detail::Exec(db, "PRAGMA journal_mode=WAL");
+        mapping.unlock();
         detail::Exec(db, "PRAGMA foreign_keys=ON");
         for (int args : {2, 3}) {
             rc = sqlite3_create_function(db, "like", args, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
@@ -175,6 +187,28 @@ void ConnectionImpl::checkWrite(const QString& table, QList<WrittenCell>& cells)
 QString DataSourcePath(const QString& connectionString) {
     const QString path = dataSourceOf(connectionString);
     return path.isEmpty() ? path : rt::ResolvePath(path);
+}
+
+std::optional<int> WalUserVersion(const QString& file) {
+    // A read-only connection that does not checkpoint when it closes, with an existing
+    // -shm mapped read-only: the first connection to map it for writing would reset and
+    // rebuild it. (Without one, SQLite makes one beside the file, as any opening would.)
+    QByteArray uri = "file:" + QFile::encodeName(file).toPercentEncoding("/");
+    if (QFileInfo::exists(file + QStringLiteral("-shm")))
+        uri += "?readonly_shm=1";
+    const std::unique_lock mapping(shmMapping);
+    sqlite3* db = nullptr;
+    std::optional<int> version;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
+            sqlite3_step(st) == SQLITE_ROW)
+            version = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return version;
 }
 
 Connection::Connection() : d(std::make_shared<detail::ConnectionImpl>()) {}

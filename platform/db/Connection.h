@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace db {
 
@@ -29,6 +30,11 @@ constexpr int adStateOpen = 1;
 // The file a connection string's `Data Source=` names (or a bare path), resolved below
 // the program folder as Connection::Open resolves it.
 QString DataSourcePath(const QString& connectionString);
+
+// The schema version (user_version) SQLite reads for `file`, its WAL included, where a
+// program that ended before a checkpoint left its latest first page; read without
+// writing a byte of the file, its WAL or its -shm. Nothing when it cannot be read.
+std::optional<int> WalUserVersion(const QString& file);
 
 // A connection to one database file. Copies share the same connection, as object
 // references do: a recordset keeps its connection alive after the last Connection

@@ -19,7 +19,6 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
-#include <sqlite3.h>
 #include <unistd.h>
 
 namespace db {
@@ -87,35 +86,12 @@ std::optional<int> headerVersion(const QString& file) {
     return qFromBigEndian<qint32>(header.constData() + 60);
 }
 
-// The version as SQLite reads it, the WAL included, where a program that ended before a
-// checkpoint left its latest first page. Read on a read-only connection that does not
-// checkpoint when it closes, with an existing -shm mapped read-only: the first connection
-// to map it for writing would reset and rebuild it. (Without one, SQLite makes one beside
-// the file, as any opening would.) Nothing when it cannot be read.
-std::optional<int> walVersion(const QString& file) {
-    QByteArray uri = "file:" + QFile::encodeName(file).toPercentEncoding("/");
-    if (QFileInfo::exists(file + QStringLiteral("-shm")))
-        uri += "?readonly_shm=1";
-    sqlite3* db = nullptr;
-    std::optional<int> version;
-    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
-        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &st, nullptr) == SQLITE_OK &&
-            sqlite3_step(st) == SQLITE_ROW)
-            version = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return version;
-}
-
 // The version a file holds, read without writing a byte of it, its WAL or its -shm.
 std::optional<int> storedVersion(const QString& file) {
     const std::optional<int> header = headerVersion(file);
     if (!header || !QFileInfo::exists(file + QStringLiteral("-wal")))
         return header;
-    return walVersion(file).value_or(*header);
+    return WalUserVersion(file).value_or(*header);
 }
 
 long long number(Connection& conn, const QString& sql) {
