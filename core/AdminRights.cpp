@@ -24,5 +24,6 @@ void SetUserLevel(const QString& level) {
 
 void GrantAdminRights() {
     CurrentUser.IsAdmin = true;
+    CurrentUser.RightsFromAccount = false;
     SetUserLevel(QStringLiteral("Admin"));
 }

@@ -110,7 +110,7 @@ public:
     // What the other windows ask of the main window: a status bar panel's text, the
     // "Allow Admin Rights" item disabled once the rights are granted, and the shortcut
     // window's options menu at `at`.
-    void SetStatusPanel(int panel, const QString& text);
+    void SetStatusPanel(int panel, const QString& text) override;
     void AdminRightsGranted();
     void PopUpShortcutOptions(const QPoint& at);
 

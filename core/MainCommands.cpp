@@ -8,6 +8,7 @@
 #include "core/SetupForms.h"
 #include "core/UserForms.h"
 #include "core/data/FormCatalog.h"
+#include "core/data/UserRights.h"
 #include "core/data/WindowOpenings.h"
 #include "core/frmAbout.h"
 #include "core/frmDateChecker.h"
@@ -241,7 +242,7 @@ void Main::mnuBankRecords_Click() {
 }
 
 void Main::mnuManageUsers_Click() {
-    if (CurrentUser.IsAdmin)
+    if (AdminRightsHeld(AdminCheck::User))
         ShowModalForm(QStringLiteral("frmUserRec"));
     else
         MsgBox(QStringLiteral("Only admin users can access this records."), vb::vbCritical,
@@ -249,7 +250,7 @@ void Main::mnuManageUsers_Click() {
 }
 
 void Main::mnuManageSalesman_Click() {
-    if (CurrentUser.IsAdmin)
+    if (AdminRightsHeld(AdminCheck::User))
         ShowChild(QStringLiteral("frmSalesman"));
     else
         MsgBox(QStringLiteral("Only admin users can access these records."), vb::vbCritical,
@@ -267,7 +268,7 @@ void Main::mnuProductDatabase_Click() {
 }
 
 void Main::mnuMassProductUpdate_Click() {
-    if (!CurrentUser.IsAdminLevel())
+    if (!AdminRightsHeld(AdminCheck::Level))
         MsgBox(QStringLiteral("You will need admin rights to use this option"), vb::vbInformation);
     else
         ShowModeless(QStringLiteral("FrmProductChange"));

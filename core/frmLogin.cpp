@@ -217,6 +217,9 @@ void frmLogin::tmrPause_Timer() {
 void frmLogin::logIn(int pk, const QString& name, bool admin) {
     CurrentUser.PK = pk;
     CurrentUser.IsAdmin = admin;
+    CurrentUser.RightsFromAccount = true;
+    // Not had only while another copy deletes the account: the log-in then finds it gone.
+    CurrentUser.LogInLock = UserStore::HoldLoggedIn(pk);
     SetUserName(name);
     SetUserLevel(QStringLiteral("Admin"));
     if (name == UserStore::kAdminName)

@@ -1,8 +1,10 @@
 #include "core/frmUserRec.h"
 
+#include "core/data/EditorSave.h"
 #include "core/data/ListFillers.h"
 #include "core/data/ListPictures.h"
 #include "core/data/ListWindow.h"
+#include "core/data/UserRights.h"
 #include "core/data/frmFind.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -29,12 +31,6 @@ namespace {
 
 const QString kRemoved =
     QStringLiteral("This record has been removed by other user.Click 'OK' button to refresh the records.");
-
-// The hourglass for the time of a command; restored whatever happens.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // A command the database refused is reported as the list windows report one: the
 // "Delete Operation Failed!" box only for a delete other records stand in the way of.
@@ -157,8 +153,18 @@ void frmUserRec::removedByOtherUser() {
     LoadUserList();
 }
 
+bool frmUserRec::stillAdministrator() {
+    // Rights no account gave (before a log-in, a key-code lock's) have no stored user to follow.
+    if (!CurrentUser.RightsFromAccount || AdminRightsHeld(AdminCheck::User))
+        return true;
+    close();
+    return false;
+}
+
 void frmUserRec::CommandPass(int IntCmd) {
     ui::IMdiHost* host = ui::MdiHost();
+    if (IntCmd >= 2 && IntCmd <= 4 && !stillAdministrator())
+        return;
     switch (IntCmd) {
     case 1:
         if (lvList->ListItems().Count() > 0) {
@@ -213,33 +219,28 @@ void frmUserRec::deleteSelected() {
         MsgBox(QStringLiteral("No record to delete."), vb::vbExclamation);
         return;
     }
-    // Read before the question, so that what is removed is the account as it was asked about.
-    rt::ErrorInfo error;
-    std::optional<db::Recordset> record = ReadRecord(QStringLiteral("tbl_SM_Users"), pk, &error);
-    if (!record)
-        return reportFailure(error);
-    if (record->IsEOF()) {
-        removedByOtherUser();
-        return;
-    }
-    const int answer =
-        MsgBox(QStringLiteral("Are you sure you want to delete the selected record?\r\n\r\n"
-                              "WARNING: You cannot undo this operation."),
-               vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2, QStringLiteral("Confirm Record Delete"));
-    WaitCursor wait;
-    if (answer != vb::vbYes)
-        return;
-    // Another copy that changed or removed the account meanwhile keeps it.
-    if (!RemoveAsRead(*record, {}, &error)) {
-        if (error.number != db::kUpdateConflict)
-            return reportFailure(error);
-        MsgBox(msg::kSaveConflict, vb::vbOKOnly);
-        LoadUserList();
-        return;
-    }
-    LoadUserList();
-    MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
-           QStringLiteral("Confirm"));
+    // Held from the check made after the question until the delete is done, so that nobody
+    // logs in as the user meanwhile.
+    std::unique_ptr<HeldFileLock> lockedOut;
+    bool admin = false;
+    const auto check = [&](rt::ErrorInfo* error) {
+        lockedOut = UserStore::LockOut(pk);
+        return UserStore::CheckDelete(pk, admin, !lockedOut->Held(), error);
+    };
+    DeleteAsRead(pk,
+                 {QStringLiteral("tbl_SM_Users"), QStringLiteral("frmUserRec"), [this] { LoadUserList(); },
+                  [&] {
+                      rt::ErrorInfo error;
+                      const std::optional<UserStore::Rights> rights = UserStore::StoredRights(pk, &error);
+                      std::optional<DeleteVerdict> verdict;
+                      if (rights) {
+                          admin = *rights == UserStore::Rights::Admin;
+                          verdict = check(&error);
+                      }
+                      lockedOut.reset(); // not held while the question is asked
+                      return ReportDeleteVerdict(verdict, error);
+                  },
+                  check, [&] { lockedOut->RemoveFile(); }});
 }
 
 void frmUserRec::refuseChange() {

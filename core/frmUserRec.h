@@ -56,6 +56,9 @@ private:
     int selectedKey() const;
     void deleteCheck();
     void deleteSelected();
+    // Whether the user working may still manage users; when their stored account no longer
+    // gives them the rights, they have been told and the window closes.
+    bool stillAdministrator();
     void removedByOtherUser();
     void refuseChange();
     void prepareEditor(QWidget& form, int state, int pk);

@@ -2,6 +2,7 @@
 
 #include "core/data/EditorSave.h"
 #include "core/data/ListFillers.h"
+#include "core/data/UserRights.h"
 #include "core/data/modFunction.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/FrmCurtainsAE.h"
@@ -124,7 +125,7 @@ void FrmCurtains::CommandPass(const QString& srcPerformWhat) {
         ListWindow::CommandPass(srcPerformWhat);
         return;
     }
-    if (srcPerformWhat == QLatin1String("Delete") && !CurrentUser.IsAdminLevel()) {
+    if (srcPerformWhat == QLatin1String("Delete") && !AdminRightsHeld(AdminCheck::Level)) {
         MsgBox(QStringLiteral("Admin rights are needed to use this option."), vb::vbCritical,
                QStringLiteral("Access Denied"));
         return;

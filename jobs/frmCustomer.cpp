@@ -1,6 +1,7 @@
 #include "jobs/frmCustomer.h"
 
 #include "core/data/EditorSave.h"
+#include "core/data/UserRights.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/CustomerLists.h"
 #include "jobs/model/CustomerStore.h"
@@ -39,5 +40,6 @@ void frmCustomer::OpenEditor(int state, int pk) {
 
 bool frmCustomer::DeleteAllowed(int pk) {
     rt::ErrorInfo error;
-    return ReportDeleteVerdict(CustomerStore::CheckDelete(pk, CurrentUser.IsAdminLevel(), &error), error);
+    return ReportDeleteVerdict(CustomerStore::CheckDelete(pk, AdminRightsHeld(AdminCheck::Level), &error),
+                               error);
 }

@@ -1,6 +1,7 @@
 #include "jobs/frmStatus.h"
 
 #include "core/data/EditorSave.h"
+#include "core/data/UserRights.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/frmStatusAE.h"
 #include "jobs/model/StatusStore.h"
@@ -37,5 +38,5 @@ void frmStatus::OpenEditor(int state, int pk) {
 }
 
 bool frmStatus::DeleteAllowed(int pk) {
-    return ReportDeleteVerdict(StatusStore::CheckDelete(pk, CurrentUser.IsAdminLevel()));
+    return ReportDeleteVerdict(StatusStore::CheckDelete(pk, AdminRightsHeld(AdminCheck::Level)));
 }

@@ -2,6 +2,7 @@
 
 #include "core/data/ListExport.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/data/UserRights.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/Session.h"
@@ -227,7 +228,7 @@ void frmProduct::SelectionShown(const ui::ListItem* item) {
 // Only an administrator deletes products, and is asked before anything else (an empty
 // list included).
 void frmProduct::VerbDelete() {
-    if (!CurrentUser.IsAdminLevel()) {
+    if (!AdminRightsHeld(AdminCheck::Level)) {
         MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
         return;
     }

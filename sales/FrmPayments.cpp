@@ -1,6 +1,7 @@
 #include "sales/FrmPayments.h"
 
 #include "core/data/ListFillers.h"
+#include "core/data/UserRights.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
@@ -45,7 +46,7 @@ ListConfig paymentsList() {
 }
 
 bool adminOrRefuse() {
-    if (CurrentUser.IsAdminLevel())
+    if (AdminRightsHeld(AdminCheck::Level))
         return true;
     MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
     return false;

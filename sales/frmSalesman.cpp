@@ -1,5 +1,6 @@
 #include "sales/frmSalesman.h"
 
+#include "core/data/UserRights.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "platform/ui/ModalRunner.h"
@@ -36,7 +37,7 @@ frmSalesman::frmSalesman(QWidget* parent) : ListWindow(salesmanList(), parent) {
 
 void frmSalesman::CommandPass(const QString& srcPerformWhat) {
     // The rights come first here, before the list is looked at.
-    if (srcPerformWhat == QLatin1String("Delete") && !CurrentUser.IsAdminLevel()) {
+    if (srcPerformWhat == QLatin1String("Delete") && !AdminRightsHeld(AdminCheck::Level)) {
         MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
         return;
     }

@@ -41,7 +41,9 @@ void frmSelectBank::openEditor(bool isNew, const ui::ListItem* selected) {
 }
 
 std::optional<bool> frmSelectBank::removeRecord(const ui::ListItem& selected, rt::ErrorInfo* error) {
-    return BankList::Remove(rowKey(selected), error);
+    return BankList::Remove({rowKey(selected), selected.SubItems(1), selected.SubItems(2),
+                             selected.SubItems(3), selected.SubItems(4), selected.SubItems(5)},
+                            error);
 }
 
 void frmSelectBank::pick(const ui::ListItem& selected) {

@@ -42,7 +42,8 @@ bool frmSelectBankAdd::Form_Load() {
     }
     // A bank that has gone meanwhile shows empty boxes; Save then says so.
     rt::ErrorInfo error;
-    if (const std::optional<BankRecord> bank = BankList::Find(PK, &error)) {
+    m_read = BankList::Find(PK, &error);
+    if (const std::optional<BankRecord>& bank = m_read) {
         const QString values[] = {bank->bankName, bank->address, bank->address1, bank->address2,
                                   bank->postCode};
         for (int i = 0; i < 5; ++i)
@@ -62,7 +63,7 @@ void frmSelectBankAdd::cmdSave_Click() {
                           txtEntry[2]->text(),
                           txtEntry[3]->text(),
                           txtEntry[4]->text()};
-    finishSave([&](rt::ErrorInfo* error) { return BankList::Save(bank, ADD_STATE == -1, error); });
+    finishSave([&](rt::ErrorInfo* error) { return BankList::Save(bank, ADD_STATE == -1, m_read, error); });
 }
 
 void frmSelectBankAdd::cmdBrowse_Click() {

@@ -15,7 +15,7 @@ frmSelectZipCode::frmSelectZipCode(QWidget* parent)
             {QStringLiteral("Address1"), 2800},
             {QStringLiteral("Address2"), 2800},
             {QStringLiteral("PostCode"), 1400}},
-           QString(),
+           PostCodeBook::kKeyField,
            QStringLiteral("This zip code is no longer exist in the record. Click ok to reload "
                           "the records!")},
           parent) {}
@@ -24,11 +24,21 @@ QString frmSelectZipCode::RowPostCode(const ui::ListItem& row) {
     return row.SubItems(3);
 }
 
+namespace {
+
+// The entry a row of the list shows, as it was read, with its row's key.
+PostCodeBook::Row shownRow(const ui::ListItem& row) {
+    return {row.Tag().toLongLong(), {row.SubItems(1), row.SubItems(2), row.SubItems(3)}};
+}
+
+} // namespace
+
 void frmSelectZipCode::openEditor(bool isNew, const ui::ListItem* selected) {
     frmSelectZipCodeAdd editor(this);
     editor.srcList = this;
     editor.ADD_STATE = isNew ? -1 : 0;
     editor.CURR_ZIP = selected ? RowPostCode(*selected) : QString();
+    editor.PK = selected ? shownRow(*selected).key : 0;
     if (editor.Form_Load())
         ui::ShowModal(editor);
 }
@@ -41,7 +51,7 @@ void frmSelectZipCode::ShowToPick(QWidget* parent, const std::function<void(QWid
 }
 
 std::optional<bool> frmSelectZipCode::removeRecord(const ui::ListItem& selected, rt::ErrorInfo* error) {
-    return PostCodeBook::Remove(RowPostCode(selected), error);
+    return PostCodeBook::Remove(shownRow(selected), error);
 }
 
 void frmSelectZipCode::pick(const ui::ListItem& selected) {

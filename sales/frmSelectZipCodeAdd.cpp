@@ -6,7 +6,6 @@
 #include "platform/db/DbError.h"
 #include "platform/ui/Prompts.h"
 #include "sales/frmSelectZipCode.h"
-#include "sales/model/ReferenceLists.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,10 +25,12 @@ bool frmSelectZipCodeAdd::Form_Load() {
     if (ADD_STATE == -1)
         return true;
     rt::ErrorInfo error;
-    if (const std::optional<PostCodeEntry> entry = PostCodeBook::Find(CURR_ZIP, &error)) {
-        txtEntry[0]->setText(entry->address1);
-        txtEntry[1]->setText(entry->address2);
-        txtEntry[2]->setText(entry->postCode);
+    m_read = PostCodeBook::Read(PK, &error);
+    if (m_read) {
+        CURR_ZIP = m_read->entry.postCode;
+        txtEntry[0]->setText(m_read->entry.address1);
+        txtEntry[1]->setText(m_read->entry.address2);
+        txtEntry[2]->setText(m_read->entry.postCode);
         return true;
     }
     if (!error.description.isEmpty()) {
@@ -64,7 +65,7 @@ void frmSelectZipCodeAdd::cmdSave_Click() {
     }
     finishSave([&](rt::ErrorInfo* error) -> std::optional<bool> {
         if (!isNew)
-            return PostCodeBook::Change(CURR_ZIP, entry, error);
+            return m_read ? PostCodeBook::Change(*m_read, entry, error) : std::optional<bool>(false);
         if (!PostCodeBook::Add(entry, error))
             return std::nullopt;
         return true;

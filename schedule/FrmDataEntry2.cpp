@@ -1,7 +1,7 @@
 #include "schedule/FrmDataEntry2.h"
 
+#include "core/data/EditorSave.h"
 #include "core/data/PickerSources.h"
-#include "core/data/ShowAndLogError.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -467,7 +467,8 @@ void FrmDataEntry2::cmdBook_Click() {
     rt::ErrorInfo error;
     const std::optional<bool> added = AddAppointment(m_book, a, &error);
     if (!added) {
-        ShowAndLogError(error, QStringLiteral("FrmDataEntry2"), QStringLiteral("cmdBook_Click"));
+        // A staff member another copy has deleted meanwhile is said as such.
+        ReportDatabaseError(error, QStringLiteral("FrmDataEntry2"), QStringLiteral("cmdBook_Click"));
         return;
     }
     if (!*added)
@@ -536,7 +537,7 @@ void FrmDataEntry2::SlotMenu_Click(SlotAction action) {
         break;
     }
     if (failed) {
-        ShowAndLogError(error, QStringLiteral("FrmDataEntry2"), QStringLiteral("SlotMenu_Click"));
+        ReportDatabaseError(error, QStringLiteral("FrmDataEntry2"), QStringLiteral("SlotMenu_Click"));
         return;
     }
     RefreshDay();

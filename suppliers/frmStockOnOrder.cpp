@@ -2,6 +2,7 @@
 
 #include "core/data/PickerSources.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/data/UserRights.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/VbFormat.h"
@@ -151,7 +152,7 @@ void frmStockOnOrder::cmdReset_Click() {
 }
 
 void frmStockOnOrder::VerbDelete() {
-    if (!CurrentUser.IsAdminLevel()) {
+    if (!AdminRightsHeld(AdminCheck::Level)) {
         MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
         return;
     }

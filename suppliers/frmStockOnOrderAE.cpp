@@ -3,6 +3,7 @@
 #include "core/data/EditorControls.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
+#include "core/data/UserRights.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
@@ -143,7 +144,7 @@ bool frmStockOnOrderAE::Form_Load() {
     if (m_loaded)
         return m_numbered;
     m_loaded = true;
-    const bool admin = CurrentUser.IsAdminLevel();
+    const bool admin = AdminRightsHeld(AdminCheck::Level);
     txtEntry[Qty]->setEnabled(admin);
     lblAdmin->setVisible(!admin);
     SSTab1->setCurrentIndex(0);

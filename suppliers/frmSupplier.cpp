@@ -2,6 +2,7 @@
 
 #include "core/data/EditorSave.h"
 #include "core/data/ListExport.h"
+#include "core/data/UserRights.h"
 #include "core/data/frmSearch.h"
 #include "core/model/CurrentUser.h"
 #include "platform/ui/FormFactory.h"
@@ -143,5 +144,6 @@ void frmSupplier::OpenEditor(int state, int pk) {
 
 bool frmSupplier::DeleteAllowed(int pk) {
     rt::ErrorInfo error;
-    return ReportDeleteVerdict(SupplierStore::CheckDelete(pk, CurrentUser.IsAdminLevel(), &error), error);
+    return ReportDeleteVerdict(SupplierStore::CheckDelete(pk, AdminRightsHeld(AdminCheck::Level), &error),
+                               error);
 }

@@ -5,6 +5,7 @@
 #include "core/data/ListFillers.h"
 #include "core/data/ListPictures.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/data/UserRights.h"
 #include "core/data/frmSearch.h"
 #include "core/data/modFunction.h"
 #include "core/data/modProcedure.h"
@@ -480,25 +481,88 @@ bool ListWindow::HasRows() const {
     return lvList->ListItems().Count() > 0;
 }
 
-std::optional<bool> ListWindow::RowStillThere(int key) {
+namespace {
+
+// Whether the record `key` of `table` is still there; false after saying it was removed and
+// showing the list again, nothing after reporting a failure.
+std::optional<bool> recordStillThere(const QString& table, int key, const QString& source,
+                                     const std::function<void()>& reload) {
     rt::ErrorInfo error;
     const std::optional<bool> exists =
-        RecordExists(m_config.table, QStringLiteral("PK"), QString::number(key), 0, &error);
+        RecordExists(table, QStringLiteral("PK"), QString::number(key), 0, &error);
     if (!exists) {
-        ReportFailure(error, m_config.name);
+        ListWindow::ReportFailure(error, source);
     } else if (!*exists) {
         MsgBox(msg::kRecordRemoved, vb::vbExclamation);
-        RefreshRecords();
+        reload();
     }
     return exists;
 }
 
-bool ListWindow::ChangedMeanwhile(const rt::ErrorInfo& error) {
+// After a delete refused because the record changed since it was read: says so and shows
+// the list again. False, with nothing shown, for any other failure.
+bool changedMeanwhile(const rt::ErrorInfo& error, const std::function<void()>& reload) {
     if (error.number != db::kUpdateConflict)
         return false;
     MsgBox(msg::kSaveConflict, vb::vbOKOnly);
-    RefreshRecords();
+    reload();
     return true;
+}
+
+} // namespace
+
+DeleteResult DeleteAsRead(int key, const RecordDelete& steps) {
+    const std::optional<bool> there = recordStillThere(steps.table, key, steps.source, steps.reload);
+    if (!there)
+        return DeleteResult::Kept;
+    if (!*there)
+        return DeleteResult::Gone;
+    // Read before the checks, so that what is removed is the record as it was checked.
+    rt::ErrorInfo error;
+    std::optional<db::Recordset> record = ReadRecord(steps.table, key, &error);
+    if (!record) {
+        ListWindow::ReportFailure(error, steps.source);
+        return DeleteResult::Kept;
+    }
+    if (steps.allowed && !steps.allowed())
+        return DeleteResult::Kept;
+    if (MsgBox(
+            QStringLiteral("Are you sure you want to delete the selected record?\r\n\r\nWARNING: You cannot "
+                           "undo this operation."),
+            vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2,
+            QStringLiteral("Confirm Record Delete")) != vb::vbYes)
+        return DeleteResult::Kept;
+    const ui::WaitCursor hourglass;
+    std::optional<DeleteVerdict> refusal;
+    const auto recheck = [&](rt::ErrorInfo* why) {
+        if (!steps.recheck)
+            return true;
+        const std::optional<DeleteVerdict> verdict = steps.recheck(why);
+        if (verdict && !verdict->allowed)
+            refusal = verdict;
+        return verdict && verdict->allowed;
+    };
+    if (!RemoveAsRead(*record, recheck, &error)) {
+        if (refusal)
+            ReportDeleteVerdict(*refusal);
+        else if (!changedMeanwhile(error, steps.reload))
+            ListWindow::ReportFailure(error, steps.source, Writing::Deletion);
+        return DeleteResult::Kept;
+    }
+    if (steps.deleted)
+        steps.deleted();
+    steps.reload();
+    MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
+           QStringLiteral("Confirm"));
+    return DeleteResult::Deleted;
+}
+
+std::optional<bool> ListWindow::RowStillThere(int key) {
+    return recordStillThere(m_config.table, key, m_config.name, [this] { RefreshRecords(); });
+}
+
+bool ListWindow::ChangedMeanwhile(const rt::ErrorInfo& error) {
+    return changedMeanwhile(error, [this] { RefreshRecords(); });
 }
 
 void ListWindow::VerbEdit() {
@@ -554,42 +618,26 @@ void ListWindow::VerbDelete() {
     }
     ui::IMdiHost* host = ui::MdiHost();
     const int key = SelectedKey();
-    const std::optional<bool> there = RowStillThere(key);
-    if (!there)
-        return;
-    if (!*there) {
-        if (host)
-            host->UpdateInfoMsg();
-        return;
-    }
-    // Read before the checks, so that what is removed is the record as it was checked.
-    rt::ErrorInfo error;
-    std::optional<db::Recordset> record = ReadRecord(m_config.table, key, &error);
-    if (!record)
-        return ReportFailure(error, m_config.name);
-    if (!DeleteAllowed(key))
-        return;
-    if (m_config.deleteNeedsAdmin && !CurrentUser.IsAdminLevel()) {
-        MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
-        return;
-    }
-    if (MsgBox(
-            QStringLiteral("Are you sure you want to delete the selected record?\r\n\r\nWARNING: You cannot "
-                           "undo this operation."),
-            vb::vbCritical | vb::vbYesNo | vb::vbDefaultButton2,
-            QStringLiteral("Confirm Record Delete")) != vb::vbYes)
-        return;
-    const ui::WaitCursor hourglass;
-    if (!RemoveAsRead(*record, {}, &error)) {
-        if (!ChangedMeanwhile(error))
-            ReportFailure(error, m_config.name, Writing::Deletion);
-        return;
-    }
-    RefreshRecords();
-    if (host && m_config.updateInfoAfterDelete)
+    const DeleteResult result =
+        DeleteAsRead(key, {m_config.table,
+                           m_config.name,
+                           [this] { RefreshRecords(); },
+                           [this, key] {
+                               if (!DeleteAllowed(key))
+                                   return false;
+                               if (m_config.deleteNeedsAdmin && !AdminRightsHeld(AdminCheck::Level)) {
+                                   MsgBox(msg::kAdminNeeded, vb::vbCritical, msg::kAccessDenied);
+                                   return false;
+                               }
+                               return true;
+                           },
+                           {},
+                           [this, host] {
+                               if (host && m_config.updateInfoAfterDelete)
+                                   host->UpdateInfoMsg();
+                           }});
+    if (result == DeleteResult::Gone && host)
         host->UpdateInfoMsg();
-    MsgBox(QStringLiteral("Record has been successfully deleted."), vb::vbInformation,
-           QStringLiteral("Confirm"));
 }
 
 void ListWindow::VerbClose() {

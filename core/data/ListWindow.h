@@ -7,6 +7,7 @@
 #include "core/data/VerbFaces.h"
 #include "core/data/clsPaging.h"
 #include "core/data/clsSQLSelectParser.h"
+#include "core/model/RecordStore.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/ErrorInfo.h"
 #include "platform/ui/IListWindow.h"
@@ -17,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -70,6 +72,25 @@ struct ListConfig {
     QList<FieldSubstitution> searchFields;
     QSize minimumTwips{9195, 4500};
 };
+
+// The delete every list of records runs on the record `key` of its table (keyed by PK), once
+// the list has a row selected: the record gone meanwhile is said and the list shown again
+// (`reload`); the record is read, then the window's own checks run (`allowed`, which says why
+// it refuses), then the question; on Yes the record is removed only as it was read, with
+// `recheck` (the checks that must hold at the delete) in the same transaction. A change made
+// meanwhile by another copy is said as the editors say it and the list shown again; a refusal
+// is said (a delete other records stand in the way of in the "Delete Operation Failed!" box);
+// a done delete shows the list again (`deleted`, then `reload`) and says so.
+struct RecordDelete {
+    QString table;
+    QString source; // the window, named in a reported failure
+    std::function<void()> reload;
+    std::function<bool()> allowed = {};
+    std::function<std::optional<DeleteVerdict>(rt::ErrorInfo*)> recheck = {};
+    std::function<void()> deleted = {};
+};
+enum class DeleteResult { Deleted, Gone, Kept };
+DeleteResult DeleteAsRead(int key, const RecordDelete& steps);
 
 // The list window every list of records is built on: a child of the main window that
 // shows one page of its statement's result at a time (it reads only the page shown, and

@@ -151,6 +151,29 @@ db::ViewDef dueQuery(const QString& name, const QString& table) {
                 .arg(table)};
 }
 
+const QString kMainFile = QStringLiteral("JobsData\\MainData\\Db.mdb");
+const QString kScheduleFile = QStringLiteral("Data\\schedule.mdb");
+
+// The day book's rows name their staff member, a salesperson of the main file, by the code
+// after the day in their day key `MI` ("2026-12-16 SM-00001", the planner's DayKey): a
+// booking or blocked slot, and an entry of the waiting list. A salesperson they name is not
+// deleted: the planner could never show them again. Both files declare them, each keeping
+// its side.
+QList<db::Relation> plannerRelations() {
+    QList<db::Relation> out;
+    const struct {
+        const char *table, *noun, *nouns;
+    } days[] = {{"appointments", "booking", "bookings"},
+                {"waiting", "waiting-list booking", "waiting-list bookings"}};
+    for (const auto& day : days)
+        out.append({QString::fromLatin1(day.table), QStringLiteral("MI"), QStringLiteral("tbl_AR_Salesman"),
+                    QStringLiteral("SalesmanID"), QStringLiteral("Address"), QString::fromLatin1(day.noun),
+                    QString::fromLatin1(day.nouns), QStringLiteral("salesperson"), false, QString(), -1,
+                    kScheduleFile, kMainFile, int(QStringLiteral("yyyy-MM-dd ").size()),
+                    QStringLiteral("Ctrl#")});
+    return out;
+}
+
 SchemaDef buildMain() {
     SchemaDef s;
     s.tables.append({QStringLiteral("TBL_GENERATOR"),
@@ -361,6 +384,7 @@ SchemaDef buildMain() {
                         QStringLiteral("tbl_AP_Supplier"), QStringLiteral("Name"), QStringLiteral("OrderID"),
                         QStringLiteral("job"), QStringLiteral("jobs"), QStringLiteral("supplier"), true,
                         QStringLiteral("SupplierID"), 4});
+    s.relations += plannerRelations();
 
     // Version 4: the columns of those codes, on both sides, so that a delete's check, a
     // write's check and a rename find their rows by index whatever the number of rows. The
@@ -427,6 +451,15 @@ SchemaDef buildMain() {
                                 QString::fromLatin1(column), name));
     }
     s.steps.append({{}, {}, {}, {}, trimmed});
+
+    // Version 6: the salespersons by their code as the relations compare it, which the
+    // planner's bookings name.
+    s.steps.append({{},
+                    {},
+                    {},
+                    {},
+                    {QStringLiteral("CREATE INDEX idx_AR_Salesman_SalesmanID_Trimmed ON tbl_AR_Salesman "
+                                    "(TRIM(SalesmanID) COLLATE NOCASE)")}});
 
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.
@@ -520,6 +553,16 @@ SchemaDef buildSchedule() {
     two.mend = &setAsideDoubleBookings;
     two.statements = {QStringLiteral("CREATE UNIQUE INDEX idx_appointments_School ON appointments (School)")};
     s.steps.append(two);
+    s.relations = plannerRelations();
+    // Version 3: the bookings and waiting entries by the staff code of their day key, which a
+    // delete of a salesperson looks for.
+    db::SchemaStep three;
+    for (const db::Relation& r : s.relations)
+        three.statements.append(
+            QStringLiteral("CREATE INDEX idx_%1_Staff ON %1 (TRIM(substr(%2, %3)) COLLATE NOCASE)")
+                .arg(r.table, r.column)
+                .arg(r.codeAt + 1));
+    s.steps.append(three);
     return s;
 }
 

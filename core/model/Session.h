@@ -8,6 +8,7 @@
 #include <memory>
 
 class clsMultiPgPreview;
+class HeldFileLock;
 
 // The user working in the program. Before any log-in only `Name` is set, to the name given
 // at start-up (PK 0, not an administrator); a log-in sets all of it and a log-out clears
@@ -21,8 +22,16 @@ struct CurrentUserRecord {
     // "Operator"; empty after a log-out). The session before any log-in runs at "Admin"
     // although IsAdmin stays false; a log-in sets it from IsAdmin.
     QString Level;
+    // Whether the rights held are those the log-in read from the user's account, which every
+    // administrator check reads again; false for rights no account gives (the session before
+    // a log-in, a key-code lock), which no change to a user's row takes away.
+    bool RightsFromAccount = false;
+    // The logged-in user's hold on their account (UserStore::HoldLoggedIn), so that no copy
+    // of the program deletes it while they work; given up at log-out.
+    std::shared_ptr<HeldFileLock> LogInLock;
 
-    // The administrator check of the list windows and menus.
+    // What the session holds in memory; the administrator checks read the stored user
+    // through AdminRightsHeld (core/data/UserRights.h).
     bool IsAdminLevel() const { return Level == QLatin1String("Admin"); }
     void Clear() { *this = CurrentUserRecord(); }
 };

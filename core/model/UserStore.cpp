@@ -5,6 +5,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/AppPath.h"
+#include "platform/runtime/OwnerOnly.h"
+
+#include <QDir>
 
 namespace {
 
@@ -135,6 +139,60 @@ std::optional<UserStore::LogIn> UserStore::CheckLogIn(int pk, const QString& pas
             *error = e.Info();
         return std::nullopt;
     }
+}
+
+std::optional<UserStore::Rights> UserStore::StoredRights(int pk, rt::ErrorInfo* error) {
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Admin FROM tbl_SM_Users WHERE PK = ?"), CN, {pk});
+        if (rs.IsEOF())
+            return Rights::Gone;
+        const db::Variant admin = rs.Fields(0).Value();
+        return !admin.IsNull() && admin.Text() == QLatin1String("Y") ? Rights::Admin : Rights::NotAdmin;
+    });
+}
+
+namespace {
+
+std::unique_ptr<HeldFileLock> userLock(int pk, HeldFileLock::Mode mode) {
+    const QString folder = QDir(rt::AppPath()).filePath(QStringLiteral("inuse/users"));
+    rt::MakeOwnerOnlyPath(folder);
+    return std::make_unique<HeldFileLock>(
+        QDir(folder).filePath(QString::number(pk) + QStringLiteral(".lock")), mode);
+}
+
+} // namespace
+
+std::unique_ptr<HeldFileLock> UserStore::HoldLoggedIn(int pk) {
+    return userLock(pk, HeldFileLock::Shared);
+}
+
+std::unique_ptr<HeldFileLock> UserStore::LockOut(int pk) {
+    return userLock(pk, HeldFileLock::Exclusive);
+}
+
+std::optional<DeleteVerdict> UserStore::CheckDelete(int pk, bool admin, bool loggedIn, rt::ErrorInfo* error) {
+    if (loggedIn)
+        return DeleteVerdict{
+            false,
+            QStringLiteral("You cannot remove this record because the user is currently logged "
+                           "in to Veltora Orvil."),
+            QString(), false};
+    if (!admin)
+        return DeleteVerdict{};
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(
+            QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users WHERE Admin = 'Y' COLLATE BINARY AND PK <> ?"),
+            CN, {pk});
+        if (rs.Fields(0).Value().ToLong() > 0)
+            return DeleteVerdict{};
+        return DeleteVerdict{
+            false,
+            QStringLiteral("You cannot remove this record because it is the last administrator "
+                           "account. Give another user administrator rights first."),
+            QString(), false};
+    });
 }
 
 std::optional<bool> UserStore::HasUsers(rt::ErrorInfo* error) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/model/RecordStore.h"
+#include "platform/files/HeldFileLock.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 
 // One user account (tbl_SM_Users) as the user editor shows and saves it. The stored
@@ -51,6 +53,23 @@ public:
         bool admin = false;
     };
     static std::optional<LogIn> CheckLogIn(int pk, const QString& password, rt::ErrorInfo* error = nullptr);
+
+    // What the stored account `pk` gives now: administrator rights (Admin "Y"), none, or
+    // nothing at all, the account being gone. Nothing when the table cannot be read.
+    enum class Rights { Admin, NotAdmin, Gone };
+    static std::optional<Rights> StoredRights(int pk, rt::ErrorInfo* error = nullptr);
+
+    // A copy of the program working as the account `pk` holds its shared lock,
+    // <program folder>/inuse/users/<pk>.lock, from the log-in until it logs out or ends (the
+    // system gives it up then, however the copy ends). LockOut takes the lock alone: it is not
+    // Held() while any copy works as that user, and while it is held no copy takes the other.
+    static std::unique_ptr<HeldFileLock> HoldLoggedIn(int pk);
+    static std::unique_ptr<HeldFileLock> LockOut(int pk);
+    // Whether the account `pk` (`admin`: an administrator as read) may be deleted: not while
+    // a user is logged in as it (`loggedIn`: LockOut not Held), nor when it is the last
+    // administrator. Nothing, with the reason in `error`, when the table cannot be read.
+    static std::optional<DeleteVerdict> CheckDelete(int pk, bool admin, bool loggedIn,
+                                                    rt::ErrorInfo* error = nullptr);
 
     // Whether any account exists; nothing when the table cannot be read.
     static std::optional<bool> HasUsers(rt::ErrorInfo* error = nullptr);

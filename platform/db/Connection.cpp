@@ -10,11 +10,13 @@
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
 #include <fcntl.h>
+#include <list>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -342,67 +344,90 @@ const WrittenCell* cellOf(const QList<WrittenCell>& cells, const QString& column
     return nullptr;
 }
 
-// Whether writing `cells` to `table` touches a relation: a code it must check, or a code
-// others may use.
-bool touchesRelations(const SchemaDef& schema, const QString& table, const QList<WrittenCell>& cells) {
-    for (const Relation& r : schema.relations)
-        if ((sameName(r.table, table) && !r.freeText && r.lineField < 0 && cellOf(cells, r.column)) ||
-            (sameName(r.parent, table) && cellOf(cells, r.parentColumn)))
-            return true;
-    return false;
+bool acrossFiles(const Relation& r) {
+    return !r.file.isEmpty() || !r.parentFile.isEmpty();
 }
 
-// How the rows of a relation's table are named: "1 payment", "2 payments", or by the table.
-QString countOf(const Relation& r, long long n) {
-    if (n == 1)
-        return QStringLiteral("1 ") + (r.noun.isEmpty() ? QStringLiteral("row of ") + r.table : r.noun);
-    return QString::number(n) + QLatin1Char(' ') +
-           (r.nouns.isEmpty() ? QStringLiteral("rows of ") + r.table : r.nouns);
+// Whether the connection is open on the program file `name`.
+bool isFile(const detail::ConnectionImpl& d, const QString& name) {
+    return !d.path.isEmpty() && !name.isEmpty() && rt::SamePath(d.path, name);
 }
 
-// What uses the rows of `table` that `where` selects, one line a relation ("2 jobs (J-1,
-// J-2) use this record"); empty when nothing does. A row naming a code that a row of `table`
-// outside them holds too is that row's.
-QString usersOf(sqlite3* db, const SchemaDef& schema, const QString& table, const QString& where,
-                const QList<Variant>& params, const QString& parentColumn = QString()) {
-    QStringList lines;
-    for (const Relation& r : schema.relations) {
-        if (!sameName(r.parent, table) || r.lineField >= 0 ||
-            (!parentColumn.isEmpty() && !sameName(r.parentColumn, parentColumn)))
-            continue;
-        // The expression on the left, the one the relation column's index holds, finds the rows.
-        const QString using_ =
-            QStringLiteral(
-                "FROM %1 WHERE %2 IN (SELECT TRIM(%3) FROM %4 %5) AND TRIM(%6) <> '' AND %2 NOT IN "
-                "(SELECT TRIM(%3) FROM %4 WHERE %3 IS NOT NULL AND rowid NOT IN (SELECT rowid FROM "
-                "%4 %5))")
-                .arg(QuoteName(r.table), codeSql(r.column), QuoteName(r.parentColumn), QuoteName(r.parent),
-                     where, QuoteName(r.column));
-        const QList<Variant> bound = params + params;
-        detail::Statement count(db, QStringLiteral("SELECT COUNT(*) ") + using_);
-        count.Bind(bound);
-        const long long n = count.Step() ? count.Value(0, FieldType::Integer).ToLong() : 0;
-        if (n == 0)
-            continue;
-        detail::Statement named(db, QStringLiteral("SELECT ") + QuoteName(r.label) + QLatin1Char(' ') +
-                                        using_ + QStringLiteral(" ORDER BY 1 LIMIT ") +
-                                        QString::number(kUsersNamed));
-        named.Bind(bound);
-        QStringList names;
-        while (named.Step()) {
-            const QString name = named.Value(0, FieldType::Text).Text().trimmed();
-            if (!name.isEmpty())
-                names.append(name);
+// Whether the connection keeps the relation's using side (the rows of `table`) and its
+// parent side (the rows of `parent`): both within one file, one across files.
+bool keepsUsers(const detail::ConnectionImpl& d, const Relation& r) {
+    return !acrossFiles(r) || isFile(d, r.file);
+}
+bool keepsParent(const detail::ConnectionImpl& d, const Relation& r) {
+    return !acrossFiles(r) || isFile(d, r.parentFile);
+}
+
+// The code a relation's column holds, as it is compared in SQL (see the column form above).
+QString codeSql(const Relation& r) {
+    if (r.codeAt == 0)
+        return codeSql(r.column);
+    return QStringLiteral("TRIM(substr(%1, %2)) COLLATE NOCASE").arg(QuoteName(r.column)).arg(r.codeAt + 1);
+}
+
+// The other program files a write or a delete reads for its relations across files, each
+// opened once. One read under its write lock keeps that lock until the holder goes, after
+// the caller has committed: no row of it can come to use a record the caller deletes. A
+// file that is not there holds no rows.
+class OtherFiles {
+public:
+    OtherFiles() = default;
+    OtherFiles(const OtherFiles&) = delete;
+    OtherFiles& operator=(const OtherFiles&) = delete;
+    ~OtherFiles() {
+        for (const Open& f : m_open) {
+            if (f.locked)
+                sqlite3_exec(f.db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close_v2(f.db);
         }
-        if (n > kUsersNamed)
-            names.append(QStringLiteral("..."));
-        const QString shown =
-            names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
-        lines.append(countOf(r, n) + shown +
-                     (n == 1 ? QStringLiteral(" uses this record") : QStringLiteral(" use this record")));
     }
-    return lines.join(QStringLiteral("\r\n"));
-}
+
+    // The file `name`, under its write lock when `locked`; nullptr when it is not there.
+    sqlite3* Get(const QString& name, bool locked) {
+        const QString path = rt::ResolvePath(name);
+        Open* found = nullptr;
+        for (Open& f : m_open)
+            if (rt::SamePath(f.path, path))
+                found = &f;
+        if (!found) {
+            if (!QFileInfo(path).isFile())
+                return nullptr;
+            sqlite3* db = nullptr;
+            std::shared_lock mapping(shmMapping);
+            int rc =
+                sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            if (rc == SQLITE_OK) {
+                sqlite3_busy_timeout(db, kBusyTimeoutMs);
+                // Reads the file, so its -shm is mapped under the lock.
+                rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+            }
+            mapping.unlock();
+            if (rc != SQLITE_OK) {
+                sqlite3_close_v2(db);
+                throw DbError(kGeneralFailure, QStringLiteral("Cannot open '%1'.").arg(path));
+            }
+            m_open.push_back({path, db, false});
+            found = &m_open.back();
+        }
+        if (locked && !found->locked) {
+            detail::Exec(found->db, "BEGIN IMMEDIATE");
+            found->locked = true;
+        }
+        return found->db;
+    }
+
+private:
+    struct Open {
+        QString path;
+        sqlite3* db;
+        bool locked;
+    };
+    std::list<Open> m_open;
+};
 
 // The `label` of a row of `table` other than the rows `except` that holds `code` in `column`;
 // nothing when none does.
@@ -433,23 +458,129 @@ bool holds(sqlite3* db, const QString& table, const QString& column, const QStri
     return holder(db, table, column, code, except).has_value();
 }
 
+// Whether writing `cells` to `table` touches a relation: a code it must check, or a code
+// others may use.
+bool touchesRelations(const detail::ConnectionImpl& d, const SchemaDef& schema, const QString& table,
+                      const QList<WrittenCell>& cells) {
+    for (const Relation& r : schema.relations)
+        if ((sameName(r.table, table) && !r.freeText && r.lineField < 0 && cellOf(cells, r.column) &&
+             keepsUsers(d, r)) ||
+            (sameName(r.parent, table) && cellOf(cells, r.parentColumn) && keepsParent(d, r)))
+            return true;
+    return false;
+}
+
+// How the rows of a relation's table are named: "1 payment", "2 payments", or by the table.
+QString countOf(const Relation& r, long long n) {
+    if (n == 1)
+        return QStringLiteral("1 ") + (r.noun.isEmpty() ? QStringLiteral("row of ") + r.table : r.noun);
+    return QString::number(n) + QLatin1Char(' ') +
+           (r.nouns.isEmpty() ? QStringLiteral("rows of ") + r.table : r.nouns);
+}
+
+// What uses the rows of `table` that `where` selects, one line a relation ("2 jobs (J-1,
+// J-2) use this record"); empty when nothing does. A row naming a code that a row of `table`
+// outside them holds too is that row's. A relation across files reads the other file under
+// its write lock (`others`).
+QString usersOf(const detail::ConnectionImpl& d, const SchemaDef& schema, const QString& table,
+                const QString& where, const QList<Variant>& params, OtherFiles& others,
+                const QString& parentColumn = QString()) {
+    sqlite3* db = d.handle();
+    QStringList lines;
+    for (const Relation& r : schema.relations) {
+        if (!sameName(r.parent, table) || r.lineField >= 0 || !keepsParent(d, r) ||
+            (!parentColumn.isEmpty() && !sameName(r.parentColumn, parentColumn)))
+            continue;
+        const QString code = codeSql(r);
+        // The statement tail selecting the using rows, where they are, and its values.
+        sqlite3* on = db;
+        QString using_;
+        QList<Variant> values;
+        if (!acrossFiles(r)) {
+            // The expression on the left, the one the relation column's index holds, finds the rows.
+            using_ =
+                QStringLiteral(
+                    "FROM %1 WHERE %2 IN (SELECT TRIM(%3) FROM %4 %5) AND %2 <> '' AND %2 NOT IN "
+                    "(SELECT TRIM(%3) FROM %4 WHERE %3 IS NOT NULL AND rowid NOT IN (SELECT rowid FROM "
+                    "%4 %5))")
+                    .arg(QuoteName(r.table), code, QuoteName(r.parentColumn), QuoteName(r.parent), where);
+            values = params + params;
+        } else {
+            QList<long long> rowids;
+            QStringList codes;
+            detail::Statement selected(db, QStringLiteral("SELECT rowid, %1 FROM %2 %3")
+                                               .arg(QuoteName(r.parentColumn), QuoteName(r.parent), where));
+            selected.Bind(params);
+            while (selected.Step()) {
+                rowids.append(selected.Value(0, FieldType::Integer).ToLong());
+                if (const QString c = codeOf(selected.Value(1, FieldType::Text)).trimmed(); !c.isEmpty())
+                    codes.append(c);
+            }
+            for (const QString& c : codes)
+                if (!holds(db, r.parent, r.parentColumn, c, rowids))
+                    values.append(c);
+            if (values.isEmpty() || !(on = others.Get(r.file, true)))
+                continue;
+            using_ = QStringLiteral("FROM %1 WHERE %2 IN (%3)")
+                         .arg(QuoteName(r.table), code,
+                              QStringList(values.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        }
+        detail::Statement count(on, QStringLiteral("SELECT COUNT(*) ") + using_);
+        count.Bind(values);
+        const long long n = count.Step() ? count.Value(0, FieldType::Integer).ToLong() : 0;
+        if (n == 0)
+            continue;
+        const QString label = r.labelDate.isEmpty()
+                                  ? QuoteName(r.label)
+                                  : QuoteName(r.labelDate) + QStringLiteral(", ") + QuoteName(r.label);
+        detail::Statement named(
+            on, QStringLiteral("SELECT ") + label + QLatin1Char(' ') + using_ + QStringLiteral(" ORDER BY ") +
+                    (r.labelDate.isEmpty() ? QStringLiteral("1") : QStringLiteral("1, 2")) +
+                    QStringLiteral(" LIMIT ") + QString::number(kUsersNamed));
+        named.Bind(values);
+        QStringList names;
+        while (named.Step()) {
+            QString name = named.Value(r.labelDate.isEmpty() ? 0 : 1, FieldType::Text).Text().trimmed();
+            if (!r.labelDate.isEmpty()) {
+                const QDate day =
+                    QDate::fromString(named.Value(0, FieldType::Text).Text().left(10), Qt::ISODate);
+                if (day.isValid())
+                    name = (rt::FormatDate(day, QStringLiteral("dd-MMM-yyyy")) + QLatin1Char(' ') + name)
+                               .trimmed();
+            }
+            if (!name.isEmpty())
+                names.append(name);
+        }
+        if (n > kUsersNamed)
+            names.append(QStringLiteral("..."));
+        const QString shown =
+            names.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(names.join(QStringLiteral(", ")));
+        lines.append(countOf(r, n) + shown +
+                     (n == 1 ? QStringLiteral(" uses this record") : QStringLiteral(" use this record")));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 // Refuses a code written into a relation's column that names no row of its parent: a new
 // row's code, or a changed one (a code written back as it was read is no new reference).
 void checkParents(const detail::ConnectionImpl& d, const SchemaDef& schema, const QString& table,
-                  const QList<WrittenCell>& cells) {
+                  const QList<WrittenCell>& cells, OtherFiles& others) {
     for (const Relation& r : schema.relations) {
-        if (r.freeText || r.lineField >= 0 || !sameName(r.table, table))
+        if (r.freeText || r.lineField >= 0 || !sameName(r.table, table) || !keepsUsers(d, r))
             continue;
         const WrittenCell* c = cellOf(cells, r.column);
         if (!c)
             continue;
-        const QString code = codeOf(c->value);
-        if (code.trimmed().isEmpty() || (!c->asRead.IsNull() && sameCode(codeOf(c->asRead), code)))
+        const QString code = codeOf(c->value).mid(r.codeAt);
+        if (code.trimmed().isEmpty() ||
+            (!c->asRead.IsNull() && sameCode(codeOf(c->asRead).mid(r.codeAt), code)))
             continue;
         bool awaited = false;
         for (const auto& [parent, awaitedCode] : d.awaited)
             awaited = awaited || (sameName(parent, r.parent) && sameCode(awaitedCode, code));
-        if (awaited || holds(d.handle(), r.parent, r.parentColumn, code))
+        // The parent's file is only read: its own deletes take this file's lock first.
+        sqlite3* parents = acrossFiles(r) ? others.Get(r.parentFile, false) : d.handle();
+        if (awaited || (parents && holds(parents, r.parent, r.parentColumn, code)))
             continue;
         throw DbError(kRelatedRecordMissing,
                       QStringLiteral("The %1 %2 has been deleted by another user, so this %3 cannot be "
@@ -474,11 +605,14 @@ struct Renames {
 
 // The codes the write of `cells` to the rows `where` selects changes, read before the write.
 // A code blanked while rows use it is refused as a delete of the row would be.
-Renames readRenames(sqlite3* db, const SchemaDef& schema, const QString& table,
-                    const QList<WrittenCell>& cells, const QString& where, const QList<Variant>& params) {
+Renames readRenames(const detail::ConnectionImpl& d, const SchemaDef& schema, const QString& table,
+                    const QList<WrittenCell>& cells, const QString& where, const QList<Variant>& params,
+                    OtherFiles& others) {
+    sqlite3* db = d.handle();
     Renames out;
     for (const Relation& r : schema.relations) {
-        const WrittenCell* c = sameName(r.parent, table) ? cellOf(cells, r.parentColumn) : nullptr;
+        const WrittenCell* c =
+            sameName(r.parent, table) && keepsParent(d, r) ? cellOf(cells, r.parentColumn) : nullptr;
         if (!c)
             continue;
         const QString to = codeOf(c->value);
@@ -501,9 +635,11 @@ Renames readRenames(sqlite3* db, const SchemaDef& schema, const QString& table,
     }
     for (const Rename& n : out.renames) {
         const Relation& r = *n.relation;
-        if (!n.to.trimmed().isEmpty() || holds(db, r.parent, r.parentColumn, n.from, out.rowids))
+        // A code carried over stays used; one blanked, or one another file uses, is refused.
+        if ((!n.to.trimmed().isEmpty() && !acrossFiles(r)) ||
+            holds(db, r.parent, r.parentColumn, n.from, out.rowids))
             continue;
-        const QString users = usersOf(db, schema, table, where, params, r.parentColumn);
+        const QString users = usersOf(d, schema, table, where, params, others, r.parentColumn);
         if (!users.isEmpty())
             throw InUseRefusal(users);
     }
@@ -584,18 +720,21 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
                                    const QString& where, const QList<Variant>& params,
                                    const std::function<long long()>& write) {
     const SchemaDef* schema = Schema();
-    if (!schema || !touchesRelations(*schema, table, cells))
+    if (!schema || !touchesRelations(*d, *schema, table, cells))
         return write();
     sqlite3* db = d->handle();
+    OtherFiles others; // after the commit, its locks go
     Transaction transaction(*this);
-    checkParents(*d, *schema, table, cells);
+    checkParents(*d, *schema, table, cells, others);
     checkNames(db, *schema, table, cells, adding, where, params);
-    const Renames renames = adding ? Renames() : readRenames(db, *schema, table, cells, where, params);
+    const Renames renames =
+        adding ? Renames() : readRenames(*d, *schema, table, cells, where, params, others);
     const long long written = write();
     for (const Rename& n : renames.renames) {
         const Relation& r = *n.relation;
-        // Another row of the same code keeps the rows that use it.
-        if (holds(db, r.parent, r.parentColumn, n.from, renames.rowids))
+        // Another row of the same code keeps the rows that use it; another file's rows were
+        // refused the change unless none used the code.
+        if (acrossFiles(r) || holds(db, r.parent, r.parentColumn, n.from, renames.rowids))
             continue;
         if (r.lineField < 0) {
             updateRows(r.table, {{r.column, n.to, n.from}},
@@ -624,9 +763,10 @@ long long Connection::Delete(const QString& table, const QString& where, const Q
 
 long long Connection::deleteRows(const QString& table, const QString& where, const QList<Variant>& params) {
     sqlite3* db = d->handle();
+    OtherFiles others; // after the commit, its locks go
     Transaction transaction(*this);
     if (const SchemaDef* schema = Schema()) {
-        const QString users = usersOf(db, *schema, table, where, params);
+        const QString users = usersOf(*d, *schema, table, where, params, others);
         if (!users.isEmpty())
             throw InUseRefusal(users);
     }

@@ -100,6 +100,21 @@ struct Relation {
     bool freeText = false;
     QString uniqueLabel = {};
     int lineField = -1;
+    // A relation between two of the program's files: the files holding `table` and `parent`,
+    // named as below the program folder ("Data\\schedule.mdb"); both empty within one file.
+    // Each side is kept by a connection open on its own file: a delete of a used row is refused
+    // as within one file, the other file read under its write lock, which the delete holds
+    // until it commits, so that no row can come to use the record meanwhile; a code written
+    // into `column` must name a row of `parent` in its file (unless `freeText`); a changed code
+    // of a used row is refused, as no write carries it into the other file.
+    QString file = {};
+    QString parentFile = {};
+    // Where the code stands in `column`: from this character on (0-based), after a head of
+    // fixed width that is no part of it (a booking's day before its staff member's code).
+    int codeAt = 0;
+    // A column holding a date (stored "yyyy-MM-dd"), shown before `label` as the windows
+    // show dates when a using row is named ("16-Dec-2026 07:00"); empty: none.
+    QString labelDate = {};
 };
 
 // Whether `column` of `table` holds a relation's code, on either side (not a column of lines).

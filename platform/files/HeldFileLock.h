@@ -6,9 +6,13 @@
 // when the process ends, however it ends (killed, crashed): so another copy of the
 // program can tell whether the copy that took it is still running. The file is made
 // (owner only) when missing; the lock is had or not at once, never waited for.
+//
+// A shared lock may be held by several copies at once (each copy working as one user); an
+// exclusive one is had only while no copy holds either.
 class HeldFileLock {
 public:
-    explicit HeldFileLock(const QString& path);
+    enum Mode { Exclusive, Shared };
+    explicit HeldFileLock(const QString& path, Mode mode = Exclusive);
     ~HeldFileLock();
     HeldFileLock(const HeldFileLock&) = delete;
     HeldFileLock& operator=(const HeldFileLock&) = delete;

@@ -40,6 +40,8 @@ public:
     virtual int ShowModalForm(const QString& name, const std::function<void(QWidget&)>& prepare = {}) = 0;
 
     virtual void UpdateInfoMsg() = 0;
+    // Shows `text` in a panel of the status bar (panel 4: the level the session runs at).
+    virtual void SetStatusPanel(int panel, const QString& text) = 0;
 
     // The verb toolbar (buttons 3 to 9 carry the verbs) and the "&Action" menu, which
     // list windows also pop up as their context menu.

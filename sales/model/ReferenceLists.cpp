@@ -11,6 +11,70 @@ QString textOf(const db::Recordset& rs, const char* field) {
     return v.IsNull() ? QString() : v.Text();
 }
 
+// A row as read: its key and the texts it held.
+struct AsRead {
+    QString keyColumn;
+    db::Variant key;
+    QList<std::pair<QString, QString>> texts; // column, text read (Null read as empty)
+};
+
+// The condition that selects the row only while it holds every text as read, exactly.
+QString whereAsRead(const AsRead& row, QList<db::Variant>& params) {
+    QString where = QStringLiteral("WHERE ") + row.keyColumn + QStringLiteral(" = ?");
+    params = {row.key};
+    for (const auto& [column, text] : row.texts) {
+        where += QStringLiteral(" AND IFNULL(%1, '') = ? COLLATE BINARY").arg(column);
+        params.append(text);
+    }
+    return where;
+}
+
+// Writes `cells` over the row as read; false when it is gone or changed.
+bool changeAsRead(const QString& table, const QList<db::WrittenCell>& cells, const AsRead& row) {
+    QList<db::Variant> params;
+    const QString where = whereAsRead(row, params);
+    return CN.Update(table, cells, where, params) > 0;
+}
+
+bool removeAsRead(const QString& table, const AsRead& row) {
+    QList<db::Variant> params;
+    const QString where = whereAsRead(row, params);
+    return CN.Delete(table, where, params) > 0;
+}
+
+const QString kPostCodes = QStringLiteral("tbl_SM_ZipCodeList");
+
+AsRead postCodeRow(const PostCodeBook::Row& row) {
+    return {QStringLiteral("rowid"),
+            row.key,
+            {{QStringLiteral("Address1"), row.entry.address1},
+             {QStringLiteral("Address2"), row.entry.address2},
+             {QStringLiteral("PostCode"), row.entry.postCode}}};
+}
+
+QList<db::WrittenCell> postCodeCells(const PostCodeEntry& entry) {
+    return {{QStringLiteral("Address1"), entry.address1},
+            {QStringLiteral("Address2"), entry.address2},
+            {QStringLiteral("PostCode"), entry.postCode}};
+}
+
+const QString kBanks = QStringLiteral("tbl_SM_BankList");
+
+QList<db::WrittenCell> bankCells(const BankRecord& bank) {
+    return {{QStringLiteral("BankName"), bank.bankName},
+            {QStringLiteral("Address"), bank.address},
+            {QStringLiteral("Address1"), bank.address1},
+            {QStringLiteral("Address2"), bank.address2},
+            {QStringLiteral("PostCode"), bank.postCode}};
+}
+
+AsRead bankRow(const BankRecord& bank) {
+    AsRead row{QStringLiteral("PK"), bank.pk, {}};
+    for (const db::WrittenCell& c : bankCells(bank))
+        row.texts.append({c.column, c.value.Text()});
+    return row;
+}
+
 } // namespace
 
 namespace PostCodeBook {
@@ -31,29 +95,32 @@ std::optional<PostCodeEntry> Find(const QString& postCode, rt::ErrorInfo* error)
         .value_or(std::nullopt);
 }
 
+std::optional<Row> Read(long long key, rt::ErrorInfo* error) {
+    return db::Try(error,
+                   [&] {
+                       db::Recordset rs;
+                       rs.Open(QStringLiteral("SELECT Address1, Address2, PostCode FROM tbl_SM_ZipCodeList "
+                                              "WHERE rowid = ?"),
+                               CN, {key});
+                       return rs.IsEOF()
+                                  ? std::optional<Row>()
+                                  : Row{key, PostCodeEntry{textOf(rs, "Address1"), textOf(rs, "Address2"),
+                                                           textOf(rs, "PostCode")}};
+                   })
+        .value_or(std::nullopt);
+}
+
 bool Add(const PostCodeEntry& entry, rt::ErrorInfo* error) {
-    return db::Try(error, [&] {
-        CN.Insert(QStringLiteral("tbl_SM_ZipCodeList"), {{QStringLiteral("Address1"), entry.address1},
-                                                         {QStringLiteral("Address2"), entry.address2},
-                                                         {QStringLiteral("PostCode"), entry.postCode}});
-    });
+    return db::Try(error, [&] { CN.Insert(kPostCodes, postCodeCells(entry)); });
 }
 
-std::optional<bool> Change(const QString& currentCode, const PostCodeEntry& entry, rt::ErrorInfo* error) {
-    return db::Try(error, [&] {
-        return CN.Update(QStringLiteral("tbl_SM_ZipCodeList"),
-                         {{QStringLiteral("Address1"), entry.address1},
-                          {QStringLiteral("Address2"), entry.address2},
-                          {QStringLiteral("PostCode"), entry.postCode}},
-                         QStringLiteral("WHERE PostCode = ?"), {currentCode}) > 0;
-    });
+std::optional<bool> Change(const Row& asRead, const PostCodeEntry& entry, rt::ErrorInfo* error) {
+    return db::Try(error,
+                   [&] { return changeAsRead(kPostCodes, postCodeCells(entry), postCodeRow(asRead)); });
 }
 
-std::optional<bool> Remove(const QString& postCode, rt::ErrorInfo* error) {
-    return db::Try(error, [&] {
-        return CN.Delete(QStringLiteral("tbl_SM_ZipCodeList"), QStringLiteral("WHERE PostCode = ?"),
-                         {postCode}) > 0;
-    });
+std::optional<bool> Remove(const Row& asRead, rt::ErrorInfo* error) {
+    return db::Try(error, [&] { return removeAsRead(kPostCodes, postCodeRow(asRead)); });
 }
 
 } // namespace PostCodeBook
@@ -85,27 +152,19 @@ std::optional<BankRecord> Find(int pk, rt::ErrorInfo* error) {
         .value_or(std::nullopt);
 }
 
-std::optional<bool> Save(const BankRecord& bank, bool isNew, rt::ErrorInfo* error) {
+std::optional<bool> Save(const BankRecord& bank, bool isNew, const std::optional<BankRecord>& asRead,
+                         rt::ErrorInfo* error) {
     return db::Try(error, [&] {
-        const QList<db::WrittenCell> cells = {{QStringLiteral("BankName"), bank.bankName},
-                                              {QStringLiteral("Address"), bank.address},
-                                              {QStringLiteral("Address1"), bank.address1},
-                                              {QStringLiteral("Address2"), bank.address2},
-                                              {QStringLiteral("PostCode"), bank.postCode}};
         if (isNew) {
-            CN.Insert(QStringLiteral("tbl_SM_BankList"),
-                      QList<db::WrittenCell>{{QStringLiteral("PK"), bank.pk}} + cells);
+            CN.Insert(kBanks, QList<db::WrittenCell>{{QStringLiteral("PK"), bank.pk}} + bankCells(bank));
             return true;
         }
-        return CN.Update(QStringLiteral("tbl_SM_BankList"), cells, QStringLiteral("WHERE PK = ?"),
-                         {bank.pk}) > 0;
+        return asRead && asRead->pk == bank.pk && changeAsRead(kBanks, bankCells(bank), bankRow(*asRead));
     });
 }
 
-std::optional<bool> Remove(int pk, rt::ErrorInfo* error) {
-    return db::Try(error, [&] {
-        return CN.Delete(QStringLiteral("tbl_SM_BankList"), QStringLiteral("WHERE PK = ?"), {pk}) > 0;
-    });
+std::optional<bool> Remove(const BankRecord& asRead, rt::ErrorInfo* error) {
+    return db::Try(error, [&] { return removeAsRead(kBanks, bankRow(asRead)); });
 }
 
 } // namespace BankList

@@ -11,19 +11,36 @@
 // bank list (tbl_SM_BankList, keyed by PK). Every value is bound. A call the database
 // refuses gives nothing (false for Add) with the error in `error`; a Find that finds no
 // entry gives nothing and leaves `error` empty.
+//
+// A change or a removal reaches its row by the row's key, never by a value another copy of
+// the program can change, and only while the row still holds what was read (each text
+// exactly, case included; Null as empty): otherwise it writes nothing and says false, as
+// for a row that is gone.
 
 namespace PostCodeBook {
 
-inline const QString kStatement = QStringLiteral("SELECT * FROM tbl_SM_ZipCodeList ORDER BY PostCode ASC");
+// An entry as read, with its row's key: the book has no key column, so the row's own rowid,
+// which no edit changes.
+struct Row {
+    long long key = 0;
+    PostCodeEntry entry;
+};
 
+// The list's columns first (town, area, post code), then the key.
+inline const QString kStatement = QStringLiteral(
+    "SELECT Address1, Address2, PostCode, rowid AS RowKey FROM tbl_SM_ZipCodeList ORDER BY PostCode ASC");
+inline const QString kKeyField = QStringLiteral("RowKey");
+
+// The entry holding the post code, compared without regard to case.
 std::optional<PostCodeEntry> Find(const QString& postCode, rt::ErrorInfo* error = nullptr);
+// The entry of the row `key` as it stands now.
+std::optional<Row> Read(long long key, rt::ErrorInfo* error = nullptr);
 bool Add(const PostCodeEntry& entry, rt::ErrorInfo* error = nullptr);
-// Rewrites the entry known by `currentCode` (its code may change, in case or wholly);
-// false when no entry has that code any more.
-std::optional<bool> Change(const QString& currentCode, const PostCodeEntry& entry,
-                           rt::ErrorInfo* error = nullptr);
-// False when no entry has that code any more.
-std::optional<bool> Remove(const QString& postCode, rt::ErrorInfo* error = nullptr);
+// Rewrites the row read as `asRead` (its code may change, in case or wholly); false when it
+// is gone or has changed since.
+std::optional<bool> Change(const Row& asRead, const PostCodeEntry& entry, rt::ErrorInfo* error = nullptr);
+// False when the row is gone or has changed since it was read.
+std::optional<bool> Remove(const Row& asRead, rt::ErrorInfo* error = nullptr);
 
 } // namespace PostCodeBook
 
@@ -49,9 +66,11 @@ inline const QString kStatement =
                    "ORDER BY BankName ASC");
 
 std::optional<BankRecord> Find(int pk, rt::ErrorInfo* error = nullptr);
-// Adds the bank (isNew) or rewrites the bank pk; false when an edited bank is gone.
-std::optional<bool> Save(const BankRecord& bank, bool isNew, rt::ErrorInfo* error = nullptr);
-// False when the bank is gone.
-std::optional<bool> Remove(int pk, rt::ErrorInfo* error = nullptr);
+// Adds the bank (isNew) or rewrites the bank read as `asRead`; false when it is gone or has
+// changed since (or was gone when the editor read it: no `asRead`).
+std::optional<bool> Save(const BankRecord& bank, bool isNew, const std::optional<BankRecord>& asRead,
+                         rt::ErrorInfo* error = nullptr);
+// False when the bank is gone or has changed since it was read.
+std::optional<bool> Remove(const BankRecord& asRead, rt::ErrorInfo* error = nullptr);
 
 } // namespace BankList

@@ -313,7 +313,7 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
         EXPECT_EQ(main->StatusBar1->PanelText(4), QString());
         EXPECT_EQ(CurrentUser.Name, QString());
         EXPECT_EQ(main->lvWin->topLevelItemCount(), 1);
-        CurrentUser = {7, QStringLiteral("ann"), false, QString()};
+        CurrentUser = {7, QStringLiteral("ann"), false, QString(), false, {}};
     });
     main->MenuItem(QStringLiteral("mnuLogOut"))->setVisible(true);
     main->MenuItem(QStringLiteral("mnuLogOut"))->trigger();
@@ -326,9 +326,8 @@ TEST_F(MainFixture, LogOutAndLogInAgain) {
 
     // An administrator gets "Admin".
     prompts().answerMsg(vb::vbYes);
-    closeModal(QStringLiteral("frmLogin"), [](QDialog&) {
-        CurrentUser = {1, QStringLiteral("boss"), true, QString()};
-    });
+    closeModal(QStringLiteral("frmLogin"),
+               [](QDialog&) { CurrentUser = {1, QStringLiteral("boss"), true, QString(), false, {}}; });
     main->mnuLogOut_Click();
     EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Admin"));
 }

@@ -1,5 +1,6 @@
 // The log-in window, the user list and the user editor, on the main database with the
 // main window started.
+#include "core/AdminRights.h"
 #include "core/data/ModificationHistory.h"
 #include "core/frmBusinessInfo.h"
 #include "core/frmLogin.h"
@@ -11,7 +12,9 @@
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/StatusBar.h"
 #include "tests/core/UsersFixture.h"
+#include "tests/support/Keyboard.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/UnsavedWork.h"
 #include "tests/support/WhileAsked.h"
@@ -232,6 +235,64 @@ TEST_F(LoginTest, SuccessSetsTheUserAndPanels) {
     EXPECT_EQ(prompts().messages(), QStringList({kLogOutQuestion, kLogOutQuestion}));
 }
 
+// Rights follow the stored user: an administrator logged in here whose account another copy
+// deletes or makes no administrator is told so at their next administrator command, which is
+// refused, and works on as an operator. Rights a key-code lock gave stay whatever the account.
+TEST_F(LoginTest, AnAdministratorDeletedOrDemotedElsewhereLosesTheRightsAtOnce) {
+    const struct {
+        const char* name;
+        const char* otherCopy;
+        bool lockRights;
+        const char* told;
+    } cases[] = {
+        {"deleted", "DELETE FROM tbl_SM_Users WHERE PK = ?", false,
+         "Your user account \"ops\" has been deleted by another user, so you no longer have administrator "
+         "rights."},
+        {"demoted", "UPDATE tbl_SM_Users SET Admin = 'N' WHERE PK = ?", false,
+         "Your user account \"ops\" has been changed to a user without administrator rights by another user, "
+         "so you no longer have administrator rights."},
+        {"deleted, with a key-code lock's rights", "DELETE FROM tbl_SM_Users WHERE PK = ?", true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute(QStringLiteral("DELETE FROM tbl_SM_Users"));
+        const int ops = addUser(QStringLiteral("ops"), QStringLiteral("pw"), true);
+        logOutAndIn([](frmLogin& f) {
+            typeLogIn(f, QStringLiteral("ops"), QStringLiteral("pw"));
+            f.hide();
+            return f.result();
+        });
+        ASSERT_EQ(CurrentUser.PK, ops);
+        ASSERT_TRUE(CurrentUser.IsAdmin);
+        if (c.lockRights)
+            GrantAdminRights();
+        prompts().clear();
+        {
+            db::Connection other;
+            other.Open(DbPath);
+            other.Execute(QString::fromLatin1(c.otherCopy), {ops});
+        }
+        if (c.told) {
+            prompts().answerMsg(vb::vbOK);
+            prompts().answerMsg(vb::vbOK);
+        } else {
+            onModal<frmUserRec>(QStringLiteral("frmUserRec"),
+                                [](frmUserRec&) { return int(QDialog::Rejected); });
+        }
+        press(QKeySequence(QStringLiteral("Ctrl+U")));
+        EXPECT_EQ(ui::PendingModalHandlers(), 0);
+        if (c.told) {
+            EXPECT_EQ(prompts().messages(), (QStringList{QString::fromLatin1(c.told),
+                                                         "Only admin users can access this records."}));
+            EXPECT_FALSE(CurrentUser.IsAdmin);
+            EXPECT_EQ(main->StatusBar1->PanelText(4), QStringLiteral("Operator"));
+        } else {
+            EXPECT_TRUE(prompts().messages().isEmpty());
+            EXPECT_TRUE(CurrentUser.IsAdmin);
+        }
+    }
+}
+
 TEST_F(LoginTest, AdminManagesUsersThenLogsOutToANestedLogIn) {
     const int admin = addUser(QStringLiteral("admin"), QStringLiteral("Root-1"), true);
     const int ann = addUser(QStringLiteral("ann"), QStringLiteral("pw"));
@@ -338,7 +399,7 @@ protected:
         me = addUser(QStringLiteral("ann"), QStringLiteral("pw"), true);
         for (const char* name : {"admin", "user", "Veltora", "TarnOakAdmin", "kept"})
             keys[QString::fromLatin1(name)] = addUser(QString::fromLatin1(name), QStringLiteral("x"));
-        CurrentUser = {me, QStringLiteral("ann"), true, QString()};
+        CurrentUser = {me, QStringLiteral("ann"), true, QString(), false, {}};
         list = std::make_unique<frmUserRec>();
         list->Form_Load();
     }
@@ -509,6 +570,88 @@ TEST_F(UserListTest, EditOfARemovedRowReloads) {
     EXPECT_FALSE(names().contains(QStringLiteral("kept")));
 }
 
+// Neither a user logged in in any copy of the program nor the last administrator is deleted.
+// Each check is made before the question and again after it, in the delete itself, with the
+// row removed only as it was read: another copy may log in as the user, take the other
+// administrator's rights or change the row while the question is open. F4 on the list
+// deletes, as the user presses it.
+TEST_F(UserListTest, NoLoggedInUserNorTheLastAdministratorIsDeleted) {
+    const QString loggedIn = QStringLiteral(
+        "You cannot remove this record because the user is currently logged in to Veltora Orvil.");
+    const QString lastAdmin =
+        QStringLiteral("You cannot remove this record because it is the last administrator "
+                       "account. Give another user administrator rights first.");
+    const QString question = QStringLiteral("Are you sure you want to delete the selected record?");
+    // A session with a key-code lock's rights, so that "ann", an administrator, may go too.
+    CurrentUser = {};
+    GrantAdminRights();
+    const int boss = addUser(QStringLiteral("boss"), QStringLiteral("x"), true);
+    std::unique_ptr<HeldFileLock> elsewhere; // another copy working as the user
+    const auto logsIn = [&](int pk) { return [&, pk] { elsewhere = UserStore::HoldLoggedIn(pk); }; };
+    const auto runs = [](const char* sql, int pk) {
+        return [sql, pk] {
+            db::Connection other;
+            other.Open(DbPath);
+            other.Execute(QString::fromLatin1(sql), {pk});
+        };
+    };
+    const struct {
+        const char* name;
+        QString user;
+        std::function<void()> before, whileAsked;
+        QString told;
+    } cases[] = {
+        {"logged in elsewhere", "kept", logsIn(keys["kept"]), {}, loggedIn},
+        {"logs in while asked", "kept", {}, logsIn(keys["kept"]), loggedIn},
+        {"changed while asked",
+         "kept",
+         {},
+         runs("UPDATE tbl_SM_Users SET CompleteName = 'K' WHERE PK = ?", keys["kept"]),
+         msg::kSaveConflict},
+        {"the other administrator demoted while asked",
+         "ann",
+         {},
+         runs("UPDATE tbl_SM_Users SET Admin = 'N' WHERE PK = ?", boss),
+         lastAdmin},
+        {"the last administrator",
+         "boss",
+         runs("UPDATE tbl_SM_Users SET Admin = 'N' WHERE PK = ?", me),
+         {},
+         lastAdmin},
+    };
+    test::ShowActive(*list);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        elsewhere.reset();
+        CN.Execute(QStringLiteral("UPDATE tbl_SM_Users SET Admin = 'Y' WHERE PK IN (?, ?)"), {me, boss});
+        if (c.before)
+            c.before();
+        list->LoadUserList();
+        select(c.user);
+        prompts().clear();
+        test::WhileAsked otherCopy(question, c.whileAsked ? c.whileAsked : std::function<void()>([] {}));
+        if (!c.before)
+            prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(list.get(), Qt::Key_F4);
+        EXPECT_EQ(prompts().messages().last(), c.told);
+        EXPECT_EQ(prompts().messages().size(), c.before ? 1 : 2); // asked only when the checks allow
+        EXPECT_TRUE(names().contains(c.user));
+        EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users WHERE UserID = '%1'").arg(c.user)),
+                  QStringList{"1"});
+    }
+    // Once nobody works as the user, the delete goes.
+    elsewhere.reset();
+    list->LoadUserList();
+    select(QStringLiteral("kept"));
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
+    prompts().answerMsg(vb::vbOK);
+    QTest::keyClick(list.get(), Qt::Key_F4);
+    EXPECT_EQ(prompts().messages().last(), "Record has been successfully deleted.");
+    EXPECT_FALSE(names().contains(QStringLiteral("kept")));
+}
+
 // -- The user editor ---------------------------------------------------------------------------
 
 class UserEditorTest : public UserListTest {
@@ -673,14 +816,7 @@ TEST_F(UserEditorTest, ANameIsStoredWithoutItsSurroundingBlanks) {
     EXPECT_EQ(column(QStringLiteral("SELECT UserID FROM tbl_SM_Users WHERE PK = %1").arg(pk)),
               QStringList{"tom"});
     frmLogin f;
-    f.show();
-    QApplication::setActiveWindow(&f);
-    f.dcUser->setFocus();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("tom"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    f.txtPass->setFocus();
-    QTest::keyClicks(f.txtPass, QStringLiteral("pw"));
-    QTest::keyClick(f.txtPass, Qt::Key_Return);
+    typeLogIn(f, QStringLiteral("tom"), QStringLiteral("pw"));
     EXPECT_EQ(CurrentUser.PK, pk);
     EXPECT_EQ(CurrentUser.Name, "tom");
     f.hide();

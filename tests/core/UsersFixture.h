@@ -1,11 +1,17 @@
 #pragma once
 
+#include "core/frmLogin.h"
 #include "core/model/PasswordHash.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/ui/DataCombo.h"
 #include "tests/support/MainFixture.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/QueryColumn.h"
 #include "tests/support/UserRows.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 
 namespace test {
 
@@ -26,6 +32,19 @@ protected:
     }
 
     static QStringList column(const QString& sql) { return QueryColumn(sql); }
+
+    // Shows the log-in window and logs in at the keyboard: the name typed and left by Tab,
+    // the password typed and Enter.
+    static void typeLogIn(frmLogin& f, const QString& name, const QString& password) {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        f.dcUser->setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        f.txtPass->setFocus();
+        QTest::keyClicks(f.txtPass, password);
+        QTest::keyClick(f.txtPass, Qt::Key_Return);
+    }
 
     // The next modal window is `expected`; `act` works on it and gives its result.
     template <class Form> void onModal(const QString& expected, std::function<int(Form&)> act) {

@@ -1154,6 +1154,32 @@ QStringList yesPreselected(const QString& text) {
     return out;
 }
 
+// A statement that changes or deletes rows (Connection::Update and Delete) names them first by
+// the row's key: PK, or the rowid of a table that has no key column. A value a user can change
+// (a post code, a name) is never how a row is found, as another copy may have given it to
+// another row meanwhile. The other columns allowed hold no value a user types or changes:
+// the numbering counters' table names, the planner's day keys (a date and a staff code) and
+// its own mark on bookings it set aside.
+const QRegularExpression kRowChange(QStringLiteral(R"(\.\s*(?:Update|Delete)\s*\(([^;]*);)"));
+const QRegularExpression kFoundBy(QStringLiteral(R"(\bWHERE\s+(\w+))"));
+const QStringList kFindingColumns = {QStringLiteral("PK"), QStringLiteral("rowid"),
+                                     QStringLiteral("TableName"), QStringLiteral("MI"),
+                                     QStringLiteral("Highest_Educ_attain")};
+
+// The columns by which the row changes in `source` find their rows, other than the allowed.
+QStringList rowsFoundByValues(const QString& source) {
+    QStringList out;
+    for (auto calls = kRowChange.globalMatch(source); calls.hasNext();) {
+        const QString call = calls.next().captured(1);
+        for (auto found = kFoundBy.globalMatch(call); found.hasNext();) {
+            const QString column = found.next().captured(1);
+            if (!kFindingColumns.contains(column, Qt::CaseInsensitive))
+                out << column;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 TEST(SourceRules, TheYesRuleCatchesEveryQuestionWithYesPreselected) {
@@ -1189,4 +1215,35 @@ TEST(SourceRules, NoQuestionWhoseYesDestroysHasYesPreselected) {
     // A question named harmless that is asked no more leaves the list.
     for (const char* piece : kHarmlessYes)
         EXPECT_TRUE(all.contains(QString::fromLatin1(piece))) << piece;
+}
+
+TEST(SourceRules, EveryRowChangedOrDeletedIsFoundByItsKey) {
+    const struct {
+        const char* source;
+        const char* offence;
+    } samples[] = {
+        {"CN.Update(QStringLiteral(\"tbl_SM_ZipCodeList\"), cells,\n    QStringLiteral(\"WHERE PostCode = "
+         "?\"), "
+         "{code});",
+         "PostCode"},
+        {"return CN.Delete(kTable, QStringLiteral(\"WHERE Name = ? AND PK = ?\"), {name, pk}) > 0;", "Name"},
+        {"CN.Update(kTable, cells, QStringLiteral(\"WHERE PK = ? AND Name = ?\"), {pk, name});", ""},
+        {"CN.Delete(kTable, QStringLiteral(\"WHERE rowid = ?\"), {key});", ""},
+        {"rs.Open(QStringLiteral(\"SELECT * FROM t WHERE Name = ?\"), CN, {name});\nrs.Update();", ""},
+    };
+    for (const auto& s : samples)
+        EXPECT_EQ(rowsFoundByValues(QString::fromLatin1(s.source)).join(u','), QString::fromLatin1(s.offence))
+            << s.source;
+
+    const QString root = QStringLiteral(VELTORA_SOURCE_DIR);
+    const QStringList files =
+        codeFiles(root, QString(),
+                  QRegularExpression(QStringLiteral(R"(^(tests|bench|fuzz|platform|build[^/]*|\.[^/]*)/)")));
+    ASSERT_TRUE(files.contains(QStringLiteral("sales/model/ReferenceLists.cpp")));
+    const QHash<QString, QString> sources = readSources(root, files);
+    QStringList offenders;
+    for (auto it = sources.cbegin(); it != sources.cend(); ++it)
+        for (const QString& column : rowsFoundByValues(it.value()))
+            offenders << it.key() + QStringLiteral(": WHERE ") + column;
+    EXPECT_TRUE(offenders.isEmpty()) << offenders.join(u'\n').toStdString();
 }

@@ -9,9 +9,14 @@
 #include "sales/frmSelectZipCodeAdd.h"
 #include "sales/model/ReferenceLists.h"
 
+#include "tests/support/Keyboard.h"
+#include "tests/support/WhileAsked.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -162,7 +167,7 @@ TEST_F(ReferenceListsTest, AnEntryGoneMeanwhileIsReportedAndTheListReloaded) {
     addCode("Leeds", "", "LS1 1AA");
     frmSelectZipCode list;
     list.Form_Load();
-    PostCodeBook::Remove("LS1 1AA");
+    CN.Execute("DELETE FROM tbl_SM_ZipCodeList");
     prompts().answerMsg(vb::vbOK);
     list.cmdEdit_Click(); // the dialog does not open
     EXPECT_EQ(prompts().shown().back().title, "Unable To Edit");
@@ -250,4 +255,126 @@ TEST_F(ReferenceListsTest, ABankIsAddedEditedAndPickedWithItsAddressOnOneLine) {
     list.cmdSelect_Click();
     ASSERT_TRUE(list.Picked());
     EXPECT_EQ(list.Picked()->name + "|" + list.Picked()->address, "North Bank|1 High St,Leeds,LS1 1AA");
+}
+
+namespace {
+
+// A change another copy of the program makes to the list's file meanwhile.
+void inOtherCopy(const QStringList& statements) {
+    db::Connection other;
+    other.Open(DbPath);
+    for (const QString& sql : statements)
+        other.Execute(sql);
+}
+
+// The next modal window, acted on from its own loop with keys (`outer`: the window already up).
+void keysIn(std::function<void(QWidget&)> keys, QWidget* outer = nullptr) {
+    ui::PushModalHandler([keys, outer](QDialog& d) {
+        test::WhenModal(keys, outer);
+        return d.exec();
+    });
+}
+
+void pressKey(QAbstractButton* button) {
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+}
+
+// The two lists as the main window opens them to manage, each with an entry and what
+// another copy does to it while the user has it open.
+struct Managed {
+    const char* menuItem;
+    const char* rows; // the table as "a|b|c" lines
+    QStringList seed;
+    QStringList otherCopy;
+    QStringList kept; // the rows after the other copy's change, which nothing here touches
+    QString gone;
+};
+
+const QString kPostCodeGone =
+    QStringLiteral("This zip code is no longer exist in the record. Click ok to reload the records!");
+const QString kBankGone =
+    QStringLiteral("This bank is no longer exist in the record. Click ok to reload the records!");
+
+QList<Managed> managedLists() {
+    return {
+        {"mnuPostCodes",
+         "SELECT Address1 || '|' || Address2 || '|' || PostCode FROM tbl_SM_ZipCodeList ORDER BY PostCode",
+         {"INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES ('Leeds', 'West Yorks', "
+          "'LS1 1AA')"},
+         // The entry moves to another post code, and a new entry takes the old one.
+         {"UPDATE tbl_SM_ZipCodeList SET PostCode = 'LS9 9ZZ' WHERE PostCode = 'LS1 1AA'",
+          "INSERT INTO tbl_SM_ZipCodeList (Address1, Address2, PostCode) VALUES ('Harrogate', 'North Yorks', "
+          "'LS1 1AA')"},
+         {"Harrogate|North Yorks|LS1 1AA", "Leeds|West Yorks|LS9 9ZZ"},
+         kPostCodeGone},
+        {"mnuBankRecords",
+         "SELECT BankName || '|' || Address || '|' || IFNULL(PostCode, '') FROM tbl_SM_BankList ORDER BY PK",
+         {"INSERT INTO tbl_SM_BankList (PK, BankName, Address, PostCode) VALUES (1, 'Leeds', '1 Park Row', "
+          "'LS1 1AA')"},
+         {"UPDATE tbl_SM_BankList SET PostCode = 'LS9 9ZZ' WHERE PK = 1"},
+         {"Leeds|1 Park Row|LS9 9ZZ"},
+         kBankGone},
+    };
+}
+
+} // namespace
+
+// Another copy changes the entry while its edit dialog is open; Save by Enter writes nothing,
+// neither over their change nor into an entry that took the old post code, says the entry is
+// no longer there and shows the list again.
+TEST_F(ReferenceListsTest, AnEditReachesOnlyItsOwnRowAndOnlyAsItWasRead) {
+    for (const Managed& m : managedLists()) {
+        SCOPED_TRACE(m.menuItem);
+        for (const QString& sql : m.seed)
+            CN.Execute(sql);
+        int listed = -1;
+        keysIn([&](QWidget& w) {
+            auto& list = dynamic_cast<ReferenceListDialog&>(w);
+            keysIn(
+                [&](QWidget& d) {
+                    auto& edit = dynamic_cast<ReferenceEntryDialog&>(d);
+                    EXPECT_EQ(edit.txtEntry[0]->text(), "Leeds");
+                    inOtherCopy(m.otherCopy);
+                    edit.txtEntry[0]->setFocus();
+                    QTest::keyClick(edit.txtEntry[0], Qt::Key_End);
+                    QTest::keyClicks(edit.txtEntry[0], " City");
+                    QTest::keyClick(edit.txtEntry[0], Qt::Key_Return);
+                },
+                &list);
+            pressKey(list.cmdEdit);
+            listed = list.lvList->ListItems().Count();
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+        prompts().answerMsg(vb::vbOK);
+        main->MenuItem(QString::fromLatin1(m.menuItem))->trigger();
+        EXPECT_EQ(column(QString::fromLatin1(m.rows)), m.kept);
+        EXPECT_EQ(listed, m.kept.size()); // read again
+        EXPECT_EQ(prompts().messages(), QStringList{m.gone});
+        EXPECT_EQ(prompts().shown().back().title, "Unable To Edit");
+        prompts().clear();
+    }
+}
+
+// The delete asked while another copy changes the entry removes nothing: the entry is said
+// to be gone and the list is read again.
+TEST_F(ReferenceListsTest, ADeleteRemovesTheRowOnlyAsItWasRead) {
+    for (const Managed& m : managedLists()) {
+        SCOPED_TRACE(m.menuItem);
+        for (const QString& sql : m.seed)
+            CN.Execute(sql);
+        test::WhileAsked otherCopy("Are you sure you want to delete", [&] { inOtherCopy(m.otherCopy); });
+        keysIn([&](QWidget& w) {
+            auto& list = dynamic_cast<ReferenceListDialog&>(w);
+            pressKey(list.cmdDelete);
+            QTest::keyClick(&list, Qt::Key_Escape);
+        });
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        main->MenuItem(QString::fromLatin1(m.menuItem))->trigger();
+        EXPECT_EQ(otherCopy.acted(), 1);
+        EXPECT_EQ(column(QString::fromLatin1(m.rows)), m.kept);
+        EXPECT_EQ(prompts().messages().last(), m.gone);
+        prompts().clear();
+    }
 }

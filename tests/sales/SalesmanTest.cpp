@@ -3,11 +3,15 @@
 #include "tests/sales/SalesFixture.h"
 
 #include "core/model/CurrentUser.h"
+#include "core/model/DatabaseFiles.h"
 #include "core/model/EditorMessages.h"
 #include "sales/frmSalesman.h"
 #include "sales/frmSalesmanAE.h"
 #include "sales/frmSelectZipCode.h"
 #include "sales/model/SalesmanStore.h"
+
+#include "platform/runtime/AppPath.h"
+#include "platform/ui/KeyedToolBar.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -183,4 +188,60 @@ TEST_F(SalesmanTest, BrowseFillsTheTownAreaAndPostCodeFromTheBook) {
     e.cmdBrowse_Click();
     EXPECT_EQ(e.txtEntry[3]->text() + "|" + e.txtEntry[4]->text() + "|" + e.txtEntry[5]->text(),
               "Leeds|Yorks|LS1 1AA");
+}
+
+// The planner's bookings name a salesperson by the code in their day key, in a file of their
+// own: the salesperson is kept and the refusal names the bookings; one no booking names goes.
+TEST_F(SalesmanTest, ASalespersonTheSchedulesBookingsNameIsKeptAndTheRefusalNamesThem) {
+    addSalesman(1, "Fitter");
+    addSalesman(2, "Spare");
+    const QString schedule = rt::ResolvePath(QStringLiteral("Data\\schedule.mdb"));
+    ASSERT_TRUE(db::CreateDatabase(schedule, ScheduleSchema()));
+    {
+        db::Connection book;
+        ASSERT_TRUE(db::OpenDatabase(book, schedule, ScheduleSchema()));
+        for (const char* table : {"appointments", "waiting"})
+            book.Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+        const struct {
+            const char *table, *day, *time;
+        } rows[] = {{"appointments", "2026-12-17", "09:30"},
+                    {"appointments", "2026-12-16", "07:00"},
+                    {"waiting", "2026-12-18", "10:00"}};
+        for (const auto& r : rows) {
+            const QString day = QString::fromLatin1(r.day);
+            const QString dayKey = day + QStringLiteral(" sm-00001"); // the code in any case
+            book.Insert(QString::fromLatin1(r.table),
+                        {{QStringLiteral("Ctrl#"), day},
+                         {QStringLiteral("First Name"), QStringLiteral("Smith")},
+                         {QStringLiteral("MI"), dayKey},
+                         {QStringLiteral("Address"), QString::fromLatin1(r.time)},
+                         {QStringLiteral("School"), dayKey + QString::fromLatin1(r.time)}});
+        }
+    }
+    frmSalesman& list = open();
+    setLevel(QStringLiteral("Admin"));
+    list.CommandPass(QStringLiteral("Refresh"));
+    QAction* remove = nullptr;
+    for (int i = 1; main->tbMenu->Button(i); ++i)
+        if (main->tbMenu->Key(i) == QLatin1String("Delete"))
+            remove = main->tbMenu->Button(i);
+    ASSERT_NE(remove, nullptr);
+    const auto deleteRow = [&](int row) {
+        select(*list.lvList, row);
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(main->tbMenu->widgetForAction(remove), Qt::LeftButton);
+    };
+
+    deleteRow(1); // "Fitter"
+    EXPECT_EQ(prompts().shown().back().title, "Delete Operation Failed!");
+    EXPECT_TRUE(prompts().shown().back().prompt.endsWith(
+        "2 bookings (16-Dec-2026 07:00, 17-Dec-2026 09:30) use this record\r\n"
+        "1 waiting-list booking (18-Dec-2026 10:00) uses this record"))
+        << prompts().shown().back().prompt.toStdString();
+    EXPECT_EQ(column("SELECT Name FROM tbl_AR_Salesman ORDER BY PK"), (QStringList{"Fitter", "Spare"}));
+
+    deleteRow(2); // "Spare"
+    EXPECT_EQ(lastPrompt(), "Record has been successfully deleted.");
+    EXPECT_EQ(column("SELECT Name FROM tbl_AR_Salesman"), QStringList{"Fitter"});
 }

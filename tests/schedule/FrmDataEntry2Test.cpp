@@ -44,6 +44,11 @@ protected:
         staff.OpenOrCreate(rt::ResolvePath("Data\\staff.mdb"));
         staff.Execute("INSERT INTO tbl_AR_Salesman (SalesmanID, Name) VALUES ('SM-00034', 'Bea'), "
                       "('SM-00012', 'Al')");
+        // The salespersons of the main file, whom the planner's staff copy stands for.
+        db::Connection main;
+        main.Open(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
+        main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (34, 'SM-00034', 'Bea'), "
+                     "(12, 'SM-00012', 'Al')");
     }
     // A planner on 1 Feb 2026, at the slot `time`.
     std::unique_ptr<FrmDataEntry2> open(const QString& time = QStringLiteral("09:30")) {
@@ -61,7 +66,7 @@ protected:
         main.OpenOrCreate(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
         main.Execute(row);
         // The planner's staff copy is refreshed from here while the main database is open.
-        main.Execute("INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00012', 'Al')");
+        main.Execute("DELETE FROM tbl_AR_Salesman WHERE SalesmanID <> 'SM-00012'");
         DbPath = test::MainDatabase::Name();
         EXPECT_TRUE(OpenMainConnection());
         auto planner = open();
@@ -170,6 +175,28 @@ TEST_F(PlannerTest, ABookingShowsInItsSlotAfterReopeningAndOnlyOnItsDayAndStaff)
     p->Combo1->setCurrentIndex(1); // SM-00034: its own day book
     p->Combo1_Click();
     EXPECT_EQ(row(*p, "09:30"), "|||||");
+}
+
+// A booking names its staff member, a salesperson of the main file: one another copy has
+// deleted since the planner read its staff is refused, in the words of the relation, and
+// nothing is stored.
+TEST_F(PlannerTest, ABookingForASalespersonAnotherCopyDeletedIsRefused) {
+    auto p = open();
+    p->show();
+    {
+        db::Connection other;
+        other.Open(rt::ResolvePath("JobsData\\MainData\\Db.mdb"));
+        other.Execute("DELETE FROM tbl_AR_Salesman WHERE SalesmanID = 'SM-00012'");
+    }
+    fill(*p, "Ann", "1 High St");
+    prompts().answerMsg(vb::vbOK);
+    p->cmdBook->setFocus();
+    QTest::keyClick(p->cmdBook, Qt::Key_Space);
+    EXPECT_EQ(prompts().messages(),
+              QStringList{"The salesperson SM-00012 has been deleted by another user, so "
+                          "this booking cannot be saved for it."});
+    EXPECT_EQ(row(*p, "09:30"), "|||||");
+    EXPECT_EQ(bookedDays(), QStringList());
 }
 
 // The first staff member is chosen as the planner loads; leaving the window and coming back

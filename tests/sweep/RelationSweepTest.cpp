@@ -1,13 +1,15 @@
 // Every relation the main file declares, through the windows: the using row saved by its own
 // editor, the record renamed in its editor where its code can be typed, and the record
-// deleted from its list. Afterwards no row names a record that is not there. A name others
-// name a record by is refused to a second record of its kind, typed in its own editor. A
-// relation added to the schema without a way here to save, rename or delete its rows fails
-// the test.
+// deleted from its list. Afterwards no row names a record that is not there, in the main file
+// or in another of the program's files (the planner's bookings). A name others name a record
+// by is refused to a second record of its kind, typed in its own editor. A relation added to
+// the schema without a way here to save, rename or delete its rows fails the test.
 #include "core/AdminRights.h"
 #include "core/data/ListWindow.h"
 #include "core/model/DatabaseFiles.h"
 #include "jobs/FrmCurtainsAE.h"
+#include "platform/db/Quote.h"
+#include "platform/runtime/AppPath.h"
 #include "platform/ui/ListView.h"
 #include "products/FrmProductsEA.h"
 #include "products/ProductsForms.h"
@@ -15,6 +17,7 @@
 #include "sales/SalesForms.h"
 #include "sales/frmInvoiceDB.h"
 #include "sales/frmPaymentsDB.h"
+#include "schedule/FrmDataEntry2.h"
 #include "suppliers/SuppliersForms.h"
 #include "suppliers/frmStockOnOrderAE.h"
 #include "suppliers/frmSupplierAE.h"
@@ -24,8 +27,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <map>
@@ -62,15 +67,34 @@ protected:
         registerForms(RegisterProductsForms, {"frmCategories"});
         start();
         prompts().clear(); // the start's own questions
-        SetUserLevel(QStringLiteral("Admin"));
+        GrantAdminRights();
+    }
+
+    // The rows of `sql` on the program file `file` ("" for the main file, CN).
+    static QStringList rowsOf(const QString& file, const QString& sql) {
+        if (file.isEmpty())
+            return column(sql);
+        db::Connection other;
+        other.Open(rt::ResolvePath(file));
+        return column(sql, other);
+    }
+    // The codes the rows of a relation's table name (the first row only: `first`).
+    static QStringList codesOf(const db::Relation& r, bool first = false) {
+        QStringList out;
+        for (const QString& held : rowsOf(r.file, QStringLiteral("SELECT %1 FROM %2 WHERE TRIM(%1) <> '' %3")
+                                                      .arg(db::QuoteName(r.column), db::QuoteName(r.table),
+                                                           first ? QStringLiteral("LIMIT 1") : QString())))
+            out << held.mid(r.codeAt);
+        return out;
     }
 
     // One record of each kind and one row of each using table, every code naming its record
     // (key 1 throughout; the category is 7, beside the shipped "NEW").
     static void seed() {
-        for (const char* table : {"tbl_AR_Customer", "tbl_AR_Curtains", "tbl_AR_PaymentAccounts",
-                                  "tbl_AR_Invoice", "tbl_AR_StockOnOrder", "tbl_AP_Supplier",
-                                  "SuppliersPaymentAccounts", "tbl_AR_Products", "tbl_IC_Book"})
+        for (const char* table :
+             {"tbl_AR_Customer", "tbl_AR_Curtains", "tbl_AR_PaymentAccounts", "tbl_AR_Invoice",
+              "tbl_AR_StockOnOrder", "tbl_AP_Supplier", "SuppliersPaymentAccounts", "tbl_AR_Products",
+              "tbl_IC_Book", "tbl_AR_Salesman"})
             CN.Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
         CN.Execute(QStringLiteral("DELETE FROM tbl_IC_Category WHERE PK <> 1"));
         const char* const rows[] = {
@@ -98,9 +122,21 @@ protected:
             "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, BookName, SellingPrice) "
             "VALUES "
             "(1, 'Acme Fabrics', 'Silk Gold', 'voile', 'Acme Silks 2026', '20.00')",
+            "INSERT INTO tbl_AR_Salesman (PK, SalesmanID, Name) VALUES (1, 'SM-00001', 'Fitter')",
         };
         for (const char* sql : rows)
             CN.Execute(QString::fromLatin1(sql));
+        // The planner's day book: a booking and a waiting-list entry of the salesperson.
+        db::Connection book;
+        book.Open(rt::ResolvePath(QStringLiteral("Data\\schedule.mdb")));
+        for (const char* table : {"appointments", "waiting"}) {
+            book.Execute(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(table)));
+            book.Execute(
+                QStringLiteral("INSERT INTO %1 (\"Ctrl#\", \"First Name\", MI, Address, School) VALUES "
+                               "('2026-12-16', 'Smith', '2026-12-16 SM-00001', '07:00', "
+                               "'2026-12-16 SM-0000107:00')")
+                    .arg(QString::fromLatin1(table)));
+        }
     }
 
     // The rows of every declared relation whose code names no record: "table.column = code".
@@ -108,14 +144,12 @@ protected:
     static QStringList pointingAtNothing() {
         QStringList out;
         for (const db::Relation& r : MainDatabaseSchema().relations)
-            for (const QString& code :
-                 r.lineField >= 0
-                     ? QStringList()
-                     : column(QStringLiteral(
-                                  "SELECT %1 FROM %2 WHERE TRIM(%1) <> '' AND %1 COLLATE NOCASE NOT IN "
-                                  "(SELECT %3 FROM %4)")
-                                  .arg(r.column, r.table, r.parentColumn, r.parent)))
-                out << QStringLiteral("%1.%2 = %3").arg(r.table, r.column, code);
+            if (r.lineField < 0)
+                for (const QString& code : codesOf(r))
+                    if (column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TRIM(%2) = %3 COLLATE NOCASE")
+                                   .arg(r.parent, r.parentColumn, db::Quote(code.trimmed()))) ==
+                        QStringList{"0"})
+                        out << QStringLiteral("%1.%2 = %3").arg(r.table, r.column, code);
         return out;
     }
 
@@ -165,6 +199,19 @@ TEST_F(RelationSweepTest, NoWindowLeavesARowNamingARecordThatIsGone) {
         {"SuppliersPaymentAccounts", saveAsLoaded<frmSuppliersPayments>},
         {"tbl_AR_Products", saveAsLoaded<FrmProductsEA>},
         {"tbl_IC_Book", saveAsLoaded<frmSuppliersBookAE>},
+        // The planner books a day of the salesperson's; it never rewrites a booking.
+        {"appointments",
+         [](int) {
+             FrmDataEntry2 planner;
+             ASSERT_TRUE(planner.Form_Load());
+             planner.Combo1->setCurrentIndex(planner.Combo1->findText(QStringLiteral("SM-00001 - Fitter")));
+             planner.First->setText(QStringLiteral("Jones"));
+             planner.Last->setText(QStringLiteral("1 High St"));
+             planner.Combo2->setCurrentText(QStringLiteral("08:00"));
+             planner.cmdBook_Click();
+         }},
+        // Only the schedule file's upgrade writes the waiting list.
+        {"waiting", [](int) {}},
     };
     // How a record is deleted from its list, and renamed in its editor where its code is typed
     // (a customer's, a job's and a supplier's code are given when the record is made, and kept).
@@ -174,6 +221,7 @@ TEST_F(RelationSweepTest, NoWindowLeavesARowNamingARecordThatIsGone) {
     };
     const std::map<QString, Record> records = {
         {"tbl_AR_Customer", {"mnuManageCustomers", {}}},
+        {"tbl_AR_Salesman", {"mnuManageSalesman", {}}},
         {"tbl_AR_Curtains", {"mnuOrders", {}}},
         {"tbl_AP_Supplier",
          {"mnuSuppliersDatabase",
@@ -214,8 +262,7 @@ TEST_F(RelationSweepTest, NoWindowLeavesARowNamingARecordThatIsGone) {
                 .value(0);
         };
         const auto used = [&] {
-            const QString stored =
-                column(QStringLiteral("SELECT %1 FROM %2 WHERE PK = 1").arg(r.column, r.table)).value(0);
+            const QString stored = codesOf(r, true).value(0);
             return r.lineField < 0 ? stored : stored.section(QLatin1Char('|'), r.lineField, r.lineField);
         };
         seed();
@@ -242,7 +289,11 @@ TEST_F(RelationSweepTest, NoWindowLeavesARowNamingARecordThatIsGone) {
         prompts().clear();
         EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PK = %2").arg(r.parent).arg(pk)),
                   QStringList{"1"});
-        EXPECT_EQ(shown.join(QLatin1Char('\n')).contains(QStringLiteral("1 %1 (").arg(r.noun)),
+        // (The planner's save is a new booking, so that the salesperson has two.)
+        EXPECT_EQ(shown.join(QLatin1Char('\n'))
+                      .contains(QRegularExpression(
+                          QStringLiteral("\\b\\d+ (%1|%2) \\(")
+                              .arg(QRegularExpression::escape(r.noun), QRegularExpression::escape(r.nouns)))),
                   r.lineField < 0)
             << shown.join(QLatin1Char('\n')).toStdString();
 
@@ -279,7 +330,7 @@ TEST_F(RelationSweepTest, NoEditorGivesARecordANameAnotherOfItsKindHolds) {
     const auto everything = [] {
         QStringList out;
         for (const db::Relation& r : MainDatabaseSchema().relations)
-            out << column(QStringLiteral("SELECT %1 FROM %2 ORDER BY PK").arg(r.column, r.table))
+            out << rowsOf(r.file, QStringLiteral("SELECT %1 FROM %2 ORDER BY rowid").arg(r.column, r.table))
                 << column(QStringLiteral("SELECT %1 FROM %2 ORDER BY PK").arg(r.parentColumn, r.parent));
         return out;
     };

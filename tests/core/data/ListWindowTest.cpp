@@ -44,6 +44,7 @@ public:
     void ShowChild(QWidget*) override {}
     int ShowModalForm(const QString&, const std::function<void(QWidget&)>&) override { return 0; }
     void UpdateInfoMsg() override { log << QStringLiteral("UpdateInfoMsg"); }
+    void SetStatusPanel(int, const QString&) override {}
     ui::KeyedToolBar* ToolBar() override { return nullptr; }
     QMenu* ActionMenu() override { return &menu; }
 

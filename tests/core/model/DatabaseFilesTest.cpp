@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <tuple>
 
 namespace {
 
@@ -237,6 +238,7 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
                      "idx_AR_Products_SName",
                      "idx_AR_Products_SName_Trimmed",
                      "idx_AR_Salesman_Name",
+                     "idx_AR_Salesman_SalesmanID_Trimmed",
                      "idx_AR_StockOnOrder_Reference",
                      "idx_AR_StockOnOrder_Reference_Trimmed",
                      "idx_AR_StockOnOrder_SuppliersName",
@@ -352,15 +354,24 @@ TEST_F(DatabaseFilesTest, RelationChecksReadFromAnIndex) {
         // Lines are looked into only when their record is renamed.
         if (r.lineField >= 0)
             continue;
-        const QString users =
-            QStringLiteral(
-                "SELECT COUNT(*) FROM %1 WHERE TRIM(%2) COLLATE NOCASE IN (SELECT TRIM(%3) FROM %4 "
-                "WHERE PK = 1) AND TRIM(%2) <> ''")
-                .arg(r.table, r.column, r.parentColumn, r.parent);
+        // A relation across files reads the using rows in their own file, by the codes read here.
+        const bool across = !r.file.isEmpty();
+        db::Connection users = across ? open(r.file) : c;
+        const QString code =
+            QStringLiteral("TRIM(%1) COLLATE NOCASE")
+                .arg(r.codeAt == 0 ? r.column
+                                   : QStringLiteral("substr(%1, %2)").arg(r.column).arg(r.codeAt + 1));
+        const QString using_ = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (%3) AND %2 <> ''")
+                                   .arg(r.table, code,
+                                        across ? QStringLiteral("'x'")
+                                               : QStringLiteral("SELECT TRIM(%1) FROM %2 WHERE PK = 1")
+                                                     .arg(r.parentColumn, r.parent));
         const QString parent = QStringLiteral("SELECT 1 FROM %1 WHERE TRIM(%2) COLLATE NOCASE = 'x' LIMIT 1")
                                    .arg(r.parent, r.parentColumn);
-        for (const auto& [sql, table] : {std::pair{users, r.table}, std::pair{parent, r.parent}}) {
-            const QString plan = rows(c, QStringLiteral("EXPLAIN QUERY PLAN ") + sql).join(QLatin1Char('\n'));
+        for (auto [conn, sql, table] :
+             {std::tuple{users, using_, r.table}, std::tuple{c, parent, r.parent}}) {
+            const QString plan =
+                rows(conn, QStringLiteral("EXPLAIN QUERY PLAN ") + sql).join(QLatin1Char('\n'));
             EXPECT_TRUE(plan.contains(QStringLiteral("SEARCH %1 USING").arg(table)) &&
                         plan.contains(QLatin1String("INDEX")))
                 << sql.toStdString() << "\n"

@@ -59,3 +59,19 @@ TEST_F(HeldFileLockTest, ALockWhoseFileCannotBeMadeIsNotHeld) {
 }
 
 } // namespace
+
+// Copies working as one user each hold the shared lock; the lock alone is had only while none
+// does, and while it is held no copy takes the shared one.
+TEST_F(HeldFileLockTest, SharedLocksGoTogetherAndKeepTheLockAloneOut) {
+    const QString file = path(QStringLiteral("7.lock"));
+    {
+        const HeldFileLock one(file, HeldFileLock::Shared);
+        const HeldFileLock two(file, HeldFileLock::Shared);
+        EXPECT_TRUE(one.Held());
+        EXPECT_TRUE(two.Held());
+        EXPECT_FALSE(HeldFileLock(file).Held());
+    }
+    const HeldFileLock alone(file);
+    EXPECT_TRUE(alone.Held());
+    EXPECT_FALSE(HeldFileLock(file, HeldFileLock::Shared).Held());
+}
