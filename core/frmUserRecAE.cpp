@@ -162,6 +162,11 @@ void frmUserRecAE::cmdSave_Click() {
         SelectAllText(txtEntry[0]);
         return;
     }
+    if (result.error.number == UserStore::kLastAdministrator) {
+        MsgBox(result.error.description, vb::vbExclamation);
+        Check1->setFocus();
+        return;
+    }
     // A failure keeps what was typed, for another try.
     if (!ReportSave(result, objectName()))
         return;

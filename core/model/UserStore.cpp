@@ -90,6 +90,18 @@ SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, boo
                           QStringLiteral("The user name \"%1\" is taken by another account (\"%2\"). "
                                          "Please choose another name.")
                               .arg(record.userID.trimmed(), *taken));
+        // An account keeps its administrator rights while no other account has them, or
+        // nobody could manage the users again.
+        if (!isNew && !record.admin) {
+            const std::optional<Rights> rights = StoredRights(record.pk, &error);
+            const std::optional<bool> others =
+                rights == Rights::Admin ? otherAdministrators(record.pk, &error) : std::optional<bool>(true);
+            if (!rights || !others)
+                return {SaveStatus::Failed, error};
+            if (!*others)
+                return failed(kLastAdministrator, kLastAdministratorText.arg(QStringLiteral(
+                                                      "take the administrator rights from this account")));
+        }
         SaveResult result = keepingBoth ? saveKeepingBoth(userPK, writer(record, hash), writer(Loaded(), {}))
                                         : saveRow(isNew, record.pk, userPK, writer(record, hash));
         if (result.status == SaveStatus::Saved)
@@ -180,18 +192,22 @@ std::optional<DeleteVerdict> UserStore::CheckDelete(int pk, bool admin, bool log
             QString(), false};
     if (!admin)
         return DeleteVerdict{};
+    const std::optional<bool> others = otherAdministrators(pk, error);
+    if (!others)
+        return std::nullopt;
+    if (*others)
+        return DeleteVerdict{};
+    return DeleteVerdict{false, kLastAdministratorText.arg(QStringLiteral("remove this record")), QString(),
+                         false};
+}
+
+std::optional<bool> UserStore::otherAdministrators(int pk, rt::ErrorInfo* error) {
     return db::Try(error, [&] {
         db::Recordset rs;
         rs.Open(
             QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users WHERE Admin = 'Y' COLLATE BINARY AND PK <> ?"),
             CN, {pk});
-        if (rs.Fields(0).Value().ToLong() > 0)
-            return DeleteVerdict{};
-        return DeleteVerdict{
-            false,
-            QStringLiteral("You cannot remove this record because it is the last administrator "
-                           "account. Give another user administrator rights first."),
-            QString(), false};
+        return rs.Fields(0).Value().ToLong() > 0;
     });
 }
 

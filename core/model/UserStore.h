@@ -32,13 +32,16 @@ public:
     // hash unless it is empty on an edit. A new account also gets its key. The audit columns
     // name `userPK`. A name another account holds already (NameTaken) fails with kNameTaken and
     // the refusal to show, and a name, or a password to store, of blanks only fails: the editor
-    // asks for them first.
+    // asks for them first. The last administrator keeps its rights (kLastAdministrator).
     SaveResult Save(const UserRecord& record, bool isNew, int userPK) override;
     // The same checks and password, the fields typed over the account as stored now
     // (EditedRecordStore::SaveKeepingBoth).
     SaveResult SaveKeepingBoth(const UserRecord& typed, int userPK) override;
     // The error number of a save refused because another account has the name.
     static constexpr long long kNameTaken = 3022;
+    // The error number of a save refused because it takes the rights of the last
+    // administrator away (a number of the store's own).
+    static constexpr long long kLastAdministrator = 3099;
     // The name another account than `pk` holds that is `userID` but for letter case and
     // surrounding blanks ("" when none): each account must be told apart by the name typed at
     // log-in. Nothing, with the reason, when the table cannot be read.
@@ -92,6 +95,13 @@ protected:
     RowWriter Writer(const UserRecord& record) const override;
 
 private:
+    // Whether an account other than `pk` has administrator rights; nothing when the table
+    // cannot be read.
+    static std::optional<bool> otherAdministrators(int pk, rt::ErrorInfo* error);
+    // The refusal to remove or demote the last administrator; %1 what cannot be done.
+    static inline const QString kLastAdministratorText =
+        QStringLiteral("You cannot %1 because it is the last administrator account. Give another user "
+                       "administrator rights first.");
     SaveResult save(const UserRecord& record, bool isNew, int userPK, bool keepingBoth);
     // The account's columns, the password as `hash` unless that is empty.
     static RowWriter writer(const UserRecord& record, const QByteArray& hash);

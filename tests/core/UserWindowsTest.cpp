@@ -722,6 +722,31 @@ TEST_F(UserEditorTest, EditKeepsThePasswordUnlessTyped) {
         QStringList{QStringLiteral("Kept Again%1").arg(me)});
 }
 
+// The one administrator unticked at the keyboard keeps its rights: the editor says why and
+// stays open on the box.
+TEST_F(UserEditorTest, TheLastAdministratorKeepsItsRights) {
+    select(QStringLiteral("ann"));
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        test::ShowActive(e);
+        e.Check1->setFocus();
+        QTest::keyClick(e.Check1, Qt::Key_Space);
+        EXPECT_FALSE(e.Check1->isChecked());
+        prompts().answerMsg(vb::vbOK);
+        QTest::keyClick(e.Check1, Qt::Key_Return);
+        EXPECT_EQ(
+            prompts().messages(),
+            QStringList{"You cannot take the administrator rights from this account because it is the last "
+                        "administrator account. Give another user administrator rights first."});
+        EXPECT_TRUE(e.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), e.Check1);
+        e.cmdCancel_Click();
+        return e.result();
+    });
+    list->CommandPass(3);
+    EXPECT_EQ(column(QStringLiteral("SELECT Admin FROM tbl_SM_Users WHERE PK = %1").arg(me)),
+              QStringList{"Y"});
+}
+
 // Log-in tells accounts apart by the name typed: a name another account holds, but for case
 // and surrounding blanks, is refused on a new account and on a rename, and a name or password
 // of blanks only is no name or password. The editor stays open with what was typed.

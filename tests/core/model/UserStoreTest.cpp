@@ -153,6 +153,41 @@ TEST_F(UsersFixture, ASaveRefusesATakenNameAndBlanks) {
               (QStringList{"Sam", "eve", "samuel"})); // stored without its blanks, as log-in matches it
 }
 
+// Rights are taken from an administrator only while another keeps them, so that somebody
+// can always manage the users; the refused save writes nothing.
+TEST_F(UsersFixture, TheLastAdministratorKeepsItsRights) {
+    const int ann = addUser(QStringLiteral("ann"), QStringLiteral("one"), true);
+    const int bob = addUser(QStringLiteral("bob"), QStringLiteral("two"), true);
+    const int cat = addUser(QStringLiteral("cat"), QStringLiteral("three"));
+    const auto admins = [&] {
+        return column(QStringLiteral("SELECT UserID FROM tbl_SM_Users WHERE Admin = 'Y' ORDER BY PK"));
+    };
+    const struct {
+        int pk;
+        bool admin;
+        bool saved;
+        QStringList after;
+    } steps[] = {
+        {ann, false, true, {"bob"}},       // another administrator remains
+        {cat, false, true, {"bob"}},       // no rights to lose
+        {bob, false, false, {"bob"}},      // the last one
+        {cat, true, true, {"bob", "cat"}}, // a second administrator
+        {bob, false, true, {"cat"}},       // so the first may go
+    };
+    for (const auto& step : steps) {
+        UserStore store;
+        ASSERT_TRUE(store.Open(step.pk));
+        UserRecord r = *store.Read();
+        r.admin = step.admin;
+        const SaveResult result = store.Save(r, false, step.pk);
+        EXPECT_EQ(result.status == SaveStatus::Saved, step.saved) << r.userID.toStdString();
+        if (!step.saved) {
+            EXPECT_EQ(result.error.number, UserStore::kLastAdministrator);
+        }
+        EXPECT_EQ(admins(), step.after) << r.userID.toStdString();
+    }
+}
+
 TEST_F(UsersFixture, FirstAdminOnlyOnAnEmptyTable) {
     EXPECT_EQ(UserStore::HasUsers(), std::optional<bool>(false));
     ASSERT_EQ(UserStore::CreateFirstAdmin(QStringLiteral("Start!")).status, SaveStatus::Saved);
