@@ -97,7 +97,7 @@ SaveOverOtherCopies(const std::function<SaveResult()>& save,
     SaveResult result = save();
     bool keptSilently = false; // once only: a conflict that names no field again is asked about
     while (result.status == SaveStatus::Conflict) {
-        if (IsDeletedRecord(result)) {
+        if (result.deleted) {
             MsgBox(msg::kRecordDeleted, vb::vbExclamation);
             return std::nullopt;
         }

@@ -98,15 +98,9 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
         return {};
     } catch (const db::DbError& e) {
         SaveResult failed = FailedSave(m_rs, e, !isNew);
-        if (failed.status == SaveStatus::Conflict && e.number != db::kNoCurrentRecord && !stored(pk))
-            failed.error = deleted();
+        failed.deleted = !isNew && failed.status == SaveStatus::Conflict && !stored(pk);
         return failed;
     }
-}
-
-// What a save meets when another copy deleted the row it edits.
-rt::ErrorInfo RecordStore::deleted() {
-    return db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info();
 }
 
 bool RecordStore::stored(int pk) const {
@@ -203,7 +197,9 @@ SaveResult RecordStore::saveKeepingBoth(int userPK, const RowWriter& typed, cons
     if (!Open(pk, &error))
         return {SaveStatus::Failed, error};
     if (!hasRow())
-        return {SaveStatus::Conflict, deleted()};
+        return {SaveStatus::Conflict,
+                db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info(),
+                true};
     const QList<db::Variant> stored = rowValues(m_rs);
     return saveRow(false, pk, userPK, [&](db::Recordset& rs) {
         typed(rs);

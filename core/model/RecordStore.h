@@ -19,7 +19,8 @@ enum class SaveStatus { Saved, Conflict, Failed };
 
 struct SaveResult {
     SaveStatus status = SaveStatus::Saved;
-    rt::ErrorInfo error; // what went wrong, unless Saved
+    rt::ErrorInfo error;  // what went wrong, unless Saved
+    bool deleted = false; // a Conflict: another copy of the program deleted the row
 };
 
 // The result of a save that raised `e` on `rs`: its pending change is dropped (so the same
@@ -93,8 +94,8 @@ protected:
     // Adds the row `pk` with DateAdded and AddedByFK (`isNew`), or changes the open row
     // with DateModified and LastUserFK, then lets `write` set the record's own columns
     // and updates the row. A failed save leaves no pending change behind, so the same
-    // save can be tried again. A change of a row another copy deleted is a Conflict whose
-    // error is db::kNoCurrentRecord (IsDeletedRecord).
+    // save can be tried again. A change of a row another copy deleted is a Conflict that says
+    // so (SaveResult::deleted).
     SaveResult saveRow(bool isNew, int pk, int userPK, const std::function<void(db::Recordset&)>& write);
     // Writes a record into the row, as a derived store's save does.
     using RowWriter = std::function<void(db::Recordset&)>;
@@ -124,7 +125,6 @@ protected:
     bool hasRow() const;
 
 private:
-    static rt::ErrorInfo deleted();
     // Whether the row `pk` is stored; true when that cannot be read.
     bool stored(int pk) const;
 
@@ -166,8 +166,3 @@ protected:
 private:
     Record m_loaded;
 };
-
-// Whether a save's Conflict is a row another copy of the program deleted (RecordStore).
-inline bool IsDeletedRecord(const SaveResult& result) {
-    return result.status == SaveStatus::Conflict && result.error.number == db::kNoCurrentRecord;
-}

@@ -61,6 +61,16 @@ protected:
     QStringList noteNames() { return column(QStringLiteral("SELECT PersonName FROM notes ORDER BY PK")); }
     QStringList people() { return column(QStringLiteral("SELECT Name FROM people ORDER BY PK")); }
 
+    // A row added through a recordset, as an editor adds its row.
+    void addNew(const QString& table, int pk, const QString& column, const QString& value) {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM %1 WHERE PK = 0").arg(table), conn);
+        rs.AddNew();
+        rs.Fields(QStringLiteral("PK")) = pk;
+        rs.Fields(column) = value;
+        rs.Update();
+    }
+
     // A second copy of the program on the same file.
     db::Connection other() {
         db::Connection c;
@@ -153,14 +163,7 @@ TEST_F(RelationsTest, AWriteNamingARowThatIsGoneIsRefused) {
          },
          "refused"},
         {"AddNew",
-         [&] {
-             db::Recordset rs;
-             rs.Open(QStringLiteral("SELECT * FROM jobs WHERE PK = 0"), conn);
-             rs.AddNew();
-             rs.Fields(QStringLiteral("PK")) = 11;
-             rs.Fields(QStringLiteral("PersonName")) = QStringLiteral("Bob");
-             rs.Update();
-         },
+         [&] { addNew(QStringLiteral("jobs"), 11, QStringLiteral("PersonName"), QStringLiteral("Bob")); },
          "refused"},
         {"a changed name",
          [&] {
@@ -292,15 +295,7 @@ TEST_F(RelationsTest, ANameAnotherRowHoldsIsRefusedNamingThatRow) {
          },
          "BOB"},
         {"AddNew",
-         [&] {
-             db::Recordset rs;
-             rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 0"), conn);
-             rs.AddNew();
-             rs.Fields(QStringLiteral("PK")) = 6;
-             rs.Fields(QStringLiteral("Name")) = QStringLiteral("bob");
-             rs.Update();
-         },
-         "bob"},
+         [&] { addNew(QStringLiteral("people"), 6, QStringLiteral("Name"), QStringLiteral("bob")); }, "bob"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

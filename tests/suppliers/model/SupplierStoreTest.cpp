@@ -192,6 +192,9 @@ TEST_F(SupplierStoreTest, StoredFiguresAreWrittenBackInTheirFormAndNonFiguresAre
     for (const auto& c : cases) {
         const QString table = QString::fromLatin1(c.table);
         SCOPED_TRACE(std::string(c.column) + " " + c.stored);
+        // Each supplier is renamed "changed", a name only one supplier may hold.
+        if (table == QLatin1String("tbl_AP_Supplier"))
+            CN.Execute(QStringLiteral("DELETE FROM tbl_AP_Supplier"));
         CN.Execute(
             QStringLiteral("INSERT INTO %1 (PK, %2) VALUES (?, ?)").arg(table, QString::fromLatin1(c.column)),
             {++pk, QString::fromLatin1(c.stored)});
