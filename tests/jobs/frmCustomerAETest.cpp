@@ -331,12 +331,8 @@ TEST_F(CustomerEditorTest, ClosingANewCustomerHoldingAPaymentNamesItAndDoesWhatT
         SCOPED_TRACE(c.name);
         const QString code = CustomerStore::CustomerID(7 + i);
         const auto stored = [&code] {
-            return column(
-                       QStringLiteral("SELECT (SELECT COUNT(*) FROM tbl_AR_Customer WHERE CustomerID = '%1') "
-                                      "|| '|' || (SELECT COUNT(*) FROM tbl_AR_PaymentAccounts WHERE "
-                                      "CustomersID = '%1')")
-                           .arg(code))
-                .value(0);
+            return countsHolding(
+                code, {{"tbl_AR_Customer", "CustomerID"}, {"tbl_AR_PaymentAccounts", "CustomersID"}});
         };
         ui::PushModalHandler([&](QDialog& d) {
             auto& e = dynamic_cast<frmCustomerAE&>(d);

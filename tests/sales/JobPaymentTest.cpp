@@ -181,11 +181,8 @@ TEST_F(JobPaymentTest, EscOnANewJobHoldingAPaymentNamesItAndDoesWhatTheAnswerSay
         setNextJobNumber(20 + i);
         const QString order = QStringLiteral("OR-000%1").arg(20 + i);
         const auto stored = [&order] {
-            return column(QStringLiteral(
-                              "SELECT (SELECT COUNT(*) FROM tbl_AR_Curtains WHERE OrderID = '%1') || "
-                              "'|' || (SELECT COUNT(*) FROM tbl_AR_PaymentAccounts WHERE OrderID = '%1')")
-                              .arg(order))
-                .value(0);
+            return countsHolding(order,
+                                 {{"tbl_AR_Curtains", "OrderID"}, {"tbl_AR_PaymentAccounts", "OrderID"}});
         };
         const QString question = QStringLiteral("This new job holds 1 payment of 50.00 (TRA%1-%2). Save the "
                                                 "job, discard it with its payment, or go back?")

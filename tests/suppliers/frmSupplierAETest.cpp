@@ -33,12 +33,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -480,12 +476,8 @@ TEST_F(SupplierEditorTest, ClosingANewSupplierHoldingALedgerPaymentNamesItAndDoe
                            "with its payment, or go back?")
                 .arg(SupplierLedgerStore::TransactionNo(QDate::currentDate(), 9 + i));
         const auto stored = [&code] {
-            return column(
-                       QStringLiteral("SELECT (SELECT COUNT(*) FROM tbl_AP_Supplier WHERE SupplierID = '%1') "
-                                      "|| '|' || (SELECT COUNT(*) FROM SuppliersPaymentAccounts WHERE "
-                                      "SuppliersID = '%1')")
-                           .arg(code))
-                .value(0);
+            return countsHolding(
+                code, {{"tbl_AP_Supplier", "SupplierID"}, {"SuppliersPaymentAccounts", "SuppliersID"}});
         };
         ui::PushModalHandler([&](QDialog& d) {
             auto& e = dynamic_cast<frmSupplierAE&>(d);
@@ -538,54 +530,6 @@ TEST_F(SupplierEditorTest, ClosingANewSupplierHoldingALedgerPaymentNamesItAndDoe
     }
 }
 
-// Another copy of the program, a process of its own, with editors open on new records: it holds
-// their claims until it is killed or let go.
-class OtherCopy {
-public:
-    explicit OtherCopy(const QList<std::pair<const NewRecordKind*, QString>>& claims) {
-        EXPECT_EQ(pipe(m_ready), 0);
-        EXPECT_EQ(pipe(m_release), 0);
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(m_ready[0]);
-            close(m_release[1]);
-            std::vector<std::unique_ptr<NewRecordClaim>> held;
-            for (const auto& [kind, code] : claims)
-                held.push_back(std::make_unique<NewRecordClaim>(*kind, code));
-            const char up = 'y';
-            (void)!write(m_ready[1], &up, 1);
-            char none;
-            (void)!read(m_release[0], &none, 1);
-            _exit(0);
-        }
-        close(m_ready[1]);
-        close(m_release[0]);
-        char up = 0;
-        EXPECT_EQ(::read(m_ready[0], &up, 1), 1);
-    }
-    ~OtherCopy() {
-        if (m_pid > 0) {
-            close(m_release[1]);
-            waitpid(m_pid, nullptr, 0);
-        }
-        close(m_ready[0]);
-    }
-    OtherCopy(const OtherCopy&) = delete;
-    OtherCopy& operator=(const OtherCopy&) = delete;
-
-    void Kill() {
-        ASSERT_EQ(kill(m_pid, SIGKILL), 0);
-        ASSERT_EQ(waitpid(m_pid, nullptr, 0), m_pid);
-        close(m_release[1]);
-        m_pid = -1;
-    }
-
-private:
-    int m_ready[2] = {-1, -1};
-    int m_release[2] = {-1, -1};
-    pid_t m_pid = -1;
-};
-
 // A copy killed (SIGKILL) with a new supplier and a new customer open leaves their ledger and
 // account payments: the next start removes them with the claims. A copy still running with a new
 // supplier open keeps its payment and its claim, and a saved supplier keeps its own.
@@ -599,9 +543,16 @@ TEST_F(SupplierEditorTest, WhatTheNewRecordsOfAKilledCopyLeftGoesAtTheNextStart)
     addEntry(4, "SUP-00021", "75.00", "");
     CN.Execute("INSERT INTO tbl_AR_PaymentAccounts (PK, TransactionNo, CustomersID, AmtPaid) VALUES "
                "(1, 'TRA20261216-1', 'C00020', '80.00')");
-    OtherCopy killed(
-        {{&SupplierStore::NewSuppliers(), "SUP-00020"}, {&CustomerStore::NewCustomers(), "C00020"}});
-    const OtherCopy running({{&SupplierStore::NewSuppliers(), "SUP-00021"}});
+    // Each copy's editors keep their new records' claims while it runs.
+    test::OtherCopy killed([] {
+        new NewRecordClaim(SupplierStore::NewSuppliers(), "SUP-00020");
+        new NewRecordClaim(CustomerStore::NewCustomers(), "C00020");
+        return true;
+    });
+    test::OtherCopy running([] {
+        new NewRecordClaim(SupplierStore::NewSuppliers(), "SUP-00021");
+        return true;
+    });
     killed.Kill();
     main.reset();
     settle();

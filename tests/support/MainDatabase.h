@@ -56,6 +56,17 @@ struct MainDatabaseQueries {
         return out;
     }
 
+    // The rows holding `code`, counted in each table's column and joined by "|": "1|2".
+    static QString countsHolding(const QString& code, const QList<std::pair<QString, QString>>& columns) {
+        QStringList counts;
+        for (const auto& [table, column] : columns) {
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, column), CN, {code});
+            counts.append(rs.Fields(0).Value().Text());
+        }
+        return counts.join(QLatin1Char('|'));
+    }
+
     static long long errorOf(const std::function<void()>& f) { return ErrorNumberOf(f); }
 };
 

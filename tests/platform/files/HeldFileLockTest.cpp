@@ -1,49 +1,21 @@
 #include "platform/files/HeldFileLock.h"
 #include "tests/platform/files/FileFixture.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QFileInfo>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
 using HeldFileLockTest = test::FileFixture;
 
-// A copy of the program that takes the lock, says so through `ready`, and holds it until
-// `release` is closed; then it ends without giving the lock up itself.
-pid_t holdInChild(const QString& path, const int (&ready)[2], const int (&release)[2]) {
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ready[0]);
-        close(release[1]);
-        const HeldFileLock lock(path);
-        const char held = lock.Held() ? 'y' : 'n';
-        (void)!write(ready[1], &held, 1);
-        char none;
-        (void)!read(release[0], &none, 1);
-        _exit(0);
-    }
-    close(ready[1]);
-    close(release[0]);
-    return child;
-}
-
 TEST_F(HeldFileLockTest, ALockIsHeldUntilItsProcessEndsHoweverItEnds) {
     const QString file = path(QStringLiteral("OR-00004.lock"));
-    int ready[2], release[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(release), 0);
-    const pid_t child = holdInChild(file, ready, release);
-    ASSERT_GT(child, 0);
-    char held = 0;
-    ASSERT_EQ(::read(ready[0], &held, 1), 1);
-    EXPECT_EQ(held, 'y');
+    // The other copy keeps its lock until it ends.
+    test::OtherCopy other([&file] { return (new HeldFileLock(file))->Held(); });
+    EXPECT_TRUE(other.Started());
     EXPECT_FALSE(HeldFileLock(file).Held()); // the other copy runs
 
-    close(release[1]); // the other copy ends
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    close(ready[0]);
+    other.End();
     HeldFileLock mine(file);
     EXPECT_TRUE(mine.Held());
     EXPECT_FALSE(HeldFileLock(file).Held()); // a second one here is refused as another copy's
