@@ -255,71 +255,56 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
     EXPECT_EQ(rows(c, QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Ann"});
 }
 
-// A newer file is named as an existing file, left as it was, and stops the start only when
-// the start-up itself opens it.
-TEST_F(DatabaseFilesTest, ANewerFileIsReportedAndLeftUntouched) {
+// A file made by a newer version, or one that is no database, is left as it was. A newer
+// file is named as an existing file and stops the start when the start-up itself opens it.
+// One that is no database is named too, unless the start-up opens it itself: that opening
+// offers Retry.
+TEST_F(DatabaseFilesTest, AFileThatCannotBeOpenedIsReportedAndLeftUntouched) {
     struct Case {
         const char* name;
+        bool newer; // else a text file
+        bool reported;
         bool cannotStart;
     };
     const Case cases[] = {
-        {"Data\\staff.mdb", false},
-        {"JobsData\\MainData\\Db.mdb", true},
-        {"Dat\\Freg.mdb", true},
+        {"Data\\staff.mdb", true, true, false},
+        {"JobsData\\MainData\\Db.mdb", true, true, true},
+        {"Dat\\Freg.mdb", true, true, true},
+        {"Data\\staff.mdb", false, true, false},
+        {"JobsData\\MainData\\Db.mdb", false, false, false},
+        {"Dat\\Freg.mdb", false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.newer ? "newer" : "text");
         const QString name = QString::fromLatin1(c.name);
         const QString file = rt::ResolvePath(name);
         ASSERT_TRUE(CreateMissingDatabases());
-        open(name).Execute(QStringLiteral("PRAGMA user_version = 99"));
-        const test::FileSnapshot before = test::FileSnapshot::Of(file);
-        rt::ErrorInfo error;
-        bool cannotStart = !c.cannotStart;
-        EXPECT_FALSE(CreateMissingDatabases(&error, &cannotStart));
-        EXPECT_EQ(cannotStart, c.cannotStart);
-        EXPECT_TRUE(error.description.startsWith(
-            name + QStringLiteral(" could not be opened: The database file '") + file +
-            QStringLiteral("' was made by a newer version of the program")))
-            << error.description.toStdString();
-        EXPECT_TRUE(error.description.endsWith(QStringLiteral("It has been left unchanged.")));
-        EXPECT_EQ(error.description.count(QLatin1Char('\n')), 0); // the other files are fine
-        EXPECT_EQ(test::FileSnapshot::Of(file), before);
-        ASSERT_TRUE(QFile::remove(file)); // made anew for the next case
-    }
-}
-
-// A file that is no database stays as it is. One the start-up opens itself is left to that
-// opening, which offers Retry; any other is reported without stopping the start.
-TEST_F(DatabaseFilesTest, AFileThatIsNoDatabaseIsLeftToTheOpeningOfTheStartUp) {
-    struct Case {
-        const char* name;
-        bool reported;
-    };
-    const Case cases[] = {
-        {"Data\\staff.mdb", true},
-        {"JobsData\\MainData\\Db.mdb", false},
-        {"Dat\\Freg.mdb", false},
-    };
-    ASSERT_TRUE(CreateMissingDatabases());
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QString name = QString::fromLatin1(c.name);
-        const QString file = rt::ResolvePath(name);
-        {
+        if (c.newer) {
+            open(name).Execute(QStringLiteral("PRAGMA user_version = 99"));
+        } else {
             QFile text(file);
             ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
             text.write("not a database\n");
         }
         const test::FileSnapshot before = test::FileSnapshot::Of(file);
         rt::ErrorInfo error;
-        bool cannotStart = true;
+        bool cannotStart = !c.cannotStart;
         EXPECT_EQ(CreateMissingDatabases(&error, &cannotStart), !c.reported);
-        EXPECT_FALSE(cannotStart);
-        EXPECT_EQ(error.description.startsWith(name + QStringLiteral(" could not be opened: ")), c.reported)
+        EXPECT_EQ(cannotStart, c.cannotStart);
+        const QString why = c.newer ? QStringLiteral("The database file '%1' was made by a newer version of "
+                                                     "the program")
+                                    : QStringLiteral("Cannot open '%1': file is not a database");
+        EXPECT_EQ(
+            error.description.startsWith(name + QStringLiteral(" could not be opened: ") + why.arg(file)),
+            c.reported)
             << error.description.toStdString();
+        if (c.newer) {
+            EXPECT_TRUE(error.description.endsWith(QStringLiteral("It has been left unchanged.")));
+        }
+        EXPECT_EQ(error.description.count(QLatin1Char('\n')), 0); // the other files are fine
         EXPECT_EQ(test::FileSnapshot::Of(file), before);
-        ASSERT_TRUE(QFile::remove(file)); // made anew by the next case's call
+        ASSERT_TRUE(QFile::remove(file)); // made anew for the next case
     }
 }
 
