@@ -19,6 +19,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/OtherCopy.h"
+#include "tests/support/OtherCopyProcess.h"
 #include "tests/support/TextFits.h"
 #include "tests/support/UnsavedWork.h"
 

@@ -267,8 +267,7 @@ TEST_F(CustomerStoreTest, AFailedSaveIsAConflictOnlyWhenTheRowChangedMeanwhile) 
             EXPECT_EQ(stored(pk, "Name"), "Jonas");
         } else {
             // A row another copy removed is named as removed, not as changed.
-            EXPECT_EQ(result.error.number,
-                      std::strcmp(c.what, "removed") ? db::kUpdateConflict : db::kNoCurrentRecord);
+            EXPECT_EQ(result.deleted, std::strcmp(c.what, "removed") == 0);
             EXPECT_NE(stored(pk, "Name"), "Jonas");
         }
     }

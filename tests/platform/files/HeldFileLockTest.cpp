@@ -1,6 +1,6 @@
 #include "platform/files/HeldFileLock.h"
 #include "tests/platform/files/FileFixture.h"
-#include "tests/support/OtherCopy.h"
+#include "tests/support/OtherCopyProcess.h"
 
 #include <QFileInfo>
 
