@@ -4,6 +4,7 @@
 #include "platform/print/Fonts.h"
 #include "platform/runtime/AppInfo.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/EndProgram.h"
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/ui/DesktopKeys.h"
 
@@ -28,8 +29,13 @@ int main(int argc, char** argv) {
     // Printouts name Windows fonts; map them to the installed metric-compatible ones.
     print::InstallFontSubstitutions();
 
-    const std::unique_ptr<Main> main = StartProgram(QApplication::arguments(), resources);
-    if (!main)
-        return 1;
-    return app.exec();
+    int code = 1;
+    {
+        const std::unique_ptr<Main> main = StartProgram(QApplication::arguments(), resources);
+        if (main)
+            code = app.exec();
+    }
+    // The windows are gone; the database files are closed whole, as at every other end.
+    rt::RunEndSteps();
+    return code;
 }

@@ -2,11 +2,13 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/OpenConnections.h"
 #include "platform/db/Quote.h"
 #include "platform/db/Schema.h"
 #include "platform/db/Statement.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/EndProgram.h"
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
 
@@ -21,6 +23,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <unistd.h>
+#include <vector>
 
 namespace db {
 
@@ -34,6 +37,12 @@ constexpr int kBusyTimeoutMs = 5000;
 // writing. Otherwise a connection opened meanwhile would join the read-only mapping and
 // could never write.
 std::shared_mutex shmMapping;
+
+std::mutex openMutex;
+std::vector<detail::ConnectionImpl*>& openConnections() {
+    static std::vector<detail::ConnectionImpl*> open;
+    return open;
+}
 
 QString dataSourceOf(const QString& connectionString) {
     if (!connectionString.contains(QLatin1Char('=')))
@@ -101,6 +110,8 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
     if (path.isEmpty())
         throw DbError(kGeneralFailure, QStringLiteral("No database file was named."));
     const QString file = rt::ResolvePath(path);
+    if (QFileInfo(file).isDir())
+        throw DbError(kGeneralFailure, QStringLiteral("'%1' is a folder, not a database file.").arg(file));
     if (!QFileInfo(file).isFile()) {
         if (!create)
             throw DbError(kGeneralFailure, QStringLiteral("Could not find file '%1'.").arg(file));
@@ -140,11 +151,25 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
     }
     d.db = db;
     d.path = file;
+    detail::AddOpen(&d);
+    // Whatever way the program ends, its files are closed whole first.
+    static std::once_flag closedAtEnd;
+    std::call_once(closedAtEnd, [] { rt::AtEndProgram(CloseAllConnections); });
 }
 
 } // namespace
 
 namespace detail {
+
+void AddOpen(ConnectionImpl* connection) {
+    const std::lock_guard lock(openMutex);
+    openConnections().push_back(connection);
+}
+
+void RemoveOpen(ConnectionImpl* connection) {
+    const std::lock_guard lock(openMutex);
+    std::erase(openConnections(), connection);
+}
 
 QString ConnectionImpl::translate(const QString& sql) {
     return TranslateJet(sql, [this](const QString& name) {
@@ -211,6 +236,20 @@ std::optional<int> WalUserVersion(const QString& file) {
     }
     sqlite3_close(db);
     return version;
+}
+
+void CloseAllConnections() {
+    std::vector<detail::ConnectionImpl*> open;
+    {
+        const std::lock_guard lock(openMutex);
+        open = openConnections();
+    }
+    for (detail::ConnectionImpl* c : open) {
+        // A statement left prepared would keep the handle open past its close.
+        while (sqlite3_stmt* st = sqlite3_next_stmt(c->db, nullptr))
+            sqlite3_finalize(st);
+        c->close();
+    }
 }
 
 Connection::Connection() : d(std::make_shared<detail::ConnectionImpl>()) {}

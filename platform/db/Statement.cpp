@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 
+#include <QFile>
 #include <cstring>
 
 namespace db::detail {
@@ -67,8 +68,10 @@ ConnectionImpl::~ConnectionImpl() {
 }
 
 void ConnectionImpl::close() {
-    if (db)
+    if (db) {
+        RemoveOpen(this);
         sqlite3_close_v2(db);
+    }
     db = nullptr;
     textColumns.clear();
     textColumnsKnown = false;
@@ -83,8 +86,11 @@ sqlite3* ConnectionImpl::handle() const {
 }
 
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc) {
-    const QString message =
-        db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    // A file that may not be changed is named, so that the user can be told which (IsReadOnly).
+    const char* file = db ? sqlite3_db_filename(db, "main") : nullptr;
+    if ((rc & 0xff) == SQLITE_READONLY && file && *file)
+        message += QStringLiteral(": ") + QFile::decodeName(file);
     long long number = kGeneralFailure;
     switch (rc & 0xff) {
     case SQLITE_ERROR:

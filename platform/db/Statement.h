@@ -42,6 +42,11 @@ struct ConnectionImpl {
     void checkWrite(const QString& table, QList<WrittenCell>& cells) const;
 };
 
+// The open connections of the process (CloseAllConnections): opening adds one, closing
+// takes it away.
+void AddOpen(ConnectionImpl* connection);
+void RemoveOpen(ConnectionImpl* connection);
+
 // Raises the DbError that stands for SQLite's result code `rc` on `db`.
 [[noreturn]] void ThrowSqlite(sqlite3* db, int rc);
 

@@ -4,6 +4,7 @@
 #include "app/startup/Startup.h"
 #include "core/FrmSReg.h"
 #include "core/Main.h"
+#include "core/frmBackupDba.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
 #include "jobs/FrmCurtains.h"
@@ -15,6 +16,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
+#include "platform/runtime/EndProgram.h"
 #include "platform/ui/FormRegistry.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
@@ -23,6 +25,7 @@
 #include "products/model/ProductChange.h"
 #include "tests/support/FileSnapshot.h"
 #include "tests/support/Keyboard.h"
+#include "tests/support/OtherCopyProcess.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolder.h"
 #include "tests/support/PromptQueue.h"
@@ -269,32 +272,40 @@ TEST_F(ProgramStartTest, AFileMadeByANewerVersionIsLeftUnchangedAndTheProgramEnd
     EXPECT_EQ(test::SchemaTables(CN.Schema()), test::SchemaTables(&MainDatabaseSchema()));
 }
 
-// A file the start-up opens that cannot be opened (a text file in its place) gets the Retry
-// box where the start-up opens it: Cancel ends the program and leaves the file as it was;
-// Retry, once a good file is in its place, opens it and the program starts.
+// A file the start-up opens that cannot be opened (a text file, or a folder, in its place) gets
+// the Retry box where the start-up opens it, saying what is wrong: Cancel ends the program and
+// leaves the file as it was; Retry, once a good file is in its place, opens it and the program
+// starts.
 TEST_F(ProgramStartTest, AFileThatCannotBeOpenedGetsTheRetryBox) {
     struct Case {
         const char* name;
         const db::SchemaDef& schema;
         bool afterChooser; // the main database; the company list opens with the chooser
+        bool folder;       // a folder of that name, else a text file
     };
-    const Case cases[] = {{"JobsData\\MainData\\Db.mdb", MainDatabaseSchema(), true},
-                          {"Dat\\Freg.mdb", CompanyListSchema(), false}};
+    const Case cases[] = {{"JobsData\\MainData\\Db.mdb", MainDatabaseSchema(), true, false},
+                          {"Dat\\Freg.mdb", CompanyListSchema(), false, false},
+                          {"JobsData\\MainData\\Db.mdb", MainDatabaseSchema(), true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.folder ? "a folder" : "a text file");
         const QString path = file(c.name);
-        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-        {
+        for (const char* suffix : test::kDatabaseFileSuffixes)
+            QFile::remove(path + QLatin1String(suffix)); // the file an earlier case put right
+        ASSERT_TRUE(QDir().mkpath(c.folder ? path : QFileInfo(path).absolutePath()));
+        if (!c.folder) {
             QFile text(path);
             ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
             text.write("Company notes, not a database\n");
         }
         const test::FileSnapshot before = test::FileSnapshot::Of(path);
-        const QString box = QStringLiteral("Error # %1\r\nDescription: Cannot open '%2': file is not a "
-                                           "database\nThere has been an error in loading in a database "
-                                           "file. Please try again")
-                                .arg(db::kGeneralFailure)
-                                .arg(path);
+        const QString why = c.folder ? QStringLiteral("'%1' is a folder, not a database file.").arg(path)
+                                     : QStringLiteral("Cannot open '%1': file is not a database").arg(path);
+        const QString box =
+            QStringLiteral("Error # %1\r\nDescription: %2\nThere has been an error in loading "
+                           "in a database file. Please try again")
+                .arg(db::kGeneralFailure)
+                .arg(why);
 
         passSplash();
         if (c.afterChooser)
@@ -305,11 +316,15 @@ TEST_F(ProgramStartTest, AFileThatCannotBeOpenedGetsTheRetryBox) {
         EXPECT_EQ(prompts().shown().back().prompt, box);
         EXPECT_EQ(prompts().shown().back().style, vb::vbCritical | vb::vbRetryCancel);
         EXPECT_EQ(test::FileSnapshot::Of(path), before);
+        EXPECT_EQ(QFileInfo(path).isDir(), c.folder);
         stop();
 
         // The user puts the file right while the box waits.
         const test::WhileAsked mend(QStringLiteral("Error # "), [&] {
-            QFile::remove(path);
+            if (c.folder)
+                QDir(path).removeRecursively();
+            else
+                QFile::remove(path);
             test::CopyDatabaseTemplate(c.schema, path);
         });
         prompts().answerMsg(vb::vbRetry);
@@ -322,6 +337,97 @@ TEST_F(ProgramStartTest, AFileThatCannotBeOpenedGetsTheRetryBox) {
         stop();
         ASSERT_TRUE(QFile::remove(file("Dat\\first.txt"))); // the next case starts as the first
     }
+}
+
+// Every end of the program closes its files whole. A copy of the program adds a customer, makes
+// a backup ("Backup Your Data", "Make Backup"), adds another and ends by File > Exit: the company
+// file alone holds both customers, and no WAL is left beside any database file. The backup then
+// copied back over the company file, as a user restores one, is what the next start reads.
+TEST_F(ProgramStartTest, AfterExitTheCompanyFileAloneHoldsEveryChangeAndABackupCopiedBackIsTheBackup) {
+    const int ended = test::EndedInAProcessOfItsOwn([this] {
+        rt::SetEndProgramHook(nullptr);
+        if (!start(true))
+            return;
+        auto& customers = child<frmCustomer>("mnuManageCustomers");
+        addCustomer(customers, QStringLiteral("Zoe Brown"));
+        typeInto([](QWidget& w) {
+            auto& backup = dynamic_cast<frmBackupDba&>(w);
+            click(backup.Command1);
+            click(backup.Command2);
+        });
+        prompts().answerMsg(vb::vbOK); // "BACKUP COMPLETED!"
+        main->MenuItem(QStringLiteral("mnuBackupData"))->trigger();
+        addCustomer(customers, QStringLiteral("Able After"));
+        prompts().answerMsg(vb::vbYes); // "This will close the application.Do you want to proceed?"
+        main->MenuItem(QStringLiteral("mnuExit"))->trigger();
+    });
+    ASSERT_EQ(ended, 0) << "the copy did not end by its own end";
+
+    for (const DatabaseFile& f : ProgramDatabaseFiles())
+        EXPECT_FALSE(QFileInfo::exists(rt::ResolvePath(f.name) + QStringLiteral("-wal")))
+            << f.name.toStdString();
+    const QString company = file("JobsData\\MainData\\Db.mdb");
+    const QString alone = file("Elsewhere\\Db.mdb");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(alone).absolutePath()));
+    ASSERT_TRUE(QFile::copy(company, alone));
+    {
+        db::Connection copy;
+        copy.Open(alone);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Name FROM tbl_AR_Customer ORDER BY Name"), copy);
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << rs.Fields(0).Value().Text();
+        EXPECT_EQ(names, (QStringList{"Able After", "Zoe Brown"}));
+    }
+
+    const QDir backups(file("Backup"));
+    const QStringList days = backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(days.size(), 1);
+    ASSERT_TRUE(QFile::remove(company));
+    ASSERT_TRUE(QFile::copy(backups.filePath(days.first() + QStringLiteral("/Db.mdb")), company));
+    ASSERT_NE(start(false), nullptr);
+    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Zoe Brown"});
+}
+
+// A company file the program may not change: a new customer's number and a changed customer's
+// save are refused in the user's words, naming the file, and the editor keeps what was typed.
+TEST_F(ProgramStartTest, AReadOnlyCompanyFileIsNamedAndTheEditorKeepsWhatWasTyped) {
+    ASSERT_NE(start(true), nullptr);
+    auto& customers = child<frmCustomer>("mnuManageCustomers");
+    addCustomer(customers, QStringLiteral("Zoe Brown"));
+    // SQLite refuses every write as it refuses one to a read-only file (file modes do not bind a
+    // test run as root).
+    CN.Execute(QStringLiteral("PRAGMA query_only = 1"));
+    const QString refused =
+        QStringLiteral("The company file ") + file("JobsData\\MainData\\Db.mdb") +
+        QStringLiteral(" is read-only, so %1 was not saved; allow changes to it and try again");
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    customers.CommandPass(QStringLiteral("New"));
+
+    QString kept;
+    bool open = false;
+    typeInto([&](QWidget& w) {
+        auto& editor = dynamic_cast<frmCustomerAE&>(w);
+        editor.txtEntry[2]->setFocus();
+        editor.txtEntry[2]->selectAll();
+        QTest::keyClicks(editor.txtEntry[2], QStringLiteral("Zoe Grey"));
+        prompts().answerMsg(vb::vbOK);
+        click(editor.cmdSave);
+        open = editor.isVisible();
+        kept = editor.txtEntry[2]->text();
+        editor.done(QDialog::Rejected);
+    });
+    customers.CommandPass(QStringLiteral("Refresh"));
+    customers.lvList->SetSelectedItem(customers.lvList->ListItems().Item(1));
+    customers.CommandPass(QStringLiteral("Edit"));
+    EXPECT_TRUE(open);
+    EXPECT_EQ(kept, "Zoe Grey");
+    EXPECT_EQ(prompts().messages(),
+              (QStringList{refused.arg("the new customer's number"), refused.arg("the customer")}));
+    EXPECT_EQ(prompts().shown().back().style, vb::vbExclamation);
+    EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Zoe Brown"});
 }
 
 } // namespace

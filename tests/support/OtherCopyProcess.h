@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QThreadPool>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -63,5 +64,22 @@ private:
     pid_t m_pid = -1;
     bool m_started = false;
 };
+
+// Runs `run` in a process of its own, a copy of the program that ends by the program's own end
+// (EndProgram with its real ending, no test hook), and returns how the process ended: its exit
+// status, 1 when `run` returned without the program ending, -1 when it did not exit.
+inline int EndedInAProcessOfItsOwn(const std::function<void()>& run) {
+    // Threads do not cross a fork: the pool's threads (Qt draws large images on them) are let go
+    // first, so that the copy starts its own rather than wait on threads it does not have.
+    QThreadPool::globalInstance()->waitForDone();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        run();
+        _exit(1);
+    }
+    int status = 0;
+    EXPECT_EQ(waitpid(pid, &status, 0), pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 } // namespace test

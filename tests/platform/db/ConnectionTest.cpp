@@ -4,9 +4,12 @@
 #include "tests/support/ShortWriteLock.h"
 
 #include "platform/db/Quote.h"
+#include "platform/db/ReadOnlyFile.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/runtime/EndProgram.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -43,6 +46,57 @@ TEST_F(DbTest, OpensOnlyAnExistingFile) {
     EXPECT_EQ(errorOf([&] { c.Open(junk.fileName()); }), db::kGeneralFailure);
     EXPECT_EQ(c.State(), db::adStateClosed);
     EXPECT_EQ(errorOf([&] { conn.Open(file()); }), db::kGeneralFailure); // already open
+
+    // A folder where the file should be is named as a folder.
+    const QString folder = path(QStringLiteral("Db.mdb"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    try {
+        c.Open(folder);
+        FAIL();
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description, QStringLiteral("'%1' is a folder, not a database file.").arg(folder));
+    }
+}
+
+// However the program ends, every connection is closed first, one a recordset keeps open after
+// its last variable was released too: the file alone holds every change, with no WAL beside it.
+TEST_F(DbTest, TheEndOfTheProgramClosesEveryConnectionSoTheFileStandsAlone) {
+    addPerson(1, QStringLiteral("Ann"));
+    db::Connection other;
+    other.Open(file());
+    other.Execute(QStringLiteral("UPDATE people SET Name = 'Bea' WHERE PK = 1"));
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM people"), other);
+    other = db::Connection(); // released, as CN is: the recordset keeps the connection open
+    rt::RunEndSteps();
+    EXPECT_EQ(conn.State(), db::adStateClosed);
+    for (const char* suffix : {"-wal", "-shm"})
+        EXPECT_FALSE(QFileInfo::exists(file() + QLatin1String(suffix))) << suffix;
+    const QString alone = path(QStringLiteral("copy/test.db"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(alone).absolutePath()));
+    ASSERT_TRUE(QFile::copy(file(), alone));
+    db::Connection copy;
+    copy.Open(alone);
+    db::Recordset names;
+    names.Open(QStringLiteral("SELECT Name FROM people"), copy);
+    EXPECT_EQ(::names(names), QStringList{"Bea"});
+}
+
+// A write the file may not take names the file, so that the user can be told which.
+TEST_F(DbTest, AWriteToAFileThatMayNotBeChangedNamesTheFile) {
+    // SQLite refuses it as it refuses a write to a read-only file (file modes do not bind a
+    // test run as root).
+    conn.Execute(QStringLiteral("PRAGMA query_only = 1"));
+    try {
+        addPerson(1, QStringLiteral("Ann"));
+        FAIL();
+    } catch (const db::DbError& e) {
+        QString named;
+        EXPECT_TRUE(db::IsReadOnly(e, &named)) << e.description.toStdString();
+        EXPECT_EQ(named, file());
+        EXPECT_FALSE(db::IsDiskFull(e));
+    }
+    EXPECT_FALSE(db::IsReadOnly({db::kGeneralFailure, QStringLiteral("database or disk is full"), {}}));
 }
 
 TEST_F(DbTest, NewFilesAreTheOwnersAndConnectionsAreConfigured) {
