@@ -1,6 +1,8 @@
 #include "core/data/ShowAndLogError.h"
 
+#include "core/model/modADO.h"
 #include "platform/db/DbError.h"
+#include "platform/db/ReadOnlyFile.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/TextFile.h"
 #include "platform/runtime/VbFormat.h"
@@ -8,6 +10,8 @@
 #include "platform/ui/Prompts.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <QtDebug>
 #include <utility>
@@ -51,6 +55,19 @@ QString unsaved(const QString& window, Writing writing) {
     return QStringLiteral("the ") + noun;
 }
 
+// What may not be changed, as the user knows it: the company file (the one CN is open on) or
+// another database file, or the folder it is in when the file itself may be changed.
+QString readOnly(const QString& file) {
+    const QFileInfo info(file);
+    const QString kind = !file.isEmpty() && rt::SamePath(file, CN.DataSource())
+                             ? QStringLiteral("company file")
+                             : QStringLiteral("database file");
+    if (info.isFile() && info.isWritable() && !QFileInfo(info.absolutePath()).isWritable())
+        return QStringLiteral("The folder %1 of the %2")
+            .arg(QDir::toNativeSeparators(info.absolutePath()), kind);
+    return QStringLiteral("The %1 %2").arg(kind, QDir::toNativeSeparators(file));
+}
+
 } // namespace
 
 void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure,
@@ -58,6 +75,16 @@ void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QS
     if (db::IsDiskFull(error)) {
         MsgBox(QStringLiteral("The disk is full, so %1 was not saved; free some space and try again")
                    .arg(unsaved(source, writing)),
+               vb::vbExclamation);
+        LogError(error, source, procedure);
+        return;
+    }
+    // So is a write to a file (or folder) that may not be changed, named as the user knows it.
+    QString file;
+    if (db::IsReadOnly(error, &file)) {
+        MsgBox(readOnly(file) +
+                   QStringLiteral(" is read-only, so %1 was not saved; allow changes to it and try again")
+                       .arg(unsaved(source, writing)),
                vb::vbExclamation);
         LogError(error, source, procedure);
         return;

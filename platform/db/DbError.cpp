@@ -1,4 +1,5 @@
 #include "platform/db/DbError.h"
+#include "platform/db/ReadOnlyFile.h"
 
 namespace db {
 
@@ -29,6 +30,18 @@ bool IsLocked(const rt::ErrorInfo& error) {
 bool IsDiskFull(const rt::ErrorInfo& error) {
     return error.number == kGeneralFailure &&
            error.description.contains(QLatin1String("disk is full"), Qt::CaseInsensitive);
+}
+
+bool IsReadOnly(const rt::ErrorInfo& error, QString* file) {
+    static const QString kReadOnly = QStringLiteral("attempt to write a readonly database");
+    if (error.number != kGeneralFailure || !error.description.startsWith(kReadOnly))
+        return false;
+    if (file) {
+        // "attempt to write a readonly database: <file>" (ThrowSqlite).
+        const qsizetype at = error.description.indexOf(QLatin1String(": "), kReadOnly.size());
+        *file = at < 0 ? QString() : error.description.mid(at + 2);
+    }
+    return true;
 }
 
 } // namespace db
