@@ -11,5 +11,5 @@ FrmSuppliersWB::FrmSuppliersWB(QWidget* parent)
                         parent) {}
 
 void FrmSuppliersWB::OpenEditor(int state, int pk) {
-    OpenSupplierEditor({state, pk, SupplierOpener::BalanceList, {}});
+    OpenSupplierEditor({state, pk, SupplierOpener::BalanceList});
 }

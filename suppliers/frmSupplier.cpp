@@ -132,10 +132,10 @@ void frmSupplier::Command3_Click() {
 
 void frmSupplier::OpenEditor(int state, int pk) {
     if (state == 0) {
-        OpenSupplierEditor({0, 0, SupplierOpener::SupplierList, {}});
+        OpenSupplierEditor({0, 0, SupplierOpener::SupplierList});
         return;
     }
-    OpenSupplierEditor({1, pk, SupplierOpener::SupplierList, QStringLiteral("Account History/Payment")});
+    OpenSupplierEditor({1, pk, SupplierOpener::SupplierList});
     // The list starts again as it opened: the first page size, no search, page 1.
     Combo1->setCurrentText(kFirstPageSize);
     SetPageSize(kFirstPageSize.toInt());

@@ -424,8 +424,6 @@ void frmSupplierAE::OpenFor(const SupplierEditorOpening& opening) {
     State = opening.State;
     PK = opening.PK;
     TxtInfo->setText(QString::number(int(opening.opener)));
-    if (!opening.historyCaption.isEmpty())
-        cmdPH->setText(opening.historyCaption);
 }
 
 AccountHolderDetails frmSupplierAE::AccountDetails() const {

@@ -26,13 +26,11 @@ class ListView;
 // Which list opens the supplier editor; its hidden TxtInfo keeps the number.
 enum class SupplierOpener { SupplierList = 0, BalanceList = 1 };
 
-// How a list opens the supplier editor: new (State 0) or the supplier PK (State 1); a
-// non-empty historyCaption recaptions "Account History/Payments".
+// How a list opens the supplier editor: new (State 0) or the supplier PK (State 1).
 struct SupplierEditorOpening {
     int State = 0;
     int PK = 0;
     SupplierOpener opener = SupplierOpener::SupplierList;
-    QString historyCaption;
 };
 
 // The supplier editor ("Suppliers Account"): creates a supplier (State 0) or edits one

@@ -304,7 +304,7 @@ TEST_F(SupplierListsTest, EditOpensTheEditorAndStartsTheListAgain) {
         EXPECT_EQ(editor.State, 1);
         EXPECT_EQ(editor.PK, 2);
         EXPECT_EQ(editor.TxtInfo->text(), "0");
-        EXPECT_EQ(editor.cmdPH->text(), "Account History/Payment");
+        EXPECT_EQ(editor.cmdPH->text(), "Account History/Payments");
         return int(QDialog::Rejected);
     });
     list.CommandPass("Edit");

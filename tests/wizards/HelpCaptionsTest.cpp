@@ -213,7 +213,9 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
         {"Getting Started.RTF",
          {"Enter", "Alt+Down", "F4", "Down", "Esc", "F2", "F3", "F5", "F12", "pole",
           "Picking a customer or a product", "Letters and terms", "Do you want to Refresh Records?"}},
-        {"Sales Invoicing.RTF", {"invoice", "estimate", "quote", "pro-forma", "statement", "open", "Ctrl+A"}},
+        {"Sales Invoicing.RTF",
+         {"invoice", "estimate", "quote", "pro-forma", "statement", "open", "Ctrl+A",
+          "Only admin users can access these records."}},
         {"pricing groups.RTF", {"Pencil pleat lined"}},
         {"Suppliers Database.RTF", {"F5", "Ctrl+W"}},
         {"Suppliers Books.RTF", {"Ctrl+O", "IN SHOP"}},
@@ -532,14 +534,18 @@ TEST_F(HelpClaimsTest, EveryUserDeletesAPricingGroupAtTheLevelTheProgramStartsAt
     EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_AP_Database1")), QStringList{"0"});
 }
 
-// Suppliers Database: the supplier window's captions, as "New" and "Edit" of the suppliers list
-// open it.
+// Suppliers Database: the supplier window's captions, and its account history button's, as "New"
+// and "Edit" of the suppliers list open it.
 TEST_F(HelpClaimsTest, TheSupplierWindowIsCaptionedAsThePageSays) {
     const QRegularExpressionMatch m = saying(QStringLiteral("Suppliers Database.RTF"),
                                              QStringLiteral("The supplier window"), QStringLiteral("holds:"),
                                              QStringLiteral("captioned \"([^\"]+)\" for a new supplier and "
                                                             "\"([^\"]+)\" for the one you change"));
     ASSERT_TRUE(m.hasMatch());
+    const QRegularExpressionMatch history =
+        saying(QStringLiteral("Suppliers Database.RTF"), QStringLiteral("Account History"),
+               QStringLiteral("button shows"), QStringLiteral("^(.+) button shows"));
+    ASSERT_TRUE(history.hasMatch());
     registerForms(RegisterSuppliersForms, {"frmSupplier"});
     test::SupplierRows::addSupplier(1, QStringLiteral("Silks Ltd"));
     main->ShowChild(QStringLiteral("frmSupplier"));
@@ -548,8 +554,10 @@ TEST_F(HelpClaimsTest, TheSupplierWindowIsCaptionedAsThePageSays) {
     for (const char* verb : {"New", "Edit"}) {
         SCOPED_TRACE(verb);
         QString caption;
-        ui::PushModalHandler([&caption](QDialog& d) {
+        QString button;
+        ui::PushModalHandler([&caption, &button](QDialog& d) {
             caption = d.windowTitle();
+            button = static_cast<frmSupplierAE&>(d).cmdPH->text();
             return QDialog::Rejected;
         });
         list->ListControl()->ListItems().Item(1)->SetSelected(true);
@@ -557,7 +565,25 @@ TEST_F(HelpClaimsTest, TheSupplierWindowIsCaptionedAsThePageSays) {
         main->tbMenu_ButtonClick(QString::fromLatin1(verb));
         EXPECT_EQ(ui::PendingModalHandlers(), 0);
         EXPECT_EQ(caption, m.captured(*verb == 'N' ? 1 : 2));
+        EXPECT_EQ(button, history.captured(1));
     }
+}
+
+// Sales Invoicing: "Manage Salesman" is on the menu, and choosing it, as the program runs from its
+// start, says what the page quotes.
+TEST_F(HelpClaimsTest, ManageSalesmanSaysWhatThePageSays) {
+    const QRegularExpressionMatch m =
+        saying(QStringLiteral("Sales Invoicing.RTF"), QStringLiteral("Manage Salesman"),
+               QStringLiteral("records.\""),
+               QStringLiteral("^Manage Salesman \\(under ([^)]+)\\).*choosing it says \"([^\"]+)\"$"));
+    ASSERT_TRUE(m.hasMatch());
+    QAction* item = main->MenuItem(QStringLiteral("mnuManageSalesman"));
+    EXPECT_TRUE(item->isVisible() && item->isEnabled());
+    EXPECT_EQ(m.captured(1), QStringLiteral("Records, System Manager"));
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    item->trigger();
+    EXPECT_EQ(prompts().messages(), QStringList{m.captured(2)});
 }
 
 // README: no editor in reach opens the post-code book to pick a post code. The customer and
