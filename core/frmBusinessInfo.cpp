@@ -193,6 +193,10 @@ void frmBusinessInfo::Command1_Click() {
             m_store.Open();
         return;
     }
+    // The details as stored (the rate in its stored form, "20" for a typed "20.0"), so that every
+    // window shows them as the next start reads them.
+    if (m_store.Open())
+        m_store.Read(typed);
     BusinessInfo = typed;
     if (Main* main = Main::Instance())
         main->ShowCompanyName(true);

@@ -241,6 +241,8 @@ TEST_F(BusinessInfoTest, SaveWritesTheRowAndTheSessionAndBlanksPass) {
     EXPECT_EQ(BusinessInfo.CompanyName, QStringLiteral("Tarn Drapes"));
     EXPECT_EQ(BusinessInfo.Address2, QStringLiteral("   "));
     EXPECT_EQ(BusinessInfo.Ext2, QStringLiteral("Text17 value"));
+    // The rate as stored, as every new job's box and every printout shows it from now on.
+    EXPECT_EQ(BusinessInfo.VatRateText(), QStringLiteral("20"));
 
     // The next opening reads what was saved.
     frmBusinessInfo again;
