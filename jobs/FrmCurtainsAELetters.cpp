@@ -23,11 +23,16 @@ void FrmCurtainsAE::buildLetters() {
     TabStrip1->setObjectName(QStringLiteral("TabStrip1"));
     TabStrip1->setVisible(false);
 
-    // The letters' tags: the customer and delivery address as the boxes hold them now.
+    // The letters' tags: the customer and both addresses as the boxes hold them now.
     const auto jobValues = [this] {
         JobLetterValues job;
         job.customerID = Details->CusID->text();
         job.name = Details->txtEntry[1]->text();
+        job.houseNo = Details->HouseNo->text();
+        job.address1 = Details->Address1->text();
+        job.address2 = Details->Address2->text();
+        job.address3 = Details->Address3->text();
+        job.postCode = Details->PostCode->text();
         job.delHouseNo = Details->DelHouseNo->text();
         job.delAddress1 = Details->DelAddress1->text();
         job.delAddress2 = Details->DelAddress2->text();

@@ -62,17 +62,31 @@ void TrimStep::Build(QGroupBox* frame, QFormLayout* form) {
     Frame9 = named<QGroupBox>(f, QStringLiteral("Frame9"), QStringLiteral("Frill"));
     Frame10 = named<QGroupBox>(f, QStringLiteral("Frame10"), QStringLiteral("Trimmings"));
     Frame11 = named<QGroupBox>(f, QStringLiteral("Frame11"), QStringLiteral("Manual"));
-    auto* placements = new QVBoxLayout(Frame8);
-    Check5 = named<QCheckBox>(Frame8, QStringLiteral("Check5"), QStringLiteral("All Sides Top and Bottom"));
-    Check6 = named<QCheckBox>(Frame8, QStringLiteral("Check6"), QStringLiteral("Top"));
-    Check7 = named<QCheckBox>(Frame8, QStringLiteral("Check7"), QStringLiteral("Bottom"));
-    Check8 = named<QCheckBox>(Frame8, QStringLiteral("Check8"), QStringLiteral("Two Sides"));
-    Check9 = named<QCheckBox>(Frame8, QStringLiteral("Check9"), QStringLiteral("Four Sides"));
+    // Borders and trimmings alike are placed by the same ticks, so they stand outside the
+    // kinds' frames; the border's frame holds what only a border is worked from, its cut size.
+    auto* placements = new QWidget(f);
+    auto* placementTicks = new QVBoxLayout(placements);
+    placementTicks->setContentsMargins(0, 0, 0, 0);
+    Check5 =
+        named<QCheckBox>(placements, QStringLiteral("Check5"), QStringLiteral("All Sides Top and Bottom"));
+    Check6 = named<QCheckBox>(placements, QStringLiteral("Check6"), QStringLiteral("Top"));
+    Check7 = named<QCheckBox>(placements, QStringLiteral("Check7"), QStringLiteral("Bottom"));
+    Check8 = named<QCheckBox>(placements, QStringLiteral("Check8"), QStringLiteral("Two Sides"));
+    Check9 = named<QCheckBox>(placements, QStringLiteral("Check9"), QStringLiteral("Four Sides"));
     for (QCheckBox* c : {Check5, Check6, Check7, Check8, Check9})
-        placements->addWidget(c);
+        placementTicks->addWidget(c);
+    TxtBorderCutSize = box(Frame8, QStringLiteral("TxtBorderCutSize"), QStringLiteral("0"));
     Check10 = named<QCheckBox>(f, QStringLiteral("Check10"), QStringLiteral("Recalculate Cost"));
     TxtCurtainWidths = box(f, QStringLiteral("TxtCurtainWidths"));
-    TxtBorderCutSize = box(f, QStringLiteral("TxtBorderCutSize"), QStringLiteral("0"));
+    auto* border = new QFormLayout(Frame8);
+    border->addRow(QStringLiteral("Border Cut Size"), TxtBorderCutSize);
+    auto* trimming = new QVBoxLayout(Frame10);
+    auto* trimmingNote = new QLabel(
+        QStringLiteral("A trimming runs the fabric width across each curtain width at the top or bottom "
+                       "and a cut drop down each side."),
+        Frame10);
+    trimmingNote->setWordWrap(true);
+    trimming->addWidget(trimmingNote);
     TxtFabricWidth = box(f, QStringLiteral("TxtFabricWidth"), QStringLiteral("54"));
     TxtDropCuts = box(f, QStringLiteral("TxtDropCuts"), QStringLiteral("0"));
     TxtAmountInches = box(f, QStringLiteral("TxtAmountInches"), QStringLiteral("0"));
@@ -93,12 +107,12 @@ void TrimStep::Build(QGroupBox* frame, QFormLayout* form) {
     form->addRow(QStringLiteral("Trim Kind"), Combo11);
     form->addRow(QStringLiteral("Description"), CboTrims);
     form->addRow(QStringLiteral("Trim/Fabric"), FText46);
+    form->addRow(placements);
     form->addRow(Frame8);
     form->addRow(Frame9);
     form->addRow(Frame10);
     form->addRow(Frame11);
     form->addRow(QStringLiteral("Curtain Widths"), TxtCurtainWidths);
-    form->addRow(QStringLiteral("Border Cut Size"), TxtBorderCutSize);
     form->addRow(QStringLiteral("Fabric Width"), TxtFabricWidth);
     form->addRow(QStringLiteral("Drop Cuts"), TxtDropCuts);
     form->addRow(QStringLiteral("Amount (in)"), TxtAmountInches);

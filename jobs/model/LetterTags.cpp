@@ -1,6 +1,9 @@
 #include "jobs/model/LetterTags.h"
 
 #include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,14 +45,18 @@ LetterTags TemplateEditorTags(const QDate& today, const PickedCustomer& customer
 }
 
 LetterTags JobLetterTags(const QDate& today, const JobLetterValues& job, const BusinessInfoRecord& business) {
+    QStringList address{job.delHouseNo, job.delAddress1, job.delAddress2, job.delAddress3, job.delPostCode};
+    if (std::all_of(address.cbegin(), address.cend(),
+                    [](const QString& line) { return line.trimmed().isEmpty(); }))
+        address = {job.houseNo, job.address1, job.address2, job.address3, job.postCode};
     LetterTags tags{
         {QStringLiteral("#ToDaysDate#"), ShortDate(today)},
         {QStringLiteral("#AccountNumber#"), job.customerID},
         {QStringLiteral("#FullName#"), job.name},
-        {QStringLiteral("#Address#"), job.delHouseNo + QLatin1Char(' ') + job.delAddress1},
-        {QStringLiteral("#Address1#"), job.delAddress2},
-        {QStringLiteral("#Address2#"), job.delAddress3},
-        {QStringLiteral("#PostCode1#"), job.delPostCode},
+        {QStringLiteral("#Address#"), address[0] + QLatin1Char(' ') + address[1]},
+        {QStringLiteral("#Address1#"), address[2]},
+        {QStringLiteral("#Address2#"), address[3]},
+        {QStringLiteral("#PostCode1#"), address[4]},
         {QStringLiteral("#FirstName#"), job.name},
         {QStringLiteral("#StaffName#"), job.staffName},
         {QStringLiteral("#Deposit#"), job.deposit},

@@ -32,6 +32,7 @@ LetterTags TemplateEditorTags(const QDate& today, const PickedCustomer& customer
 struct JobLetterValues {
     QString customerID;
     QString name;
+    QString houseNo, address1, address2, address3, postCode; // the customer's home address
     QString delHouseNo, delAddress1, delAddress2, delAddress3, delPostCode;
     QString staffName;
     QString deposit;
@@ -39,6 +40,7 @@ struct JobLetterValues {
     QString orderID;
 };
 
-// The job letters' table (estimate and terms alike): date, customer, delivery address,
-// staff, deposit, total, order and the business details.
+// The job letters' table (estimate and terms alike): date, customer, address, staff,
+// deposit, total, order and the business details. The address is the delivery address, or
+// the home address when every delivery line is blank (a customer entered without one).
 LetterTags JobLetterTags(const QDate& today, const JobLetterValues& job, const BusinessInfoRecord& business);

@@ -148,5 +148,6 @@ bool SupplierStore::WriteCategoryFile(const QStringList& names, rt::ErrorInfo* e
     QStringList lines;
     for (const QString& name : names)
         lines.append(CategoryLine(name));
-    return rt::WriteTextLines(rt::ResolvePath(QStringLiteral("Category-list.txt")), lines, error);
+    // Read by the web store with the product file, so in the same UTF-8.
+    return rt::WriteUtf8Lines(rt::ResolvePath(QStringLiteral("Category-list.txt")), lines, error);
 }

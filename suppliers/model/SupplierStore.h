@@ -77,8 +77,8 @@ public:
     // The line of the store-category file that adds a category named `name` to the
     // outside web-store database; the name is written as db::StoreSqlValue writes it.
     static QString CategoryLine(const QString& name);
-    // Writes Category-list.txt in the program folder, one line per name, replacing any
-    // earlier file. False, with the reason in `error`, when it cannot be written (the
+    // Writes Category-list.txt (UTF-8) in the program folder, one line per name, replacing
+    // any earlier file. False, with the reason in `error`, when it cannot be written (the
     // earlier file is then left as it was).
     static bool WriteCategoryFile(const QStringList& names, rt::ErrorInfo* error = nullptr);
 

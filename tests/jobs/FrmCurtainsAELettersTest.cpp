@@ -10,11 +10,13 @@
 #include "platform/ui/RichTextBox.h"
 #include "tests/jobs/LettersFixture.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/WindowKeys.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -274,6 +276,53 @@ TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheT
     EXPECT_EQ(ui::FindForm(QStringLiteral("Form1")), nullptr);
     EXPECT_TRUE(
         main->lvWin->findItems(QStringLiteral("Printing Editing Module"), Qt::MatchExactly).isEmpty());
+}
+
+// The customer is picked with the keys and the letter tabs opened with the mouse: a customer
+// entered with a home address and no delivery address gets both letters, and the printed
+// estimate, at home; one with a delivery address gets them there.
+TEST_F(FrmCurtainsAELettersTest, TheLettersGoToTheDeliveryAddressElseTheHomeAddress) {
+    QFile::remove(path(QStringLiteral("DefaultEstimateLetter.RTF")));
+    seedResources();
+    writeFile(QStringLiteral("DefaultTAC.RTF"),
+              "{\\rtf1\\ansi Terms for #FullName#, #Address#, #Address1#, #Address2#, #PostCode1#}");
+    for (const QString& values :
+         {QStringLiteral(
+              "1, 'C00001', 'Ann Home', '12', 'High St', 'Oakby', 'Shire', 'AB1 2CD', '', '', '', '', ''"),
+          QStringLiteral(
+              "2, 'C00002', 'Bob Away', '12', 'High St', 'Oakby', 'Shire', 'AB1 2CD', '4', 'Elm Road', "
+              "'Leafton', 'Dale', 'OK9 8ZY'")})
+        CN.Execute(
+            QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name, HouseNo, Address1, Address2, "
+                           "Address3, PostCode, DelHouseNo, DelAddress1, DelAddress2, DelAddress3, "
+                           "DelPostCode) VALUES (%1)")
+                .arg(values));
+    const struct {
+        const char* name;
+        const char* address; // the letter's four address lines, comma-separated
+    } cases[] = {{"Ann Home", "12 High St, Oakby, Shire, AB1 2CD"},
+                 {"Bob Away", "4 Elm Road, Leafton, Dale, OK9 8ZY"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QString address = QString::fromLatin1(c.address);
+        auto e = editor();
+        ASSERT_EQ(test::EnterInPicker(*e, QStringLiteral("nsdCustomer"), name.left(3)),
+                  QStringLiteral("chosen: %1, open").arg(name));
+        QTabBar* tabs = e->SSTab1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(6).center());
+        EXPECT_EQ(e->TermsLetter->RichTextBox2->Text(),
+                  QStringLiteral("Terms for %1, %2").arg(name, address));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
+        ASSERT_EQ(e->SSTab1->currentIndex(), 5);
+        const QString pdf = tmp(QStringLiteral("estimate.pdf"));
+        expectPreview([&](frmPreview& p) { printFrom(p, pdf); });
+        QTest::mouseClick(e->EstimateLetter->Command13, Qt::LeftButton);
+        const QString text = PdfText(pdf);
+        EXPECT_TRUE(
+            text.contains(name + QStringLiteral("\n") + address.split(QStringLiteral(", ")).join('\n')))
+            << text.toStdString();
+    }
 }
 
 // A rate its check refuses counts no VAT, so nothing worked from it is shown: the VAT, grand

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -53,14 +54,7 @@ struct Case {
 };
 
 TEST(LetterTagsTest, JobLetterTable) {
-    JobLetterValues delivered = Job();
-    delivered.delHouseNo = QStringLiteral("4");
-    delivered.delAddress1 = QStringLiteral("Elm Road");
-    delivered.delAddress2 = QStringLiteral("Oakby");
-    delivered.delAddress3 = QStringLiteral("Shire");
-    delivered.delPostCode = QStringLiteral("OK1 2CD");
     const LetterTags none = JobLetterTags(kToday, Job(), Business());
-    const LetterTags full = JobLetterTags(kToday, delivered, Business());
     for (const Case& c : {
              Case{"#Total# and again #Total#", "1,920.00 and again 1,920.00"},
              Case{"#MyCompanyAddress1#|#MyCompanyaddress1#", "#MyCompanyAddress1#|1 Mill Lane"},
@@ -76,10 +70,44 @@ TEST(LetterTagsTest, JobLetterTable) {
              Case{"#Vat#", "#Vat#"},
          })
         EXPECT_EQ(Filled(QString::fromLatin1(c.text), none), QString::fromLatin1(c.filled)) << c.text;
-    EXPECT_EQ(Filled(QStringLiteral("#Address#|#Address1#|#Address2#|#PostCode1#"), full),
-              QStringLiteral("4 Elm Road|Oakby|Shire|OK1 2CD"));
     EXPECT_EQ(Filled(QStringLiteral("#ToDaysDate#"), none),
               QLocale::system().toString(kToday, QLocale::ShortFormat));
+}
+
+// A letter goes to the delivery address; a customer entered without one (every delivery line
+// blank) gets it at home, and a delivery address of a single line still wins.
+TEST(LetterTagsTest, TheLetterTakesTheDeliveryAddressElseTheHomeAddress) {
+    struct AddressCase {
+        std::array<const char*, 5> home, delivery; // house number, three lines, post code
+        const char* filled;
+    };
+    const AddressCase cases[] = {
+        {{"12", "High St", "Oakby", "Shire", "AB1 2CD"},
+         {"4", "Elm Road", "", "Leafton", "OK1 2CD"},
+         "4 Elm Road||Leafton|OK1 2CD"},
+        {{"12", "High St", "Oakby", "Shire", "AB1 2CD"},
+         {"", "", "", "", ""},
+         "12 High St|Oakby|Shire|AB1 2CD"},
+        {{"12", "High St", "Oakby", "Shire", "AB1 2CD"},
+         {" ", "  ", "", " ", ""},
+         "12 High St|Oakby|Shire|AB1 2CD"},
+        {{"12", "High St", "Oakby", "Shire", "AB1 2CD"}, {"", "", "", "", "OK1 2CD"}, " |||OK1 2CD"},
+        {{"", "", "", "", ""}, {"", "", "", "", ""}, " |||"},
+    };
+    for (const AddressCase& c : cases) {
+        JobLetterValues job = Job();
+        QString* home[] = {&job.houseNo, &job.address1, &job.address2, &job.address3, &job.postCode};
+        QString* delivery[] = {&job.delHouseNo, &job.delAddress1, &job.delAddress2, &job.delAddress3,
+                               &job.delPostCode};
+        for (size_t i = 0; i < 5; ++i) {
+            *home[i] = QString::fromLatin1(c.home[i]);
+            *delivery[i] = QString::fromLatin1(c.delivery[i]);
+        }
+        EXPECT_EQ(Filled(QStringLiteral("#Address#|#Address1#|#Address2#|#PostCode1#"),
+                         JobLetterTags(kToday, job, Business())),
+                  QString::fromLatin1(c.filled))
+            << c.filled;
+    }
 }
 
 TEST(LetterTagsTest, TemplateEditorTableWithAndWithoutACustomer) {

@@ -207,6 +207,22 @@ TEST_F(ProductListTest, TheCartFileNeedsACategoryAndTakesTheRowsOnView) {
     EXPECT_TRUE(text.endsWith(");\r\n"));
 }
 
+// The cart file goes to the same store as the category file: a supplier name beyond ASCII is
+// written in UTF-8, never as a single Windows-1252 byte.
+TEST_F(ProductListTest, TheCartFileIsWrittenInUtf8) {
+    addProduct(1, QStringLiteral(u"\u00C9TOILE FABRICS"), "Rose 12", "R1", "20.00", "Print");
+    frmProduct& list = open();
+    list.TxtCat->setText("3");
+    prompts().answerMsg(vb::vbOK);
+    list.MakeFile->click();
+    EXPECT_EQ(messages(), QStringList({"Done"}));
+    QFile f(path("Product-list.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains("'\xC3\x89TOILE FABRICS Rose 12 (Print)'")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('\xC9'));
+}
+
 // The list's hidden buttons keep their work out of reach; the README says so.
 TEST_F(ProductListTest, TheCartFileAndYourCodePrintoutsWaitBehindHiddenButtonsAsTheReadmeSays) {
     frmProduct& list = open();

@@ -326,6 +326,19 @@ TEST_F(SupplierListsTest, EditOpensTheEditorAndStartsTheListAgain) {
     EXPECT_EQ(rows(list).first(), "Aardvark Trims");
 }
 
+// The store reads the category file with the product file: a supplier name beyond ASCII is
+// written in UTF-8 there too, never as a single Windows-1252 byte.
+TEST_F(SupplierListsTest, TheCategoryFileIsWrittenInUtf8) {
+    addSupplier(1, QStringLiteral(u"\u00C9TOILE FABRICS"));
+    frmSupplier& list = open<frmSupplier>("mnuSuppliersDatabase");
+    list.Command3->click();
+    QFile file(path("Category-list.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_TRUE(bytes.contains("VALUES ('\xC3\x89TOILE FABRICS', NULL")) << bytes.toStdString();
+    EXPECT_FALSE(bytes.contains('\xC9'));
+}
+
 // The names on view, each read back whole by a server with backslash escapes on or off:
 // a name ending in a backslash cannot end the text early and run what follows.
 TEST_F(SupplierListsTest, TheCategoryFileHoldsThePageOnViewWithNamesQuotedForEitherMode) {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -610,6 +612,52 @@ TEST_F(CurtainPriceBoxesTest, TheBorderIsWorkedFromTheWidthsAndCutDropOnItsStep)
     EXPECT_EQ(prompts().messages(), QStringList());
     ASSERT_EQ(job->Document().Items().size(), 1);
     EXPECT_EQ(job->Document().ItemLine(1).value(0), "271.95");
+}
+
+// The trimming of the worked example, chosen on the trims step with the arrow key: fabric 54
+// wide for 4 widths with a cut drop of 100 typed over the curtain's 99. The placement ticks
+// stay on show for a trimming and open "&Calcurlate"; on all sides top and bottom it takes
+// 432 + 400 = 832 inches, 21.06 metres, on the top and two sides 216 + 200 = 416 inches, and
+// entering the labour step works it again from the same figures.
+TEST_F(CurtainPriceBoxesTest, TheTrimmingIsWorkedFromTheWidthsAndCutDropOnItsStep) {
+    const struct {
+        std::vector<QCheckBox * TrimStep::*> ticks;
+        QStringList worked; // inches, metres, metres for costing, cost at 2.00 a metre
+    } cases[] = {{{&TrimStep::Check5}, {"832", "21.06", "21.06", "42.12"}},
+                 {{&TrimStep::Check6, &TrimStep::Check8}, {"416", "10.53", "10.53", "21.06"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.worked.front().toStdString());
+        throughTheJob([&](MainWizard& w) {
+            TrimStep& t = w.trimStep();
+            const auto worked = [&t] {
+                return QStringList{t.TxtAmountInches->text(), t.TxtAmountMetres->text(), t.Text28->text(),
+                                   t.Text29->text()};
+            };
+            keyTheWorkedPair(w, [&](int step) {
+                if (step != 4)
+                    return;
+                EXPECT_EQ(t.TxtCurtainWidths->text(), "4");
+                EXPECT_EQ(t.TxtFabricWidth->text(), "54");
+                typeOver(t.TxtDropCuts, "100");
+                t.Combo11->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(t.Combo11, Qt::Key_Down);
+                ASSERT_EQ(t.Combo11->currentText(), "Trimming");
+                EXPECT_TRUE(t.Frame10->isVisible());
+                EXPECT_FALSE(t.Frame8->isVisible());
+                EXPECT_FALSE(t.Command9->isEnabled());
+                for (QCheckBox* TrimStep::*tick : c.ticks) {
+                    ASSERT_TRUE((t.*tick)->isVisible()) << (t.*tick)->text().toStdString();
+                    click(t.*tick);
+                }
+                EXPECT_TRUE(t.Command9->isEnabled());
+                typeOver(t.Combo7, "2.00");
+                click(t.Command9);
+                EXPECT_EQ(worked(), c.worked);
+            });
+            EXPECT_EQ(worked(), c.worked);
+        });
+    }
+    EXPECT_EQ(prompts().messages(), QStringList());
 }
 
 // A catalogue fabric's price is stored before VAT (the product editor's "Selling Price Vat will
