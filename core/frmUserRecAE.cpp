@@ -3,6 +3,7 @@
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
+#include "core/data/UserRights.h"
 #include "core/data/modProcedure.h"
 #include "core/frmUserMaster.h"
 #include "core/frmUserRec.h"
@@ -155,6 +156,10 @@ void frmUserRecAE::cmdSave_Click() {
     if (!saved)
         return;
     const SaveResult& result = *saved;
+    if (RefusedForLostRights(result.error, AdminCheck::User)) {
+        reject();
+        return;
+    }
     // Log-in tells accounts apart by their names alone: the name is typed again.
     if (result.error.number == UserStore::kNameTaken) {
         MsgBox(result.error.description, vb::vbExclamation);

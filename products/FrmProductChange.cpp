@@ -5,6 +5,7 @@
 #include "core/data/EditorSave.h"
 #include "core/data/SearchDialog.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/data/UserRights.h"
 #include "core/data/modFunction.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/modADO.h"
@@ -219,6 +220,14 @@ QList<PageRow> FrmProductChange::PageRows() const {
 }
 
 ChangeInputs FrmProductChange::Inputs() const {
+    // A category or book chosen from its list is checked to name one still when applied.
+    QList<PickedName> picked;
+    const ChangeOption option = ChangeOptionFromText(Combo2->currentText());
+    if (option == ChangeOption::Category && DataCombo2->currentIndex() >= 0)
+        picked.append(PickedName::Category(DataCombo2->currentText()));
+    if (option == ChangeOption::BookName && nsdBook->currentIndex() >= 0 &&
+        TxtBookName->text() == nsdBook->currentData().toString())
+        picked.append(PickedName::PatternBook(TxtBookName->text()));
     return {Text1->text(),
             Text2->text(),
             Text5->text(),
@@ -233,7 +242,8 @@ ChangeInputs FrmProductChange::Inputs() const {
             TxtUpdateAccountNumber->text(),
             txtAddPercentage->text(),
             Combo3->currentText(),
-            Combo4->currentText()};
+            Combo4->currentText(),
+            picked};
 }
 
 // The categories and books as stored now: a record renamed since (here or by another copy)
@@ -402,6 +412,8 @@ void FrmProductChange::ApplyTicked() {
     const ChangeResult& result = *applied;
     switch (result.status) {
     case ChangeStatus::DatabaseFailed:
+        if (RefusedForLostRights(result.error, AdminCheck::Level))
+            return;
         // Only a delete the database refuses for the rows that use the product gets the
         // refused-delete box; a busy database (another copy saving) is said to be busy.
         if (option == ChangeOption::MassDelete && db::IsInUse(result.error))
@@ -419,6 +431,9 @@ void FrmProductChange::ApplyTicked() {
         // The ticks stay, so that the product named can be put right or left out.
         MsgBox(result.error.description + QStringLiteral("\r\n\r\nNothing has been changed."),
                vb::vbExclamation);
+        // A picked name gone: the lists show the records as they are now.
+        if (result.error.number == kPickedNameGone)
+            fillPickers();
         return;
     case ChangeStatus::Done:
     case ChangeStatus::Changed:

@@ -37,6 +37,14 @@ public:
     // The same checks and password, the fields typed over the account as stored now
     // (EditedRecordStore::SaveKeepingBoth).
     SaveResult SaveKeepingBoth(const UserRecord& typed, int userPK) override;
+    // The error number of an administrator-only save refused because the saver's rights are gone
+    // (a number of the store's own).
+    static constexpr long long kRightsLost = 3098;
+    // Read inside an administrator-only save's transaction: the refusal (kRightsLost) when the
+    // rights the session holds came from a user's account (CurrentUser.RightsFromAccount) that is
+    // no longer stored as an administrator; nothing while they stand, and for rights no account
+    // gave. Throws db::DbError when the table cannot be read.
+    static std::optional<rt::ErrorInfo> LostRightsRefusal();
     // The error number of a save refused because another account has the name.
     static constexpr long long kNameTaken = 3022;
     // The error number of a save refused because it takes the rights of the last
