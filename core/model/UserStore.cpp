@@ -163,7 +163,7 @@ std::optional<rt::ErrorInfo> UserStore::LostRightsRefusal() {
     rt::ErrorInfo error;
     const std::optional<Rights> rights = StoredRights(CurrentUser.PK, &error);
     if (!rights)
-        throw db::DbError(error.number, error.description);
+        return error; // unread, the rights do not stand either
     if (*rights == Rights::Admin)
         return std::nullopt;
     return db::DbError(kRightsLost,

@@ -43,7 +43,7 @@ public:
     // Read inside an administrator-only save's transaction: the refusal (kRightsLost) when the
     // rights the session holds came from a user's account (CurrentUser.RightsFromAccount) that is
     // no longer stored as an administrator; nothing while they stand, and for rights no account
-    // gave. Throws db::DbError when the table cannot be read.
+    // gave. The database's error when the table cannot be read.
     static std::optional<rt::ErrorInfo> LostRightsRefusal();
     // The error number of a save refused because another account has the name.
     static constexpr long long kNameTaken = 3022;

@@ -138,7 +138,7 @@ struct ChangedValue {
 
 // Applies the option to the ticked rows of the page, first to last, all in one
 // transaction, for an administrator whose stored rights still stand (else DatabaseFailed with
-// UserStore::kRightsLost), with every picked name still naming a record (else Refused with
+// UserStore::LostRightsRefusal's error), with every picked name still naming a record (else Refused with
 // PickedNameRefusal's refusal): every change or none; each product changed records the date and `userPK`.
 // Rows whose product is gone are passed over. The compile also takes the unticked rows out of the store and
 // writes the store file (folder made when missing, one atomic UTF-8 write) before the changes are committed.

@@ -308,10 +308,11 @@ TEST_F(ProductChangeTest, APickedNameRenamedMeanwhileIsRefusedUntilChosenAgain) 
         if (c.option == ChangeOption::BookName)
             form.nsdBook_Change();
         tick(form, {1});
-        test::OtherCopySaves(QStringLiteral("UPDATE %1 SET %2 = ? WHERE PK = 5")
-                                 .arg(QString::fromLatin1(c.table),
-                                      c.option == ChangeOption::Category ? "CategoryName" : "BookName"),
-                             {QString::fromLatin1(c.renamed)});
+        test::OtherCopySaves(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE PK = 5")
+                .arg(QString::fromLatin1(c.table),
+                     QString::fromLatin1(c.option == ChangeOption::Category ? "CategoryName" : "BookName")),
+            {QString::fromLatin1(c.renamed)});
         prompts().clear();
         confirm();
         form.CommandPass(QStringLiteral("Delete"));
