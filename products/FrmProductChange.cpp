@@ -10,6 +10,7 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/IMdiHost.h"
@@ -225,8 +226,8 @@ ChangeInputs FrmProductChange::Inputs() const {
     const ChangeOption option = ChangeOptionFromText(Combo2->currentText());
     if (option == ChangeOption::Category && DataCombo2->currentIndex() >= 0)
         picked.append(PickedName::Category(DataCombo2->currentText()));
-    if (option == ChangeOption::BookName && nsdBook->currentIndex() >= 0 &&
-        TxtBookName->text() == nsdBook->currentData().toString())
+    if (option == ChangeOption::BookName && !m_pickedBook.isEmpty() &&
+        db::SameName(TxtBookName->text(), m_pickedBook))
         picked.append(PickedName::PatternBook(TxtBookName->text()));
     return {Text1->text(),
             Text2->text(),
@@ -346,8 +347,10 @@ void FrmProductChange::CalChangePrices() {
 }
 
 void FrmProductChange::nsdBook_Change() {
-    if (nsdBook->currentIndex() >= 0)
-        TxtBookName->setText(nsdBook->currentData().toString());
+    if (nsdBook->currentIndex() >= 0) {
+        m_pickedBook = nsdBook->currentData().toString();
+        TxtBookName->setText(m_pickedBook);
+    }
 }
 
 QWidget* FrmProductChange::boxOf(QString ChangeInputs::*input) const {

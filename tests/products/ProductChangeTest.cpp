@@ -323,6 +323,14 @@ TEST_F(ProductChangeTest, APickedNameRenamedMeanwhileIsRefusedUntilChosenAgain) 
                 .arg(QString::fromLatin1(c.noun)));
         EXPECT_NE(stored(1, c.column), "Rails");
         EXPECT_EQ(picker->findData(QStringLiteral("Rails")), -1);
+        if (c.option == ChangeOption::BookName) {
+            // The book's box still holds the name picked: applied again, it is refused again.
+            prompts().clear();
+            confirm();
+            form.CommandPass(QStringLiteral("Delete"));
+            EXPECT_TRUE(prompts().messages().value(1).startsWith("The pattern book \"Rails\" is no longer"));
+            EXPECT_EQ(stored(1, c.column), "");
+        }
 
         picker->setCurrentIndex(picker->findData(QString::fromLatin1(c.renamed)));
         if (c.option == ChangeOption::BookName)
