@@ -31,6 +31,8 @@ constexpr int kEntryLength = 100;
 }
 
 frmUserRecAE::frmUserRecAE(QWidget* parent) : QDialog(parent) {
+    // Only an administrator manages the users: each save reads the rights again.
+    m_store.RequireAdministrator();
     setObjectName(QStringLiteral("frmUserRecAE"));
     new ui::UnsavedWorkGuard(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -83,7 +83,7 @@ SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, boo
         // The name is looked up and written in one transaction, so that a second copy of the
         // program cannot add the same name in between.
         db::Transaction tx(CN, db::Transaction::Immediate);
-        if (const std::optional<rt::ErrorInfo> lost = LostRightsRefusal())
+        if (const std::optional<rt::ErrorInfo> lost = m_adminOnly ? LostRightsRefusal() : std::nullopt)
             return {SaveStatus::Failed, *lost};
         rt::ErrorInfo error;
         const std::optional<QString> taken = NameTaken(record.userID, record.pk, &error);

@@ -45,6 +45,9 @@ public:
     // no longer stored as an administrator; nothing while they stand, and for rights no account
     // gave. The database's error when the table cannot be read.
     static std::optional<rt::ErrorInfo> LostRightsRefusal();
+    // Makes every save of this store an administrator's (the user editor's): it is refused by
+    // LostRightsRefusal.
+    void RequireAdministrator() { m_adminOnly = true; }
     // The error number of a save refused because another account has the name.
     static constexpr long long kNameTaken = 3022;
     // The error number of a save refused because it takes the rights of the last
@@ -111,6 +114,7 @@ private:
         QStringLiteral("You cannot %1 because it is the last administrator account. Give another user "
                        "administrator rights first.");
     SaveResult save(const UserRecord& record, bool isNew, int userPK, bool keepingBoth);
+    bool m_adminOnly = false;
     // The account's columns, the password as `hash` unless that is empty.
     static RowWriter writer(const UserRecord& record, const QByteArray& hash);
 };

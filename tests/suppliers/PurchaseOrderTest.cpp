@@ -382,6 +382,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
         "Track|1|10.00|10.00||\r\nAcme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme Group|\r\n";
     for (const test::ConflictAnswer& a : {test::kConflictAnswers[2], test::kConflictAnswers[0]}) {
         SCOPED_TRACE(a.name);
+        CN.Execute("UPDATE tbl_AR_Curtains SET Memo1 = ? WHERE PK = 7", {lines});
         auto job = openJob();
         test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Memo1 = ? WHERE PK = 7", {renamed});
         prompts().clear();

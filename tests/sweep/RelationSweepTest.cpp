@@ -379,7 +379,9 @@ TEST_F(RelationSweepTest, NoEditorGivesARecordANameAnotherOfItsKindHolds) {
                     QLineEdit* box = editor.box(d);
                     box->setFocus();
                     box->selectAll();
-                    QTest::keyClicks(box, typed);
+                    // Letters past ASCII arrive as the text of their key, as a keyboard layout sends them.
+                    for (const QChar ch : typed)
+                        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
                     QTest::keyClick(box, Qt::Key_Return);
                     if (refusal.isEmpty()) {
                         EXPECT_EQ(prompts().messages().size(), 1);
