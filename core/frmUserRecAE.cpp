@@ -3,6 +3,7 @@
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ModificationHistory.h"
+#include "core/data/UserRights.h"
 #include "core/data/modProcedure.h"
 #include "core/frmUserMaster.h"
 #include "core/frmUserRec.h"
@@ -30,6 +31,8 @@ constexpr int kEntryLength = 100;
 }
 
 frmUserRecAE::frmUserRecAE(QWidget* parent) : QDialog(parent) {
+    // Only an administrator manages the users: each save reads the rights again.
+    m_store.RequireAdministrator();
     setObjectName(QStringLiteral("frmUserRecAE"));
     new ui::UnsavedWorkGuard(*this);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -155,6 +158,10 @@ void frmUserRecAE::cmdSave_Click() {
     if (!saved)
         return;
     const SaveResult& result = *saved;
+    if (RefusedForLostRights(result.error, AdminCheck::User)) {
+        reject();
+        return;
+    }
     // Log-in tells accounts apart by their names alone: the name is typed again.
     if (result.error.number == UserStore::kNameTaken) {
         MsgBox(result.error.description, vb::vbExclamation);

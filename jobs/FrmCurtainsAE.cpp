@@ -284,16 +284,7 @@ void FrmCurtainsAE::cmdSave_Click() {
     // What was typed stays in the boxes after a failure, for another try; after another copy's
     // change of the job the user keeps both, re-loads the job as stored now or goes back to it.
     const std::optional<SaveResult> result =
-        SaveOverOtherCopies(m_store, typedRecord(), State == 0, CurrentUser.PK, [this] {
-            ReloadEditor(*this, m_store, PK, [this] {
-                ShowRecord();
-                showDocument();
-                // The job as re-loaded is what a change is told from.
-                m_changed = false;
-                m_shown.reset();
-                Form_Activate();
-            });
-        });
+        SaveOverOtherCopies(m_store, typedRecord(), State == 0, CurrentUser.PK, [this] { reloadJob(); });
     if (!result || !ReportSave(*result, objectName()))
         return;
     m_saved = true;
@@ -304,6 +295,18 @@ void FrmCurtainsAE::cmdSave_Click() {
     else
         JobStore::WriteMarker(Details->txtEntry[0]->text(), QStringLiteral("0"));
     accept();
+}
+
+void FrmCurtainsAE::reloadJob() {
+    ReloadEditor(*this, m_store, PK, [this] {
+        ShowRecord();
+        showDocument();
+        // The job as re-loaded is what a change is told from.
+        m_changed = false;
+        m_shown.reset();
+        Form_Activate();
+        m_reloaded = true;
+    });
 }
 
 bool FrmCurtainsAE::TotalFiguresUsable(bool saving) {

@@ -244,6 +244,10 @@ private:
     static bool askToRemove(const ui::FlexGrid& grid);
     // The document's lines and totals into the grids and boxes.
     void showDocument();
+    // The job as stored now, in place of what was shown (m_reloaded).
+    void reloadJob();
+    // The product line `index` marked as ordered in the stored job, inside an order's save.
+    std::optional<SaveResult> markOrderedLine(int index, const QString& description);
     void showItems();
     void showProducts();
     // The grid's selected row when it is a data row, else 0.
@@ -271,6 +275,7 @@ private:
     bool m_numbered = true;
     bool m_saved = false;
     bool m_changed = false;
+    bool m_reloaded = false; // set by reloadJob
     bool m_unloaded = false;
     std::optional<QHash<QString, QString>> m_shown; // the job as first shown
 };

@@ -36,26 +36,21 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     };
     Products->AskToRemove = [this] { return askToRemove(*Products->MSFlexGrid1); };
     // The purchase-order editor loads itself as a new order (its number, date and statuses)
-    // from the line, and marks the stored line when it saves; only a saved order counts. An
-    // order is never raised for a supplier that is not in the records (OrderSupplier).
+    // from the line, and marks the stored line when it saves; only a saved order counts. The
+    // order is for the line's product's supplier now, or the line's supplier as typed
+    // (OrderSupplier).
     Products->OrderLine = [this](int row, const QString& description, const QString& quantity,
                                  const QString& supplier) {
         JobOrderLine line{Details->txtEntry[0]->text(),
                           Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(),
                           description,
                           quantity,
-                          [this, row, description] {
-                              return m_store.MarkOrderedLine(row - 1, description, CurrentUser.PK);
-                          },
+                          [this, row, description] { return markOrderedLine(row - 1, description); },
                           supplier};
-        QString refusal;
         rt::ErrorInfo error;
-        const std::optional<QString> orderSupplier = OrderSupplier(line, refusal, &error);
+        const std::optional<QString> orderSupplier = OrderSupplier(line, &error);
         if (!orderSupplier) {
-            if (refusal.isEmpty())
-                ReportDatabaseError(error, objectName(), QStringLiteral("CmdAddToStockOrderList_Click"));
-            else
-                MsgBox(QStringLiteral("Row: %1 - ").arg(row) + refusal, vb::vbExclamation);
+            ReportDatabaseError(error, objectName(), QStringLiteral("CmdAddToStockOrderList_Click"));
             return false;
         }
         line.supplier = *orderSupplier;
@@ -81,6 +76,23 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
         TxtListEstPages->setPlainText(TxtListEstPages->toPlainText() + lines);
     };
     connect(TxtListEstPages, &QPlainTextEdit::textChanged, this, &FrmCurtainsAE::TxtListEstPages_Change);
+}
+
+// Runs inside the order's save. Another copy's change of the job since it was read is the
+// job's own question: keeping both marks the line of the job as stored now, re-loading shows
+// the job as stored now and marks its line; going back stores neither the mark nor the order.
+std::optional<SaveResult> FrmCurtainsAE::markOrderedLine(int index, const QString& description) {
+    m_reloaded = false;
+    std::optional<SaveResult> marked = SaveOverOtherCopies(
+        [&] { return m_store.MarkOrderedLine(index, description, CurrentUser.PK); },
+        [&] { return m_store.OtherChanges(typedRecord()); },
+        [&] { return JobStore::MarkOrderedLineAsStored(PK, index, description, CurrentUser.PK); },
+        [this] { reloadJob(); });
+    if (!marked && m_reloaded) {
+        m_reloaded = false;
+        marked = m_store.MarkOrderedLine(index, description, CurrentUser.PK);
+    }
+    return marked;
 }
 
 bool FrmCurtainsAE::SetProductLine(int row, const QStringList& fields) {

@@ -5,10 +5,12 @@
 #include "core/data/EditorSave.h"
 #include "core/data/SearchDialog.h"
 #include "core/data/ShowAndLogError.h"
+#include "core/data/UserRights.h"
 #include "core/data/modFunction.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/ui/IMdiHost.h"
@@ -219,6 +221,14 @@ QList<PageRow> FrmProductChange::PageRows() const {
 }
 
 ChangeInputs FrmProductChange::Inputs() const {
+    // A category or book chosen from its list is checked to name one still when applied.
+    QList<PickedName> picked;
+    const ChangeOption option = ChangeOptionFromText(Combo2->currentText());
+    if (option == ChangeOption::Category && DataCombo2->currentIndex() >= 0)
+        picked.append(PickedName::Category(DataCombo2->currentText()));
+    if (option == ChangeOption::BookName && !m_pickedBook.isEmpty() &&
+        db::SameName(TxtBookName->text(), m_pickedBook))
+        picked.append(PickedName::PatternBook(TxtBookName->text()));
     return {Text1->text(),
             Text2->text(),
             Text5->text(),
@@ -233,7 +243,8 @@ ChangeInputs FrmProductChange::Inputs() const {
             TxtUpdateAccountNumber->text(),
             txtAddPercentage->text(),
             Combo3->currentText(),
-            Combo4->currentText()};
+            Combo4->currentText(),
+            picked};
 }
 
 // The categories and books as stored now: a record renamed since (here or by another copy)
@@ -336,8 +347,10 @@ void FrmProductChange::CalChangePrices() {
 }
 
 void FrmProductChange::nsdBook_Change() {
-    if (nsdBook->currentIndex() >= 0)
-        TxtBookName->setText(nsdBook->currentData().toString());
+    if (nsdBook->currentIndex() >= 0) {
+        m_pickedBook = nsdBook->currentData().toString();
+        TxtBookName->setText(m_pickedBook);
+    }
 }
 
 QWidget* FrmProductChange::boxOf(QString ChangeInputs::*input) const {
@@ -402,6 +415,8 @@ void FrmProductChange::ApplyTicked() {
     const ChangeResult& result = *applied;
     switch (result.status) {
     case ChangeStatus::DatabaseFailed:
+        if (RefusedForLostRights(result.error, AdminCheck::Level))
+            return;
         // Only a delete the database refuses for the rows that use the product gets the
         // refused-delete box; a busy database (another copy saving) is said to be busy.
         if (option == ChangeOption::MassDelete && db::IsInUse(result.error))
@@ -419,6 +434,9 @@ void FrmProductChange::ApplyTicked() {
         // The ticks stay, so that the product named can be put right or left out.
         MsgBox(result.error.description + QStringLiteral("\r\n\r\nNothing has been changed."),
                vb::vbExclamation);
+        // A picked name gone: the lists show the records as they are now.
+        if (result.error.number == kPickedNameGone)
+            fillPickers();
         return;
     case ChangeStatus::Done:
     case ChangeStatus::Changed:

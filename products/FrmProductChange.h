@@ -69,4 +69,5 @@ private:
     void prepareCompile();
 
     QMap<ChangeOption, QFrame*> m_frames;
+    QString m_pickedBook; // the book last chosen from its list
 };

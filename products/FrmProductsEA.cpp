@@ -14,6 +14,7 @@
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
 #include "core/model/Session.h"
+#include "platform/db/NameCompare.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/TextFile.h"
@@ -502,6 +503,8 @@ void FrmProductsEA::cmdClearImage_Click() {
 }
 
 void FrmProductsEA::nsdSuppliers_Chosen() {
+    if (nsdSuppliers->IsChosen())
+        m_pickedSupplier = nsdSuppliers->Text();
     if (!nsdSuppliers->IsChosen())
         return;
     txtFields[5]->setText(nsdSuppliers->Column(3)); // recalculates through textChanged
@@ -603,7 +606,7 @@ void FrmProductsEA::CmdCopy_Click() {
 // the next new product).
 bool FrmProductsEA::save() {
     Command1_Click();
-    if (IsFieldEmpty(txtEntry[1], -1))
+    if (IsFieldBlank(txtEntry[1], -1))
         return false;
     if (!FiguresUsable(FiguresToCheck(recordFigureBoxes())) ||
         !WorkedFiguresUsable(
@@ -614,6 +617,10 @@ bool FrmProductsEA::save() {
         txtEntry[12]->setText(QStringLiteral("0"));
     const bool isNew = State != 1;
     const ProductRecord typed = typedRecord();
+    // A supplier chosen from the list must still be one when saved.
+    m_store.SetPicked(!m_pickedSupplier.isEmpty() && db::SameName(nsdSuppliers->Text(), m_pickedSupplier)
+                          ? QList<PickedName>{PickedName::Supplier(nsdSuppliers->Text())}
+                          : QList<PickedName>());
     SaveResult result;
     if (isNew) {
         result = m_store.Save(typed, true, CurrentUser.PK);
@@ -629,6 +636,12 @@ bool FrmProductsEA::save() {
         if (!saved)
             return false;
         result = *saved;
+    }
+    if (result.error.number == kPickedNameGone) {
+        MsgBox(result.error.description, vb::vbExclamation);
+        SetUpSupplierPicker(*nsdSuppliers);
+        nsdSuppliers->setFocus();
+        return false;
     }
     if (State == 2) {
         if (!ReportSave(result, objectName())) {
@@ -667,6 +680,7 @@ bool FrmProductsEA::save() {
 
 // The product as stored now, in place of what was typed.
 void FrmProductsEA::reload() {
+    m_pickedSupplier.clear();
     ReloadEditor(*this, m_store, PK, [this] {
         const QSignalBlocker hold(txtFields[5]);
         LoadProduct();

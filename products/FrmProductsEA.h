@@ -151,7 +151,8 @@ private:
     void resetForNext();
 
     ProductStore m_store;
-    ProductRecord m_record; // as loaded, for the figures kept as stored
+    ProductRecord m_record;   // as loaded, for the figures kept as stored
+    QString m_pickedSupplier; // the supplier last chosen from the list
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_touched = false; // an entry box had the focus

@@ -5,6 +5,7 @@
 #include "core/data/EditorLoad.h"
 #include "core/data/EditorSave.h"
 #include "core/data/ListWindow.h"
+#include "core/data/UserRights.h"
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
 #include "jobs/ModificationHistory.h"
@@ -189,7 +190,7 @@ bool frmSalesmanAE::takeNumber() {
 }
 
 void frmSalesmanAE::cmdSave_Click() {
-    if (IsFieldEmpty(txtEntry[1], -1))
+    if (IsFieldBlank(txtEntry[1], -1))
         return;
     SalesmanRecord record;
     record.pk = PK;
@@ -197,8 +198,12 @@ void frmSalesmanAE::cmdSave_Click() {
         record.*member = txtEntry[size_t(index)]->text();
     record.memo = storedText(txtEntry7->toPlainText());
     record.memo1 = txtEntry[kWage]->text();
-    switch (AfterSave(m_store.Save(record, State == 0, CurrentUser.PK), State == 0, objectName(),
-                      msg::kSaveConflictNoNote)) {
+    const SaveResult result = m_store.Save(record, State == 0, CurrentUser.PK);
+    if (RefusedForLostRights(result.error, AdminCheck::User)) {
+        reject();
+        return;
+    }
+    switch (AfterSave(result, State == 0, objectName(), msg::kSaveConflictNoNote)) {
     case SaveNext::StayOpen:
         return;
     case SaveNext::CloseAfterConflict:

@@ -273,8 +273,14 @@ void frmStockOnOrderAE::cmdSave_Click() {
     try {
         db::Transaction tx(CN);
         result = m_store.Save(record(), State == 0, CurrentUser.PK);
-        if (result.status == SaveStatus::Saved && m_fromJob && m_keepMark)
-            result = m_keepMark();
+        if (result.status == SaveStatus::Saved && m_fromJob && m_keepMark) {
+            // Asked about another copy's change of the job, the user went back: nothing is
+            // stored, and the order stays as typed for another try.
+            const std::optional<SaveResult> marked = m_keepMark();
+            if (!marked)
+                return;
+            result = *marked;
+        }
         if (result.status == SaveStatus::Saved)
             tx.Commit();
     } catch (const db::DbError& e) {

@@ -77,7 +77,7 @@ private:
 
     PurchaseOrderStore m_store;
     HeldFigure m_storedQty;
-    std::function<SaveResult()> m_keepMark; // the job line's mark, saved with the order
+    std::function<std::optional<SaveResult>()> m_keepMark; // the job line's mark, saved with the order
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_fromJob = false; // raised from a job line

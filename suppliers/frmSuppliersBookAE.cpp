@@ -227,7 +227,7 @@ BookRecord frmSuppliersBookAE::record() const {
 }
 
 void frmSuppliersBookAE::cmdSave_Click() {
-    if (IsFieldEmpty(txtEntry[Name], -1))
+    if (IsFieldBlank(txtEntry[Name], -1))
         return;
     const SaveResult result = m_store.Save(record(), State == 0, CurrentUser.PK);
     if (!CloseAfterSave(*this, AfterSave(result, State == 0, objectName(), msg::kSaveConflictNoNote),

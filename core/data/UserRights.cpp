@@ -30,3 +30,10 @@ bool AdminRightsHeld(AdminCheck check) {
            vb::vbExclamation, QStringLiteral("Access Denied"));
     return false;
 }
+
+bool RefusedForLostRights(const rt::ErrorInfo& error, AdminCheck check) {
+    if (error.number != UserStore::kRightsLost)
+        return false;
+    AdminRightsHeld(check);
+    return true;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/runtime/ErrorInfo.h"
+
 // The administrator checks of the windows and menus. Rights follow the stored user: for a
 // logged-in user each check reads their account when it is used, so a user deleted or made
 // no administrator by another copy of the program loses the rights at once, and is told so.
@@ -15,3 +17,8 @@ enum class AdminCheck { User, Level };
 // held, says so, drops them (CurrentUser and the level panel) and returns false; a database
 // failure is reported and gives none.
 bool AdminRightsHeld(AdminCheck check);
+
+// After an administrator-only save refused because the saver's stored rights are gone
+// (UserStore::kRightsLost in `error`): says so and drops them as AdminRightsHeld does, and
+// returns true; false for any other outcome, which the caller reports.
+bool RefusedForLostRights(const rt::ErrorInfo& error, AdminCheck check);

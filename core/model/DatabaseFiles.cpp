@@ -1,6 +1,7 @@
 #include "core/model/DatabaseFiles.h"
 
 #include "core/model/Values.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
@@ -426,30 +427,32 @@ SchemaDef buildMain() {
 
     // Version 5: the codes of those columns as the relations compare them, without the blanks
     // around them, so that the checks and renames still find their rows by index.
+    const std::pair<const char*, const char*> trimmedCodes[] = {{"tbl_AR_Curtains", "CusID"},
+                                                                {"tbl_AR_Curtains", "OrderID"},
+                                                                {"tbl_AR_Customer", "CustomerID"},
+                                                                {"tbl_AR_PaymentAccounts", "CustomersID"},
+                                                                {"tbl_AR_PaymentAccounts", "OrderID"},
+                                                                {"tbl_AR_Invoice", "CustomersID"},
+                                                                {"tbl_AR_StockOnOrder", "Reference"},
+                                                                {"tbl_AR_StockOnOrder", "SuppliersName"},
+                                                                {"tbl_AP_Supplier", "Name"},
+                                                                {"tbl_AP_Supplier", "SupplierID"},
+                                                                {"SuppliersPaymentAccounts", "SuppliersID"},
+                                                                {"tbl_AR_Products", "SName"},
+                                                                {"tbl_AR_Products", "Category"},
+                                                                {"tbl_AR_Products", "BookName"},
+                                                                {"tbl_IC_Book", "SuppliersName"},
+                                                                {"tbl_IC_Book", "BookName"},
+                                                                {"tbl_IC_Category", "CategoryName"}};
+    // The index of a trimmed code, in `collation`.
+    const auto trimmedIndex = [](const QString& table, const QString& column, const QString& collation) {
+        return QStringLiteral("CREATE INDEX idx_%1_%2_Trimmed ON %3 (TRIM(%2) COLLATE %4)")
+            .arg(table.startsWith(QLatin1String("tbl_")) ? table.mid(4) : table, column, table, collation);
+    };
     QStringList trimmed;
-    for (const auto& [table, column] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"tbl_AR_Curtains", "CusID"},
-             {"tbl_AR_Curtains", "OrderID"},
-             {"tbl_AR_Customer", "CustomerID"},
-             {"tbl_AR_PaymentAccounts", "CustomersID"},
-             {"tbl_AR_PaymentAccounts", "OrderID"},
-             {"tbl_AR_Invoice", "CustomersID"},
-             {"tbl_AR_StockOnOrder", "Reference"},
-             {"tbl_AR_StockOnOrder", "SuppliersName"},
-             {"tbl_AP_Supplier", "Name"},
-             {"tbl_AP_Supplier", "SupplierID"},
-             {"SuppliersPaymentAccounts", "SuppliersID"},
-             {"tbl_AR_Products", "SName"},
-             {"tbl_AR_Products", "Category"},
-             {"tbl_AR_Products", "BookName"},
-             {"tbl_IC_Book", "SuppliersName"},
-             {"tbl_IC_Book", "BookName"},
-             {"tbl_IC_Category", "CategoryName"}}) {
-        const QString name = QString::fromLatin1(table);
-        trimmed.append(QStringLiteral("CREATE INDEX idx_%1_%2_Trimmed ON %3 (TRIM(%2) COLLATE NOCASE)")
-                           .arg(name.startsWith(QLatin1String("tbl_")) ? name.mid(4) : name,
-                                QString::fromLatin1(column), name));
-    }
+    for (const auto& [table, column] : trimmedCodes)
+        trimmed.append(
+            trimmedIndex(QString::fromLatin1(table), QString::fromLatin1(column), QStringLiteral("NOCASE")));
     s.steps.append({{}, {}, {}, {}, trimmed});
 
     // Version 6: the salespersons by their code as the relations compare it, which the
@@ -460,6 +463,21 @@ SchemaDef buildMain() {
                     {},
                     {QStringLiteral("CREATE INDEX idx_AR_Salesman_SalesmanID_Trimmed ON tbl_AR_Salesman "
                                     "(TRIM(SalesmanID) COLLATE NOCASE)")}});
+
+    // Version 7: the codes compare with letter case folded over the whole of Unicode, as the
+    // relations now compare them (db::kNameCollation); the indexes are built again in it.
+    const QString folded = QString::fromLatin1(db::kNameCollation);
+    QStringList refolded;
+    for (const auto& [table, column] : trimmedCodes) {
+        const QString index = trimmedIndex(QString::fromLatin1(table), QString::fromLatin1(column), folded);
+        refolded << QStringLiteral("DROP INDEX IF EXISTS %1").arg(index.section(QLatin1Char(' '), 2, 2))
+                 << index;
+    }
+    refolded << QStringLiteral("DROP INDEX IF EXISTS idx_AR_Salesman_SalesmanID_Trimmed")
+             << QStringLiteral("CREATE INDEX idx_AR_Salesman_SalesmanID_Trimmed ON tbl_AR_Salesman "
+                               "(TRIM(SalesmanID) COLLATE %1)")
+                    .arg(folded);
+    s.steps.append({{}, {}, {}, {}, refolded});
 
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.
@@ -556,13 +574,23 @@ SchemaDef buildSchedule() {
     s.relations = plannerRelations();
     // Version 3: the bookings and waiting entries by the staff code of their day key, which a
     // delete of a salesperson looks for.
+    const auto staffIndex = [](const db::Relation& r, const QString& collation) {
+        return QStringLiteral("CREATE INDEX idx_%1_Staff ON %1 (TRIM(substr(%2, %3)) COLLATE %4)")
+            .arg(r.table, r.column)
+            .arg(r.codeAt + 1)
+            .arg(collation);
+    };
     db::SchemaStep three;
     for (const db::Relation& r : s.relations)
-        three.statements.append(
-            QStringLiteral("CREATE INDEX idx_%1_Staff ON %1 (TRIM(substr(%2, %3)) COLLATE NOCASE)")
-                .arg(r.table, r.column)
-                .arg(r.codeAt + 1));
+        three.statements.append(staffIndex(r, QStringLiteral("NOCASE")));
     s.steps.append(three);
+    // Version 4: those codes with letter case folded over the whole of Unicode, as the
+    // relations compare them (db::kNameCollation).
+    db::SchemaStep four;
+    for (const db::Relation& r : s.relations)
+        four.statements << QStringLiteral("DROP INDEX IF EXISTS idx_%1_Staff").arg(r.table)
+                        << staffIndex(r, QString::fromLatin1(db::kNameCollation));
+    s.steps.append(four);
     return s;
 }
 

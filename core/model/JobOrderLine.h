@@ -15,19 +15,18 @@ struct JobOrderLine {
     QString description; // the product line's description: the supplier up to its first ","
     QString qty;
     // Stores the job's mark of the line; the order's save runs it inside its own
-    // transaction, so that the order and the mark are kept together or not at all.
-    std::function<SaveResult()> keepMark;
+    // transaction, so that the order and the mark are kept together or not at all. Nothing
+    // when the user, asked about another copy's change of the job, went back: then neither
+    // is stored.
+    std::function<std::optional<SaveResult>()> keepMark;
     // The line's own supplier (a catalogue product's); empty for a typed line, whose
     // description then names the supplier.
     QString supplier = {};
 };
 
-// The supplier an order raised from `line` is for, as the supplier records name it. A catalogue
-// product's line names its supplier (`supplier`); when that supplier is no longer in the
-// records, the order is for the product's supplier now, the product found by the code the
-// description begins with. A typed line (no `supplier`) names its supplier in its description,
-// freely: "" then, for the description to be taken as it is. Nothing, with the refusal naming
-// the supplier and the product in `refusal`, when the product is gone too; nothing, with the
-// database's error in `error` (and no refusal), when the records cannot be read.
-std::optional<QString> OrderSupplier(const JobOrderLine& line, QString& refusal,
-                                     rt::ErrorInfo* error = nullptr);
+// The supplier an order raised from `line` is for: the catalogue product's supplier now when
+// the product the line names (its description up to the first ",") is in the catalogue, by the
+// name of its supplier record when it names one; otherwise the line's supplier as typed ("" for
+// none: the description is taken as it is). A supplier need not be on record to be ordered
+// from. Nothing, with the database's error in `error`, when the records cannot be read.
+std::optional<QString> OrderSupplier(const JobOrderLine& line, rt::ErrorInfo* error = nullptr);

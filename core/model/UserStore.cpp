@@ -1,8 +1,10 @@
 #include "core/model/UserStore.h"
 
+#include "core/model/CurrentUser.h"
 #include "core/model/PasswordHash.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/AppPath.h"
@@ -81,6 +83,8 @@ SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, boo
         // The name is looked up and written in one transaction, so that a second copy of the
         // program cannot add the same name in between.
         db::Transaction tx(CN, db::Transaction::Immediate);
+        if (const std::optional<rt::ErrorInfo> lost = m_adminOnly ? LostRightsRefusal() : std::nullopt)
+            return {SaveStatus::Failed, *lost};
         rt::ErrorInfo error;
         const std::optional<QString> taken = NameTaken(record.userID, record.pk, &error);
         if (!taken)
@@ -121,7 +125,7 @@ std::optional<QString> UserStore::NameTaken(const QString& userID, int pk, rt::E
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const db::Variant other = rs.Fields(QStringLiteral("UserID")).Value();
             if (rs.Fields(QStringLiteral("PK")).Value().ToLong() != pk && !other.IsNull() &&
-                other.Text().trimmed().compare(name, Qt::CaseInsensitive) == 0)
+                db::SameName(other.Text(), name))
                 return other.Text();
         }
         return QString();
@@ -151,6 +155,21 @@ std::optional<UserStore::LogIn> UserStore::CheckLogIn(int pk, const QString& pas
             *error = e.Info();
         return std::nullopt;
     }
+}
+
+std::optional<rt::ErrorInfo> UserStore::LostRightsRefusal() {
+    if (!CurrentUser.RightsFromAccount)
+        return std::nullopt;
+    rt::ErrorInfo error;
+    const std::optional<Rights> rights = StoredRights(CurrentUser.PK, &error);
+    if (!rights)
+        return error; // unread, the rights do not stand either
+    if (*rights == Rights::Admin)
+        return std::nullopt;
+    return db::DbError(kRightsLost,
+                       QStringLiteral("Your administrator rights have been taken away by another "
+                                      "user, so this cannot be saved."))
+        .Info();
 }
 
 std::optional<UserStore::Rights> UserStore::StoredRights(int pk, rt::ErrorInfo* error) {

@@ -37,6 +37,17 @@ public:
     // The same checks and password, the fields typed over the account as stored now
     // (EditedRecordStore::SaveKeepingBoth).
     SaveResult SaveKeepingBoth(const UserRecord& typed, int userPK) override;
+    // The error number of an administrator-only save refused because the saver's rights are gone
+    // (a number of the store's own).
+    static constexpr long long kRightsLost = 3098;
+    // Read inside an administrator-only save's transaction: the refusal (kRightsLost) when the
+    // rights the session holds came from a user's account (CurrentUser.RightsFromAccount) that is
+    // no longer stored as an administrator; nothing while they stand, and for rights no account
+    // gave. The database's error when the table cannot be read.
+    static std::optional<rt::ErrorInfo> LostRightsRefusal();
+    // Makes every save of this store an administrator's (the user editor's): it is refused by
+    // LostRightsRefusal.
+    void RequireAdministrator() { m_adminOnly = true; }
     // The error number of a save refused because another account has the name.
     static constexpr long long kNameTaken = 3022;
     // The error number of a save refused because it takes the rights of the last
@@ -103,6 +114,7 @@ private:
         QStringLiteral("You cannot %1 because it is the last administrator account. Give another user "
                        "administrator rights first.");
     SaveResult save(const UserRecord& record, bool isNew, int userPK, bool keepingBoth);
+    bool m_adminOnly = false;
     // The account's columns, the password as `hash` unless that is empty.
     static RowWriter writer(const UserRecord& record, const QByteArray& hash);
 };

@@ -61,6 +61,18 @@ SaveResult JobStore::MarkOrderedLine(int index, const QString& description, int 
                    [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo1")) = lines; });
 }
 
+SaveResult JobStore::MarkOrderedLineAsStored(int pk, int index, const QString& description, int userPK) {
+    JobStore now;
+    rt::ErrorInfo error;
+    if (!now.Open(pk, &error))
+        return {SaveStatus::Failed, error};
+    if (!now.hasRow())
+        return {SaveStatus::Conflict,
+                db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info(),
+                true};
+    return now.MarkOrderedLine(index, description, userPK);
+}
+
 bool JobStore::RefreshPayments() {
     return resync({QStringLiteral("Payments"), QStringLiteral("Balance")});
 }

@@ -34,6 +34,10 @@ public:
     // mark is kept with the order even when the job is not saved. Nothing for a job that
     // has no row yet or does not hold the line.
     SaveResult MarkOrderedLine(int index, const QString& description, int userPK);
+    // The same mark on the job `pk` as stored now, whatever another copy changed in it since
+    // an editor read it (its question answered "keep both"); the editor's own row stays as it
+    // read it, so that its next save still meets the other copy's change.
+    static SaveResult MarkOrderedLineAsStored(int pk, int index, const QString& description, int userPK);
     // The open row's paid-to-date (Payments) and balance (Balance) taken as they are stored
     // now, after a payment brought them up to date (RecomputePayments); a change made
     // elsewhere to any other column is still a conflict for the next save. False when they

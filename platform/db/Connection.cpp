@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/OpenConnections.h"
 #include "platform/db/Quote.h"
 #include "platform/db/Schema.h"
@@ -142,6 +143,8 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
         }
         rc = sqlite3_create_function(db, "CDate", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                      cdateFunction, nullptr, nullptr);
+        if (rc == SQLITE_OK)
+            rc = RegisterNameCollation(db);
         if (rc != SQLITE_OK)
             detail::ThrowSqlite(db, rc);
     } catch (const DbError& e) {
@@ -361,14 +364,14 @@ bool sameName(const QString& a, const QString& b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// Two codes of a relation compare without case and without the blanks around them.
+// Two codes of a relation compare as names do (SameName).
 bool sameCode(const QString& a, const QString& b) {
-    return sameName(a.trimmed(), b.trimmed());
+    return SameName(a, b);
 }
 
 // A relation's column as its codes are compared in SQL; the main file indexes this expression.
 QString codeSql(const QString& column) {
-    return QStringLiteral("TRIM(%1) COLLATE NOCASE").arg(QuoteName(column));
+    return NameSql(QuoteName(column));
 }
 
 // The code a value names a row by; empty for Null.
@@ -405,7 +408,7 @@ bool keepsParent(const detail::ConnectionImpl& d, const Relation& r) {
 QString codeSql(const Relation& r) {
     if (r.codeAt == 0)
         return codeSql(r.column);
-    return QStringLiteral("TRIM(substr(%1, %2)) COLLATE NOCASE").arg(QuoteName(r.column)).arg(r.codeAt + 1);
+    return NameSql(QStringLiteral("substr(%1, %2)").arg(QuoteName(r.column)).arg(r.codeAt + 1));
 }
 
 // The other program files a write or a delete reads for its relations across files, each
@@ -441,6 +444,9 @@ public:
                 sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
             if (rc == SQLITE_OK) {
                 sqlite3_busy_timeout(db, kBusyTimeoutMs);
+                rc = RegisterNameCollation(db);
+            }
+            if (rc == SQLITE_OK) {
                 // Reads the file, so its -shm is mapped under the lock.
                 rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
             }

@@ -2,6 +2,7 @@
 
 #include "core/model/RecordStore.h"
 #include "core/model/Session.h"
+#include "core/model/UserStore.h"
 #include "core/model/Values.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -495,6 +496,15 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
         return refusal;
     }
     return inOneWrite([&](db::Transaction& tx, ChangeResult& result) {
+        if (const std::optional<rt::ErrorInfo> lost = UserStore::LostRightsRefusal()) {
+            result.error = *lost;
+            return false;
+        }
+        if (const std::optional<rt::ErrorInfo> gone = PickedNameRefusal(in.picked)) {
+            result.status = ChangeStatus::Refused;
+            result.error = *gone;
+            return true;
+        }
         // Every product the change touches as it is stored now, inside the write: a change is
         // worked, a product deleted or published only from the values the user saw, and another
         // copy's change in between is asked about.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/PickedName.h"
 #include "core/model/Values.h"
 #include "platform/runtime/ErrorInfo.h"
 
@@ -54,6 +55,9 @@ struct ChangeInputs {
     QString onlineDiscount{};    // txtAddPercentage
     QString inStore{};           // Combo3
     QString qtyDescription{};    // Combo4
+    // The names of those picked from a list (the category, the pattern book), checked when the
+    // change is applied.
+    QList<PickedName> picked{};
 };
 
 // A product's row as the list shows it: field name → text ("1,234.50" for money).
@@ -133,16 +137,18 @@ struct ChangedValue {
 };
 
 // Applies the option to the ticked rows of the page, first to last, all in one
-// transaction: every change or none; each product changed records the date and `userPK`. Rows whose product
-// is gone are passed over. The compile also takes the unticked rows out of the store and writes the store
-// file (folder made when missing, one atomic UTF-8 write) before the changes are committed. Nothing is
-// written when a figure box cannot be used or a row's change is refused (Refused, the refusal in the error's
-// description), or when a value of a row that the change reads or writes, or of a product to be deleted
-// (ColumnsChecked), is no longer as listed (Changed, each such value in `changed`), so that nothing is worked
-// from, written over or deleted after a value another copy has replaced. The check is made inside the write
-// transaction, so no other copy can save between it and the writes. A failure changes nothing: one of the
-// database (DatabaseFailed) or a store file that cannot be written (StoreFileFailed), its reason in the
-// result's error. `progress` hears each row number as it is done.
+// transaction, for an administrator whose stored rights still stand (else DatabaseFailed with
+// UserStore::LostRightsRefusal's error), with every picked name still naming a record (else Refused with
+// PickedNameRefusal's refusal): every change or none; each product changed records the date and `userPK`.
+// Rows whose product is gone are passed over. The compile also takes the unticked rows out of the store and
+// writes the store file (folder made when missing, one atomic UTF-8 write) before the changes are committed.
+// Nothing is written when a figure box cannot be used or a row's change is refused (Refused, the refusal in
+// the error's description), or when a value of a row that the change reads or writes, or of a product to be
+// deleted (ColumnsChecked), is no longer as listed (Changed, each such value in `changed`), so that nothing
+// is worked from, written over or deleted after a value another copy has replaced. The check is made inside
+// the write transaction, so no other copy can save between it and the writes. A failure changes nothing: one
+// of the database (DatabaseFailed) or a store file that cannot be written (StoreFileFailed), its reason in
+// the result's error. `progress` hears each row number as it is done.
 enum class ChangeStatus { Done, DatabaseFailed, StoreFileFailed, Refused, Changed };
 struct ChangeResult {
     ChangeStatus status = ChangeStatus::Done;

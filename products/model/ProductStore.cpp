@@ -1,6 +1,7 @@
 #include "products/model/ProductStore.h"
 
 #include "core/model/Values.h"
+#include "platform/db/Transaction.h"
 #include "products/model/ProductPricing.h"
 #include "products/model/ProductStoreLine.h"
 
@@ -107,7 +108,27 @@ RecordStore::RowWriter ProductStore::Writer(const ProductRecord& record) const {
 }
 
 SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
-    return saveRow(isNew, record.pk, userPK, Writer(record));
+    return checkingPicked([&] { return saveRow(isNew, record.pk, userPK, Writer(record)); });
+}
+
+SaveResult ProductStore::SaveKeepingBoth(const ProductRecord& typed, int userPK) {
+    return checkingPicked([&] { return EditedRecordStore::SaveKeepingBoth(typed, userPK); });
+}
+
+SaveResult ProductStore::checkingPicked(const std::function<SaveResult()>& save) {
+    if (m_picked.isEmpty())
+        return save();
+    try {
+        db::Transaction tx(CN, db::Transaction::Immediate);
+        if (const std::optional<rt::ErrorInfo> gone = PickedNameRefusal(m_picked))
+            return {SaveStatus::Failed, *gone};
+        const SaveResult result = save();
+        if (result.status == SaveStatus::Saved)
+            tx.Commit();
+        return result;
+    } catch (const db::DbError& e) {
+        return {SaveStatus::Failed, e.Info()};
+    }
 }
 
 ProductRecord ProductStore::NewRecord(int pk, const QString& vatRate) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/model/HeldFigure.h"
+#include "core/model/PickedName.h"
 #include "core/model/RecordStore.h"
 
 #include <QList>
@@ -49,6 +50,11 @@ public:
     // Writes every column but the key, and no figure kept as stored; a new product also gets its
     // key. An empty supplier discount rate is stored as "0". The audit columns name `userPK`.
     SaveResult Save(const ProductRecord& record, bool isNew, int userPK) override;
+    SaveResult SaveKeepingBoth(const ProductRecord& typed, int userPK) override;
+    // The names picked from lists that the next saves write (PickedName): each save checks them
+    // inside its write transaction, and is refused (Failed, kPickedNameGone) when one no longer
+    // names a record.
+    void SetPicked(const QList<PickedName>& picked) { m_picked = picked; }
 
     // A new product under key `pk`: not in the store, sold "Each", a single item on advance
     // order, the business VAT rate and a fresh store identifier.
@@ -67,4 +73,8 @@ public:
 protected:
     // Writes every column but the key, and no figure kept as stored.
     RowWriter Writer(const ProductRecord& record) const override;
+
+private:
+    SaveResult checkingPicked(const std::function<SaveResult()>& save);
+    QList<PickedName> m_picked;
 };

@@ -702,6 +702,30 @@ TEST_F(UserEditorTest, NewUserRequiredOrderAndSave) {
     EXPECT_EQ(nextNumber(), before + 2);
 }
 
+// An administrator demoted by another copy while their user editor is open has no rights left to
+// save with: the new administrator is not stored, and the session's rights go.
+TEST_F(UserEditorTest, AnEditorOfAnAdministratorDemotedMeanwhileStoresNothing) {
+    CurrentUser.RightsFromAccount = true;
+    onModal<frmUserRecAE>(QStringLiteral("frmUserRecAE"), [&](frmUserRecAE& e) {
+        e.txtEntry[0]->setText(QStringLiteral("sneaky"));
+        e.txtEntry[1]->setText(QStringLiteral("pw"));
+        e.txtEntry[2]->setText(QStringLiteral("Sneaky"));
+        e.Check1->setChecked(true);
+        test::OtherCopySaves(QStringLiteral("UPDATE tbl_SM_Users SET Admin = 'N' WHERE PK = ?"), {me});
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+        return e.result();
+    });
+    list->CommandPass(2);
+    EXPECT_EQ(
+        prompts().messages(),
+        QStringList{"Your user account \"ann\" has been changed to a user without administrator rights by "
+                    "another user, so you no longer have administrator rights."});
+    EXPECT_EQ(column(QStringLiteral("SELECT COUNT(*) FROM tbl_SM_Users WHERE UserID = 'sneaky'")),
+              QStringList{"0"});
+    EXPECT_FALSE(CurrentUser.IsAdmin);
+}
+
 TEST_F(UserEditorTest, EditKeepsThePasswordUnlessTyped) {
     const int kept = keys[QStringLiteral("kept")];
     const QByteArray hash = storedHash(kept);

@@ -10,6 +10,7 @@
 #include "products/ProductFlagLists.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/products/ProductsFixture.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/PickerSetUp.h"
 #include "tests/support/UnsavedWork.h"
 
@@ -493,6 +494,48 @@ TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {
     EXPECT_EQ(e->txtEntry[12]->text(), "40");
     EXPECT_EQ(e->txtFields[6]->text(), "180.00");
     EXPECT_EQ(e->txtEntry[7]->text(), "120.00");
+}
+
+// A supplier chosen from the list that another copy renames before the save is refused by name
+// and nothing is written; chosen again under its new name, it is saved. A supplier typed that
+// names no record is saved as typed.
+TEST_F(ProductEditorTest, ASupplierChosenAndRenamedMeanwhileIsRefusedUntilChosenAgain) {
+    CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'SUP-00004', 'Acme Ltd')");
+    addProduct(1, "Old Co", "LINEN-9", "L-9", "20.00");
+    auto e = editor(1, 1);
+    e->show();
+    const auto choose = [&] {
+        e->nsdSuppliers->SetText("Acme");
+        ASSERT_EQ(e->nsdSuppliers->DropDown(), 1);
+        e->nsdSuppliers->ChooseRow(0);
+    };
+    choose();
+    test::OtherCopySaves("UPDATE tbl_AP_Supplier SET Name = 'Acme Group' WHERE PK = 4");
+    prompts().answerMsg(vb::vbOK);
+    QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList{"The supplier \"Acme Ltd\" is no longer in the list; another user may "
+                                      "have renamed or deleted it. Choose it again."});
+    EXPECT_EQ(stored(1, "SName"), "Old Co");
+    EXPECT_EQ(e->result(), 0);
+
+    prompts().clear();
+    choose();
+    EXPECT_EQ(e->nsdSuppliers->Text(), "Acme Group");
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo); // no refresh of a list
+    QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages().value(0), msg::kChangesSaved);
+    EXPECT_EQ(stored(1, "SName"), "Acme Group");
+
+    auto typed = editor(1, 1);
+    typed->show();
+    typed->nsdSuppliers->SetText("Brand New Co");
+    prompts().clear();
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    QTest::mouseClick(typed->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages().value(0), msg::kChangesSaved);
+    EXPECT_EQ(stored(1, "SName"), "Brand New Co");
 }
 
 TEST_F(ProductEditorTest, TheDetailsPageIsWrittenViewedAndUnlinked) {

@@ -4,6 +4,7 @@
 #include "products/FrmProductChange.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/MainDatabaseTest.h"
+#include "tests/support/OtherCopy.h"
 
 #include "core/data/AutoSearch.h"
 #include "core/data/frmSearch.h"
@@ -283,6 +284,63 @@ TEST_F(ProductChangeTest, ApplyChangesOnlyTickedRowsThenShowsTheWholeListUnticke
     });
     form.Text3_KeyPress(vb::vbKeyReturn);
     EXPECT_EQ(form.lvList->ListItems().Count(), 1);
+}
+
+// A category or pattern book picked from its list that another copy renames before the change
+// is applied is refused by name, the lists show the records as they are now, and nothing is
+// written; chosen again, it is written.
+TEST_F(ProductChangeTest, APickedNameRenamedMeanwhileIsRefusedUntilChosenAgain) {
+    CN.Execute("INSERT INTO tbl_IC_Category (PK, CategoryName) VALUES (5, 'Rails')");
+    CN.Execute("INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName) VALUES (5, 'Rails', 'Acme')");
+    add(1, {{"SName", "Acme"}, {"ProductNameCode", "Steel Rail"}, {"Category", "FABRIC"}, {"BookName", ""}});
+    const struct {
+        ChangeOption option;
+        const char *noun, *table, *column, *renamed;
+    } cases[] = {{ChangeOption::Category, "category", "tbl_IC_Category", "Category", "Runners"},
+                 {ChangeOption::BookName, "pattern book", "tbl_IC_Book", "BookName", "Runner Book"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.noun);
+        FrmProductChange& form = open();
+        choose(form, c.option);
+        QComboBox* picker = c.option == ChangeOption::Category ? form.DataCombo2 : form.nsdBook;
+        picker->setCurrentIndex(picker->findData(QStringLiteral("Rails")));
+        ASSERT_GE(picker->currentIndex(), 0);
+        if (c.option == ChangeOption::BookName)
+            form.nsdBook_Change();
+        tick(form, {1});
+        test::OtherCopySaves(
+            QStringLiteral("UPDATE %1 SET %2 = ? WHERE PK = 5")
+                .arg(QString::fromLatin1(c.table),
+                     QString::fromLatin1(c.option == ChangeOption::Category ? "CategoryName" : "BookName")),
+            {QString::fromLatin1(c.renamed)});
+        prompts().clear();
+        confirm();
+        form.CommandPass(QStringLiteral("Delete"));
+        EXPECT_EQ(
+            prompts().messages().value(1),
+            QStringLiteral("The %1 \"Rails\" is no longer in the list; another user may have renamed or "
+                           "deleted it. Choose it again.\r\n\r\nNothing has been changed.")
+                .arg(QString::fromLatin1(c.noun)));
+        EXPECT_NE(stored(1, c.column), "Rails");
+        EXPECT_EQ(picker->findData(QStringLiteral("Rails")), -1);
+        if (c.option == ChangeOption::BookName) {
+            // The book's box still holds the name picked: applied again, it is refused again.
+            prompts().clear();
+            confirm();
+            form.CommandPass(QStringLiteral("Delete"));
+            EXPECT_TRUE(prompts().messages().value(1).startsWith("The pattern book \"Rails\" is no longer"));
+            EXPECT_EQ(stored(1, c.column), "");
+        }
+
+        picker->setCurrentIndex(picker->findData(QString::fromLatin1(c.renamed)));
+        if (c.option == ChangeOption::BookName)
+            form.nsdBook_Change();
+        prompts().clear();
+        confirm();
+        form.CommandPass(QStringLiteral("Delete"));
+        EXPECT_EQ(prompts().messages().value(1), "Record has been successfully updated");
+        EXPECT_EQ(stored(1, c.column), c.renamed);
+    }
 }
 
 // A NUL (pasted, or typed as a control character) is dropped as the search dialogs drop it.

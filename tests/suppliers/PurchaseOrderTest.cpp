@@ -21,6 +21,7 @@
 #include "suppliers/frmSupplierAE.h"
 #include "tests/suppliers/SuppliersFixture.h"
 #include "tests/support/HeldWriteLock.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/ReportTest.h"
 
 #include <QAction>
@@ -244,8 +245,9 @@ TEST_F(PurchaseOrderTest, AnOrderRaisedFromAProductLineNamesTheLinesSupplier) {
 
 // A supplier renamed in its editor (typed with the keys) is renamed in the job's stored product
 // lines too, so the order later raised from the line names the supplier by its new name. A line
-// whose supplier has gone is ordered from its product's supplier now; one whose product has gone
-// too raises no order, and the job editor says why, by name.
+// whose supplier has gone is ordered from its product's supplier now; a line whose product is not
+// in the catalogue, or whose product's supplier was only ever typed, is ordered from the supplier
+// as typed: no supplier needs to be on record to be ordered from.
 TEST_F(PurchaseOrderTest, AnOrderFromAJobLineNamesASupplierThatIsThere) {
     setLevel("Admin");
     addSupplier(1, "Acme Fabrics Ltd");
@@ -253,13 +255,15 @@ TEST_F(PurchaseOrderTest, AnOrderFromAJobLineNamesASupplierThatIsThere) {
     CN.Execute(
         "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice) VALUES "
         "(1, 'Acme Fabrics Ltd', 'Silk Gold', 'FABRIC', '20.00'), (2, 'beta ', 'Linen Plain', 'FABRIC', "
-        "'5.00')");
+        "'5.00'), (3, 'Jones Hardware', 'Pole Brass', 'RAILS', '15.00')");
     CN.Execute(
         "INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, Memo1, Posted, Status) VALUES (7, 'OR-00007', "
         "'Ann Lee', ?, 'N', 'JOB LIVE')",
         {QStringLiteral("Silk Gold,FABRIC|1|20.00|20.00|Acme Fabrics Ltd|\r\n"
                         "Linen Plain,FABRIC|2|5.00|10.00|Gone Ltd|\r\n"
-                        "Velvet Red,FABRIC|1|9.00|9.00|Gone Ltd|\r\n")});
+                        "Velvet Red,FABRIC|1|9.00|9.00|Gone Ltd|\r\n"
+                        "Pole Brass,RAILS|1|15.00|15.00|Jones Hardware|\r\n"
+                        "Curtain hooks|3|1.00|3.00|Smith Trimmings|\r\n")});
     {
         frmSupplierAE supplier;
         supplier.State = 1;
@@ -282,24 +286,19 @@ TEST_F(PurchaseOrderTest, AnOrderFromAJobLineNamesASupplierThatIsThere) {
     job.PK = 7;
     ASSERT_TRUE(job.Form_Load());
     job.Form_Activate();
-    for (const auto& [row, supplier] : {std::pair{1, "Acme Fab Three"}, std::pair{2, "Beta"}}) {
-        SCOPED_TRACE(row);
-        orderLine(job, row);
+    const struct {
+        int row;
+        const char* supplier;
+    } cases[] = {
+        {1, "Acme Fab Three"}, {2, "Beta"}, {3, "Gone Ltd"}, {4, "Jones Hardware"}, {5, "Smith Trimmings"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        orderLine(job, c.row);
         EXPECT_EQ(messages().value(1), msg::kNewSaved);
-        EXPECT_EQ(order(40 + row - 1, "SuppliersName"), supplier);
+        EXPECT_EQ(order(40 + c.row - 1, "SuppliersName"), c.supplier);
+        EXPECT_TRUE(job.Products->MSFlexGrid1->TextMatrix(c.row, 1).startsWith('*'));
     }
-    job.Products->MSFlexGrid1->setCurrentCell(3, 0);
-    job.Products->MSFlexGrid1_Click();
-    prompts().clear();
-    prompts().answerMsg(vb::vbOK);
-    prompts().answerMsg(vb::vbOK);
-    job.Products->Entry->CmdAddToStockOrderList->click();
-    EXPECT_EQ(messages().value(1),
-              "Row: 3 - The supplier \"Gone Ltd\" of this line is no longer in the supplier records, and its "
-              "product \"Velvet Red\" is not in the catalogue, so no purchase order can be raised for it.");
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
-    EXPECT_EQ(order(42, "PK"), "<no row>");
-    EXPECT_EQ(job.Products->MSFlexGrid1->TextMatrix(3, 1), "Velvet Red,FABRIC");
 }
 
 // A new job whose line went to a purchase order, then closed with the close box: the question
@@ -348,7 +347,7 @@ TEST_F(PurchaseOrderTest, ANewJobClosedUnsavedTakesItsPurchaseOrdersAlong) {
 }
 
 // The mark of an ordered line is stored with the order, so a job closed without saving
-// cannot order the line again; when the mark cannot be stored, neither is the order.
+// cannot order the line again; when the mark is not stored, neither is the order.
 TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     addSupplier(1, "Acme");
     const QString lines = "Track|1|10.00|10.00||\r\nAcme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n";
@@ -376,21 +375,40 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
         });
     };
 
-    // Another copy changes the job meanwhile: its mark cannot be stored, nor the order.
-    auto job = openJob();
-    CN.Execute("UPDATE tbl_AR_Curtains SET Status = 'JOB LOST' WHERE PK = 7");
-    prompts().clear();
-    prompts().answerMsg(vb::vbOK);
-    saveOrder();
-    job->Products->Entry->CmdAddToStockOrderList->click();
-    EXPECT_EQ(messages().value(1), msg::kSaveConflict);
-    EXPECT_EQ(orders(), 0);
-    EXPECT_EQ(stored(), lines);
-    EXPECT_EQ(job->Products->MSFlexGrid1->TextMatrix(2, 1), "Acme Fabrics,AB-12,FABRIC");
-    job.reset();
+    // Another copy renames the line's supplier meanwhile, which it carries into the job's lines:
+    // the job's own question is asked. Going back stores neither the order nor the mark; keeping
+    // both stores the order and marks the line of the job as stored now.
+    const QString renamed =
+        "Track|1|10.00|10.00||\r\nAcme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme Group|\r\n";
+    for (const test::ConflictAnswer& a : {test::kConflictAnswers[2], test::kConflictAnswers[0]}) {
+        SCOPED_TRACE(a.name);
+        CN.Execute("UPDATE tbl_AR_Curtains SET Memo1 = ? WHERE PK = 7", {lines});
+        auto job = openJob();
+        test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Memo1 = ? WHERE PK = 7", {renamed});
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        ui::PushModalHandler([&](QDialog& d) {
+            auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+            prompts().answerMsg(a.answer);
+            if (a.saved)
+                prompts().answerMsg(vb::vbOK);
+            e.cmdSave_Click();
+            return e.result();
+        });
+        job->Products->Entry->CmdAddToStockOrderList->click();
+        ASSERT_GE(prompts().shown().size(), size_t(2));
+        EXPECT_EQ(prompts().shown()[1].title, "Record Changed");
+        EXPECT_EQ(messages().value(2), a.saved ? msg::kNewSaved : QString());
+        EXPECT_EQ(orders(), a.saved ? 1 : 0);
+        EXPECT_EQ(stored(), a.saved ? QString(renamed).replace("\nAcme", "\n*Acme") : renamed);
+        EXPECT_EQ(job->Products->MSFlexGrid1->TextMatrix(2, 1),
+                  a.saved ? "*Acme Fabrics,AB-12,FABRIC" : "Acme Fabrics,AB-12,FABRIC");
+    }
+    CN.Execute("DELETE FROM tbl_AR_StockOnOrder");
+    CN.Execute("UPDATE tbl_AR_Curtains SET Memo1 = ? WHERE PK = 7", {lines});
 
     // Ordered, then the editor is closed without saving the job.
-    job = openJob();
+    auto job = openJob();
     prompts().clear();
     prompts().answerMsg(vb::vbOK);
     saveOrder();

@@ -323,10 +323,12 @@ TEST_F(RelationSweepTest, NoEditorGivesARecordANameAnotherOfItsKindHolds) {
     };
     seed();
     // A second record of each kind (the category "NEW" ships).
-    CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, Balance) VALUES (2, 'SUP-00002', 'Beta', "
-               "'0.00')");
-    CN.Execute("INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName, DateOut) VALUES (2, 'Beta Linens', "
-               "'Beta', 'IN SHOP')");
+    // Their names have letters beyond A to Z, whose case is told apart no more than theirs.
+    CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name, Balance) VALUES (2, 'SUP-00002', "
+               "'étoile Fabrics', '0.00')");
+    CN.Execute("INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName, DateOut) VALUES (2, 'Éclat Linens', "
+               "'étoile Fabrics', 'IN SHOP')");
+    CN.Update("tbl_IC_Category", {{"CategoryName", QStringLiteral("Œillets")}}, "WHERE PK = 1");
     const auto everything = [] {
         QStringList out;
         for (const db::Relation& r : MainDatabaseSchema().relations)
@@ -351,40 +353,56 @@ TEST_F(RelationSweepTest, NoEditorGivesARecordANameAnotherOfItsKindHolds) {
                 .value(0);
         };
         const QString taken = of(r.parentColumn, otherPk);
-        const QString typed = QStringLiteral("  ") + taken.toLower() + QLatin1Char(' ');
-        const QString refusal =
-            QStringLiteral("The %1 name \"%2\" is already used by %1 %3, so this record cannot be saved.")
-                .arg(r.parentNoun, taken.toLower(), of(r.uniqueLabel, otherPk));
-        for (const char* verb : {"Edit", "New"}) {
-            SCOPED_TRACE(verb);
-            const bool editing = QLatin1String(verb) == QLatin1String("Edit");
-            ListWindow* list = openList(editor.list, editing ? of(r.parentColumn, pk) : QString());
-            ASSERT_NE(list, nullptr);
-            prompts().clear();
-            prompts().answerMsg(vb::vbOK);
-            bool opened = false;
-            ui::PushModalHandler([&](QDialog& d) {
-                opened = true;
-                d.show();
-                QApplication::setActiveWindow(&d);
-                QLineEdit* box = editor.box(d);
-                box->setFocus();
-                box->selectAll();
-                QTest::keyClicks(box, typed);
-                QTest::keyClick(box, Qt::Key_Return);
-                EXPECT_EQ(prompts().messages(), QStringList{refusal});
-                EXPECT_TRUE(d.isVisible());
-                EXPECT_EQ(box->text(), typed);
-                d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
-                return d.result();
-            });
-            main->tbMenu_ButtonClick(QString::fromLatin1(verb));
-            EXPECT_TRUE(opened);
-            list->CommandPass(QStringLiteral("Close"));
-            settle();
-            prompts().clear();
-            EXPECT_EQ(everything(), before);
-        }
+        // A name of blanks only is none: the name is required.
+        const struct {
+            QString typed, refusal;
+        } names[] = {{QStringLiteral("  ") + taken.toUpper() + QLatin1Char(' '),
+                      QStringLiteral("The %1 name \"%2\" is already used by %1 %3, so this record cannot be "
+                                     "saved.")
+                          .arg(r.parentNoun, taken.toUpper(), of(r.uniqueLabel, otherPk))},
+                     {QStringLiteral("   "), QString()}};
+        for (const auto& name : names)
+            for (const char* verb : {"Edit", "New"}) {
+                const QString& typed = name.typed;
+                const QString& refusal = name.refusal;
+                SCOPED_TRACE(std::string(verb) + " \"" + typed.toStdString() + "\"");
+                const bool editing = QLatin1String(verb) == QLatin1String("Edit");
+                ListWindow* list = openList(editor.list, editing ? of(r.parentColumn, pk) : QString());
+                ASSERT_NE(list, nullptr);
+                prompts().clear();
+                prompts().answerMsg(vb::vbOK);
+                bool opened = false;
+                ui::PushModalHandler([&](QDialog& d) {
+                    opened = true;
+                    d.show();
+                    QApplication::setActiveWindow(&d);
+                    QLineEdit* box = editor.box(d);
+                    box->setFocus();
+                    box->selectAll();
+                    // Letters past ASCII arrive as the text of their key, as a keyboard layout sends them.
+                    for (const QChar ch : typed)
+                        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+                    QTest::keyClick(box, Qt::Key_Return);
+                    if (refusal.isEmpty()) {
+                        EXPECT_EQ(prompts().messages().size(), 1);
+                        EXPECT_TRUE(prompts().messages().value(0).contains(QRegularExpression(
+                            QStringLiteral("^The field '.+' is required\\.Please check it!$"))))
+                            << prompts().messages().value(0).toStdString();
+                    } else {
+                        EXPECT_EQ(prompts().messages(), QStringList{refusal});
+                    }
+                    EXPECT_TRUE(d.isVisible());
+                    EXPECT_EQ(box->text(), typed);
+                    d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+                    return d.result();
+                });
+                main->tbMenu_ButtonClick(QString::fromLatin1(verb));
+                EXPECT_TRUE(opened);
+                list->CommandPass(QStringLiteral("Close"));
+                settle();
+                prompts().clear();
+                EXPECT_EQ(everything(), before);
+            }
     }
     EXPECT_EQ(swept, (QStringList{"tbl_AP_Supplier", "tbl_IC_Category", "tbl_IC_Book"}));
 }

@@ -3,6 +3,7 @@
 #include "core/model/DatabaseFiles.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
 #include "tests/support/FileSnapshot.h"
@@ -193,6 +194,32 @@ TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
     }
 }
 
+// Files made when codes compared with only A to Z folded gain their trimmed-code indexes
+// again in the collation the relations now compare with, or no check would find its rows
+// by index.
+TEST_F(DatabaseFilesTest, OlderFilesRebuildTheirCodeIndexesInTheNameCollation) {
+    db::SchemaDef main = MainDatabaseSchema();
+    main.steps = main.steps.first(5);
+    db::SchemaDef schedule = ScheduleSchema();
+    schedule.steps = schedule.steps.first(2);
+    ASSERT_TRUE(db::CreateDatabase(rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb")), main));
+    ASSERT_TRUE(db::CreateDatabase(rt::ResolvePath(QStringLiteral("Data\\schedule.mdb")), schedule));
+    rt::ErrorInfo error;
+    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.description.toStdString();
+    for (const QString& name :
+         {QStringLiteral("JobsData\\MainData\\Db.mdb"), QStringLiteral("Data\\schedule.mdb")}) {
+        SCOPED_TRACE(name.toStdString());
+        db::Connection c = open(name);
+        const QStringList indexes =
+            rows(c, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND (name LIKE "
+                                   "'%\\_Trimmed' ESCAPE '\\' OR name LIKE '%\\_Staff' ESCAPE '\\')"));
+        EXPECT_EQ(indexes.size(), name.startsWith(QLatin1String("Data")) ? 2 : 18);
+        for (const QString& sql : indexes)
+            EXPECT_TRUE(sql.endsWith(QStringLiteral("COLLATE %1)").arg(QLatin1String(db::kNameCollation))))
+                << sql.toStdString();
+    }
+}
+
 // A main file of the first version, made before the lists read by page, gains the
 // indexes their sort orders need and keeps its rows.
 TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
@@ -342,17 +369,15 @@ TEST_F(DatabaseFilesTest, RelationChecksReadFromAnIndex) {
         // A relation across files reads the using rows in their own file, by the codes read here.
         const bool across = !r.file.isEmpty();
         db::Connection users = across ? open(r.file) : c;
-        const QString code =
-            QStringLiteral("TRIM(%1) COLLATE NOCASE")
-                .arg(r.codeAt == 0 ? r.column
-                                   : QStringLiteral("substr(%1, %2)").arg(r.column).arg(r.codeAt + 1));
+        const QString code = db::NameSql(
+            r.codeAt == 0 ? r.column : QStringLiteral("substr(%1, %2)").arg(r.column).arg(r.codeAt + 1));
         const QString using_ = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (%3) AND %2 <> ''")
                                    .arg(r.table, code,
                                         across ? QStringLiteral("'x'")
                                                : QStringLiteral("SELECT TRIM(%1) FROM %2 WHERE PK = 1")
                                                      .arg(r.parentColumn, r.parent));
-        const QString parent = QStringLiteral("SELECT 1 FROM %1 WHERE TRIM(%2) COLLATE NOCASE = 'x' LIMIT 1")
-                                   .arg(r.parent, r.parentColumn);
+        const QString parent = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = 'x' LIMIT 1")
+                                   .arg(r.parent, db::NameSql(r.parentColumn));
         for (auto [conn, sql, table] :
              {std::tuple{users, using_, r.table}, std::tuple{c, parent, r.parent}}) {
             const QString plan =
