@@ -47,7 +47,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -249,13 +248,6 @@ void FrmCurtainsAE::buildDetails(QWidget* page) {
     Details->NewCustomer = [this] { newCustomer(); };
     Details->DateAsked = [this](DateFor which) { openDatePicker(which); };
     Details->StatusChosen = [this] { applyStatusLock(true); };
-}
-
-void FrmCurtainsAE::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    // The editor opens with the focus in its first box, so typing starts there.
-    if (!event->spontaneous())
-        ui::FocusFirstBoxOnOpening(this);
 }
 
 int FrmCurtainsAE::ShowModal() {

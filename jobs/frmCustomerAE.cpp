@@ -158,9 +158,9 @@ void frmCustomerAE::makeHiddenControls() {
 
 // The command buttons; those not on the layout stay hidden.
 void frmCustomerAE::makeButtons() {
-    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdSave->setDefault(true);
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdUsrHistory = NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
     cmdEmail = NewButton(this, QStringLiteral("cmdEmail"), QString());
     cmdEmail->setIcon(

@@ -222,9 +222,9 @@ void FrmProductsEA::layOut() {
     QWidget* info = SSTab1->widget(0);
     QWidget* remarks = SSTab1->widget(1);
     QWidget* photo = SSTab1->widget(2);
-    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdSave->setDefault(true);
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
 
     auto* form = new QGridLayout(info);
     int row = 0;
@@ -705,7 +705,7 @@ void FrmProductsEA::resetForNext() {
             txtEntry[size_t(i)]->setText(QStringLiteral("0.00"));
         cmdClearImage_Click();
     }
-    txtEntry[1]->setFocus();
+    ui::FocusFirstBox(this);
     if (!NewProductPK()) {
         reject();
         return;
@@ -784,8 +784,9 @@ void FrmProductsEA::showEvent(QShowEvent* event) {
     if (!Form_Load())
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     QDialog::showEvent(event);
+    // The box the window opens in (the desktop keys put the focus there) is not yet entered.
     if (!event->spontaneous())
-        ui::FocusFirstBoxOnOpening(this, &m_openingFocus);
+        m_openingFocus = ui::FirstBox(this);
 }
 
 // The selling price is the one typed figure; Width and PRepeat are texts ("137cm").

@@ -211,9 +211,6 @@ void frmInvoiceDB::showEvent(QShowEvent* event) {
     if (!Form_Load())
         QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
     QDialog::showEvent(event);
-    // Typing starts in the first box, not on the page tabs.
-    if (!event->spontaneous())
-        ui::FocusFirstBoxOnOpening(this);
 }
 
 bool frmInvoiceDB::Form_Load() {

@@ -152,9 +152,9 @@ void frmSupplierAE::makeButtons() {
     }
     cmdUsrHistory =
         NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"), false);
-    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
     cmdSave->setDefault(true);
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
 }
 
 // The boxes in their places, the pages, and the order Tab takes the boxes in.

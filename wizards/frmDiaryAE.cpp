@@ -100,8 +100,8 @@ frmDiaryAE::frmDiaryAE(QWidget* parent) : QDialog(parent) {
     // The buttons are made in the order they stand, left to right, which Tab follows.
     cmdUsrHistory = NewButton(this, QStringLiteral("cmdUsrHistory"), QStringLiteral("Modification History"));
     cmdConverter = NewButton(this, QStringLiteral("cmdConverter"), QStringLiteral("Converter"));
-    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("Save"));
-    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdSave = NewButton(this, QStringLiteral("cmdSave"), QStringLiteral("&Save"));
+    cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdWeb = NewButton(hidden, QStringLiteral("cmdWeb"), QStringLiteral("Web Page"));
     cmdEmail = NewButton(hidden, QStringLiteral("cmdEmail"), QStringLiteral("Email"));
     cmdMap = NewButton(hidden, QStringLiteral("cmdMap"), QStringLiteral("Online Map"));

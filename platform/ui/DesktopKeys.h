@@ -9,6 +9,12 @@
 // (setDefault before it is shown), or none: Qt would make every push button of a dialog
 // auto-default and, where none is named, pick the first one it finds (an item-number or
 // save button) as the default. Buttons of a QDialogButtonBox keep Qt's own rules.
+//
+// Alt and a letter that no shown control takes (its button is on a page not shown, or there
+// is none) types nothing into the box with the focus: Qt would type the letter.
+//
+// Every window opens with the focus in its first box the user can change (FirstBox), not on
+// its tab bar or a button, unless it put the focus in one of its boxes itself.
 namespace ui {
 
 // Installs the keys on the running application; once is enough, more does no harm.

@@ -35,24 +35,30 @@ bool IsChangeableBox(const QWidget* w) {
     return false;
 }
 
+namespace {
+bool canTakeFocus(const QWidget* w, const QWidget* window) {
+    return w && w->isEnabled() && w->isVisibleTo(window) && IsChangeableBox(w);
+}
+} // namespace
+
 QWidget* FirstBox(QWidget* window) {
     for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window) &&
-            IsChangeableBox(w))
+        if ((w->focusPolicy() & Qt::TabFocus) && canTakeFocus(w, window))
             return w;
     return nullptr;
 }
 
-void FocusFirstBoxOnOpening(QWidget* window, QWidget** focused) {
-    static const char* const kOpened = "veltoraFirstBoxFocused";
-    if (window->property(kOpened).toBool())
-        return;
-    window->setProperty(kOpened, true);
-    QWidget* box = FirstBox(window);
-    if (focused)
-        *focused = box;
-    if (box)
+void FocusFirstBox(QWidget* window) {
+    if (QWidget* box = FirstBox(window))
         box->setFocus(Qt::OtherFocusReason);
+}
+
+void FocusFirstBoxOnOpening(QWidget* window) {
+    // A box the window chose itself before showing is its first box.
+    QWidget* own = window->focusWidget();
+    if (own && own != window && window->isAncestorOf(own) && canTakeFocus(own, window))
+        return;
+    FocusFirstBox(window);
 }
 
 void SetTabOrder(const QList<QWidget*>& controls) {

@@ -18,10 +18,11 @@ bool IsChangeableBox(const QWidget* w);
 // The first box of `window`, in Tab order, that the user can type in or choose from (shown
 // and enabled, not read-only); null when there is none.
 QWidget* FirstBox(QWidget* window);
-// Puts the focus there, rather than on a tab bar or a button, the first time the window is
-// shown (its showEvent); later showings leave the focus where the user had it. `focused`, when
-// given, is set to the box before it takes the focus.
-void FocusFirstBoxOnOpening(QWidget* window, QWidget** focused = nullptr);
+// Puts the focus in the window's first box, as when the window starts over for the next record.
+void FocusFirstBox(QWidget* window);
+// Puts the focus there as the window opens, rather than on a tab bar or a button, unless the
+// window has put it in one of its boxes itself. The desktop keys do this for every window.
+void FocusFirstBoxOnOpening(QWidget* window);
 
 // Leaves a read-only box out of the Tab order; a click still reaches it, for copying.
 void SkipOnTab(QWidget* box);

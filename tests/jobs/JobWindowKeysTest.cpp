@@ -90,6 +90,41 @@ TEST_F(JobWindowKeysTest, TheJobEditorOpensWithTheFocusInItsFirstBox) {
     }
 }
 
+// Alt and a letter that no control on the page owns types nothing: on the job's "Details" page,
+// Alt+L (the letter of "De&lete Item" on the items page) leaves the title as it was.
+TEST_F(JobWindowKeysTest, AnAltLetterNoShownControlOwnsTypesNothing) {
+    {
+        addJob(30, QStringLiteral("Mrs Ann Smith"));
+        auto e = std::make_unique<FrmCurtainsAE>();
+        e->State = 1;
+        e->PK = 30;
+        ASSERT_TRUE(e->Form_Load());
+        test::ShowActive(*e);
+        auto* title = e->findChild<QLineEdit*>(QStringLiteral("TxtTitle"));
+        ASSERT_NE(title, nullptr);
+        title->setText(QStringLiteral("Mrs"));
+        EXPECT_EQ(test::AltLettersTypedInto(title, QStringLiteral("L")), QString());
+        EXPECT_EQ(QApplication::focusWidget(), title);
+        EXPECT_EQ(title->text(), "Mrs");
+        e->hide();
+    }
+    for (const test::KeysWindow& w : windows()) {
+        SCOPED_TRACE(w.name);
+        std::unique_ptr<QWidget> window(w.make());
+        EXPECT_EQ(test::AltLettersTypingIntoBoxes(*window), QStringList());
+        window->hide();
+    }
+}
+
+// The customer editor's Save and Cancel are reached by Alt and a letter of their own.
+TEST_F(JobWindowKeysTest, TheCustomerEditorsSaveAndCancelHaveAltLetters) {
+    std::unique_ptr<QWidget> editor(test::Loaded<frmCustomerAE>()());
+    test::ShowActive(*editor);
+    test::ExpectOwnLetters(*editor, false);
+    EXPECT_EQ(test::NotPressedByTheirAltLetters(*editor, {"cmdSave", "cmdCancel"}), QStringList());
+    editor->hide();
+}
+
 TEST_F(JobWindowKeysTest, EnterInABoxPressesOnlyTheNamedDefault) {
     // Enter in the product-line boxes adds the typed line, as the product-line tests show.
     for (const test::KeysWindow& w : windows())

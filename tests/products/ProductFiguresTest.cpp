@@ -171,6 +171,27 @@ TEST_F(ProductFiguresTest, TheEditorOpensInItsFirstBoxAndCancelAsksOnlyAfterTypi
     }
 }
 
+// "Add another" starts the next product in the first box too, the boxes reset or kept.
+TEST_F(ProductFiguresTest, AddAnotherStartsTheNextProductInTheFirstBox) {
+    for (const int reset : {vb::vbYes, vb::vbNo}) {
+        SCOPED_TRACE(reset == vb::vbYes ? "reset" : "kept");
+        auto e = shownEditor();
+        type(e->txtEntry[1], QStringLiteral("Rose"));
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(reset);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        EXPECT_EQ(messages(),
+                  QStringList({msg::kNewSaved, msg::kAddAnother, QStringLiteral("Reset All Fields?")}));
+        ASSERT_TRUE(e->isVisible());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(e->nsdSuppliers->isAncestorOf(focus)) << focus->objectName().toStdString();
+        e->hide();
+    }
+}
+
 // A stored selling price that is no figure is shown as stored and refused by "Selling Price" on
 // saving, and the row keeps it and the change; once a price is typed over it the product saves.
 // A hidden figure stored as no figure is kept as stored by that save.

@@ -51,6 +51,15 @@ TEST_F(ProductWindowKeysTest, EscapeClosesFromEveryBox) {
         test::ExpectEscapeCloses(w);
 }
 
+// Save and Cancel are reached by Alt and a letter of their own.
+TEST_F(ProductWindowKeysTest, SaveAndCancelHaveAltLetters) {
+    std::unique_ptr<QWidget> product(test::Loaded<FrmProductsEA>()());
+    test::ShowActive(*product);
+    test::ExpectOwnLetters(*product, false);
+    EXPECT_EQ(test::NotPressedByTheirAltLetters(*product, {"cmdSave", "cmdCancel"}), QStringList());
+    product->hide();
+}
+
 TEST_F(ProductWindowKeysTest, EnterInTheSupplierPickerChoosesTheSupplierAndTheProductStaysOpen) {
     CN.Execute(QStringLiteral(
         "INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'S00004', 'Fabrics Ltd')"));

@@ -68,6 +68,15 @@ TEST_F(SupplierWindowKeysTest, EscapeClosesFromEveryBox) {
         test::ExpectEscapeCloses(w);
 }
 
+// The supplier editor's Save and Cancel are reached by Alt and a letter of their own.
+TEST_F(SupplierWindowKeysTest, TheSupplierEditorsSaveAndCancelHaveAltLetters) {
+    std::unique_ptr<QWidget> editor(test::Loaded<frmSupplierAE>()());
+    test::ShowActive(*editor);
+    test::ExpectOwnLetters(*editor, false);
+    EXPECT_EQ(test::NotPressedByTheirAltLetters(*editor, {"cmdSave", "cmdCancel"}), QStringList());
+    editor->hide();
+}
+
 TEST_F(SupplierWindowKeysTest, EnterInTheBookCustomerPickerChoosesTheCustomerAndStaysOpen) {
     CN.Execute(
         QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (1, 'C00001', 'Ann Lee')"));

@@ -2,13 +2,18 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTextEdit>
 #include <QToolButton>
 
 #include <algorithm>
@@ -41,8 +46,9 @@ inline bool OnAPage(const QWidget* w, const QWidget* window) {
     return true;
 }
 
-// Each button without its letter, and each letter two controls of the window share.
-inline void ExpectOwnLetters(const QWidget& window) {
+// Each letter two controls of the window share, and, with `everyButton`, each button without
+// its letter.
+inline void ExpectOwnLetters(const QWidget& window, bool everyButton = true) {
     SCOPED_TRACE(window.objectName().toStdString());
     QHash<QChar, QString> taken;
     const auto take = [&taken](QChar key, const QString& caption) {
@@ -60,7 +66,7 @@ inline void ExpectOwnLetters(const QWidget& window) {
         const bool command = qobject_cast<const QPushButton*>(b) || qobject_cast<const QToolButton*>(b);
         const bool lettered =
             std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
-        if (command && lettered) {
+        if (everyButton && command && lettered) {
             EXPECT_FALSE(AccessKey(caption).isNull())
                 << "\"" << caption.toStdString() << "\" has no Alt letter (" << b->objectName().toStdString()
                 << ")";
@@ -91,6 +97,63 @@ inline void PressAltLetterOf(const QAbstractButton& button) {
         clicked.wait();
     EXPECT_EQ(clicked.size(), 1) << "Alt+" << QString(key).toStdString() << " did not press "
                                  << button.objectName().toStdString();
+}
+
+// Alt and the letter of each of `buttons` (by name), pressed in the box the window opened in,
+// each press `button`'s own: the names of those it did not press, or that have no letter. The
+// buttons are kept from acting: a press shows in their check alone.
+inline QStringList NotPressedByTheirAltLetters(QWidget& window, const QStringList& buttons) {
+    QStringList out;
+    for (const QString& name : buttons) {
+        auto* button = window.findChild<QPushButton*>(name);
+        const QChar key = button ? AccessKey(button->text()) : QChar();
+        if (key.isNull()) {
+            out << name;
+            continue;
+        }
+        const QSignalBlocker quiet(button);
+        button->setCheckable(true);
+        button->setChecked(false);
+        QWidget* target = QApplication::focusWidget();
+        QTest::keyClick(target ? target : &window, Qt::Key(Qt::Key_A + (key.unicode() - u'A')),
+                        Qt::AltModifier);
+        // The button shows itself pressed a moment before it clicks, as under the mouse.
+        if (!button->isChecked() && !QTest::qWaitFor([button] { return button->isChecked(); }))
+            out << name;
+        button->setChecked(false);
+        button->setCheckable(false);
+    }
+    return out;
+}
+
+// What a box holds as typed: a line's or a list's text, a text box's plain text.
+inline QString TypedText(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(box))
+        return combo->currentText();
+    if (const auto* text = qobject_cast<const QTextEdit*>(box))
+        return text->toPlainText();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(box))
+        return plain->toPlainText();
+    return QString();
+}
+
+// Alt and each of `letters` pressed in `box`, as the user presses them: the letters that
+// changed what the box holds.
+inline QString AltLettersTypedInto(QWidget* box, const QString& letters) {
+    QString out;
+    box->setFocus(Qt::TabFocusReason);
+    for (const QChar letter : letters) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || (focus != box && !box->isAncestorOf(focus)))
+            break; // a box that will not take the focus is not typed into
+        const QString before = TypedText(box);
+        QTest::keyClick(focus, Qt::Key(Qt::Key_A + (letter.toUpper().unicode() - u'A')), Qt::AltModifier);
+        if (TypedText(box) != before)
+            out += letter;
+    }
+    return out;
 }
 
 } // namespace test

@@ -3,6 +3,8 @@
 #include "platform/ui/FormFactory.h"
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/RichTextBox.h"
+#include "platform/ui/TabOrder.h"
+#include "tests/support/AltLetters.h"
 #include "tests/support/Keyboard.h"
 
 #include <QAbstractButton>
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMap>
@@ -17,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
@@ -382,6 +386,41 @@ inline void OnEveryPage(QWidget& window, const std::function<void(const QString&
     }
 }
 
+// On every page of the window, Alt and a letter no shown control owns (the letter of a button
+// on a page not shown, or a letter of no control) pressed in each box the user can change:
+// the boxes it typed into, as "page: box: letters".
+inline QStringList AltLettersTypingIntoBoxes(QWidget& window) {
+    QString owned;
+    for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+        if (const QChar key = AccessKey(b->text()); !key.isNull() && !owned.contains(key))
+            owned += key;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        if (!owned.contains(QLatin1Char(c))) {
+            owned += QLatin1Char(c);
+            break;
+        }
+    QStringList out;
+    OnEveryPage(window, [&](const QString& page) {
+        QString letters = owned;
+        for (const QAbstractButton* b : window.findChildren<QAbstractButton*>())
+            if (b->isVisible())
+                letters.remove(AccessKey(b->text()));
+        for (const QTabBar* t : window.findChildren<QTabBar*>())
+            if (t->isVisible())
+                for (int i = 0; i < t->count(); ++i)
+                    letters.remove(AccessKey(t->tabText(i)));
+        for (const QLabel* l : window.findChildren<QLabel*>())
+            if (l->buddy() && l->isVisible())
+                letters.remove(AccessKey(l->text()));
+        for (QWidget* box : Boxes(window))
+            if (ui::IsChangeableBox(box))
+                if (const QString typed = AltLettersTypedInto(box, letters); !typed.isEmpty())
+                    out << page + QStringLiteral(": ") + ControlName(box, &window) + QStringLiteral(": ") +
+                               typed;
+    });
+    return out;
+}
+
 // A maker of a window loaded as its opener loads it.
 template <class W> std::function<QWidget*()> Loaded() {
     return [] {
@@ -426,11 +465,26 @@ inline void ExpectEnterPressesOnlyTheDefault(const KeysWindow& w, const QStringL
     window->hide();
 }
 
-// On every page of the window, Tab from the first control reaches every control.
+// Where the focus is when the window first shows: "" in a box the user can change (or in no
+// box, when the window has none), else the name of the control that has it.
+inline QString OpeningFocusOutsideABox(QWidget& window) {
+    ShowActive(window);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() == &window && ui::IsChangeableBox(focus))
+        return QString();
+    const QList<QWidget*> boxes = Boxes(window);
+    if (std::none_of(boxes.begin(), boxes.end(), [](QWidget* b) { return ui::IsChangeableBox(b); }))
+        return QString();
+    return focus && focus->window() == &window ? ControlName(focus, &window) : QStringLiteral("(nothing)");
+}
+
+// The window opens with the focus in a box the user can change; on every page, Tab from the
+// first control reaches every control.
 inline void ExpectTabReachesEveryControl(const KeysWindow& w) {
     SCOPED_TRACE(w.name);
     std::unique_ptr<QWidget> window(w.make());
     ASSERT_NE(window, nullptr);
+    EXPECT_EQ(OpeningFocusOutsideABox(*window), QString());
     OnEveryPage(*window, [&](const QString& page) {
         SCOPED_TRACE(page.toStdString());
         EXPECT_EQ(UnreachedByTab(*window), QStringList());

@@ -208,6 +208,24 @@ TEST_F(WizardKeysTest, TabFollowsTheScreenInTheItemWizardsAndSkipsReadOnlyBoxes)
     }
 }
 
+// The pricing-group editor opens in its reference box, new or edited: the first keys typed
+// name the group, not the box below it. Save and Cancel are reached by Alt and their letters.
+TEST_F(WizardKeysTest, ThePricingGroupEditorTakesTheFirstKeysAsTheReference) {
+    CN.Execute(QStringLiteral("INSERT INTO tbl_AP_Database1 (PK, Reference) VALUES (7, 'Velvet')"));
+    for (int state : {0, 1}) {
+        SCOPED_TRACE(state);
+        std::unique_ptr<QWidget> made(group(state)());
+        auto& editor = static_cast<frmDiaryAE&>(*made);
+        test::ShowActive(editor);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Linen"));
+        EXPECT_EQ(editor.txtEntry[1]->text(), "Linen");
+        EXPECT_EQ(editor.txtEntry[2]->text(), "");
+        test::ExpectOwnLetters(editor, false);
+        EXPECT_EQ(test::NotPressedByTheirAltLetters(editor, {"cmdSave", "cmdCancel"}), QStringList());
+        editor.hide();
+    }
+}
+
 TEST_F(WizardKeysTest, EscapeClosesFromEveryBox) {
     for (const test::KeysWindow& w : windows())
         test::ExpectEscapeCloses(w);
