@@ -5,6 +5,7 @@
 // a file named after its size and the schema it was made with, so later runs and every
 // repetition reuse it.
 #include "core/model/DatabaseFiles.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/Schema.h"
 
 #include <QCoreApplication>
@@ -53,6 +54,8 @@ inline void CreateCustomers(const QString& file, int count) {
         std::abort();
     sqlite3* db = nullptr;
     detail::check(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    // The indexes on trimmed codes are built in the program's name collation.
+    detail::check(db::RegisterNameCollation(db), db);
     // Nothing to recover if the fill fails, so no journal, no syncing, and room for the
     // indexes being built.
     detail::check(sqlite3_exec(db,

@@ -5,6 +5,7 @@
 #include "bench/MedianReporter.h"
 #include "core/model/DatabaseFiles.h"
 #include "platform/db/Connection.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/Schema.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,8 @@ void createDatabase(const QString& file) {
         std::abort();
     sqlite3* db = nullptr;
     check(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    // The indexes on trimmed codes are built in the program's name collation.
+    check(db::RegisterNameCollation(db), db);
     check(sqlite3_exec(db,
                        "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; BEGIN;"
                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
