@@ -106,6 +106,43 @@ RecordStore::RowWriter ProductStore::Writer(const ProductRecord& record) const {
     };
 }
 
+QList<ShownColumn> ProductStore::ShownColumns() const {
+    const auto money = [](const db::Variant& v) { return ShownMoney(v); };
+    return {{QStringLiteral("SName"), QStringLiteral("Supplier")},
+            {QStringLiteral("ProductNameCode"), QStringLiteral("Product Name Code")},
+            {QStringLiteral("ProductReference"), QStringLiteral("Product Reference")},
+            {QStringLiteral("Description"), QStringLiteral("Description")},
+            {QStringLiteral("BookName"), QStringLiteral("Book Name")},
+            {QStringLiteral("Category"), QStringLiteral("Product Category")},
+            {QStringLiteral("Width"), QStringLiteral("Width (cm)")},
+            {QStringLiteral("PRepeat"), QStringLiteral("PRepeat (cm)")},
+            {QStringLiteral("RepeatInfo"), QStringLiteral("Repeat Info")},
+            {QStringLiteral("SellingPrice"), QStringLiteral("Selling Price"), money},
+            {QStringLiteral("Data2"), QStringLiteral("Remarks")},
+            {QStringLiteral("StoreImage"), QStringLiteral("Image")},
+            {QStringLiteral("StoreImagePath"), QStringLiteral("Image Path")}};
+}
+
+QStringList ProductStore::workedColumns() const {
+    return {QStringLiteral("OnlinePrice"), QStringLiteral("Profit"), QStringLiteral("SuppliersPrice")};
+}
+
+void ProductStore::rework(db::Recordset& rs, const QStringList& changedHere) {
+    const QStringList inputs = workedColumns() + QStringList{QStringLiteral("SellingPrice"),
+                                                             QStringLiteral("DiscountPercentage"),
+                                                             QStringLiteral("SuppliersDiscountRate")};
+    bool changed = false;
+    for (const QString& column : inputs)
+        changed = changed || changedHere.contains(column);
+    std::optional<ProductRecord> merged = Read();
+    if (!changed || !merged)
+        return;
+    Recalculate(*merged);
+    for (const ProductFigure& f : Figures())
+        if (workedColumns().contains(QString::fromLatin1(f.column)))
+            WriteHeldFigure(rs, QString::fromLatin1(f.column), (*merged).*f.member, f.form);
+}
+
 SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
     return saveRow(isNew, record.pk, userPK, Writer(record));
 }

@@ -64,7 +64,14 @@ public:
     // The workroom's own product number, four digits or more; nothing when none could be taken.
     static std::optional<QString> NextYourCode(NumberingFailure* failure = nullptr);
 
+    // The product's columns the editor shows, by the captions of their boxes.
+    QList<ShownColumn> ShownColumns() const override;
+
 protected:
     // Writes every column but the key, and no figure kept as stored.
     RowWriter Writer(const ProductRecord& record) const override;
+    // The prices worked from the selling price and the two rates (Recalculate)...
+    QStringList workedColumns() const override;
+    // ...worked again from the merged row when the editor changed a price or a rate.
+    void rework(db::Recordset& rs, const QStringList& changedHere) override;
 };
