@@ -82,8 +82,8 @@ ConflictChoice AskAfterConflict(const std::optional<QList<OtherChange>>& changes
         const QString caption = c.caption.isEmpty() ? c.column : c.caption;
         const QString here = c.changedHere ? mineSaved : QString();
         if (c.read.contains(nl) || c.stored.contains(nl))
-            lines << caption + QStringLiteral(" was:") + nl + block(c.read) + nl + QStringLiteral("  now") + here +
-                         QLatin1Char(':') + nl + block(c.stored);
+            lines << caption + QStringLiteral(" was:") + nl + block(c.read) + nl + QStringLiteral("  now") +
+                         here + QLatin1Char(':') + nl + block(c.stored);
         else
             lines << QStringLiteral("%1: %2, now %3%4").arg(caption, quoted(c.read), quoted(c.stored), here);
     }

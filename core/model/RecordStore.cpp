@@ -177,32 +177,33 @@ std::optional<QList<OtherChange>> RecordStore::otherChanges(const RowWriter& typ
                                                             rt::ErrorInfo* error) {
     if (!hasRow())
         return std::nullopt;
-    return db::Try(error,
-                   [&]() -> std::optional<QList<OtherChange>> {
-                       db::Recordset now;
-                       now.Open(QStringLiteral("SELECT * FROM %1 WHERE PK = ?").arg(m_table), CN, {key()});
-                       if (now.IsEOF())
-                           return std::nullopt;
-                       const QStringList mine = writtenOtherwise(m_rs, typed, loaded);
-                       typed(m_rs);
-                       const QList<db::Variant> written = rowValues(m_rs);
-                       m_rs.CancelUpdate();
-                       QList<OtherChange> out;
-                       for (const ShownColumn& c : columns) {
-                           const int i = columnIndex(m_rs, c.column);
-                           if (i < 0)
-                               continue;
-                           const db::Variant read = m_rs.Fields(i).Value();
-                           const db::Variant stored = now.Fields(c.column).Value();
-                           if (same(read, stored) || same(stored, written[i]))
-                               continue;
-                           const auto show = [&c](const db::Variant& v) {
-                               return c.shown ? c.shown(v) : shown(v);
-                           };
-                           out.append({c.column, show(read), show(stored), mine.contains(c.column), c.caption});
-                       }
-                       return out;
-                   })
+    return db::Try(
+               error,
+               [&]() -> std::optional<QList<OtherChange>> {
+                   db::Recordset now;
+                   now.Open(QStringLiteral("SELECT * FROM %1 WHERE PK = ?").arg(m_table), CN, {key()});
+                   if (now.IsEOF())
+                       return std::nullopt;
+                   const QStringList mine = writtenOtherwise(m_rs, typed, loaded);
+                   typed(m_rs);
+                   const QList<db::Variant> written = rowValues(m_rs);
+                   m_rs.CancelUpdate();
+                   QList<OtherChange> out;
+                   for (const ShownColumn& c : columns) {
+                       const int i = columnIndex(m_rs, c.column);
+                       if (i < 0)
+                           continue;
+                       const db::Variant read = m_rs.Fields(i).Value();
+                       const db::Variant stored = now.Fields(c.column).Value();
+                       if (same(read, stored) || same(stored, written[i]))
+                           continue;
+                       const auto show = [&c](const db::Variant& v) {
+                           return c.shown ? c.shown(v) : shown(v);
+                       };
+                       out.append({c.column, show(read), show(stored), mine.contains(c.column), c.caption});
+                   }
+                   return out;
+               })
         .value_or(std::nullopt);
 }
 
@@ -218,9 +219,9 @@ std::optional<SaveResult> RecordStore::rereadToMerge() {
     if (!Open(pk, &error))
         return SaveResult{SaveStatus::Failed, error};
     if (!hasRow())
-        return SaveResult{SaveStatus::Conflict,
-                          db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info(),
-                          true};
+        return SaveResult{
+            SaveStatus::Conflict,
+            db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info(), true};
     // What was met is kept from here on: a save refused now must not write over it later.
     m_merged = true;
     return std::nullopt;

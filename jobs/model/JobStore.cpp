@@ -121,8 +121,8 @@ QList<ShownColumn> JobStore::ShownColumns() const {
         for (qsizetype i = 0; i < text.size(); ++i)
             if (text[i] == QLatin1Char('1'))
                 ticked << QString::number(i + 1);
-        return ticked.isEmpty() ? QStringLiteral("none ticked") : ticked.join(QStringLiteral(", ")) +
-                                                                      QStringLiteral(" ticked");
+        return ticked.isEmpty() ? QStringLiteral("none ticked")
+                                : ticked.join(QStringLiteral(", ")) + QStringLiteral(" ticked");
     };
     return {
         {QStringLiteral("Title"), QStringLiteral("Title")},
@@ -167,8 +167,8 @@ void JobStore::rework(db::Recordset& rs, const QStringList& changedHere) {
         return;
     rt::ErrorInfo error;
     const std::optional<SummedAmounts> payments =
-        SumAmounts(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("AmtPaid"), QStringLiteral("OrderID"),
-                   merged->orderID, jobmoney::PaymentLabels(), &error);
+        SumAmounts(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("AmtPaid"),
+                   QStringLiteral("OrderID"), merged->orderID, jobmoney::PaymentLabels(), &error);
     if (!payments)
         throw db::DbError(error.number, error.description);
     JobDocument document;

@@ -128,9 +128,9 @@ QStringList ProductStore::workedColumns() const {
 }
 
 void ProductStore::rework(db::Recordset& rs, const QStringList& changedHere) {
-    const QStringList inputs = workedColumns() + QStringList{QStringLiteral("SellingPrice"),
-                                                             QStringLiteral("DiscountPercentage"),
-                                                             QStringLiteral("SuppliersDiscountRate")};
+    const QStringList inputs =
+        workedColumns() + QStringList{QStringLiteral("SellingPrice"), QStringLiteral("DiscountPercentage"),
+                                      QStringLiteral("SuppliersDiscountRate")};
     bool changed = false;
     for (const QString& column : inputs)
         changed = changed || changedHere.contains(column);

@@ -386,8 +386,9 @@ TEST_F(JobPaymentsTest, KeepingBothStoresTotalsWorkedFromTheMergedJobAndItsStore
             test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Payments = '120.00', Balance = '180.00' "
                                  "WHERE PK = 12");
         } else {
-            test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Memo1 = 'Rail|1|100.00|100.00||' || char(13, 10), "
-                                 "TotalPrice = '400.00', Balance = '400.00' WHERE PK = 12");
+            test::OtherCopySaves(
+                "UPDATE tbl_AR_Curtains SET Memo1 = 'Rail|1|100.00|100.00||' || char(13, 10), "
+                "TotalPrice = '400.00', Balance = '400.00' WHERE PK = 12");
         }
         switch (c.here) {
         case Here::AddLine:

@@ -17,8 +17,9 @@ struct RefusalCase {
     const char* name;
     Refusal refusal;
 };
-inline constexpr RefusalCase kRefusals[] = {
-    {"a name taken", Refusal::NameTaken}, {"a busy database", Refusal::Busy}, {"a full disk", Refusal::FullDisk}};
+inline constexpr RefusalCase kRefusals[] = {{"a name taken", Refusal::NameTaken},
+                                            {"a busy database", Refusal::Busy},
+                                            {"a full disk", Refusal::FullDisk}};
 
 // From the "Record Changed" question on, the busy database or the full disk of `table` (none for
 // a taken name) stand in the way of the save, until Release.
