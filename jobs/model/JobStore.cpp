@@ -104,7 +104,8 @@ QList<ShownColumn> JobStore::ShownColumns() const {
                 shown.removeAll(QString());
                 out << shown.join(QStringLiteral("  "));
             }
-            return out.join(QStringLiteral("\r\n"));
+            // Each line ended, so that even one line is shown as the lines of the grid.
+            return out.isEmpty() ? QString() : out.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
         };
     };
     const auto products = lines(joblines::ReadProducts, [](const JobProductLine& l) {

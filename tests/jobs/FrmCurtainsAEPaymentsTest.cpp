@@ -395,6 +395,7 @@ TEST_F(JobPaymentsTest, KeepingBothStoresTotalsWorkedFromTheMergedJobAndItsStore
             e->Products->Entry->TxtProDes->setText("Pole");
             e->Products->Entry->txtTQty->setText("1");
             e->Products->Entry->txtSP->setText("100");
+            e->Products->Entry->Cal();
             e->Products->Entry->btnSold_Click();
             EXPECT_EQ(e->Totals->TxtGrandTotal->text(), "400.00");
             break;

@@ -403,13 +403,14 @@ TEST_F(FrmCurtainsAETest, TheRecordChangedQuestionSpeaksOfTheBoxesAndTheirShownV
     addJob(7, "Smith");
     auto e = editor(1, 7);
     e->Details->txtEntry[1]->setText("Smyth");
+    prompts().clear();
     test::OtherCopySaves(
         "UPDATE tbl_AR_Curtains SET Ext8 = '0777', Memo1 = 'Velvet Blue|2|24.00|48.00||' || "
         "char(13, 10), Ext7 = '000000000000', Ext17 = 0, Ext18 = 0, Ext19 = 0, Lock = '0.00', "
         "Memo8 = '20.0', AmountQuick4 = '0.00' WHERE PK = 7");
     prompts().answerMsg(vb::vbCancel);
     e->cmdSave_Click();
-    ASSERT_EQ(prompts().shown().size(), 1u);
+    ASSERT_EQ(prompts().shown().size(), 1u) << prompts().messages().join("\n").toStdString();
     EXPECT_EQ(prompts().shown().front().prompt,
               "This record has been changed and saved by another user since it was read:\r\n\r\n"
               "Email: \"\", now \"0777\"\r\n"
