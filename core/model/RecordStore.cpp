@@ -246,13 +246,17 @@ SaveResult RecordStore::saveMerged(int userPK, const RowWriter& typed, const Row
         // The figures are worked from what is stored with the row (payments, transactions), read
         // in the same transaction as the write.
         db::Transaction tx(CN, db::Transaction::Immediate);
+        rt::ErrorInfo error;
+        const std::optional<RowWriter> worked = reworker(changed, &error);
+        if (!worked)
+            return {SaveStatus::Failed, error};
         SaveResult result = saveRow(false, key(), userPK, [&](db::Recordset& rs) {
             typed(rs);
             for (int i = 0; i < rs.FieldCount(); ++i)
                 if (!mine.contains(rs.Fields(i).Name()) && !isAudit(rs.Fields(i).Name()) &&
                     !same(rs.Fields(i).Value(), held[i]))
                     rs.Fields(i) = held[i];
-            rework(rs, changed);
+            (*worked)(rs);
         });
         if (result.status == SaveStatus::Saved)
             tx.Commit();
@@ -267,25 +271,28 @@ QStringList RecordStore::accountColumns() {
     return {QStringLiteral("Balance"), QStringLiteral("TotalDebt"), QStringLiteral("PrevPaid")};
 }
 
-void RecordStore::reworkAccount(db::Recordset& rs, const QStringList& changedHere, const QString& ledger,
-                                const QString& idColumn, const QString& codeColumn) {
+std::optional<RecordStore::RowWriter>
+RecordStore::accountReworker(const QStringList& changedHere, const QString& ledger, const QString& idColumn,
+                             const QString& codeColumn, rt::ErrorInfo* error) const {
+    const RowWriter asStored = [](db::Recordset&) {};
     bool changed = false;
     for (const QString& column : accountColumns())
         changed = changed || changedHere.contains(column);
     if (!changed)
-        return;
-    rt::ErrorInfo error;
+        return asStored;
     const std::optional<AccountTotals> totals =
-        SumAccount(ledger, idColumn, rs.Fields(codeColumn).Value().Text(), &error);
+        SumAccount(ledger, idColumn, text(codeColumn.toLatin1().constData()), error);
     if (!totals)
-        throw db::DbError(error.number, error.description);
+        return std::nullopt;
     // The row holds what is stored in them (saveMerged lays no worked column).
     if (!totals->unread.isEmpty())
-        return;
+        return asStored;
     const double worked[] = {totals->balance(), totals->debts, totals->credits};
-    for (int i = 0; i < 3; ++i)
-        WriteHeldFigure(rs, accountColumns()[i], HeldNumber(worked[i], FigureKind::SignedAmount),
-                        FigureForm::Number);
+    return RowWriter([worked](db::Recordset& rs) {
+        for (int i = 0; i < 3; ++i)
+            WriteHeldFigure(rs, accountColumns()[i], HeldNumber(worked[i], FigureKind::SignedAmount),
+                            FigureForm::Number);
+    });
 }
 
 QString ShownMoney(const db::Variant& value) {

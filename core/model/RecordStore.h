@@ -126,19 +126,20 @@ protected:
     std::optional<SaveResult> rereadToMerge();
     // Lays every column `typed` writes otherwise than `loaded` onto the open row as read, keeps
     // what the row holds in every other, works the figures of the record again from the merged
-    // row (rework), with DateModified and LastUserFK, in one transaction. A change saved by
+    // row (reworker), with DateModified and LastUserFK, in one transaction. A change saved by
     // another copy after the row was read is a Conflict again, and a row gone is one too.
     SaveResult saveMerged(int userPK, const RowWriter& typed, const RowWriter& loaded);
     // Whether the open row is one a keep-both read again: the editor's later saves merge onto it.
     bool merged() const { return m_merged; }
     // The columns whose values are worked from others, never laid from an editor's copy.
     virtual QStringList workedColumns() const { return {}; }
-    // Works those columns again from the merged row `rs` (`changedHere`: the columns the editor
-    // changed, worked ones among them), inside the save's transaction. Throws db::DbError to
-    // refuse the save.
-    virtual void rework(db::Recordset& rs, const QStringList& changedHere) {
-        Q_UNUSED(rs);
+    // What works those columns again in the merged row, given the columns the editor changed
+    // (`changedHere`, worked ones among them): read inside the save's transaction, before the
+    // row is written. Nothing, with the reason in `error`, when what it needs cannot be read.
+    virtual std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) {
         Q_UNUSED(changedHere);
+        Q_UNUSED(error);
+        return RowWriter([](db::Recordset&) {});
     }
     // The named columns of the open row read again and taken as read (db::Recordset::Resync):
     // what was changed elsewhere in them meets no conflict, a change to any other column
@@ -146,12 +147,13 @@ protected:
     bool resync(const QStringList& columns);
     // The account summary columns of a customer or supplier (Balance, TotalDebt, PrevPaid)...
     static QStringList accountColumns();
-    // ...worked again in the merged row `rs` from the account's transactions (`ledger` rows whose
-    // `idColumn` is the row's `codeColumn`) when the editor changed them (`changedHere`): the
-    // editor's copy was summed before the merge, perhaps before another copy's transactions. A
-    // transaction stored as no figure leaves them as stored.
-    static void reworkAccount(db::Recordset& rs, const QStringList& changedHere, const QString& ledger,
-                              const QString& idColumn, const QString& codeColumn);
+    // ...worked again from the account's transactions (`ledger` rows whose `idColumn` is the open
+    // row's `codeColumn`) when the editor changed them (`changedHere`): the editor's copy was
+    // summed before the merge, perhaps before another copy's transactions. A transaction stored as
+    // no figure leaves them as stored. Nothing when the transactions cannot be read (`error`).
+    std::optional<RowWriter> accountReworker(const QStringList& changedHere, const QString& ledger,
+                                             const QString& idColumn, const QString& codeColumn,
+                                             rt::ErrorInfo* error) const;
     // A column of the open row; Null when there is no row or no such column.
     db::Variant value(const char* column) const;
     // A text column of the open row; empty for Null.

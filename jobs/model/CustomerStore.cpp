@@ -110,9 +110,10 @@ QList<ShownColumn> CustomerStore::ShownColumns() const {
     return out;
 }
 
-void CustomerStore::rework(db::Recordset& rs, const QStringList& changedHere) {
-    reworkAccount(rs, changedHere, QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("CustomersID"),
-                  QStringLiteral("CustomerID"));
+std::optional<RecordStore::RowWriter> CustomerStore::reworker(const QStringList& changedHere,
+                                                              rt::ErrorInfo* error) {
+    return accountReworker(changedHere, QStringLiteral("tbl_AR_PaymentAccounts"),
+                           QStringLiteral("CustomersID"), QStringLiteral("CustomerID"), error);
 }
 
 QString CustomerStore::CustomerID(int pk) {

@@ -73,5 +73,5 @@ protected:
     RowWriter Writer(const CustomerRecord& record) const override;
     // The account summary, worked from the customer's transactions.
     QStringList workedColumns() const override { return accountColumns(); }
-    void rework(db::Recordset& rs, const QStringList& changedHere) override;
+    std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

@@ -161,25 +161,27 @@ QStringList JobStore::workedColumns() const {
 
 // The merged job as a document: its lines and rate as merged, paid what its stored payments add
 // up to, so that its balance is the total less those payments whichever copy changed what.
-void JobStore::rework(db::Recordset& rs, const QStringList& changedHere) {
+std::optional<RecordStore::RowWriter> JobStore::reworker(const QStringList& changedHere,
+                                                         rt::ErrorInfo* error) {
     Q_UNUSED(changedHere);
-    const std::optional<JobRecord> merged = Read();
-    if (!merged)
-        return;
-    rt::ErrorInfo error;
     const std::optional<SummedAmounts> payments =
         SumAmounts(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("AmtPaid"),
-                   QStringLiteral("OrderID"), merged->orderID, jobmoney::PaymentLabels(), &error);
+                   QStringLiteral("OrderID"), text("OrderID"), jobmoney::PaymentLabels(), error);
     if (!payments)
-        throw db::DbError(error.number, error.description);
-    JobDocument document;
-    document.Load(*merged);
-    document.SetPaidToDate(payments->total, jobmoney::UnreadPayments(payments->unread));
-    const JobRecord worked = document.Saved(*merged);
-    for (JobRecord::Figure JobRecord::*member :
-         {&JobRecord::totalPrice, &JobRecord::paidToDate, &JobRecord::balance})
-        if (!(worked.*member).Empty())
-            WriteHeldFigure(rs, ColumnOf(member), worked.*member, FigureForm::Value);
+        return std::nullopt;
+    return RowWriter([this, paid = *payments](db::Recordset& rs) {
+        const std::optional<JobRecord> merged = Read();
+        if (!merged)
+            return;
+        JobDocument document;
+        document.Load(*merged);
+        document.SetPaidToDate(paid.total, jobmoney::UnreadPayments(paid.unread));
+        const JobRecord worked = document.Saved(*merged);
+        for (JobRecord::Figure JobRecord::*member :
+             {&JobRecord::totalPrice, &JobRecord::paidToDate, &JobRecord::balance})
+            if (!(worked.*member).Empty())
+                WriteHeldFigure(rs, ColumnOf(member), worked.*member, FigureForm::Value);
+    });
 }
 
 QString JobStore::ColumnOf(JobRecord::Figure JobRecord::*member) {

@@ -87,5 +87,5 @@ protected:
     // The total, paid-to-date and balance, worked from the lines, the rate and the payments
     // stored for the job.
     QStringList workedColumns() const override;
-    void rework(db::Recordset& rs, const QStringList& changedHere) override;
+    std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

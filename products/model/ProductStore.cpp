@@ -127,20 +127,24 @@ QStringList ProductStore::workedColumns() const {
     return {QStringLiteral("OnlinePrice"), QStringLiteral("Profit"), QStringLiteral("SuppliersPrice")};
 }
 
-void ProductStore::rework(db::Recordset& rs, const QStringList& changedHere) {
+std::optional<RecordStore::RowWriter> ProductStore::reworker(const QStringList& changedHere,
+                                                             rt::ErrorInfo* error) {
+    Q_UNUSED(error);
     const QStringList inputs =
         workedColumns() + QStringList{QStringLiteral("SellingPrice"), QStringLiteral("DiscountPercentage"),
                                       QStringLiteral("SuppliersDiscountRate")};
     bool changed = false;
     for (const QString& column : inputs)
         changed = changed || changedHere.contains(column);
-    std::optional<ProductRecord> merged = Read();
-    if (!changed || !merged)
-        return;
-    Recalculate(*merged);
-    for (const ProductFigure& f : Figures())
-        if (workedColumns().contains(QString::fromLatin1(f.column)))
-            WriteHeldFigure(rs, QString::fromLatin1(f.column), (*merged).*f.member, f.form);
+    return RowWriter([this, changed](db::Recordset& rs) {
+        std::optional<ProductRecord> merged = Read();
+        if (!changed || !merged)
+            return;
+        Recalculate(*merged);
+        for (const ProductFigure& f : Figures())
+            if (workedColumns().contains(QString::fromLatin1(f.column)))
+                WriteHeldFigure(rs, QString::fromLatin1(f.column), (*merged).*f.member, f.form);
+    });
 }
 
 SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {

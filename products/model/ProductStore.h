@@ -73,5 +73,5 @@ protected:
     // The prices worked from the selling price and the two rates (Recalculate)...
     QStringList workedColumns() const override;
     // ...worked again from the merged row when the editor changed a price or a rate.
-    void rework(db::Recordset& rs, const QStringList& changedHere) override;
+    std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

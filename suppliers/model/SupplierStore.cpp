@@ -120,9 +120,10 @@ QList<ShownColumn> SupplierStore::ShownColumns() const {
     return out;
 }
 
-void SupplierStore::rework(db::Recordset& rs, const QStringList& changedHere) {
-    reworkAccount(rs, changedHere, QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("SuppliersID"),
-                  QStringLiteral("SupplierID"));
+std::optional<RecordStore::RowWriter> SupplierStore::reworker(const QStringList& changedHere,
+                                                              rt::ErrorInfo* error) {
+    return accountReworker(changedHere, QStringLiteral("SuppliersPaymentAccounts"),
+                           QStringLiteral("SuppliersID"), QStringLiteral("SupplierID"), error);
 }
 
 QString SupplierStore::SupplierID(int pk) {

@@ -89,5 +89,5 @@ protected:
     RowWriter Writer(const SupplierRecord& record) const override;
     // The account summary, worked from the supplier's ledger.
     QStringList workedColumns() const override { return accountColumns(); }
-    void rework(db::Recordset& rs, const QStringList& changedHere) override;
+    std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

@@ -900,7 +900,8 @@ TEST_F(UserEditorTest, AnAccountChangedByAnotherCopyKeepsWhatWasTypedAndOffersBo
 }
 
 // Copy B changes the account's complete name; copy A keeps both while renaming the account to a
-// name another account holds, which is refused. A's next save, under a free name, keeps B's name.
+// name B has given another account meanwhile, which is refused. A's next save, under a free name,
+// keeps B's complete name.
 TEST_F(UserEditorTest, AKeepBothRefusedForATakenNameLeavesTheOtherCopysChangeToTheNextSave) {
     const int kept = keys[QStringLiteral("kept")];
     UserStore store;
@@ -910,15 +911,17 @@ TEST_F(UserEditorTest, AKeepBothRefusedForATakenNameLeavesTheOtherCopysChangeToT
     test::OtherCopySaves(
         QStringLiteral("UPDATE tbl_SM_Users SET CompleteName = 'Kept Elsewhere' WHERE PK = ?"), {kept});
     UserRecord typed = loaded;
-    typed.userID = QStringLiteral("user");
-    EXPECT_EQ(store.SaveTyped(typed, false, 3).status, SaveStatus::Conflict);
-    EXPECT_EQ(store.SaveKeepingBoth(typed, 3).error.number, UserStore::kNameTaken);
     typed.userID = QStringLiteral("kept2");
+    EXPECT_EQ(store.SaveTyped(typed, false, 3).status, SaveStatus::Conflict);
+    // While the question is open, another copy gives that name to another account.
+    test::OtherCopySaves(QStringLiteral("UPDATE tbl_SM_Users SET UserID = 'kept2' WHERE UserID = 'user'"));
+    EXPECT_EQ(store.SaveKeepingBoth(typed, 3).error.number, UserStore::kNameTaken);
+    typed.userID = QStringLiteral("kept3");
     EXPECT_EQ(store.SaveTyped(typed, false, 3).status, SaveStatus::Saved);
     EXPECT_EQ(
         column(
             QStringLiteral("SELECT UserID || ' ' || CompleteName FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
-        QStringList{"kept2 Kept Elsewhere"});
+        QStringList{"kept3 Kept Elsewhere"});
 }
 
 TEST_F(UserEditorTest, ProtectedAccountsAskTheirPasswordFirst) {
