@@ -68,11 +68,25 @@ ConflictChoice AskAfterConflict(const std::optional<QList<OtherChange>>& changes
         return QLatin1Char('"') + (text.size() <= 40 ? text : text.left(37) + QStringLiteral("...")) +
                QLatin1Char('"');
     };
+    const QString nl = QStringLiteral("\r\n");
+    // A value of several lines (a job's lines) is shown one a line, as its grid shows it.
+    const auto block = [&](const QString& text) {
+        QStringList out;
+        for (const QString& line : text.split(nl, Qt::SkipEmptyParts))
+            out << QStringLiteral("    ") + line;
+        return out.isEmpty() ? QStringLiteral("    (none)") : out.join(nl);
+    };
+    const QString mineSaved = QStringLiteral(" (changed here too: yours is saved)");
     QStringList lines;
-    for (const OtherChange& c : *changes)
-        lines << QStringLiteral("%1: %2, now %3%4")
-                     .arg(c.column, quoted(c.read), quoted(c.stored),
-                          c.changedHere ? QStringLiteral(" (changed here too: yours is saved)") : QString());
+    for (const OtherChange& c : *changes) {
+        const QString caption = c.caption.isEmpty() ? c.column : c.caption;
+        const QString here = c.changedHere ? mineSaved : QString();
+        if (c.read.contains(nl) || c.stored.contains(nl))
+            lines << caption + QStringLiteral(" was:") + nl + block(c.read) + nl + QStringLiteral("  now") +
+                         here + QLatin1Char(':') + nl + block(c.stored);
+        else
+            lines << QStringLiteral("%1: %2, now %3%4").arg(caption, quoted(c.read), quoted(c.stored), here);
+    }
     switch (MsgBox(QStringLiteral("This record has been changed and saved by another user since it was "
                                   "read:\r\n\r\n") +
                        lines.join(QStringLiteral("\r\n")) +

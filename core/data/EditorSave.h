@@ -45,8 +45,9 @@ bool CloseAfterSave(QDialog& dialog, SaveNext next, bool& refreshList);
 
 // What the user chose after another copy of the program changed the record being saved.
 enum class ConflictChoice { KeepBoth, Reload, GoBack };
-// Names what another copy changed (each field, as read and as stored now, and whether it was
-// changed here too) and asks whether to keep both (Yes), re-load the record as it is stored
+// Names what another copy changed (each field by its caption, as read and as stored now in the
+// form its box shows, a value of several lines one a line, and whether it was changed here too,
+// which is then saved over theirs) and asks whether to keep both (Yes), re-load the record as it is stored
 // now (No) or go back to what was typed (Cancel). A record gone meanwhile (no changes) is said
 // to be with msg::kSaveConflict, and the editor goes back to what was typed.
 ConflictChoice AskAfterConflict(const std::optional<QList<OtherChange>>& changes);
@@ -67,7 +68,7 @@ SaveOverOtherCopies(const std::function<SaveResult()>& save,
 template <class Record>
 std::optional<SaveResult> SaveOverOtherCopies(EditedRecordStore<Record>& store, const Record& typed,
                                               bool isNew, int userPK, const std::function<void()>& reload) {
-    return SaveOverOtherCopies([&] { return store.Save(typed, isNew, userPK); },
+    return SaveOverOtherCopies([&] { return store.SaveTyped(typed, isNew, userPK); },
                                [&] { return store.OtherChanges(typed); },
                                [&] { return store.SaveKeepingBoth(typed, userPK); }, reload);
 }

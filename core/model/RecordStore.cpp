@@ -1,11 +1,14 @@
 #include "core/model/RecordStore.h"
 
+#include "core/model/AccountTotals.h"
 #include "core/model/Values.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 
 #include <QDateTime>
 
 bool RecordStore::Open(int pk, rt::ErrorInfo* error) {
+    m_merged = false;
     try {
         if (m_rs.State() == db::adStateOpen)
             m_rs.Close();
@@ -141,6 +144,14 @@ QList<db::Variant> rowValues(const db::Recordset& rs) {
 
 using Writer = std::function<void(db::Recordset&)>;
 
+// The position of `column` in the row of `rs`; -1 when it has none.
+int columnIndex(const db::Recordset& rs, const QString& column) {
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        if (rs.Fields(i).Name().compare(column, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 // The columns `typed` writes otherwise than `loaded` into the current row of `rs`, which is left
 // as it was.
 QStringList writtenOtherwise(db::Recordset& rs, const Writer& typed, const Writer& loaded) {
@@ -162,52 +173,133 @@ QStringList writtenOtherwise(db::Recordset& rs, const Writer& typed, const Write
 } // namespace
 
 std::optional<QList<OtherChange>> RecordStore::otherChanges(const RowWriter& typed, const RowWriter& loaded,
+                                                            const QList<ShownColumn>& columns,
                                                             rt::ErrorInfo* error) {
     if (!hasRow())
         return std::nullopt;
-    return db::Try(error,
-                   [&]() -> std::optional<QList<OtherChange>> {
-                       db::Recordset now;
-                       now.Open(QStringLiteral("SELECT * FROM %1 WHERE PK = ?").arg(m_table), CN, {key()});
-                       if (now.IsEOF())
-                           return std::nullopt;
-                       const QStringList mine = writtenOtherwise(m_rs, typed, loaded);
-                       QList<OtherChange> out;
-                       for (int i = 0; i < m_rs.FieldCount(); ++i) {
-                           const QString column = m_rs.Fields(i).Name();
-                           const db::Variant read = m_rs.Fields(i).Value();
-                           const db::Variant stored = now.Fields(column).Value();
-                           if (!isAudit(column) && !same(read, stored))
-                               out.append({column, shown(read), shown(stored), mine.contains(column)});
-                       }
-                       return out;
-                   })
+    return db::Try(
+               error,
+               [&]() -> std::optional<QList<OtherChange>> {
+                   db::Recordset now;
+                   now.Open(QStringLiteral("SELECT * FROM %1 WHERE PK = ?").arg(m_table), CN, {key()});
+                   if (now.IsEOF())
+                       return std::nullopt;
+                   const QStringList mine = writtenOtherwise(m_rs, typed, loaded);
+                   typed(m_rs);
+                   const QList<db::Variant> written = rowValues(m_rs);
+                   m_rs.CancelUpdate();
+                   QList<OtherChange> out;
+                   for (const ShownColumn& c : columns) {
+                       const int i = columnIndex(m_rs, c.column);
+                       if (i < 0)
+                           continue;
+                       const db::Variant read = m_rs.Fields(i).Value();
+                       const db::Variant stored = now.Fields(c.column).Value();
+                       if (same(read, stored) || same(stored, written[i]))
+                           continue;
+                       const auto show = [&c](const db::Variant& v) {
+                           return c.shown ? c.shown(v) : shown(v);
+                       };
+                       out.append({c.column, show(read), show(stored), mine.contains(c.column), c.caption});
+                   }
+                   return out;
+               })
         .value_or(std::nullopt);
 }
 
 SaveResult RecordStore::saveKeepingBoth(int userPK, const RowWriter& typed, const RowWriter& loaded) {
-    QStringList mine;
-    try {
-        mine = writtenOtherwise(m_rs, typed, loaded);
-    } catch (const db::DbError& e) {
-        return FailedSave(m_rs, e, true);
-    }
+    if (const std::optional<SaveResult> failed = rereadToMerge())
+        return *failed;
+    return saveMerged(userPK, typed, loaded);
+}
+
+std::optional<SaveResult> RecordStore::rereadToMerge() {
     const int pk = key();
     rt::ErrorInfo error;
     if (!Open(pk, &error))
-        return {SaveStatus::Failed, error};
+        return SaveResult{SaveStatus::Failed, error};
+    if (!hasRow())
+        return SaveResult{
+            SaveStatus::Conflict,
+            db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info(), true};
+    // What was met is kept from here on: a save refused now must not write over it later.
+    m_merged = true;
+    return std::nullopt;
+}
+
+SaveResult RecordStore::saveMerged(int userPK, const RowWriter& typed, const RowWriter& loaded) {
     if (!hasRow())
         return {SaveStatus::Conflict,
                 db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info(),
                 true};
-    const QList<db::Variant> stored = rowValues(m_rs);
-    return saveRow(false, pk, userPK, [&](db::Recordset& rs) {
-        typed(rs);
-        for (int i = 0; i < rs.FieldCount(); ++i)
-            if (!mine.contains(rs.Fields(i).Name()) && !isAudit(rs.Fields(i).Name()) &&
-                !same(rs.Fields(i).Value(), stored[i]))
-                rs.Fields(i) = stored[i];
+    QStringList changed;
+    try {
+        changed = writtenOtherwise(m_rs, typed, loaded);
+    } catch (const db::DbError& e) {
+        return FailedSave(m_rs, e, true);
+    }
+    QStringList mine = changed;
+    for (const QString& worked : workedColumns())
+        mine.removeAll(worked);
+    const QList<db::Variant> held = rowValues(m_rs);
+    try {
+        // The figures are worked from what is stored with the row (payments, transactions), read
+        // in the same transaction as the write.
+        db::Transaction tx(CN, db::Transaction::Immediate);
+        rt::ErrorInfo error;
+        const std::optional<RowWriter> worked = reworker(changed, &error);
+        if (!worked)
+            return {SaveStatus::Failed, error};
+        SaveResult result = saveRow(false, key(), userPK, [&](db::Recordset& rs) {
+            typed(rs);
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                if (!mine.contains(rs.Fields(i).Name()) && !isAudit(rs.Fields(i).Name()) &&
+                    !same(rs.Fields(i).Value(), held[i]))
+                    rs.Fields(i) = held[i];
+            (*worked)(rs);
+        });
+        if (result.status == SaveStatus::Saved)
+            tx.Commit();
+        return result;
+    } catch (const db::DbError& e) {
+        // The transaction could not begin or end (a busy database): nothing was written.
+        return FailedSave(m_rs, e, true);
+    }
+}
+
+QStringList RecordStore::accountColumns() {
+    return {QStringLiteral("Balance"), QStringLiteral("TotalDebt"), QStringLiteral("PrevPaid")};
+}
+
+std::optional<RecordStore::RowWriter>
+RecordStore::accountReworker(const QStringList& changedHere, const QString& ledger, const QString& idColumn,
+                             const QString& codeColumn, rt::ErrorInfo* error) const {
+    const RowWriter asStored = [](db::Recordset&) {};
+    bool changed = false;
+    for (const QString& column : accountColumns())
+        changed = changed || changedHere.contains(column);
+    if (!changed)
+        return asStored;
+    const std::optional<AccountTotals> totals =
+        SumAccount(ledger, idColumn, text(codeColumn.toLatin1().constData()), error);
+    if (!totals)
+        return std::nullopt;
+    // The row holds what is stored in them (saveMerged lays no worked column).
+    if (!totals->unread.isEmpty())
+        return asStored;
+    const double worked[] = {totals->balance(), totals->debts, totals->credits};
+    return RowWriter([worked](db::Recordset& rs) {
+        for (int i = 0; i < 3; ++i)
+            WriteHeldFigure(rs, accountColumns()[i], HeldNumber(worked[i], FigureKind::SignedAmount),
+                            FigureForm::Number);
     });
+}
+
+QString ShownMoney(const db::Variant& value) {
+    if (value.IsNull())
+        return QString();
+    const Figure read = ReadFigure(value.Text(), FigureKind::SignedAmount);
+    return read.usable() && !value.Text().trimmed().isEmpty() ? FormatMoney(read.value) : value.Text();
 }
 
 SaveResult FailedSave(db::Recordset& rs, const db::DbError& e, bool rowExpected) {

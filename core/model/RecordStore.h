@@ -47,14 +47,26 @@ std::optional<DeleteVerdict> BalanceRefusal(const db::Recordset& rs, const QStri
                                             const QString& owing);
 
 // A column of an editor's row that another copy of the program saved otherwise since it was
-// read: the value read and the value stored now, as text (Null as ""), and whether the record
-// being saved changes it too, so that keeping both would write over theirs.
+// read: the caption of the box that shows it, the value read and the value stored now as the box
+// shows them (Null as ""), and whether the record being saved changes it too, to another value,
+// so that keeping both writes over theirs.
 struct OtherChange {
     QString column;
     QString read, stored;
     bool changedHere = false;
+    QString caption;
     bool operator==(const OtherChange&) const = default;
 };
+
+// A column an editor shows the user: the caption of its box and how the box shows a stored value
+// (none: the text as stored). A column without one is never named to the user.
+struct ShownColumn {
+    QString column;
+    QString caption;
+    std::function<QString(const db::Variant&)> shown = {};
+};
+// Shows a money column as its box does, "#,##0.00"; a value that is no figure as stored.
+QString ShownMoney(const db::Variant& value);
 
 // The data side of an editor, without widgets: the one row the editor works on (opened
 // by its key; none for a record not saved yet), its numbering and its save with the
@@ -99,20 +111,49 @@ protected:
     SaveResult saveRow(bool isNew, int pk, int userPK, const std::function<void(db::Recordset&)>& write);
     // Writes a record into the row, as a derived store's save does.
     using RowWriter = std::function<void(db::Recordset&)>;
-    // After a Conflict on an edit: what another copy changed in the open row (the audit columns
-    // left out), each column with whether `typed` writes it otherwise than `loaded` (the record
-    // as the editor loaded it). Nothing when the row is gone or cannot be read (`error`).
+    // After a Conflict on an edit: what another copy changed in the open row among the `shown`
+    // columns, in their order, each with whether `typed` writes it otherwise than `loaded` (the
+    // record as the editor loaded it). A column stored now as `typed` writes it is left out: both
+    // copies agree on it. Nothing when the row is gone or cannot be read (`error`).
     std::optional<QList<OtherChange>> otherChanges(const RowWriter& typed, const RowWriter& loaded,
-                                                   rt::ErrorInfo* error);
-    // Keeps both: the row is read again as stored now, then every column `typed` writes
-    // otherwise than `loaded` takes what was typed and every other column keeps what is stored,
-    // with DateModified and LastUserFK. A change saved by another copy after that re-read is a
-    // Conflict again; a row gone meanwhile is one too.
+                                                   const QList<ShownColumn>& shown, rt::ErrorInfo* error);
+    // Keeps both: the row is read again as stored now, and that row is what the editor's saves
+    // start from until it is re-loaded (Merged), whether this save goes through or not; then the
+    // save merges (saveMerged).
     SaveResult saveKeepingBoth(int userPK, const RowWriter& typed, const RowWriter& loaded);
+    // Its first half: the row read again as stored now and taken as the editor's base (Merged).
+    // The failure when it cannot be read or is gone; nothing when it was read.
+    std::optional<SaveResult> rereadToMerge();
+    // Lays every column `typed` writes otherwise than `loaded` onto the open row as read, keeps
+    // what the row holds in every other, works the figures of the record again from the merged
+    // row (reworker), with DateModified and LastUserFK, in one transaction. A change saved by
+    // another copy after the row was read is a Conflict again, and a row gone is one too.
+    SaveResult saveMerged(int userPK, const RowWriter& typed, const RowWriter& loaded);
+    // Whether the open row is one a keep-both read again: the editor's later saves merge onto it.
+    bool merged() const { return m_merged; }
+    // The columns whose values are worked from others, never laid from an editor's copy.
+    virtual QStringList workedColumns() const { return {}; }
+    // What works those columns again in the merged row, given the columns the editor changed
+    // (`changedHere`, worked ones among them): read inside the save's transaction, before the
+    // row is written. Nothing, with the reason in `error`, when what it needs cannot be read.
+    virtual std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) {
+        Q_UNUSED(changedHere);
+        Q_UNUSED(error);
+        return RowWriter([](db::Recordset&) {});
+    }
     // The named columns of the open row read again and taken as read (db::Recordset::Resync):
     // what was changed elsewhere in them meets no conflict, a change to any other column
     // still does. False when there is no row, the others changed too or the database fails.
     bool resync(const QStringList& columns);
+    // The account summary columns of a customer or supplier (Balance, TotalDebt, PrevPaid)...
+    static QStringList accountColumns();
+    // ...worked again from the account's transactions (`ledger` rows whose `idColumn` is the open
+    // row's `codeColumn`) when the editor changed them (`changedHere`): the editor's copy was
+    // summed before the merge, perhaps before another copy's transactions. A transaction stored as
+    // no figure leaves them as stored. Nothing when the transactions cannot be read (`error`).
+    std::optional<RowWriter> accountReworker(const QStringList& changedHere, const QString& ledger,
+                                             const QString& idColumn, const QString& codeColumn,
+                                             rt::ErrorInfo* error) const;
     // A column of the open row; Null when there is no row or no such column.
     db::Variant value(const char* column) const;
     // A text column of the open row; empty for Null.
@@ -131,6 +172,7 @@ private:
     QString m_table;
     QString m_counter;
     db::Recordset m_rs;
+    bool m_merged = false;
     const NewRecordKind* m_newKind;
     std::unique_ptr<NewRecordClaim> m_claim;
 };
@@ -148,16 +190,28 @@ public:
     // The record as the editor shows it once loaded or re-loaded, before any typing.
     void KeepLoaded(const Record& record) { m_loaded = record; }
     const Record& Loaded() const { return m_loaded; }
-    // After a save of an edit refused by another copy's change: what it changed, each field with
-    // whether `typed` changes it too; nothing when the record is gone (otherChanges).
+    // The save of what the editor holds: after a keep-both, even one that failed, an edit is a
+    // merge again (SaveMerged), so that the other copy's values it met are kept and a later change
+    // by another copy is asked about; otherwise Save.
+    SaveResult SaveTyped(const Record& typed, bool isNew, int userPK) {
+        return !isNew && merged() ? SaveMerged(typed, userPK) : Save(typed, isNew, userPK);
+    }
+    // After a save of an edit refused by another copy's change: what it changed, each field the
+    // user sees with whether `typed` changes it too; nothing when the record is gone (otherChanges).
     std::optional<QList<OtherChange>> OtherChanges(const Record& typed, rt::ErrorInfo* error = nullptr) {
-        return otherChanges(Writer(typed), Writer(m_loaded), error);
+        return otherChanges(Writer(typed), Writer(m_loaded), ShownColumns(), error);
     }
     // Saves the fields `typed` changes over the record as stored now, keeping the other copy's
     // change of every other field (saveKeepingBoth).
     virtual SaveResult SaveKeepingBoth(const Record& typed, int userPK) {
         return saveKeepingBoth(userPK, Writer(typed), Writer(m_loaded));
     }
+    // The same onto the row the last keep-both read (saveMerged).
+    virtual SaveResult SaveMerged(const Record& typed, int userPK) {
+        return saveMerged(userPK, Writer(typed), Writer(m_loaded));
+    }
+    // The columns the editor shows, with their captions, in the order of its boxes.
+    virtual QList<ShownColumn> ShownColumns() const = 0;
 
 protected:
     // Writes the columns an edit of `record` writes.

@@ -42,11 +42,25 @@ std::optional<UserRecord> UserStore::Read() const {
 }
 
 SaveResult UserStore::Save(const UserRecord& record, bool isNew, int userPK) {
-    return save(record, isNew, userPK, false);
+    return save(record, isNew, userPK, Merge::None);
 }
 
 SaveResult UserStore::SaveKeepingBoth(const UserRecord& typed, int userPK) {
-    return save(typed, false, userPK, true);
+    return save(typed, false, userPK, Merge::KeepBoth);
+}
+
+SaveResult UserStore::SaveMerged(const UserRecord& typed, int userPK) {
+    return save(typed, false, userPK, Merge::Merged);
+}
+
+QList<ShownColumn> UserStore::ShownColumns() const {
+    const auto ticked = [](const db::Variant& v) {
+        return v.Text() == QLatin1String("Y") ? QStringLiteral("ticked") : QStringLiteral("not ticked");
+    };
+    return {{QStringLiteral("UserID"), QStringLiteral("Username")},
+            {QStringLiteral("CompleteName"), QStringLiteral("Complete Name")},
+            {QStringLiteral("Admin"), QStringLiteral("Admin"), ticked},
+            {QStringLiteral("MasterAdmin"), QStringLiteral("Master Admin"), ticked}};
 }
 
 RecordStore::RowWriter UserStore::writer(const UserRecord& record, const QByteArray& hash) {
@@ -65,7 +79,7 @@ RecordStore::RowWriter UserStore::Writer(const UserRecord& record) const {
     return writer(record, record.password.isEmpty() ? QByteArray() : HashPassword(record.password));
 }
 
-SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, bool keepingBoth) {
+SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, Merge merge) {
     const auto failed = [](long long number, const QString& description) {
         return SaveResult{SaveStatus::Failed, db::DbError(number, description).Info()};
     };
@@ -78,6 +92,13 @@ SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, boo
         hash = HashPassword(record.password);
         if (hash.isEmpty())
             return failed(db::kGeneralFailure, QStringLiteral("The password could not be hashed."));
+    }
+    // Keeping both takes the row as stored now first, so that a refusal below still leaves the
+    // other copy's change to be kept by the next save.
+    if (merge == Merge::KeepBoth) {
+        if (const std::optional<SaveResult> unread = rereadToMerge())
+            return *unread;
+        merge = Merge::Merged;
     }
     try {
         // The name is looked up and written in one transaction, so that a second copy of the
@@ -106,8 +127,9 @@ SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, boo
                 return failed(kLastAdministrator, kLastAdministratorText.arg(QStringLiteral(
                                                       "take the administrator rights from this account")));
         }
-        SaveResult result = keepingBoth ? saveKeepingBoth(userPK, writer(record, hash), writer(Loaded(), {}))
-                                        : saveRow(isNew, record.pk, userPK, writer(record, hash));
+        SaveResult result = merge == Merge::Merged
+                                ? saveMerged(userPK, writer(record, hash), writer(Loaded(), {}))
+                                : saveRow(isNew, record.pk, userPK, writer(record, hash));
         if (result.status == SaveStatus::Saved)
             tx.Commit();
         return result;

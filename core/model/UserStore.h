@@ -48,6 +48,9 @@ public:
     // Makes every save of this store an administrator's (the user editor's): it is refused by
     // LostRightsRefusal.
     void RequireAdministrator() { m_adminOnly = true; }
+    SaveResult SaveMerged(const UserRecord& typed, int userPK) override;
+    // The account's columns the editor shows, by the captions of their boxes; never the password.
+    QList<ShownColumn> ShownColumns() const override;
     // The error number of a save refused because another account has the name.
     static constexpr long long kNameTaken = 3022;
     // The error number of a save refused because it takes the rights of the last
@@ -113,8 +116,11 @@ private:
     static inline const QString kLastAdministratorText =
         QStringLiteral("You cannot %1 because it is the last administrator account. Give another user "
                        "administrator rights first.");
-    SaveResult save(const UserRecord& record, bool isNew, int userPK, bool keepingBoth);
     bool m_adminOnly = false;
+    // How a save meets the stored row: written whole, merged onto it as stored now (keep both), or
+    // merged onto the row a keep-both read.
+    enum class Merge { None, KeepBoth, Merged };
+    SaveResult save(const UserRecord& record, bool isNew, int userPK, Merge merge);
     // The account's columns, the password as `hash` unless that is empty.
     static RowWriter writer(const UserRecord& record, const QByteArray& hash);
 };

@@ -83,6 +83,39 @@ RecordStore::RowWriter CustomerStore::Writer(const CustomerRecord& record) const
     };
 }
 
+QList<ShownColumn> CustomerStore::ShownColumns() const {
+    const std::pair<const char*, const char*> shown[] = {
+        {"Title", "Title"},
+        {"Name", "Name"},
+        {"HouseNo", "House No"},
+        {"Address1", "Address1"},
+        {"Address2", "Address2"},
+        {"Address3", "Address3"},
+        {"PostCode", "Post Code"},
+        {"ContactPerson", "Contact Person"},
+        {"ContactNo", "Contact No"},
+        {"Email", "Email"},
+        {"FaxNumber", "Fax Number"},
+        {"MobileNumber", "Mobile Number"},
+        {"Memo", "Remarks"},
+        {"DelHouseNo", "Delivery House No"},
+        {"DelAddress1", "Delivery Address"},
+        {"DelAddress2", "Delivery Address (line 2)"},
+        {"DelAddress3", "Delivery Address (line 3)"},
+        {"DelPostCode", "Delivery Post Code"},
+    };
+    QList<ShownColumn> out;
+    for (const auto& [column, caption] : shown)
+        out.append({QString::fromLatin1(column), QString::fromLatin1(caption)});
+    return out;
+}
+
+std::optional<RecordStore::RowWriter> CustomerStore::reworker(const QStringList& changedHere,
+                                                              rt::ErrorInfo* error) {
+    return accountReworker(changedHere, QStringLiteral("tbl_AR_PaymentAccounts"),
+                           QStringLiteral("CustomersID"), QStringLiteral("CustomerID"), error);
+}
+
 QString CustomerStore::CustomerID(int pk) {
     return FormatCode(QString::number(pk), QStringLiteral("C"), QStringLiteral("00000"));
 }

@@ -66,6 +66,12 @@ public:
     static std::optional<DeleteVerdict> CheckDelete(int pk, bool isAdmin, rt::ErrorInfo* error = nullptr);
     static const QString kOwesMoney;
 
+    // The customer's columns the editor shows, by the captions of their boxes.
+    QList<ShownColumn> ShownColumns() const override;
+
 protected:
     RowWriter Writer(const CustomerRecord& record) const override;
+    // The account summary, worked from the customer's transactions.
+    QStringList workedColumns() const override { return accountColumns(); }
+    std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

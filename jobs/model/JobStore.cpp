@@ -107,6 +107,95 @@ RecordStore::RowWriter JobStore::Writer(const JobRecord& record) const {
     };
 }
 
+QList<ShownColumn> JobStore::ShownColumns() const {
+    const auto lines = [](auto read, auto fields) {
+        return [read, fields](const db::Variant& v) {
+            QStringList out;
+            for (const auto& line : read(v.Text())) {
+                QStringList shown = fields(line);
+                shown.removeAll(QString());
+                out << shown.join(QStringLiteral("  "));
+            }
+            // Each line ended, so that even one line is shown as the lines of the grid.
+            return out.isEmpty() ? QString() : out.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        };
+    };
+    const auto products = lines(joblines::ReadProducts, [](const JobProductLine& l) {
+        const QStringList f = l.Fields();
+        return QStringList{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4)};
+    });
+    const auto items = lines(joblines::ReadItems, [](const JobItemLine& l) {
+        return QStringList{joblines::LineFigureText(l.price), l.description};
+    });
+    // The check list as its boxes show it: which are ticked, counted from the first.
+    const auto ticks = [](const db::Variant& v) {
+        QStringList ticked;
+        const QString text = v.Text();
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i] == QLatin1Char('1'))
+                ticked << QString::number(i + 1);
+        return ticked.isEmpty() ? QStringLiteral("none ticked")
+                                : ticked.join(QStringLiteral(", ")) + QStringLiteral(" ticked");
+    };
+    return {
+        {QStringLiteral("Title"), QStringLiteral("Title")},
+        {QStringLiteral("Name"), QStringLiteral("Name")},
+        {QStringLiteral("HouseNo"), QStringLiteral("House No")},
+        {QStringLiteral("Address1"), QStringLiteral("Address")},
+        {QStringLiteral("Address2"), QStringLiteral("Address (line 2)")},
+        {QStringLiteral("Address3"), QStringLiteral("Address (line 3)")},
+        {QStringLiteral("PostCode"), QStringLiteral("Post Code")},
+        {QStringLiteral("DelHouseNo"), QStringLiteral("Delivery House No")},
+        {QStringLiteral("DelAddress1"), QStringLiteral("Delivery Address")},
+        {QStringLiteral("DelAddress2"), QStringLiteral("Delivery Address (line 2)")},
+        {QStringLiteral("DelAddress3"), QStringLiteral("Delivery Address (line 3)")},
+        {QStringLiteral("DelPostCode"), QStringLiteral("Delivery Post Code")},
+        {QStringLiteral("Ext5"), QStringLiteral("Main Tel No")},
+        {QStringLiteral("Ext6"), QStringLiteral("Mobile No")},
+        {QStringLiteral("Ext8"), QStringLiteral("Email")},
+        {QStringLiteral("Description"), QStringLiteral("Description")},
+        {QStringLiteral("Marketing"), QStringLiteral("Marketing (Source)")},
+        {QStringLiteral("Ext15"), QStringLiteral("Completion Date")},
+        {QStringLiteral("Ext16"), QStringLiteral("Fitting Date")},
+        {QStringLiteral("Status"), QStringLiteral("Status")},
+        {QStringLiteral("Ext7"), QStringLiteral("Check List"), ticks},
+        {QStringLiteral("Memo2"), QStringLiteral("Main W/Orders"), items},
+        {QStringLiteral("Memo1"), QStringLiteral("S/Product Items"), products},
+        {QStringLiteral("Ext20"), QStringLiteral("VAT")},
+        {QStringLiteral("FootNote"), QStringLiteral("Foot Note")},
+        {QStringLiteral("Memo"), QStringLiteral("Notes About this Order")},
+    };
+}
+
+QStringList JobStore::workedColumns() const {
+    return {QStringLiteral("TotalPrice"), QStringLiteral("Payments"), QStringLiteral("Balance")};
+}
+
+// The merged job as a document: its lines and rate as merged, paid what its stored payments add
+// up to, so that its balance is the total less those payments whichever copy changed what.
+std::optional<RecordStore::RowWriter> JobStore::reworker(const QStringList& changedHere,
+                                                         rt::ErrorInfo* error) {
+    Q_UNUSED(changedHere);
+    const std::optional<SummedAmounts> payments =
+        SumAmounts(QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("AmtPaid"),
+                   QStringLiteral("OrderID"), text("OrderID"), jobmoney::PaymentLabels(), error);
+    if (!payments)
+        return std::nullopt;
+    return RowWriter([this, paid = *payments](db::Recordset& rs) {
+        const std::optional<JobRecord> merged = Read();
+        if (!merged)
+            return;
+        JobDocument document;
+        document.Load(*merged);
+        document.SetPaidToDate(paid.total, jobmoney::UnreadPayments(paid.unread));
+        const JobRecord worked = document.Saved(*merged);
+        for (JobRecord::Figure JobRecord::*member :
+             {&JobRecord::totalPrice, &JobRecord::paidToDate, &JobRecord::balance})
+            if (!(worked.*member).Empty())
+                WriteHeldFigure(rs, ColumnOf(member), worked.*member, FigureForm::Value);
+    });
+}
+
 QString JobStore::ColumnOf(JobRecord::Figure JobRecord::*member) {
     for (const auto& [column, held] : kJobFigures)
         if (held == member)
@@ -218,7 +307,9 @@ const NewRecordKind& JobStore::NewJobs() {
         {{QStringLiteral("tbl_AR_PaymentAccounts"), QStringLiteral("OrderID"),
           QStringLiteral("TransactionNo"), QStringLiteral("AmtPaid"), QStringLiteral("payment"),
           QStringLiteral("payments")},
-         {QStringLiteral("tbl_AR_StockOnOrder"), QStringLiteral("Reference"), QStringLiteral("PK"), QString(),
+         // An order is named as its list shows it: the job's order number and the product.
+         {QStringLiteral("tbl_AR_StockOnOrder"), QStringLiteral("Reference"),
+          QStringLiteral("Reference || ' / ' || COALESCE(Product, '')"), QString(),
           QStringLiteral("purchase order"), QStringLiteral("purchase orders")}},
         RemoveMarker};
     return kind;

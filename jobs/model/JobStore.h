@@ -82,6 +82,14 @@ public:
     // The non-empty marketing sources, marketinglist.ini [CheckList] CheckList1..12.
     static QStringList MarketingSources();
 
+    // The job's columns the editor shows, by the captions of their boxes: its lines one a line,
+    // money as shown. The totals are left out: they are worked again at every merge.
+    QList<ShownColumn> ShownColumns() const override;
+
 protected:
     RowWriter Writer(const JobRecord& record) const override;
+    // The total, paid-to-date and balance, worked from the lines, the rate and the payments
+    // stored for the job.
+    QStringList workedColumns() const override;
+    std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

@@ -107,12 +107,57 @@ RecordStore::RowWriter ProductStore::Writer(const ProductRecord& record) const {
     };
 }
 
+QList<ShownColumn> ProductStore::ShownColumns() const {
+    const auto money = [](const db::Variant& v) { return ShownMoney(v); };
+    return {{QStringLiteral("SName"), QStringLiteral("Supplier")},
+            {QStringLiteral("ProductNameCode"), QStringLiteral("Product Name Code")},
+            {QStringLiteral("ProductReference"), QStringLiteral("Product Reference")},
+            {QStringLiteral("Description"), QStringLiteral("Description")},
+            {QStringLiteral("BookName"), QStringLiteral("Book Name")},
+            {QStringLiteral("Category"), QStringLiteral("Product Category")},
+            {QStringLiteral("Width"), QStringLiteral("Width (cm)")},
+            {QStringLiteral("PRepeat"), QStringLiteral("PRepeat (cm)")},
+            {QStringLiteral("RepeatInfo"), QStringLiteral("Repeat Info")},
+            {QStringLiteral("SellingPrice"), QStringLiteral("Selling Price"), money},
+            {QStringLiteral("Data2"), QStringLiteral("Remarks")},
+            {QStringLiteral("StoreImage"), QStringLiteral("Image")},
+            {QStringLiteral("StoreImagePath"), QStringLiteral("Image Path")}};
+}
+
+QStringList ProductStore::workedColumns() const {
+    return {QStringLiteral("OnlinePrice"), QStringLiteral("Profit"), QStringLiteral("SuppliersPrice")};
+}
+
+std::optional<RecordStore::RowWriter> ProductStore::reworker(const QStringList& changedHere,
+                                                             rt::ErrorInfo* error) {
+    Q_UNUSED(error);
+    const QStringList inputs =
+        workedColumns() + QStringList{QStringLiteral("SellingPrice"), QStringLiteral("DiscountPercentage"),
+                                      QStringLiteral("SuppliersDiscountRate")};
+    bool changed = false;
+    for (const QString& column : inputs)
+        changed = changed || changedHere.contains(column);
+    return RowWriter([this, changed](db::Recordset& rs) {
+        std::optional<ProductRecord> merged = Read();
+        if (!changed || !merged)
+            return;
+        Recalculate(*merged);
+        for (const ProductFigure& f : Figures())
+            if (workedColumns().contains(QString::fromLatin1(f.column)))
+                WriteHeldFigure(rs, QString::fromLatin1(f.column), (*merged).*f.member, f.form);
+    });
+}
+
 SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
     return checkingPicked([&] { return saveRow(isNew, record.pk, userPK, Writer(record)); });
 }
 
 SaveResult ProductStore::SaveKeepingBoth(const ProductRecord& typed, int userPK) {
     return checkingPicked([&] { return EditedRecordStore::SaveKeepingBoth(typed, userPK); });
+}
+
+SaveResult ProductStore::SaveMerged(const ProductRecord& typed, int userPK) {
+    return checkingPicked([&] { return EditedRecordStore::SaveMerged(typed, userPK); });
 }
 
 SaveResult ProductStore::checkingPicked(const std::function<SaveResult()>& save) {

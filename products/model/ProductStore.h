@@ -51,6 +51,7 @@ public:
     // key. An empty supplier discount rate is stored as "0". The audit columns name `userPK`.
     SaveResult Save(const ProductRecord& record, bool isNew, int userPK) override;
     SaveResult SaveKeepingBoth(const ProductRecord& typed, int userPK) override;
+    SaveResult SaveMerged(const ProductRecord& typed, int userPK) override;
     // The names picked from lists that the next saves write (PickedName): each save checks them
     // inside its write transaction, and is refused (Failed, kPickedNameGone) when one no longer
     // names a record.
@@ -70,6 +71,9 @@ public:
     // The workroom's own product number, four digits or more; nothing when none could be taken.
     static std::optional<QString> NextYourCode(NumberingFailure* failure = nullptr);
 
+    // The product's columns the editor shows, by the captions of their boxes.
+    QList<ShownColumn> ShownColumns() const override;
+
 protected:
     // Writes every column but the key, and no figure kept as stored.
     RowWriter Writer(const ProductRecord& record) const override;
@@ -77,4 +81,8 @@ protected:
 private:
     SaveResult checkingPicked(const std::function<SaveResult()>& save);
     QList<PickedName> m_picked;
+    // The prices worked from the selling price and the two rates (Recalculate)...
+    QStringList workedColumns() const override;
+    // ...worked again from the merged row when the editor changed a price or a rate.
+    std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

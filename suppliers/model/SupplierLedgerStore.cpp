@@ -83,3 +83,17 @@ std::optional<LedgerTotals> SupplierLedgerStore::SupplierTotals(const QString& s
     return SumAccount(QStringLiteral("SuppliersPaymentAccounts"), QStringLiteral("SuppliersID"), suppliersID,
                       error);
 }
+
+QList<ShownColumn> SupplierLedgerStore::ShownColumns() const {
+    const auto money = [](const db::Variant& v) { return ShownMoney(v); };
+    return {{QStringLiteral("SuppliersName"), QStringLiteral("Name")},
+            {QStringLiteral("Address"), QStringLiteral("Address")},
+            {QStringLiteral("Address1"), QStringLiteral("Address (line 2)")},
+            {QStringLiteral("Address2"), QStringLiteral("Address (line 3)")},
+            {QStringLiteral("PostCode"), QStringLiteral("Post Code")},
+            {QStringLiteral("InvoiceNo"), QStringLiteral("Invoice No")},
+            {QStringLiteral("CreditAmount"), QStringLiteral("Credit Amount Paid"), money},
+            {QStringLiteral("DebtAmount"), QStringLiteral("Debt Amount"), money},
+            {QStringLiteral("PaidBy"), QStringLiteral("Payment Method and Infomation")},
+            {QStringLiteral("SalesPerson"), QStringLiteral("Sales Person")}};
+}

@@ -64,6 +64,9 @@ public:
     static std::optional<LedgerTotals> SupplierTotals(const QString& suppliersID,
                                                       rt::ErrorInfo* error = nullptr);
 
+    // The entry's columns the window shows, by the captions of their boxes.
+    QList<ShownColumn> ShownColumns() const override;
+
 protected:
     RowWriter Writer(const LedgerEntry& entry) const override;
 };

@@ -96,6 +96,36 @@ RecordStore::RowWriter SupplierStore::Writer(const SupplierRecord& record) const
     };
 }
 
+QList<ShownColumn> SupplierStore::ShownColumns() const {
+    const std::pair<const char*, const char*> shown[] = {
+        {"Name", "Suppliers Name"},
+        {"Address", "Address"},
+        {"Address1", "Address1"},
+        {"Address2", "Address2"},
+        {"PostCode", "Post Code"},
+        {"ContactPerson", "Contact Person"},
+        {"ContactNo", "Contact No"},
+        {"FaxNumber", "Fax No"},
+        {"AccountRef", "Account Ref"},
+        {"RepName", "REP Name"},
+        {"RepNo", "REP Mobile No"},
+        {"WebAddress", "Web Address"},
+        {"EmailAddress", "Email Address"},
+        {"Memo", "Remarks"},
+        {"SuppliersDatabasePath", "Database Path"},
+    };
+    QList<ShownColumn> out;
+    for (const auto& [column, caption] : shown)
+        out.append({QString::fromLatin1(column), QString::fromLatin1(caption)});
+    return out;
+}
+
+std::optional<RecordStore::RowWriter> SupplierStore::reworker(const QStringList& changedHere,
+                                                              rt::ErrorInfo* error) {
+    return accountReworker(changedHere, QStringLiteral("SuppliersPaymentAccounts"),
+                           QStringLiteral("SuppliersID"), QStringLiteral("SupplierID"), error);
+}
+
 QString SupplierStore::SupplierID(int pk) {
     return FormatCode(QString::number(pk), QStringLiteral("SUP-"), QStringLiteral("00000"));
 }

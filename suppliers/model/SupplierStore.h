@@ -82,6 +82,12 @@ public:
     // earlier file is then left as it was).
     static bool WriteCategoryFile(const QStringList& names, rt::ErrorInfo* error = nullptr);
 
+    // The supplier's columns the editor shows, by the captions of their boxes.
+    QList<ShownColumn> ShownColumns() const override;
+
 protected:
     RowWriter Writer(const SupplierRecord& record) const override;
+    // The account summary, worked from the supplier's ledger.
+    QStringList workedColumns() const override { return accountColumns(); }
+    std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

@@ -902,7 +902,7 @@ TEST_F(UserEditorTest, AnAccountChangedByAnotherCopyKeepsWhatWasTypedAndOffersBo
             if (c.saved)
                 prompts().answerMsg(vb::vbOK);
             QTest::mouseClick(e.cmdSave, Qt::LeftButton);
-            test::ExpectRecordChangedQuestion(prompts(), QStringLiteral("CompleteName"),
+            test::ExpectRecordChangedQuestion(prompts(), QStringLiteral("Complete Name"),
                                               QStringLiteral("kept Full"), QStringLiteral("Kept Elsewhere"));
             EXPECT_EQ(stored(), QString(c.saved ? "kept2" : "kept") + " Kept Elsewhere");
             EXPECT_EQ(e.isVisible(), !c.saved);
@@ -921,6 +921,31 @@ TEST_F(UserEditorTest, AnAccountChangedByAnotherCopyKeepsWhatWasTypedAndOffersBo
         list->CommandPass(3);
         EXPECT_EQ(ui::PendingModalHandlers(), 0);
     }
+}
+
+// Copy B changes the account's complete name; copy A keeps both while renaming the account to a
+// name B has given another account meanwhile, which is refused. A's next save, under a free name,
+// keeps B's complete name.
+TEST_F(UserEditorTest, AKeepBothRefusedForATakenNameLeavesTheOtherCopysChangeToTheNextSave) {
+    const int kept = keys[QStringLiteral("kept")];
+    UserStore store;
+    ASSERT_TRUE(store.Open(kept));
+    const UserRecord loaded = *store.Read();
+    store.KeepLoaded(loaded);
+    test::OtherCopySaves(
+        QStringLiteral("UPDATE tbl_SM_Users SET CompleteName = 'Kept Elsewhere' WHERE PK = ?"), {kept});
+    UserRecord typed = loaded;
+    typed.userID = QStringLiteral("kept2");
+    EXPECT_EQ(store.SaveTyped(typed, false, 3).status, SaveStatus::Conflict);
+    // While the question is open, another copy gives that name to another account.
+    test::OtherCopySaves(QStringLiteral("UPDATE tbl_SM_Users SET UserID = 'kept2' WHERE UserID = 'user'"));
+    EXPECT_EQ(store.SaveKeepingBoth(typed, 3).error.number, UserStore::kNameTaken);
+    typed.userID = QStringLiteral("kept3");
+    EXPECT_EQ(store.SaveTyped(typed, false, 3).status, SaveStatus::Saved);
+    EXPECT_EQ(
+        column(
+            QStringLiteral("SELECT UserID || ' ' || CompleteName FROM tbl_SM_Users WHERE PK = %1").arg(kept)),
+        QStringList{"kept3 Kept Elsewhere"});
 }
 
 TEST_F(UserEditorTest, ProtectedAccountsAskTheirPasswordFirst) {

@@ -9,6 +9,8 @@
 #include "jobs/JobDetailsView.h"
 #include "jobs/JobLetterViews.h"
 #include "jobs/JobPaymentsView.h"
+#include "jobs/JobProductEntryView.h"
+#include "jobs/JobProductsView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/model/JobStore.h"
 #include "platform/files/Ini.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/ListView.h"
 #include "platform/ui/VbInput.h"
 #include "tests/jobs/JobEditorTest.h"
+#include "tests/support/OtherCopy.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -345,6 +348,85 @@ TEST_F(JobPaymentsTest, APaymentInTheEditorNeverWritesOverAnotherCopysChange) {
             EXPECT_EQ(prompts().shown().front().title, "Record Changed");
         }
         EXPECT_EQ(job(12, "Name || '|' || Payments || '|' || Balance"), c.stored);
+    }
+}
+
+// Job OR-00012 holds one item of 300.00. While this editor has it open, another copy takes a
+// payment or adds a product line; this one adds a line, takes a payment or changes the VAT rate.
+// Keeping both stores the total worked from the merged lines and rate, the payments stored for
+// the job, and a balance that is the one less the other; the payment this window took is never
+// named as another copy's change.
+TEST_F(JobPaymentsTest, KeepingBothStoresTotalsWorkedFromTheMergedJobAndItsStoredPayments) {
+    ui::SetFormFactory(QStringLiteral("frmPaymentsDB"), [] { return new FakePaymentWindow; });
+    enum class Here { AddLine, TakePayment, SetRate };
+    struct Case {
+        const char* name;
+        Here here;
+        bool otherPaid;    // the other copy took 120.00; otherwise it added a line of 100.00
+        bool asked;        // "Record Changed" is asked (the other copy changed a field shown)
+        const char* saved; // TotalPrice|Payments|Balance
+    };
+    const Case cases[] = {
+        {"paid there, line here", Here::AddLine, true, false, "400.00|120.00|280.00"},
+        {"line there, paid here", Here::TakePayment, false, true, "400.00|120.00|280.00"},
+        {"line there, rate here", Here::SetRate, false, true, "480.00|0.00|480.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        CN.Execute("DELETE FROM tbl_AR_PaymentAccounts");
+        addPricedJob(12, "300.00");
+        setJob(12, "Payments", QStringLiteral("0.00"));
+        setJob(12, "Balance", QStringLiteral("300.00"));
+        auto e = editor(1, 12);
+        if (c.otherPaid) {
+            test::OtherCopySaves("INSERT INTO tbl_AR_PaymentAccounts (PK, CustomersID, OrderID, Description, "
+                                 "Date, AmtPaid) VALUES (9, 'C00001', 'OR-00012', 'Cash', "
+                                 "'2026-03-15 00:00:00', '120.00')");
+            test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Payments = '120.00', Balance = '180.00' "
+                                 "WHERE PK = 12");
+        } else {
+            test::OtherCopySaves(
+                "UPDATE tbl_AR_Curtains SET Memo1 = 'Rail|1|100.00|100.00||' || char(13, 10), "
+                "TotalPrice = '400.00', Balance = '400.00' WHERE PK = 12");
+        }
+        switch (c.here) {
+        case Here::AddLine:
+            e->Products->Entry->TxtProDes->setText("Pole");
+            e->Products->Entry->txtTQty->setText("1");
+            e->Products->Entry->txtSP->setText("100");
+            e->Products->Entry->Cal();
+            e->Products->Entry->btnSold_Click();
+            EXPECT_EQ(e->Totals->TxtGrandTotal->text(), "400.00");
+            break;
+        case Here::TakePayment:
+            ui::PushModalHandler([](QDialog&) {
+                addPayment(5, "OR-00012", "120.00");
+                EXPECT_TRUE(JobStore::RecomputePayments("OR-00012"));
+                return int(QDialog::Accepted);
+            });
+            e->Payments->CmdPaymentHis[0]->click();
+            EXPECT_EQ(e->Totals->TxtPaidToDate->text(), "120.00");
+            break;
+        case Here::SetRate:
+            e->Totals->TxtFixedVatRate->setText("20");
+            break;
+        }
+        prompts().clear();
+        if (c.asked)
+            prompts().answerMsg(vb::vbYes);
+        e->cmdSave_Click();
+        EXPECT_EQ(e->result(), QDialog::Accepted);
+        ASSERT_EQ(prompts().shown().size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            const QString asked = prompts().shown().front().prompt;
+            EXPECT_TRUE(asked.contains("S/Product Items was:\r\n    (none)\r\n  now:\r\n"
+                                       "    Rail  1  100.00  100.00\r\n"))
+                << asked.toStdString();
+            EXPECT_FALSE(asked.contains("Paid")) << asked.toStdString();
+            EXPECT_FALSE(asked.contains("Payments")) << asked.toStdString();
+        }
+        EXPECT_EQ(job(12, "TotalPrice || '|' || Payments || '|' || Balance"), c.saved);
     }
 }
 

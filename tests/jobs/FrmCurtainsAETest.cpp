@@ -381,7 +381,7 @@ TEST_F(FrmCurtainsAETest, AJobChangedByAnotherCopyKeepsWhatWasTypedAndOffersBoth
 
         prompts().answerMsg(c.answer);
         QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
-        test::ExpectRecordChangedQuestion(prompts(), "Memo", "Measured", "Fit on Monday");
+        test::ExpectRecordChangedQuestion(prompts(), "Notes About this Order", "Measured", "Fit on Monday");
         EXPECT_EQ(job(7, "Name || ' ' || Memo"), QString(c.saved ? "Smyth" : "Smith") + " Fit on Monday");
         EXPECT_EQ(e->result() == QDialog::Accepted, c.saved);
         EXPECT_EQ(prompts().shown().size(), 1u);
@@ -393,6 +393,31 @@ TEST_F(FrmCurtainsAETest, AJobChangedByAnotherCopyKeepsWhatWasTypedAndOffersBoth
         if (c.answer == vb::vbNo)
             test::ExpectSavedAtOnce(prompts(), *e, e->Totals->cmdSave, {});
     }
+}
+
+// A job made elsewhere (its flags, budget and check list Null) is saved by another copy, which
+// fills those in as every save does and changes the e-mail and the product lines. This editor's
+// question names the boxes and shows their values as they are shown, and nothing else: no column
+// without a box, no value both copies store alike.
+TEST_F(FrmCurtainsAETest, TheRecordChangedQuestionSpeaksOfTheBoxesAndTheirShownValues) {
+    addJob(7, "Smith");
+    auto e = editor(1, 7);
+    e->Details->txtEntry[1]->setText("Smyth");
+    prompts().clear();
+    test::OtherCopySaves(
+        "UPDATE tbl_AR_Curtains SET Ext8 = '0777', Memo1 = 'Velvet Blue|2|24.00|48.00||' || "
+        "char(13, 10), Ext7 = '000000000000', Ext17 = 0, Ext18 = 0, Ext19 = 0, Lock = '0.00', "
+        "Memo8 = '20.0', AmountQuick4 = '0.00' WHERE PK = 7");
+    prompts().answerMsg(vb::vbCancel);
+    e->cmdSave_Click();
+    ASSERT_EQ(prompts().shown().size(), 1u) << prompts().messages().join("\n").toStdString();
+    EXPECT_EQ(prompts().shown().front().prompt,
+              "This record has been changed and saved by another user since it was read:\r\n\r\n"
+              "Email: \"\", now \"0777\"\r\n"
+              "S/Product Items was:\r\n    (none)\r\n  now:\r\n    Velvet Blue  2  24.00  48.00\r\n\r\n"
+              "Yes: keep both: save your changes and keep the other changes of the fields you did not "
+              "change.\r\nNo: re-load the record as it is now; what you typed is lost.\r\nCancel: go back "
+              "to what you typed; nothing is saved.");
 }
 
 TEST_F(FrmCurtainsAETest, TheLoadFillsTheFixedListsAndActivationTheRate) {

@@ -8,6 +8,7 @@
 #include "platform/ui/RichTextBox.h"
 #include "tests/support/CustomerTest.h"
 #include "tests/support/HeldWriteLock.h"
+#include "tests/support/KeepBothRefused.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/OtherCopy.h"
 
@@ -401,6 +402,40 @@ TEST_F(CustomerEditorTest, ACustomerChangedByAnotherCopyKeepsWhatWasTypedAndOffe
         EXPECT_EQ(editor.txtEntry[10]->text(), c.answer == vb::vbNo ? "new@example.com" : "old@example.com");
         if (c.answer == vb::vbNo)
             test::ExpectSavedAtOnce(prompts(), editor, editor.cmdSave, {msg::kChangesSaved});
+    }
+}
+
+// Copy B stores a mobile number; copy A renames the customer and keeps both, but a busy database
+// or a full disk refuses that save. A's next save keeps B's number.
+TEST_F(CustomerEditorTest, AKeepBothThatIsRefusedLeavesTheOtherCopysChangeToTheNextSave) {
+    for (const test::RefusalCase& c : {test::kRefusals[1], test::kRefusals[2]}) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Customer");
+        addCustomer(5, "Jones");
+        prompts().clear();
+        frmCustomerAE editor;
+        editor.State = 1;
+        editor.PK = 5;
+        editor.Form_Load();
+        editor.show();
+        editor.txtEntry[2]->setFocus();
+        editor.txtEntry[2]->selectAll();
+        QTest::keyClicks(editor.txtEntry[2], "Jonas");
+        test::OtherCopySaves("UPDATE tbl_AR_Customer SET MobileNumber = '07999' WHERE PK = 5");
+        {
+            test::RefusedWhileAsked refused(c.refusal, QStringLiteral("tbl_AR_Customer"));
+            prompts().answerMsg(vb::vbYes);
+            prompts().answerMsg(vb::vbOK); // the refusal
+            QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+            test::ExpectRecordChangedQuestion(prompts(), "Mobile Number", "", "07999");
+            EXPECT_TRUE(editor.isVisible());
+            refused.Release();
+        }
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
+        EXPECT_EQ(prompts().messages(), QStringList{msg::kChangesSaved});
+        EXPECT_EQ(stored(5, "Name || ' ' || MobileNumber"), "Jonas 07999");
     }
 }
 

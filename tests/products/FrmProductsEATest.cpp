@@ -302,10 +302,11 @@ TEST_F(ProductEditorTest, CancelKeepsTheEditorOpenWhenTheSaveIsRefused) {
     EXPECT_EQ(finished, 1);
 }
 
-// Copy A edits product "Silk Ivory"; meanwhile copy B's flag list puts it into the online store.
-// A's save keeps the editor open with what was typed and names B's change: keeping both stores
-// A's typing beside B's flag, re-loading shows the product as B left it (and saves over it
-// cleanly), going back keeps the typing and stores nothing.
+// Copy A edits product "Silk Ivory"; meanwhile copy B's flag list puts it into the online store
+// and B names its pattern book. A's save keeps the editor open with what was typed and names B's
+// book (the flag has no box here): keeping both stores A's typing beside B's flag and book,
+// re-loading shows the product as B left it (and saves over it cleanly), going back keeps the
+// typing and stores nothing.
 TEST_F(ProductEditorTest, AProductChangedByAnotherCopyKeepsWhatWasTypedAndOffersBothOrAReload) {
     struct Case {
         const char* name;
@@ -320,7 +321,7 @@ TEST_F(ProductEditorTest, AProductChangedByAnotherCopyKeepsWhatWasTypedAndOffers
     };
     const QString question =
         "This record has been changed and saved by another user since it was read:\r\n\r\n"
-        "InStoreOnline: \"NO\", now \"YES\"\r\n\r\nYes: keep both: save your changes and keep the other "
+        "Book Name: \"\", now \"Silks 2027\"\r\n\r\nYes: keep both: save your changes and keep the other "
         "changes of the fields you did not change.\r\nNo: re-load the record as it is now; what you typed is "
         "lost.\r\nCancel: go back to what you typed; nothing is saved.";
     for (const Case& c : cases) {
@@ -351,6 +352,7 @@ TEST_F(ProductEditorTest, AProductChangedByAnotherCopyKeepsWhatWasTypedAndOffers
             b.CommandPass(QStringLiteral("Delete"));
             CurrentUser.PK = 3;
         }
+        test::OtherCopySaves("UPDATE tbl_AR_Products SET BookName = 'Silks 2027' WHERE PK = 1");
         ASSERT_EQ(stored(1, "InStoreOnline"), "YES");
         prompts().clear();
         prompts().answerMsg(c.answer);
@@ -408,7 +410,7 @@ TEST_F(ProductEditorTest, KeepingBothSavesWhatWasTypedAndTheOtherCopysOtherField
     prompts().answerMsg(vb::vbNo);
     QTest::mouseClick(e->cmdSave, Qt::LeftButton);
     const QString question = prompts().messages().value(0);
-    EXPECT_TRUE(question.contains("\r\nWidth: \"\", now \"140\"")) << question.toStdString();
+    EXPECT_TRUE(question.contains("\r\nWidth (cm): \"\", now \"140\"")) << question.toStdString();
     EXPECT_TRUE(question.contains("\r\nDescription: \"Silk\", now \"Their silk\" (changed here too: yours is "
                                   "saved)\r\n"))
         << question.toStdString();

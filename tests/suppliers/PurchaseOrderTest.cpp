@@ -336,7 +336,7 @@ TEST_F(PurchaseOrderTest, ANewJobClosedUnsavedTakesItsPurchaseOrdersAlong) {
             prompts().messages().last(),
             QStringLiteral("This new job holds 1 purchase order (%1). Save the job, discard it with its "
                            "purchase order, or go back?")
-                .arg(answer == vb::vbNo ? 40 : 41));
+                .arg(orderID + " / Silk Gold"));
         const bool kept = answer == vb::vbYes;
         EXPECT_EQ(
             SuppliersFixture::column("SELECT COUNT(*) FROM tbl_AR_Curtains WHERE OrderID = ?", {orderID}),

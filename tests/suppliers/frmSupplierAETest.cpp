@@ -17,6 +17,7 @@
 #include "tests/suppliers/SuppliersFixture.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/KeepBothRefused.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/OtherCopyProcess.h"
@@ -260,7 +261,7 @@ TEST_F(SupplierEditorTest, ASupplierChangedByAnotherCopyKeepsWhatWasTypedAndOffe
         if (c.saved)
             prompts().answerMsg(vb::vbOK);
         QTest::mouseClick(e->cmdSave, Qt::LeftButton);
-        test::ExpectRecordChangedQuestion(prompts(), "ContactPerson", "Bob", "Carol");
+        test::ExpectRecordChangedQuestion(prompts(), "Contact Person", "Bob", "Carol");
         EXPECT_EQ(supplier(5, "Name || ' ' || ContactPerson"),
                   QString(c.saved ? "Abbey Silks" : "Silks Ltd") + " Carol");
         EXPECT_EQ(e->isVisible(), !c.saved);
@@ -272,6 +273,59 @@ TEST_F(SupplierEditorTest, ASupplierChangedByAnotherCopyKeepsWhatWasTypedAndOffe
         EXPECT_EQ(e->txtEntry[6]->text(), c.answer == vb::vbNo ? "Carol" : "Bob");
         if (c.answer == vb::vbNo)
             test::ExpectSavedAtOnce(prompts(), *e, e->cmdSave, {msg::kChangesSaved});
+    }
+}
+
+// Copy B stores a fax number; copy A renames the supplier and keeps both, but that save is refused.
+// What A saves next keeps B's fax; a fax B changes again after that is asked about again.
+TEST_F(SupplierEditorTest, AKeepBothThatIsRefusedLeavesTheOtherCopysChangeToTheNextSave) {
+    struct Case {
+        test::RefusalCase refused;
+        const char* faxAgain; // stored by B before A's next save; none when empty
+    };
+    const Case cases[] = {{test::kRefusals[0], ""},
+                          {test::kRefusals[1], ""},
+                          {test::kRefusals[2], ""},
+                          {test::kRefusals[0], "FAX-3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.refused.name << " " << c.faxAgain);
+        CN.Execute("DELETE FROM tbl_AP_Supplier");
+        addSupplier(5, "Mile");
+        addSupplier(6, "Beta");
+        prompts().clear();
+        auto e = editor(1, 5);
+        e->show();
+        const auto rename = [&](const char* name) {
+            e->txtEntry[1]->setFocus();
+            e->txtEntry[1]->selectAll();
+            QTest::keyClicks(e->txtEntry[1], QString::fromLatin1(name));
+        };
+        rename(c.refused.refusal == test::Refusal::NameTaken ? "Beta" : "Mile Co");
+        test::OtherCopySaves("UPDATE tbl_AP_Supplier SET FaxNumber = 'FAX-2' WHERE PK = 5");
+        {
+            test::RefusedWhileAsked refused(c.refused.refusal, QStringLiteral("tbl_AP_Supplier"));
+            prompts().answerMsg(vb::vbYes);
+            prompts().answerMsg(vb::vbOK); // the refusal
+            QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+            test::ExpectRecordChangedQuestion(prompts(), "Fax No", "", "FAX-2");
+            EXPECT_EQ(prompts().shown().size(), 2u);
+            EXPECT_TRUE(e->isVisible());
+            refused.Release();
+        }
+        rename("Mile Co");
+        prompts().clear();
+        if (*c.faxAgain) {
+            test::OtherCopySaves("UPDATE tbl_AP_Supplier SET FaxNumber = ? WHERE PK = 5",
+                                 {QString::fromLatin1(c.faxAgain)});
+            prompts().answerMsg(vb::vbYes);
+        }
+        prompts().answerMsg(vb::vbOK);
+        QTest::mouseClick(e->cmdSave, Qt::LeftButton);
+        if (*c.faxAgain)
+            test::ExpectRecordChangedQuestion(prompts(), "Fax No", "FAX-2", c.faxAgain);
+        EXPECT_EQ(prompts().messages().last(), msg::kChangesSaved);
+        EXPECT_EQ(supplier(5, "Name || ' ' || FaxNumber"),
+                  QStringLiteral("Mile Co ") + (*c.faxAgain ? c.faxAgain : "FAX-2"));
     }
 }
 
