@@ -123,6 +123,15 @@ frmSuppliersBookAE::frmSuppliersBookAE(QWidget* parent) : QDialog(parent) {
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void frmSuppliersBookAE::fillSuppliers() {
+    try {
+        FillDataCombo(QStringLiteral("SELECT * FROM tbl_AP_Supplier"), QStringLiteral("Name"), *cboSupplier,
+                      QStringLiteral("PK"), 0);
+    } catch (const db::DbError&) {
+        // Without the suppliers the name is typed.
+    }
+}
+
 bool frmSuppliersBookAE::Form_Load() {
     {
         // Setting the pickers to today is no choice of the user.
@@ -131,23 +140,15 @@ bool frmSuppliersBookAE::Form_Load() {
         DTPicker2->setDate(QDate::currentDate());
     }
     txtEntry[DateOut]->setText(BookStore::kInShop);
-    const auto fillSuppliers = [this] {
-        try {
-            FillDataCombo(QStringLiteral("SELECT * FROM tbl_AP_Supplier"), QStringLiteral("Name"),
-                          *cboSupplier, QStringLiteral("PK"), 0);
-        } catch (const db::DbError&) {
-            // Without the suppliers the name is typed.
-        }
-    };
     // A new key is taken now: it is used up even if the editor is cancelled.
     return LoadEditor(
         *this, m_store, PK, State == 0,
-        [this, fillSuppliers] {
+        [this] {
             fillSuppliers();
             cmdUsrHistory->setEnabled(false);
             return takeNumber();
         },
-        [this, fillSuppliers] {
+        [this] {
             fillSuppliers();
             if (const std::optional<BookRecord> r = m_store.Read()) {
                 txtEntry[Name]->setText(r->bookName);
@@ -229,7 +230,17 @@ BookRecord frmSuppliersBookAE::record() const {
 void frmSuppliersBookAE::cmdSave_Click() {
     if (IsFieldBlank(txtEntry[Name], -1))
         return;
+    // A supplier the list names must still be one when saved; a name typed is the user's own.
+    m_store.SetPicked(cboSupplier->SelectedRow() >= 0
+                          ? QList<PickedName>{PickedName::Supplier(cboSupplier->Text())}
+                          : QList<PickedName>());
     const SaveResult result = m_store.Save(record(), State == 0, CurrentUser.PK);
+    if (result.error.number == kPickedNameGone) {
+        ReportSave(result, objectName());
+        fillSuppliers();
+        cboSupplier->setFocus();
+        return;
+    }
     if (!CloseAfterSave(*this, AfterSave(result, State == 0, objectName(), msg::kSaveConflictNoNote),
                         m_refreshList))
         return;

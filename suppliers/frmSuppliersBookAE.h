@@ -60,6 +60,8 @@ protected:
 
 private:
     bool takeNumber();
+    // The supplier list, as stored now; without it the name is typed.
+    void fillSuppliers();
     BookRecord record() const;
 
     BookStore m_store;

@@ -5,6 +5,7 @@
 #include "platform/db/NameCompare.h"
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 
 PickedName PickedName::Supplier(const QString& name) {
     return {QStringLiteral("supplier"), QStringLiteral("tbl_AP_Supplier"), QStringLiteral("Name"), name};
@@ -35,4 +36,20 @@ std::optional<rt::ErrorInfo> PickedNameRefusal(const QList<PickedName>& picked) 
                 .Info();
     }
     return std::nullopt;
+}
+
+SaveResult SaveCheckingPicked(const QList<PickedName>& picked, const std::function<SaveResult()>& save) {
+    if (picked.isEmpty())
+        return save();
+    try {
+        db::Transaction tx(CN, db::Transaction::Immediate);
+        if (const std::optional<rt::ErrorInfo> gone = PickedNameRefusal(picked))
+            return {SaveStatus::Failed, *gone};
+        const SaveResult result = save();
+        if (result.status == SaveStatus::Saved)
+            tx.Commit();
+        return result;
+    } catch (const db::DbError& e) {
+        return {SaveStatus::Failed, e.Info()};
+    }
 }

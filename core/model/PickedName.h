@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/model/RecordStore.h"
 #include "platform/db/DbError.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // A name the user picked from a list of records (a supplier, a category, a pattern book), to
@@ -29,3 +31,8 @@ inline constexpr long long kPickedNameGone = db::kRelatedRecordMissing;
 // compare names), in the words the user is shown; nothing when every one still names a
 // record. Throws db::DbError when the records cannot be read.
 std::optional<rt::ErrorInfo> PickedNameRefusal(const QList<PickedName>& picked);
+
+// Runs `save` inside a write transaction that first checks `picked` (PickedNameRefusal): a name
+// gone refuses the save (Failed, kPickedNameGone) with nothing written. Without picked names,
+// `save` alone.
+SaveResult SaveCheckingPicked(const QList<PickedName>& picked, const std::function<SaveResult()>& save);

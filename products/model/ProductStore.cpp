@@ -161,19 +161,7 @@ SaveResult ProductStore::SaveMerged(const ProductRecord& typed, int userPK) {
 }
 
 SaveResult ProductStore::checkingPicked(const std::function<SaveResult()>& save) {
-    if (m_picked.isEmpty())
-        return save();
-    try {
-        db::Transaction tx(CN, db::Transaction::Immediate);
-        if (const std::optional<rt::ErrorInfo> gone = PickedNameRefusal(m_picked))
-            return {SaveStatus::Failed, *gone};
-        const SaveResult result = save();
-        if (result.status == SaveStatus::Saved)
-            tx.Commit();
-        return result;
-    } catch (const db::DbError& e) {
-        return {SaveStatus::Failed, e.Info()};
-    }
+    return SaveCheckingPicked(m_picked, save);
 }
 
 ProductRecord ProductStore::NewRecord(int pk, const QString& vatRate) {

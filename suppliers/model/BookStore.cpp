@@ -30,9 +30,11 @@ std::optional<BookRecord> BookStore::Read() const {
 }
 
 SaveResult BookStore::Save(const BookRecord& record, bool isNew, int userPK) {
-    return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
-        for (const auto& [member, column] : kColumns)
-            rs.Fields(QString::fromLatin1(column)) = record.*member;
+    return SaveCheckingPicked(m_picked, [&] {
+        return saveRow(isNew, record.pk, userPK, [&](db::Recordset& rs) {
+            for (const auto& [member, column] : kColumns)
+                rs.Fields(QString::fromLatin1(column)) = record.*member;
+        });
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/model/PickedName.h"
 #include "core/model/RecordStore.h"
 
 #include <QDate>
@@ -27,7 +28,10 @@ public:
     BookStore() : RecordStore(QStringLiteral("tbl_IC_Book")) {}
 
     std::optional<BookRecord> Read() const;
+    // Refused (kPickedNameGone), with nothing written, when a name picked (SetPicked) no longer
+    // names a record.
     SaveResult Save(const BookRecord& record, bool isNew, int userPK);
+    void SetPicked(const QList<PickedName>& picked) { m_picked = picked; }
 
     static const QString kInShop;
 
@@ -38,4 +42,7 @@ public:
     // line and the post code, each after a comma and only when not empty.
     static QString CustomerText(const QString& name, const QString& customerID, const QString& address3,
                                 const QString& postCode);
+
+private:
+    QList<PickedName> m_picked;
 };

@@ -230,4 +230,36 @@ TEST_F(SuppliersBookTest, ABookChangedByAnotherCopyIsRefusedInTwoLines) {
     EXPECT_EQ(list->lvList->ListItems().Item(1)->Text(), "Silks 2027");
 }
 
+// A supplier chosen from the list that another copy renames before the save is refused by name,
+// the list refilled with the new name and nothing stored; a supplier typed that the list never
+// named is the user's own and is stored as typed.
+TEST_F(SuppliersBookTest, ASupplierRenamedAfterItWasChosenIsRefused) {
+    addSupplier(1, "Acme Fabrics");
+    frmSuppliersBookAE e;
+    ASSERT_TRUE(e.Form_Load());
+    e.show();
+    QTest::keyClicks(e.txtEntry[frmSuppliersBookAE::Name], "Velvets 2026");
+    e.cboSupplier->setFocus();
+    QTest::keyClicks(e.cboSupplier, "Acme");
+    QTest::keyClick(e.cboSupplier, Qt::Key_Return);
+    ASSERT_EQ(e.cboSupplier->Text(), "Acme Fabrics");
+    test::OtherCopySaves("UPDATE tbl_AP_Supplier SET Name = 'Acme Group' WHERE PK = 1");
+    prompts().answerMsg(vb::vbOK);
+    QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList{"The supplier \"Acme Fabrics\" is no longer in the list; another user "
+                                      "may have renamed or deleted it. Choose it again."});
+    EXPECT_EQ(book(20, "PK"), "<no row>");
+    EXPECT_TRUE(e.isVisible());
+    EXPECT_EQ(e.cboSupplier->ListCount(), 1);
+
+    prompts().clear();
+    e.cboSupplier->SetText(QString());
+    QTest::keyClicks(e.cboSupplier, "Brook Trimmings");
+    prompts().answerMsg(vb::vbOK);
+    prompts().answerMsg(vb::vbNo);
+    QTest::mouseClick(e.cmdSave, Qt::LeftButton);
+    EXPECT_EQ(messages(), QStringList({msg::kNewSaved, msg::kAddAnother}));
+    EXPECT_EQ(book(20, "SuppliersName"), "Brook Trimmings");
+}
+
 } // namespace
