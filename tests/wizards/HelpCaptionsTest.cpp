@@ -167,7 +167,7 @@ TEST_F(HelpCaptionsTest, EveryCaptionAPageQuotesIsTheProgramsOwn) {
     test::SupplierRows::addSupplier(1, QStringLiteral("Silks Ltd"));
     for (int state : {0, 1}) {
         frmSupplierAE supplier;
-        supplier.OpenFor({state, 1, SupplierOpener::SupplierList, {}});
+        supplier.OpenFor({state, 1, SupplierOpener::SupplierList});
         ASSERT_TRUE(supplier.Form_Load());
         addCaptions(supplier, captions);
     }
