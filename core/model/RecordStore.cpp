@@ -295,6 +295,13 @@ RecordStore::accountReworker(const QStringList& changedHere, const QString& ledg
     });
 }
 
+QList<ShownColumn> ShownTexts(std::initializer_list<std::pair<const char*, const char*>> columnsAndCaptions) {
+    QList<ShownColumn> out;
+    for (const auto& [column, caption] : columnsAndCaptions)
+        out.append({QString::fromLatin1(column), QString::fromLatin1(caption)});
+    return out;
+}
+
 QString ShownMoney(const db::Variant& value) {
     if (value.IsNull())
         return QString();

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
@@ -65,6 +66,8 @@ struct ShownColumn {
     QString caption;
     std::function<QString(const db::Variant&)> shown = {};
 };
+// Columns shown as stored, each with the caption of its box.
+QList<ShownColumn> ShownTexts(std::initializer_list<std::pair<const char*, const char*>> columnsAndCaptions);
 // Shows a money column as its box does, "#,##0.00"; a value that is no figure as stored.
 QString ShownMoney(const db::Variant& value);
 

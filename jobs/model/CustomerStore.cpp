@@ -84,7 +84,7 @@ RecordStore::RowWriter CustomerStore::Writer(const CustomerRecord& record) const
 }
 
 QList<ShownColumn> CustomerStore::ShownColumns() const {
-    const std::pair<const char*, const char*> shown[] = {
+    return ShownTexts({
         {"Title", "Title"},
         {"Name", "Name"},
         {"HouseNo", "House No"},
@@ -103,11 +103,7 @@ QList<ShownColumn> CustomerStore::ShownColumns() const {
         {"DelAddress2", "Delivery Address (line 2)"},
         {"DelAddress3", "Delivery Address (line 3)"},
         {"DelPostCode", "Delivery Post Code"},
-    };
-    QList<ShownColumn> out;
-    for (const auto& [column, caption] : shown)
-        out.append({QString::fromLatin1(column), QString::fromLatin1(caption)});
-    return out;
+    });
 }
 
 std::optional<RecordStore::RowWriter> CustomerStore::reworker(const QStringList& changedHere,

@@ -97,7 +97,7 @@ RecordStore::RowWriter SupplierStore::Writer(const SupplierRecord& record) const
 }
 
 QList<ShownColumn> SupplierStore::ShownColumns() const {
-    const std::pair<const char*, const char*> shown[] = {
+    return ShownTexts({
         {"Name", "Suppliers Name"},
         {"Address", "Address"},
         {"Address1", "Address1"},
@@ -113,11 +113,7 @@ QList<ShownColumn> SupplierStore::ShownColumns() const {
         {"EmailAddress", "Email Address"},
         {"Memo", "Remarks"},
         {"SuppliersDatabasePath", "Database Path"},
-    };
-    QList<ShownColumn> out;
-    for (const auto& [column, caption] : shown)
-        out.append({QString::fromLatin1(column), QString::fromLatin1(caption)});
-    return out;
+    });
 }
 
 std::optional<RecordStore::RowWriter> SupplierStore::reworker(const QStringList& changedHere,

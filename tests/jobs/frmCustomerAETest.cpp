@@ -61,6 +61,16 @@ protected:
         CurrentUser.PK = 3;
         setNextCustomerNumber(7);
     }
+    // Opens customer 5 ("Jones") in `e` and types "Jonas" over its name.
+    static void renameCustomer5(frmCustomerAE& e) {
+        e.State = 1;
+        e.PK = 5;
+        e.Form_Load();
+        e.show();
+        e.txtEntry[2]->setFocus();
+        e.txtEntry[2]->selectAll();
+        QTest::keyClicks(e.txtEntry[2], "Jonas");
+    }
     static void fillEveryBox(frmCustomerAE& e) {
         for (const Box& b : kBoxes)
             b.box(e)->setText(b.value);
@@ -377,13 +387,7 @@ TEST_F(CustomerEditorTest, ACustomerChangedByAnotherCopyKeepsWhatWasTypedAndOffe
         CN.Execute("UPDATE tbl_AR_Customer SET Email = 'old@example.com' WHERE PK = 5");
         prompts().clear();
         frmCustomerAE editor;
-        editor.State = 1;
-        editor.PK = 5;
-        editor.Form_Load();
-        editor.show();
-        editor.txtEntry[2]->setFocus();
-        editor.txtEntry[2]->selectAll();
-        QTest::keyClicks(editor.txtEntry[2], "Jonas");
+        renameCustomer5(editor);
         test::OtherCopySaves("UPDATE tbl_AR_Customer SET Email = 'new@example.com' WHERE PK = 5");
 
         prompts().answerMsg(c.answer);
@@ -414,13 +418,7 @@ TEST_F(CustomerEditorTest, AKeepBothThatIsRefusedLeavesTheOtherCopysChangeToTheN
         addCustomer(5, "Jones");
         prompts().clear();
         frmCustomerAE editor;
-        editor.State = 1;
-        editor.PK = 5;
-        editor.Form_Load();
-        editor.show();
-        editor.txtEntry[2]->setFocus();
-        editor.txtEntry[2]->selectAll();
-        QTest::keyClicks(editor.txtEntry[2], "Jonas");
+        renameCustomer5(editor);
         test::OtherCopySaves("UPDATE tbl_AR_Customer SET MobileNumber = '07999' WHERE PK = 5");
         {
             test::RefusedWhileAsked refused(c.refusal, QStringLiteral("tbl_AR_Customer"));

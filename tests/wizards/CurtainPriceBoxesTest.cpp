@@ -561,6 +561,11 @@ TEST_F(CurtainPriceBoxesTest, TheKeysGoToTheFirstBoxOfEachStep) {
     }
 }
 
+// What the trims step worked: inches, metres, metres for costing and the cost.
+QStringList trimWorked(const TrimStep& t) {
+    return {t.TxtAmountInches->text(), t.TxtAmountMetres->text(), t.Text28->text(), t.Text29->text()};
+}
+
 // The border of the worked example: a cut of 10 from fabric 54 wide for 4 widths, with a cut
 // drop of 100 typed over the curtain's 99, on all sides top and bottom, takes 100 + 80 = 180
 // inches, 4.56 metres, at 7.50 a metre 34.20, and the summary and the job charge it. A figure
@@ -569,10 +574,7 @@ TEST_F(CurtainPriceBoxesTest, TheKeysGoToTheFirstBoxOfEachStep) {
 TEST_F(CurtainPriceBoxesTest, TheBorderIsWorkedFromTheWidthsAndCutDropOnItsStep) {
     throughTheJob([&](MainWizard& w) {
         TrimStep& t = w.trimStep();
-        const auto worked = [&t] {
-            return QStringList{t.TxtAmountInches->text(), t.TxtAmountMetres->text(), t.Text28->text(),
-                               t.Text29->text()};
-        };
+        const auto worked = [&t] { return trimWorked(t); };
         keyTheWorkedPair(w, [&](int step) {
             if (step != 4)
                 return;
@@ -629,10 +631,7 @@ TEST_F(CurtainPriceBoxesTest, TheTrimmingIsWorkedFromTheWidthsAndCutDropOnItsSte
         SCOPED_TRACE(c.worked.front().toStdString());
         throughTheJob([&](MainWizard& w) {
             TrimStep& t = w.trimStep();
-            const auto worked = [&t] {
-                return QStringList{t.TxtAmountInches->text(), t.TxtAmountMetres->text(), t.Text28->text(),
-                                   t.Text29->text()};
-            };
+            const auto worked = [&t] { return trimWorked(t); };
             keyTheWorkedPair(w, [&](int step) {
                 if (step != 4)
                     return;
