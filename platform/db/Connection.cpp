@@ -753,6 +753,32 @@ QString containing(const QString& text) {
 
 } // namespace
 
+namespace {
+
+QHash<QString, CarriedWork>& carriedWorks() {
+    static QHash<QString, CarriedWork> works;
+    return works;
+}
+
+// Runs the work of `table` on the rows a rename carried into; a refusal refuses the write.
+void workCarried(const QString& table, const QString& column, const QList<long long>& rowids) {
+    const CarriedWork work = carriedWorks().value(table.toLower());
+    if (!work || rowids.isEmpty())
+        return;
+    rt::ErrorInfo error;
+    if (!work(column, rowids, &error))
+        throw DbError(error.number ? error.number : kGeneralFailure, error.description);
+}
+
+} // namespace
+
+void SetCarriedWork(const QString& table, CarriedWork work) {
+    if (work)
+        carriedWorks().insert(table.toLower(), std::move(work));
+    else
+        carriedWorks().remove(table.toLower());
+}
+
 bool IsRelationCode(const SchemaDef& schema, const QString& table, const QString& column) {
     for (const Relation& r : schema.relations)
         if ((r.lineField < 0 && sameName(r.table, table) && sameName(r.column, column)) ||
@@ -782,8 +808,15 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
         if (acrossFiles(r) || holds(db, r.parent, r.parentColumn, n.from, renames.rowids))
             continue;
         if (r.lineField < 0) {
-            updateRows(r.table, {{r.column, n.to, n.from}},
-                       QStringLiteral("WHERE %1 = ?").arg(codeSql(r.column)), {n.from.trimmed()});
+            const QString holding = QStringLiteral("WHERE %1 = ?").arg(codeSql(r.column));
+            QList<long long> carried;
+            detail::Statement st(db,
+                                 QStringLiteral("SELECT rowid FROM %1 %2").arg(QuoteName(r.table), holding));
+            st.Bind({n.from.trimmed()});
+            while (st.Step())
+                carried.append(st.Value(0, FieldType::Integer).ToLong());
+            updateRows(r.table, {{r.column, n.to, n.from}}, holding, {n.from.trimmed()});
+            workCarried(r.table, r.column, carried);
             continue;
         }
         QList<std::pair<long long, QString>> texts;
@@ -792,11 +825,15 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
         st.Bind({containing(n.from.trimmed())});
         while (st.Step())
             texts.append({st.Value(0, FieldType::Integer).ToLong(), st.Value(1, FieldType::Text).Text()});
+        QList<long long> carried;
         for (const auto& [rowid, text] : texts) {
             const QString renamed = renamedLines(r, text, n.from, n.to);
-            if (renamed != text)
+            if (renamed != text) {
                 updateRows(r.table, {{r.column, renamed, text}}, QStringLiteral("WHERE rowid = ?"), {rowid});
+                carried.append(rowid);
+            }
         }
+        workCarried(r.table, r.column, carried);
     }
     transaction.Commit();
     return written;
@@ -852,6 +889,11 @@ AwaitedRecord::~AwaitedRecord() {
 
 bool Connection::InTransaction() const {
     return d->db && !sqlite3_get_autocommit(d->db);
+}
+
+void Connection::OnRollback(std::function<void()> undo) {
+    if (!d->rollbackUndo.empty())
+        d->rollbackUndo.back().push_back(std::move(undo));
 }
 
 } // namespace db

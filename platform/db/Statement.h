@@ -9,8 +9,10 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <vector>
 
 namespace db {
 struct SchemaDef;
@@ -31,6 +33,9 @@ struct ConnectionImpl {
     std::shared_ptr<const SchemaDef> schema;
     // The rows being made (AwaitedRecord): table and code, one entry a holder.
     QList<std::pair<QString, QString>> awaited;
+    // What to undo if the writes made under each open Transaction, innermost last, are rolled
+    // back (Connection::OnRollback).
+    std::vector<std::vector<std::function<void()>>> rollbackUndo;
 
     ~ConnectionImpl();
     void close();
