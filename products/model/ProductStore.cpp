@@ -152,10 +152,6 @@ SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userP
     return checkingPicked([&] { return saveRow(isNew, record.pk, userPK, Writer(record)); });
 }
 
-SaveResult ProductStore::SaveKeepingBoth(const ProductRecord& typed, int userPK) {
-    return checkingPicked([&] { return EditedRecordStore::SaveKeepingBoth(typed, userPK); });
-}
-
 SaveResult ProductStore::SaveMerged(const ProductRecord& typed, int userPK) {
     return checkingPicked([&] { return EditedRecordStore::SaveMerged(typed, userPK); });
 }

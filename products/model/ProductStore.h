@@ -50,7 +50,6 @@ public:
     // Writes every column but the key, and no figure kept as stored; a new product also gets its
     // key. An empty supplier discount rate is stored as "0". The audit columns name `userPK`.
     SaveResult Save(const ProductRecord& record, bool isNew, int userPK) override;
-    SaveResult SaveKeepingBoth(const ProductRecord& typed, int userPK) override;
     SaveResult SaveMerged(const ProductRecord& typed, int userPK) override;
     // The names picked from lists that the next saves write (PickedName): each save checks them
     // inside its write transaction, and is refused (Failed, kPickedNameGone) when one no longer

@@ -10,6 +10,7 @@
 #include "products/ProductFlagLists.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/products/ProductsFixture.h"
+#include "tests/support/KeepBothRefused.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/PickerSetUp.h"
 #include "tests/support/UnsavedWork.h"
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -41,6 +43,12 @@ protected:
     static void leave(FrmProductsEA& e, int index, const QString& text) {
         e.txtEntry[size_t(index)]->setText(text);
         e.txtEntry_LostFocus(index);
+    }
+    // The one supplier the picker lists for "Acme", chosen.
+    static void chooseAcme(FrmProductsEA& e) {
+        e.nsdSuppliers->SetText("Acme");
+        ASSERT_EQ(e.nsdSuppliers->DropDown(), 1);
+        e.nsdSuppliers->ChooseRow(0);
     }
 };
 
@@ -422,7 +430,8 @@ TEST_F(ProductEditorTest, KeepingBothSavesWhatWasTypedAndTheOtherCopysOtherField
 }
 
 // Another copy's product editor saves the product, writing an empty text over every column that
-// was Null and one real change: the question names that change alone. A product another copy
+// was Null, the selling price in another form that its box shows alike, and one real change: the
+// question names that change alone. A product another copy
 // deleted is said to be deleted, and the editor keeps what was typed.
 TEST_F(ProductEditorTest, TheQuestionNamesOnlyRealChangesAndADeletedProductIsSaidToBeGone) {
     struct Case {
@@ -434,8 +443,8 @@ TEST_F(ProductEditorTest, TheQuestionNamesOnlyRealChangesAndADeletedProductIsSai
         {"saved by another editor",
          "UPDATE tbl_AR_Products SET Category = '', Width = '', PRepeat = '', BookName = '', RepeatInfo = "
          "'', "
-         "AccountNumber = '', HRepeat = '', Compostion = '', StoreImage = '', Description = 'Their silk' "
-         "WHERE PK = 1",
+         "AccountNumber = '', HRepeat = '', Compostion = '', StoreImage = '', Description = 'Their silk', "
+         "SellingPrice = '200' WHERE PK = 1",
          vb::vbCancel},
         {"deleted", "DELETE FROM tbl_AR_Products WHERE PK = 1", -1},
     };
@@ -479,6 +488,62 @@ TEST_F(ProductEditorTest, TheQuestionNamesOnlyRealChangesAndADeletedProductIsSai
     }
 }
 
+// This editor sets the product's supplier from the list while another copy changes its
+// description; keeping both is refused: the supplier renamed meanwhile, the database busy, the
+// disk full when written or only at the commit. Once the cause is put right (the supplier chosen
+// again), the next save asks nothing more: the description was asked about once, and this
+// editor's own supplier is never called another copy's change.
+TEST_F(ProductEditorTest, AKeepBothThatIsRefusedIsNotAskedAboutAgain) {
+    struct Case {
+        const char* name;
+        std::optional<test::Refusal> refusal; // none: the supplier is renamed meanwhile
+        const char* supplier;                 // stored at the end
+    };
+    const Case cases[] = {{"the supplier renamed", std::nullopt, "Acme Group"},
+                          {test::kRefusals[1].name, test::Refusal::Busy, "Acme Ltd"},
+                          {test::kRefusals[2].name, test::Refusal::FullDisk, "Acme Ltd"},
+                          {test::kRefusals[3].name, test::Refusal::FullDiskAtCommit, "Acme Ltd"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Products");
+        CN.Execute("DELETE FROM tbl_AP_Supplier");
+        CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'SUP-00004', 'Acme Ltd')");
+        addProduct(1, "Old Co", "LINEN-9", "L-9", "20.00", "Linen");
+        prompts().clear();
+        auto e = editor(1, 1);
+        e->show();
+        chooseAcme(*e);
+        test::OtherCopySaves("UPDATE tbl_AR_Products SET Description = 'Their linen' WHERE PK = 1");
+        {
+            std::optional<test::RefusedWhileAsked> refused;
+            std::optional<test::WhileAsked> renamed;
+            if (c.refusal)
+                refused.emplace(*c.refusal, QStringLiteral("tbl_AR_Products"));
+            else
+                renamed.emplace(QStringLiteral("This record has been changed"), [] {
+                    test::OtherCopySaves("UPDATE tbl_AP_Supplier SET Name = 'Acme Group' WHERE PK = 4");
+                });
+            prompts().answerMsg(vb::vbYes);
+            prompts().answerMsg(vb::vbOK); // the refusal
+            e->cmdSave_Click();
+            test::ExpectRecordChangedQuestion(prompts(), "Description", "Linen", "Their linen");
+            EXPECT_EQ(prompts().shown().size(), 2u);
+            EXPECT_TRUE(e->isVisible());
+            if (refused)
+                refused->Release();
+        }
+        EXPECT_EQ(stored(1, "SName || ' ' || Description"), "Old Co Their linen");
+        prompts().clear();
+        if (!c.refusal)
+            chooseAcme(*e);
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbNo); // no refresh
+        e->cmdSave_Click();
+        EXPECT_EQ(messages(), QStringList({msg::kChangesSaved, kRefresh}));
+        EXPECT_EQ(stored(1, "SName || ' ' || Description"), QString::fromLatin1(c.supplier) + " Their linen");
+    }
+}
+
 TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {
     // An account reference longer than the box takes by typing arrives whole.
     const QString account = QStringLiteral("AC-1 ") + QString(60, 'x');
@@ -506,12 +571,7 @@ TEST_F(ProductEditorTest, ASupplierChosenAndRenamedMeanwhileIsRefusedUntilChosen
     addProduct(1, "Old Co", "LINEN-9", "L-9", "20.00");
     auto e = editor(1, 1);
     e->show();
-    const auto choose = [&] {
-        e->nsdSuppliers->SetText("Acme");
-        ASSERT_EQ(e->nsdSuppliers->DropDown(), 1);
-        e->nsdSuppliers->ChooseRow(0);
-    };
-    choose();
+    chooseAcme(*e);
     test::OtherCopySaves("UPDATE tbl_AP_Supplier SET Name = 'Acme Group' WHERE PK = 4");
     prompts().answerMsg(vb::vbOK);
     QTest::mouseClick(e->cmdSave, Qt::LeftButton);
@@ -521,7 +581,7 @@ TEST_F(ProductEditorTest, ASupplierChosenAndRenamedMeanwhileIsRefusedUntilChosen
     EXPECT_EQ(e->result(), 0);
 
     prompts().clear();
-    choose();
+    chooseAcme(*e);
     EXPECT_EQ(e->nsdSuppliers->Text(), "Acme Group");
     prompts().answerMsg(vb::vbOK);
     prompts().answerMsg(vb::vbNo); // no refresh of a list
