@@ -255,6 +255,14 @@ void CloseAllConnections() {
     }
 }
 
+bool AnyWriteTransaction() {
+    const std::lock_guard lock(openMutex);
+    for (const detail::ConnectionImpl* c : openConnections())
+        if (sqlite3_txn_state(c->db, nullptr) == SQLITE_TXN_WRITE)
+            return true;
+    return false;
+}
+
 Connection::Connection() : d(std::make_shared<detail::ConnectionImpl>()) {}
 
 void Connection::Open(const QString& connectionString) {

@@ -9,4 +9,9 @@ namespace db {
 // registered with rt::AtEndProgram when the first connection opens.
 void CloseAllConnections();
 
+// Whether a connection of the process holds a write transaction now: one begun as a write
+// (BEGIN IMMEDIATE) or one that has written. A transaction that has only read holds no lock
+// another copy's save waits for, so it does not count.
+bool AnyWriteTransaction();
+
 } // namespace db

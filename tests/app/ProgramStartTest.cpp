@@ -15,6 +15,7 @@
 #include "jobs/frmCustomerAE.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/EndProgram.h"
 #include "platform/ui/FormRegistry.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "products/FrmProductChange.h"
 #include "products/model/ProductChange.h"
+#include "tests/support/ErrorLogFile.h"
 #include "tests/support/FileSnapshot.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/OtherCopyProcess.h"
@@ -221,6 +223,37 @@ TEST_F(ProgramStartTest, FirstAndSecondStartOpenEveryFileWithItsSchema) {
     EXPECT_EQ(column(QStringLiteral("SELECT SuppliersPrice || ' ' || SellingPrice FROM tbl_AR_Products")),
               QStringList{"1,244.50 2,002.00"});
     changer->close();
+}
+
+// The program as it starts shows no question while it holds the company file's write lock: with a
+// write transaction open, File > Exit's question is not shown but answered No, so the program goes
+// on, and "Backup Your Data" opens no window; Error.log names each. Once the write has ended, the
+// exit asks again.
+TEST_F(ProgramStartTest, NoQuestionIsShownWhileTheCompanyFileIsLockedForAWrite) {
+    ASSERT_NE(start(true), nullptr);
+    {
+        const db::Transaction writing(CN);
+        main->MenuItem(QStringLiteral("mnuExit"))->trigger();
+        main->MenuItem(QStringLiteral("mnuBackupData"))->trigger();
+    }
+    const QString exitQuestion = QStringLiteral("This will close the application.Do you want to proceed?");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(prompts().takeRefused(), (QStringList{QStringLiteral("message box: ") + exitQuestion,
+                                                    QStringLiteral("modal window: frmBackupDba")}));
+    QStringList logged; // number, question and procedure of each line
+    for (const QByteArray& line : test::ErrorLogText().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line.trimmed()).split(QStringLiteral("~~~~~"));
+        if (fields.size() == 6)
+            logged << fields[2] + QLatin1Char(' ') + fields[3].section(QStringLiteral(": "), 1) +
+                          QLatin1Char(' ') + fields[5];
+    }
+    EXPECT_EQ(logged,
+              (QStringList{QStringLiteral("0 message box: ") + exitQuestion + QStringLiteral(" MsgBox"),
+                           QStringLiteral("0 modal window: frmBackupDba ShowModal")}));
+
+    prompts().answerMsg(vb::vbNo);
+    main->MenuItem(QStringLiteral("mnuExit"))->trigger();
+    EXPECT_EQ(prompts().messages().back(), exitQuestion);
 }
 
 // A file the start-up opens that a newer version of the program made is neither opened nor

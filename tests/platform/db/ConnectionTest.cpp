@@ -3,6 +3,7 @@
 #include "tests/support/DbTestFile.h"
 #include "tests/support/ShortWriteLock.h"
 
+#include "platform/db/OpenConnections.h"
 #include "platform/db/Quote.h"
 #include "platform/db/ReadOnlyFile.h"
 #include "platform/db/Recordset.h"
@@ -258,6 +259,51 @@ TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
     rs.Open(QStringLiteral("SELECT Name FROM people ORDER BY PK"), conn);
     EXPECT_EQ(names(rs), (QStringList{"Ann", "Cy"}));
     EXPECT_FALSE(conn.InTransaction());
+}
+
+// Whether any connection of the program holds a write transaction: the lock another copy's save
+// waits for. A transaction that has only read holds none; one ended, or on a connection closed
+// inside it, no longer does.
+TEST_F(DbTest, AWriteTransactionIsHeldFromItsBeginAsAWriteOrItsFirstWriteToItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(db::Connection&)> steps;
+        bool held;
+    };
+    const auto run = [](const QStringList& sql) {
+        return [sql](db::Connection& c) {
+            for (const QString& statement : sql)
+                c.Execute(statement);
+        };
+    };
+    const Case cases[] = {
+        {"nothing begun", run({}), false},
+        {"a transaction that has only read", run({"BEGIN", "SELECT COUNT(*) FROM people"}), false},
+        {"a transaction begun as a write", run({"BEGIN IMMEDIATE"}), true},
+        {"a transaction that has written",
+         run({"BEGIN", "SELECT COUNT(*) FROM people", "INSERT INTO people (PK, Name) VALUES (7, 'Gil')"}),
+         true},
+        {"a savepoint that has written", run({"SAVEPOINT s", "DELETE FROM people"}), true},
+        {"a write transaction committed", run({"BEGIN IMMEDIATE", "COMMIT"}), false},
+        {"a write transaction rolled back", run({"BEGIN", "DELETE FROM people", "ROLLBACK"}), false},
+        {"a connection closed inside a write transaction",
+         [](db::Connection& c) {
+             c.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+             c.Close();
+         },
+         false},
+    };
+    addPerson(1, QStringLiteral("Ann"));
+    for (const Case& c : cases) {
+        // Held on a second connection while the first stands idle: any of the program's counts.
+        db::Connection other;
+        other.Open(file());
+        c.steps(other);
+        EXPECT_EQ(db::AnyWriteTransaction(), c.held) << c.name;
+        if (other.InTransaction())
+            other.Execute(QStringLiteral("ROLLBACK"));
+        EXPECT_FALSE(db::AnyWriteTransaction()) << c.name;
+    }
 }
 
 // Another copy of the program saving for a moment: a transaction that reads before it
