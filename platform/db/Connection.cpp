@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+#include <cstdlib>
 #include <fcntl.h>
 #include <list>
 #include <mutex>
@@ -31,6 +32,9 @@ namespace db {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// How long the checkpoint at the program's end waits for another copy's write, or for its read
+// of an older state of the file, to finish. Both last milliseconds in a running program.
+constexpr int kEndCheckpointWaitMs = 1000;
 
 // SQLite maps a file's -shm once per process and shares that mapping among the process's
 // connections to the file. A reader that maps it read-only (WalUserVersion) holds this
@@ -154,10 +158,15 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
     }
     d.db = db;
     d.path = file;
+    d.openedBy = ::getpid();
     detail::AddOpen(&d);
-    // Whatever way the program ends, its files are closed whole first.
+    // Whatever way the program ends, its files are closed whole first: by its own end, by the
+    // return from main, or by exit() (which Qt calls when the display goes away).
     static std::once_flag closedAtEnd;
-    std::call_once(closedAtEnd, [] { rt::AtEndProgram(CloseAllConnections); });
+    std::call_once(closedAtEnd, [] {
+        rt::AtEndProgram(CloseAllConnections);
+        std::atexit(CloseAllConnections);
+    });
 }
 
 } // namespace
@@ -248,9 +257,23 @@ void CloseAllConnections() {
         open = openConnections();
     }
     for (detail::ConnectionImpl* c : open) {
+        // A connection a forked process inherited is its parent's: SQLite's handles do not cross
+        // a fork, and a close here would act on locks only the parent holds.
+        if (c->openedBy != ::getpid())
+            continue;
         // A statement left prepared would keep the handle open past its close.
         while (sqlite3_stmt* st = sqlite3_next_stmt(c->db, nullptr))
             sqlite3_finalize(st);
+        // SQLite folds the WAL into the file only when the last connection of all processes
+        // closes it, so while another copy of the program runs this copy's changes would stay in
+        // the -wal, which a copy of the file alone lacks. The checkpoint copies every committed
+        // page into the file itself once no other copy is writing and none reads an older state
+        // of it. It waits at most kEndCheckpointWaitMs for that; past it (another copy's long
+        // read) it copies what no reader still needs and gives up. Nothing is lost either way:
+        // what it leaves stays committed in the -wal, for the next checkpoint (at the latest when
+        // the last copy closes the file). A failure changes nothing, so it is not reported.
+        sqlite3_busy_timeout(c->db, kEndCheckpointWaitMs);
+        sqlite3_wal_checkpoint_v2(c->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
         c->close();
     }
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/types.h>
 
 namespace db {
 struct SchemaDef;
@@ -22,6 +23,7 @@ namespace db::detail {
 struct ConnectionImpl {
     sqlite3* db = nullptr;
     QString path;
+    pid_t openedBy = 0; // the process that opened it: a forked one inherits it, but not its locks
     // Lower-case names of the columns declared as text in every table that has them;
     // the Jet translation joins texts with + only between these.
     QSet<QString> textColumns;

@@ -423,6 +423,81 @@ TEST_F(ProgramStartTest, AfterExitTheCompanyFileAloneHoldsEveryChangeAndABackupC
     EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Zoe Brown"});
 }
 
+// A copy that ends while another copy still has the company file open folds its changes into the
+// file all the same: `Db.mdb` copied alone holds the customer it added, by either way out. When the
+// other copy is in the middle of a read that still needs the older state, the end does not wait
+// for it and loses nothing: the customer is in the file with its -wal.
+TEST_F(ProgramStartTest, ACopyThatEndsWhileAnotherRunsLeavesItsChangesInTheFileItself) {
+    struct Case {
+        const char* name;
+        bool otherReading; // the other copy holds a read open from before the first copy's changes
+        bool byCloseBox;   // else File > Exit
+    };
+    const Case cases[] = {
+        {"File > Exit", false, false},
+        {"the close box", false, true},
+        {"the other copy reading", true, false},
+    };
+    const QString company = file("JobsData\\MainData\\Db.mdb");
+    const auto customersIn = [](const QString& path) {
+        db::Connection c;
+        c.Open(path);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Name FROM tbl_AR_Customer"), c);
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << rs.Fields(0).Value().Text();
+        return names;
+    };
+    const auto aloneCopy = [&] {
+        const QString alone = file("Elsewhere\\Db.mdb");
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(alone).absolutePath()));
+        EXPECT_TRUE(QFile::copy(company, alone));
+        return customersIn(alone);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts as the first start on a new company file.
+        for (const QString& left :
+             {company, company + QStringLiteral("-wal"), company + QStringLiteral("-shm"),
+              file("Dat\\first.txt"), file("Elsewhere\\Db.mdb")})
+            QFile::remove(left);
+        ASSERT_NO_FATAL_FAILURE(test::CopyDatabaseTemplate(MainDatabaseSchema(), company));
+        // The other copy keeps the file open, as a running program does, until it is let go.
+        auto other = std::make_unique<test::OtherCopy>([&] {
+            auto* held = new db::Connection;
+            held->Open(company);
+            if (c.otherReading) {
+                held->Execute(QStringLiteral("BEGIN"));
+                db::Recordset rs;
+                rs.Open(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_Customer"), *held);
+            }
+            return true;
+        });
+        ASSERT_TRUE(other->Started());
+
+        const int ended = test::EndedInAProcessOfItsOwn([&] {
+            rt::SetEndProgramHook(nullptr);
+            if (!start(true))
+                return;
+            auto& customers = child<frmCustomer>("mnuManageCustomers");
+            addCustomer(customers, QStringLiteral("Zoe Brown"));
+            prompts().answerMsg(vb::vbYes); // "This will close the application.Do you want to proceed?"
+            if (c.byCloseBox)
+                main->close();
+            else
+                main->MenuItem(QStringLiteral("mnuExit"))->trigger();
+        });
+        ASSERT_EQ(ended, 0) << "the copy did not end by its own end";
+
+        if (c.otherReading) // nothing is lost: the file with its -wal holds the customer
+            EXPECT_EQ(customersIn(company), QStringList{"Zoe Brown"});
+        else
+            EXPECT_EQ(aloneCopy(), QStringList{"Zoe Brown"});
+        other.reset();
+    }
+}
+
 // A company file the program may not change: a new customer's number and a changed customer's
 // save are refused in the user's words, naming the file, and the editor keeps what was typed.
 TEST_F(ProgramStartTest, AReadOnlyCompanyFileIsNamedAndTheEditorKeepsWhatWasTyped) {

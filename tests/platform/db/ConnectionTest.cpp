@@ -1,6 +1,7 @@
 // Opening files, running statements, mapping errors, and the Jet dialect against a
 // real database.
 #include "tests/support/DbTestFile.h"
+#include "tests/support/OtherCopyProcess.h"
 #include "tests/support/ShortWriteLock.h"
 
 #include "platform/db/OpenConnections.h"
@@ -81,6 +82,31 @@ TEST_F(DbTest, TheEndOfTheProgramClosesEveryConnectionSoTheFileStandsAlone) {
     db::Recordset names;
     names.Open(QStringLiteral("SELECT Name FROM people"), copy);
     EXPECT_EQ(::names(names), QStringList{"Bea"});
+}
+
+// A process that ends by exit() (as Qt ends the program when the display goes away) folds its
+// changes into the file, though another copy has the file open.
+TEST_F(DbTest, AnEndByExitFoldsItsChangesIntoTheFileWhileAnotherCopyHasItOpen) {
+    conn.Close();
+    test::OtherCopy holder([this] {
+        (new db::Connection)->Open(file());
+        return true;
+    });
+    ASSERT_TRUE(holder.Started());
+    const int ended = test::EndedInAProcessOfItsOwn([this] {
+        conn.Open(file());
+        addPerson(1, QStringLiteral("Ann"));
+        std::exit(0);
+    });
+    ASSERT_EQ(ended, 0);
+    const QString alone = path(QStringLiteral("copy/test.db"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(alone).absolutePath()));
+    ASSERT_TRUE(QFile::copy(file(), alone));
+    db::Connection copy;
+    copy.Open(alone);
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM people"), copy);
+    EXPECT_EQ(names(rs), QStringList{"Ann"});
 }
 
 // A write the file may not take names the file, so that the user can be told which.
