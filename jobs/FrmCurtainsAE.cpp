@@ -330,11 +330,9 @@ bool FrmCurtainsAE::PrintableFigures() {
 QHash<QString, QString> FrmCurtainsAE::shownJob() const {
     const JobRecord r = typedRecord();
     QHash<QString, QString> job;
-    // The estimating pages are stored as soon as they change; the ticks reach their
-    // column only when saving.
+    // The ticks reach their column only when saving.
     for (const JobColumn& c : kJobColumns)
-        if (c.member != &JobRecord::estimatePages)
-            job.insert(QString::fromLatin1(c.name), (r.*c.member).value_or(QString()));
+        job.insert(QString::fromLatin1(c.name), (r.*c.member).value_or(QString()));
     for (const FigureColumnBox& b : figureBoxes())
         job.insert(JobStore::ColumnOf(b.member), FigureBoxText(b.box.box));
     for (const auto& [column, member] : kJobFigures)

@@ -182,7 +182,6 @@ public:
     void Command17_Click();
     void Command9_Click();
     void CmdGo_Click();
-    void TxtListEstPages_Change();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
     void Command15_Click();

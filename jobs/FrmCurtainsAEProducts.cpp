@@ -75,7 +75,6 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     Products->AddToEstimatingPages = [this](const QString& lines) {
         TxtListEstPages->setPlainText(TxtListEstPages->toPlainText() + lines);
     };
-    connect(TxtListEstPages, &QPlainTextEdit::textChanged, this, &FrmCurtainsAE::TxtListEstPages_Change);
 }
 
 // Runs inside the order's save. Another copy's change of the job since it was read is the
@@ -107,14 +106,4 @@ void FrmCurtainsAE::AppendProductText(const QStringList& fields) {
 void FrmCurtainsAE::TakeProductLine(const QString& description, const QString& price,
                                     const QString& quantity) {
     Products->Entry->TakeLine(description, price, quantity);
-}
-
-// The estimating pages go to the job's row at once; a failure is logged and the editor
-// goes on (the job's own save writes them again).
-void FrmCurtainsAE::TxtListEstPages_Change() {
-    QString text = TxtListEstPages->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const SaveResult result = m_store.WriteEstimatingPages(text, CurrentUser.PK);
-    if (result.status != SaveStatus::Saved)
-        LogError(result.error, objectName(), QStringLiteral("TxtListEstPages_Change"));
 }

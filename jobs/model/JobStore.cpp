@@ -46,13 +46,6 @@ std::optional<JobRecord> JobStore::Read() const {
     return r;
 }
 
-SaveResult JobStore::WriteEstimatingPages(const QString& text, int userPK) {
-    if (!hasRow() || text == this->text("Memo3"))
-        return {};
-    return saveRow(false, key(), userPK,
-                   [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo3")) = text; });
-}
-
 SaveResult JobStore::MarkOrderedLine(int index, const QString& description, int userPK) {
     QString lines = text("Memo1");
     if (!hasRow() || !joblines::MarkOrdered(lines, index, description))
@@ -127,6 +120,10 @@ QList<ShownColumn> JobStore::ShownColumns() const {
     const auto items = lines(joblines::ReadItems, [](const JobItemLine& l) {
         return QStringList{joblines::LineFigureText(l.price), l.description};
     });
+    // The estimating pages' grid: each line's cells, without the row height stored last.
+    constexpr int kPageFields = 19;
+    const auto pages = lines([](const QString& text) { return joblines::Read(text, kPageFields); },
+                             [](const QStringList& cells) { return cells.mid(0, kPageFields - 1); });
     // The check list as its boxes show it: which are ticked, counted from the first.
     const auto ticks = [](const db::Variant& v) {
         QStringList ticked;
@@ -161,6 +158,7 @@ QList<ShownColumn> JobStore::ShownColumns() const {
         {QStringLiteral("Ext7"), QStringLiteral("Check List"), ticks},
         {QStringLiteral("Memo2"), QStringLiteral("Main W/Orders"), items},
         {QStringLiteral("Memo1"), QStringLiteral("S/Product Items"), products},
+        {QStringLiteral("Memo3"), QStringLiteral("Estimating Pages"), pages},
         {QStringLiteral("Ext20"), QStringLiteral("VAT")},
         {QStringLiteral("FootNote"), QStringLiteral("Foot Note")},
         {QStringLiteral("Memo"), QStringLiteral("Notes About this Order")},

@@ -26,9 +26,6 @@ public:
     // and the flags; a new job also gets PK, OrderID and Created. The audit columns name `userPK`.
     SaveResult Save(const JobRecord& record, bool isNew, int userPK) override;
 
-    // The estimating pages (Memo3) into the open row at once, outside the job's save;
-    // nothing for a job that has no row yet.
-    SaveResult WriteEstimatingPages(const QString& text, int userPK);
     // Marks product line `index` (0-based; see joblines::MarkOrdered) of the stored
     // product lines (Memo1) as ordered, at once and outside the job's save, so that the
     // mark is kept with the order even when the job is not saved. Nothing for a job that

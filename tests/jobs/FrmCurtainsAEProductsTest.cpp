@@ -315,19 +315,27 @@ TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesGetEachLineWithoutVat) {
         EXPECT_EQ(lines[i].startsWith("NP|"), i == 20) << i;
 }
 
-TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesOfASavedJobAreWrittenAtOnce) {
-    e->TxtListEstPages->setPlainText("new job|"); // no row yet: nothing to write
+// The estimating pages are part of the job: nothing is written as they change, and closing asks
+// before they are lost; the job's save stores them.
+TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesAreStoredWithTheJobsSave) {
     e->cmdSave_Click();
     ASSERT_EQ(e->result(), QDialog::Accepted);
-    FrmCurtainsAE saved;
-    saved.State = 1;
-    saved.PK = 41;
-    ASSERT_TRUE(saved.Form_Load());
-    saved.TxtListEstPages->setPlainText("NP|1|Track|\nx|");
-    EXPECT_EQ(job(41, "Memo3"), "NP|1|Track|\r\nx|");
-    // The job's own save still goes through after that write.
-    saved.cmdSave_Click();
-    EXPECT_EQ(saved.result(), QDialog::Accepted);
+    for (const int answer : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(answer == vb::vbNo ? "No" : "Yes");
+        FrmCurtainsAE saved;
+        saved.State = 1;
+        saved.PK = 41;
+        ASSERT_TRUE(saved.Form_Load());
+        saved.Form_Activate();
+        saved.TxtListEstPages->setPlainText("NP|1|Track|\nx|");
+        EXPECT_EQ(job(41, "Memo3"), "");
+        prompts().clear();
+        prompts().answerMsg(answer);
+        saved.cmdCancel_Click();
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{"Information has changed. Do you want to save this estimate?"});
+        EXPECT_EQ(job(41, "Memo3"), answer == vb::vbYes ? "NP|1|Track|\r\nx|" : "");
+    }
 }
 
 TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {
