@@ -29,14 +29,23 @@
 
 namespace {
 
-// The purchase-order editor stand-in: what the job hands it.
+// The purchase-order editor stand-in: what the job hands it, and its save, which stores the
+// order with the job's mark of the line.
 class FakeOrder : public QDialog, public IPurchaseOrderEntry {
 public:
     FakeOrder() { setObjectName(QStringLiteral("frmStockOnOrderAE")); }
     void RaiseFromJob(const JobOrderLine& line) override {
         handed = {line.reference, line.customer, line.description, line.qty};
+        m_line = line;
+    }
+    int save() {
+        const OrderMarkResult marked = m_line.saveWithMark(1, [] { return SaveResult{}; });
+        return marked.outcome == OrderMark::Stored ? int(QDialog::Accepted) : int(QDialog::Rejected);
     }
     QStringList handed;
+
+private:
+    JobOrderLine m_line;
 };
 
 class FrmCurtainsAEProductsTest : public test::JobTest {
@@ -260,7 +269,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     QStringList handed;
     ui::PushModalHandler([&](QDialog& d) {
         handed = static_cast<FakeOrder&>(d).handed;
-        return int(QDialog::Accepted);
+        return static_cast<FakeOrder&>(d).save();
     });
     e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(handed, (QStringList{"OR-00041", "Smith,C00009", "Velvet V12,Fabric", "3"}));
