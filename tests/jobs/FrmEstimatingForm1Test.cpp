@@ -14,10 +14,10 @@
 #include "platform/ui/NSDataCombo.h"
 #include "platform/ui/RichTextBox.h"
 #include "tests/support/FakeShell.h"
-#include "tests/support/FullDisk.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobEditorOpening.h"
 #include "tests/support/JobTest.h"
+#include "tests/support/KeepBothRefused.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/WindowKeys.h"
 
@@ -998,32 +998,20 @@ TEST_F(FrmEstimatingForm1Test, PagesAnotherCopyChangedAreNamedAndKeptOnKeepBoth)
 // A save of an estimating-page edit that the file refuses says so, keeps the editor open with the
 // edit, and the next save stores it.
 TEST_F(FrmEstimatingForm1Test, AFailedSaveOfThePagesSaysSoAndTheNextOneStoresThem) {
-    struct Case {
-        const char* name;
-        bool busy; // else a full disk
-        const char* said;
-    };
-    for (const Case& c : {Case{"busy", true, ""}, Case{"full disk", false, "The disk is full"}}) {
-        SCOPED_TRACE(c.name);
+    for (const test::Refusal refusal : {test::Refusal::Busy, test::Refusal::FullDisk}) {
+        SCOPED_TRACE(refusal == test::Refusal::Busy ? "busy" : "full disk");
         CN.Execute("DELETE FROM tbl_AR_Curtains");
         auto e = openPagedJob();
         editFirstLine(*e, "Pole EDITED");
         prompts().clear();
         prompts().answerMsg(vb::vbOK);
-        {
-            std::optional<test::HeldWriteLock> lock;
-            std::optional<test::FullDisk> full;
-            if (c.busy)
-                lock.emplace(DbPath);
-            else
-                full.emplace(QStringLiteral("tbl_AR_Curtains"));
-            e->cmdSave_Click();
-        }
+        test::WhileRefusing(refusal, QStringLiteral("tbl_AR_Curtains"), [&] { e->cmdSave_Click(); });
         ASSERT_EQ(prompts().messages().size(), 1);
-        if (c.busy)
+        if (refusal == test::Refusal::Busy)
             EXPECT_EQ(prompts().messages()[0], msg::kDatabaseBusy);
         else
-            EXPECT_TRUE(prompts().messages()[0].startsWith(c.said)) << prompts().messages()[0].toStdString();
+            EXPECT_TRUE(prompts().messages()[0].startsWith("The disk is full"))
+                << prompts().messages()[0].toStdString();
         EXPECT_NE(e->result(), QDialog::Accepted);
         EXPECT_FALSE(storedPages().contains("EDITED"));
         prompts().clear();

@@ -22,9 +22,9 @@
 #include "suppliers/frmStockOnOrderAE.h"
 #include "suppliers/frmSupplierAE.h"
 #include "tests/suppliers/SuppliersFixture.h"
-#include "tests/support/FullDisk.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobEditorOpening.h"
+#include "tests/support/KeepBothRefused.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/ReportTest.h"
 #include "tests/support/WhileAsked.h"
@@ -587,12 +587,8 @@ TEST_F(PurchaseOrderTest, ALineAnotherCopyOrderedIsNotOrderedTwice) {
 // full when the job's mark is written. Neither the order nor the mark is kept; the order editor
 // says so and stays open with the order, and its next save stores both, once.
 TEST_F(PurchaseOrderTest, AnOrderRefusedByTheFileKeepsNeitherAndTheNextSaveStoresBoth) {
-    struct Case {
-        const char* name;
-        bool busy; // else a full disk
-    };
-    for (const Case& c : {Case{"busy", true}, Case{"full disk", false}}) {
-        SCOPED_TRACE(c.name);
+    for (const test::Refusal refusal : {test::Refusal::Busy, test::Refusal::FullDisk}) {
+        SCOPED_TRACE(refusal == test::Refusal::Busy ? "busy" : "full disk");
         CN.Execute("DELETE FROM tbl_AR_StockOnOrder");
         CN.Execute("DELETE FROM tbl_AR_Curtains");
         setNextNumber("tbl_AR_StockOnOrder", 40);
@@ -603,16 +599,8 @@ TEST_F(PurchaseOrderTest, AnOrderRefusedByTheFileKeepsNeitherAndTheNextSaveStore
         prompts().answerMsg(vb::vbOK);
         ui::PushModalHandler([&](QDialog& d) {
             auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
-            {
-                std::optional<test::HeldWriteLock> lock;
-                std::optional<test::FullDisk> full;
-                if (c.busy)
-                    lock.emplace(DbPath);
-                else
-                    full.emplace(QStringLiteral("tbl_AR_Curtains"));
-                prompts().answerMsg(vb::vbOK);
-                e.cmdSave_Click();
-            }
+            prompts().answerMsg(vb::vbOK);
+            test::WhileRefusing(refusal, QStringLiteral("tbl_AR_Curtains"), [&] { e.cmdSave_Click(); });
             EXPECT_EQ(orderedProducts(), QStringList());
             EXPECT_EQ(storedLines(), railPoleTrack());
             EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Product]->text(), "Pole");
@@ -622,7 +610,7 @@ TEST_F(PurchaseOrderTest, AnOrderRefusedByTheFileKeepsNeitherAndTheNextSaveStore
         });
         job->Products->Entry->CmdAddToStockOrderList->click();
         ASSERT_EQ(messages().size(), 3);
-        if (c.busy)
+        if (refusal == test::Refusal::Busy)
             EXPECT_EQ(messages()[1], msg::kDatabaseBusy);
         else
             EXPECT_TRUE(messages()[1].startsWith("The disk is full")) << messages()[1].toStdString();
