@@ -50,7 +50,7 @@ void FrmCurtainsAE::Command18_Click() {
         return;
     }
     FrmEstimatingForm1 pages(this);
-    // Each edit of the pages goes into the job's own box, which stores it at once.
+    // Each edit of the pages goes into the job's own box; the job's save stores it.
     pages.SetJob({TxtListEstPages->toPlainText(),
                   m_mode == OpenMode::ViewOnly ? OpenMode::ViewOnly : OpenMode::Edit, &m_document,
                   [this](const QString& text) { TxtListEstPages->setPlainText(text); }});

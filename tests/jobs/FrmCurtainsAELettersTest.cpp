@@ -10,6 +10,7 @@
 #include "platform/ui/RichTextBox.h"
 #include "tests/jobs/LettersFixture.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/JobEditorOpening.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QApplication>
@@ -40,12 +41,7 @@ protected:
                   "{\\rtf1\\ansi Terms for #FullName# of {\\b #MyCompanyName#}}");
     }
     std::unique_ptr<FrmCurtainsAE> editor(int state = 0, int pk = 0) {
-        auto e = std::make_unique<FrmCurtainsAE>();
-        e->State = state;
-        e->PK = pk;
-        EXPECT_TRUE(e->Form_Load());
-        e->Form_Activate();
-        return e;
+        return test::OpenJobEditor(state, pk);
     }
     // The letter pages' print buttons, once the editor's Command13(0) and Command13(1).
     static QPushButton* printButton(const FrmCurtainsAE& e, int index) {
