@@ -613,6 +613,13 @@ QList<WrittenCell> Recordset::checkedChange(bool onlyChanged, QList<WrittenCell>
                 cell(m_pos, i) = stored;
         cells[k].value = stored;
     }
+    // A key set by the caller is not the write's: it stays as it was.
+    for (int i = 0; i < m_columnCount; ++i)
+        if (m_changed[size_t(i)] && m_conn->isKeyColumn(m_table, m_columns[size_t(i)].origin)) {
+            m_changed[size_t(i)] = false;
+            if (onlyChanged)
+                cell(m_pos, i) = m_original[size_t(i)];
+        }
     keys.clear();
     for (const WrittenCell& key : m_conn->keyCells(m_table, cells)) {
         bool held = false;

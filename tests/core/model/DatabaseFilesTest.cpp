@@ -84,8 +84,12 @@ TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
             rows(c, QStringLiteral(
                         "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name COLLATE NOCASE")),
             expectedTables);
+        // Read as any SQLite tool reads them, with nothing of the program's registered.
+        test::BareSqlite bare(rt::ResolvePath(f.name));
+        EXPECT_EQ(bare.Run(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
         for (const db::ViewDef& v : f.schema->views)
-            EXPECT_NO_THROW(rows(c, QStringLiteral("SELECT * FROM %1").arg(v.name))) << v.name.toStdString();
+            EXPECT_EQ(bare.Run(QStringLiteral("SELECT COUNT(*) FROM %1").arg(v.name)), QStringList{"0"})
+                << v.name.toStdString();
     }
 }
 

@@ -394,10 +394,14 @@ TEST_F(RelationsTest, ARenameReachesTheLinesNamingTheRecord) {
 // program that knows nothing of keys), its key follows it, a change of letter case beyond A to Z
 // too; so "ÉTOILE FABRICS" is refused beside "étoile Fabrics" written by another program.
 TEST_F(RelationsTest, EveryWayOfWritingANameLeavesItsKeyRight) {
-    const auto renamed = [&](const QString& name) {
+    // Through a recordset: a name, a key of the caller's, or both (Null: not set).
+    const auto renamed = [&](const db::Variant& name, const db::Variant& key = db::Variant()) {
         db::Recordset rs;
         rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 1"), conn);
-        rs.Fields(QStringLiteral("Name")) = name;
+        if (!key.IsNull())
+            rs.Fields(QStringLiteral("NameKey")) = key;
+        if (!name.IsNull())
+            rs.Fields(QStringLiteral("Name")) = name;
         rs.Update();
     };
     // Another program's write is keyed before this program next compares names.
@@ -412,17 +416,19 @@ TEST_F(RelationsTest, EveryWayOfWritingANameLeavesItsKeyRight) {
          }},
         {"Update of its case",
          [&] {
-             conn.Update(QStringLiteral("people"), {{"Name", "ÉTOILE"}}, "WHERE PK = 1");
+             conn.Update(QStringLiteral("people"), {{"Name", "étoile"}}, "WHERE PK = 1");
          }},
         {"Recordset::Update", [&] { renamed(QStringLiteral(" Ōno ")); }},
-        {"Recordset::Update of its case", [&] { renamed(QStringLiteral("ŌNO")); }},
+        {"Recordset::Update of its case", [&] { renamed(QStringLiteral(" ōno")); }},
         {"a key given with the name",
          [&] {
              conn.Update(QStringLiteral("people"), {{"Name", "Zoë"}, {"NameKey", "x"}}, "WHERE PK = 1");
          }},
+        {"a key set with the name", [&] { renamed(QStringLiteral("Ōtsu"), QStringLiteral("x")); }},
+        {"a key set alone", [&] { renamed(db::Variant(), QStringLiteral("x")); }},
         {"a statement", [&] { conn.Execute(QStringLiteral("UPDATE people SET Name = 'Øre' WHERE PK = 1")); }},
         {"a statement of its case",
-         [&] { conn.Execute(QStringLiteral("UPDATE people SET Name = 'ØRE' WHERE PK = 1")); }},
+         [&] { conn.Execute(QStringLiteral("UPDATE people SET Name = 'øre' WHERE PK = 1")); }},
         {"another program",
          [&] { byAnother(QStringLiteral("UPDATE people SET Name = 'Ǆemal' WHERE PK = 1")); }},
         {"another program, of its case",
