@@ -973,8 +973,10 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
     checkNames(db, *schema, table, cells, adding, where, params);
     const Renames renames =
         adding ? Renames() : readRenames(*d, *schema, table, cells, where, params, others);
+    const long long before = sqlite3_total_changes64(db);
     const long long written = write();
-    if (!adding)
+    // Rows changed beside the write's own are the file's triggers clearing keys.
+    if (!adding && sqlite3_total_changes64(db) - before > written)
         rekeyCleared(*d, table, cells);
     for (const Rename& n : renames.renames) {
         const Relation& r = *n.relation;
