@@ -23,13 +23,14 @@ PickedName PickedName::PatternBook(const QString& name) {
 std::optional<rt::ErrorInfo> PickedNameRefusal(const QList<PickedName>& picked, rt::ErrorInfo* error) {
     const std::optional<std::optional<rt::ErrorInfo>> refusal =
         db::Try(error, [&]() -> std::optional<rt::ErrorInfo> {
+            CN.KeyChangedNames();
             for (const PickedName& p : picked) {
                 if (p.name.trimmed().isEmpty())
                     continue;
                 db::Recordset rs;
                 rs.Open(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1")
-                            .arg(db::QuoteName(p.table), db::NameSql(db::QuoteName(p.column))),
-                        CN, {p.name.trimmed()});
+                            .arg(db::QuoteName(p.table), db::QuoteName(db::KeyColumn(p.column))),
+                        CN, {db::NameKey(p.name)});
                 if (rs.IsEOF())
                     return db::DbError(kPickedNameGone,
                                        QStringLiteral("The %1 \"%2\" is no longer in the list; another user "

@@ -14,6 +14,7 @@
 #include <sys/types.h>
 
 namespace db {
+struct KeyedName;
 struct SchemaDef;
 struct WrittenCell;
 } // namespace db
@@ -33,6 +34,9 @@ struct ConnectionImpl {
     std::shared_ptr<const SchemaDef> schema;
     // The rows being made (AwaitedRecord): table and code, one entry a holder.
     QList<std::pair<QString, QString>> awaited;
+    // PRAGMA data_version when the keys of the file's names were last made whole: another
+    // connection has written since when it reads otherwise (-1: not known).
+    long long keyedVersion = -1;
 
     ~ConnectionImpl();
     void close();
@@ -42,6 +46,15 @@ struct ConnectionImpl {
     // Lets the file's write check see (and put into their stored form) the cells about to
     // be written to a row of `table`; its DbError refuses the write.
     void checkWrite(const QString& table, QList<WrittenCell>& cells) const;
+    // The keyed name of the schema that is `column` of `table`; nullptr when there is none.
+    const KeyedName* keyedName(const QString& table, const QString& column) const;
+    // Whether `column` of `table` keeps the keys of a keyed name.
+    bool isKeyColumn(const QString& table, const QString& column) const;
+    // The cells of the keys of the names among `cells` (as stored), one a keyed name written.
+    QList<WrittenCell> keyCells(const QString& table, const QList<WrittenCell>& cells) const;
+    // Before names are compared: keys the rows another connection has left without a key since
+    // the keys were last made whole here.
+    void keyOthersNames();
 };
 
 // The open connections of the process (CloseAllConnections): opening adds one, closing
@@ -90,6 +103,8 @@ public:
     void BindAt(int index, const Variant& value); // 1-based
     // True while a row is ready; false when done. Errors raise.
     bool Step();
+    // Ready to be bound and run again.
+    void Reset() { sqlite3_reset(m_stmt); }
 
     bool ReadOnly() const { return sqlite3_stmt_readonly(m_stmt) != 0; }
     int ColumnCount() const { return sqlite3_column_count(m_stmt); }

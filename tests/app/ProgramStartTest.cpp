@@ -14,6 +14,7 @@
 #include "jobs/frmCustomer.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/AppPath.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "products/FrmProductChange.h"
 #include "products/model/ProductChange.h"
+#include "tests/support/BareSqlite.h"
 #include "tests/support/ErrorLogFile.h"
 #include "tests/support/FileSnapshot.h"
 #include "tests/support/Keyboard.h"
@@ -41,6 +43,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -254,6 +257,91 @@ TEST_F(ProgramStartTest, NoQuestionIsShownWhileTheCompanyFileIsLockedForAWrite) 
     prompts().answerMsg(vb::vbNo);
     main->MenuItem(QStringLiteral("mnuExit"))->trigger();
     EXPECT_EQ(prompts().messages().back(), exitQuestion);
+}
+
+// The company file the program makes is a plain SQLite 3 file. Once the program has ended, a
+// connection of SQLite's own with nothing registered, then the sqlite3 shell, each check it whole,
+// add a customer, a job, a payment, a supplier and a product, rename the supplier, count, read the
+// views, empty the category list, vacuum and reindex it; every other file checks whole too. At
+// the next start the program keys what they wrote, so names compare as before: "ÉTOILE FABRICS 1"
+// is refused beside the "étoile Fabrics 1" a tool named, and a customer a tool's job names is kept.
+TEST_F(ProgramStartTest, TheCompanyFileIsAPlainSQLiteFileAnyToolChecksAndWrites) {
+    ASSERT_NE(start(true), nullptr);
+    stop();
+    const QString company = file("JobsData\\MainData\\Db.mdb");
+    // What each tool runs, one statement at a time, and what it prints; "%1" tells their rows apart.
+    const struct {
+        const char* sql;
+        const char* printed;
+    } script[] = {
+        {"PRAGMA integrity_check", "ok"},
+        {"PRAGMA quick_check", "ok"},
+        {"INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (%1, 'C0000%1', 'Zoë %1')", ""},
+        {"INSERT INTO tbl_AR_Curtains (PK, OrderID, CusID) VALUES (%1, 'OR-0000%1', 'C0000%1')", ""},
+        {"INSERT INTO tbl_AR_PaymentAccounts (PK, TransactionNo, OrderID, CustomersID, AmtPaid) VALUES (%1, "
+         "'TRA-%1', 'OR-0000%1', 'C0000%1', '10.00')",
+         ""},
+        {"INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (%1, 'SUP-0000%1', 'Acme %1')", ""},
+        {"INSERT INTO tbl_AR_Products (PK, ProductNameCode, SName) VALUES (%1, 'Velvet %1', 'Acme %1')", ""},
+        {"UPDATE tbl_AP_Supplier SET Name = 'étoile Fabrics %1' WHERE PK = %1", ""},
+        {"SELECT count(*) FROM tbl_AR_Customer WHERE PK = %1", "1"},
+        {"SELECT count(*) FROM qry_AR_PDCManager", "0"},
+        {"SELECT count(*) FROM qry_AR_FittingManager", "0"},
+        {"DELETE FROM tbl_IC_Category", ""},
+        {"VACUUM", ""},
+        {"REINDEX", ""},
+        {"PRAGMA integrity_check", "ok"},
+    };
+    const auto runScript = [&](const std::function<QStringList(const QString&)>& run, int n) {
+        for (const auto& step : script) {
+            const QString sql = QString::fromUtf8(step.sql).replace(QLatin1String("%1"), QString::number(n));
+            EXPECT_EQ(run(sql).join(QLatin1Char('\n')), QString::fromUtf8(step.printed)) << sql.toStdString();
+        }
+    };
+    {
+        test::BareSqlite bare(company);
+        runScript([&](const QString& sql) { return bare.Run(sql); }, 1);
+    }
+    runScript(
+        [&](const QString& sql) {
+            QProcess shell;
+            shell.start(QStringLiteral("sqlite3"), {company, sql});
+            if (!shell.waitForFinished(-1))
+                return QStringList{QStringLiteral("error: the sqlite3 shell did not run")};
+            QStringList printed =
+                QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
+                printed << QStringLiteral("error: ") +
+                               QString::fromUtf8(shell.readAllStandardError()).trimmed();
+            return printed;
+        },
+        2);
+    for (const DatabaseFile& f : ProgramDatabaseFiles())
+        EXPECT_EQ(test::BareSqlite(rt::ResolvePath(f.name)).Run(QStringLiteral("PRAGMA integrity_check")),
+                  QStringList{"ok"})
+            << f.name.toStdString();
+
+    ASSERT_NE(start(false), nullptr);
+    try {
+        CN.Insert(QStringLiteral("tbl_AP_Supplier"),
+                  {{"PK", 9}, {"SupplierID", "SUP-00009"}, {"Name", QStringLiteral("ÉTOILE FABRICS 1")}});
+        ADD_FAILURE() << "a supplier's name was given to another";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description,
+                  QStringLiteral("The supplier name \"ÉTOILE FABRICS 1\" is already used by the "
+                                 "supplier \"étoile Fabrics 1\" (SUP-00001), so this record "
+                                 "cannot be saved."));
+    }
+    try {
+        CN.Delete(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE PK = 2"));
+        ADD_FAILURE() << "a customer a job names was deleted";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(db::IsInUse(e));
+        EXPECT_EQ(e.description,
+                  QStringLiteral("1 job (OR-00002) uses this record\r\n1 payment (TRA-2) uses this record"));
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT NameKey FROM tbl_AP_Supplier ORDER BY PK")),
+              (QStringList{"étoile fabrics 1", "étoile fabrics 2"}));
 }
 
 // A file the start-up opens that a newer version of the program made is neither opened nor

@@ -386,12 +386,14 @@ TEST_F(DbTest, ASearchForTypedTextFindsItLiterally) {
 // A row other rows still name by its code is not deleted, whichever way the delete comes; the
 // refusal says what uses it, and a row nothing names goes.
 TEST_F(DbTest, DeleteRefusesARowOtherRowsStillUse) {
-    // The job's column is plain TEXT: the match is case-blind all the same.
-    conn.Execute(QStringLiteral("CREATE TABLE jobs (PK INTEGER PRIMARY KEY, Ref TEXT, PersonName TEXT)"));
+    using K = db::ColumnKind;
     db::SchemaDef schema;
+    schema.tables = {{QStringLiteral("jobs"), {{"PK", K::Key}, {"Ref", K::Text}, {"PersonName", K::Text}}}};
     schema.relations = {{QStringLiteral("jobs"), QStringLiteral("PersonName"), QStringLiteral("people"),
                          QStringLiteral("Name"), QStringLiteral("Ref")}};
-    conn.SetSchema(schema);
+    schema.keyedNames = {{QStringLiteral("people"), QStringLiteral("Name")},
+                         {QStringLiteral("jobs"), QStringLiteral("PersonName")}};
+    ASSERT_NO_FATAL_FAILURE(remake(schema));
     addPerson(1, QStringLiteral("Ann"));
     addPerson(2, QStringLiteral("Bob"));
     addPerson(3, QStringLiteral("Cy"));
