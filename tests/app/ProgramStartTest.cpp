@@ -344,6 +344,35 @@ TEST_F(ProgramStartTest, TheCompanyFileIsAPlainSQLiteFileAnyToolChecksAndWrites)
               (QStringList{"étoile fabrics 1", "étoile fabrics 2"}));
 }
 
+// A folder seeded by an earlier version holds the terms letter as it shipped then, which printed
+// no address: the start gives it the letter shipped now. A letter the company changed stays theirs.
+TEST_F(ProgramStartTest, AnEarlierTermsLetterNobodyChangedGivesWayToTheOneShippedNow) {
+    const auto bytes = [](const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray earlier = bytes(QStringLiteral(VELTORA_TESTDATA_DIR "/shipped/DefaultTAC-earlier.RTF"));
+    const QByteArray now = bytes(QStringLiteral(VELTORA_RESOURCES_DIR "/DefaultTAC.RTF"));
+    ASSERT_NE(earlier, now);
+    QByteArray changed = earlier;
+    changed.replace("Customer:", "Client:");
+    const struct {
+        const QByteArray& held;
+        const QByteArray& after;
+    } cases[] = {{earlier, now}, {changed, changed}};
+    bool first = true;
+    for (const auto& c : cases) {
+        QFile letter(file("DefaultTAC.RTF"));
+        ASSERT_TRUE(letter.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        letter.write(c.held);
+        letter.close();
+        ASSERT_NE(start(first), nullptr);
+        first = false;
+        EXPECT_EQ(bytes(file("DefaultTAC.RTF")), c.after);
+        stop();
+    }
+}
+
 // A file the start-up opens that a newer version of the program made is neither opened nor
 // changed: the program says so and ends before the splash. The newer version may be in the
 // file, or still in its WAL alone when that program ended before a checkpoint; the WAL and
