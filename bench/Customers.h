@@ -5,7 +5,7 @@
 // a file named after its size and the schema it was made with, so later runs and every
 // repetition reuse it.
 #include "core/model/DatabaseFiles.h"
-#include "platform/db/NameCompare.h"
+#include "platform/db/Connection.h"
 #include "platform/db/Schema.h"
 
 #include <QCoreApplication>
@@ -54,8 +54,6 @@ inline void CreateCustomers(const QString& file, int count) {
         std::abort();
     sqlite3* db = nullptr;
     detail::check(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    // The indexes on trimmed codes are built in the program's name collation.
-    detail::check(db::RegisterNameCollation(db), db);
     // Nothing to recover if the fill fails, so no journal, no syncing, and room for the
     // indexes being built.
     detail::check(sqlite3_exec(db,
@@ -95,6 +93,10 @@ inline void CreateCustomers(const QString& file, int count) {
     sqlite3_finalize(st);
     detail::check(sqlite3_exec(db, "COMMIT; PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
+    // The program keys the codes of rows it did not write as it opens the file.
+    db::Connection keyed;
+    if (!db::OpenDatabase(keyed, file, MainDatabaseSchema()))
+        std::abort();
 }
 
 // The kept database of `count` customers, made first if it is not there yet. It is made

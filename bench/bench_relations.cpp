@@ -1,11 +1,11 @@
 // The delete of a customer through the one delete path, which looks for the jobs, payments and
-// sales documents that use it, on a main database of 1,000,000 jobs and 1,000,000 payments,
-// beside the bare look-up of one customer's jobs by the index. The two should stay of one
-// order: a check that read the tables would take tenths of a second a relation.
+// sales documents that use it, and a write of a customer's code through the one write path, on a
+// main database of 1,000,000 jobs and 1,000,000 payments, beside the bare look-up of one
+// customer's jobs by the index. They should stay of one order: a check that read the tables would
+// take tenths of a second a relation.
 #include "bench/MedianReporter.h"
 #include "core/model/DatabaseFiles.h"
 #include "platform/db/Connection.h"
-#include "platform/db/NameCompare.h"
 #include "platform/db/Schema.h"
 
 #include <QCoreApplication>
@@ -42,8 +42,6 @@ void createDatabase(const QString& file) {
         std::abort();
     sqlite3* db = nullptr;
     check(sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    // The indexes on trimmed codes are built in the program's name collation.
-    check(db::RegisterNameCollation(db), db);
     check(sqlite3_exec(db,
                        "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; BEGIN;"
                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
@@ -60,6 +58,10 @@ void createDatabase(const QString& file) {
                        nullptr, nullptr, nullptr),
           db);
     sqlite3_close(db);
+    // The program keys the codes of rows it did not write as it opens the file.
+    db::Connection keyed;
+    if (!db::OpenDatabase(keyed, file, MainDatabaseSchema()))
+        std::abort();
 }
 
 // Connection::Delete of a customer nothing uses: the three relation checks, then the delete.
@@ -78,13 +80,35 @@ void CustomerDelete(benchmark::State& state) {
     }
 }
 
-// The jobs of one customer counted by the index on their customer code, through SQLite alone.
+// Connection::Update of a customer nothing uses, its code written in the other letter case each
+// time: the write path's checks, the key written with the code (the file's trigger clears it, as
+// the key does not change, and the write gives it again), and the rename carried to no job.
+void CustomerCodeWrite(benchmark::State& state) {
+    db::Connection conn;
+    conn.Open(databaseFile());
+    conn.SetSchema(MainDatabaseSchema());
+    conn.Execute(
+        QStringLiteral("INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (?, 'C99999', 'Z')"),
+        {kUnusedPK});
+    bool lower = false;
+    for (auto _ : state) {
+        lower = !lower;
+        conn.Update(
+            QStringLiteral("tbl_AR_Customer"),
+            {{QStringLiteral("CustomerID"), lower ? QStringLiteral("c99999") : QStringLiteral("C99999")}},
+            QStringLiteral("WHERE PK = ?"), {kUnusedPK});
+    }
+    conn.Delete(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE PK = ?"), {kUnusedPK});
+}
+
+// The jobs of one customer counted by the index on the key of their customer code, through SQLite
+// alone.
 void IndexedLookup(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(databaseFile().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM tbl_AR_Curtains WHERE CusID COLLATE NOCASE = 'C99999'", -1,
-                       &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT COUNT(*) FROM tbl_AR_Curtains WHERE CusIDKey = 'c99999'", -1, &st,
+                       nullptr);
     for (auto _ : state) {
         sqlite3_step(st);
         benchmark::DoNotOptimize(sqlite3_column_int64(st, 0));
@@ -95,6 +119,7 @@ void IndexedLookup(benchmark::State& state) {
 }
 
 BENCHMARK(CustomerDelete)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
+BENCHMARK(CustomerCodeWrite)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 BENCHMARK(IndexedLookup)->Unit(benchmark::kMicrosecond)->Repetitions(kRepetitions);
 
 } // namespace
@@ -109,9 +134,11 @@ int main(int argc, char** argv) {
     bench::MedianReporter reporter;
     bench::RunBenchmarks(argc, argv, reporter);
     const double remove = reporter.median("CustomerDelete");
+    const double write = reporter.median("CustomerCodeWrite");
     const double lookup = reporter.median("IndexedLookup");
-    if (remove > 0 && lookup > 0)
-        std::printf("At %d jobs and payments: customer delete %.1f us, indexed look-up %.1f us (medians)\n",
-                    kJobs, remove, lookup);
+    if (remove > 0 && write > 0 && lookup > 0)
+        std::printf("At %d jobs and payments: customer delete %.1f us, customer code write %.1f us, indexed "
+                    "look-up %.1f us (medians)\n",
+                    kJobs, remove, write, lookup);
     return 0;
 }

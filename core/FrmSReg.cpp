@@ -243,12 +243,16 @@ void FrmSReg::Command12_Click() {
 void FrmSReg::Command16_Click() {
     const QString file = QStringLiteral("path.ini");
     rt::ErrorInfo error;
-    if (!WriteINIKeys(
-            QStringLiteral("path"),
-            {{QStringLiteral("path1"), TxtPath->text()}, {QStringLiteral("path2"), TxtCaption->text()}}, file,
-            &error))
+    if (WriteINIChanges(QStringLiteral("path"),
+                        {{QStringLiteral("path1"), m_pathSaved, TxtPath->text()},
+                         {QStringLiteral("path2"), m_captionSaved, TxtCaption->text()}},
+                        file, nullptr, &error)) {
+        m_pathSaved = TxtPath->text();
+        m_captionSaved = TxtCaption->text();
+    } else {
         ReportFileNotSaved(QStringLiteral("The path could not be saved."), rt::ResolvePath(file), error,
                            vb::vbCritical);
+    }
 }
 
 QAction* FrmSReg::PopupMenu() {

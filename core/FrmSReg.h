@@ -91,4 +91,8 @@ private:
 
     CompanyListStore m_store;
     bool m_unloaded = false;
+    // path1 and path2 as "Save Path" last wrote them (empty before): a save writes only what
+    // changed since, so what another copy saved meanwhile stays.
+    QString m_pathSaved;
+    QString m_captionSaved;
 };

@@ -518,12 +518,14 @@ void Main::Form_Load() {
 
 void Main::loadINI() {
     const QString max = ReadINI(kGeneral, QStringLiteral("Max"), kSettings);
+    m_maxRead = max;
     if (max == QLatin1String("2"))
         setWindowState(Qt::WindowMaximized);
     else if (max == QLatin1String("0"))
         setWindowState(Qt::WindowNoState);
 
     const QString view = ReadINI(kGeneral, QStringLiteral("ShortCutNum"), kSettings);
+    m_shortcutViewRead = view;
     if (view == QLatin1String("1"))
         mnuSOLarge_Click();
     else if (view == QLatin1String("2"))
@@ -637,11 +639,11 @@ void Main::Form_Unload() {
                         : state & Qt::WindowMaximized ? QStringLiteral("2")
                                                       : QStringLiteral("0");
     rt::ErrorInfo error;
-    if (!WriteINIKeys(kGeneral,
-                      {{QStringLiteral("Max"), max},
-                       {QStringLiteral("ShortCutNum"), m_shortcutView},
-                       {QStringLiteral("OpenForms"), m_openForms}},
-                      kSettings, &error))
+    if (!WriteINIChanges(kGeneral,
+                         {{QStringLiteral("Max"), m_maxRead, max},
+                          {QStringLiteral("ShortCutNum"), m_shortcutViewRead, m_shortcutView},
+                          {QStringLiteral("OpenForms"), QString(), m_openForms}},
+                         kSettings, nullptr, &error))
         ReportFileNotSaved(QStringLiteral("The settings could not be saved."), rt::ResolvePath(kSettings),
                            error, vb::vbCritical);
 }

@@ -256,5 +256,9 @@ private:
     QPointer<QMdiSubWindow> m_activeChild;
     QString m_shortcutView;
     QString m_openForms; // written at exit; nothing sets it
+    // Max and ShortCutNum as veltora.ini gave them at the start: the exit writes only what
+    // changed since, so what another copy saved meanwhile stays.
+    QString m_maxRead;
+    QString m_shortcutViewRead;
     bool m_splitterArmed = false;
 };

@@ -146,7 +146,7 @@ bool NameDescriptionEditor::takeNumber() {
 }
 
 void NameDescriptionEditor::cmdSave_Click() {
-    if (IsFieldBlank(txtEntry[0], -1))
+    if (IsFieldEmpty(txtEntry[0], -1))
         return;
     const SaveResult result = m_store->Save({PK, txtEntry[0]->text(), storedText(txtEntry1->toPlainText())},
                                             State == 0, CurrentUser.PK);

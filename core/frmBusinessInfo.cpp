@@ -177,8 +177,12 @@ void frmBusinessInfo::Text11_LostFocus() {
 }
 
 void frmBusinessInfo::Command1_Click() {
-    for (QLineEdit* required : {Text1, Text2, Text3, Text4, Text5, Text6, Text11, Text12})
-        if (IsFieldEmpty(required, 0))
+    // The company's name is a name: blanks are none. The other required details pass as typed,
+    // blanks too: a business without a third address line fills it so.
+    if (IsFieldEmpty(Text1, 0))
+        return;
+    for (QLineEdit* required : {Text2, Text3, Text4, Text5, Text6, Text11, Text12})
+        if (IsFieldLeftEmpty(required, 0))
             return;
     // Every new job starts with this rate and every printout adds VAT by it.
     if (!FiguresUsable({{Text11, QStringLiteral("Vat Tax Rate"), FigureKind::Rate}}))

@@ -141,8 +141,8 @@ void frmUserRecAE::cmdSave_Click() {
     // Required in this order, blanks only counting as empty; the password only for a new account
     // (empty keeps it on an edit, blanks only are no password).
     const bool passwordTyped = isNew || !txtEntry[1]->text().isEmpty();
-    if (IsFieldBlank(txtEntry[0], -1) || (passwordTyped && IsFieldBlank(txtEntry[1], -1)) ||
-        IsFieldBlank(txtEntry[2], -1))
+    if (IsFieldEmpty(txtEntry[0], -1) || (passwordTyped && IsFieldEmpty(txtEntry[1], -1)) ||
+        IsFieldEmpty(txtEntry[2], -1))
         return;
     const UserRecord record{PK,
                             txtEntry[0]->text(),

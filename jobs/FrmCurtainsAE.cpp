@@ -299,6 +299,8 @@ void FrmCurtainsAE::cmdSave_Click() {
 
 void FrmCurtainsAE::reloadJob() {
     ReloadEditor(*this, m_store, PK, [this] {
+        // The lines typed here are lost, and with them the orders raised from them.
+        discardHeldOrders();
         ShowRecord();
         showDocument();
         // The job as re-loaded is what a change is told from.
@@ -307,6 +309,11 @@ void FrmCurtainsAE::reloadJob() {
         Form_Activate();
         m_reloaded = true;
     });
+}
+
+void FrmCurtainsAE::discardHeldOrders() {
+    if (rt::ErrorInfo error; !m_store.DiscardHeldOrders(&error))
+        ReportDatabaseError(error, objectName(), QStringLiteral("Form_Unload"));
 }
 
 bool FrmCurtainsAE::TotalFiguresUsable(bool saving) {
@@ -330,11 +337,9 @@ bool FrmCurtainsAE::PrintableFigures() {
 QHash<QString, QString> FrmCurtainsAE::shownJob() const {
     const JobRecord r = typedRecord();
     QHash<QString, QString> job;
-    // The estimating pages are stored as soon as they change; the ticks reach their
-    // column only when saving.
+    // The ticks reach their column only when saving.
     for (const JobColumn& c : kJobColumns)
-        if (c.member != &JobRecord::estimatePages)
-            job.insert(QString::fromLatin1(c.name), (r.*c.member).value_or(QString()));
+        job.insert(QString::fromLatin1(c.name), (r.*c.member).value_or(QString()));
     for (const FigureColumnBox& b : figureBoxes())
         job.insert(JobStore::ColumnOf(b.member), FigureBoxText(b.box.box));
     for (const auto& [column, member] : kJobFigures)
@@ -349,16 +354,22 @@ QHash<QString, QString> FrmCurtainsAE::shownJob() const {
 
 bool FrmCurtainsAE::HasUnsavedChanges() const {
     // A product line typed but not added is work the save would ask about too, and so are the
-    // payments and purchase orders a new job would take with it.
+    // payments and purchase orders a new job would take with it, and the orders of lines not
+    // stored yet.
     return m_changed || Products->Entry->HasTypedLine() || (m_shown && shownJob() != *m_shown) ||
-           HoldsRows(m_store);
+           HoldsRows(m_store) || m_store.HoldsOrders();
 }
 
 FrmCurtainsAE::CloseAnswer FrmCurtainsAE::askToSave() {
     if (!HasUnsavedChanges())
         return CloseAnswer::Close;
-    // A new job's payments and purchase orders are named: No removes them with the job.
+    // A new job's payments and purchase orders are named, and so are the orders of lines not
+    // stored yet: No removes them with the job or with the changes.
     int answer = AskAboutHeldRows(m_store);
+    if (!answer) {
+        if (const QString orders = m_store.HeldOrdersQuestion(); !orders.isEmpty())
+            answer = MsgBox(orders, vb::vbYesNoCancel | vb::vbDefaultButton3 | vb::vbExclamation);
+    }
     if (!answer)
         answer = MsgBox(QStringLiteral("Information has changed. Do you want to save this estimate?"),
                         vb::vbYesNoCancel | vb::vbDefaultButton2 | vb::vbExclamation,
@@ -411,8 +422,11 @@ void FrmCurtainsAE::Form_Unload() {
     if (m_unloaded)
         return;
     m_unloaded = true;
-    // A new job left unsaved takes along what was written for it: payments, purchase orders.
+    // A new job left unsaved takes along what was written for it: payments, purchase orders;
+    // a job closed unsaved, the orders of its lines never stored.
     EndNewRecord(*this, m_store);
+    if (!m_saved)
+        discardHeldOrders();
     if (m_saved && srcList)
         srcList->RefreshRecords();
 }

@@ -4,6 +4,7 @@
 #include "core/data/ProductLineTarget.h"
 #include "core/data/RecordFigureBoxes.h"
 #include "core/data/modFunction.h"
+#include "core/model/JobOrderLine.h"
 #include "jobs/IJobCustomerBoxes.h"
 #include "jobs/IJobSettings.h"
 #include "jobs/model/IJobItemSink.h"
@@ -50,7 +51,8 @@ class FlexGrid;
 // usable). "&Save and Close" writes the job and closes; a save that fails keeps the editor
 // open with what was typed. The close box asks, as Cancel does, whether to save a changed
 // job (Yes saves and closes, No closes without saving, Cancel keeps the editor open), naming
-// the payments and purchase orders a new job would lose; an unchanged job closes at once.
+// the payments and purchase orders a new job would lose and the orders of lines never stored;
+// an unchanged job closes at once.
 //
 // Its files: FrmCurtainsAE.cpp (record, status, save, closing), FrmCurtainsAELayout.cpp
 // (controls, load, activation), FrmCurtainsAECustomer.cpp (customer, date picker, focus),
@@ -182,7 +184,6 @@ public:
     void Command17_Click();
     void Command9_Click();
     void CmdGo_Click();
-    void TxtListEstPages_Change();
     void txtBudget_GotFocus();
     void txtBudget_LostFocus();
     void Command15_Click();
@@ -245,8 +246,15 @@ private:
     void showDocument();
     // The job as stored now, in place of what was shown (m_reloaded).
     void reloadJob();
-    // The product line `index` marked as ordered in the stored job, inside an order's save.
-    std::optional<SaveResult> markOrderedLine(int index, const QString& description);
+    // The orders of lines never stored go (JobStore::DiscardHeldOrders); a failure is reported.
+    void discardHeldOrders();
+    // An order raised from product line `row` (`line`) stored with the line's mark, from the
+    // order's save (JobOrderLine::saveWithMark).
+    OrderMarkResult orderWithMark(const JobProductLine& line, int row, int orderKey,
+                                  const std::function<SaveResult()>& writeOrder);
+    // The line ordered (at `index`, a hint) marked in the document; when the job stores it
+    // (`stored`), in what the editor loaded and first showed too.
+    void takeMark(const JobProductLine& line, qsizetype index, bool stored);
     void showItems();
     void showProducts();
     // The grid's selected row when it is a data row, else 0.

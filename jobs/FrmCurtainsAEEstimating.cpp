@@ -1,4 +1,5 @@
 // The job editor's way to its estimating pages.
+#include "core/data/modProcedure.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/FrmEstimatingForm1.h"
 #include "jobs/JobDetailsView.h"
@@ -27,7 +28,7 @@ void FrmCurtainsAE::Command15_Click() {
                vb::vbYesNo | vb::vbQuestion | vb::vbDefaultButton2,
                QStringLiteral("Delete Item...")) != vb::vbYes)
         return;
-    if (Details->txtEntry[1]->text().isEmpty()) {
+    if (IsBlank(Details->txtEntry[1]->text())) {
         MsgBox(QStringLiteral("Please enter in customers details to continue."));
         SSTab1->setCurrentIndex(0);
         return;
@@ -40,7 +41,7 @@ void FrmCurtainsAE::Command15_Click() {
 }
 
 void FrmCurtainsAE::Command18_Click() {
-    if (Details->txtEntry[1]->text().isEmpty()) {
+    if (IsBlank(Details->txtEntry[1]->text())) {
         MsgBox(QStringLiteral("Please enter in customers details to continue."));
         return;
     }
@@ -49,7 +50,7 @@ void FrmCurtainsAE::Command18_Click() {
         return;
     }
     FrmEstimatingForm1 pages(this);
-    // Each edit of the pages goes into the job's own box, which stores it at once.
+    // Each edit of the pages goes into the job's own box; the job's save stores it.
     pages.SetJob({TxtListEstPages->toPlainText(),
                   m_mode == OpenMode::ViewOnly ? OpenMode::ViewOnly : OpenMode::Edit, &m_document,
                   [this](const QString& text) { TxtListEstPages->setPlainText(text); }});

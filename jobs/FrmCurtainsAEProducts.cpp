@@ -36,22 +36,23 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     };
     Products->AskToRemove = [this] { return askToRemove(*Products->MSFlexGrid1); };
     // The purchase-order editor loads itself as a new order (its number, date and statuses)
-    // from the line, and marks the stored line when it saves; only a saved order counts. The
-    // order is for the line's product's supplier now, or the line's supplier as typed
-    // (OrderSupplier).
-    Products->OrderLine = [this](int row, const QString& description, const QString& quantity,
-                                 const QString& supplier) {
+    // from the line, and stores it with the line's mark (orderWithMark); only a saved order
+    // counts. The order is for the line's product's supplier now, or the line's supplier as
+    // typed (OrderSupplier).
+    Products->OrderLine = [this](int row, const JobProductLine& product) {
         JobOrderLine line{Details->txtEntry[0]->text(),
                           Details->txtEntry[1]->text() + QLatin1Char(',') + Details->CusID->text(),
-                          description,
-                          quantity,
-                          [this, row, description] { return markOrderedLine(row - 1, description); },
-                          supplier};
+                          product.description,
+                          joblines::LineFigureText(product.quantity),
+                          [this, row, product](int orderKey, const std::function<SaveResult()>& writeOrder) {
+                              return orderWithMark(product, row, orderKey, writeOrder);
+                          },
+                          product.supplier};
         rt::ErrorInfo error;
         const std::optional<QString> orderSupplier = OrderSupplier(line, &error);
         if (!orderSupplier) {
             ReportDatabaseError(error, objectName(), QStringLiteral("CmdAddToStockOrderList_Click"));
-            return false;
+            return;
         }
         line.supplier = *orderSupplier;
         StockOnOrderCancel->setText(QStringLiteral("0"));
@@ -59,10 +60,8 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
             if (auto* entry = dynamic_cast<IPurchaseOrderEntry*>(&order))
                 entry->RaiseFromJob(line);
         });
-        if (result != QDialog::Accepted)
-            return false;
-        cmdCancel->setEnabled(false);
-        return true;
+        if (result == QDialog::Accepted)
+            cmdCancel->setEnabled(false);
     };
     // The product editor creates a product for this job; it gets only the product entry,
     // never the job's customer boxes.
@@ -75,24 +74,83 @@ void FrmCurtainsAE::buildProductEntry(QWidget* hidden) {
     Products->AddToEstimatingPages = [this](const QString& lines) {
         TxtListEstPages->setPlainText(TxtListEstPages->toPlainText() + lines);
     };
-    connect(TxtListEstPages, &QPlainTextEdit::textChanged, this, &FrmCurtainsAE::TxtListEstPages_Change);
 }
 
-// Runs inside the order's save. Another copy's change of the job since it was read is the
-// job's own question: keeping both marks the line of the job as stored now, re-loading shows
-// the job as stored now and marks its line; going back stores neither the mark nor the order.
-std::optional<SaveResult> FrmCurtainsAE::markOrderedLine(int index, const QString& description) {
-    m_reloaded = false;
-    std::optional<SaveResult> marked = SaveOverOtherCopies(
-        [&] { return m_store.MarkOrderedLine(index, description, CurrentUser.PK); },
-        [&] { return m_store.OtherChanges(typedRecord()); },
-        [&] { return JobStore::MarkOrderedLineAsStored(PK, index, description, CurrentUser.PK); },
-        [this] { reloadJob(); });
-    if (!marked && m_reloaded) {
+// Runs from the order's save. The order and the mark of its line are stored in one short
+// transaction against the job as stored now (JobStore::OrderLine). Another copy's change of the
+// job since it was read is the job's own question, asked while no transaction is open, and the
+// transaction is then tried again (changed again: asked again). Keeping both takes the job as it
+// was asked about as the editor's base; re-loading shows the job as stored now and orders the
+// line where it now stands; going back stores nothing. Only the order and the mark are saved
+// here, so no change is said to be the user's.
+OrderMarkResult FrmCurtainsAE::orderWithMark(const JobProductLine& line, int row, int orderKey,
+                                             const std::function<SaveResult()>& writeOrder) {
+    qsizetype index = row - 1;
+    JobStore::OrderedLine ordered;
+    const auto order = [&] {
+        ordered = m_store.OrderLine(line, index, orderKey, CurrentUser.PK, writeOrder);
+        return ordered.result;
+    };
+    const auto changes = [this] {
+        m_store.ReadAsked();
+        std::optional<QList<OtherChange>> theirs = m_store.OtherChanges(typedRecord());
+        if (theirs)
+            for (OtherChange& c : *theirs)
+                c.changedHere = false;
+        return theirs;
+    };
+    const auto keepBoth = [&] {
+        if (const std::optional<SaveResult> failed = m_store.TakeAskedAsBase())
+            return *failed;
+        return order();
+    };
+    for (;;) {
         m_reloaded = false;
-        marked = m_store.MarkOrderedLine(index, description, CurrentUser.PK);
+        const std::optional<SaveResult> result =
+            SaveOverOtherCopies(order, changes, keepBoth, [this] { reloadJob(); });
+        if (!result && !m_reloaded)
+            return {OrderMark::Back};
+        if (!result) {
+            // The job as re-loaded holds the line where it now stands (ordered already, perhaps),
+            // or no longer.
+            const qsizetype at = joblines::FindProduct(m_document.Products(), line, index);
+            index = at >= 0 ? at : joblines::FindProduct(m_document.Products(), line, index, true);
+            if (index >= 0)
+                continue;
+            MsgBox(JobProductsView::RowNote(row, line.description,
+                                            QStringLiteral("This item is no longer in this job.")),
+                   vb::vbInformation, QStringLiteral("Veltora Info"));
+            return {OrderMark::Refused};
+        }
+        if (result->status != SaveStatus::Saved)
+            return {OrderMark::Failed, *result};
+        if (ordered.found == JobStore::LineOrdered::MarkedBefore) {
+            MsgBox(JobProductsView::RowNote(int(index) + 1, QLatin1Char('*') + line.description,
+                                            JobProductsView::kAlreadyOrdered),
+                   vb::vbInformation, QStringLiteral("Veltora Info"));
+            return {OrderMark::Refused};
+        }
+        takeMark(line, index, ordered.found == JobStore::LineOrdered::Marked);
+        return {OrderMark::Stored, *result};
     }
-    return marked;
+}
+
+void FrmCurtainsAE::takeMark(const JobProductLine& line, qsizetype index, bool stored) {
+    m_document.MarkOrdered(int(joblines::FindProduct(m_document.Products(), line, index)) + 1);
+    if (stored) {
+        // The stored job holds the mark now: it is no change of the user's, in what the editor
+        // loaded or in what it first showed.
+        JobRecord loaded = m_store.Loaded();
+        QString lines = loaded.productLines.value_or(QString());
+        if (joblines::MarkOrdered(lines, line, index)) {
+            loaded.productLines = lines;
+            m_store.KeepLoaded(loaded);
+        }
+        if (m_shown)
+            joblines::MarkOrdered((*m_shown)[QStringLiteral("Memo1")], line, index);
+    }
+    RebuildTxtList();
+    showProducts();
 }
 
 bool FrmCurtainsAE::SetProductLine(int row, const QStringList& fields) {
@@ -107,14 +165,4 @@ void FrmCurtainsAE::AppendProductText(const QStringList& fields) {
 void FrmCurtainsAE::TakeProductLine(const QString& description, const QString& price,
                                     const QString& quantity) {
     Products->Entry->TakeLine(description, price, quantity);
-}
-
-// The estimating pages go to the job's row at once; a failure is logged and the editor
-// goes on (the job's own save writes them again).
-void FrmCurtainsAE::TxtListEstPages_Change() {
-    QString text = TxtListEstPages->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const SaveResult result = m_store.WriteEstimatingPages(text, CurrentUser.PK);
-    if (result.status != SaveStatus::Saved)
-        LogError(result.error, objectName(), QStringLiteral("TxtListEstPages_Change"));
 }

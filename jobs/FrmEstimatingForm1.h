@@ -200,7 +200,7 @@ private:
     bool m_moving = false; // the window moves the current cell itself
     bool m_loaded = false;
     // Write-back: the first write of an event-loop turn goes at once, later ones of the
-    // same turn at its end, so the job row is written at most once a turn.
+    // same turn at its end, so the job's text is rebuilt at most once a turn.
     bool m_writtenThisTurn = false;
     bool m_writePending = false;
 };

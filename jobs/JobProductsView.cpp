@@ -18,11 +18,6 @@ namespace {
 
 constexpr int kEstimatingFields = 19;
 
-QString rowNote(int row, const QString& description, const QString& note) {
-    return QStringLiteral("Row: ") + QString::number(row) + QStringLiteral(" Info: ") + description +
-           QStringLiteral("\n\n ") + note;
-}
-
 } // namespace
 
 JobProductsView::JobProductsView(QWidget* parent, JobDocument& document)
@@ -78,6 +73,14 @@ JobProductsView::JobProductsView(QWidget* parent, JobDocument& document)
     connect(Entry->Command19, &QPushButton::clicked, this, &JobProductsView::Command19_Click);
 }
 
+const QString JobProductsView::kAlreadyOrdered =
+    QStringLiteral("This item has already been added to your 'Purchase Orders List'.");
+
+QString JobProductsView::RowNote(int row, const QString& description, const QString& note) {
+    return QStringLiteral("Row: ") + QString::number(row) + QStringLiteral(" Info: ") + description +
+           QStringLiteral("\n\n ") + note;
+}
+
 void JobProductsView::linesChanged() {
     if (LinesChanged)
         LinesChanged();
@@ -113,7 +116,7 @@ void JobProductsView::CmdRooms_Click(int index) {
     const QStringList line = m_document.Products().value(r - 1).Fields();
     const QString description = line.value(0);
     if (index != 0 && description.startsWith(QLatin1Char('*')))
-        MsgBox(rowNote(r, description,
+        MsgBox(RowNote(r, description,
                        QStringLiteral("This item has been added to your 'Purchase Orders List'.\n") +
                            (index == 1 ? QStringLiteral("You must amend this list also.")
                                        : QStringLiteral("You must delete it from this list also."))),
@@ -128,7 +131,8 @@ void JobProductsView::CmdRooms_Click(int index) {
     linesChanged();
 }
 
-// A line closed unsaved in the purchase-order editor stays unmarked, so it can be ordered again.
+// A line closed unsaved in the purchase-order editor stays unmarked, so it can be ordered again;
+// the editor marks a line whose order was saved.
 void JobProductsView::CmdAddToStockOrderList_Click() {
     const int r = JobItemsView::DataRow(*MSFlexGrid1);
     if (r == 0)
@@ -136,19 +140,15 @@ void JobProductsView::CmdAddToStockOrderList_Click() {
     const JobProductLine line = m_document.Products().value(r - 1);
     const QString& description = line.description;
     if (description.startsWith(QLatin1Char('*'))) {
-        MsgBox(rowNote(r, description,
-                       QStringLiteral("This item has already been added to your 'Purchase Orders List'.")),
-               vb::vbInformation, QStringLiteral("Veltora Info"));
+        MsgBox(RowNote(r, description, kAlreadyOrdered), vb::vbInformation, QStringLiteral("Veltora Info"));
         return;
     }
     if (MsgBox(QStringLiteral("Row: ") + QString::number(r) +
                    QStringLiteral(" - This Product will be added to\nthe 'Purchase Orders List' "),
                vb::vbOKCancel | vb::vbDefaultButton2 | vb::vbQuestion) != vb::vbOK)
         return;
-    if (!OrderLine || !OrderLine(r, description, joblines::LineFigureText(line.quantity), line.supplier))
-        return;
-    m_document.MarkOrdered(r);
-    linesChanged();
+    if (OrderLine)
+        OrderLine(r, line);
 }
 
 void JobProductsView::Command4_Click() {

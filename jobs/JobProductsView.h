@@ -7,6 +7,7 @@
 
 class JobDocument;
 class JobProductEntryView;
+struct JobProductLine;
 class QPushButton;
 
 namespace ui {
@@ -29,9 +30,8 @@ public:
     std::function<void(int row, const QStringList& line)> OpenLine;
     // Asked before the selected line goes: true to remove it (nothing goes unasked).
     std::function<bool()> AskToRemove;
-    // The line handed to a new purchase order; true when that order was saved.
-    std::function<bool(int row, const QString& description, const QString& quantity, const QString& supplier)>
-        OrderLine;
+    // The line `row` handed to a new purchase order, which marks it as ordered once saved.
+    std::function<void(int row, const JobProductLine& line)> OrderLine;
     // "Create New": the product editor makes a product for this job.
     std::function<void()> NewProduct;
     // "Add To Estimating Pages": the lines as estimating-page text, to go after what is there.
@@ -47,6 +47,10 @@ public:
     void CmdRooms_Click(int index);
     // The selected line to a purchase order, marked "*" once that order is saved.
     void CmdAddToStockOrderList_Click();
+    // A note about product line `row`: "Row: 2 Info: *Pole", a blank line and the note.
+    static QString RowNote(int row, const QString& description, const QString& note);
+    // The note of a line ordered before.
+    static const QString kAlreadyOrdered;
     void Command4_Click();
     // Each product line as an estimating-page line, its unit price without VAT at the
     // business rate.

@@ -50,20 +50,21 @@ SettingsListDialog::SettingsListDialog(const QString& name, const QString& capti
 }
 
 void SettingsListDialog::Form_Load() {
-    for (int i = 0; i < 12; ++i)
-        Text1[size_t(i)]->setText(ReadINI(kSection, key(i), m_file));
+    m_read.clear();
+    for (int i = 0; i < 12; ++i) {
+        m_read << ReadINI(kSection, key(i), m_file);
+        Text1[size_t(i)]->setText(m_read.last());
+    }
 }
 
 void SettingsListDialog::Command2_Click() {
+    QList<IniChange> keys;
+    for (int i = 0; i < 12; ++i)
+        keys.append({key(i), m_read.value(i), rt::OneLine(Text1[size_t(i)]->text())});
+    // The changes are written all or none: never half of them beside the old half.
     QStringList entries;
-    QList<std::pair<QString, QString>> keys;
-    for (int i = 0; i < 12; ++i) {
-        entries << rt::OneLine(Text1[size_t(i)]->text());
-        keys.append({key(i), entries.last()});
-    }
-    // The list is written whole or not at all: never half of it beside the old half.
     rt::ErrorInfo error;
-    if (!WriteINIKeys(kSection, keys, m_file, &error)) {
+    if (!WriteINIChanges(kSection, keys, m_file, &entries, &error)) {
         ReportFileNotSaved(QStringLiteral("The list could not be saved."), rt::ResolvePath(m_file), error,
                            vb::vbExclamation);
         return;

@@ -606,7 +606,7 @@ void FrmProductsEA::CmdCopy_Click() {
 // the next new product).
 bool FrmProductsEA::save() {
     Command1_Click();
-    if (IsFieldBlank(txtEntry[1], -1))
+    if (IsFieldEmpty(txtEntry[1], -1))
         return false;
     if (!FiguresUsable(FiguresToCheck(recordFigureBoxes())) ||
         !WorkedFiguresUsable(

@@ -190,7 +190,7 @@ bool frmSalesmanAE::takeNumber() {
 }
 
 void frmSalesmanAE::cmdSave_Click() {
-    if (IsFieldBlank(txtEntry[1], -1))
+    if (IsFieldEmpty(txtEntry[1], -1))
         return;
     SalesmanRecord record;
     record.pk = PK;

@@ -2,6 +2,7 @@
 
 #include "core/data/EditorSave.h"
 #include "core/data/PickerSources.h"
+#include "core/data/modProcedure.h"
 #include "core/model/DatabaseFiles.h"
 #include "core/model/modADO.h"
 #include "platform/db/DbError.h"
@@ -443,9 +444,9 @@ void FrmDataEntry2::NSDataCombo1_Chosen() {
 
 void FrmDataEntry2::cmdBook_Click() {
     const auto refuse = [](const char* text) { MsgBox(QString::fromLatin1(text), vb::vbCritical); };
-    if (First->text().isEmpty())
+    if (IsBlank(First->text()))
         return refuse("You must enter a First Name!");
-    if (Last->text().isEmpty())
+    if (IsBlank(Last->text()))
         return refuse("You must enter a address !");
     if (Curr_Employer->text().isEmpty())
         Curr_Employer->setText(QStringLiteral("x"));

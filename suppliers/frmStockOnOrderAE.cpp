@@ -8,8 +8,6 @@
 #include "core/data/modProcedure.h"
 #include "core/model/CurrentUser.h"
 #include "core/model/EditorMessages.h"
-#include "core/model/modADO.h"
-#include "platform/db/Transaction.h"
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/Prompts.h"
@@ -172,7 +170,7 @@ bool frmStockOnOrderAE::Form_Load() {
 void frmStockOnOrderAE::RaiseFromJob(const JobOrderLine& line) {
     State = 0;
     Form_Load();
-    m_keepMark = line.keepMark;
+    m_saveWithMark = line.saveWithMark;
     const PurchaseOrderRecord r = PurchaseOrderStore::FromJobLine(line, QDate::currentDate());
     m_fromJob = true;
     cmdCancel->setEnabled(false);
@@ -266,22 +264,22 @@ void frmStockOnOrderAE::cmdSave_Click() {
     // Never under key 0: a number is taken again, or the save refused as the load was.
     if (State == 0 && !m_numbered && !numberNewOrder())
         return;
+    const auto writeOrder = [this] { return m_store.Save(record(), State == 0, CurrentUser.PK); };
     SaveResult result;
-    try {
-        db::Transaction tx(CN);
-        result = m_store.Save(record(), State == 0, CurrentUser.PK);
-        if (result.status == SaveStatus::Saved && m_fromJob && m_keepMark) {
-            // Asked about another copy's change of the job, the user went back: nothing is
-            // stored, and the order stays as typed for another try.
-            const std::optional<SaveResult> marked = m_keepMark();
-            if (!marked)
-                return;
-            result = *marked;
+    if (m_fromJob && m_saveWithMark) {
+        const OrderMarkResult marked = m_saveWithMark(PK, writeOrder);
+        // Gone back from the question about another copy's change of the job: nothing is
+        // stored, and the order stays as typed for another try.
+        if (marked.outcome == OrderMark::Back)
+            return;
+        // The line cannot be ordered (the user has been told why): there is nothing to save.
+        if (marked.outcome == OrderMark::Refused) {
+            reject();
+            return;
         }
-        if (result.status == SaveStatus::Saved)
-            tx.Commit();
-    } catch (const db::DbError& e) {
-        result = {SaveStatus::Failed, e.Info()};
+        result = marked.save;
+    } else {
+        result = writeOrder();
     }
     if (!ReportSave(result, objectName())) {
         // Any other failure (a database busy with another copy's save) keeps what was typed,

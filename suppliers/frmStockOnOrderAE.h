@@ -20,10 +20,12 @@ class QTabWidget;
 // "Purchase Orders": one order, raised from a job line (State 0, RaiseFromJob) or edited
 // from the purchase-order list (State 1, PK). The "Ordered" and "Received" buttons stamp
 // today's date, add a dated pair of note lines and set the status. The dialog result is
-// Accepted only when the order was saved. A save refused as a conflict closes the editor
-// after saying so; any other failed save (another copy of the program saving meanwhile)
-// is reported and keeps the editor open with what was typed. A new order that cannot be
-// numbered is not opened and cannot be saved: no order is ever stored under key 0.
+// Accepted only when the order was saved; one raised from a job line is saved with the job's
+// mark of the line (JobOrderLine::saveWithMark), and a line that cannot be ordered closes the
+// editor unsaved. A save refused as a conflict closes the editor after saying so; any other
+// failed save (another copy of the program saving meanwhile) is reported and keeps the editor
+// open with what was typed. A new order that cannot be numbered is not opened and cannot be
+// saved: no order is ever stored under key 0.
 class frmStockOnOrderAE : public QDialog, public IPurchaseOrderEntry {
     Q_OBJECT
 public:
@@ -77,7 +79,8 @@ private:
 
     PurchaseOrderStore m_store;
     HeldFigure m_storedQty;
-    std::function<std::optional<SaveResult>()> m_keepMark; // the job line's mark, saved with the order
+    // The order stored with the job line's mark (JobOrderLine::saveWithMark).
+    std::function<OrderMarkResult(int, const std::function<SaveResult()>&)> m_saveWithMark;
     bool m_loaded = false;
     bool m_numbered = true;
     bool m_fromJob = false; // raised from a job line

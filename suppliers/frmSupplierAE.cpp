@@ -352,7 +352,7 @@ void frmSupplierAE::Form_Activate() {
 }
 
 void frmSupplierAE::cmdSave_Click() {
-    if (IsFieldBlank(txtEntry[1], -1))
+    if (IsFieldEmpty(txtEntry[1], -1))
         return;
     saveSupplier(true);
 }

@@ -228,7 +228,7 @@ BookRecord frmSuppliersBookAE::record() const {
 }
 
 void frmSuppliersBookAE::cmdSave_Click() {
-    if (IsFieldBlank(txtEntry[Name], -1))
+    if (IsFieldEmpty(txtEntry[Name], -1))
         return;
     // A supplier the list names must still be one when saved; a name typed is the user's own.
     m_store.SetPicked(cboSupplier->SelectedRow() >= 0

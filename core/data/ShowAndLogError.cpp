@@ -8,11 +8,13 @@
 #include "platform/runtime/VbFormat.h"
 #include "platform/ui/ErrorReport.h"
 #include "platform/ui/Prompts.h"
+#include "platform/ui/RefusedQuestion.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QWidget>
 #include <QtDebug>
 #include <utility>
 
@@ -115,5 +117,16 @@ void LogError(const rt::ErrorInfo& error, const QString& source, const QString& 
 void InstallPlatformErrorReport() {
     ui::SetErrorReport([](const rt::ErrorInfo& error, const QString& source, const QString& procedure) {
         ShowAndLogError(error, source, procedure);
+    });
+    // A refused question is a fault of the window that asked: logged beside the errors, in
+    // silence (a box would be one more question).
+    ui::SetRefusedQuestionLog([](const QString& procedure, const QString& question) {
+        const QWidget* asking = ui::PromptParent();
+        const QString source =
+            asking && !asking->objectName().isEmpty() ? asking->objectName() : QStringLiteral("Prompts");
+        LogError(
+            {0, QStringLiteral("Not shown, as a write transaction was open; answered as by Esc: ") + question,
+             source},
+            source, procedure);
     });
 }

@@ -21,5 +21,6 @@ void ShowAndLogError(const rt::ErrorInfo& error, const QString& source, const QS
 // The log line alone, for failures that must not interrupt the user.
 void LogError(const rt::ErrorInfo& error, const QString& source, const QString& procedure);
 
-// Makes the platform widgets report the errors they catch through ShowAndLogError.
+// Makes the platform widgets report the errors they catch through ShowAndLogError, and a
+// question the prompts refused while a write transaction was open through LogError.
 void InstallPlatformErrorReport();

@@ -95,7 +95,7 @@ void FillGridFromQuery(ui::FlexGrid& grid, const QString& sql, int columnCount) 
 
 namespace {
 
-// The required-field warning of IsFieldEmpty and IsFieldBlank.
+// The required-field warning of IsFieldEmpty and IsFieldLeftEmpty.
 bool warnEmpty(QWidget* control, int showName) {
     const QString text = showName == -1 ? QStringLiteral("The field '") + ui::Tag(control) +
                                               QStringLiteral("' is required.Please check it!")
@@ -108,12 +108,16 @@ bool warnEmpty(QWidget* control, int showName) {
 
 } // namespace
 
-bool IsFieldEmpty(QWidget* control, int showName) {
-    return controlText(control).isEmpty() && warnEmpty(control, showName);
+bool IsBlank(const QString& text) {
+    return text.trimmed().isEmpty();
 }
 
-bool IsFieldBlank(QWidget* control, int showName) {
-    return controlText(control).trimmed().isEmpty() && warnEmpty(control, showName);
+bool IsFieldEmpty(QWidget* control, int showName) {
+    return IsBlank(controlText(control)) && warnEmpty(control, showName);
+}
+
+bool IsFieldLeftEmpty(QWidget* control, int showName) {
+    return controlText(control).isEmpty() && warnEmpty(control, showName);
 }
 
 void SelectAllText(QWidget* control) {

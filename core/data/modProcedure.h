@@ -28,12 +28,18 @@ void FillDataCombo(const QString& sql, const QString& listField, ui::DataCombo& 
 // grid's rows 1 onward, growing the grid by the number of rows less one.
 void FillGridFromQuery(ui::FlexGrid& grid, const QString& sql, int columnCount);
 
-// A control whose text is exactly "" is empty: warns "The field '<Tag>' is
-// required.Please check it!" (showName = -1) or "The field is required.Please check
-// it!", focuses it and returns true. A control without a text counts as empty.
+// Whether a typed text is no entry at all: nothing, or blanks only. A required box
+// holding such a text is empty (a name of blanks names nothing).
+bool IsBlank(const QString& text);
+
+// The one check of a required box. A control whose text is blank (IsBlank) is empty: warns
+// "The field '<Tag>' is required.Please check it!" (showName = -1) or "The field is
+// required.Please check it!", focuses it and returns true. A control without a text counts
+// as empty.
 bool IsFieldEmpty(QWidget* control, int showName);
-// As IsFieldEmpty, and a text of blanks only counts as empty too (a name or a password).
-bool IsFieldBlank(QWidget* control, int showName);
+// As IsFieldEmpty, but a text of blanks passes: only for a required box a person may fill
+// with blanks on purpose (an address line the business does not have), never for a name.
+bool IsFieldLeftEmpty(QWidget* control, int showName);
 
 // Selects the whole text of a text control; anything else is ignored.
 void SelectAllText(QWidget* control);

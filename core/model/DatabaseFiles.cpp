@@ -1,7 +1,6 @@
 #include "core/model/DatabaseFiles.h"
 
 #include "core/model/Values.h"
-#include "platform/db/NameCompare.h"
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
 #include "platform/runtime/AppPath.h"
@@ -169,9 +168,8 @@ QList<db::Relation> plannerRelations() {
     for (const auto& day : days)
         out.append({QString::fromLatin1(day.table), QStringLiteral("MI"), QStringLiteral("tbl_AR_Salesman"),
                     QStringLiteral("SalesmanID"), QStringLiteral("Address"), QString::fromLatin1(day.noun),
-                    QString::fromLatin1(day.nouns), QStringLiteral("salesperson"), false, QString(), -1,
-                    kScheduleFile, kMainFile, int(QStringLiteral("yyyy-MM-dd ").size()),
-                    QStringLiteral("Ctrl#")});
+                    QString::fromLatin1(day.nouns), QStringLiteral("salesperson"), false, -1, kScheduleFile,
+                    kMainFile, int(QStringLiteral("yyyy-MM-dd ").size()), QStringLiteral("Ctrl#")});
     return out;
 }
 
@@ -344,18 +342,15 @@ SchemaDef buildMain() {
     // with it. A code picked from a record (a customer, a job, a supplier's ledger) must
     // name one that is there when written; a name the user may type freely (a product's
     // supplier, category and pattern book, a pattern book's or an order's supplier) names a
-    // record only when it matches one. Who added or changed a row is no such use. A name the
-    // user gives a supplier, a category or a pattern book is how others name it, so no two of a
-    // kind may share one: a refusal names the record holding it by its code, or its number.
+    // record only when it matches one. Who added or changed a row is no such use.
     enum Names { Picked, Typed };
     const auto uses = [&s](const char* table, const char* column, const char* parent,
                            const char* parentColumn, const char* label, const char* noun, const char* nouns,
-                           const char* parentNoun, Names names, const char* uniqueLabel = "") {
+                           const char* parentNoun, Names names) {
         s.relations.append({QString::fromLatin1(table), QString::fromLatin1(column),
                             QString::fromLatin1(parent), QString::fromLatin1(parentColumn),
                             QString::fromLatin1(label), QString::fromLatin1(noun), QString::fromLatin1(nouns),
-                            QString::fromLatin1(parentNoun), names == Typed,
-                            QString::fromLatin1(uniqueLabel)});
+                            QString::fromLatin1(parentNoun), names == Typed});
     };
     uses("tbl_AR_Curtains", "CusID", "tbl_AR_Customer", "CustomerID", "OrderID", "job", "jobs", "customer",
          Picked);
@@ -368,24 +363,31 @@ SchemaDef buildMain() {
     uses("tbl_AR_StockOnOrder", "Reference", "tbl_AR_Curtains", "OrderID", "PK", "purchase order",
          "purchase orders", "job", Picked);
     uses("tbl_AR_StockOnOrder", "SuppliersName", "tbl_AP_Supplier", "Name", "PK", "purchase order",
-         "purchase orders", "supplier", Typed, "SupplierID");
+         "purchase orders", "supplier", Typed);
     uses("SuppliersPaymentAccounts", "SuppliersID", "tbl_AP_Supplier", "SupplierID", "TransactionNo",
          "supplier transaction", "supplier transactions", "supplier", Picked);
     uses("tbl_AR_Products", "SName", "tbl_AP_Supplier", "Name", "ProductNameCode", "product", "products",
-         "supplier", Typed, "SupplierID");
+         "supplier", Typed);
     uses("tbl_IC_Book", "SuppliersName", "tbl_AP_Supplier", "Name", "BookName", "pattern book",
-         "pattern books", "supplier", Typed, "SupplierID");
+         "pattern books", "supplier", Typed);
     uses("tbl_AR_Products", "Category", "tbl_IC_Category", "CategoryName", "ProductNameCode", "product",
-         "products", "category", Typed, "PK");
+         "products", "category", Typed);
     uses("tbl_AR_Products", "BookName", "tbl_IC_Book", "BookName", "ProductNameCode", "product", "products",
-         "pattern book", Typed, "PK");
+         "pattern book", Typed);
     // A job's product line (Memo1: description, quantity, price, amount, supplier) names the
     // catalogue product's supplier; an order raised from the line is for that supplier.
     s.relations.append({QStringLiteral("tbl_AR_Curtains"), QStringLiteral("Memo1"),
                         QStringLiteral("tbl_AP_Supplier"), QStringLiteral("Name"), QStringLiteral("OrderID"),
-                        QStringLiteral("job"), QStringLiteral("jobs"), QStringLiteral("supplier"), true,
-                        QStringLiteral("SupplierID"), 4});
+                        QStringLiteral("job"), QStringLiteral("jobs"), QStringLiteral("supplier"), true, 4});
     s.relations += plannerRelations();
+    // A name the user gives a supplier, a category or a pattern book is how others name it, so
+    // no two of a kind may share one: a refusal names the record holding it as its list shows it.
+    s.uniqueNames = {
+        {QStringLiteral("tbl_AP_Supplier"), QStringLiteral("Name"), QStringLiteral("supplier"),
+         QStringLiteral("SupplierID")},
+        {QStringLiteral("tbl_IC_Category"), QStringLiteral("CategoryName"), QStringLiteral("category")},
+        {QStringLiteral("tbl_IC_Book"), QStringLiteral("BookName"), QStringLiteral("pattern book"), QString(),
+         QStringLiteral("SuppliersName")}};
 
     // Version 4: the columns of those codes, on both sides, so that a delete's check, a
     // write's check and a rename find their rows by index whatever the number of rows. The
@@ -444,15 +446,17 @@ SchemaDef buildMain() {
                                                                 {"tbl_IC_Book", "SuppliersName"},
                                                                 {"tbl_IC_Book", "BookName"},
                                                                 {"tbl_IC_Category", "CategoryName"}};
-    // The index of a trimmed code, in `collation`.
-    const auto trimmedIndex = [](const QString& table, const QString& column, const QString& collation) {
-        return QStringLiteral("CREATE INDEX idx_%1_%2_Trimmed ON %3 (TRIM(%2) COLLATE %4)")
-            .arg(table.startsWith(QLatin1String("tbl_")) ? table.mid(4) : table, column, table, collation);
+    // The index of a trimmed code.
+    const auto trimmedIndex = [](const char* table, const char* column) {
+        const QString t = QString::fromLatin1(table);
+        return QStringLiteral("idx_%1_%2_Trimmed")
+            .arg(t.startsWith(QLatin1String("tbl_")) ? t.mid(4) : t, QString::fromLatin1(column));
     };
     QStringList trimmed;
     for (const auto& [table, column] : trimmedCodes)
         trimmed.append(
-            trimmedIndex(QString::fromLatin1(table), QString::fromLatin1(column), QStringLiteral("NOCASE")));
+            QStringLiteral("CREATE INDEX %1 ON %2 (TRIM(%3) COLLATE NOCASE)")
+                .arg(trimmedIndex(table, column), QString::fromLatin1(table), QString::fromLatin1(column)));
     s.steps.append({{}, {}, {}, {}, trimmed});
 
     // Version 6: the salespersons by their code as the relations compare it, which the
@@ -464,20 +468,22 @@ SchemaDef buildMain() {
                     {QStringLiteral("CREATE INDEX idx_AR_Salesman_SalesmanID_Trimmed ON tbl_AR_Salesman "
                                     "(TRIM(SalesmanID) COLLATE NOCASE)")}});
 
-    // Version 7: the codes compare with letter case folded over the whole of Unicode, as the
-    // relations now compare them (db::kNameCollation); the indexes are built again in it.
-    const QString folded = QString::fromLatin1(db::kNameCollation);
-    QStringList refolded;
+    // Version 7 built those indexes again in a collation of the program's own, which only the
+    // program could read; version 8 replaces them with keys, so a file made now skips it.
+    s.steps.append(db::SchemaStep());
+
+    // Version 8: every code and name compared as names keeps its key beside it (db::KeyedName),
+    // indexed plainly, in place of the trimmed-code indexes: any SQLite tool reads the file. The
+    // product's own name is found by its key too (a purchase order's supplier).
+    QStringList oldIndexes = {QStringLiteral("idx_AR_Salesman_SalesmanID_Trimmed")};
     for (const auto& [table, column] : trimmedCodes) {
-        const QString index = trimmedIndex(QString::fromLatin1(table), QString::fromLatin1(column), folded);
-        refolded << QStringLiteral("DROP INDEX IF EXISTS %1").arg(index.section(QLatin1Char(' '), 2, 2))
-                 << index;
+        s.keyedNames.append({QString::fromLatin1(table), QString::fromLatin1(column)});
+        oldIndexes.append(trimmedIndex(table, column));
     }
-    refolded << QStringLiteral("DROP INDEX IF EXISTS idx_AR_Salesman_SalesmanID_Trimmed")
-             << QStringLiteral("CREATE INDEX idx_AR_Salesman_SalesmanID_Trimmed ON tbl_AR_Salesman "
-                               "(TRIM(SalesmanID) COLLATE %1)")
-                    .arg(folded);
-    s.steps.append({{}, {}, {}, {}, refolded});
+    s.keyedNames +=
+        QList<db::KeyedName>{{QStringLiteral("tbl_AR_Salesman"), QStringLiteral("SalesmanID")},
+                             {QStringLiteral("tbl_AR_Products"), QStringLiteral("ProductNameCode")}};
+    s.steps.append(db::KeyedNamesStep(s.keyedNames, oldIndexes));
 
     // The category "NEW" ships with key 1, so its counter starts after it: a first
     // new category must not collide with it.
@@ -574,23 +580,24 @@ SchemaDef buildSchedule() {
     s.relations = plannerRelations();
     // Version 3: the bookings and waiting entries by the staff code of their day key, which a
     // delete of a salesperson looks for.
-    const auto staffIndex = [](const db::Relation& r, const QString& collation) {
-        return QStringLiteral("CREATE INDEX idx_%1_Staff ON %1 (TRIM(substr(%2, %3)) COLLATE %4)")
-            .arg(r.table, r.column)
-            .arg(r.codeAt + 1)
-            .arg(collation);
-    };
     db::SchemaStep three;
     for (const db::Relation& r : s.relations)
-        three.statements.append(staffIndex(r, QStringLiteral("NOCASE")));
+        three.statements.append(
+            QStringLiteral("CREATE INDEX idx_%1_Staff ON %1 (TRIM(substr(%2, %3)) COLLATE NOCASE)")
+                .arg(r.table, r.column)
+                .arg(r.codeAt + 1));
     s.steps.append(three);
-    // Version 4: those codes with letter case folded over the whole of Unicode, as the
-    // relations compare them (db::kNameCollation).
-    db::SchemaStep four;
-    for (const db::Relation& r : s.relations)
-        four.statements << QStringLiteral("DROP INDEX IF EXISTS idx_%1_Staff").arg(r.table)
-                        << staffIndex(r, QString::fromLatin1(db::kNameCollation));
-    s.steps.append(four);
+    // Version 4 built those indexes again in a collation of the program's own; version 5 replaces
+    // them with keys, so a file made now skips it.
+    s.steps.append(db::SchemaStep());
+    // Version 5: the staff code of each day key keeps its key beside it (db::KeyedName), indexed
+    // plainly, in place of the indexes of version 3: any SQLite tool reads the file.
+    QStringList oldIndexes;
+    for (const db::Relation& r : s.relations) {
+        s.keyedNames.append({r.table, r.column, r.codeAt});
+        oldIndexes.append(QStringLiteral("idx_%1_Staff").arg(r.table));
+    }
+    s.steps.append(db::KeyedNamesStep(s.keyedNames, oldIndexes));
     return s;
 }
 

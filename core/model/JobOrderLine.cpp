@@ -21,15 +21,15 @@ std::optional<QString> OrderSupplier(const JobOrderLine& line, rt::ErrorInfo* er
     const QString product = line.description.section(QLatin1Char(','), 0, 0).trimmed();
     return db::Try(error, [&] {
         if (!product.isEmpty()) {
-            // Names compare as the relations compare them.
+            // Names compare as the relations compare them: by their keys.
+            CN.KeyChangedNames();
             const std::optional<QString> supplier = firstValue(
                 QStringLiteral(
-                    "SELECT COALESCE((SELECT s.Name FROM tbl_AP_Supplier s WHERE %1 = TRIM(p.SName) "
-                    "ORDER BY s.PK LIMIT 1), p.SName) FROM tbl_AR_Products p WHERE %2 = ? ORDER BY "
-                    "p.PK")
-                    .arg(db::NameSql(QStringLiteral("s.Name")),
-                         db::NameSql(QStringLiteral("p.ProductNameCode"))),
-                {product});
+                    "SELECT COALESCE((SELECT s.Name FROM tbl_AP_Supplier s WHERE s.%1 = p.%2 ORDER BY s.PK "
+                    "LIMIT 1), p.SName) FROM tbl_AR_Products p WHERE p.%3 = ? ORDER BY p.PK")
+                    .arg(db::KeyColumn(QStringLiteral("Name")), db::KeyColumn(QStringLiteral("SName")),
+                         db::KeyColumn(QStringLiteral("ProductNameCode"))),
+                {db::NameKey(product)});
             if (supplier && !supplier->trimmed().isEmpty())
                 return supplier->trimmed();
         }

@@ -29,8 +29,10 @@ inline constexpr long long kPickedNameGone = db::kRelatedRecordMissing;
 
 // The refusal of the first picked name that no record holds now (compared as the relations
 // compare names), in the words the user is shown; nothing when every one still names a
-// record. Throws db::DbError when the records cannot be read.
-std::optional<rt::ErrorInfo> PickedNameRefusal(const QList<PickedName>& picked);
+// record. Nothing, with the database's error in `error`, when the records cannot be read: only
+// a filled description there tells that failure from a pick that stands.
+std::optional<rt::ErrorInfo> PickedNameRefusal(const QList<PickedName>& picked,
+                                               rt::ErrorInfo* error = nullptr);
 
 // Runs `save` inside a write transaction that first checks `picked` (PickedNameRefusal): a name
 // gone refuses the save (Failed, kPickedNameGone) with nothing written. Without picked names,

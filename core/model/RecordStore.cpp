@@ -236,6 +236,14 @@ std::optional<SaveResult> RecordStore::rereadToMerge() {
     return std::nullopt;
 }
 
+bool RecordStore::takeAskedRow(RecordStore& asked) {
+    if (!asked.hasRow())
+        return false;
+    m_rs = std::move(asked.m_rs);
+    m_merged = true;
+    return true;
+}
+
 SaveResult RecordStore::saveMerged(int userPK, const RowWriter& typed, const RowWriter& loaded) {
     if (!hasRow())
         return {SaveStatus::Conflict,

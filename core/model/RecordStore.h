@@ -131,6 +131,10 @@ protected:
     // it until it is re-loaded, whether the save that follows goes through or not. The failure
     // when it cannot be read or is gone; nothing when it was read.
     std::optional<SaveResult> rereadToMerge();
+    // The same with the row `asked` holds (a store of the same table, opened as the user was asked
+    // about the row) in place of the row as stored now: what was saved after `asked` read it is a
+    // conflict again. False, with nothing changed, when `asked` holds no row.
+    bool takeAskedRow(RecordStore& asked);
     // Lays every column `typed` writes otherwise than `loaded` onto the open row as read, keeps
     // what the row holds in every other, works the figures of the record again from the merged
     // row (reworker), with DateModified and LastUserFK, in one transaction. A change saved by

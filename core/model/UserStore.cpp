@@ -6,6 +6,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/NameCompare.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
 #include "platform/db/Transaction.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/OwnerOnly.h"
@@ -100,10 +101,8 @@ SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, Mer
         if (!taken)
             return {SaveStatus::Failed, error};
         if (!taken->isEmpty())
-            return failed(kNameTaken,
-                          QStringLiteral("The user name \"%1\" is taken by another account (\"%2\"). "
-                                         "Please choose another name.")
-                              .arg(record.userID.trimmed(), *taken));
+            return failed(kNameTaken, db::NameTakenText(QStringLiteral("user"), record.userID.trimmed(),
+                                                        QStringLiteral("\"%1\"").arg(taken->trimmed())));
         // An account keeps its administrator rights while no other account has them, or
         // nobody could manage the users again.
         if (!isNew && !record.admin) {

@@ -76,19 +76,6 @@ bool UpgradeOldItems(QString& text) {
     return changed;
 }
 
-bool MarkOrdered(QString& text, int index, const QString& description) {
-    QList<QStringList> lines = Read(text, kProductFields);
-    qsizetype at = index >= 0 && index < lines.size() && lines[index].value(0) == description ? index : -1;
-    for (qsizetype i = 0; at < 0 && i < lines.size(); ++i)
-        if (lines[i].value(0) == description)
-            at = i;
-    if (at < 0 || description.startsWith(QLatin1Char('*')))
-        return false;
-    lines[at][0] = QLatin1Char('*') + description;
-    text = Write(lines, kProductFields);
-    return true;
-}
-
 HeldFigure ReadLineFigure(const QString& field, FigureKind kind) {
     return ReadHeldFigure(db::Variant(field), kind);
 }
@@ -122,6 +109,38 @@ QList<JobProductLine> ReadProducts(const QString& text) {
 
 QString WriteProducts(const QList<JobProductLine>& lines) {
     return Write(FieldsOf(lines), kProductFields);
+}
+
+qsizetype FindProduct(const QList<JobProductLine>& lines, const JobProductLine& line, qsizetype index,
+                      bool marked) {
+    if (line.description.startsWith(QLatin1Char('*')))
+        return -1;
+    QStringList wanted = line.Fields();
+    if (marked)
+        wanted[0].prepend(QLatin1Char('*'));
+    // The supplier is the last field: first every field, then all but it.
+    for (const qsizetype fields : {wanted.size(), wanted.size() - 1}) {
+        const auto holds = [&](qsizetype i) {
+            return lines[i].Fields().mid(0, fields) == wanted.mid(0, fields);
+        };
+        if (index >= 0 && index < lines.size() && holds(index))
+            return index;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            if (holds(i))
+                return i;
+    }
+    return -1;
+}
+
+bool MarkOrdered(QString& text, const JobProductLine& line, qsizetype index) {
+    const qsizetype at = FindProduct(ReadProducts(text), line, index);
+    if (at < 0)
+        return false;
+    // The other lines stay field for field as they are stored.
+    QList<QStringList> lines = Read(text, kProductFields);
+    lines[at][0].prepend(QLatin1Char('*'));
+    text = Write(lines, kProductFields);
+    return true;
 }
 
 } // namespace joblines

@@ -40,11 +40,6 @@ bool UpgradeOldItems(QString& text);
 HeldFigure ReadLineFigure(const QString& field, FigureKind kind = FigureKind::SignedAmount);
 QString LineFigureText(const HeldFigure& figure);
 
-// Marks the product line `description` of a product-line text as ordered ("*" before its
-// description): the line at `index` (0-based) when it is that line, else the first line
-// with that description not marked yet. False, and the text unchanged, when there is none.
-bool MarkOrdered(QString& text, int index, const QString& description);
-
 } // namespace joblines
 
 // A wizard item line: its price as a figure, the other fields as the wizard wrote them.
@@ -84,6 +79,17 @@ QList<JobItemLine> ReadItems(const QString& text);
 QString WriteItems(const QList<JobItemLine>& lines);
 QList<JobProductLine> ReadProducts(const QString& text);
 QString WriteProducts(const QList<JobProductLine>& lines);
+
+// Where the product line `line` stands among `lines`, found by what it holds, not by its row: a
+// line with each of its fields alike or, failing that, all but the supplier (a rename carried
+// into the lines since); of several, the one at `index` (0-based) when it is one of them, else
+// the first. With `marked`, only a line marked as ordered ("*" before the same description) is
+// found, else only one not marked. -1 when there is none.
+qsizetype FindProduct(const QList<JobProductLine>& lines, const JobProductLine& line, qsizetype index,
+                      bool marked = false);
+// Marks that line (FindProduct, not marked) of a product-line text as ordered. False, and the text
+// unchanged, when there is none.
+bool MarkOrdered(QString& text, const JobProductLine& line, qsizetype index);
 // Each line's fields, as a grid shows them.
 template <class Line> QList<QStringList> FieldsOf(const QList<Line>& lines) {
     QList<QStringList> out;

@@ -5,6 +5,7 @@
 #include "jobs/model/JobDocument.h"
 #include "jobs/model/JobLines.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "platform/files/Ini.h"
 #include "platform/runtime/OwnerOnly.h"
 #include "platform/runtime/VbFormat.h"
@@ -17,6 +18,12 @@ namespace {
 
 const QString kMarkerSection = QStringLiteral("CheckList");
 const QString kMarkerKey = QStringLiteral("CheckList1");
+
+// The job another copy deleted since it was read: a Conflict that says so.
+SaveResult gone() {
+    return {SaveStatus::Conflict,
+            db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info(), true};
+}
 
 } // namespace
 
@@ -46,31 +53,137 @@ std::optional<JobRecord> JobStore::Read() const {
     return r;
 }
 
-SaveResult JobStore::WriteEstimatingPages(const QString& text, int userPK) {
-    if (!hasRow() || text == this->text("Memo3"))
-        return {};
-    return saveRow(false, key(), userPK,
-                   [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo3")) = text; });
+JobStore::OrderedLine JobStore::OrderLine(const JobProductLine& line, qsizetype index, int orderKey,
+                                          int userPK, const std::function<SaveResult()>& writeOrder) {
+    OrderedLine out;
+    try {
+        db::Transaction tx(CN);
+        QString lines;
+        if (hasRow()) {
+            db::Recordset now;
+            now.Open(QStringLiteral("SELECT Memo1 FROM tbl_AR_Curtains WHERE PK = ?"), CN, {key()});
+            if (now.IsEOF()) {
+                out.result = gone();
+                return out;
+            }
+            // Ordered by another copy meanwhile: refused, whatever else it changed.
+            const db::Variant stored = now.Fields(0).Value();
+            const QList<JobProductLine> storedLines =
+                joblines::ReadProducts(stored.IsNull() ? QString() : stored.Text());
+            if (joblines::FindProduct(storedLines, line, index) < 0 &&
+                joblines::FindProduct(storedLines, line, index, true) >= 0) {
+                out.found = LineOrdered::MarkedBefore;
+                return out;
+            }
+            // The key taken as read checks every other column: whatever another copy saved since
+            // the row was read is asked about before anything is written.
+            if (!resync({QStringLiteral("PK")})) {
+                out.result = {SaveStatus::Conflict,
+                              db::DbError(db::kUpdateConflict,
+                                          QStringLiteral("The job has been changed since it was last read."))
+                                  .Info()};
+                return out;
+            }
+            lines = text("Memo1");
+        }
+        out.result = writeOrder();
+        if (out.result.status != SaveStatus::Saved)
+            return out;
+        if (hasRow() && joblines::MarkOrdered(lines, line, index)) {
+            out.result = saveRow(false, key(), userPK,
+                                 [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo1")) = lines; });
+            if (out.result.status != SaveStatus::Saved)
+                return out;
+        } else {
+            out.found = LineOrdered::NotStored;
+        }
+        tx.Commit();
+    } catch (const db::DbError& e) {
+        // The transaction could not begin or end (a busy database): nothing was written.
+        out.result = {SaveStatus::Failed, e.Info()};
+        return out;
+    }
+    // A new job's orders are held by its claim until its first save.
+    if (out.found == LineOrdered::NotStored && hasRow())
+        HoldOrder(orderKey);
+    return out;
 }
 
-SaveResult JobStore::MarkOrderedLine(int index, const QString& description, int userPK) {
-    QString lines = text("Memo1");
-    if (!hasRow() || !joblines::MarkOrdered(lines, index, description))
-        return {};
-    return saveRow(false, key(), userPK,
-                   [&](db::Recordset& rs) { rs.Fields(QStringLiteral("Memo1")) = lines; });
+void JobStore::ReadAsked() {
+    m_asked = std::make_unique<RecordStore>(Table());
+    if (!m_asked->Open(key(), &m_askedError))
+        m_asked.reset();
 }
 
-SaveResult JobStore::MarkOrderedLineAsStored(int pk, int index, const QString& description, int userPK) {
-    JobStore now;
-    rt::ErrorInfo error;
-    if (!now.Open(pk, &error))
-        return {SaveStatus::Failed, error};
-    if (!now.hasRow())
-        return {SaveStatus::Conflict,
-                db::DbError(db::kNoCurrentRecord, QStringLiteral("The record has been deleted.")).Info(),
-                true};
-    return now.MarkOrderedLine(index, description, userPK);
+std::optional<SaveResult> JobStore::TakeAskedAsBase() {
+    const std::unique_ptr<RecordStore> asked = std::move(m_asked);
+    if (!asked)
+        return SaveResult{SaveStatus::Failed, m_askedError};
+    if (!takeAskedRow(*asked))
+        return gone();
+    return std::nullopt;
+}
+
+void JobStore::HoldOrder(int orderKey) {
+    if (!m_heldOrders.contains(orderKey))
+        m_heldOrders.append(orderKey);
+}
+
+bool JobStore::HoldsOrders() const {
+    const std::optional<QStringList> held = heldOrders();
+    return held && !held->isEmpty();
+}
+
+std::optional<QStringList> JobStore::heldOrders(rt::ErrorInfo* error) const {
+    if (m_heldOrders.isEmpty())
+        return QStringList();
+    const HeldRowsKind& orders = NewJobs().held[1];
+    QStringList marks;
+    QList<db::Variant> keys;
+    for (int pk : m_heldOrders) {
+        marks << QStringLiteral("?");
+        keys << pk;
+    }
+    return db::Try(error, [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1 FROM %2 WHERE PK IN (%3) ORDER BY PK")
+                    .arg(orders.label, orders.table, marks.join(QLatin1Char(','))),
+                CN, keys);
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << (rs.Fields(0).Value().IsNull() ? QString() : rs.Fields(0).Value().Text().trimmed());
+        return names;
+    });
+}
+
+QString JobStore::HeldOrdersQuestion() const {
+    const std::optional<QStringList> held = heldOrders();
+    if (!held || held->isEmpty())
+        return QString();
+    const HeldRowsKind& orders = NewJobs().held[1];
+    const QString& noun = held->size() == 1 ? orders.noun : orders.nouns;
+    QStringList named = *held;
+    named.removeAll(QString());
+    const QString names =
+        named.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(named.join(QStringLiteral(", ")));
+    return QStringLiteral("This job's unsaved lines hold %1 %2%3. Save the job, discard the changes with the "
+                          "%2, or go back?")
+        .arg(QString::number(held->size()), noun, names);
+}
+
+bool JobStore::DiscardHeldOrders(rt::ErrorInfo* error) {
+    if (m_heldOrders.isEmpty())
+        return true;
+    const HeldRowsKind& orders = NewJobs().held[1];
+    const bool discarded = db::Try(error, [&] {
+        db::Transaction tx(CN);
+        for (int pk : std::as_const(m_heldOrders))
+            CN.Delete(orders.table, QStringLiteral("WHERE PK = ?"), {pk});
+        tx.Commit();
+    });
+    if (discarded)
+        m_heldOrders.clear();
+    return discarded;
 }
 
 bool JobStore::RefreshPayments() {
@@ -127,6 +240,10 @@ QList<ShownColumn> JobStore::ShownColumns() const {
     const auto items = lines(joblines::ReadItems, [](const JobItemLine& l) {
         return QStringList{joblines::LineFigureText(l.price), l.description};
     });
+    // The estimating pages' grid: each line's cells, without the row height stored last.
+    constexpr int kPageFields = 19;
+    const auto pages = lines([](const QString& text) { return joblines::Read(text, kPageFields); },
+                             [](const QStringList& cells) { return cells.mid(0, kPageFields - 1); });
     // The check list as its boxes show it: which are ticked, counted from the first.
     const auto ticks = [](const db::Variant& v) {
         QStringList ticked;
@@ -161,6 +278,7 @@ QList<ShownColumn> JobStore::ShownColumns() const {
         {QStringLiteral("Ext7"), QStringLiteral("Check List"), ticks},
         {QStringLiteral("Memo2"), QStringLiteral("Main W/Orders"), items},
         {QStringLiteral("Memo1"), QStringLiteral("S/Product Items"), products},
+        {QStringLiteral("Memo3"), QStringLiteral("Estimating Pages"), pages},
         {QStringLiteral("Ext20"), QStringLiteral("VAT")},
         {QStringLiteral("FootNote"), QStringLiteral("Foot Note")},
         {QStringLiteral("Memo"), QStringLiteral("Notes About this Order")},

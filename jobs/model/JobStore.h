@@ -1,15 +1,19 @@
 #pragma once
 
 #include "core/model/RecordStore.h"
+#include "jobs/model/JobLines.h"
 #include "jobs/model/JobRecord.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <optional>
 
-// The jobs' data, without widgets: the job editor's row, the order numbers, the rule for
-// deleting a job and the job-open marker files.
+// The jobs' data, without widgets: the job editor's row, the order numbers, the purchase orders
+// raised from its lines with their marks, the rule for deleting a job and the job-open marker
+// files.
 class JobStore : public EditedRecordStore<JobRecord> {
 public:
     JobStore() : EditedRecordStore(QStringLiteral("tbl_AR_Curtains"), QString(), &NewJobs()) {}
@@ -26,18 +30,50 @@ public:
     // and the flags; a new job also gets PK, OrderID and Created. The audit columns name `userPK`.
     SaveResult Save(const JobRecord& record, bool isNew, int userPK) override;
 
-    // The estimating pages (Memo3) into the open row at once, outside the job's save;
-    // nothing for a job that has no row yet.
-    SaveResult WriteEstimatingPages(const QString& text, int userPK);
-    // Marks product line `index` (0-based; see joblines::MarkOrdered) of the stored
-    // product lines (Memo1) as ordered, at once and outside the job's save, so that the
-    // mark is kept with the order even when the job is not saved. Nothing for a job that
-    // has no row yet or does not hold the line.
-    SaveResult MarkOrderedLine(int index, const QString& description, int userPK);
-    // The same mark on the job `pk` as stored now, whatever another copy changed in it since
-    // an editor read it (its question answered "keep both"); the editor's own row stays as it
-    // read it, so that its next save still meets the other copy's change.
-    static SaveResult MarkOrderedLineAsStored(int pk, int index, const QString& description, int userPK);
+    // What ordering a product line found in the job as stored now (OrderLine).
+    enum class LineOrdered {
+        Marked,      // the line was stored: it is marked, and the order stored with the mark
+        NotStored,   // the job does not store the line (typed or changed since its save, or the
+                     // job is new): the order is stored and belongs to the job's save (HoldOrder)
+        MarkedBefore // the stored job has the line marked already: nothing is stored
+    };
+    struct OrderedLine {
+        LineOrdered found = LineOrdered::Marked;
+        // A Conflict when the job was changed (or deleted) since it was read: nothing is stored.
+        SaveResult result;
+    };
+    // Stores an order raised from the product line `line` (`index` its 0-based row, a hint only):
+    // in one short write transaction the stored job is checked, the order written (`writeOrder`,
+    // the order `orderKey`) and the line marked as ordered in the job's product lines (Memo1),
+    // found by what it holds (joblines::FindProduct), so the order and the mark are kept together
+    // or not at all. A line the stored job holds marked already is refused (MarkedBefore); a job
+    // changed in any column since this store read it is a Conflict, to be asked about before
+    // another try; nothing is asked or shown meanwhile. The row as written is this store's row
+    // from then on.
+    OrderedLine OrderLine(const JobProductLine& line, qsizetype index, int orderKey, int userPK,
+                          const std::function<SaveResult()>& writeOrder);
+    // Reads the job as stored now, as the user is about to be asked about another copy's change
+    // of it (before the changes named are worked out, so that none is named that it lacks).
+    void ReadAsked();
+    // After "keep both": the job as read for the question (ReadAsked) becomes what the editor's
+    // saves start from (rereadToMerge): its later saves lay only what was changed here onto it,
+    // and what another copy saved after the question is a conflict, asked about again. The
+    // failure when it could not be read or is gone; nothing when it was taken.
+    std::optional<SaveResult> TakeAskedAsBase();
+
+    // An order raised from a line this job does not store (LineOrdered::NotStored) belongs to the
+    // job's save as a new job's orders do: the editor closing without saving (or re-loading the
+    // job, which loses the line) discards it. A new job's orders are its claim's (NewRecordClaim).
+    void HoldOrder(int orderKey);
+    bool HoldsOrders() const;
+    // The question before the job closes unsaved while such orders are stored, naming them as the
+    // purchase-order list does: "This job's unsaved lines hold 1 purchase order (OR-00001 / Tape).
+    // Save the job, discard the changes with the purchase order, or go back?"; "" when none is
+    // (or that cannot be read).
+    QString HeldOrdersQuestion() const;
+    // Removes them in one transaction and holds none. False, with the reason in `error`, when the
+    // database fails: they stay held.
+    bool DiscardHeldOrders(rt::ErrorInfo* error = nullptr);
     // The open row's paid-to-date (Payments) and balance (Balance) taken as they are stored
     // now, after a payment brought them up to date (RecomputePayments); a change made
     // elsewhere to any other column is still a conflict for the next save. False when they
@@ -92,4 +128,12 @@ protected:
     // stored for the job.
     QStringList workedColumns() const override;
     std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
+
+private:
+    // The held orders still stored, with their names (the purchase-order kind of NewJobs).
+    std::optional<QStringList> heldOrders(rt::ErrorInfo* error = nullptr) const;
+
+    QList<int> m_heldOrders;
+    std::unique_ptr<RecordStore> m_asked; // ReadAsked
+    rt::ErrorInfo m_askedError;
 };

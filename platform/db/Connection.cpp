@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QStringList>
+#include <cstdlib>
 #include <fcntl.h>
 #include <list>
 #include <mutex>
@@ -31,6 +32,9 @@ namespace db {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// How long the checkpoint at the program's end waits for another copy's write, or for its read
+// of an older state of the file, to finish. Both last milliseconds in a running program.
+constexpr int kEndCheckpointWaitMs = 1000;
 
 // SQLite maps a file's -shm once per process and shares that mapping among the process's
 // connections to the file. A reader that maps it read-only (WalUserVersion) holds this
@@ -143,8 +147,6 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
         }
         rc = sqlite3_create_function(db, "CDate", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                                      cdateFunction, nullptr, nullptr);
-        if (rc == SQLITE_OK)
-            rc = RegisterNameCollation(db);
         if (rc != SQLITE_OK)
             detail::ThrowSqlite(db, rc);
     } catch (const DbError& e) {
@@ -154,13 +156,121 @@ void openFile(detail::ConnectionImpl& d, const QString& path, bool create) {
     }
     d.db = db;
     d.path = file;
+    d.openedBy = ::getpid();
     detail::AddOpen(&d);
-    // Whatever way the program ends, its files are closed whole first.
+    // Whatever way the program ends, its files are closed whole first: by its own end, by the
+    // return from main, or by exit() (which Qt calls when the display goes away).
     static std::once_flag closedAtEnd;
-    std::call_once(closedAtEnd, [] { rt::AtEndProgram(CloseAllConnections); });
+    std::call_once(closedAtEnd, [] {
+        rt::AtEndProgram(CloseAllConnections);
+        std::atexit(CloseAllConnections);
+    });
+}
+
+// The key `name` keeps of `value`: "" for Null, never Null itself (a Null key is one not made).
+QString keyOf(const KeyedName& name, const Variant& value) {
+    const QString key = value.IsNull() ? QString() : NameKey(value.Text().mid(name.codeAt));
+    return key.isNull() ? QStringLiteral("") : key;
+}
+
+long long dataVersion(sqlite3* db) {
+    detail::Statement st(db, QStringLiteral("PRAGMA data_version"));
+    return st.Step() ? st.Value(0, FieldType::Integer).ToLong() : -1;
+}
+
+// Runs `write` in a transaction of its own, or inside the caller's.
+template <class Write> void inTransaction(sqlite3* db, const Write& write) {
+    const bool nested = !sqlite3_get_autocommit(db);
+    detail::Exec(db, nested ? "SAVEPOINT veltora_keys" : "BEGIN IMMEDIATE");
+    try {
+        write();
+        detail::Exec(db, nested ? "RELEASE veltora_keys" : "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, nested ? "ROLLBACK TO veltora_keys; RELEASE veltora_keys" : "ROLLBACK", nullptr,
+                     nullptr, nullptr);
+        throw;
+    }
+}
+
+// Whether a row of `names` has no key.
+bool anyUnkeyed(sqlite3* db, const QList<KeyedName>& names) {
+    for (const KeyedName& n : names) {
+        detail::Statement st(db, QStringLiteral("SELECT 1 FROM %1 WHERE %2 IS NULL LIMIT 1")
+                                     .arg(QuoteName(n.table), QuoteName(KeyColumn(n.column))));
+        if (st.Step())
+            return true;
+    }
+    return false;
+}
+
+// Keys every row of `names` (of the tables `only`, unless empty) that has no key; returns how
+// many rows it keyed.
+long long keyUnkeyed(sqlite3* db, const QList<KeyedName>& names, const QStringList& only = {}) {
+    long long keyed = 0;
+    for (const KeyedName& n : names) {
+        if (!only.isEmpty() && !only.contains(n.table, Qt::CaseInsensitive))
+            continue;
+        const QString key = QuoteName(KeyColumn(n.column));
+        // Read whole first: each key written takes its row out of the index being read.
+        QList<std::pair<long long, Variant>> rows;
+        detail::Statement unkeyed(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 IS NULL")
+                                          .arg(QuoteName(n.column), QuoteName(n.table), key));
+        while (unkeyed.Step())
+            rows.append({unkeyed.Value(0, FieldType::Integer).ToLong(), unkeyed.Value(1, FieldType::Text)});
+        if (rows.isEmpty())
+            continue;
+        detail::Statement write(
+            db, QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?").arg(QuoteName(n.table), key));
+        for (const auto& [rowid, value] : rows) {
+            write.Bind({keyOf(n, value), rowid});
+            write.Step();
+            write.Reset();
+        }
+        keyed += rows.size();
+    }
+    return keyed;
+}
+
+// The tables a plain statement writes rows to, as SQLite's update hook names them.
+void noteWritten(void* tables, int op, const char*, const char* table, sqlite3_int64) {
+    auto& written = *static_cast<QStringList*>(tables);
+    if (op == SQLITE_DELETE)
+        return;
+    const QString name = QString::fromUtf8(table);
+    if (!written.contains(name))
+        written.append(name);
 }
 
 } // namespace
+
+void KeyNames(Connection& conn, const SchemaDef& schema) {
+    if (schema.keyedNames.isEmpty())
+        return;
+    sqlite3* db = conn.d->handle();
+    const QString fold = NameFold();
+    const QString table = QuoteName(QString::fromLatin1(kNameKeysTable));
+    bool refold = true;
+    {
+        detail::Statement stored(db, QStringLiteral("SELECT Fold FROM %1").arg(table));
+        refold = !stored.Step() || stored.Value(0, FieldType::Text).Text() != fold;
+    }
+    if (!refold && !anyUnkeyed(db, schema.keyedNames))
+        return;
+    inTransaction(db, [&] {
+        if (refold) {
+            for (const KeyedName& n : schema.keyedNames)
+                detail::Exec(db, QStringLiteral("UPDATE %1 SET %2 = NULL")
+                                     .arg(QuoteName(n.table), QuoteName(KeyColumn(n.column)))
+                                     .toUtf8()
+                                     .constData());
+            detail::Exec(db, QStringLiteral("DELETE FROM %1").arg(table).toUtf8().constData());
+            detail::Statement stamp(db, QStringLiteral("INSERT INTO %1 (Fold) VALUES (?)").arg(table));
+            stamp.Bind({fold});
+            stamp.Step();
+        }
+        keyUnkeyed(db, schema.keyedNames);
+    });
+}
 
 namespace detail {
 
@@ -212,6 +322,45 @@ void ConnectionImpl::checkWrite(const QString& table, QList<WrittenCell>& cells)
         throw DbError(refusal.number, refusal.description);
 }
 
+const KeyedName* ConnectionImpl::keyedName(const QString& table, const QString& column) const {
+    if (schema)
+        for (const KeyedName& n : schema->keyedNames)
+            if (n.table.compare(table, Qt::CaseInsensitive) == 0 &&
+                n.column.compare(column, Qt::CaseInsensitive) == 0)
+                return &n;
+    return nullptr;
+}
+
+bool ConnectionImpl::isKeyColumn(const QString& table, const QString& column) const {
+    if (schema)
+        for (const KeyedName& n : schema->keyedNames)
+            if (n.table.compare(table, Qt::CaseInsensitive) == 0 &&
+                KeyColumn(n.column).compare(column, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
+
+QList<WrittenCell> ConnectionImpl::keyCells(const QString& table, const QList<WrittenCell>& cells) const {
+    QList<WrittenCell> out;
+    for (const WrittenCell& c : cells)
+        if (const KeyedName* n = keyedName(table, c.column))
+            out.append({KeyColumn(n->column), keyOf(*n, c.value)});
+    return out;
+}
+
+void ConnectionImpl::keyOthersNames() {
+    if (!schema || schema->keyedNames.isEmpty())
+        return;
+    const long long version = dataVersion(handle());
+    if (version == keyedVersion)
+        return;
+    long long keyed = 0;
+    if (anyUnkeyed(db, schema->keyedNames))
+        inTransaction(db, [&] { keyed = keyUnkeyed(db, schema->keyedNames); });
+    // Keys made inside a write that is then undone are looked for again.
+    keyedVersion = keyed == 0 ? version : -1;
+}
+
 } // namespace detail
 
 QString DataSourcePath(const QString& connectionString) {
@@ -248,11 +397,33 @@ void CloseAllConnections() {
         open = openConnections();
     }
     for (detail::ConnectionImpl* c : open) {
+        // A connection a forked process inherited is its parent's: SQLite's handles do not cross
+        // a fork, and a close here would act on locks only the parent holds.
+        if (c->openedBy != ::getpid())
+            continue;
         // A statement left prepared would keep the handle open past its close.
         while (sqlite3_stmt* st = sqlite3_next_stmt(c->db, nullptr))
             sqlite3_finalize(st);
+        // SQLite folds the WAL into the file only when the last connection of all processes
+        // closes it, so while another copy of the program runs this copy's changes would stay in
+        // the -wal, which a copy of the file alone lacks. The checkpoint copies every committed
+        // page into the file itself once no other copy is writing and none reads an older state
+        // of it. It waits at most kEndCheckpointWaitMs for that; past it (another copy's long
+        // read) it copies what no reader still needs and gives up. Nothing is lost either way:
+        // what it leaves stays committed in the -wal, for the next checkpoint (at the latest when
+        // the last copy closes the file). A failure changes nothing, so it is not reported.
+        sqlite3_busy_timeout(c->db, kEndCheckpointWaitMs);
+        sqlite3_wal_checkpoint_v2(c->db, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
         c->close();
     }
+}
+
+bool AnyWriteTransaction() {
+    const std::lock_guard lock(openMutex);
+    for (const detail::ConnectionImpl* c : openConnections())
+        if (sqlite3_txn_state(c->db, nullptr) == SQLITE_TXN_WRITE)
+            return true;
+    return false;
 }
 
 Connection::Connection() : d(std::make_shared<detail::ConnectionImpl>()) {}
@@ -281,13 +452,33 @@ long long Connection::Execute(const QString& sql, const QList<Variant>& params) 
     sqlite3* db = d->handle();
     detail::Statement st(db, d->translate(sql));
     st.Bind(params);
-    while (st.Step()) {
+    // The rows such a statement writes get their names' keys at once, as a write through Update
+    // gives them.
+    QStringList written;
+    const bool keyed = d->schema && !d->schema->keyedNames.isEmpty() && !st.ReadOnly();
+    if (keyed)
+        sqlite3_update_hook(db, &noteWritten, &written);
+    try {
+        while (st.Step()) {
+        }
+    } catch (const DbError&) {
+        if (keyed)
+            sqlite3_update_hook(db, nullptr, nullptr);
+        throw;
     }
+    if (keyed)
+        sqlite3_update_hook(db, nullptr, nullptr);
+    const long long changed = st.ReadOnly() ? 0 : sqlite3_changes64(db);
     const QString head = sql.trimmed().left(6).toUpper();
     if (head == QLatin1String("CREATE") || head.startsWith(QLatin1String("ALTER")) ||
         head.startsWith(QLatin1String("DROP")))
         d->forgetSchema();
-    return st.ReadOnly() ? 0 : sqlite3_changes64(db);
+    bool unkeyed = false;
+    for (const KeyedName& n : keyed ? d->schema->keyedNames : QList<KeyedName>())
+        unkeyed = unkeyed || written.contains(n.table, Qt::CaseInsensitive);
+    if (unkeyed)
+        inTransaction(db, [&] { keyUnkeyed(db, d->schema->keyedNames, written); });
+    return changed;
 }
 
 namespace {
@@ -297,7 +488,10 @@ QList<WrittenCell> checkedCells(const Connection& conn, detail::ConnectionImpl& 
                                 const QList<WrittenCell>& cells) {
     if (cells.isEmpty())
         throw DbError(kWrongArguments, QStringLiteral("No column was given to write."));
-    QList<WrittenCell> out = cells;
+    QList<WrittenCell> out;
+    for (const WrittenCell& c : cells)
+        if (!d.isKeyColumn(table, c.column))
+            out.append(c);
     d.checkWrite(table, out);
     for (WrittenCell& c : out) {
         FieldType type = FieldType::Empty;
@@ -308,7 +502,7 @@ QList<WrittenCell> checkedCells(const Connection& conn, detail::ConnectionImpl& 
         }
         c.value = ConvertForColumn(c.value, type);
     }
-    return out;
+    return out + d.keyCells(table, out);
 }
 
 } // namespace
@@ -349,9 +543,13 @@ long long Connection::Insert(const QString& table, const QList<WrittenCell>& cel
         values.append(c.value);
     }
     return writeRelated(table, checked, true, QString(), {}, [&] {
-        return Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(QuoteName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
-                       values);
+        sqlite3* db = d->handle();
+        detail::Statement st(
+            db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(QuoteName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+        st.Bind(values);
+        st.Step();
+        return static_cast<long long>(sqlite3_changes64(db));
     });
 }
 
@@ -369,9 +567,9 @@ bool sameCode(const QString& a, const QString& b) {
     return SameName(a, b);
 }
 
-// A relation's column as its codes are compared in SQL; the main file indexes this expression.
+// A relation's column as its codes are compared in SQL: by their keys, which the files index.
 QString codeSql(const QString& column) {
-    return NameSql(QuoteName(column));
+    return QuoteName(KeyColumn(column));
 }
 
 // The code a value names a row by; empty for Null.
@@ -404,11 +602,9 @@ bool keepsParent(const detail::ConnectionImpl& d, const Relation& r) {
     return !acrossFiles(r) || isFile(d, r.parentFile);
 }
 
-// The code a relation's column holds, as it is compared in SQL (see the column form above).
+// The code a relation's column holds, as it is compared in SQL: its key keeps the code alone.
 QString codeSql(const Relation& r) {
-    if (r.codeAt == 0)
-        return codeSql(r.column);
-    return NameSql(QStringLiteral("substr(%1, %2)").arg(QuoteName(r.column)).arg(r.codeAt + 1));
+    return codeSql(r.column);
 }
 
 // The other program files a write or a delete reads for its relations across files, each
@@ -444,9 +640,6 @@ public:
                 sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
             if (rc == SQLITE_OK) {
                 sqlite3_busy_timeout(db, kBusyTimeoutMs);
-                rc = RegisterNameCollation(db);
-            }
-            if (rc == SQLITE_OK) {
                 // Reads the file, so its -shm is mapped under the lock.
                 rc = sqlite3_exec(db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
             }
@@ -474,14 +667,12 @@ private:
     std::list<Open> m_open;
 };
 
-// The `label` of a row of `table` other than the rows `except` that holds `code` in `column`;
+// The rowid of a row of `table` other than the rows `except` that holds `code` in `column`;
 // nothing when none does.
-std::optional<QString> holder(sqlite3* db, const QString& table, const QString& column, const QString& code,
-                              const QList<long long>& except = {}, const QString& label = QString()) {
-    QString sql =
-        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-            .arg(label.isEmpty() ? QStringLiteral("1") : QuoteName(label), QuoteName(table), codeSql(column));
-    QList<Variant> params = {code.trimmed()};
+std::optional<long long> holder(sqlite3* db, const QString& table, const QString& column, const QString& code,
+                                const QList<long long>& except = {}) {
+    QString sql = QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?").arg(QuoteName(table), codeSql(column));
+    QList<Variant> params = {NameKey(code)};
     if (!except.isEmpty()) {
         QStringList marks;
         for (long long rowid : except) {
@@ -492,9 +683,17 @@ std::optional<QString> holder(sqlite3* db, const QString& table, const QString& 
     }
     detail::Statement st(db, sql + QStringLiteral(" LIMIT 1"));
     st.Bind(params);
-    if (!st.Step())
-        return std::nullopt;
-    return st.Value(0, FieldType::Text).Text().trimmed();
+    if (st.Step())
+        return st.Value(0, FieldType::Integer).ToLong();
+    // A row another program wrote has no key until it is keyed: its name is compared here.
+    detail::Statement unkeyed(db, QStringLiteral("SELECT rowid, %1 FROM %2 WHERE %3 IS NULL")
+                                      .arg(QuoteName(column), QuoteName(table), codeSql(column)));
+    while (unkeyed.Step()) {
+        const long long rowid = unkeyed.Value(0, FieldType::Integer).ToLong();
+        if (!except.contains(rowid) && SameName(codeOf(unkeyed.Value(1, FieldType::Text)), code))
+            return rowid;
+    }
+    return std::nullopt;
 }
 
 // Whether a row of `table` other than the rows `except` holds `code` in `column`.
@@ -542,13 +741,11 @@ QString usersOf(const detail::ConnectionImpl& d, const SchemaDef& schema, const 
         QString using_;
         QList<Variant> values;
         if (!acrossFiles(r)) {
-            // The expression on the left, the one the relation column's index holds, finds the rows.
-            using_ =
-                QStringLiteral(
-                    "FROM %1 WHERE %2 IN (SELECT TRIM(%3) FROM %4 %5) AND %2 <> '' AND %2 NOT IN "
-                    "(SELECT TRIM(%3) FROM %4 WHERE %3 IS NOT NULL AND rowid NOT IN (SELECT rowid FROM "
-                    "%4 %5))")
-                    .arg(QuoteName(r.table), code, QuoteName(r.parentColumn), QuoteName(r.parent), where);
+            // The keys, which are indexed, find the rows.
+            using_ = QStringLiteral("FROM %1 WHERE %2 IN (SELECT %3 FROM %4 %5) AND %2 <> '' AND %2 NOT IN "
+                                    "(SELECT %3 FROM %4 WHERE %3 IS NOT NULL AND rowid NOT IN (SELECT rowid "
+                                    "FROM %4 %5))")
+                         .arg(QuoteName(r.table), code, codeSql(r.parentColumn), QuoteName(r.parent), where);
             values = params + params;
         } else {
             QList<long long> rowids;
@@ -563,9 +760,11 @@ QString usersOf(const detail::ConnectionImpl& d, const SchemaDef& schema, const 
             }
             for (const QString& c : codes)
                 if (!holds(db, r.parent, r.parentColumn, c, rowids))
-                    values.append(c);
+                    values.append(NameKey(c));
             if (values.isEmpty() || !(on = others.Get(r.file, true)))
                 continue;
+            // Rows another program wrote there are keyed under the lock, undone with it.
+            keyUnkeyed(on, {{r.table, r.column, r.codeAt}});
             using_ = QStringLiteral("FROM %1 WHERE %2 IN (%3)")
                          .arg(QuoteName(r.table), code,
                               QStringList(values.size(), QStringLiteral("?")).join(QLatin1Char(',')));
@@ -692,16 +891,12 @@ Renames readRenames(const detail::ConnectionImpl& d, const SchemaDef& schema, co
 }
 
 // Refuses a write that gives a row of `table` (a new one, or the rows `where` selects) a name
-// that another row holds (Relation::uniqueLabel), naming that row. A row keeping its name is
+// that another row holds (SchemaDef::uniqueNames), naming that row. A row keeping its name is
 // not refused, so a file already holding a name twice can still be written.
 void checkNames(sqlite3* db, const SchemaDef& schema, const QString& table, const QList<WrittenCell>& cells,
                 bool adding, const QString& where, const QList<Variant>& params) {
-    QStringList checked;
-    for (const Relation& r : schema.relations) {
-        if (r.uniqueLabel.isEmpty() || !sameName(r.parent, table) || checked.contains(r.parentColumn))
-            continue;
-        checked.append(r.parentColumn);
-        const WrittenCell* c = cellOf(cells, r.parentColumn);
+    for (const UniqueName& u : schema.uniqueNames) {
+        const WrittenCell* c = sameName(u.table, table) ? cellOf(cells, u.column) : nullptr;
         const QString name = c ? codeOf(c->value).trimmed() : QString();
         if (name.isEmpty())
             continue;
@@ -709,7 +904,7 @@ void checkNames(sqlite3* db, const SchemaDef& schema, const QString& table, cons
         bool renamed = adding;
         if (!adding) {
             detail::Statement st(db, QStringLiteral("SELECT rowid, %1 FROM %2 %3")
-                                         .arg(QuoteName(r.parentColumn), QuoteName(table), where));
+                                         .arg(QuoteName(u.column), QuoteName(table), where));
             st.Bind(params);
             while (st.Step()) {
                 rowids.append(st.Value(0, FieldType::Integer).ToLong());
@@ -718,14 +913,24 @@ void checkNames(sqlite3* db, const SchemaDef& schema, const QString& table, cons
         }
         if (!renamed)
             continue;
-        const std::optional<QString> other = holder(db, table, r.parentColumn, name, rowids, r.uniqueLabel);
+        const std::optional<long long> other = holder(db, table, u.column, name, rowids);
         if (!other)
             continue;
-        const QString noun = r.parentNoun.isEmpty() ? table : r.parentNoun;
-        throw DbError(kNameTaken,
-                      QStringLiteral("The %1 name \"%2\" is already used by %1 %3, so this record cannot be "
-                                     "saved.")
-                          .arg(noun, name, *other));
+        // The holder as its list shows it: its name, its code, whose it is.
+        const auto column = [](const QString& shownColumn) {
+            return shownColumn.isEmpty() ? QStringLiteral("NULL") : QuoteName(shownColumn);
+        };
+        detail::Statement held(
+            db, QStringLiteral("SELECT %1, %2, %3 FROM %4 WHERE rowid = ?")
+                    .arg(QuoteName(u.column), column(u.code), column(u.owner), QuoteName(table)));
+        held.Bind({*other});
+        held.Step();
+        QString shown = QStringLiteral("\"%1\"").arg(codeOf(held.Value(0, FieldType::Text)).trimmed());
+        if (const QString code = codeOf(held.Value(1, FieldType::Text)).trimmed(); !code.isEmpty())
+            shown += QStringLiteral(" (%1)").arg(code);
+        if (const QString owner = codeOf(held.Value(2, FieldType::Text)).trimmed(); !owner.isEmpty())
+            shown += QStringLiteral(" of ") + owner;
+        throw DbError(kNameTaken, NameTakenText(u.noun, name, shown));
     }
 }
 
@@ -741,6 +946,24 @@ QString renamedLines(const Relation& r, const QString& text, const QString& from
         }
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+// A name written with the key it had (a change of case, of the blanks around it) was seen by the
+// file's trigger as a change by another program, which clears the key: it is given again. A cell
+// read as it is written changed no name.
+void rekeyCleared(const detail::ConnectionImpl& d, const QString& table, const QList<WrittenCell>& cells) {
+    for (const WrittenCell& c : cells) {
+        const KeyedName* n = d.keyedName(table, c.column);
+        if (!n || (!c.asRead.IsNull() &&
+                   (codeOf(c.asRead) == codeOf(c.value) || keyOf(*n, c.asRead) != keyOf(*n, c.value))))
+            continue;
+        detail::Statement st(
+            d.handle(), QStringLiteral("UPDATE %1 SET %2 = ? WHERE %2 IS NULL AND %3 IS ? "
+                                       "COLLATE BINARY")
+                            .arg(QuoteName(table), QuoteName(KeyColumn(n->column)), QuoteName(n->column)));
+        st.Bind({keyOf(*n, c.value), c.value});
+        st.Step();
+    }
 }
 
 // A LIKE pattern (escaped by a backslash) matching any text that holds `text`.
@@ -779,6 +1002,11 @@ void SetCarriedWork(const QString& table, CarriedWork work) {
         carriedWorks().remove(table.toLower());
 }
 
+QString NameTakenText(const QString& noun, const QString& name, const QString& holder) {
+    return QStringLiteral("The %1 name \"%2\" is already used by the %1 %3, so this record cannot be saved.")
+        .arg(noun, name, holder);
+}
+
 bool IsRelationCode(const SchemaDef& schema, const QString& table, const QString& column) {
     for (const Relation& r : schema.relations)
         if ((r.lineField < 0 && sameName(r.table, table) && sameName(r.column, column)) ||
@@ -791,16 +1019,22 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
                                    const QString& where, const QList<Variant>& params,
                                    const std::function<long long()>& write) {
     const SchemaDef* schema = Schema();
-    if (!schema || !touchesRelations(*d, *schema, table, cells))
+    const bool names = !d->keyCells(table, cells).isEmpty();
+    if (!schema || (!names && !touchesRelations(*d, *schema, table, cells)))
         return write();
     sqlite3* db = d->handle();
     OtherFiles others; // after the commit, its locks go
     Transaction transaction(*this);
+    d->keyOthersNames();
     checkParents(*d, *schema, table, cells, others);
     checkNames(db, *schema, table, cells, adding, where, params);
     const Renames renames =
         adding ? Renames() : readRenames(*d, *schema, table, cells, where, params, others);
+    const long long before = sqlite3_total_changes64(db);
     const long long written = write();
+    // Rows changed beside the write's own are the file's triggers clearing keys.
+    if (!adding && sqlite3_total_changes64(db) - before > written)
+        rekeyCleared(*d, table, cells);
     for (const Rename& n : renames.renames) {
         const Relation& r = *n.relation;
         // Another row of the same code keeps the rows that use it; another file's rows were
@@ -812,10 +1046,10 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
             QList<long long> carried;
             detail::Statement st(db,
                                  QStringLiteral("SELECT rowid FROM %1 %2").arg(QuoteName(r.table), holding));
-            st.Bind({n.from.trimmed()});
+            st.Bind({NameKey(n.from)});
             while (st.Step())
                 carried.append(st.Value(0, FieldType::Integer).ToLong());
-            updateRows(r.table, {{r.column, n.to, n.from}}, holding, {n.from.trimmed()});
+            updateRows(r.table, {{r.column, n.to, n.from}}, holding, {NameKey(n.from)});
             workCarried(r.table, r.column, carried);
             continue;
         }
@@ -848,6 +1082,7 @@ long long Connection::deleteRows(const QString& table, const QString& where, con
     OtherFiles others; // after the commit, its locks go
     Transaction transaction(*this);
     if (const SchemaDef* schema = Schema()) {
+        d->keyOthersNames();
         const QString users = usersOf(*d, *schema, table, where, params, others);
         if (!users.isEmpty())
             throw InUseRefusal(users);
@@ -885,6 +1120,10 @@ AwaitedRecord::AwaitedRecord(const Connection& connection, const QString& table,
 
 AwaitedRecord::~AwaitedRecord() {
     m_conn->awaited.removeOne(std::pair<QString, QString>(m_table, m_code));
+}
+
+void Connection::KeyChangedNames() {
+    d->keyOthersNames();
 }
 
 bool Connection::InTransaction() const {

@@ -66,7 +66,8 @@ public:
     // rows changed
     // (0 for a query). More than one statement in the text raises kSyntaxError.
     // Rows are written through Update and Insert (or a Recordset), never by a statement
-    // here, so that every value stored passes the file's write check.
+    // here, so that every value stored passes the file's write check. (Rows a statement
+    // writes all the same get their names' keys once it has run: KeyedName.)
     long long Execute(const QString& sql, const QList<Variant>& params = {});
 
     // The one way a statement writes values: sets the cells in every row of `table` that
@@ -102,6 +103,11 @@ public:
     // The declared kind of a table's column (kMissingParameter when there is none).
     FieldType ColumnType(const QString& table, const QString& column) const;
 
+    // Before names are compared by their keys outside a write (a look-up of a name): keys the
+    // rows another program has left without a key since the keys were last made whole here
+    // (KeyedName). Raises DbError.
+    void KeyChangedNames();
+
     bool InTransaction() const;
     // While a Transaction is open: `undo` runs if what was written under it is rolled back, by
     // that transaction or by one around it (a savepoint released into its outer transaction goes
@@ -127,6 +133,7 @@ private:
     friend class Recordset;
     friend class Transaction;
     friend class AwaitedRecord;
+    friend void KeyNames(Connection& conn, const SchemaDef& schema);
     std::shared_ptr<detail::ConnectionImpl> d;
 };
 

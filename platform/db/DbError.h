@@ -22,7 +22,7 @@ constexpr long long kWrongArguments = -2146825287;   // a bad position or criter
 constexpr long long kObjectClosed = -2146824584;     // the connection or recordset is closed
 // A write naming a row of another table that is not there (Relation): the refusal says which.
 constexpr long long kRelatedRecordMissing = 3201;
-// A write giving a record a name another record of its kind holds (Relation::uniqueLabel): the
+// A write giving a record a name another record of its kind holds (SchemaDef::uniqueNames): the
 // refusal names that record.
 constexpr long long kNameTaken = 3022;
 // Run-time errors of value conversions.

@@ -1,54 +1,32 @@
 #include "platform/db/NameCompare.h"
 
-#include <algorithm>
-#include <sqlite3.h>
+#include <QChar>
 
 namespace db {
 
 namespace {
 
-bool ascii(const char* text, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0x80)
-            return false;
-    return true;
-}
-
-char lower(char c) {
-    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
-}
-
-int collate(void*, int aBytes, const void* aData, int bBytes, const void* bData) {
-    const auto* a = static_cast<const char*>(aData);
-    const auto* b = static_cast<const char*>(bData);
-    // Plain ASCII orders as its folded UTF-16 would, without the conversion.
-    if (ascii(a, aBytes) && ascii(b, bBytes)) {
-        const int n = std::min(aBytes, bBytes);
-        for (int i = 0; i < n; ++i)
-            if (const int d = int(lower(a[i])) - int(lower(b[i])); d != 0)
-                return d < 0 ? -1 : 1;
-        return aBytes == bBytes ? 0 : (aBytes < bBytes ? -1 : 1);
-    }
-    return CompareNames(QString::fromUtf8(a, aBytes), QString::fromUtf8(b, bBytes));
-}
+// Raised whenever NameKey's own rules change, so that every file is keyed again.
+constexpr int kNameKeyRules = 1;
 
 } // namespace
 
-int CompareNames(const QString& a, const QString& b) {
-    const int c = a.toCaseFolded().compare(b.toCaseFolded(), Qt::CaseSensitive);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+QString NameKey(const QString& name) {
+    return name.trimmed().toCaseFolded();
 }
 
 bool SameName(const QString& a, const QString& b) {
-    return CompareNames(a.trimmed(), b.trimmed()) == 0;
+    return NameKey(a) == NameKey(b);
 }
 
-int RegisterNameCollation(sqlite3* db) {
-    return sqlite3_create_collation_v2(db, kNameCollation, SQLITE_UTF8, nullptr, collate, nullptr);
+QString NameFold() {
+    return QStringLiteral("trimmed, case folded (rules %1, Unicode tables %2)")
+        .arg(kNameKeyRules)
+        .arg(int(QChar::currentUnicodeVersion()));
 }
 
-QString NameSql(const QString& column) {
-    return QStringLiteral("TRIM(%1) COLLATE %2").arg(column, QLatin1String(kNameCollation));
+QString KeyColumn(const QString& column) {
+    return column + QStringLiteral("Key");
 }
 
 } // namespace db

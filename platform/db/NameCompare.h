@@ -2,24 +2,22 @@
 
 #include <QString>
 
-struct sqlite3;
-
 namespace db {
 
-// How the names and codes that records refer by compare: letter case folded over the whole of
-// Unicode ("ÉTOILE" is "étoile"), and, for SameName, the blanks around them left out. The
-// relations' checks, the uniqueness of names and the renames of lines all compare so, in C++
-// and in SQL (kNameCollation), so that no two of them can disagree about a name.
-int CompareNames(const QString& a, const QString& b);
+// How the names and codes that records refer by compare: without the blanks around them, and
+// with letter case folded over the whole of Unicode ("ÉTOILE FABRICS " is "étoile Fabrics").
+// Two names are the same when their keys are. The files keep each compared name's key beside it
+// (KeyColumn), so that the relations' checks, the uniqueness of names and the renames of lines
+// compare keys with SQLite's own equality, as C++ compares them here: no two of them can
+// disagree about a name, and no tool needs anything of this program's to read a file.
+QString NameKey(const QString& name);
 bool SameName(const QString& a, const QString& b);
 
-// The SQL collation of CompareNames, registered on every connection to a program file; the
-// indexes on trimmed names are built with it.
-inline constexpr const char* kNameCollation = "NAMECASE";
-// Registers kNameCollation on `db`; SQLite's result code.
-int RegisterNameCollation(sqlite3* db);
-// The SQL of `column` (a quoted name or an expression) as names are compared: trimmed, in
-// kNameCollation.
-QString NameSql(const QString& column);
+// Which fold NameKey is: the version of its own rules and of the Unicode case tables it folds
+// with. A file keeps the fold its keys were made with; keys made by another fold are made again.
+QString NameFold();
+
+// The column that keeps the keys of the names in `column`, beside it in the same table.
+QString KeyColumn(const QString& column);
 
 } // namespace db

@@ -554,7 +554,7 @@ QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& 
     QStringList seen = except;
     for (int i = 0; i < m_columnCount; ++i) {
         const Column& c = m_columns[size_t(i)];
-        if (seen.contains(c.origin, Qt::CaseInsensitive))
+        if (seen.contains(c.origin, Qt::CaseInsensitive) || m_conn->isKeyColumn(m_table, c.origin))
             continue;
         seen.append(c.origin);
         const QString name = QuoteName(c.origin);
@@ -586,9 +586,9 @@ QString Recordset::matchRowSql(const std::vector<Variant>& row, QList<Variant>& 
 
 // The cells the pending change writes (`onlyChanged`: those that differ from the row as
 // read), one a table column, through the connection's write check; what it stores is put
-// back into the row, so that the row holds what the table will. Returns the cells as
-// checked.
-QList<WrittenCell> Recordset::checkedChange(bool onlyChanged) {
+// back into the row, so that the row holds what the table will, with the keys of the names it
+// writes. Returns the cells as stored.
+QList<WrittenCell> Recordset::checkedChange(bool onlyChanged, QList<WrittenCell>& keys) {
     QList<WrittenCell> cells;
     QList<int> columns;
     for (int i = 0; i < m_columnCount; ++i) {
@@ -601,8 +601,9 @@ QList<WrittenCell> Recordset::checkedChange(bool onlyChanged) {
         if (seen)
             continue;
         const Variant& v = cell(m_pos, i);
-        // A column given back the value it was read with is written unchanged, not checked.
-        if (onlyChanged && v == m_original[size_t(i)])
+        // A column given back the value it was read with is written unchanged, not checked; a
+        // name's key is the write's own.
+        if ((onlyChanged && v == m_original[size_t(i)]) || m_conn->isKeyColumn(m_table, c.origin))
             continue;
         cells.append({c.origin, v, onlyChanged ? m_original[size_t(i)] : Variant()});
         columns.append(i);
@@ -616,13 +617,34 @@ QList<WrittenCell> Recordset::checkedChange(bool onlyChanged) {
             if (m_columns[size_t(i)].origin.compare(m_columns[size_t(column)].origin, Qt::CaseInsensitive) ==
                 0)
                 cell(m_pos, i) = stored;
+        cells[k].value = stored;
+    }
+    // A key set by the caller is not the write's: it stays as it was.
+    for (int i = 0; i < m_columnCount; ++i)
+        if (m_changed[size_t(i)] && m_conn->isKeyColumn(m_table, m_columns[size_t(i)].origin)) {
+            m_changed[size_t(i)] = false;
+            if (onlyChanged)
+                cell(m_pos, i) = m_original[size_t(i)];
+        }
+    keys.clear();
+    for (const WrittenCell& key : m_conn->keyCells(m_table, cells)) {
+        bool held = false;
+        for (int i = 0; i < m_columnCount; ++i)
+            if (m_columns[size_t(i)].origin.compare(key.column, Qt::CaseInsensitive) == 0) {
+                cell(m_pos, i) = key.value;
+                m_changed[size_t(i)] = true;
+                held = true;
+            }
+        if (!held)
+            keys.append(key);
     }
     return cells;
 }
 
 void Recordset::insertRow() {
     sqlite3* db = m_conn->handle();
-    const QList<WrittenCell> cells = checkedChange(false);
+    QList<WrittenCell> keys;
+    const QList<WrittenCell> cells = checkedChange(false, keys);
     QStringList names;
     QStringList marks;
     QList<Variant> params;
@@ -633,6 +655,11 @@ void Recordset::insertRow() {
         names.append(QuoteName(c.origin));
         marks.append(QStringLiteral("?"));
         params.append(cell(m_pos, i));
+    }
+    for (const WrittenCell& key : keys) {
+        names.append(QuoteName(key.column));
+        marks.append(QStringLiteral("?"));
+        params.append(key.value);
     }
     const QString sql =
         names.isEmpty()
@@ -689,7 +716,8 @@ void Recordset::readRow(long long rowid, long long row) {
 
 void Recordset::updateRow() {
     sqlite3* db = m_conn->handle();
-    const QList<WrittenCell> cells = checkedChange(true);
+    QList<WrittenCell> keys;
+    const QList<WrittenCell> cells = checkedChange(true, keys);
     QStringList sets;
     QList<Variant> params;
     for (int i = 0; i < m_columnCount; ++i) {
@@ -698,6 +726,10 @@ void Recordset::updateRow() {
             continue;
         sets.append(name + QStringLiteral(" = ?"));
         params.append(cell(m_pos, i));
+    }
+    for (const WrittenCell& key : keys) {
+        sets.append(QuoteName(key.column) + QStringLiteral(" = ?"));
+        params.append(key.value);
     }
     if (sets.isEmpty())
         return;

@@ -111,10 +111,12 @@ private:
     const Variant& value(int column) const;
     void setValue(int column, const Variant& value);
     void leaveRow(); // updates a pending edit before a move
-    // The rowid of the table row holding `row`'s values, columns in `except` left out.
+    // The rowid of the table row holding `row`'s values, columns in `except` and the keys of
+    // names (which follow their names) left out.
     QString matchRowSql(const std::vector<Variant>& row, QList<Variant>& params,
                         const QStringList& except = {}) const;
-    QList<WrittenCell> checkedChange(bool onlyChanged);
+    // `keys` receives the keys of the names written that the row has no column for.
+    QList<WrittenCell> checkedChange(bool onlyChanged, QList<WrittenCell>& keys);
     void insertRow();
     void updateRow();
     void readRow(long long rowid, long long row);

@@ -2,6 +2,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameCompare.h"
 #include "platform/db/Quote.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -61,6 +62,28 @@ QString DeclaredTypeName(ColumnKind kind) {
     default:
         return QStringLiteral("TEXT");
     }
+}
+
+SchemaStep KeyedNamesStep(const QList<KeyedName>& names, const QStringList& dropped) {
+    SchemaStep step;
+    step.tables.append({QString::fromLatin1(kNameKeysTable), {{QStringLiteral("Fold"), ColumnKind::Text}}});
+    for (const QString& index : dropped)
+        step.statements.append(QStringLiteral("DROP INDEX IF EXISTS %1").arg(QuoteName(index)));
+    for (const KeyedName& n : names) {
+        const QString key = KeyColumn(n.column);
+        step.columns.append({n.table, {key, ColumnKind::Text}});
+        const QString suffix = n.table + QLatin1Char('_') + key;
+        step.statements.append(
+            QStringLiteral("CREATE INDEX %1 ON %2 (%3)")
+                .arg(QuoteName(QStringLiteral("idx_") + suffix), QuoteName(n.table), QuoteName(key)));
+        // This program writes the key with the name; another program knows nothing of keys.
+        step.statements.append(
+            QStringLiteral("CREATE TRIGGER %1 AFTER UPDATE OF %2 ON %3 WHEN NEW.%4 IS OLD.%4 AND NEW.%2 IS "
+                           "NOT OLD.%2 BEGIN UPDATE %3 SET %4 = NULL WHERE rowid = NEW.rowid; END")
+                .arg(QuoteName(QStringLiteral("trg_") + suffix), QuoteName(n.column), QuoteName(n.table),
+                     QuoteName(key)));
+    }
+    return step;
 }
 
 QString CreateTableSql(const TableDef& table) {
@@ -150,6 +173,7 @@ void bringUpToDate(Connection& conn, int version, const SchemaDef& schema) {
         runStep(conn, {schema.tables, {}, schema.views, schema.rows, {}});
     for (qsizetype i = qMax(version - 1, 0); i < schema.steps.size(); ++i)
         runStep(conn, schema.steps[i]);
+    KeyNames(conn, schema);
     conn.Execute(QStringLiteral("PRAGMA user_version = %1").arg(schema.Version()));
 }
 
@@ -160,8 +184,10 @@ void openAndUpgrade(Connection& conn, const QString& file, const std::function<v
         throw newerFile(file, *v, schema);
     open();
     const int seen = fileVersion(conn);
-    if (seen == schema.Version())
+    if (seen == schema.Version()) {
+        KeyNames(conn, schema);
         return;
+    }
     if (seen > schema.Version())
         throw newerFile(file, seen, schema);
     // Read again under the write lock: another program may have upgraded it meanwhile.
@@ -169,8 +195,11 @@ void openAndUpgrade(Connection& conn, const QString& file, const std::function<v
     const int version = fileVersion(conn);
     if (version > schema.Version())
         throw newerFile(file, version, schema);
-    if (version == schema.Version())
+    if (version == schema.Version()) {
+        KeyNames(conn, schema);
+        tx.Commit();
         return;
+    }
     if (version < 0 ||
         (version == 0 && number(conn, QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) != 0))
         throw DbError(

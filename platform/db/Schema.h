@@ -68,8 +68,9 @@ struct TableDef {
 // A column of one table holding a code of another table's rows: a row of `parent` is used by
 // every row of `table` whose `column` holds the row's `parentColumn`, compared without regard
 // to case or to blanks around the code (an empty code names no row); both columns store their
-// codes without such blanks. It is no SQL constraint, so declaring one changes no file and needs
-// no new version. What the one write path and the one delete path make of it:
+// codes without such blanks, and both are keyed names of their files (KeyedName), compared by
+// their keys. It is no SQL constraint, so declaring one changes no file and needs no new version.
+// What the one write path and the one delete path make of it:
 // - Connection::Delete refuses to delete a used row, naming each row using it by its `label`
 //   column ("1 payment (TRA-1) uses this record"). A row whose code another row of `parent`
 //   still holds (an older file may hold a name twice) is that row's, and keeps nothing back.
@@ -79,10 +80,6 @@ struct TableDef {
 //   names no row of `parent`, in the write's own transaction ("The customer C00003 has been
 //   deleted by another user, ..."), unless the column is `freeText`: a text the user types or
 //   that comes from outside, which names a row only when it matches one.
-// - With `uniqueLabel`, the code is a name the user gives the record, which others name it by:
-//   a write that gives a row of `parent` a name another row holds is refused (kNameTaken),
-//   naming that row by its `uniqueLabel` column ("supplier SUP-00002"). A row keeping the name
-//   it has is never refused.
 // - With `lineField`, `column` holds lines of fields (ColumnDef::lineFields) and the code is that
 //   field (0-based) of each line. A rename is carried into those fields; the lines are a record
 //   of what was sold, so they keep no delete back and no write of them is checked.
@@ -98,7 +95,6 @@ struct Relation {
     QString nouns = {};
     QString parentNoun = {};
     bool freeText = false;
-    QString uniqueLabel = {};
     int lineField = -1;
     // A relation between two of the program's files: the files holding `table` and `parent`,
     // named as below the program folder ("Data\\schedule.mdb"); both empty within one file.
@@ -130,6 +126,42 @@ void SetCarriedWork(const QString& table, CarriedWork work);
 
 // Whether `column` of `table` holds a relation's code, on either side (not a column of lines).
 bool IsRelationCode(const SchemaDef& schema, const QString& table, const QString& column);
+
+// A column whose values are compared as names: a relation's code on either side, a unique name,
+// a name a store finds records by. Beside it, the column KeyColumn(`column`) keeps the NameKey of
+// each value from character `codeAt` on ("" for Null), indexed plainly, so that every comparison
+// is SQLite's own equality of keys (see NameCompare.h):
+// - The one write path (Connection::Update and Insert, a Recordset's AddNew and Update) writes
+//   the key with every write of the column; a key given with the cells is not taken.
+// - A key is Null only for a row another program added, or renamed (a trigger then makes the key
+//   Null): such rows are keyed when the file is opened, after this program writes by a plain
+//   statement, and before a comparison once another connection has written to the file.
+// - The file keeps the fold its keys were made with (NameFold); opened by a program whose fold
+//   differs, it is keyed again whole.
+struct KeyedName {
+    QString table;
+    QString column;
+    int codeAt = 0;
+};
+
+// A name the user gives the rows of `table` in `column`, which others name a row by: no two rows
+// hold names that compare the same (a keyed name). A write giving a row a name another row holds
+// is refused (kNameTaken) with NameTakenText, naming that row as its list shows it: its name in
+// quotes, then its `code` in brackets and "of" its `owner`, where the row holds them
+// ("the pattern book "Autumn Velvets" of Émile Textiles"). A row keeping the name it has is never
+// refused, so a file already holding a name twice can still be written.
+struct UniqueName {
+    QString table;
+    QString column;
+    QString noun; // what a row is called ("pattern book")
+    QString code = {};
+    QString owner = {};
+};
+
+// The one refusal of a name another record holds: "The category name "rails" is already used by
+// the category "Poles", so this record cannot be saved." `holder` is the record as its list shows
+// it ("\"Poles\"").
+QString NameTakenText(const QString& noun, const QString& name, const QString& holder);
 
 struct ViewDef {
     QString name;
@@ -183,10 +215,30 @@ struct SchemaDef {
     WriteCheck writeCheck = nullptr;
     // Which columns hold another row's code, whatever version added the tables.
     QList<Relation> relations = {};
+    // The columns compared as names, each with its key (a step adds the key columns:
+    // KeyedNamesStep), and the names no two rows may share.
+    QList<KeyedName> keyedNames = {};
+    QList<UniqueName> uniqueNames = {};
 
     // The version this program stamps (PRAGMA user_version) and reads up to.
     int Version() const { return 1 + int(steps.size()); }
 };
+
+// The table of a file with keyed names that keeps the fold its keys were made with, in its one
+// row's column `Fold`.
+inline constexpr const char* kNameKeysTable = "NameKeys";
+
+// The step that gives the keyed names `names` their keys: the key columns, one plain index each,
+// a trigger each that makes a key Null when another program changes its name without it, and
+// the table that keeps the fold the keys were made with. The keys are made as the opening that
+// runs the step ends (KeyNames). `dropped` names indexes the keys replace, dropped first.
+SchemaStep KeyedNamesStep(const QList<KeyedName>& names, const QStringList& dropped = {});
+
+// Brings the keys of the file `conn` is open on up to date with the schema's keyed names: every
+// key made again when the file keeps another fold than NameFold (the fold then stamped), and every
+// Null key made. Writes only when something is to be keyed, in the caller's transaction or in a
+// transaction of its own. Raises DbError.
+void KeyNames(Connection& conn, const SchemaDef& schema);
 
 // The type name a column kind is declared with ("TEXT", "CURRENCY", ...), as
 // PRAGMA table_info reports it.

@@ -76,6 +76,7 @@ void ConnectionImpl::close() {
     textColumns.clear();
     textColumnsKnown = false;
     schema.reset();
+    keyedVersion = -1;
 }
 
 sqlite3* ConnectionImpl::handle() const {

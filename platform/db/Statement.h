@@ -13,8 +13,10 @@
 #include <memory>
 #include <sqlite3.h>
 #include <vector>
+#include <sys/types.h>
 
 namespace db {
+struct KeyedName;
 struct SchemaDef;
 struct WrittenCell;
 } // namespace db
@@ -24,6 +26,7 @@ namespace db::detail {
 struct ConnectionImpl {
     sqlite3* db = nullptr;
     QString path;
+    pid_t openedBy = 0; // the process that opened it: a forked one inherits it, but not its locks
     // Lower-case names of the columns declared as text in every table that has them;
     // the Jet translation joins texts with + only between these.
     QSet<QString> textColumns;
@@ -36,6 +39,9 @@ struct ConnectionImpl {
     // What to undo if the writes made under each open Transaction, innermost last, are rolled
     // back (Connection::OnRollback).
     std::vector<std::vector<std::function<void()>>> rollbackUndo;
+    // PRAGMA data_version when the keys of the file's names were last made whole: another
+    // connection has written since when it reads otherwise (-1: not known).
+    long long keyedVersion = -1;
 
     ~ConnectionImpl();
     void close();
@@ -45,6 +51,15 @@ struct ConnectionImpl {
     // Lets the file's write check see (and put into their stored form) the cells about to
     // be written to a row of `table`; its DbError refuses the write.
     void checkWrite(const QString& table, QList<WrittenCell>& cells) const;
+    // The keyed name of the schema that is `column` of `table`; nullptr when there is none.
+    const KeyedName* keyedName(const QString& table, const QString& column) const;
+    // Whether `column` of `table` keeps the keys of a keyed name.
+    bool isKeyColumn(const QString& table, const QString& column) const;
+    // The cells of the keys of the names among `cells` (as stored), one a keyed name written.
+    QList<WrittenCell> keyCells(const QString& table, const QList<WrittenCell>& cells) const;
+    // Before names are compared: keys the rows another connection has left without a key since
+    // the keys were last made whole here.
+    void keyOthersNames();
 };
 
 // The open connections of the process (CloseAllConnections): opening adds one, closing
@@ -93,6 +108,8 @@ public:
     void BindAt(int index, const Variant& value); // 1-based
     // True while a row is ready; false when done. Errors raise.
     bool Step();
+    // Ready to be bound and run again.
+    void Reset() { sqlite3_reset(m_stmt); }
 
     bool ReadOnly() const { return sqlite3_stmt_readonly(m_stmt) != 0; }
     int ColumnCount() const { return sqlite3_column_count(m_stmt); }

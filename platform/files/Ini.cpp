@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -50,7 +52,10 @@ QString tableKey(const QString& section, const QString& key) {
 
 } // namespace
 
-QString IniValue(const QStringList& lines, const QString& section, const QString& key) {
+namespace {
+
+// The value of `key` in `[section]` of the lines; nothing when the key is not there.
+std::optional<QString> findValue(const QStringList& lines, const QString& section, const QString& key) {
     bool inSection = false;
     for (const QString& line : lines) {
         const QString name = sectionName(line);
@@ -62,7 +67,13 @@ QString IniValue(const QStringList& lines, const QString& section, const QString
         if (inSection && keyMatches(line, key, &value))
             return unquoted(value);
     }
-    return QString();
+    return std::nullopt;
+}
+
+} // namespace
+
+QString IniValue(const QStringList& lines, const QString& section, const QString& key) {
+    return findValue(lines, section, key).value_or(QString());
 }
 
 IniTable::IniTable(const QStringList& lines) {
@@ -144,30 +155,73 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
     return WriteINIKeys(section, {{key, value}}, fileName, error);
 }
 
-bool WriteINIKeys(const QString& section, const QList<std::pair<QString, QString>>& entries,
-                  const QString& fileName, rt::ErrorInfo* error) {
+namespace {
+
+// Reads the file under its lock, lets `edit` change its lines and writes them back, whole or
+// not at all, when they changed. A new file is made readable by its owner only, as the
+// database files are (the settings file holds the staff password's hash); each rewrite keeps
+// the file's mode.
+bool rewrite(const QString& fileName, const std::function<void(QStringList&)>& edit, rt::ErrorInfo* error) {
     const QString path = iniPath(fileName);
     rt::MakeOwnerOnlyPath(QFileInfo(path).absolutePath());
-    // The file is read, changed and replaced whole, under the lock.
     const std::unique_ptr<QLockFile> lock = LockForRewrite(path, lockWaitMs, error);
     if (!lock)
         return false;
-    // A new file is made readable by its owner only, as the database files are (the
-    // settings file holds the staff password's hash); each rewrite keeps the file's mode.
     const bool created = !QFileInfo::exists(path);
+    QStringList lines;
+    if (!created && !rt::ReadTextLines(path, lines, error))
+        return false;
+    const QStringList before = lines;
+    edit(lines);
+    if (lines == before)
+        return true;
     if (created) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly, rt::kOwnerOnlyFile))
             return rt::Fail(error, file.errorString());
     }
-    QStringList lines;
-    if (created || rt::ReadTextLines(path, lines, error)) {
-        for (const auto& [key, value] : entries)
-            editEntry(lines, section, key, value);
-        if (rt::WriteTextLines(path, lines, error))
-            return true;
-    }
+    if (rt::WriteTextLines(path, lines, error))
+        return true;
     if (created)
         QFile::remove(path);
     return false;
+}
+
+// A value as the file gives it back once written: on one line, trimmed, unquoted, cut.
+QString asRead(const QString& value) {
+    return unquoted(rt::OneLine(value).trimmed()).left(kMaxValue);
+}
+
+} // namespace
+
+bool WriteINIKeys(const QString& section, const QList<std::pair<QString, QString>>& entries,
+                  const QString& fileName, rt::ErrorInfo* error) {
+    return rewrite(
+        fileName,
+        [&](QStringList& lines) {
+            for (const auto& [key, value] : entries)
+                editEntry(lines, section, key, value);
+        },
+        error);
+}
+
+bool WriteINIChanges(const QString& section, const QList<IniChange>& keys, const QString& fileName,
+                     QStringList* stored, rt::ErrorInfo* error) {
+    QStringList now;
+    const bool written = rewrite(
+        fileName,
+        [&](QStringList& lines) {
+            for (const IniChange& k : keys) {
+                if (asRead(k.value) != asRead(k.read))
+                    editEntry(lines, section, k.key, k.value);
+                else if (!findValue(lines, section, k.key))
+                    editEntry(lines, section, k.key, QString());
+            }
+            for (const IniChange& k : keys)
+                now.append(IniValue(lines, section, k.key).left(kMaxValue));
+        },
+        error);
+    if (written && stored)
+        *stored = now;
+    return written;
 }

@@ -46,6 +46,25 @@ bool WriteINI(const QString& section, const QString& key, const QString& value, 
 bool WriteINIKeys(const QString& section, const QList<std::pair<QString, QString>>& entries,
                   const QString& fileName, rt::ErrorInfo* error = nullptr);
 
+// One key of a section as a window read it from the file (or last saved it) and as it holds it
+// now.
+struct IniChange {
+    QString key;
+    QString read;
+    QString value;
+};
+
+// Lays the keys a window changed (those whose value, as the file would give it back, differs
+// from what it read) onto `[section]` of the file as it is now, as WriteINIKeys writes them:
+// every other key keeps what the file holds now, another copy's saves since the read included.
+// A key of `keys` the file lacks is added with the value it reads as now, "", so the file holds
+// every key of the list. The file is re-read and replaced under the lock WriteINI takes, and
+// left untouched when nothing changes. `stored`, when given, gets the value each key reads as
+// after the save (cut as ReadINI cuts it). Returns false (and sets `error`) when the file could
+// not be read or written, leaving it as it was.
+bool WriteINIChanges(const QString& section, const QList<IniChange>& keys, const QString& fileName,
+                     QStringList* stored = nullptr, rt::ErrorInfo* error = nullptr);
+
 // How long WriteINI waits for another copy of the program to finish writing the same file
 // before it fails: 5000 ms. Tests shorten it.
 void SetIniLockWait(int milliseconds);

@@ -38,9 +38,10 @@ QStringList without(QStringList from, const QStringList& take) {
 QStringList MergeListChanges(const QStringList& read, const QStringList& entries, const QStringList& now) {
     if (now == read)
         return entries;
-    // Repeated entries count: removing one of two equal lines removes one.
-    const QStringList removed = without(read, entries);
-    const QStringList added = without(entries, read);
+    // Repeated entries count: removing one of two equal lines removes one. A change the other
+    // copy made too (the same entry added, or removed) is made once.
+    const QStringList removed = without(without(read, entries), without(read, now));
+    const QStringList added = without(without(entries, read), without(now, read));
     return without(now, removed) + added;
 }
 

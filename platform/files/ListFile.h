@@ -23,10 +23,10 @@ bool SaveListFile(const QString& fileName, const QStringList& entries, rt::Error
 // that entries another copy of the program saved meanwhile are kept: `read` is the list as
 // it was loaded (empty for a file that did not exist), `entries` the list as edited. Each
 // entry removed here is removed once from the file's entries, and each entry added here is
-// added after them, in its order; when the file still holds what was read, `entries` are
-// written as they are. The file is re-read and replaced under a lock, so two copies saving
-// at once take turns. `written` gets the lines the file holds after the save. On failure
-// leaves the file as it was, sets `error` to the reason and returns false.
+// added after them, in its order; an entry the other copy added or removed too counts once.
+// When the file still holds what was read, `entries` are written as they are. The file is re-read and
+// replaced under a lock, so two copies saving at once take turns. `written` gets the lines the file holds
+// after the save. On failure leaves the file as it was, sets `error` to the reason and returns false.
 bool SaveListChanges(const QString& fileName, const QStringList& read, const QStringList& entries,
                      QStringList& written, rt::ErrorInfo* error);
 

@@ -3,6 +3,7 @@
 #include "platform/runtime/FileCopy.h"
 #include "platform/runtime/OwnerOnly.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -70,7 +71,24 @@ QString FindResourcesDir(const QString& programDir, const QString& installedData
     return QString();
 }
 
-bool SeedProgramFolder(const QString& folder, const QString& resourcesDir) {
+namespace {
+
+// Whether `file` is one of the earlier forms of the shipped file `shipped`.
+bool earlierForm(const QString& file, const QString& shipped, const EarlierShipped& earlier) {
+    if (!earlier.contains(shipped))
+        return false;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&f))
+        return false;
+    return earlier.contains(shipped, hash.result().toHex());
+}
+
+} // namespace
+
+bool SeedProgramFolder(const QString& folder, const QString& resourcesDir, const EarlierShipped& earlier) {
     if (!MakeOwnerOnlyPath(folder))
         return false;
     if (resourcesDir.isEmpty() || !QFileInfo(resourcesDir).isDir())
@@ -82,7 +100,7 @@ bool SeedProgramFolder(const QString& folder, const QString& resourcesDir) {
         const QString from = it.next();
         const QString rel = src.relativeFilePath(from);
         const QString to = ResolvePath(folder, rel);
-        if (QFileInfo::exists(to))
+        if (QFileInfo::exists(to) && !earlierForm(to, rel, earlier))
             continue;
         // The shipped files become the company's own (its templates, its Options.dat): owner-only
         // like every file it keeps, whatever mode they were installed with.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMultiHash>
 #include <QString>
 #include <QStringList>
 
@@ -14,11 +16,18 @@ void SetAppPath(const QString& folder);
 // Picks the folder from the command line and the environment (does not create it).
 QString ChooseProgramFolder(const QStringList& arguments);
 
+// The forms a shipped file had in earlier versions of the program: its name as shipped
+// (relative to the resources folder, "HELP/General.RTF") and the SHA-256 of each earlier form,
+// in lower-case hex.
+using EarlierShipped = QMultiHash<QString, QByteArray>;
+
 // Creates the folder if needed and copies every file of `resourcesDir` that is not
-// there yet (an existing file is never overwritten); each folder and file made is
-// owner-only (OwnerOnly.h). Returns false when the folder
-// cannot be created or a file could not be copied (the others are still copied).
-bool SeedProgramFolder(const QString& folder, const QString& resourcesDir);
+// there yet; each folder and file made is owner-only (OwnerOnly.h). An existing file is
+// never overwritten, unless it is byte for byte an earlier form of the file shipped now
+// (`earlier`): nobody changed it, so the file shipped now takes its place. Returns false when
+// the folder cannot be created or a file could not be copied (the others are still copied).
+bool SeedProgramFolder(const QString& folder, const QString& resourcesDir,
+                       const EarlierShipped& earlier = {});
 
 // The folder of the files the program ships (templates, help documents, pick lists,
 // icons): "resources" beside the program, else the installed data folder

@@ -1,6 +1,7 @@
 #include "platform/ui/ModalRunner.h"
 
 #include "platform/ui/Prompts.h"
+#include "platform/ui/RefusedQuestion.h"
 
 #include <QDialog>
 #include <QList>
@@ -78,6 +79,11 @@ QWidget* RunningModal() {
 
 int ShowModal(QDialog& dialog) {
     RunnerState& s = state();
+    if (QuestionRefused(QStringLiteral("ShowModal"),
+                        QStringLiteral("modal window: ") + dialog.objectName())) {
+        dialog.reject();
+        return QDialog::Rejected;
+    }
     const Lending lent(dialog);
     const Running running(dialog);
     if (!s.handlers.empty()) {

@@ -13,7 +13,8 @@ namespace ui {
 
 using ModalHandler = std::function<int(QDialog&)>;
 
-// Runs the dialog modally and returns its result code. While it runs the dialog belongs
+// Runs the dialog modally and returns its result code; while a connection of the program holds a
+// write transaction it is not shown but rejected (RefusedQuestion.h). While it runs the dialog belongs
 // to the window it is opened from (DialogParent(), as it was before this dialog): one
 // without a parent, or with one that the running modal window blocks, is lent to that
 // window and given back to its own parent when it returns.

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/AppInfo.h"
 #include "platform/ui/ModalRunner.h"
+#include "platform/ui/RefusedQuestion.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -76,11 +77,8 @@ public:
         for (const Btn& b : buttons)
             if (b.qt == clicked)
                 return b.answer;
-        // Closed without a button: VB answers Cancel where there is one, else the only button.
-        for (const Btn& b : buttons)
-            if (b.answer == vb::vbCancel)
-                return vb::vbCancel;
-        return buttons.back().answer;
+        // Closed without a button.
+        return EscAnswer(style);
     }
 
     bool inputBox(const QString& prompt, const QString& title, const QString& defaultText,
@@ -143,13 +141,33 @@ QWidget* PromptParent() {
     return DialogParent();
 }
 
+int EscAnswer(int style) {
+    switch (style & 0x7) {
+    case vb::vbOKCancel:
+    case vb::vbYesNoCancel:
+    case vb::vbRetryCancel:
+        return vb::vbCancel;
+    case vb::vbYesNo:
+        return vb::vbNo;
+    case vb::vbAbortRetryIgnore:
+        // Esc does not close this box; Abort is its way to give up.
+        return vb::vbAbort;
+    default:
+        return vb::vbOK;
+    }
+}
+
 } // namespace ui
 
 int MsgBox(const QString& prompt, int style, const QString& title) {
+    if (ui::QuestionRefused(QStringLiteral("MsgBox"), QStringLiteral("message box: ") + prompt))
+        return ui::EscAnswer(style);
     return ui::Prompts().msgBox(prompt, style, title.isEmpty() ? rt::AppTitle() : title);
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    if (ui::QuestionRefused(QStringLiteral("InputBox"), QStringLiteral("input box: ") + prompt))
+        return QString();
     QString answer;
     if (!ui::Prompts().inputBox(prompt, title.isEmpty() ? rt::AppTitle() : title, defaultText, answer))
         return QString();
@@ -157,13 +175,19 @@ QString InputBox(const QString& prompt, const QString& title, const QString& def
 }
 
 QString GetOpenFileName(const QString& title, const QString& dir, const QString& filter) {
+    if (ui::QuestionRefused(QStringLiteral("GetOpenFileName"), QStringLiteral("file dialog: ") + title))
+        return QString();
     return ui::Prompts().openFileName(title, dir, filter);
 }
 
 QString GetSaveFileName(const QString& title, const QString& dir, const QString& filter) {
+    if (ui::QuestionRefused(QStringLiteral("GetSaveFileName"), QStringLiteral("file dialog: ") + title))
+        return QString();
     return ui::Prompts().saveFileName(title, dir, filter);
 }
 
 QString BrowseForFolder(const QString& title, const QString& dir) {
+    if (ui::QuestionRefused(QStringLiteral("BrowseForFolder"), QStringLiteral("folder dialog: ") + title))
+        return QString();
     return ui::Prompts().folderName(title, dir);
 }

@@ -67,9 +67,15 @@ QWidget* DialogParent();
 // window, else DialogParent().
 QWidget* PromptParent();
 
+// What a message box of `style` answers when closed by Esc: Cancel where it has one, else No,
+// else OK.
+int EscAnswer(int style);
+
 } // namespace ui
 
-// VB-style entry points. A box without its own title carries the application title.
+// VB-style entry points. A box without its own title carries the application title. None is
+// shown while a connection of the program holds a write transaction (RefusedQuestion.h): a
+// message box then answers as Esc would (EscAnswer), the others as cancelled.
 int MsgBox(const QString& prompt, int style = vb::vbOKOnly, const QString& title = QString());
 // "" on Cancel.
 QString InputBox(const QString& prompt, const QString& title = QString(),

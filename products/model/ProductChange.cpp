@@ -500,10 +500,15 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
             result.error = *lost;
             return false;
         }
-        if (const std::optional<rt::ErrorInfo> gone = PickedNameRefusal(in.picked)) {
+        rt::ErrorInfo unread;
+        if (const std::optional<rt::ErrorInfo> gone = PickedNameRefusal(in.picked, &unread)) {
             result.status = ChangeStatus::Refused;
             result.error = *gone;
             return true;
+        }
+        if (!unread.description.isEmpty()) {
+            result.error = unread;
+            return false;
         }
         // Every product the change touches as it is stored now, inside the write: a change is
         // worked, a product deleted or published only from the values the user saw, and another

@@ -14,7 +14,9 @@
 #include "jobs/frmCustomer.h"
 #include "jobs/frmCustomerAE.h"
 #include "platform/db/Connection.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/runtime/AppPath.h"
 #include "platform/runtime/EndProgram.h"
 #include "platform/ui/FormRegistry.h"
@@ -23,6 +25,8 @@
 #include "platform/ui/NSDataCombo.h"
 #include "products/FrmProductChange.h"
 #include "products/model/ProductChange.h"
+#include "tests/support/BareSqlite.h"
+#include "tests/support/ErrorLogFile.h"
 #include "tests/support/FileSnapshot.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/OtherCopyProcess.h"
@@ -39,6 +43,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -223,6 +228,151 @@ TEST_F(ProgramStartTest, FirstAndSecondStartOpenEveryFileWithItsSchema) {
     changer->close();
 }
 
+// The program as it starts shows no question while it holds the company file's write lock: with a
+// write transaction open, File > Exit's question is not shown but answered No, so the program goes
+// on, and "Backup Your Data" opens no window; Error.log names each. Once the write has ended, the
+// exit asks again.
+TEST_F(ProgramStartTest, NoQuestionIsShownWhileTheCompanyFileIsLockedForAWrite) {
+    ASSERT_NE(start(true), nullptr);
+    {
+        const db::Transaction writing(CN);
+        main->MenuItem(QStringLiteral("mnuExit"))->trigger();
+        main->MenuItem(QStringLiteral("mnuBackupData"))->trigger();
+    }
+    const QString exitQuestion = QStringLiteral("This will close the application.Do you want to proceed?");
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(prompts().takeRefused(), (QStringList{QStringLiteral("message box: ") + exitQuestion,
+                                                    QStringLiteral("modal window: frmBackupDba")}));
+    QStringList logged; // number, question and procedure of each line
+    for (const QByteArray& line : test::ErrorLogText().split('\n')) {
+        const QStringList fields = QString::fromLatin1(line.trimmed()).split(QStringLiteral("~~~~~"));
+        if (fields.size() == 6)
+            logged << fields[2] + QLatin1Char(' ') + fields[3].section(QStringLiteral(": "), 1) +
+                          QLatin1Char(' ') + fields[5];
+    }
+    EXPECT_EQ(logged,
+              (QStringList{QStringLiteral("0 message box: ") + exitQuestion + QStringLiteral(" MsgBox"),
+                           QStringLiteral("0 modal window: frmBackupDba ShowModal")}));
+
+    prompts().answerMsg(vb::vbNo);
+    main->MenuItem(QStringLiteral("mnuExit"))->trigger();
+    EXPECT_EQ(prompts().messages().back(), exitQuestion);
+}
+
+// The company file the program makes is a plain SQLite 3 file. Once the program has ended, a
+// connection of SQLite's own with nothing registered, then the sqlite3 shell, each check it whole,
+// add a customer, a job, a payment, a supplier and a product, rename the supplier, count, read the
+// views, empty the category list, vacuum and reindex it; every other file checks whole too. At
+// the next start the program keys what they wrote, so names compare as before: "ÉTOILE FABRICS 1"
+// is refused beside the "étoile Fabrics 1" a tool named, and a customer a tool's job names is kept.
+TEST_F(ProgramStartTest, TheCompanyFileIsAPlainSQLiteFileAnyToolChecksAndWrites) {
+    ASSERT_NE(start(true), nullptr);
+    stop();
+    const QString company = file("JobsData\\MainData\\Db.mdb");
+    // What each tool runs, one statement at a time, and what it prints; "%1" tells their rows apart.
+    const struct {
+        const char* sql;
+        const char* printed;
+    } script[] = {
+        {"PRAGMA integrity_check", "ok"},
+        {"PRAGMA quick_check", "ok"},
+        {"INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (%1, 'C0000%1', 'Zoë %1')", ""},
+        {"INSERT INTO tbl_AR_Curtains (PK, OrderID, CusID) VALUES (%1, 'OR-0000%1', 'C0000%1')", ""},
+        {"INSERT INTO tbl_AR_PaymentAccounts (PK, TransactionNo, OrderID, CustomersID, AmtPaid) VALUES (%1, "
+         "'TRA-%1', 'OR-0000%1', 'C0000%1', '10.00')",
+         ""},
+        {"INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (%1, 'SUP-0000%1', 'Acme %1')", ""},
+        {"INSERT INTO tbl_AR_Products (PK, ProductNameCode, SName) VALUES (%1, 'Velvet %1', 'Acme %1')", ""},
+        {"UPDATE tbl_AP_Supplier SET Name = 'étoile Fabrics %1' WHERE PK = %1", ""},
+        {"SELECT count(*) FROM tbl_AR_Customer WHERE PK = %1", "1"},
+        {"SELECT count(*) FROM qry_AR_PDCManager", "0"},
+        {"SELECT count(*) FROM qry_AR_FittingManager", "0"},
+        {"DELETE FROM tbl_IC_Category", ""},
+        {"VACUUM", ""},
+        {"REINDEX", ""},
+        {"PRAGMA integrity_check", "ok"},
+    };
+    const auto runScript = [&](const std::function<QStringList(const QString&)>& run, int n) {
+        for (const auto& step : script) {
+            const QString sql = QString::fromUtf8(step.sql).replace(QLatin1String("%1"), QString::number(n));
+            EXPECT_EQ(run(sql).join(QLatin1Char('\n')), QString::fromUtf8(step.printed)) << sql.toStdString();
+        }
+    };
+    {
+        test::BareSqlite bare(company);
+        runScript([&](const QString& sql) { return bare.Run(sql); }, 1);
+    }
+    runScript(
+        [&](const QString& sql) {
+            QProcess shell;
+            shell.start(QStringLiteral("sqlite3"), {company, sql});
+            if (!shell.waitForFinished(-1))
+                return QStringList{QStringLiteral("error: the sqlite3 shell did not run")};
+            QStringList printed =
+                QString::fromUtf8(shell.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
+                printed << QStringLiteral("error: ") +
+                               QString::fromUtf8(shell.readAllStandardError()).trimmed();
+            return printed;
+        },
+        2);
+    for (const DatabaseFile& f : ProgramDatabaseFiles())
+        EXPECT_EQ(test::BareSqlite(rt::ResolvePath(f.name)).Run(QStringLiteral("PRAGMA integrity_check")),
+                  QStringList{"ok"})
+            << f.name.toStdString();
+
+    ASSERT_NE(start(false), nullptr);
+    try {
+        CN.Insert(QStringLiteral("tbl_AP_Supplier"),
+                  {{"PK", 9}, {"SupplierID", "SUP-00009"}, {"Name", QStringLiteral("ÉTOILE FABRICS 1")}});
+        ADD_FAILURE() << "a supplier's name was given to another";
+    } catch (const db::DbError& e) {
+        EXPECT_EQ(e.description,
+                  QStringLiteral("The supplier name \"ÉTOILE FABRICS 1\" is already used by the "
+                                 "supplier \"étoile Fabrics 1\" (SUP-00001), so this record "
+                                 "cannot be saved."));
+    }
+    try {
+        CN.Delete(QStringLiteral("tbl_AR_Customer"), QStringLiteral("WHERE PK = 2"));
+        ADD_FAILURE() << "a customer a job names was deleted";
+    } catch (const db::DbError& e) {
+        EXPECT_TRUE(db::IsInUse(e));
+        EXPECT_EQ(e.description,
+                  QStringLiteral("1 job (OR-00002) uses this record\r\n1 payment (TRA-2) uses this record"));
+    }
+    EXPECT_EQ(column(QStringLiteral("SELECT NameKey FROM tbl_AP_Supplier ORDER BY PK")),
+              (QStringList{"étoile fabrics 1", "étoile fabrics 2"}));
+}
+
+// A folder seeded by an earlier version holds the terms letter as it shipped then, which printed
+// no address: the start gives it the letter shipped now. A letter the company changed stays theirs.
+TEST_F(ProgramStartTest, AnEarlierTermsLetterNobodyChangedGivesWayToTheOneShippedNow) {
+    const auto bytes = [](const QString& name) {
+        QFile f(name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    const QByteArray earlier = bytes(QStringLiteral(VELTORA_TESTDATA_DIR "/shipped/DefaultTAC-earlier.RTF"));
+    const QByteArray now = bytes(QStringLiteral(VELTORA_RESOURCES_DIR "/DefaultTAC.RTF"));
+    ASSERT_NE(earlier, now);
+    QByteArray changed = earlier;
+    changed.replace("Customer:", "Client:");
+    const struct {
+        const QByteArray& held;
+        const QByteArray& after;
+    } cases[] = {{earlier, now}, {changed, changed}};
+    bool first = true;
+    for (const auto& c : cases) {
+        QFile letter(file("DefaultTAC.RTF"));
+        ASSERT_TRUE(letter.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        letter.write(c.held);
+        letter.close();
+        ASSERT_NE(start(first), nullptr);
+        first = false;
+        EXPECT_EQ(bytes(file("DefaultTAC.RTF")), c.after);
+        stop();
+    }
+}
+
 // A file the start-up opens that a newer version of the program made is neither opened nor
 // changed: the program says so and ends before the splash. The newer version may be in the
 // file, or still in its WAL alone when that program ended before a checkpoint; the WAL and
@@ -388,6 +538,81 @@ TEST_F(ProgramStartTest, AfterExitTheCompanyFileAloneHoldsEveryChangeAndABackupC
     ASSERT_TRUE(QFile::copy(backups.filePath(days.first() + QStringLiteral("/Db.mdb")), company));
     ASSERT_NE(start(false), nullptr);
     EXPECT_EQ(column(QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Zoe Brown"});
+}
+
+// A copy that ends while another copy still has the company file open folds its changes into the
+// file all the same: `Db.mdb` copied alone holds the customer it added, by either way out. When the
+// other copy is in the middle of a read that still needs the older state, the end does not wait
+// for it and loses nothing: the customer is in the file with its -wal.
+TEST_F(ProgramStartTest, ACopyThatEndsWhileAnotherRunsLeavesItsChangesInTheFileItself) {
+    struct Case {
+        const char* name;
+        bool otherReading; // the other copy holds a read open from before the first copy's changes
+        bool byCloseBox;   // else File > Exit
+    };
+    const Case cases[] = {
+        {"File > Exit", false, false},
+        {"the close box", false, true},
+        {"the other copy reading", true, false},
+    };
+    const QString company = file("JobsData\\MainData\\Db.mdb");
+    const auto customersIn = [](const QString& path) {
+        db::Connection c;
+        c.Open(path);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Name FROM tbl_AR_Customer"), c);
+        QStringList names;
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << rs.Fields(0).Value().Text();
+        return names;
+    };
+    const auto aloneCopy = [&] {
+        const QString alone = file("Elsewhere\\Db.mdb");
+        EXPECT_TRUE(QDir().mkpath(QFileInfo(alone).absolutePath()));
+        EXPECT_TRUE(QFile::copy(company, alone));
+        return customersIn(alone);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case starts as the first start on a new company file.
+        for (const QString& left :
+             {company, company + QStringLiteral("-wal"), company + QStringLiteral("-shm"),
+              file("Dat\\first.txt"), file("Elsewhere\\Db.mdb")})
+            QFile::remove(left);
+        ASSERT_NO_FATAL_FAILURE(test::CopyDatabaseTemplate(MainDatabaseSchema(), company));
+        // The other copy keeps the file open, as a running program does, until it is let go.
+        auto other = std::make_unique<test::OtherCopy>([&] {
+            auto* held = new db::Connection;
+            held->Open(company);
+            if (c.otherReading) {
+                held->Execute(QStringLiteral("BEGIN"));
+                db::Recordset rs;
+                rs.Open(QStringLiteral("SELECT COUNT(*) FROM tbl_AR_Customer"), *held);
+            }
+            return true;
+        });
+        ASSERT_TRUE(other->Started());
+
+        const int ended = test::EndedInAProcessOfItsOwn([&] {
+            rt::SetEndProgramHook(nullptr);
+            if (!start(true))
+                return;
+            auto& customers = child<frmCustomer>("mnuManageCustomers");
+            addCustomer(customers, QStringLiteral("Zoe Brown"));
+            prompts().answerMsg(vb::vbYes); // "This will close the application.Do you want to proceed?"
+            if (c.byCloseBox)
+                main->close();
+            else
+                main->MenuItem(QStringLiteral("mnuExit"))->trigger();
+        });
+        ASSERT_EQ(ended, 0) << "the copy did not end by its own end";
+
+        if (c.otherReading) // nothing is lost: the file with its -wal holds the customer
+            EXPECT_EQ(customersIn(company), QStringList{"Zoe Brown"});
+        else
+            EXPECT_EQ(aloneCopy(), QStringList{"Zoe Brown"});
+        other.reset();
+    }
 }
 
 // A company file the program may not change: a new customer's number and a changed customer's

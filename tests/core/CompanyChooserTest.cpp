@@ -334,6 +334,15 @@ TEST_F(CompanyChooserTest, SavePathWritesThePathFile) {
               QStringLiteral("/media/box/link.lnk"));
     EXPECT_EQ(ReadINI(QStringLiteral("path"), QStringLiteral("path2"), QStringLiteral("path.ini")),
               QStringLiteral("Drop Box"));
+    // Another copy saves its caption meanwhile; a second save writes only the path changed here.
+    ASSERT_TRUE(WriteINI(QStringLiteral("path"), QStringLiteral("path2"), QStringLiteral("Their Box"),
+                         QStringLiteral("path.ini")));
+    chooser.TxtPath->setText(QStringLiteral("/media/box/other.lnk"));
+    chooser.Command16_Click();
+    EXPECT_EQ(ReadINI(QStringLiteral("path"), QStringLiteral("path1"), QStringLiteral("path.ini")),
+              QStringLiteral("/media/box/other.lnk"));
+    EXPECT_EQ(ReadINI(QStringLiteral("path"), QStringLiteral("path2"), QStringLiteral("path.ini")),
+              QStringLiteral("Their Box"));
     chooser.SSTab2->setCurrentIndex(1);
     EXPECT_EQ(chooser.CmdContinue->text(), QStringLiteral("Load From Drop Box"));
     chooser.SSTab2->setCurrentIndex(0);

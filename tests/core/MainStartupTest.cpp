@@ -179,6 +179,33 @@ TEST_F(MainFixture, WindowSettingsReadAtStartAndWrittenAtExit) {
     }
 }
 
+// Another copy of the program saves its window settings while this one runs: the exit writes
+// only what changed here since the start, so the other copy's settings stay where this copy
+// changed nothing.
+TEST_F(MainFixture, TheExitKeepsTheWindowSettingsAnotherCopySavedMeanwhile) {
+    struct Case {
+        const char* menuItem; // the view chosen here, or none
+        const char* shortcutsWritten;
+    };
+    for (const Case& c : {Case{nullptr, "3"}, Case{"mnuSOLarge", "1"}}) {
+        SCOPED_TRACE(c.menuItem ? c.menuItem : "nothing chosen");
+        main.reset();
+        prompts().clear();
+        QFile::remove(path(QStringLiteral("veltora.ini")));
+        ASSERT_TRUE(WriteINIKeys(QStringLiteral("General"), {{"Max", "2"}, {"ShortCutNum", "2"}},
+                                 QStringLiteral("veltora.ini")));
+        start();
+        ASSERT_TRUE(WriteINIKeys(QStringLiteral("General"), {{"Max", "0"}, {"ShortCutNum", "3"}},
+                                 QStringLiteral("veltora.ini")));
+        if (c.menuItem)
+            main->MenuItem(QString::fromLatin1(c.menuItem))->trigger();
+        main->closeme = true;
+        EXPECT_THROW(main->mnuExit_Click(), test::ProgramEnded);
+        EXPECT_EQ(ini(QStringLiteral("Max")), QStringLiteral("0"));
+        EXPECT_EQ(ini(QStringLiteral("ShortCutNum")), QString::fromLatin1(c.shortcutsWritten));
+    }
+}
+
 TEST_F(MainFixture, ShortcutViewChosenFromTheMenuIsSavedAtExit) {
     start();
     main->MenuItem(QStringLiteral("mnuSOList"))->trigger();

@@ -776,8 +776,8 @@ TEST_F(UserEditorTest, TheLastAdministratorKeepsItsRights) {
 // of blanks only is no name or password. The editor stays open with what was typed.
 TEST_F(UserEditorTest, ANameTakenOrOfBlanksOnlyIsRefused) {
     const auto taken = [](const char* typed, const char* holder) {
-        return QStringLiteral("The user name \"%1\" is taken by another account (\"%2\"). "
-                              "Please choose another name.")
+        return QStringLiteral("The user name \"%1\" is already used by the user \"%2\", so this record "
+                              "cannot be saved.")
             .arg(QString::fromLatin1(typed), QString::fromLatin1(holder));
     };
     const auto required = [](const char* field) {

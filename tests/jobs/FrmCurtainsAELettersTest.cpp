@@ -10,6 +10,7 @@
 #include "platform/ui/RichTextBox.h"
 #include "tests/jobs/LettersFixture.h"
 #include "tests/support/ErrorLogFile.h"
+#include "tests/support/JobEditorOpening.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -39,12 +41,7 @@ protected:
                   "{\\rtf1\\ansi Terms for #FullName# of {\\b #MyCompanyName#}}");
     }
     std::unique_ptr<FrmCurtainsAE> editor(int state = 0, int pk = 0) {
-        auto e = std::make_unique<FrmCurtainsAE>();
-        e->State = state;
-        e->PK = pk;
-        EXPECT_TRUE(e->Form_Load());
-        e->Form_Activate();
-        return e;
+        return test::OpenJobEditor(state, pk);
     }
     // The letter pages' print buttons, once the editor's Command13(0) and Command13(1).
     static QPushButton* printButton(const FrmCurtainsAE& e, int index) {
@@ -279,13 +276,12 @@ TEST_F(FrmCurtainsAELettersTest, AJobsEstimateLetterPrintsWithTheCustomerAndTheT
 }
 
 // The customer is picked with the keys and the letter tabs opened with the mouse: a customer
-// entered with a home address and no delivery address gets both letters, and the printed
-// estimate, at home; one with a delivery address gets them there.
+// entered with a home address and no delivery address gets both letters, printed from the
+// templates the program ships, at home; one with a delivery address gets them there.
 TEST_F(FrmCurtainsAELettersTest, TheLettersGoToTheDeliveryAddressElseTheHomeAddress) {
-    QFile::remove(path(QStringLiteral("DefaultEstimateLetter.RTF")));
+    for (const char* shipped : {"DefaultEstimateLetter.RTF", "DefaultTAC.RTF"})
+        QFile::remove(path(QString::fromLatin1(shipped)));
     seedResources();
-    writeFile(QStringLiteral("DefaultTAC.RTF"),
-              "{\\rtf1\\ansi Terms for #FullName#, #Address#, #Address1#, #Address2#, #PostCode1#}");
     for (const QString& values :
          {QStringLiteral(
               "1, 'C00001', 'Ann Home', '12', 'High St', 'Oakby', 'Shire', 'AB1 2CD', '', '', '', '', ''"),
@@ -303,25 +299,28 @@ TEST_F(FrmCurtainsAELettersTest, TheLettersGoToTheDeliveryAddressElseTheHomeAddr
     } cases[] = {{"Ann Home", "12 High St, Oakby, Shire, AB1 2CD"},
                  {"Bob Away", "4 Elm Road, Leafton, Dale, OK9 8ZY"}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
         const QString name = QString::fromLatin1(c.name);
-        const QString address = QString::fromLatin1(c.address);
+        const QStringList address = QString::fromLatin1(c.address).split(QStringLiteral(", "));
         auto e = editor();
         ASSERT_EQ(test::EnterInPicker(*e, QStringLiteral("nsdCustomer"), name.left(3)),
                   QStringLiteral("chosen: %1, open").arg(name));
         QTabBar* tabs = e->SSTab1->tabBar();
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(6).center());
-        EXPECT_EQ(e->TermsLetter->RichTextBox2->Text(),
-                  QStringLiteral("Terms for %1, %2").arg(name, address));
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(5).center());
-        ASSERT_EQ(e->SSTab1->currentIndex(), 5);
-        const QString pdf = tmp(QStringLiteral("estimate.pdf"));
-        expectPreview([&](frmPreview& p) { printFrom(p, pdf); });
-        QTest::mouseClick(e->EstimateLetter->Command13, Qt::LeftButton);
-        const QString text = PdfText(pdf);
-        EXPECT_TRUE(
-            text.contains(name + QStringLiteral("\n") + address.split(QStringLiteral(", ")).join('\n')))
-            << text.toStdString();
+        for (const int tab : {5, 6}) {
+            SCOPED_TRACE(QStringLiteral("%1, tab %2").arg(name).arg(tab).toStdString());
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            ASSERT_EQ(e->SSTab1->currentIndex(), tab);
+            const QString pdf = tmp(QStringLiteral("letter.pdf"));
+            expectPreview([&](frmPreview& p) { printFrom(p, pdf); });
+            QTest::mouseClick(printButton(*e, tab - 5), Qt::LeftButton);
+            // The lines under the one that names the customer.
+            const QStringList lines = PdfText(pdf).split(QLatin1Char('\n'));
+            const qsizetype named = std::find_if(lines.cbegin(), lines.cend(),
+                                                 [&](const QString& l) { return l.contains(name); }) -
+                                    lines.cbegin();
+            ASSERT_LT(named, lines.size()) << lines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(lines.mid(named + 1, 4), address) << lines.join(QLatin1Char('\n')).toStdString();
+            EXPECT_FALSE(lines.join(QString()).contains(QLatin1Char('#'))) << "every tag shipped is filled";
+        }
     }
 }
 

@@ -606,4 +606,34 @@ TEST_F(JobPaymentsTest, CaptionsComeFromTheCheckListFileAndItsDialogChangesThemF
     EXPECT_EQ(prompts().messages(), QStringList{"Update Completed."});
 }
 
+// "Update CheckList" open in two copies: the other copy saves "Measured" as entry 1 while this
+// copy's dialog is open, then this copy saves "Fitted" as entry 5. The file keeps both, and the
+// job shows both captions.
+TEST_F(JobPaymentsTest, UpdateCheckListKeepsTheEntryAnotherCopySavedMeanwhile) {
+    write("checklist.ini", "[CheckList]\r\nCheckList3=Fabric ordered\r\n");
+    auto e = editor(0);
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& mine = dynamic_cast<FrmUpdateCheckList&>(d);
+        {
+            FrmUpdateCheckList theirs;
+            theirs.Text1[0]->setText("Measured");
+            prompts().answerMsg(vb::vbOK);
+            theirs.Command2->click();
+        }
+        mine.Text1[4]->setText("Fitted");
+        prompts().answerMsg(vb::vbOK);
+        mine.Command2->click();
+        return mine.result();
+    });
+    e->Details->CmdUpdateCheckList->click();
+    const QStringList expected{"Measured", "", "Fabric ordered", "", "Fitted"};
+    for (int i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(ReadINI("CheckList", QStringLiteral("CheckList%1").arg(i + 1), "checklist.ini"),
+                  expected[i]);
+        EXPECT_EQ(e->Details->CheckList1[size_t(i)]->text(), expected[i]);
+    }
+    EXPECT_EQ(prompts().messages(), (QStringList{"Update Completed.", "Update Completed."}));
+}
+
 } // namespace

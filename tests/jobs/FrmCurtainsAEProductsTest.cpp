@@ -29,14 +29,23 @@
 
 namespace {
 
-// The purchase-order editor stand-in: what the job hands it.
+// The purchase-order editor stand-in: what the job hands it, and its save, which stores the
+// order with the job's mark of the line.
 class FakeOrder : public QDialog, public IPurchaseOrderEntry {
 public:
     FakeOrder() { setObjectName(QStringLiteral("frmStockOnOrderAE")); }
     void RaiseFromJob(const JobOrderLine& line) override {
         handed = {line.reference, line.customer, line.description, line.qty};
+        m_line = line;
+    }
+    int save() {
+        const OrderMarkResult marked = m_line.saveWithMark(1, [] { return SaveResult{}; });
+        return marked.outcome == OrderMark::Stored ? int(QDialog::Accepted) : int(QDialog::Rejected);
     }
     QStringList handed;
+
+private:
+    JobOrderLine m_line;
 };
 
 class FrmCurtainsAEProductsTest : public test::JobTest {
@@ -260,7 +269,7 @@ TEST_F(FrmCurtainsAEProductsTest, ALineGoesToAPurchaseOrderOnceAndIsMarkedOnlyWh
     QStringList handed;
     ui::PushModalHandler([&](QDialog& d) {
         handed = static_cast<FakeOrder&>(d).handed;
-        return int(QDialog::Accepted);
+        return static_cast<FakeOrder&>(d).save();
     });
     e->Products->Entry->CmdAddToStockOrderList->click();
     EXPECT_EQ(handed, (QStringList{"OR-00041", "Smith,C00009", "Velvet V12,Fabric", "3"}));
@@ -315,19 +324,27 @@ TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesGetEachLineWithoutVat) {
         EXPECT_EQ(lines[i].startsWith("NP|"), i == 20) << i;
 }
 
-TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesOfASavedJobAreWrittenAtOnce) {
-    e->TxtListEstPages->setPlainText("new job|"); // no row yet: nothing to write
+// The estimating pages are part of the job: nothing is written as they change, and closing asks
+// before they are lost; the job's save stores them.
+TEST_F(FrmCurtainsAEProductsTest, TheEstimatingPagesAreStoredWithTheJobsSave) {
     e->cmdSave_Click();
     ASSERT_EQ(e->result(), QDialog::Accepted);
-    FrmCurtainsAE saved;
-    saved.State = 1;
-    saved.PK = 41;
-    ASSERT_TRUE(saved.Form_Load());
-    saved.TxtListEstPages->setPlainText("NP|1|Track|\nx|");
-    EXPECT_EQ(job(41, "Memo3"), "NP|1|Track|\r\nx|");
-    // The job's own save still goes through after that write.
-    saved.cmdSave_Click();
-    EXPECT_EQ(saved.result(), QDialog::Accepted);
+    for (const int answer : {vb::vbNo, vb::vbYes}) {
+        SCOPED_TRACE(answer == vb::vbNo ? "No" : "Yes");
+        FrmCurtainsAE saved;
+        saved.State = 1;
+        saved.PK = 41;
+        ASSERT_TRUE(saved.Form_Load());
+        saved.Form_Activate();
+        saved.TxtListEstPages->setPlainText("NP|1|Track|\nx|");
+        EXPECT_EQ(job(41, "Memo3"), "");
+        prompts().clear();
+        prompts().answerMsg(answer);
+        saved.cmdCancel_Click();
+        EXPECT_EQ(prompts().messages(),
+                  QStringList{"Information has changed. Do you want to save this estimate?"});
+        EXPECT_EQ(job(41, "Memo3"), answer == vb::vbYes ? "NP|1|Track|\r\nx|" : "");
+    }
 }
 
 TEST_F(FrmCurtainsAEProductsTest, ANewProductFillsOnlyTheProductEntry) {

@@ -736,6 +736,7 @@ TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
     const Change item = [](FrmCurtainsAE& e) {
         e.ItemSink().AddItemLine({"120.00", "Curtains", "Lounge~Pencil~", "CurtainWizard", "C1", ""});
     };
+    const Change pages = [](FrmCurtainsAE& e) { e.TxtListEstPages->setPlainText("NP|1|Track|"); };
     struct Case {
         const char* name;
         Change change;
@@ -753,6 +754,7 @@ TEST_F(FrmCurtainsAETest, ClosingAChangedJobAsksToSaveItFirst) {
         {"tick, Esc, Cancel", tick, "e", vb::vbCancel, true, "<null>"},
         {"item line, Esc, No", item, "e", vb::vbNo, false, "<null>"},
         {"item line, close box, Cancel", item, "c", vb::vbCancel, true, "<null>"},
+        {"estimating pages, Esc, No", pages, "e", vb::vbNo, false, "<null>"},
         {"box, close box, Yes", room, "c", vb::vbYes, false, "Lounge"},
     };
     for (const Case& c : cases) {

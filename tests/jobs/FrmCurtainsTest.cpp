@@ -9,6 +9,7 @@
 #include "jobs/JobNotesView.h"
 #include "jobs/JobTotalsView.h"
 #include "jobs/frmCustomerAE.h"
+#include "platform/ui/FormRegistry.h"
 #include "platform/ui/KeyedToolBar.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/NSDataCombo.h"
@@ -18,6 +19,7 @@
 #include "tests/support/FullDisk.h"
 #include "tests/support/JobTest.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -135,6 +137,40 @@ TEST_F(FrmCurtainsTest, QuickSearchesFindTheTextAnywhereAndTakeItLiterally) {
     // Other keys are typed as usual.
     QTest::keyClicks(list.Text2, "7");
     EXPECT_EQ(list.Text2->text(), " 12 7");
+}
+
+// The main menu's keys reach their items from the list's search box, as the menu shows them,
+// also the keys a box takes for its own editing where the desktop's key scheme has them (Ctrl+E
+// "end of line", Ctrl+A "select all"): typed there, Ctrl+E asks the exit question and ends the
+// program on Yes, and Ctrl+A opens the customer accounts. The box is left as it was.
+TEST_F(FrmCurtainsTest, MenuKeysTypedInTheSearchBoxReachTheMenu) {
+    FrmCurtains& list = open();
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    const auto typeInSearchBox = [&](Qt::Key key) {
+        list.Text3->setFocus();
+        list.Text3->setText("Smith");
+        list.Text3->setCursorPosition(1);
+        QTest::keyClick(list.Text3, key, Qt::ControlModifier);
+        EXPECT_EQ(list.Text3->text(), "Smith");
+        EXPECT_EQ(list.Text3->cursorPosition(), 1);
+        EXPECT_FALSE(list.Text3->hasSelectedText());
+    };
+    const QString exitQuestion = "This will close the application.Do you want to proceed?";
+
+    prompts().answerMsg(vb::vbNo);
+    typeInSearchBox(Qt::Key_E);
+    EXPECT_EQ(prompts().messages(), QStringList{exitQuestion});
+    prompts().clear();
+
+    typeInSearchBox(Qt::Key_A);
+    EXPECT_NE(ui::FindForm("FrmPayments"), nullptr);
+    EXPECT_EQ(&open(), &list); // brought forward again
+
+    prompts().answerMsg(vb::vbYes);
+    EXPECT_THROW(typeInSearchBox(Qt::Key_E), test::ProgramEnded);
+    EXPECT_EQ(prompts().messages(), QStringList{exitQuestion});
 }
 
 TEST_F(FrmCurtainsTest, EveryCaptionSearchesItsColumn) {

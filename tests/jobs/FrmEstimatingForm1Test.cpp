@@ -4,6 +4,7 @@
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/files/Ini.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/DataCombo.h"
@@ -14,7 +15,10 @@
 #include "platform/ui/RichTextBox.h"
 #include "tests/support/FakeShell.h"
 #include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobEditorOpening.h"
 #include "tests/support/JobTest.h"
+#include "tests/support/KeepBothRefused.h"
+#include "tests/support/OtherCopy.h"
 #include "tests/support/WindowKeys.h"
 
 #include <QAction>
@@ -84,6 +88,29 @@ protected:
         return out;
     }
     static void settleWrites() { QApplication::processEvents(); }
+    // Job 7 (Mr Ann Lee) whose pages hold Pole and Track, open in the job editor.
+    static std::unique_ptr<FrmCurtainsAE> openPagedJob() {
+        addJob(7, "Ann Lee");
+        setJob(7, "Title", QStringLiteral("Mr"));
+        setJob(7, "Memo3", QString(poleAndTrack()).replace('\n', "\r\n"));
+        return test::OpenJobEditor(1, 7);
+    }
+    static QString poleAndTrack() {
+        return pageLine({{2, "1"}, {3, "Pole"}, {4, "1.00"}}) +
+               pageLine({{2, "1"}, {3, "Track"}, {4, "2.00"}});
+    }
+    // The first line's description typed in the job's estimating pages, which are then saved
+    // and closed.
+    static void editFirstLine(FrmCurtainsAE& job, const QString& description) {
+        ui::PushModalHandler([&](QDialog& d) {
+            auto& pagesWindow = dynamic_cast<FrmEstimatingForm1&>(d);
+            pagesWindow.MSHFlexGrid1->SetTextMatrix(1, kDescription, description);
+            pagesWindow.cmdSaveAndClose_Click();
+            return pagesWindow.result();
+        });
+        job.Command18_Click();
+    }
+    static QString storedPages() { return job(7, "Memo3"); }
 
     QPlainTextEdit pages;
     std::unique_ptr<FrmEstimatingForm1> w;
@@ -900,6 +927,99 @@ TEST_F(FrmEstimatingForm1Test, CompilingThePagesStartsThemAgainFromTheProductLin
     EXPECT_EQ(lastPrompt(), "Estimating Pages have been compiled. Please enter page breakes where needed.");
     EXPECT_FALSE(job.TxtListEstPages->toPlainText().contains("Old page"));
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
+}
+
+// Another copy saves the job's Title; this copy edits "Pole" on the estimating pages. The pages are
+// the job's: Esc asks before the edit is lost, and Save and Close meets the other copy's change as
+// the job's fields do. Nothing is written as they change.
+TEST_F(FrmEstimatingForm1Test, AnEstimatingPageEditIsStoredOrAskedAboutNeverLost) {
+    struct Case {
+        const char* name;
+        bool save; // else Esc
+        int answer;
+        bool open;
+        bool stored; // the edit
+    };
+    const Case cases[] = {{"Esc, No", false, vb::vbNo, false, false},
+                          {"Esc, Cancel", false, vb::vbCancel, true, false},
+                          {"Save, keep both", true, vb::vbYes, false, true},
+                          {"Save, go back", true, vb::vbCancel, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        auto e = openPagedJob();
+        e->show();
+        QApplication::setActiveWindow(e.get());
+        QApplication::processEvents();
+        test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Title = 'Ms' WHERE PK = 7");
+        editFirstLine(*e, "Pole EDITED IN B");
+        EXPECT_FALSE(storedPages().contains("EDITED")) << "written before the job's save";
+        prompts().clear();
+        prompts().answerMsg(c.answer);
+        if (c.save) {
+            QTest::mouseClick(e->Totals->cmdSave, Qt::LeftButton);
+            test::ExpectRecordChangedQuestion(prompts(), "Title", "Mr", "Ms");
+        } else {
+            QTest::keyClick(e.get(), Qt::Key_Escape);
+            EXPECT_EQ(prompts().messages(),
+                      QStringList{"Information has changed. Do you want to save this estimate?"});
+        }
+        EXPECT_EQ(e->isVisible(), c.open);
+        EXPECT_EQ(storedPages().contains("|Pole EDITED IN B|"), c.stored);
+        EXPECT_EQ(job(7, "Title"), "Ms");
+        if (c.open) {
+            EXPECT_TRUE(e->TxtListEstPages->toPlainText().contains("|Pole EDITED IN B|"));
+        }
+        e->hide();
+    }
+}
+
+// The other copy edits the pages while this copy changes the Title: the question names the
+// estimating pages by their caption, line by line as their grid shows them, and keeping both
+// stores this Title beside the other copy's pages.
+TEST_F(FrmEstimatingForm1Test, PagesAnotherCopyChangedAreNamedAndKeptOnKeepBoth) {
+    auto e = openPagedJob();
+    e->Details->TxtTitle->setText("Dr");
+    const QString theirs = QString(poleAndTrack()).replace("|Pole|", "|Pole in brass|").replace('\n', "\r\n");
+    test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Memo3 = ? WHERE PK = 7", {theirs});
+    prompts().clear();
+    prompts().answerMsg(vb::vbYes);
+    e->cmdSave_Click();
+    ASSERT_EQ(prompts().shown().size(), 1u) << prompts().messages().join("\n").toStdString();
+    EXPECT_TRUE(prompts().shown()[0].prompt.contains("\r\nEstimating Pages was:\r\n    1  Pole  1.00\r\n"
+                                                     "    1  Track  2.00\r\n  now:\r\n    1  Pole in brass  "
+                                                     "1.00\r\n    1  Track  2.00\r\n"))
+        << prompts().shown()[0].prompt.toStdString();
+    EXPECT_EQ(e->result(), QDialog::Accepted);
+    EXPECT_EQ(job(7, "Title"), "Dr");
+    EXPECT_EQ(storedPages(), theirs);
+}
+
+// A save of an estimating-page edit that the file refuses says so, keeps the editor open with the
+// edit, and the next save stores it.
+TEST_F(FrmEstimatingForm1Test, AFailedSaveOfThePagesSaysSoAndTheNextOneStoresThem) {
+    for (const test::Refusal refusal : {test::Refusal::Busy, test::Refusal::FullDisk}) {
+        SCOPED_TRACE(refusal == test::Refusal::Busy ? "busy" : "full disk");
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        auto e = openPagedJob();
+        editFirstLine(*e, "Pole EDITED");
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        test::WhileRefusing(refusal, QStringLiteral("tbl_AR_Curtains"), [&] { e->cmdSave_Click(); });
+        ASSERT_EQ(prompts().messages().size(), 1);
+        if (refusal == test::Refusal::Busy)
+            EXPECT_EQ(prompts().messages()[0], msg::kDatabaseBusy);
+        else
+            EXPECT_TRUE(prompts().messages()[0].startsWith("The disk is full"))
+                << prompts().messages()[0].toStdString();
+        EXPECT_NE(e->result(), QDialog::Accepted);
+        EXPECT_FALSE(storedPages().contains("EDITED"));
+        prompts().clear();
+        e->cmdSave_Click();
+        EXPECT_EQ(prompts().messages(), QStringList());
+        EXPECT_EQ(e->result(), QDialog::Accepted);
+        EXPECT_TRUE(storedPages().contains("|Pole EDITED|"));
+    }
 }
 
 } // namespace

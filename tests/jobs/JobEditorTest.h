@@ -1,6 +1,7 @@
 #pragma once
 
 #include "jobs/FrmCurtainsAE.h"
+#include "tests/support/JobEditorOpening.h"
 #include "tests/support/JobTest.h"
 
 #include <memory>
@@ -19,14 +20,7 @@ protected:
         setCompanyRate("0");
     }
     // An editor loaded and activated as the job list opens it, not yet shown.
-    static std::unique_ptr<FrmCurtainsAE> editor(int state, int pk = 0) {
-        auto e = std::make_unique<FrmCurtainsAE>();
-        e->State = state;
-        e->PK = pk;
-        EXPECT_TRUE(e->Form_Load());
-        e->Form_Activate();
-        return e;
-    }
+    static std::unique_ptr<FrmCurtainsAE> editor(int state, int pk = 0) { return OpenJobEditor(state, pk); }
 };
 
 } // namespace test

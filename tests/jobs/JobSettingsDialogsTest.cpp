@@ -52,6 +52,16 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
+    // The marketing sources a job opened now offers.
+    QStringList sourcesOfANewJob() {
+        setNextJobNumber(12);
+        FrmCurtainsAE e;
+        EXPECT_TRUE(e.Form_Load());
+        QStringList offered;
+        for (int i = 0; i < e.Details->Combo5->count(); ++i)
+            offered << e.Details->Combo5->itemText(i);
+        return offered;
+    }
 };
 
 TEST_F(JobSettingsTest, TheListDialogsLoadTheirFileAndSaveAllTwelveEntries) {
@@ -74,7 +84,7 @@ TEST_F(JobSettingsTest, TheListDialogsLoadTheirFileAndSaveAllTwelveEntries) {
         EXPECT_EQ(d->result(), QDialog::Rejected);
         EXPECT_EQ(read(file), "[Checklist]\r\nCheckList1=One\r\nCheckList5=Five\r\n");
 
-        QFile::remove(path(file));
+        // A cleared box writes an empty entry; the file then holds all twelve keys.
         d->Text1[4]->clear();
         d->Text1[6]->setText("Seven\r\nlines");
         prompts().answerMsg(vb::vbOK);
@@ -82,21 +92,32 @@ TEST_F(JobSettingsTest, TheListDialogsLoadTheirFileAndSaveAllTwelveEntries) {
         EXPECT_EQ(d->result(), QDialog::Accepted);
         EXPECT_EQ(prompts().shown().back().prompt, "Update Completed.");
         EXPECT_EQ(prompts().shown().back().style, vb::vbInformation);
-        QStringList expected{"[CheckList]"};
         for (int i = 1; i <= 12; ++i)
-            expected << QStringLiteral("CheckList%1=%2")
-                            .arg(i)
-                            .arg(i == 1   ? "One"
-                                 : i == 7 ? "Seven  lines"
-                                          : "");
+            EXPECT_EQ(ReadINI("CheckList", QStringLiteral("CheckList%1").arg(i), file), i == 1 ? "One"
+                                                                                        : i == 7
+                                                                                            ? "Seven  lines"
+                                                                                            : "")
+                << i;
         QStringList lines;
         ASSERT_TRUE(rt::ReadTextLines(path(file), lines));
-        EXPECT_EQ(lines, expected);
+        EXPECT_EQ(lines.size(), 13);
         // Saved again unchanged, the file stays the same.
         const QByteArray once = read(file);
         prompts().answerMsg(vb::vbOK);
         d->Command2->click();
         EXPECT_EQ(read(file), once);
+
+        // A missing file is made by the first save, with all twelve keys in order.
+        QFile::remove(path(file));
+        d.reset(c.make());
+        d->Text1[0]->setText("One");
+        prompts().answerMsg(vb::vbOK);
+        d->Command2->click();
+        QStringList expected{"[CheckList]"};
+        for (int i = 1; i <= 12; ++i)
+            expected << QStringLiteral("CheckList%1=%2").arg(i).arg(i == 1 ? "One" : "");
+        ASSERT_TRUE(rt::ReadTextLines(path(file), lines));
+        EXPECT_EQ(lines, expected);
         prompts().clear();
     }
 }
@@ -216,13 +237,31 @@ TEST_F(JobSettingsTest, ANewJobOffersTheMarketingSourcesSavedFromTheMenu) {
     });
     main->MenuItem("mnuMarketingList")->trigger();
     EXPECT_EQ(ui::PendingModalHandlers(), 0);
-    setNextJobNumber(12);
-    FrmCurtainsAE e;
-    ASSERT_TRUE(e.Form_Load());
-    QStringList offered;
-    for (int i = 0; i < e.Details->Combo5->count(); ++i)
-        offered << e.Details->Combo5->itemText(i);
-    EXPECT_EQ(offered, (QStringList{"Newspaper", "Web"}));
+    EXPECT_EQ(sourcesOfANewJob(), (QStringList{"Newspaper", "Web"}));
+}
+
+// Manage Lists' marketing list open in two copies: the other copy saves "Radio" as entry 1
+// while this copy's list is open, then this copy saves "Newspaper" as entry 2. The file keeps
+// both, and a new job offers both.
+TEST_F(JobSettingsTest, TheMarketingListKeepsTheEntryAnotherCopySavedMeanwhile) {
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& mine = dynamic_cast<FrmMarketingList&>(d);
+        {
+            FrmMarketingList theirs;
+            theirs.Text1[0]->setText("Radio");
+            prompts().answerMsg(vb::vbOK);
+            theirs.Command2->click();
+        }
+        mine.Text1[1]->setText("Newspaper");
+        prompts().answerMsg(vb::vbOK);
+        mine.Command2->click();
+        return mine.result();
+    });
+    main->MenuItem("mnuMarketingList")->trigger();
+    EXPECT_EQ(ui::PendingModalHandlers(), 0);
+    EXPECT_EQ(ReadINI("CheckList", "CheckList1", "marketinglist.ini"), "Radio");
+    EXPECT_EQ(ReadINI("CheckList", "CheckList2", "marketinglist.ini"), "Newspaper");
+    EXPECT_EQ(sourcesOfANewJob(), (QStringList{"Radio", "Newspaper"}));
 }
 
 class PickListsTest : public JobSettingsTest {

@@ -170,10 +170,12 @@ protected:
         other.Execute(sql);
         other.Close();
     }
-    // What was in the box replaced by keys, then the box left by Tab.
+    // What was in the box replaced by keys, then the box left by Tab. (The window is a child of
+    // the main window, whose menu has Ctrl+A.)
     static void type(QLineEdit* box, const QString& text) {
         box->setFocus();
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_End, Qt::ShiftModifier);
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
         QTest::keyClick(box, Qt::Key_Tab);

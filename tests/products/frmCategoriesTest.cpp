@@ -121,6 +121,33 @@ TEST_F(CategoriesTest, OnlyTheCategoryNamedNEWIsKept) {
     EXPECT_EQ(rows(list), QStringList{"NEW"});
 }
 
+// A category renamed to another category's name, in another case and with blanks around it, is
+// refused naming that category as the list shows it; the editor keeps what was typed and nothing
+// changes.
+TEST_F(CategoriesTest, ARenameToAnotherCategorysNameNamesThatCategory) {
+    CN.Execute(
+        QStringLiteral("INSERT INTO tbl_IC_Category (PK, CategoryName, Description) VALUES (7, 'Poles', "
+                       "''), (8, 'Rails', '')"));
+    frmCategories& list = open();
+    ASSERT_EQ(rows(list), (QStringList{"NEW", "Poles", "Rails"}));
+    list.lvList->SetSelectedItem(list.lvList->ListItems().Item(3));
+    ui::PushModalHandler([&](QDialog& d) {
+        auto& e = dynamic_cast<frmCategoriesAE&>(d);
+        e.txtEntry[0]->setText(QStringLiteral(" POLES "));
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        EXPECT_EQ(
+            prompts().messages(),
+            QStringList{"The category name \"POLES\" is already used by the category \"Poles\", so this "
+                        "record cannot be saved."});
+        EXPECT_EQ(e.txtEntry[0]->text(), QStringLiteral(" POLES "));
+        return QDialog::Rejected;
+    });
+    list.CommandPass(QStringLiteral("Edit"));
+    EXPECT_EQ(column(QStringLiteral("SELECT CategoryName FROM tbl_IC_Category ORDER BY PK")),
+              (QStringList{"NEW", "Poles", "Rails"}));
+}
+
 // A category a product still names is not deleted: the list says which product uses it.
 TEST_F(CategoriesTest, ACategoryAProductUsesIsNotDeleted) {
     CN.Execute(QStringLiteral(

@@ -66,6 +66,9 @@ const Rule kRules[] = {
     // A model function returns its failure (see platform/runtime/ErrorInfo.h); the data
     // layer's exceptions are caught where the model calls it, so nothing is thrown here.
     {kModels, QStringLiteral(R"(^(?!\s*//).*\bthrow\b)"), "suppliers/model/A.cpp:         throw;"},
+    // Nor does a model function promise its callers an exception in place of the value.
+    {kModels, QStringLiteral(R"(^\s*//.*\b[Tt]hrows\b)"),
+     "core/model/A.h: // record. Throws db::DbError when the records cannot be read."},
     {"^core/data/", kIncludes + QStringLiteral("core/(?!data/|model/)"),
      "core/data/A.cpp: #include \"core/Main.h\""},
     {"^core/", kIncludes + QString::fromLatin1(kAboveCore), "core/A.cpp: #include \"jobs/frmCustomer.h\""},

@@ -233,6 +233,7 @@ TEST_F(PlannerTest, AFirstVersionFileWithTwoEntriesOfOneSlotOpensAndNamesTheLate
         ASSERT_TRUE(QFile::remove(path));
         db::SchemaDef first = ScheduleSchema();
         first.steps.clear();
+        first.keyedNames.clear();
         ASSERT_TRUE(db::CreateDatabase(path, first));
         {
             db::Connection book;

@@ -6,8 +6,10 @@
 #include "core/model/EditorMessages.h"
 #include "jobs/FrmCurtainsAE.h"
 #include "jobs/JobDetailsView.h"
+#include "jobs/JobNotesView.h"
 #include "jobs/JobProductEntryView.h"
 #include "jobs/JobProductsView.h"
+#include "jobs/JobTotalsView.h"
 #include "platform/print/Fonts.h"
 #include "platform/print/Printer.h"
 #include "platform/runtime/VbFormat.h"
@@ -21,8 +23,11 @@
 #include "suppliers/frmSupplierAE.h"
 #include "tests/suppliers/SuppliersFixture.h"
 #include "tests/support/HeldWriteLock.h"
+#include "tests/support/JobEditorOpening.h"
+#include "tests/support/KeepBothRefused.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/ReportTest.h"
+#include "tests/support/WhileAsked.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,20 +67,50 @@ protected:
         return v.isEmpty() ? QStringLiteral("<no row>") : v.first();
     }
     static QString today() { return rt::FormatDate(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy")); }
-    // The job's product line `row` to "Add To Purchase Order List", OK, and the order the
-    // real editor shows saved.
-    void orderLine(FrmCurtainsAE& job, int row) {
+    // The job's product line `row` to "Add To Purchase Order List", OK, and the real order
+    // editor saved, its save answered with `answers` in turn (by default the OK of "saved");
+    // the editor's result.
+    int orderLine(FrmCurtainsAE& job, int row, const QList<int>& answers = {vb::vbOK}) {
         job.Products->MSFlexGrid1->setCurrentCell(row, 0);
         job.Products->MSFlexGrid1_Click();
         prompts().clear();
         prompts().answerMsg(vb::vbOK);
-        ui::PushModalHandler([this](QDialog& d) {
+        int result = -1;
+        ui::PushModalHandler([&](QDialog& d) {
             auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
-            prompts().answerMsg(vb::vbOK);
+            for (const int answer : answers)
+                prompts().answerMsg(answer);
             e.cmdSave_Click();
-            return e.result();
+            return result = e.result();
         });
         job.Products->Entry->CmdAddToStockOrderList->click();
+        return result;
+    }
+    // Job OR-00007 ("Mrs" Ann Lee) with the lines Rail, Pole and Track, opened in the job editor.
+    static const QString& railPoleTrack() {
+        static const QString lines = QStringLiteral("Rail|1|10.00|10.00|émile Fabrics|\r\n"
+                                                    "Pole|1|20.00|20.00|émile Fabrics|\r\n"
+                                                    "Track|1|30.00|30.00|Brill|\r\n");
+        return lines;
+    }
+    static std::unique_ptr<FrmCurtainsAE> openRailPoleTrack() {
+        CN.Execute("INSERT INTO tbl_AR_Curtains (PK, OrderID, Name, Title, Memo1, Posted, Status) "
+                   "VALUES (7, 'OR-00007', 'Ann Lee', 'Mrs', ?, 'N', 'JOB LIVE')",
+                   {railPoleTrack()});
+        return test::OpenJobEditor(1, 7);
+    }
+    static QString storedLines() { return column("SELECT Memo1 FROM tbl_AR_Curtains WHERE PK = 7").value(0); }
+    static QStringList orderedProducts() {
+        return column("SELECT Product FROM tbl_AR_StockOnOrder ORDER BY PK");
+    }
+    // Another copy's save that does not wait for the file: while this copy holds a write
+    // transaction it fails at once, and the test with it.
+    static void otherCopySavesAtOnce(const QString& sql, const QList<db::Variant>& params = {}) {
+        db::Connection other;
+        other.Open(DbPath);
+        other.Execute(QStringLiteral("PRAGMA busy_timeout = 0"));
+        EXPECT_NO_THROW(other.Execute(sql, params)) << "the file is locked while asking";
+        other.Close();
     }
     static QString ordered() {
         return "> This product has been ordered... " + today() + "\n" + QString(40, QLatin1Char('_')) + "\n";
@@ -357,11 +392,7 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
     const auto stored = [] { return column("SELECT Memo1 FROM tbl_AR_Curtains WHERE PK = 7").value(0); };
     const auto orders = [] { return column("SELECT PK FROM tbl_AR_StockOnOrder").size(); };
     const auto openJob = [] {
-        auto job = std::make_unique<FrmCurtainsAE>();
-        job->State = 1;
-        job->PK = 7;
-        EXPECT_TRUE(job->Form_Load());
-        job->Form_Activate();
+        auto job = test::OpenJobEditor(1, 7);
         job->Products->MSFlexGrid1->setCurrentCell(2, 0);
         job->Products->MSFlexGrid1_Click();
         return job;
@@ -438,6 +469,213 @@ TEST_F(PurchaseOrderTest, AnOrderedJobLineIsStoredMarkedWithItsOrder) {
                                        msg::kNewSaved}));
     EXPECT_EQ(stored(), "*Track|1|10.00|10.00||\r\n*Acme Fabrics,AB-12,FABRIC|2|10.00|20.00|Acme|\r\n");
     EXPECT_EQ(orders(), 2);
+}
+
+// Another copy deletes a line of OR-00007 (Rail, Pole, Track); this copy orders Pole and answers
+// the job's question with No (re-load). The question is asked with the file free: another copy
+// saves while it is on screen. With Rail gone the order is for Pole and the mark lands on Pole
+// where it now stands, Track unmarked, on screen and stored; with Pole itself gone nothing is
+// ordered. Save and Close then keeps the lines as they are, asking nothing.
+TEST_F(PurchaseOrderTest, AnOrderAfterAReloadMarksItsOwnLineWhereItNowStands) {
+    const QStringList lines = railPoleTrack().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const auto text = [](const QStringList& kept) { return kept.join(QStringLiteral("\r\n")) + "\r\n"; };
+    struct Case {
+        const char* name;
+        QString theirs; // the lines the other copy leaves
+        int result;
+        QString said; // after the question
+        QStringList ordered;
+        QString stored; // after the order
+    };
+    const Case cases[] = {
+        {"Rail deleted",
+         text({lines[1], lines[2]}),
+         QDialog::Accepted,
+         msg::kNewSaved,
+         {"Pole"},
+         text({"*" + lines[1], lines[2]})},
+        {"Pole deleted",
+         text({lines[0], lines[2]}),
+         QDialog::Rejected,
+         "Row: 2 Info: Pole\n\n This item is no longer in this job.",
+         {},
+         text({lines[0], lines[2]})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_StockOnOrder");
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        CN.Execute("DELETE FROM tbl_AR_Customer");
+        auto job = openRailPoleTrack();
+        test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Memo1 = ? WHERE PK = 7", {c.theirs});
+        test::WhileAsked asked(QStringLiteral("This record has been changed"), [] {
+            otherCopySavesAtOnce(
+                "INSERT INTO tbl_AR_Customer (PK, CustomerID, Name) VALUES (5, 'C00005', 'Bo')");
+        });
+        EXPECT_EQ(orderLine(*job, 2, {vb::vbNo, vb::vbOK}), c.result);
+        EXPECT_EQ(asked.acted(), 1);
+        ASSERT_EQ(prompts().shown().size(), 3u) << messages().join("\n").toStdString();
+        EXPECT_EQ(prompts().shown()[1].title, "Record Changed");
+        EXPECT_EQ(messages()[2], c.said);
+        EXPECT_EQ(column("SELECT Name FROM tbl_AR_Customer WHERE PK = 5"), QStringList{"Bo"});
+        EXPECT_EQ(orderedProducts(), c.ordered);
+        EXPECT_EQ(storedLines(), c.stored);
+        EXPECT_EQ(job->TxtList->toPlainText(), QString(c.stored).remove('\r'));
+        EXPECT_EQ(job->Products->MSFlexGrid1->TextMatrix(1, 1), c.stored.section('|', 0, 0));
+
+        job->show();
+        test::ExpectSavedAtOnce(prompts(), *job, job->Totals->cmdSave, {});
+        EXPECT_EQ(storedLines(), c.stored);
+    }
+}
+
+// Another copy changes the job's Title and renames the supplier in its lines; this copy types a
+// note, orders Pole and keeps both. The question names only the other copy's changes, none as
+// "yours" (only the order and the mark are saved); changed again while it is on screen, the job
+// is asked about again, about that change alone. The mark is laid on the job as stored, and from
+// then on the editor starts from it: Save and Close asks nothing more, stores the note and writes
+// none of the other copy's changes back.
+TEST_F(PurchaseOrderTest, KeepingBothForAnOrderMakesTheStoredJobTheEditorsBase) {
+    auto job = openRailPoleTrack();
+    job->Notes->txtEntry7->setPlainText("Fit on Monday");
+    QString renamed = railPoleTrack();
+    renamed.replace(QStringLiteral("émile Fabrics"), QStringLiteral("Emile Fabrics Ltd"));
+    test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Title = 'Ms', Memo1 = ? WHERE PK = 7", {renamed});
+    test::WhileAsked asked(QStringLiteral("This record has been changed"), [&asked] {
+        if (asked.acted() == 1)
+            otherCopySavesAtOnce("UPDATE tbl_AR_Curtains SET Ext6 = '0777' WHERE PK = 7");
+    });
+    EXPECT_EQ(orderLine(*job, 2, {vb::vbYes, vb::vbYes, vb::vbOK}), QDialog::Accepted);
+    ASSERT_EQ(prompts().shown().size(), 4u) << messages().join("\n").toStdString();
+    const QString first = prompts().shown()[1].prompt;
+    EXPECT_TRUE(first.contains("\r\nTitle: \"Mrs\", now \"Ms\"\r\n")) << first.toStdString();
+    EXPECT_TRUE(first.contains("S/Product Items was:")) << first.toStdString();
+    const QString again = prompts().shown()[2].prompt;
+    EXPECT_TRUE(again.contains("\r\nMobile No: \"\", now \"0777\"\r\n")) << again.toStdString();
+    EXPECT_FALSE(again.contains("Title")) << again.toStdString();
+    for (const QString& question : {first, again})
+        EXPECT_FALSE(question.contains("changed here too")) << question.toStdString();
+    EXPECT_EQ(orderedProducts(), QStringList{"Pole"});
+    const QString marked = QString(renamed).replace("\nPole", "\n*Pole");
+    EXPECT_EQ(storedLines(), marked);
+    EXPECT_EQ(job->Products->MSFlexGrid1->TextMatrix(2, 1), "*Pole");
+
+    job->show();
+    test::ExpectSavedAtOnce(prompts(), *job, job->Totals->cmdSave, {});
+    EXPECT_EQ(storedLines(), marked);
+    EXPECT_EQ(column("SELECT Title || ' ' || Ext6 || ' ' || Memo FROM tbl_AR_Curtains WHERE PK = 7"),
+              QStringList{"Ms 0777 Fit on Monday"});
+}
+
+// Another copy ordered Pole first: this copy's order of Pole is refused as the line was ordered
+// already, without asking about the job, and no second order is stored.
+TEST_F(PurchaseOrderTest, ALineAnotherCopyOrderedIsNotOrderedTwice) {
+    auto job = openRailPoleTrack();
+    test::OtherCopySaves(
+        "INSERT INTO tbl_AR_StockOnOrder (PK, Reference, Product) VALUES (2, 'OR-00007', 'Pole')");
+    test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Memo1 = ? WHERE PK = 7",
+                         {QString(railPoleTrack()).replace("\nPole", "\n*Pole")});
+    EXPECT_EQ(orderLine(*job, 2), QDialog::Rejected);
+    EXPECT_EQ(messages(), QStringList({"Row: 2 - This Product will be added to\nthe 'Purchase Orders List' ",
+                                       "Row: 2 Info: *Pole\n\n This item has already been added to your "
+                                       "'Purchase Orders List'."}));
+    EXPECT_EQ(orderedProducts(), QStringList{"Pole"});
+    EXPECT_EQ(order(40, "PK"), "<no row>");
+}
+
+// The order's save meets a file that refuses it: another copy holds the write lock, or the disk is
+// full when the job's mark is written. Neither the order nor the mark is kept; the order editor
+// says so and stays open with the order, and its next save stores both, once.
+TEST_F(PurchaseOrderTest, AnOrderRefusedByTheFileKeepsNeitherAndTheNextSaveStoresBoth) {
+    for (const test::Refusal refusal : {test::Refusal::Busy, test::Refusal::FullDisk}) {
+        SCOPED_TRACE(refusal == test::Refusal::Busy ? "busy" : "full disk");
+        CN.Execute("DELETE FROM tbl_AR_StockOnOrder");
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        setNextNumber("tbl_AR_StockOnOrder", 40);
+        auto job = openRailPoleTrack();
+        job->Products->MSFlexGrid1->setCurrentCell(2, 0);
+        job->Products->MSFlexGrid1_Click();
+        prompts().clear();
+        prompts().answerMsg(vb::vbOK);
+        ui::PushModalHandler([&](QDialog& d) {
+            auto& e = dynamic_cast<frmStockOnOrderAE&>(d);
+            prompts().answerMsg(vb::vbOK);
+            test::WhileRefusing(refusal, QStringLiteral("tbl_AR_Curtains"), [&] { e.cmdSave_Click(); });
+            EXPECT_EQ(orderedProducts(), QStringList());
+            EXPECT_EQ(storedLines(), railPoleTrack());
+            EXPECT_EQ(e.txtEntry[frmStockOnOrderAE::Product]->text(), "Pole");
+            prompts().answerMsg(vb::vbOK);
+            e.cmdSave_Click();
+            return e.result();
+        });
+        job->Products->Entry->CmdAddToStockOrderList->click();
+        ASSERT_EQ(messages().size(), 3);
+        if (refusal == test::Refusal::Busy)
+            EXPECT_EQ(messages()[1], msg::kDatabaseBusy);
+        else
+            EXPECT_TRUE(messages()[1].startsWith("The disk is full")) << messages()[1].toStdString();
+        EXPECT_EQ(messages()[2], msg::kNewSaved);
+        EXPECT_EQ(orderedProducts(), QStringList{"Pole"});
+        EXPECT_EQ(storedLines(), QString(railPoleTrack()).replace("\nPole", "\n*Pole"));
+    }
+}
+
+// A line typed into a stored job and ordered before the job is saved: the order belongs to the
+// job's save. Closing without saving names it (No removes it, and the line goes unsaved; Yes saves
+// the job with the marked line; Cancel stays), and re-loading the job at another copy's change
+// loses the line and its order with it.
+TEST_F(PurchaseOrderTest, AnOrderFromALineNeverStoredGoesWithTheJobsSave) {
+    const QString question = QStringLiteral(
+        "This job's unsaved lines hold 1 purchase order (OR-00007 / Tape). Save the job, discard the "
+        "changes with the purchase order, or go back?");
+    struct Case {
+        const char* name;
+        bool escape; // else Save and Close meets another copy's change
+        int answer;
+        bool open;
+        const char* orders; // the products ordered, as stored
+        bool lineStored;
+    };
+    const Case cases[] = {{"Esc, No", true, vb::vbNo, false, "", false},
+                          {"Esc, Yes", true, vb::vbYes, false, "Tape", true},
+                          {"Esc, Cancel", true, vb::vbCancel, true, "Tape", false},
+                          {"re-load", false, vb::vbNo, true, "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_StockOnOrder");
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        setNextNumber("tbl_AR_StockOnOrder", 40);
+        auto job = openRailPoleTrack();
+        job->Products->Entry->TxtProDes->setText("Tape");
+        job->Products->Entry->txtTQty->setText("1");
+        job->Products->Entry->txtSP->setText("1.00");
+        job->Products->Entry->Cal();
+        job->Products->Entry->btnSold_Click();
+        ASSERT_EQ(orderLine(*job, 4), QDialog::Accepted);
+        EXPECT_EQ(orderedProducts(), QStringList{"Tape"});
+        EXPECT_EQ(storedLines(), railPoleTrack());
+        job->show();
+        QApplication::setActiveWindow(job.get());
+        QApplication::processEvents();
+        prompts().clear();
+        prompts().answerMsg(c.answer);
+        if (c.escape) {
+            QTest::keyClick(job.get(), Qt::Key_Escape);
+            ASSERT_EQ(messages().value(0), question);
+            EXPECT_EQ(prompts().shown()[0].style,
+                      vb::vbYesNoCancel | vb::vbDefaultButton3 | vb::vbExclamation);
+        } else {
+            test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Title = 'Ms' WHERE PK = 7");
+            job->cmdSave_Click();
+            ASSERT_FALSE(prompts().shown().empty());
+            EXPECT_EQ(prompts().shown()[0].title, "Record Changed");
+            EXPECT_EQ(job->Products->MSFlexGrid1->Rows(), 4) << "the job as stored: three lines";
+        }
+        EXPECT_EQ(job->isVisible(), c.open);
+        EXPECT_EQ(orderedProducts().join(','), c.orders);
+        EXPECT_EQ(storedLines(), railPoleTrack() + (c.lineStored ? "*Tape|1|1.00|1.00||\r\n" : ""));
+        job->hide();
+    }
 }
 
 // The second press asks first; No changes nothing, Yes adds a newer pair of lines first.

@@ -200,6 +200,34 @@ TEST_F(SuppliersBookTest, ARenamedBookTakesItsProductsAlong) {
               (QStringList{"Acme Silks 2027", "Acme Silks 2027", "Acme Silks 2025"}));
 }
 
+// A book renamed to another book's name, in another case, is refused naming that book as the list
+// shows it, with its supplier; nothing is written.
+TEST_F(SuppliersBookTest, ARenameToAnotherBooksNameNamesThatBookAndItsSupplier) {
+    addSupplier(1, "Émile Textiles");
+    addSupplier(2, "Acme Fabrics");
+    CN.Execute("INSERT INTO tbl_IC_Book (PK, BookName, SuppliersName, DateOut) VALUES "
+               "(1, 'Autumn Velvets', 'Émile Textiles', 'IN SHOP'), (2, 'Spring Voiles', 'Acme Fabrics', "
+               "'IN SHOP')");
+    main->MenuItem("mnuSuppliersBooks")->trigger();
+    auto* list = qobject_cast<frmSuppliersBook*>(main->ActiveChild());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->lvList->ListItems().Item(1)->Text(), "Spring Voiles");
+    list->lvList->ListItems().Item(1)->SetSelected(true);
+    ui::PushModalHandler([this](QDialog& d) {
+        auto& e = dynamic_cast<frmSuppliersBookAE&>(d);
+        e.txtEntry[frmSuppliersBookAE::Name]->setText("AUTUMN VELVETS");
+        prompts().answerMsg(vb::vbOK);
+        e.cmdSave_Click();
+        EXPECT_EQ(messages(), QStringList{"The pattern book name \"AUTUMN VELVETS\" is already used by the "
+                                          "pattern book \"Autumn Velvets\" of Émile Textiles, so this record "
+                                          "cannot be saved."});
+        return QDialog::Rejected;
+    });
+    list->CommandPass("Edit");
+    EXPECT_EQ(column("SELECT BookName FROM tbl_IC_Book ORDER BY PK"),
+              (QStringList{"Autumn Velvets", "Spring Voiles"}));
+}
+
 // A save that meets another copy's change of the book says so in two lines, refreshes the list
 // and closes the editor; the other copy's change stays.
 TEST_F(SuppliersBookTest, ABookChangedByAnotherCopyIsRefusedInTwoLines) {

@@ -17,21 +17,38 @@ template <class Base> class DbTestOn : public Base {
 protected:
     void SetUp() override {
         Base::SetUp();
-        using K = db::ColumnKind;
         db::SchemaDef s;
-        s.tables.append({QStringLiteral("people"),
-                         {{"PK", K::Key},
-                          {"Name", K::Text},
-                          {"Balance", K::Currency},
-                          {"Discount", K::Double},
-                          {"Joined", K::DateTime},
-                          {"Active", K::YesNo},
-                          {"Notes", K::Memo}}});
+        s.tables.append(people());
         ASSERT_NO_FATAL_FAILURE(CopyDatabaseTemplate(s, file()));
         conn.Open(QStringLiteral("Provider=x;Data Source=") + file() + QStringLiteral(";Password=secret"));
     }
 
     QString file() const { return this->path(QStringLiteral("test.db")); }
+
+    static db::TableDef people() {
+        using K = db::ColumnKind;
+        return {QStringLiteral("people"),
+                {{"PK", K::Key},
+                 {"Name", K::Text},
+                 {"Balance", K::Currency},
+                 {"Discount", K::Double},
+                 {"Joined", K::DateTime},
+                 {"Active", K::YesNo},
+                 {"Notes", K::Memo}}};
+    }
+
+    // The file made again of `people` and `schema`'s tables, with the keys of its keyed names,
+    // and `conn` open on it with the schema.
+    void remake(db::SchemaDef schema) {
+        conn.Close();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(file() + QLatin1String(suffix));
+        schema.tables.prepend(people());
+        schema.steps = {db::KeyedNamesStep(schema.keyedNames)};
+        rt::ErrorInfo error;
+        ASSERT_TRUE(db::CreateDatabase(file(), schema, &error)) << error.description.toStdString();
+        ASSERT_TRUE(db::OpenDatabase(conn, file(), schema, &error)) << error.description.toStdString();
+    }
 
     void addPerson(int pk, const QString& name, const db::Variant& balance = db::Variant(),
                    const db::Variant& joined = db::Variant()) {

@@ -6,6 +6,7 @@
 #include "tests/support/WhileAsked.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace test {
@@ -22,6 +23,18 @@ inline constexpr RefusalCase kRefusals[] = {{"a name taken", Refusal::NameTaken}
                                             {"a busy database", Refusal::Busy},
                                             {"a full disk", Refusal::FullDisk},
                                             {"a disk found full at the commit", Refusal::FullDiskAtCommit}};
+
+// `act` run while the busy database or the full disk of `table` (nothing for a taken name) stands
+// in the way of writing.
+inline void WhileRefusing(Refusal refusal, const QString& table, const std::function<void()>& act) {
+    std::optional<HeldWriteLock> lock;
+    std::optional<FullDisk> disk;
+    if (refusal == Refusal::Busy)
+        lock.emplace(DbPath);
+    else if (refusal == Refusal::FullDisk)
+        disk.emplace(table);
+    act();
+}
 
 // From the "Record Changed" question on, the busy database or the full disk of `table` (none for
 // a taken name) stand in the way of the save, until Release.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/ui/RefusedQuestion.h"
 #include "tests/support/ScriptedPrompts.h"
 
 namespace test {
 
 // Scripted prompts and a strict modal runner for as long as it lives. On destruction the
-// test fails if a prompt or modal window came unexpectedly or a queued answer was left
-// unused; then the program's own prompts and modal runner are back.
+// test fails if a prompt or modal window came unexpectedly, one was refused as asked inside a
+// write transaction, or a queued answer was left unused; then the program's own prompts and
+// modal runner are back.
 class PromptQueue {
 public:
     PromptQueue();
@@ -18,6 +20,7 @@ public:
 
 private:
     ScriptedPrompts* m_prompts = nullptr; // owned by the prompt backend
+    ui::RefusedQuestionReport m_watchBefore;
 };
 
 } // namespace test

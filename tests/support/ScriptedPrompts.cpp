@@ -26,6 +26,7 @@ void ScriptedPrompts::clear() {
     m_fileAnswers.clear();
     m_shown.clear();
     m_unexpected.clear();
+    m_refused.clear();
 }
 
 int ScriptedPrompts::msgBox(const QString& prompt, int style, const QString& title) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <utility>
 #include <vector>
 
 namespace test {
@@ -35,6 +36,10 @@ public:
     QStringList messages() const;       // the texts of the message boxes shown, in order
     QStringList savedFileNames() const; // the file names the save boxes shown suggested, in order
     const QStringList& unexpected() const { return m_unexpected; }
+    // The questions the prompts and the modal runner refused to show because a write transaction
+    // was open (the fixture fails the test on them), taken out by the call.
+    void refuse(const QString& question) { m_refused.append(question); }
+    QStringList takeRefused() { return std::exchange(m_refused, {}); }
     int pendingAnswers() const {
         return int(m_msgAnswers.size() + m_inputAnswers.size() + m_fileAnswers.size());
     }
@@ -59,6 +64,7 @@ private:
     std::deque<QString> m_fileAnswers;
     std::vector<ShownPrompt> m_shown;
     QStringList m_unexpected;
+    QStringList m_refused;
 };
 
 } // namespace test

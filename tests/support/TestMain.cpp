@@ -1,5 +1,6 @@
 // The main of every test executable: headless by default, one QApplication.
 #include "platform/ui/DesktopKeys.h"
+#include "platform/ui/RefusedQuestion.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -45,6 +46,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // As the program does: the keys of every window.
     ui::InstallDesktopKeys();
+    // A question asked inside a write transaction fails the test that asks it, whatever its
+    // fixture (the scripted prompts name it in their own way while they are in place).
+    ui::SetRefusedQuestionWatch([](const QString& procedure, const QString& question) {
+        ADD_FAILURE() << procedure.toStdString() << " inside a write transaction: " << question.toStdString();
+    });
     const int result = RUN_ALL_TESTS();
     EndPoolThreads();
     return result;

@@ -301,25 +301,28 @@ TEST_F(RelationSweepTest, NoWindowLeavesARowNamingARecordThatIsGone) {
     }
 }
 
-// Every name others name a record by (Relation::uniqueLabel), typed with the keys in the
+// Every name others name a record by (SchemaDef::uniqueNames), typed with the keys in the
 // record's own editor, opened from its list: renaming a record, or adding one, to the name
 // another record of its kind holds (in another case, with blanks around it) is refused naming
-// that record; the editor keeps what was typed, and nothing is written or merged.
+// that record as its list shows it; the editor keeps what was typed, and nothing is written or
+// merged.
 TEST_F(RelationSweepTest, NoEditorGivesARecordANameAnotherOfItsKindHolds) {
     struct Editor {
         const char* list;
         QLineEdit* (*box)(QDialog&);
+        const char* holder; // the record holding the name, as the refusal names it
     };
     const std::map<QString, Editor> editors = {
         {"tbl_AP_Supplier",
-         {"mnuSuppliersDatabase", [](QDialog& d) { return dynamic_cast<frmSupplierAE&>(d).txtEntry[1]; }}},
+         {"mnuSuppliersDatabase", [](QDialog& d) { return dynamic_cast<frmSupplierAE&>(d).txtEntry[1]; },
+          "the supplier \"étoile Fabrics\" (SUP-00002)"}},
         {"tbl_IC_Category",
-         {"mnuCategoryList", [](QDialog& d) { return dynamic_cast<frmCategoriesAE&>(d).txtEntry[0]; }}},
+         {"mnuCategoryList", [](QDialog& d) { return dynamic_cast<frmCategoriesAE&>(d).txtEntry[0]; },
+          "the category \"Œillets\""}},
         {"tbl_IC_Book",
          {"mnuSuppliersBooks",
-          [](QDialog& d) {
-              return dynamic_cast<frmSuppliersBookAE&>(d).txtEntry[frmSuppliersBookAE::Name];
-          }}},
+          [](QDialog& d) { return dynamic_cast<frmSuppliersBookAE&>(d).txtEntry[frmSuppliersBookAE::Name]; },
+          "the pattern book \"Éclat Linens\" of étoile Fabrics"}},
     };
     seed();
     // A second record of each kind (the category "NEW" ships).
@@ -338,36 +341,33 @@ TEST_F(RelationSweepTest, NoEditorGivesARecordANameAnotherOfItsKindHolds) {
     };
     const QStringList before = everything();
     QStringList swept;
-    for (const db::Relation& r : MainDatabaseSchema().relations) {
-        if (r.uniqueLabel.isEmpty() || swept.contains(r.parent))
-            continue;
-        swept << r.parent;
-        SCOPED_TRACE(r.parent.toStdString());
-        ASSERT_TRUE(editors.count(r.parent)) << "no editor names the rows of " << r.parent.toStdString();
-        const Editor& editor = editors.at(r.parent);
-        const int pk = r.parent == QLatin1String("tbl_IC_Category") ? 7 : 1;
-        const int otherPk = r.parent == QLatin1String("tbl_IC_Category") ? 1 : 2;
+    for (const db::UniqueName& u : MainDatabaseSchema().uniqueNames) {
+        swept << u.table;
+        SCOPED_TRACE(u.table.toStdString());
+        ASSERT_TRUE(editors.count(u.table)) << "no editor names the rows of " << u.table.toStdString();
+        const Editor& editor = editors.at(u.table);
+        const int pk = u.table == QLatin1String("tbl_IC_Category") ? 7 : 1;
+        const int otherPk = u.table == QLatin1String("tbl_IC_Category") ? 1 : 2;
         const auto of = [&](const QString& columnName, int key) {
-            return column(
-                       QStringLiteral("SELECT %1 FROM %2 WHERE PK = %3").arg(columnName, r.parent).arg(key))
+            return column(QStringLiteral("SELECT %1 FROM %2 WHERE PK = %3").arg(columnName, u.table).arg(key))
                 .value(0);
         };
-        const QString taken = of(r.parentColumn, otherPk);
+        const QString taken = of(u.column, otherPk);
         // A name of blanks only is none: the name is required.
         const struct {
             QString typed, refusal;
-        } names[] = {{QStringLiteral("  ") + taken.toUpper() + QLatin1Char(' '),
-                      QStringLiteral("The %1 name \"%2\" is already used by %1 %3, so this record cannot be "
-                                     "saved.")
-                          .arg(r.parentNoun, taken.toUpper(), of(r.uniqueLabel, otherPk))},
-                     {QStringLiteral("   "), QString()}};
+        } names[] = {
+            {QStringLiteral("  ") + taken.toUpper() + QLatin1Char(' '),
+             QStringLiteral("The %1 name \"%2\" is already used by %3, so this record cannot be saved.")
+                 .arg(u.noun, taken.toUpper(), QString::fromUtf8(editor.holder))},
+            {QStringLiteral("   "), QString()}};
         for (const auto& name : names)
             for (const char* verb : {"Edit", "New"}) {
                 const QString& typed = name.typed;
                 const QString& refusal = name.refusal;
                 SCOPED_TRACE(std::string(verb) + " \"" + typed.toStdString() + "\"");
                 const bool editing = QLatin1String(verb) == QLatin1String("Edit");
-                ListWindow* list = openList(editor.list, editing ? of(r.parentColumn, pk) : QString());
+                ListWindow* list = openList(editor.list, editing ? of(u.column, pk) : QString());
                 ASSERT_NE(list, nullptr);
                 prompts().clear();
                 prompts().answerMsg(vb::vbOK);

@@ -185,23 +185,51 @@ TEST(modProcedure, FindListItemSelectsTheFirstSubItemMatch) {
     EXPECT_FALSE(HasTagProperty(nullptr));
 }
 
-TEST_F(MainDatabaseTest, IsFieldEmptyWarnsAboutEmptyTextOnly) {
-    QWidget form;
-    auto* box = new QLineEdit(&form);
-    ui::SetTag(box, QStringLiteral("Username"));
-    box->setText(QStringLiteral(" "));
-    EXPECT_FALSE(IsFieldEmpty(box, -1)); // one blank is not empty, and nothing is shown
+// A required box of nothing, or of blanks only (a no-break space and a tab among them), is
+// empty; IsFieldLeftEmpty lets blanks pass. Each empty one warns and takes the focus.
+TEST_F(MainDatabaseTest, ARequiredBoxOfNothingOrBlanksIsEmpty) {
+    const struct {
+        const char16_t* text;
+        bool empty;     // by IsFieldEmpty
+        bool leftEmpty; // by IsFieldLeftEmpty
+    } cases[] = {
+        {u"", true, true},      {u" ", true, false},      {u" \u00a0\t ", true, false},
+        {u" a ", false, false}, {u"Poles", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        SCOPED_TRACE(text.toStdString());
+        QWidget form;
+        auto* box = new QLineEdit(&form);
+        auto* other = new QLineEdit(&form);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        box->setText(text);
+        for (const bool left : {false, true}) {
+            const bool expected = left ? c.leftEmpty : c.empty;
+            other->setFocus();
+            if (expected)
+                prompts().answerMsg(vb::vbOK);
+            EXPECT_EQ(left ? IsFieldLeftEmpty(box, -1) : IsFieldEmpty(box, -1), expected);
+            EXPECT_EQ(form.focusWidget() == box, expected);
+        }
+        EXPECT_EQ(IsBlank(text), c.empty);
+        prompts().clear();
+    }
 
-    box->clear();
     prompts().answerMsg(vb::vbOK);
     prompts().answerMsg(vb::vbOK);
-    EXPECT_TRUE(IsFieldEmpty(box, -1));
-    EXPECT_TRUE(IsFieldEmpty(box, 0));
+    QLineEdit box;
+    ui::SetTag(&box, QStringLiteral("Username"));
+    box.setText(QStringLiteral("  "));
+    EXPECT_TRUE(IsFieldEmpty(&box, -1));
+    EXPECT_TRUE(IsFieldEmpty(&box, 0));
     EXPECT_EQ(prompts().messages(), (QStringList{"The field 'Username' is required.Please check it!",
                                                  "The field is required.Please check it!"}));
     EXPECT_EQ(prompts().shown()[0].style, vb::vbExclamation);
 
     prompts().answerMsg(vb::vbOK);
+    QWidget form;
     EXPECT_TRUE(IsFieldEmpty(&form, 0)); // a control without a text counts as empty
 }
 

@@ -5,7 +5,9 @@
 #include "platform/db/Connection.h"
 #include "platform/db/NameCompare.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
 #include "platform/runtime/AppPath.h"
+#include "tests/support/BareSqlite.h"
 #include "tests/support/FileSnapshot.h"
 #include "tests/support/ProgramDatabases.h"
 #include "tests/support/ProgramFolderBaseTest.h"
@@ -54,8 +56,17 @@ TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
         db::Connection c = open(f.name);
         EXPECT_EQ(rows(c, QStringLiteral("SELECT user_version FROM pragma_user_version")),
                   QStringList{QString::number(f.schema->Version())});
+        // The tables of the first version and of every step, with the columns the steps add.
+        QList<db::TableDef> tables = f.schema->tables;
+        for (const db::SchemaStep& step : f.schema->steps)
+            tables += step.tables;
+        for (const db::SchemaStep& step : f.schema->steps)
+            for (const db::AddedColumn& added : step.columns)
+                for (db::TableDef& t : tables)
+                    if (t.name == added.table)
+                        t.columns.append(added.column);
         QStringList expectedTables;
-        for (const db::TableDef& t : f.schema->tables) {
+        for (const db::TableDef& t : tables) {
             expectedTables.append(t.name);
             QStringList expected;
             for (const db::ColumnDef& col : t.columns)
@@ -73,8 +84,12 @@ TEST_F(DatabaseFilesTest, CreatesEveryFileWithItsSchema) {
             rows(c, QStringLiteral(
                         "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name COLLATE NOCASE")),
             expectedTables);
+        // Read as any SQLite tool reads them, with nothing of the program's registered.
+        test::BareSqlite bare(rt::ResolvePath(f.name));
+        EXPECT_EQ(bare.Run(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
         for (const db::ViewDef& v : f.schema->views)
-            EXPECT_NO_THROW(rows(c, QStringLiteral("SELECT * FROM %1").arg(v.name))) << v.name.toStdString();
+            EXPECT_EQ(bare.Run(QStringLiteral("SELECT COUNT(*) FROM %1").arg(v.name)), QStringList{"0"})
+                << v.name.toStdString();
     }
 }
 
@@ -194,29 +209,147 @@ TEST_F(DatabaseFilesTest, FilesOfTheFirstVersionGainATableALaterVersionAdds) {
     }
 }
 
-// Files made when codes compared with only A to Z folded gain their trimmed-code indexes
-// again in the collation the relations now compare with, or no check would find its rows
-// by index.
-TEST_F(DatabaseFilesTest, OlderFilesRebuildTheirCodeIndexesInTheNameCollation) {
-    db::SchemaDef main = MainDatabaseSchema();
-    main.steps = main.steps.first(5);
-    db::SchemaDef schedule = ScheduleSchema();
-    schedule.steps = schedule.steps.first(2);
-    ASSERT_TRUE(db::CreateDatabase(rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb")), main));
-    ASSERT_TRUE(db::CreateDatabase(rt::ResolvePath(QStringLiteral("Data\\schedule.mdb")), schedule));
-    rt::ErrorInfo error;
-    ASSERT_TRUE(CreateMissingDatabases(&error)) << error.description.toStdString();
-    for (const QString& name :
-         {QStringLiteral("JobsData\\MainData\\Db.mdb"), QStringLiteral("Data\\schedule.mdb")}) {
-        SCOPED_TRACE(name.toStdString());
-        db::Connection c = open(name);
-        const QStringList indexes =
-            rows(c, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND (name LIKE "
-                                   "'%\\_Trimmed' ESCAPE '\\' OR name LIKE '%\\_Staff' ESCAPE '\\')"));
-        EXPECT_EQ(indexes.size(), name.startsWith(QLatin1String("Data")) ? 2 : 18);
-        for (const QString& sql : indexes)
-            EXPECT_TRUE(sql.endsWith(QStringLiteral("COLLATE %1)").arg(QLatin1String(db::kNameCollation))))
-                << sql.toStdString();
+// A file of the versions that indexed codes in a name collation of the program's own (the main
+// file's 7, the day book's 4) needs the program to be checked. Opened by a program that registers
+// no such collation, it loses those indexes and keeps its rows, a row another program added
+// without a key among them, which gets its key: any SQLite connection checks it whole.
+TEST_F(DatabaseFilesTest, AFileIndexedInTheProgramsOwnCollationIsUpgradedToPlainKeys) {
+    struct Old {
+        const char* name;
+        const db::SchemaDef* schema;
+        int steps;       // the steps of its version
+        const char* row; // added by another program
+        const char* key; // the key of that row's name, and what it is
+        const char* keyed;
+    };
+    const Old olds[] = {
+        {"JobsData\\MainData\\Db.mdb", &MainDatabaseSchema(), 6,
+         "INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (1, 'SUP-00001', ' ÉTOILE Fabrics')",
+         "SELECT NameKey FROM tbl_AP_Supplier", "étoile fabrics"},
+        {"Data\\schedule.mdb", &ScheduleSchema(), 3,
+         "INSERT INTO appointments (MI, School) VALUES ('2026-12-16 SM-00001', '2026-12-16 SM-0000110:30')",
+         "SELECT MIKey FROM appointments", "sm-00001"},
+    };
+    for (const Old& old : olds) {
+        SCOPED_TRACE(old.name);
+        db::SchemaDef before = *old.schema;
+        before.steps = before.steps.first(old.steps);
+        before.keyedNames.clear();
+        const QString file = rt::ResolvePath(QString::fromLatin1(old.name));
+        ASSERT_TRUE(db::CreateDatabase(file, before));
+        {
+            // The collation as that program had it, and the indexes it built again in it.
+            test::BareSqlite made(file);
+            sqlite3_create_collation_v2(
+                made.handle(), "NAMECASE", SQLITE_UTF8, nullptr,
+                [](void*, int aBytes, const void* a, int bBytes, const void* b) {
+                    return QString::fromUtf8(static_cast<const char*>(a), aBytes)
+                        .compare(QString::fromUtf8(static_cast<const char*>(b), bBytes), Qt::CaseInsensitive);
+                },
+                nullptr);
+            const QStringList indexes =
+                made.Run(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND sql LIKE "
+                                        "'%COLLATE NOCASE)' AND (name LIKE '%\\_Trimmed' ESCAPE '\\' OR "
+                                        "name LIKE '%\\_Staff' ESCAPE '\\')"));
+            EXPECT_EQ(indexes.size(),
+                      QString::fromLatin1(old.name).startsWith(QLatin1String("Data")) ? 2 : 18);
+            for (const QString& index : indexes) {
+                const QString sql =
+                    made.Run(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(index))
+                        .value(0);
+                EXPECT_EQ(made.Run(QStringLiteral("DROP INDEX %1; %2")
+                                       .arg(index, QString(sql).replace(QLatin1String("COLLATE NOCASE)"),
+                                                                        QLatin1String("COLLATE NAMECASE)")))),
+                          QStringList());
+            }
+            EXPECT_EQ(made.Run(QStringLiteral("PRAGMA user_version = %1; %2")
+                                   .arg(before.Version())
+                                   .arg(QString::fromUtf8(old.row))),
+                      QStringList());
+        }
+        EXPECT_TRUE(test::BareSqlite(file)
+                        .Run(QStringLiteral("PRAGMA integrity_check"))
+                        .value(0)
+                        .startsWith(QLatin1String("error: no such collation sequence: NAMECASE")));
+
+        db::Connection c;
+        rt::ErrorInfo error;
+        ASSERT_TRUE(db::OpenDatabase(c, file, *old.schema, &error)) << error.description.toStdString();
+        c.Close();
+        test::BareSqlite bare(file);
+        EXPECT_EQ(bare.Run(QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
+        EXPECT_EQ(bare.Run(QStringLiteral("SELECT name FROM sqlite_master WHERE sql LIKE '%NAMECASE%'")),
+                  QStringList());
+        EXPECT_EQ(bare.Run(QString::fromLatin1(old.key)), QStringList{QString::fromUtf8(old.keyed)});
+        EXPECT_EQ(bare.Run(QStringLiteral("PRAGMA user_version")),
+                  QStringList{QString::number(old.schema->Version())});
+    }
+}
+
+// The fold that made a file's keys is kept in it: keys another fold made are made again when the
+// file is opened, and a row without a key gets one, whatever the fold.
+TEST_F(DatabaseFilesTest, KeysAreMadeAgainWhenTheFoldChanges) {
+    const struct {
+        const char* what;
+        const char* fold; // kept in the file; nullptr: this program's
+        const char* key;  // stored; nullptr: none
+        const char* keyed;
+    } cases[] = {
+        {"another fold", "an older fold", "Étoile Fabrics", "étoile fabrics"},
+        {"this fold, no key", nullptr, nullptr, "étoile fabrics"},
+        {"this fold", nullptr, "kept as it is", "kept as it is"},
+    };
+    const QString file = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(file);
+        ASSERT_TRUE(CreateMissingDatabases());
+        {
+            test::BareSqlite other(file);
+            EXPECT_EQ(other.Run(QStringLiteral("SELECT Fold FROM NameKeys")), QStringList{db::NameFold()});
+            const QString fold = c.fold ? QString::fromUtf8(c.fold) : db::NameFold();
+            const QString key =
+                c.key ? QStringLiteral("'%1'").arg(QString::fromUtf8(c.key)) : QStringLiteral("NULL");
+            EXPECT_EQ(other.Run(QStringLiteral("UPDATE NameKeys SET Fold = '%1'; INSERT INTO tbl_AP_Supplier "
+                                               "(PK, SupplierID, Name, NameKey) VALUES (1, 'SUP-00001', "
+                                               "'Étoile Fabrics', %2)")
+                                    .arg(fold, key)),
+                      QStringList());
+        }
+        ASSERT_TRUE(CreateMissingDatabases());
+        test::BareSqlite bare(file);
+        EXPECT_EQ(bare.Run(QStringLiteral("SELECT NameKey, SupplierIDKey FROM tbl_AP_Supplier")),
+                  QStringList{QString::fromUtf8(c.keyed) + QStringLiteral("|sup-00001")});
+        EXPECT_EQ(bare.Run(QStringLiteral("SELECT Fold FROM NameKeys")), QStringList{db::NameFold()});
+        EXPECT_EQ(
+            bare.Run(QStringLiteral("SELECT COUNT(*) FROM tbl_IC_Category WHERE CategoryNameKey = 'new'")),
+            QStringList{"1"});
+    }
+}
+
+// Every column compared as a name keeps its key (db::KeyedName): each side of a relation that its
+// file holds, and each name no two records may share; the keys of the day book's day keys are of
+// the staff code in them.
+TEST_F(DatabaseFilesTest, EveryComparedColumnIsAKeyedName) {
+    for (const DatabaseFile& f : ProgramDatabaseFiles()) {
+        SCOPED_TRACE(f.name.toStdString());
+        QStringList tables;
+        for (const db::TableDef& t : f.schema->tables)
+            tables << t.name;
+        const auto keyed = [&](const QString& table, const QString& column, int codeAt) {
+            if (!tables.contains(table))
+                return true;
+            for (const db::KeyedName& n : f.schema->keyedNames)
+                if (n.table == table && n.column == column && n.codeAt == codeAt)
+                    return true;
+            return false;
+        };
+        for (const db::Relation& r : f.schema->relations) {
+            EXPECT_TRUE(r.lineField >= 0 || keyed(r.table, r.column, r.codeAt)) << r.table.toStdString();
+            EXPECT_TRUE(keyed(r.parent, r.parentColumn, 0)) << r.parent.toStdString();
+        }
+        for (const db::UniqueName& u : f.schema->uniqueNames)
+            EXPECT_TRUE(keyed(u.table, u.column, 0)) << u.table.toStdString();
     }
 }
 
@@ -225,6 +358,7 @@ TEST_F(DatabaseFilesTest, OlderFilesRebuildTheirCodeIndexesInTheNameCollation) {
 TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
     db::SchemaDef first = MainDatabaseSchema();
     first.steps.clear();
+    first.keyedNames.clear();
     const QString main = rt::ResolvePath(QStringLiteral("JobsData\\MainData\\Db.mdb"));
     ASSERT_TRUE(db::CreateDatabase(main, first));
     open(QStringLiteral("JobsData\\MainData\\Db.mdb"))
@@ -239,46 +373,47 @@ TEST_F(DatabaseFilesTest, AFirstVersionMainFileGainsTheListIndexes) {
         rows(c, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx%' "
                                "ORDER BY name")),
         (QStringList{"idx_AP_Supplier_Name",
-                     "idx_AP_Supplier_Name_Trimmed",
                      "idx_AP_Supplier_SupplierID",
-                     "idx_AP_Supplier_SupplierID_Trimmed",
                      "idx_AR_Curtains_CusID",
-                     "idx_AR_Curtains_CusID_Trimmed",
                      "idx_AR_Curtains_OrderID",
-                     "idx_AR_Curtains_OrderID_Trimmed",
                      "idx_AR_Customer_CustomerID",
-                     "idx_AR_Customer_CustomerID_Trimmed",
                      "idx_AR_Customer_Name",
                      "idx_AR_Customer_StatusName",
                      "idx_AR_FittingManager_DateDue",
                      "idx_AR_Invoice_CustomersID",
-                     "idx_AR_Invoice_CustomersID_Trimmed",
                      "idx_AR_PDCManager_DateDue",
                      "idx_AR_PaymentAccounts_CustomersID",
-                     "idx_AR_PaymentAccounts_CustomersID_Trimmed",
                      "idx_AR_PaymentAccounts_OrderID",
-                     "idx_AR_PaymentAccounts_OrderID_Trimmed",
                      "idx_AR_Products_BookName",
-                     "idx_AR_Products_BookName_Trimmed",
                      "idx_AR_Products_Category",
-                     "idx_AR_Products_Category_Trimmed",
                      "idx_AR_Products_SName",
-                     "idx_AR_Products_SName_Trimmed",
                      "idx_AR_Salesman_Name",
-                     "idx_AR_Salesman_SalesmanID_Trimmed",
                      "idx_AR_StockOnOrder_Reference",
-                     "idx_AR_StockOnOrder_Reference_Trimmed",
                      "idx_AR_StockOnOrder_SuppliersName",
-                     "idx_AR_StockOnOrder_SuppliersName_Trimmed",
                      "idx_IC_Book_BookName",
-                     "idx_IC_Book_BookName_Trimmed",
                      "idx_IC_Book_SuppliersName",
-                     "idx_IC_Book_SuppliersName_Trimmed",
                      "idx_IC_Category_CategoryName",
-                     "idx_IC_Category_CategoryName_Trimmed",
                      "idx_IC_Status_StatusName",
                      "idx_SuppliersPaymentAccounts_SuppliersID",
-                     "idx_SuppliersPaymentAccounts_SuppliersID_Trimmed"}));
+                     "idx_SuppliersPaymentAccounts_SuppliersIDKey",
+                     "idx_tbl_AP_Supplier_NameKey",
+                     "idx_tbl_AP_Supplier_SupplierIDKey",
+                     "idx_tbl_AR_Curtains_CusIDKey",
+                     "idx_tbl_AR_Curtains_OrderIDKey",
+                     "idx_tbl_AR_Customer_CustomerIDKey",
+                     "idx_tbl_AR_Invoice_CustomersIDKey",
+                     "idx_tbl_AR_PaymentAccounts_CustomersIDKey",
+                     "idx_tbl_AR_PaymentAccounts_OrderIDKey",
+                     "idx_tbl_AR_Products_BookNameKey",
+                     "idx_tbl_AR_Products_CategoryKey",
+                     "idx_tbl_AR_Products_ProductNameCodeKey",
+                     "idx_tbl_AR_Products_SNameKey",
+                     "idx_tbl_AR_Salesman_SalesmanIDKey",
+                     "idx_tbl_AR_StockOnOrder_ReferenceKey",
+                     "idx_tbl_AR_StockOnOrder_SuppliersNameKey",
+                     "idx_tbl_IC_Book_BookNameKey",
+                     "idx_tbl_IC_Book_SuppliersNameKey",
+                     "idx_tbl_IC_Category_CategoryNameKey"}));
     EXPECT_EQ(rows(c, QStringLiteral("SELECT Name FROM tbl_AR_Customer")), QStringList{"Ann"});
 }
 
@@ -369,15 +504,14 @@ TEST_F(DatabaseFilesTest, RelationChecksReadFromAnIndex) {
         // A relation across files reads the using rows in their own file, by the codes read here.
         const bool across = !r.file.isEmpty();
         db::Connection users = across ? open(r.file) : c;
-        const QString code = db::NameSql(
-            r.codeAt == 0 ? r.column : QStringLiteral("substr(%1, %2)").arg(r.column).arg(r.codeAt + 1));
+        const QString code = db::KeyColumn(r.column);
         const QString using_ = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 IN (%3) AND %2 <> ''")
                                    .arg(r.table, code,
                                         across ? QStringLiteral("'x'")
-                                               : QStringLiteral("SELECT TRIM(%1) FROM %2 WHERE PK = 1")
-                                                     .arg(r.parentColumn, r.parent));
+                                               : QStringLiteral("SELECT %1 FROM %2 WHERE PK = 1")
+                                                     .arg(db::KeyColumn(r.parentColumn), r.parent));
         const QString parent = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = 'x' LIMIT 1")
-                                   .arg(r.parent, db::NameSql(r.parentColumn));
+                                   .arg(r.parent, db::KeyColumn(r.parentColumn));
         for (auto [conn, sql, table] :
              {std::tuple{users, using_, r.table}, std::tuple{c, parent, r.parent}}) {
             const QString plan =

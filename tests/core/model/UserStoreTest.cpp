@@ -141,7 +141,7 @@ TEST_F(UsersFixture, ASaveRefusesATakenNameAndBlanks) {
                                         c.pk == 0, pk);
         EXPECT_EQ(r.error.number, c.refused) << r.error.description.toStdString();
         if (c.refused == UserStore::kNameTaken) {
-            EXPECT_TRUE(r.error.description.contains(QStringLiteral("(\"sam\")")))
+            EXPECT_TRUE(r.error.description.contains(QStringLiteral("already used by the user \"sam\"")))
                 << r.error.description.toStdString();
         }
         if (c.refused) {

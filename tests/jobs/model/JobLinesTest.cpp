@@ -86,21 +86,35 @@ TEST(JobLinesTest, OnlyLinesOfFiveFieldsGainAnEmptySixth) {
 
 } // namespace
 
+// A line is found by what it holds, wherever it now stands: the row is a hint among lines alike;
+// a supplier renamed since still finds it; a line marked already, or one with other figures, is
+// not the line to mark.
 TEST(JobLinesTest, AnOrderedLineIsMarkedOnceWhereverItNowStands) {
-    const QString text = "A|1|1.00|1.00||\r\nB|2|1.00|2.00||\r\nB|3|1.00|3.00||\r\n";
+    const QString text = "A|1|1.00|1.00|Acme|\r\nB|2|1.00|2.00||\r\nB|2|1.00|2.00||\r\n*C|1|5.00|5.00||\r\n";
     struct Case {
+        const char* line; // its five fields
         int index;
-        const char* description;
         bool marked;
         const char* after;
     };
-    for (const Case& c : {Case{2, "B", true, "A|1|1.00|1.00||\r\nB|2|1.00|2.00||\r\n*B|3|1.00|3.00||\r\n"},
-                          Case{0, "B", true, "A|1|1.00|1.00||\r\n*B|2|1.00|2.00||\r\nB|3|1.00|3.00||\r\n"},
-                          Case{7, "A", true, "*A|1|1.00|1.00||\r\nB|2|1.00|2.00||\r\nB|3|1.00|3.00||\r\n"},
-                          Case{1, "C", false, ""}, Case{1, "*B", false, ""}}) {
-        SCOPED_TRACE(c.description);
+    for (const Case& c :
+         {Case{"B|2|1.00|2.00||", 2, true,
+               "A|1|1.00|1.00|Acme|\r\nB|2|1.00|2.00||\r\n*B|2|1.00|2.00||\r\n*C|1|5.00|5.00||\r\n"},
+          Case{"B|2|1.00|2.00||", 0, true,
+               "A|1|1.00|1.00|Acme|\r\n*B|2|1.00|2.00||\r\nB|2|1.00|2.00||\r\n*C|1|5.00|5.00||\r\n"},
+          Case{"A|1|1.00|1.00|Acme Group|", 7, true,
+               "*A|1|1.00|1.00|Acme|\r\nB|2|1.00|2.00||\r\nB|2|1.00|2.00||\r\n*C|1|5.00|5.00||\r\n"},
+          Case{"B|3|1.00|3.00||", 1, false, ""}, Case{"C|1|5.00|5.00||", 3, false, ""},
+          Case{"*B|2|1.00|2.00||", 1, false, ""}}) {
+        SCOPED_TRACE(c.line);
+        const JobProductLine line = JobProductLine::Of(QString::fromLatin1(c.line).split('|'));
         QString changed = text;
-        EXPECT_EQ(joblines::MarkOrdered(changed, c.index, c.description), c.marked);
+        EXPECT_EQ(joblines::MarkOrdered(changed, line, c.index), c.marked);
         EXPECT_EQ(changed, c.marked ? QString::fromLatin1(c.after) : text);
     }
+    // The line marked already is found as such, and only so.
+    const QList<JobProductLine> lines = joblines::ReadProducts(text);
+    const JobProductLine ordered = JobProductLine::Of({"C", "1", "5.00", "5.00", ""});
+    EXPECT_EQ(joblines::FindProduct(lines, ordered, 0, true), 3);
+    EXPECT_EQ(joblines::FindProduct(lines, ordered, 3), -1);
 }

@@ -2,8 +2,10 @@
 // real database.
 #include "tests/support/DbTestFile.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OtherCopyProcess.h"
 #include "tests/support/ShortWriteLock.h"
 
+#include "platform/db/OpenConnections.h"
 #include "platform/db/Quote.h"
 #include "platform/db/ReadOnlyFile.h"
 #include "platform/db/Recordset.h"
@@ -82,6 +84,31 @@ TEST_F(DbTest, TheEndOfTheProgramClosesEveryConnectionSoTheFileStandsAlone) {
     db::Recordset names;
     names.Open(QStringLiteral("SELECT Name FROM people"), copy);
     EXPECT_EQ(::names(names), QStringList{"Bea"});
+}
+
+// A process that ends by exit() (as Qt ends the program when the display goes away) folds its
+// changes into the file, though another copy has the file open.
+TEST_F(DbTest, AnEndByExitFoldsItsChangesIntoTheFileWhileAnotherCopyHasItOpen) {
+    conn.Close();
+    test::OtherCopy holder([this] {
+        (new db::Connection)->Open(file());
+        return true;
+    });
+    ASSERT_TRUE(holder.Started());
+    const int ended = test::EndedInAProcessOfItsOwn([this] {
+        conn.Open(file());
+        addPerson(1, QStringLiteral("Ann"));
+        std::exit(0);
+    });
+    ASSERT_EQ(ended, 0);
+    const QString alone = path(QStringLiteral("copy/test.db"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(alone).absolutePath()));
+    ASSERT_TRUE(QFile::copy(file(), alone));
+    db::Connection copy;
+    copy.Open(alone);
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM people"), copy);
+    EXPECT_EQ(names(rs), QStringList{"Ann"});
 }
 
 // A write the file may not take names the file, so that the user can be told which.
@@ -371,6 +398,51 @@ TEST_F(DbTest, ARowGivenBackAsReadIsCheckedAgainstTheTable) {
     }
 }
 
+// Whether any connection of the program holds a write transaction: the lock another copy's save
+// waits for. A transaction that has only read holds none; one ended, or on a connection closed
+// inside it, no longer does.
+TEST_F(DbTest, AWriteTransactionIsHeldFromItsBeginAsAWriteOrItsFirstWriteToItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<void(db::Connection&)> steps;
+        bool held;
+    };
+    const auto run = [](const QStringList& sql) {
+        return [sql](db::Connection& c) {
+            for (const QString& statement : sql)
+                c.Execute(statement);
+        };
+    };
+    const Case cases[] = {
+        {"nothing begun", run({}), false},
+        {"a transaction that has only read", run({"BEGIN", "SELECT COUNT(*) FROM people"}), false},
+        {"a transaction begun as a write", run({"BEGIN IMMEDIATE"}), true},
+        {"a transaction that has written",
+         run({"BEGIN", "SELECT COUNT(*) FROM people", "INSERT INTO people (PK, Name) VALUES (7, 'Gil')"}),
+         true},
+        {"a savepoint that has written", run({"SAVEPOINT s", "DELETE FROM people"}), true},
+        {"a write transaction committed", run({"BEGIN IMMEDIATE", "COMMIT"}), false},
+        {"a write transaction rolled back", run({"BEGIN", "DELETE FROM people", "ROLLBACK"}), false},
+        {"a connection closed inside a write transaction",
+         [](db::Connection& c) {
+             c.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+             c.Close();
+         },
+         false},
+    };
+    addPerson(1, QStringLiteral("Ann"));
+    for (const Case& c : cases) {
+        // Held on a second connection while the first stands idle: any of the program's counts.
+        db::Connection other;
+        other.Open(file());
+        c.steps(other);
+        EXPECT_EQ(db::AnyWriteTransaction(), c.held) << c.name;
+        if (other.InTransaction())
+            other.Execute(QStringLiteral("ROLLBACK"));
+        EXPECT_FALSE(db::AnyWriteTransaction()) << c.name;
+    }
+}
+
 // Another copy of the program saving for a moment: a transaction that reads before it
 // writes waits for the lock like a single statement does, rather than fail at its first
 // write with "database is locked".
@@ -425,12 +497,14 @@ TEST_F(DbTest, ASearchForTypedTextFindsItLiterally) {
 // A row other rows still name by its code is not deleted, whichever way the delete comes; the
 // refusal says what uses it, and a row nothing names goes.
 TEST_F(DbTest, DeleteRefusesARowOtherRowsStillUse) {
-    // The job's column is plain TEXT: the match is case-blind all the same.
-    conn.Execute(QStringLiteral("CREATE TABLE jobs (PK INTEGER PRIMARY KEY, Ref TEXT, PersonName TEXT)"));
+    using K = db::ColumnKind;
     db::SchemaDef schema;
+    schema.tables = {{QStringLiteral("jobs"), {{"PK", K::Key}, {"Ref", K::Text}, {"PersonName", K::Text}}}};
     schema.relations = {{QStringLiteral("jobs"), QStringLiteral("PersonName"), QStringLiteral("people"),
                          QStringLiteral("Name"), QStringLiteral("Ref")}};
-    conn.SetSchema(schema);
+    schema.keyedNames = {{QStringLiteral("people"), QStringLiteral("Name")},
+                         {QStringLiteral("jobs"), QStringLiteral("PersonName")}};
+    ASSERT_NO_FATAL_FAILURE(remake(schema));
     addPerson(1, QStringLiteral("Ann"));
     addPerson(2, QStringLiteral("Bob"));
     addPerson(3, QStringLiteral("Cy"));

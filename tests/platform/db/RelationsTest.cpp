@@ -4,6 +4,7 @@
 #include "tests/support/DbTestFile.h"
 #include "tests/support/FileSizeLimit.h"
 
+#include "platform/db/NameCompare.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 
@@ -13,25 +14,30 @@ class RelationsTest : public test::DbTest {
 protected:
     void SetUp() override {
         test::DbTest::SetUp();
-        // A job must name a person who is there; a note names one only when its text matches.
-        conn.Execute(QStringLiteral("CREATE TABLE jobs (PK INTEGER PRIMARY KEY, Ref TEXT, PersonName TEXT "
-                                    "COLLATE NOCASE, Memo TEXT)"));
-        conn.Execute(
-            QStringLiteral("CREATE TABLE notes (PK INTEGER PRIMARY KEY, PersonName TEXT COLLATE NOCASE)"));
-        // A sale's lines (name, person): the person of each line.
-        conn.Execute(QStringLiteral("CREATE TABLE sales (PK INTEGER PRIMARY KEY, Lines TEXT)"));
+        using K = db::ColumnKind;
         db::SchemaDef schema;
-        // A person's name is how jobs name the person: no two people share one.
+        // A job must name a person who is there; a note names one only when its text matches.
+        // A sale's lines (name, person): the person of each line.
+        schema.tables = {{QStringLiteral("jobs"),
+                          {{"PK", K::Key}, {"Ref", K::Text}, {"PersonName", K::Text}, {"Memo", K::Text}}},
+                         {QStringLiteral("notes"), {{"PK", K::Key}, {"PersonName", K::Text}}},
+                         {QStringLiteral("sales"), {{"PK", K::Key}, {"Lines", K::Memo}}}};
         schema.relations = {{QStringLiteral("jobs"), QStringLiteral("PersonName"), QStringLiteral("people"),
                              QStringLiteral("Name"), QStringLiteral("Ref"), QStringLiteral("job"),
-                             QStringLiteral("jobs"), QStringLiteral("person"), false, QStringLiteral("PK")},
+                             QStringLiteral("jobs"), QStringLiteral("person")},
                             {QStringLiteral("notes"), QStringLiteral("PersonName"), QStringLiteral("people"),
                              QStringLiteral("Name"), QStringLiteral("PK"), QStringLiteral("note"),
                              QStringLiteral("notes"), QStringLiteral("person"), true},
                             {QStringLiteral("sales"), QStringLiteral("Lines"), QStringLiteral("people"),
                              QStringLiteral("Name"), QStringLiteral("PK"), QStringLiteral("sale"),
-                             QStringLiteral("sales"), QStringLiteral("person"), true, QString(), 1}};
-        conn.SetSchema(schema);
+                             QStringLiteral("sales"), QStringLiteral("person"), true, 1}};
+        schema.keyedNames = {{QStringLiteral("people"), QStringLiteral("Name")},
+                             {QStringLiteral("jobs"), QStringLiteral("PersonName")},
+                             {QStringLiteral("notes"), QStringLiteral("PersonName")}};
+        // A person's name is how jobs name the person: no two people share one.
+        schema.uniqueNames = {{QStringLiteral("people"), QStringLiteral("Name"), QStringLiteral("person"),
+                               QStringLiteral("PK"), QStringLiteral("Notes")}};
+        ASSERT_NO_FATAL_FAILURE(remake(schema));
         seed();
     }
 
@@ -46,7 +52,7 @@ protected:
         for (int i = 0; i < 4; ++i)
             conn.Execute(QStringLiteral("INSERT INTO jobs (PK, Ref, PersonName) VALUES (?, ?, ?)"),
                          {i + 1, QString::fromLatin1(jobs[i][0]), QString::fromLatin1(jobs[i][1])});
-        conn.Execute(QStringLiteral("INSERT INTO notes VALUES (1, 'Ann'), (2, 'Zed')"));
+        conn.Execute(QStringLiteral("INSERT INTO notes (PK, PersonName) VALUES (1, 'Ann'), (2, 'Zed')"));
     }
 
     QStringList column(const QString& sql) {
@@ -69,6 +75,20 @@ protected:
         rs.Fields(QStringLiteral("PK")) = pk;
         rs.Fields(column) = value;
         rs.Update();
+    }
+
+    // The rows of `table` whose key of `column` is not the key of the name they hold.
+    QStringList wrongKeys(const QString& table, const QString& column) {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT %1, %2 FROM %3").arg(column, db::KeyColumn(column), table), conn);
+        QStringList out;
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const db::Variant name = rs.Fields(0).Value();
+            const db::Variant key = rs.Fields(1).Value();
+            if (key.IsNull() || key.Text() != db::NameKey(name.IsNull() ? QString() : name.Text()))
+                out << (name.IsNull() ? QStringLiteral("<null>") : name.Text());
+        }
+        return out;
     }
 
     // A second copy of the program on the same file.
@@ -307,10 +327,11 @@ TEST_F(RelationsTest, OnlyARefusedDeleteIsInUse) {
     EXPECT_EQ(noteNames(), (QStringList{"Ann", "Zed"}));
 }
 
-// A name another person holds, in any case and with blanks around it, is refused by name
-// whichever way it is written, and nothing changes; a person keeping a name that an older file
-// holds twice is still written.
+// A name another person holds, in any case and with blanks around it, is refused whichever way
+// it is written, naming that person as the schema shows one, and nothing changes; a person
+// keeping a name that an older file holds twice is still written.
 TEST_F(RelationsTest, ANameAnotherRowHoldsIsRefusedNamingThatRow) {
+    conn.Execute(QStringLiteral("UPDATE people SET Notes = ' Leeds ' WHERE PK = 2"));
     struct Case {
         const char* what;
         std::function<void()> write;
@@ -345,8 +366,8 @@ TEST_F(RelationsTest, ANameAnotherRowHoldsIsRefusedNamingThatRow) {
             ADD_FAILURE() << "a name another person holds was written";
         } catch (const db::DbError& e) {
             EXPECT_EQ(e.number, db::kNameTaken);
-            EXPECT_EQ(e.description, QStringLiteral("The person name \"%1\" is already used by person 2, so "
-                                                    "this record cannot be saved.")
+            EXPECT_EQ(e.description, QStringLiteral("The person name \"%1\" is already used by the person "
+                                                    "\"Bob\" (2) of Leeds, so this record cannot be saved.")
                                          .arg(QString::fromLatin1(c.shown)));
         }
         EXPECT_EQ(people(), (QStringList{"Ann", "Bob"}));
@@ -408,6 +429,77 @@ TEST_F(RelationsTest, ARenameReachesTheLinesNamingTheRecord) {
     conn.Delete(QStringLiteral("jobs"), QStringLiteral("WHERE PK = 3"));
     conn.Delete(QStringLiteral("people"), QStringLiteral("WHERE PK = 2"));
     EXPECT_EQ(people(), QStringList{"Anna"});
+}
+
+// Whatever writes a name (the write path in each of its ways, a plain statement, another
+// program that knows nothing of keys), its key follows it, a change of letter case beyond A to Z
+// too; so "ÉTOILE FABRICS" is refused beside "étoile Fabrics" written by another program.
+TEST_F(RelationsTest, EveryWayOfWritingANameLeavesItsKeyRight) {
+    // Through a recordset: a name, a key of the caller's, or both (Null: not set).
+    const auto renamed = [&](const db::Variant& name, const db::Variant& key = db::Variant()) {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 1"), conn);
+        if (!key.IsNull())
+            rs.Fields(QStringLiteral("NameKey")) = key;
+        if (!name.IsNull())
+            rs.Fields(QStringLiteral("Name")) = name;
+        rs.Update();
+    };
+    // Another program's write is keyed before this program next compares names.
+    const auto byAnother = [&](const QString& sql) {
+        other().Execute(sql);
+        conn.KeyChangedNames();
+    };
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"Update",
+         [&] {
+             conn.Update(QStringLiteral("people"), {{"Name", "Étoile"}}, "WHERE PK = 1");
+         }},
+        {"Update of its case",
+         [&] {
+             conn.Update(QStringLiteral("people"), {{"Name", "étoile"}}, "WHERE PK = 1");
+         }},
+        {"Recordset::Update", [&] { renamed(QStringLiteral(" Ōno ")); }},
+        {"Recordset::Update of its case", [&] { renamed(QStringLiteral(" ōno")); }},
+        {"a key given with the name",
+         [&] {
+             conn.Update(QStringLiteral("people"), {{"Name", "Zoë"}, {"NameKey", "x"}}, "WHERE PK = 1");
+         }},
+        {"a key set with the name", [&] { renamed(QStringLiteral("Ōtsu"), QStringLiteral("x")); }},
+        {"a key set alone", [&] { renamed(db::Variant(), QStringLiteral("x")); }},
+        {"a statement", [&] { conn.Execute(QStringLiteral("UPDATE people SET Name = 'Øre' WHERE PK = 1")); }},
+        {"a statement of its case",
+         [&] { conn.Execute(QStringLiteral("UPDATE people SET Name = 'øre' WHERE PK = 1")); }},
+        {"another program",
+         [&] { byAnother(QStringLiteral("UPDATE people SET Name = 'Ǆemal' WHERE PK = 1")); }},
+        {"another program, of its case",
+         [&] { byAnother(QStringLiteral("UPDATE people SET Name = 'ǆemal' WHERE PK = 1")); }},
+        {"Insert",
+         [&] {
+             conn.Insert(QStringLiteral("people"), {{"PK", 7}, {"Name", " Ünal "}});
+         }},
+        {"AddNew",
+         [&] { addNew(QStringLiteral("people"), 8, QStringLiteral("Name"), QStringLiteral("Æsir")); }},
+        {"a statement adding",
+         [&] {
+             conn.Execute(QStringLiteral("INSERT INTO people (PK, Name) VALUES (9, 'Œuvre'), (10, NULL)"));
+         }},
+        {"another program adding",
+         [&] { byAnother(QStringLiteral("INSERT INTO people (PK, Name) VALUES (11, 'Ìsa')")); }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        write();
+        EXPECT_EQ(wrongKeys(QStringLiteral("people"), QStringLiteral("Name")), QStringList());
+        EXPECT_EQ(wrongKeys(QStringLiteral("jobs"), QStringLiteral("PersonName")), QStringList());
+        EXPECT_FALSE(conn.InTransaction());
+    }
+
+    other().Execute(QStringLiteral("UPDATE people SET Name = 'étoile Fabrics' WHERE PK = 2"));
+    EXPECT_EQ(errorOf([&] {
+                  conn.Insert(QStringLiteral("people"), {{"PK", 12}, {"Name", "ÉTOILE FABRICS"}});
+              }),
+              db::kNameTaken);
 }
 
 } // namespace

@@ -119,6 +119,65 @@ TEST_F(IniTest, WriteCreatesTheFileAndSection) {
         QString(254, u'y'));
 }
 
+// A save lays only the keys the window changed onto the file as it is now: what another copy
+// saved since the window read the file stays, unless this window changed the same key; a key the
+// file lacks is added empty; a file the save changes nothing in is not written at all.
+TEST_F(IniTest, ASaveOfChangedKeysKeepsWhatAnotherCopySavedSinceTheRead) {
+    struct Case {
+        const char* name;
+        const char* now; // the file at the save; nullptr: no file
+        QList<IniChange> keys;
+        QByteArray written;
+        QStringList stored;
+    };
+    const QString longValue(300, u'x');
+    const Case cases[] = {
+        {"their key kept beside mine",
+         "[CheckList]\r\nCheckList1=Radio\r\nCheckList2=\r\n",
+         {{"CheckList1", "", ""}, {"CheckList2", "", "Newspaper"}},
+         "[CheckList]\r\nCheckList1=Radio\r\nCheckList2=Newspaper\r\n",
+         {"Radio", "Newspaper"}},
+        {"a key changed in both: mine",
+         "[CheckList]\r\nCheckList1=Radio\r\n",
+         {{"CheckList1", "", "TV"}},
+         "[CheckList]\r\nCheckList1=TV\r\n",
+         {"TV"}},
+        {"unchanged as the file gives it back: not written",
+         "[CheckList]\nCheckList1=\"Quoted\"\nCheckList2=" + QByteArray(300, 'x') + "\n",
+         {{"CheckList1", "Quoted", " Quoted "}, {"CheckList2", longValue.left(254), longValue.left(254)}},
+         "[CheckList]\nCheckList1=\"Quoted\"\nCheckList2=" + QByteArray(300, 'x') + "\n",
+         {"Quoted", longValue.left(254)}},
+        {"a missing key added empty, other sections kept",
+         "[Other]\r\nKey=1\r\n[checklist]\r\nCheckList1=Radio\r\n",
+         {{"CheckList1", "", ""}, {"CheckList2", "", ""}},
+         "[Other]\r\nKey=1\r\n[checklist]\r\nCheckList1=Radio\r\nCheckList2=\r\n",
+         {"Radio", ""}},
+        {"no file: made with every key",
+         nullptr,
+         {{"CheckList1", "", "One"}, {"CheckList2", "", ""}},
+         "[CheckList]\r\nCheckList1=One\r\nCheckList2=\r\n",
+         {"One", ""}},
+        {"file removed since the read: an unchanged key as it reads now",
+         nullptr,
+         {{"CheckList1", "Old", "Old"}},
+         "[CheckList]\r\nCheckList1=\r\n",
+         {""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(path(QStringLiteral("checklist.ini")));
+        if (c.now)
+            write(QStringLiteral("checklist.ini"), c.now);
+        QStringList stored{"stale"};
+        rt::ErrorInfo error;
+        ASSERT_TRUE(WriteINIChanges(QStringLiteral("CheckList"), c.keys, QStringLiteral("checklist.ini"),
+                                    &stored, &error))
+            << error.description.toStdString();
+        EXPECT_EQ(read(QStringLiteral("checklist.ini")), c.written);
+        EXPECT_EQ(stored, c.stored);
+    }
+}
+
 // The settings file holds the staff password's hash: like the database files, a new ini
 // file is readable by its owner only, whatever the umask, and a rewrite keeps it so.
 TEST_F(IniTest, ANewFileIsReadableByItsOwnerOnly) {

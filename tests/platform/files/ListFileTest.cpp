@@ -82,8 +82,8 @@ TEST_F(ListFileTest, GetLineSplitsAtCrLfAndAtEverySlash) {
 }
 
 // A save writes what was changed since the list was read on top of what the file holds now:
-// lines another copy saved meanwhile are kept, repeated lines count one by one, and a file
-// still as read takes the list as edited.
+// lines another copy saved meanwhile are kept, repeated lines count one by one, a change made in
+// both copies is made once, and a file still as read takes the list as edited.
 TEST_F(ListFileTest, ASaveKeepsWhatAnotherCopySavedSinceTheListWasRead) {
     struct Case {
         const char* name;
@@ -111,6 +111,16 @@ TEST_F(ListFileTest, ASaveKeepsWhatAnotherCopySavedSinceTheListWasRead) {
          "Cafe\r\nCafe\r\nTheirStyle\r\n",
          {"Cafe", "TheirStyle"}},
         {"file made there", {}, {"Mine"}, "TheirStyle\r\n", {"TheirStyle", "Mine"}},
+        {"same line added in both",
+         ab,
+         {"Cafe", "Tab Top", "Pinch", "Mine"},
+         "Cafe\r\nTab Top\r\nPinch\r\n",
+         {"Cafe", "Tab Top", "Pinch", "Mine"}},
+        {"one of two equal lines removed in both",
+         {"Cafe", "Cafe", "Tab Top"},
+         {"Cafe", "Tab Top"},
+         "Cafe\r\nTab Top\r\nTheirStyle\r\n",
+         {"Cafe", "Tab Top", "TheirStyle"}},
         {"file removed there", ab, {"Cafe", "Mine"}, nullptr, {"Mine"}},
     };
     for (const Case& c : cases) {

@@ -1,6 +1,7 @@
 #include "platform/runtime/AppPath.h"
 #include "tests/support/ProgramFolderBaseTest.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -102,6 +103,36 @@ TEST_F(AppPathTest, SeedingCopiesMissingFilesAndNeverOverwrites) {
     const QString fresh = QDir::cleanPath(path(QStringLiteral("../fresh/home")));
     EXPECT_TRUE(rt::SeedProgramFolder(fresh, resources));
     EXPECT_EQ(readFile(fresh + QStringLiteral("/Dat/first.txt")), "shipped");
+}
+
+// A file the folder holds in an earlier shipped form, untouched since, gives way to the form
+// shipped now; one the user changed, or one that holds another file's earlier form, stays.
+TEST_F(AppPathTest, SeedingReplacesOnlyAnUntouchedEarlierFormOfAShippedFile) {
+    const QString resources = QDir::cleanPath(path(QStringLiteral("../resources")));
+    const QByteArray old = "{\\rtf1 Customer: #FullName#}";
+    const QByteArray sha = QCryptographicHash::hash(old, QCryptographicHash::Sha256).toHex();
+    const rt::EarlierShipped earlier{{QStringLiteral("Terms.RTF"), sha},
+                                     {QStringLiteral("HELP/Orders.RTF"), sha}};
+    const struct {
+        const char* name;
+        QByteArray held;
+        QByteArray after;
+    } cases[] = {
+        {"Terms.RTF", old, "now"},
+        {"HELP/Orders.RTF", old, "now"},
+        {"Letter.RTF", old, old},
+        {"HELP/Other.RTF", old + "\r\n", old + "\r\n"},
+    };
+    for (const auto& c : cases) {
+        writeFile(resources + QLatin1Char('/') + QLatin1String(c.name), "now");
+        writeFile(path(QLatin1String(c.name)), c.held);
+    }
+
+    EXPECT_TRUE(rt::SeedProgramFolder(home(), resources, earlier));
+
+    for (const auto& c : cases)
+        EXPECT_EQ(readFile(path(QLatin1String(c.name))), c.after) << c.name;
+    EXPECT_EQ(int(QFile::permissions(path(QStringLiteral("Terms.RTF")))) & 0x0777, 0x0600);
 }
 
 // The program folder becomes the company's: every folder and file seeded into it is its

@@ -1,4 +1,7 @@
 #include "platform/ui/Prompts.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/ModalRunner.h"
+#include "platform/ui/RefusedQuestion.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/ProgramFolderTest.h"
 
@@ -43,6 +46,78 @@ TEST_F(PromptsTest, BoxesWithoutTitleCarryTheProductNameAndCancelGivesEmptyText)
                                             QStringLiteral("Veltora Orvil")}));
 
     ui::SetPromptBackend(std::move(scripted));
+}
+
+// While a connection of the program holds a write transaction, no question is shown: a message
+// box answers as Esc would, an input, file or folder box as cancelled, a modal window is rejected,
+// and each refusal is logged and heard, naming the question. Once the transaction has ended, or
+// while one has only read, every question is shown.
+TEST_F(PromptsTest, NoQuestionIsShownWhileAWriteTransactionIsOpen) {
+    db::Connection conn;
+    conn.OpenOrCreate(path(QStringLiteral("Db.mdb")));
+    conn.Execute(QStringLiteral("CREATE TABLE Notes (Note TEXT)"));
+    QStringList logged;
+    ui::SetRefusedQuestionLog([&logged](const QString& procedure, const QString& question) {
+        logged << procedure + ": " + question;
+    });
+    struct LogBack {
+        ~LogBack() { ui::SetRefusedQuestionLog({}); }
+    } logBack;
+    QDialog picker;
+    picker.setObjectName(QStringLiteral("frmPicker"));
+    bool pickerRan = false;
+    ui::PushModalHandler([&pickerRan](QDialog&) {
+        pickerRan = true;
+        return int(QDialog::Accepted);
+    });
+
+    conn.Execute(QStringLiteral("BEGIN IMMEDIATE"));
+    struct Box {
+        int style;
+        int escAnswer;
+    };
+    const Box boxes[] = {
+        {vb::vbOKOnly | vb::vbInformation, vb::vbOK},
+        {vb::vbOKCancel, vb::vbCancel},
+        {vb::vbYesNoCancel | vb::vbQuestion, vb::vbCancel},
+        {vb::vbYesNo | vb::vbCritical, vb::vbNo},
+        {vb::vbYesNo | vb::vbDefaultButton2, vb::vbNo},
+        {vb::vbRetryCancel, vb::vbCancel},
+        {vb::vbAbortRetryIgnore, vb::vbAbort},
+    };
+    QStringList refused;
+    for (const Box& b : boxes) {
+        EXPECT_EQ(MsgBox(QStringLiteral("Sure?"), b.style), b.escAnswer) << "style " << b.style;
+        refused << QStringLiteral("MsgBox: message box: Sure?");
+    }
+    EXPECT_EQ(InputBox(QStringLiteral("Name?"), QString(), QStringLiteral("Brown")), QString());
+    EXPECT_EQ(GetOpenFileName(QStringLiteral("Open")), QString());
+    EXPECT_EQ(GetSaveFileName(QStringLiteral("Save As")), QString());
+    EXPECT_EQ(BrowseForFolder(QStringLiteral("Pick a folder")), QString());
+    EXPECT_EQ(ui::ShowModal(picker), int(QDialog::Rejected));
+    EXPECT_FALSE(pickerRan);
+    refused << QStringLiteral("InputBox: input box: Name?")
+            << QStringLiteral("GetOpenFileName: file dialog: Open")
+            << QStringLiteral("GetSaveFileName: file dialog: Save As")
+            << QStringLiteral("BrowseForFolder: folder dialog: Pick a folder")
+            << QStringLiteral("ShowModal: modal window: frmPicker");
+    EXPECT_EQ(logged, refused);
+    QStringList questions;
+    for (const QString& line : std::as_const(refused))
+        questions << line.section(QStringLiteral(": "), 1);
+    EXPECT_EQ(prompts().takeRefused(), questions); // the test's fixture hears them
+    EXPECT_TRUE(prompts().shown().empty());
+
+    conn.Execute(QStringLiteral("ROLLBACK"));
+    conn.Execute(QStringLiteral("BEGIN"));
+    conn.Execute(QStringLiteral("SELECT COUNT(*) FROM Notes"));
+    prompts().answerMsg(vb::vbYes);
+    EXPECT_EQ(MsgBox(QStringLiteral("Sure?"), vb::vbYesNo), vb::vbYes);
+    conn.Execute(QStringLiteral("COMMIT"));
+    EXPECT_EQ(ui::ShowModal(picker), int(QDialog::Accepted));
+    EXPECT_TRUE(pickerRan);
+    EXPECT_EQ(logged.size(), refused.size());
+    EXPECT_TRUE(prompts().takeRefused().isEmpty());
 }
 
 // The real prompts, each through its own exec() with the keys a user presses.
