@@ -984,12 +984,13 @@ QHash<QString, CarriedWork>& carriedWorks() {
 }
 
 // Runs the work of `table` on the rows a rename carried into; a refusal refuses the write.
-void workCarried(const QString& table, const QString& column, const QList<long long>& rowids) {
+void workCarried(Connection& connection, const QString& table, const QString& column,
+                 const QList<long long>& rowids) {
     const CarriedWork work = carriedWorks().value(table.toLower());
     if (!work || rowids.isEmpty())
         return;
     rt::ErrorInfo error;
-    if (!work(column, rowids, &error))
+    if (!work(connection, column, rowids, &error))
         throw DbError(error.number ? error.number : kGeneralFailure, error.description);
 }
 
@@ -1050,7 +1051,7 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
             while (st.Step())
                 carried.append(st.Value(0, FieldType::Integer).ToLong());
             updateRows(r.table, {{r.column, n.to, n.from}}, holding, {NameKey(n.from)});
-            workCarried(r.table, r.column, carried);
+            workCarried(*this, r.table, r.column, carried);
             continue;
         }
         QList<std::pair<long long, QString>> texts;
@@ -1067,7 +1068,7 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
                 carried.append(rowid);
             }
         }
-        workCarried(r.table, r.column, carried);
+        workCarried(*this, r.table, r.column, carried);
     }
     transaction.Commit();
     return written;

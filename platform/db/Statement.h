@@ -12,8 +12,8 @@
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
-#include <vector>
 #include <sys/types.h>
+#include <vector>
 
 namespace db {
 struct KeyedName;

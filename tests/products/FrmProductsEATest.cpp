@@ -5,8 +5,10 @@
 #include "core/model/BusinessInfo.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/TextFile.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
+#include "products/FrmProductChange.h"
 #include "products/ProductFlagLists.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/products/ProductsFixture.h"
@@ -24,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -541,6 +544,95 @@ TEST_F(ProductEditorTest, AKeepBothThatIsRefusedIsNotAskedAboutAgain) {
         e->cmdSave_Click();
         EXPECT_EQ(messages(), QStringList({msg::kChangesSaved, kRefresh}));
         EXPECT_EQ(stored(1, "SName || ' ' || Description"), QString::fromLatin1(c.supplier) + " Their linen");
+    }
+}
+
+// Every write that changes what a product's store line shows works the line again from the row
+// as stored, in the form it was made in: the editor's (product 1) or the compile's (product 2); a
+// product never given a line (3) gets none.
+TEST_F(ProductEditorTest, EveryWriteOfAProductWorksItsStoreLineAgain) {
+    using Write = std::function<void()>;
+    const Write keepBoth = [this] {
+        auto e = editor(1, 1);
+        e->show();
+        e->TxtDescription->setText("Ivory silk, lined");
+        test::OtherCopySaves("UPDATE tbl_AR_Products SET SellingPrice = '150.00', OnlinePrice = '150.00' "
+                             "WHERE PK = 1");
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbNo); // no refresh
+        e->cmdSave_Click();
+        EXPECT_EQ(prompts().messages().value(1), msg::kChangesSaved);
+    };
+    const Write supplierRenamed = [] {
+        CN.Update("tbl_AP_Supplier", {{"Name", QStringLiteral("Emile Fabrics")}}, "WHERE PK = 4");
+    };
+    const Write categoryRenamed = [] {
+        CN.Update("tbl_IC_Category", {{"CategoryName", QStringLiteral("Silk & Satin")}}, "WHERE PK = 5");
+    };
+    const Write massChange = [this] {
+        FrmProductChange form;
+        form.Combo2->setCurrentIndex(int(ChangeOption::PercentagePrice));
+        form.Combo2_Click();
+        form.TxtAddPencentage->setText("50");
+        for (int r = 1; r <= form.lvList->ListItems().Count(); ++r)
+            form.lvList->ListItems().Item(r)->SetChecked(true);
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        form.CommandPass(QStringLiteral("Delete"));
+        EXPECT_EQ(prompts().messages().back(), "Record has been successfully updated");
+    };
+    const QString editorLine = QStringLiteral(
+        "Silks|Émile Textiles SILK-1 (PK1)|single|ABCDEFGHIJKLMNOPQR1||100.00|100.00||advance|||Ivory "
+        "silk|Each");
+    const QString compiledLine = QStringLiteral(
+        "Silks|Émile Textiles VELVET-2 (PK2)|single|ABCDEFGHIJKLMNOPQR2||90.00|||advance|||Velvet|Each|");
+    struct Case {
+        const char* name;
+        Write write;
+        QString editor, compiled; // the lines afterwards
+    };
+    const auto with = [](QString line, const char* from, const char* to) {
+        return line.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+    };
+    const Case cases[] = {
+        {"kept both in the editor", keepBoth, with(editorLine, "|100.00|100.00|", "|150.00|150.00|"),
+         compiledLine},
+        {"supplier renamed", supplierRenamed, with(editorLine, "Émile Textiles", "Emile Fabrics"),
+         with(compiledLine, "Émile Textiles", "Emile Fabrics")},
+        {"category renamed", categoryRenamed, with(editorLine, "Silks|", "Silk & Satin|"),
+         with(compiledLine, "Silks|", "Silk & Satin|")},
+        {"prices changed by the mass changer", massChange,
+         with(editorLine, "|100.00|100.00|", "|100.00|150.00|"),
+         with(compiledLine, "|90.00||", "|90.00|135.00|")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Products");
+        CN.Execute("DELETE FROM tbl_AP_Supplier");
+        CN.Execute("DELETE FROM tbl_IC_Category");
+        CN.Execute(
+            "INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'SUP-00004', 'Émile Textiles')");
+        CN.Execute("INSERT INTO tbl_IC_Category (PK, CategoryName) VALUES (5, 'Silks')");
+        const auto add = [](int pk, const QString& nameCode, const QString& price, const QString& line) {
+            CN.Execute(
+                "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice, "
+                "OnlinePrice, DiscountPercentage, SuppliersDiscountRate, RandomNumberID, "
+                "StoreSingleMultiple, StoreAvailable, StoreTxtPriceDes, StoreLineDescription, "
+                "CompletedLine, YourCode) VALUES (?, 'Émile Textiles', ?, 'Silks', ?, ?, '0', '50', ?, "
+                "'single', 'advance', 'Each', ?, ?, '0001')",
+                {pk, nameCode, price, price, QStringLiteral("ABCDEFGHIJKLMNOPQR%1").arg(pk),
+                 pk == 1 ? QStringLiteral("Ivory silk") : QStringLiteral("Velvet"),
+                 line.isEmpty() ? db::Variant() : db::Variant(line)});
+        };
+        add(1, "SILK-1", "100.00", editorLine);
+        add(2, "VELVET-2", "90.00", compiledLine);
+        add(3, "LINEN-3", "20.00", QString());
+        prompts().clear();
+        c.write();
+        EXPECT_EQ(stored(1, "CompletedLine"), c.editor);
+        EXPECT_EQ(stored(2, "CompletedLine"), c.compiled);
+        EXPECT_EQ(stored(3, "CompletedLine"), "<null>");
     }
 }
 

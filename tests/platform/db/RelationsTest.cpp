@@ -155,8 +155,10 @@ TEST_F(RelationsTest, TheWorkOfACarriedRenameRunsOnTheRowsItReachedOrRefusesIt) 
         SCOPED_TRACE(c.name);
         seed();
         QString worked;
-        db::SetCarriedWork(QStringLiteral("jobs"), [&](const QString& carried, const QList<long long>& rowids,
-                                                       rt::ErrorInfo* error) {
+        db::SetCarriedWork(QStringLiteral("jobs"), [&](db::Connection& writing, const QString& carried,
+                                                       const QList<long long>& rowids, rt::ErrorInfo* error) {
+            // The rows are read and worked on the connection that writes them, inside its write.
+            EXPECT_TRUE(writing == conn && writing.InTransaction());
             QStringList rows;
             for (const long long rowid : rowids)
                 rows << column(
