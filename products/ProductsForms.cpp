@@ -1,5 +1,6 @@
 #include "products/ProductsForms.h"
 
+#include "platform/db/Schema.h"
 #include "platform/ui/FormFactory.h"
 #include "products/FrmProductChange.h"
 #include "products/FrmProductsEA.h"
@@ -7,6 +8,7 @@
 #include "products/frmCategories.h"
 #include "products/frmExcel.h"
 #include "products/frmProduct.h"
+#include "products/model/ProductChange.h"
 
 void RegisterProductsForms() {
     ui::SetFormFactory(QStringLiteral("frmCategories"), [] { return new frmCategories; });
@@ -19,4 +21,8 @@ void RegisterProductsForms() {
     ui::SetFormFactory(QStringLiteral("FrmProductsNOTInOnlineStore"),
                        [] { return new FrmProductsNOTInOnlineStore; });
     ui::SetFormFactory(QStringLiteral("frmProductManager"), [] { return new frmProductManager; });
+    // A supplier or category renamed is carried into the products, whose store lines show it.
+    db::SetCarriedWork(QStringLiteral("tbl_AR_Products"),
+                       [](db::Connection& connection, const QString&, const QList<long long>& rowids,
+                          rt::ErrorInfo* error) { return WorkStoreLines(connection, rowids, error); });
 }

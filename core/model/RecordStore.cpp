@@ -7,8 +7,21 @@
 
 #include <QDateTime>
 
+namespace {
+
+// The values of every column of the current row of `rs`.
+QList<db::Variant> valuesOf(const db::Recordset& rs) {
+    QList<db::Variant> out;
+    for (int i = 0; i < rs.FieldCount(); ++i)
+        out.append(rs.Fields(i).Value());
+    return out;
+}
+
+} // namespace
+
 bool RecordStore::Open(int pk, rt::ErrorInfo* error) {
     m_merged = false;
+    ++m_opened;
     try {
         if (m_rs.State() == db::adStateOpen)
             m_rs.Close();
@@ -83,6 +96,7 @@ int RecordStore::key() const {
 
 SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
                                 const std::function<void(db::Recordset&)>& write) {
+    const QList<db::Variant> before = !isNew && hasRow() ? valuesOf(m_rs) : QList<db::Variant>();
     try {
         const QDateTime now = QDateTime::currentDateTime();
         if (isNew) {
@@ -98,6 +112,14 @@ SaveResult RecordStore::saveRow(bool isNew, int pk, int userPK,
         write(m_rs);
         // The figures are checked under the update, whatever writes the row.
         m_rs.Update();
+        if (!isNew)
+            // Rolled back by a transaction around the save, the row is again what the editor last
+            // saw: the file holds that, and the next save is checked against it.
+            CN.OnRollback([self = std::weak_ptr<RecordStore*>(m_self), opened = m_opened, before] {
+                if (const std::shared_ptr<RecordStore*> store = self.lock();
+                    store && (*store)->m_opened == opened)
+                    (*store)->m_rs.RestoreAsRead(before);
+            });
         return {};
     } catch (const db::DbError& e) {
         SaveResult failed = FailedSave(m_rs, e, !isNew);
@@ -134,14 +156,6 @@ bool same(const db::Variant& a, const db::Variant& b) {
     return shown(a) == shown(b);
 }
 
-// The values of every column of the current row of `rs`.
-QList<db::Variant> rowValues(const db::Recordset& rs) {
-    QList<db::Variant> out;
-    for (int i = 0; i < rs.FieldCount(); ++i)
-        out.append(rs.Fields(i).Value());
-    return out;
-}
-
 using Writer = std::function<void(db::Recordset&)>;
 
 // The position of `column` in the row of `rs`; -1 when it has none.
@@ -157,7 +171,7 @@ int columnIndex(const db::Recordset& rs, const QString& column) {
 QStringList writtenOtherwise(db::Recordset& rs, const Writer& typed, const Writer& loaded) {
     const auto written = [&rs](const Writer& write) {
         write(rs);
-        const QList<db::Variant> out = rowValues(rs);
+        const QList<db::Variant> out = valuesOf(rs);
         rs.CancelUpdate();
         return out;
     };
@@ -177,40 +191,35 @@ std::optional<QList<OtherChange>> RecordStore::otherChanges(const RowWriter& typ
                                                             rt::ErrorInfo* error) {
     if (!hasRow())
         return std::nullopt;
-    return db::Try(
-               error,
-               [&]() -> std::optional<QList<OtherChange>> {
-                   db::Recordset now;
-                   now.Open(QStringLiteral("SELECT * FROM %1 WHERE PK = ?").arg(m_table), CN, {key()});
-                   if (now.IsEOF())
-                       return std::nullopt;
-                   const QStringList mine = writtenOtherwise(m_rs, typed, loaded);
-                   typed(m_rs);
-                   const QList<db::Variant> written = rowValues(m_rs);
-                   m_rs.CancelUpdate();
-                   QList<OtherChange> out;
-                   for (const ShownColumn& c : columns) {
-                       const int i = columnIndex(m_rs, c.column);
-                       if (i < 0)
-                           continue;
-                       const db::Variant read = m_rs.Fields(i).Value();
-                       const db::Variant stored = now.Fields(c.column).Value();
-                       if (same(read, stored) || same(stored, written[i]))
-                           continue;
-                       const auto show = [&c](const db::Variant& v) {
-                           return c.shown ? c.shown(v) : shown(v);
-                       };
-                       out.append({c.column, show(read), show(stored), mine.contains(c.column), c.caption});
-                   }
-                   return out;
-               })
+    return db::Try(error,
+                   [&]() -> std::optional<QList<OtherChange>> {
+                       db::Recordset now;
+                       now.Open(QStringLiteral("SELECT * FROM %1 WHERE PK = ?").arg(m_table), CN, {key()});
+                       if (now.IsEOF())
+                           return std::nullopt;
+                       const QStringList mine = writtenOtherwise(m_rs, typed, loaded);
+                       typed(m_rs);
+                       const QList<db::Variant> written = valuesOf(m_rs);
+                       m_rs.CancelUpdate();
+                       QList<OtherChange> out;
+                       for (const ShownColumn& c : columns) {
+                           const int i = columnIndex(m_rs, c.column);
+                           if (i < 0)
+                               continue;
+                           const auto show = [&c](const db::Variant& v) {
+                               return c.shown ? c.shown(v) : shown(v);
+                           };
+                           // As the box shows them: a value stored otherwise but shown alike ("0" and
+                           // "000000000000" ticks, "100" and "100.00") is no change to the user.
+                           const QString read = show(m_rs.Fields(i).Value());
+                           const QString stored = show(now.Fields(c.column).Value());
+                           if (read == stored || stored == show(written[i]))
+                               continue;
+                           out.append({c.column, read, stored, mine.contains(c.column), c.caption});
+                       }
+                       return out;
+                   })
         .value_or(std::nullopt);
-}
-
-SaveResult RecordStore::saveKeepingBoth(int userPK, const RowWriter& typed, const RowWriter& loaded) {
-    if (const std::optional<SaveResult> failed = rereadToMerge())
-        return *failed;
-    return saveMerged(userPK, typed, loaded);
 }
 
 std::optional<SaveResult> RecordStore::rereadToMerge() {
@@ -249,7 +258,7 @@ SaveResult RecordStore::saveMerged(int userPK, const RowWriter& typed, const Row
     QStringList mine = changed;
     for (const QString& worked : workedColumns())
         mine.removeAll(worked);
-    const QList<db::Variant> held = rowValues(m_rs);
+    const QList<db::Variant> held = valuesOf(m_rs);
     try {
         // The figures are worked from what is stored with the row (payments, transactions), read
         // in the same transaction as the write.
@@ -270,7 +279,8 @@ SaveResult RecordStore::saveMerged(int userPK, const RowWriter& typed, const Row
             tx.Commit();
         return result;
     } catch (const db::DbError& e) {
-        // The transaction could not begin or end (a busy database): nothing was written.
+        // The transaction could not begin or end (a busy database, a full disk): nothing was
+        // written, and the row is as it was read (saveRow).
         return FailedSave(m_rs, e, true);
     }
 }

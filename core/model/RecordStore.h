@@ -82,7 +82,8 @@ public:
     // of record whose new ones the store claims (ClaimNew).
     explicit RecordStore(const QString& table, const QString& counter = QString(),
                          const NewRecordKind* newKind = nullptr)
-        : m_table(table), m_counter(counter.isEmpty() ? table : counter), m_newKind(newKind) {}
+        : m_table(table), m_counter(counter.isEmpty() ? table : counter), m_newKind(newKind),
+          m_self(std::make_shared<RecordStore*>(this)) {}
     virtual ~RecordStore() = default;
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
@@ -110,22 +111,25 @@ protected:
     // with DateModified and LastUserFK, then lets `write` set the record's own columns
     // and updates the row. A failed save leaves no pending change behind, so the same
     // save can be tried again. A change of a row another copy deleted is a Conflict that says
-    // so (SaveResult::deleted).
+    // so (SaveResult::deleted). A change rolled back after it reached the row (by a
+    // transaction around the save that fails after it, a commit refused for a full disk among
+    // them) leaves the open row as it was read: the next save starts again from what the
+    // editor last saw of it.
     SaveResult saveRow(bool isNew, int pk, int userPK, const std::function<void(db::Recordset&)>& write);
     // Writes a record into the row, as a derived store's save does.
     using RowWriter = std::function<void(db::Recordset&)>;
-    // After a Conflict on an edit: what another copy changed in the open row among the `shown`
-    // columns, in their order, each with whether `typed` writes it otherwise than `loaded` (the
-    // record as the editor loaded it). A column stored now as `typed` writes it is left out: both
-    // copies agree on it. Nothing when the row is gone or cannot be read (`error`).
+    // After a Conflict on an edit: what another copy changed in the open row (the row as the
+    // editor last saw it) among the `shown` columns, in their order, each with whether `typed`
+    // writes it otherwise than `loaded` (the record as the editor loaded it). Values are compared
+    // as their boxes show them: a column shown now as it was read, or as `typed` writes it, is
+    // left out (nothing changed that the user could see, or both copies agree on it). Nothing
+    // when the row is gone or cannot be read (`error`).
     std::optional<QList<OtherChange>> otherChanges(const RowWriter& typed, const RowWriter& loaded,
                                                    const QList<ShownColumn>& shown, rt::ErrorInfo* error);
-    // Keeps both: the row is read again as stored now, and that row is what the editor's saves
-    // start from until it is re-loaded (Merged), whether this save goes through or not; then the
-    // save merges (saveMerged).
-    SaveResult saveKeepingBoth(int userPK, const RowWriter& typed, const RowWriter& loaded);
-    // Its first half: the row read again as stored now and taken as the editor's base (Merged).
-    // The failure when it cannot be read or is gone; nothing when it was read.
+    // Keeping both, first: the row read again as stored now and taken as the editor's base
+    // (merged): what the user was asked about has been seen, and the editor's saves merge onto
+    // it until it is re-loaded, whether the save that follows goes through or not. The failure
+    // when it cannot be read or is gone; nothing when it was read.
     std::optional<SaveResult> rereadToMerge();
     // The same with the row `asked` holds (a store of the same table, opened as the user was asked
     // about the row) in place of the row as stored now: what was saved after `asked` read it is a
@@ -179,9 +183,12 @@ private:
     QString m_table;
     QString m_counter;
     db::Recordset m_rs;
+    int m_opened = 0; // how often the row was opened, so that a late undo finds the row it knew
     bool m_merged = false;
     const NewRecordKind* m_newKind;
     std::unique_ptr<NewRecordClaim> m_claim;
+    // This store while it lives, for the undo of a write rolled back after it (saveRow).
+    std::shared_ptr<RecordStore*> m_self;
 };
 
 // The store of an editor that answers another copy's change of the record it saves
@@ -209,9 +216,11 @@ public:
         return otherChanges(Writer(typed), Writer(m_loaded), ShownColumns(), error);
     }
     // Saves the fields `typed` changes over the record as stored now, keeping the other copy's
-    // change of every other field (saveKeepingBoth).
-    virtual SaveResult SaveKeepingBoth(const Record& typed, int userPK) {
-        return saveKeepingBoth(userPK, Writer(typed), Writer(m_loaded));
+    // change of every other field: the row read again (rereadToMerge), then SaveMerged.
+    SaveResult SaveKeepingBoth(const Record& typed, int userPK) {
+        if (const std::optional<SaveResult> failed = rereadToMerge())
+            return *failed;
+        return SaveMerged(typed, userPK);
     }
     // The same onto the row the last keep-both read (saveMerged).
     virtual SaveResult SaveMerged(const Record& typed, int userPK) {

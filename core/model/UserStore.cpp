@@ -46,10 +46,6 @@ SaveResult UserStore::Save(const UserRecord& record, bool isNew, int userPK) {
     return save(record, isNew, userPK, Merge::None);
 }
 
-SaveResult UserStore::SaveKeepingBoth(const UserRecord& typed, int userPK) {
-    return save(typed, false, userPK, Merge::KeepBoth);
-}
-
 SaveResult UserStore::SaveMerged(const UserRecord& typed, int userPK) {
     return save(typed, false, userPK, Merge::Merged);
 }
@@ -93,13 +89,6 @@ SaveResult UserStore::save(const UserRecord& record, bool isNew, int userPK, Mer
         hash = HashPassword(record.password);
         if (hash.isEmpty())
             return failed(db::kGeneralFailure, QStringLiteral("The password could not be hashed."));
-    }
-    // Keeping both takes the row as stored now first, so that a refusal below still leaves the
-    // other copy's change to be kept by the next save.
-    if (merge == Merge::KeepBoth) {
-        if (const std::optional<SaveResult> unread = rereadToMerge())
-            return *unread;
-        merge = Merge::Merged;
     }
     try {
         // The name is looked up and written in one transaction, so that a second copy of the

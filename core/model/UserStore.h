@@ -34,9 +34,6 @@ public:
     // the refusal to show, and a name, or a password to store, of blanks only fails: the editor
     // asks for them first. The last administrator keeps its rights (kLastAdministrator).
     SaveResult Save(const UserRecord& record, bool isNew, int userPK) override;
-    // The same checks and password, the fields typed over the account as stored now
-    // (EditedRecordStore::SaveKeepingBoth).
-    SaveResult SaveKeepingBoth(const UserRecord& typed, int userPK) override;
     // The error number of an administrator-only save refused because the saver's rights are gone
     // (a number of the store's own).
     static constexpr long long kRightsLost = 3098;
@@ -48,6 +45,8 @@ public:
     // Makes every save of this store an administrator's (the user editor's): it is refused by
     // LostRightsRefusal.
     void RequireAdministrator() { m_adminOnly = true; }
+    // The same checks and password, the fields typed laid over the account as keeping both read
+    // it (EditedRecordStore::SaveKeepingBoth).
     SaveResult SaveMerged(const UserRecord& typed, int userPK) override;
     // The account's columns the editor shows, by the captions of their boxes; never the password.
     QList<ShownColumn> ShownColumns() const override;
@@ -119,7 +118,7 @@ private:
     bool m_adminOnly = false;
     // How a save meets the stored row: written whole, merged onto it as stored now (keep both), or
     // merged onto the row a keep-both read.
-    enum class Merge { None, KeepBoth, Merged };
+    enum class Merge { None, Merged };
     SaveResult save(const UserRecord& record, bool isNew, int userPK, Merge merge);
     // The account's columns, the password as `hash` unless that is empty.
     static RowWriter writer(const UserRecord& record, const QByteArray& hash);

@@ -976,6 +976,33 @@ QString containing(const QString& text) {
 
 } // namespace
 
+namespace {
+
+QHash<QString, CarriedWork>& carriedWorks() {
+    static QHash<QString, CarriedWork> works;
+    return works;
+}
+
+// Runs the work of `table` on the rows a rename carried into; a refusal refuses the write.
+void workCarried(Connection& connection, const QString& table, const QString& column,
+                 const QList<long long>& rowids) {
+    const CarriedWork work = carriedWorks().value(table.toLower());
+    if (!work || rowids.isEmpty())
+        return;
+    rt::ErrorInfo error;
+    if (!work(connection, column, rowids, &error))
+        throw DbError(error.number ? error.number : kGeneralFailure, error.description);
+}
+
+} // namespace
+
+void SetCarriedWork(const QString& table, CarriedWork work) {
+    if (work)
+        carriedWorks().insert(table.toLower(), std::move(work));
+    else
+        carriedWorks().remove(table.toLower());
+}
+
 QString NameTakenText(const QString& noun, const QString& name, const QString& holder) {
     return QStringLiteral("The %1 name \"%2\" is already used by the %1 %3, so this record cannot be saved.")
         .arg(noun, name, holder);
@@ -1016,8 +1043,15 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
         if (acrossFiles(r) || holds(db, r.parent, r.parentColumn, n.from, renames.rowids))
             continue;
         if (r.lineField < 0) {
-            updateRows(r.table, {{r.column, n.to, n.from}},
-                       QStringLiteral("WHERE %1 = ?").arg(codeSql(r.column)), {NameKey(n.from)});
+            const QString holding = QStringLiteral("WHERE %1 = ?").arg(codeSql(r.column));
+            QList<long long> carried;
+            detail::Statement st(db,
+                                 QStringLiteral("SELECT rowid FROM %1 %2").arg(QuoteName(r.table), holding));
+            st.Bind({NameKey(n.from)});
+            while (st.Step())
+                carried.append(st.Value(0, FieldType::Integer).ToLong());
+            updateRows(r.table, {{r.column, n.to, n.from}}, holding, {NameKey(n.from)});
+            workCarried(*this, r.table, r.column, carried);
             continue;
         }
         QList<std::pair<long long, QString>> texts;
@@ -1026,11 +1060,15 @@ long long Connection::writeRelated(const QString& table, const QList<WrittenCell
         st.Bind({containing(n.from.trimmed())});
         while (st.Step())
             texts.append({st.Value(0, FieldType::Integer).ToLong(), st.Value(1, FieldType::Text).Text()});
+        QList<long long> carried;
         for (const auto& [rowid, text] : texts) {
             const QString renamed = renamedLines(r, text, n.from, n.to);
-            if (renamed != text)
+            if (renamed != text) {
                 updateRows(r.table, {{r.column, renamed, text}}, QStringLiteral("WHERE rowid = ?"), {rowid});
+                carried.append(rowid);
+            }
         }
+        workCarried(*this, r.table, r.column, carried);
     }
     transaction.Commit();
     return written;
@@ -1091,6 +1129,11 @@ void Connection::KeyChangedNames() {
 
 bool Connection::InTransaction() const {
     return d->db && !sqlite3_get_autocommit(d->db);
+}
+
+void Connection::OnRollback(std::function<void()> undo) {
+    if (!d->rollbackUndo.empty())
+        d->rollbackUndo.back().push_back(std::move(undo));
 }
 
 } // namespace db

@@ -109,6 +109,12 @@ public:
     void KeyChangedNames();
 
     bool InTransaction() const;
+    // While a Transaction is open: `undo` runs if what was written under it is rolled back, by
+    // that transaction or by one around it (a savepoint released into its outer transaction goes
+    // with it; a failed commit rolls back), so that what a caller keeps of a write (the row a
+    // recordset holds as read) follows the file. Dropped once the outermost transaction commits.
+    // Outside a Transaction it does nothing: what was written is committed.
+    void OnRollback(std::function<void()> undo);
     bool operator==(const Connection& other) const { return d == other.d; }
 
 private:

@@ -329,6 +329,12 @@ void Recordset::restoreRow(long long row, const std::vector<Variant>& values) {
         cell(row, i) = values[size_t(i)];
 }
 
+void Recordset::RestoreAsRead(const QList<Variant>& values) {
+    if (!m_open || m_edit != EditNone || IsBOF() || IsEOF() || values.size() != m_columnCount)
+        return;
+    restoreRow(m_pos, std::vector<Variant>(values.cbegin(), values.cend()));
+}
+
 void Recordset::appendRow() {
     char* at = allocate(size_t(m_columnCount));
     std::memset(at, kNull, size_t(m_columnCount));

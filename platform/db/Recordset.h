@@ -75,6 +75,12 @@ public:
     // is pending or when the row no longer holds the other values read (or is gone).
     bool Resync(const QStringList& columns);
 
+    // Puts `values` (the current row's values, in column order, as read before a write) back
+    // into the current row as read: a write of it that was rolled back leaves the row holding
+    // what the table holds again, for the next update to be checked against. Nothing while an
+    // edit is pending, without a current row, or for a list of another length.
+    void RestoreAsRead(const QList<Variant>& values);
+
     void AddNew();
     void Update();
     void CancelUpdate();

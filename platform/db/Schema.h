@@ -113,6 +113,17 @@ struct Relation {
     QString labelDate = {};
 };
 
+// What works again the columns of a table's rows that are worked from a code a relation carries
+// into them (a product's store line, which names its supplier and category), given by the model
+// that owns the table: every write that carries a renamed code into rows of `table` runs it on
+// those rows (their rowids), with the column carried, on the connection writing and inside its
+// transaction. It returns false, with the reason in `error`, to refuse the write; nothing is
+// written then. The data layer knows no more of the table than that.
+using CarriedWork = std::function<bool(Connection& connection, const QString& column,
+                                       const QList<long long>& rowids, rt::ErrorInfo* error)>;
+// Sets the work of `table` for every connection; an empty one takes it away.
+void SetCarriedWork(const QString& table, CarriedWork work);
+
 // Whether `column` of `table` holds a relation's code, on either side (not a column of lines).
 bool IsRelationCode(const SchemaDef& schema, const QString& table, const QString& column);
 

@@ -9,9 +9,11 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/types.h>
+#include <vector>
 
 namespace db {
 struct KeyedName;
@@ -34,6 +36,9 @@ struct ConnectionImpl {
     std::shared_ptr<const SchemaDef> schema;
     // The rows being made (AwaitedRecord): table and code, one entry a holder.
     QList<std::pair<QString, QString>> awaited;
+    // What to undo if the writes made under each open Transaction, innermost last, are rolled
+    // back (Connection::OnRollback).
+    std::vector<std::vector<std::function<void()>>> rollbackUndo;
     // PRAGMA data_version when the keys of the file's names were last made whole: another
     // connection has written since when it reads otherwise (-1: not known).
     long long keyedVersion = -1;

@@ -26,6 +26,7 @@ private:
     std::shared_ptr<detail::ConnectionImpl> m_conn;
     bool m_savepoint = false;
     bool m_done = false;
+    size_t m_level = 0; // its place among the connection's open transactions (OnRollback)
 };
 
 } // namespace db

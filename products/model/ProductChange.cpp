@@ -184,6 +184,35 @@ QList<ChangedValue> changedSinceListed(const PageRow& row, const QStringList& co
     return changed;
 }
 
+// The store line of the product at `rowid` of `connection` worked again from the row as it is now
+// (WorkStoreLines).
+void workStoreLine(db::Connection& connection, long long rowid) {
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tbl_AR_Products WHERE rowid = ?"), connection, {rowid});
+    if (rs.IsEOF())
+        return;
+    ProductRecord product = ProductStore::RecordOfRow(rs);
+    const QString stored = product.completedLine;
+    const QString number = QString::number(product.pk);
+    switch (FormOfStoreLine(stored)) {
+    case StoreLineForm::None:
+        return;
+    case StoreLineForm::Editor:
+        ProductStore::RebuildStoreLine(product, number);
+        break;
+    case StoreLineForm::Compiled: {
+        ChangeRow listed;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            listed.insert(rs.Fields(i).Name(), asListed(rs.Fields(i).Value()));
+        product.completedLine = CompiledStoreLine(CompiledLineFields(listed, number, product.storeMultiple));
+        break;
+    }
+    }
+    if (product.completedLine != stored)
+        connection.Update(kTable, {{QStringLiteral("CompletedLine"), product.completedLine}},
+                          QStringLiteral("WHERE rowid = ?"), {rowid});
+}
+
 bool isInStore(const QString& flag) {
     return flag.trimmed().compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0;
 }
@@ -210,27 +239,12 @@ QString compileRow(const PageRow& row, int rowNumber, int userPK) {
             update(column, d.value, row.key, userPK);
         }
     }
-    StoreLineFields f;
-    f.category = v.value(QStringLiteral("Category"));
-    f.supplier = v.value(QStringLiteral("SName"));
-    f.nameCode = v.value(QStringLiteral("ProductNameCode"));
-    f.recordNumber = QString::number(row.key);
-    f.singleMultiple = v.value(QStringLiteral("StoreSingleMultiple"));
-    f.identifier = v.value(QStringLiteral("RandomNumberID"));
     // The options keep their line breaks only in the table, not in the list.
     db::Recordset options;
     options.Open(QStringLiteral("SELECT IFNULL(StoreMultiple, '') FROM tbl_AR_Products WHERE PK = ?"), CN,
                  {row.key});
-    f.options = options.IsEOF() ? QString() : options.Fields(0).Value().ToString();
-    f.onlinePrice = v.value(QStringLiteral("OnlinePrice"));
-    const QString selling = v.value(QStringLiteral("SellingPrice"));
-    f.rrp = selling == f.onlinePrice ? QString() : selling;
-    f.image = v.value(QStringLiteral("StoreImage"));
-    f.availability = v.value(QStringLiteral("StoreAvailable"));
-    f.dateAvailable = v.value(QStringLiteral("StoreDateAvailable"));
-    f.detailsPage = v.value(QStringLiteral("StoreDetailsPage"));
-    f.lineDescription = v.value(QStringLiteral("StoreLineDescription"));
-    f.priceDescription = v.value(QStringLiteral("StoreTxtPriceDes"));
+    const StoreLineFields f = CompiledLineFields(
+        v, QString::number(row.key), options.IsEOF() ? QString() : options.Fields(0).Value().ToString());
     const QString line = CompiledStoreLine(f);
     update(QStringLiteral("CompletedLine"), line, row.key, userPK);
     return line;
@@ -562,8 +576,11 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
                         update(value.column, value.value, row.key, userPK);
                         changed = true;
                     }
-                if (changed)
+                if (changed) {
+                    // A price or a name the product's store line shows changes the line with it.
+                    workStoreLine(CN, row.key);
                     ++result.written;
+                }
             }
             if (progress)
                 progress(r);
@@ -583,6 +600,16 @@ ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, con
         tx.Commit();
         return true;
     });
+}
+
+bool WorkStoreLines(db::Connection& connection, const QList<long long>& rowids, rt::ErrorInfo* error) {
+    return db::Try(error,
+                   [&] {
+                       for (const long long rowid : rowids)
+                           workStoreLine(connection, rowid);
+                       return true;
+                   })
+        .value_or(false);
 }
 
 ChangeResult SetProductFlag(const QString& column, const QString& value, const QList<PageRow>& rows,

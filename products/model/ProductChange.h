@@ -2,6 +2,7 @@
 
 #include "core/model/PickedName.h"
 #include "core/model/Values.h"
+#include "platform/db/Connection.h"
 #include "platform/runtime/ErrorInfo.h"
 
 #include <QHash>
@@ -159,6 +160,14 @@ struct ChangeResult {
 ChangeResult ApplyProductChange(ChangeOption option, const ChangeInputs& in, const QList<PageRow>& rows,
                                 const QString& storeFile, int userPK,
                                 const std::function<void(int)>& progress = {});
+
+// The store lines of the products at `rowids` (their keys) worked again from their rows as
+// `connection` holds them now, inside the caller's write, each in the form it was made in: the
+// editor's (ProductStore::RebuildStoreLine) or the compiled one (CompiledStoreLine). A product
+// without a line, or with one typed in neither form, keeps it. Every write that changes what a
+// line shows runs it: the mass change, and a supplier or category renamed into the products.
+// False, with the reason in `error`, when the database fails.
+bool WorkStoreLines(db::Connection& connection, const QList<long long>& rowids, rt::ErrorInfo* error);
 
 // A flag list's apply: sets `column` to `value` in the ticked rows of the page, all in one
 // transaction; rows whose product is gone are passed over. Nothing is written when the column,

@@ -1,11 +1,13 @@
 #include "products/model/ProductStore.h"
 
 #include "core/model/Values.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "products/model/ProductPricing.h"
 #include "products/model/ProductStoreLine.h"
 
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -83,16 +85,38 @@ const QList<ProductFigure>& ProductStore::Figures() {
     return figures;
 }
 
+namespace {
+
+// A product from its columns' values (`value` gives Null for a column the row lacks).
+ProductRecord recordOf(int pk, const std::function<db::Variant(const char*)>& value) {
+    ProductRecord r;
+    r.pk = pk;
+    for (const Column& c : kColumns) {
+        const db::Variant v = value(c.name);
+        r.*c.member = v.IsNull() ? QString() : v.Text();
+    }
+    for (const ProductFigure& f : ProductStore::Figures())
+        r.*f.member = ReadHeldFigure(value(f.column), f.kind);
+    return r;
+}
+
+} // namespace
+
 std::optional<ProductRecord> ProductStore::Read() const {
     if (!hasRow())
         return std::nullopt;
-    ProductRecord r;
-    r.pk = key();
-    for (const Column& c : kColumns)
-        r.*c.member = text(c.name);
-    for (const ProductFigure& f : Figures())
-        r.*f.member = ReadHeldFigure(value(f.column), f.kind);
-    return r;
+    return recordOf(key(), [this](const char* column) { return value(column); });
+}
+
+ProductRecord ProductStore::RecordOfRow(const db::Recordset& rs) {
+    const auto value = [&rs](const char* column) {
+        const QString name = QString::fromLatin1(column);
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            if (rs.Fields(i).Name().compare(name, Qt::CaseInsensitive) == 0)
+                return rs.Fields(i).Value();
+        return db::Variant();
+    };
+    return recordOf(int(value("PK").ToLong()), value);
 }
 
 RecordStore::RowWriter ProductStore::Writer(const ProductRecord& record) const {
@@ -124,36 +148,46 @@ QList<ShownColumn> ProductStore::ShownColumns() const {
             {QStringLiteral("StoreImagePath"), QStringLiteral("Image Path")}};
 }
 
+namespace {
+
+const QStringList kPrices = {QStringLiteral("OnlinePrice"), QStringLiteral("Profit"),
+                             QStringLiteral("SuppliersPrice")};
+const QString kCompletedLine = QStringLiteral("CompletedLine");
+
+} // namespace
+
 QStringList ProductStore::workedColumns() const {
-    return {QStringLiteral("OnlinePrice"), QStringLiteral("Profit"), QStringLiteral("SuppliersPrice")};
+    return kPrices + QStringList{kCompletedLine};
 }
 
 std::optional<RecordStore::RowWriter> ProductStore::reworker(const QStringList& changedHere,
                                                              rt::ErrorInfo* error) {
     Q_UNUSED(error);
     const QStringList inputs =
-        workedColumns() + QStringList{QStringLiteral("SellingPrice"), QStringLiteral("DiscountPercentage"),
-                                      QStringLiteral("SuppliersDiscountRate")};
+        kPrices + QStringList{QStringLiteral("SellingPrice"), QStringLiteral("DiscountPercentage"),
+                              QStringLiteral("SuppliersDiscountRate")};
     bool changed = false;
     for (const QString& column : inputs)
         changed = changed || changedHere.contains(column);
     return RowWriter([this, changed](db::Recordset& rs) {
         std::optional<ProductRecord> merged = Read();
-        if (!changed || !merged)
+        if (!merged)
             return;
-        Recalculate(*merged);
-        for (const ProductFigure& f : Figures())
-            if (workedColumns().contains(QString::fromLatin1(f.column)))
-                WriteHeldFigure(rs, QString::fromLatin1(f.column), (*merged).*f.member, f.form);
+        if (changed) {
+            Recalculate(*merged);
+            for (const ProductFigure& f : Figures())
+                if (kPrices.contains(QString::fromLatin1(f.column)))
+                    WriteHeldFigure(rs, QString::fromLatin1(f.column), (*merged).*f.member, f.form);
+        }
+        // The editor builds the store line at every save; the merged row gets it from its own
+        // fields, another copy's prices and names among them.
+        RebuildStoreLine(*merged, ProductRecordNumber(merged->pk, false));
+        rs.Fields(kCompletedLine) = merged->completedLine;
     });
 }
 
 SaveResult ProductStore::Save(const ProductRecord& record, bool isNew, int userPK) {
     return checkingPicked([&] { return saveRow(isNew, record.pk, userPK, Writer(record)); });
-}
-
-SaveResult ProductStore::SaveKeepingBoth(const ProductRecord& typed, int userPK) {
-    return checkingPicked([&] { return EditedRecordStore::SaveKeepingBoth(typed, userPK); });
 }
 
 SaveResult ProductStore::SaveMerged(const ProductRecord& typed, int userPK) {

@@ -47,10 +47,11 @@ public:
     // The open product, columns as stored (a figure that cannot be read kept as stored);
     // nothing when there is no row.
     std::optional<ProductRecord> Read() const;
+    // The product a row of the table read with all its columns holds, as Read gives it.
+    static ProductRecord RecordOfRow(const db::Recordset& row);
     // Writes every column but the key, and no figure kept as stored; a new product also gets its
     // key. An empty supplier discount rate is stored as "0". The audit columns name `userPK`.
     SaveResult Save(const ProductRecord& record, bool isNew, int userPK) override;
-    SaveResult SaveKeepingBoth(const ProductRecord& typed, int userPK) override;
     SaveResult SaveMerged(const ProductRecord& typed, int userPK) override;
     // The names picked from lists that the next saves write (PickedName): each save checks them
     // inside its write transaction, and is refused (Failed, kPickedNameGone) when one no longer
@@ -81,8 +82,10 @@ protected:
 private:
     SaveResult checkingPicked(const std::function<SaveResult()>& save);
     QList<PickedName> m_picked;
-    // The prices worked from the selling price and the two rates (Recalculate)...
+    // The prices worked from the selling price and the two rates (Recalculate), and the store
+    // line built from the fields (RebuildStoreLine)...
     QStringList workedColumns() const override;
-    // ...worked again from the merged row when the editor changed a price or a rate.
+    // ...worked again from the merged row: the prices when the editor changed a price or a rate,
+    // the store line always.
     std::optional<RowWriter> reworker(const QStringList& changedHere, rt::ErrorInfo* error) override;
 };

@@ -63,6 +63,40 @@ QString CompiledStoreLine(const StoreLineFields& f) {
     return safeFields(f, options).join(QLatin1Char('|')) + QLatin1Char('|');
 }
 
+StoreLineFields CompiledLineFields(const QHash<QString, QString>& v, const QString& recordNumber,
+                                   const QString& options) {
+    StoreLineFields f;
+    f.category = v.value(QStringLiteral("Category"));
+    f.supplier = v.value(QStringLiteral("SName"));
+    f.nameCode = v.value(QStringLiteral("ProductNameCode"));
+    f.recordNumber = recordNumber;
+    f.singleMultiple = v.value(QStringLiteral("StoreSingleMultiple"));
+    f.identifier = v.value(QStringLiteral("RandomNumberID"));
+    f.options = options;
+    f.onlinePrice = v.value(QStringLiteral("OnlinePrice"));
+    const QString selling = v.value(QStringLiteral("SellingPrice"));
+    f.rrp = selling == f.onlinePrice ? QString() : selling;
+    f.image = v.value(QStringLiteral("StoreImage"));
+    f.availability = v.value(QStringLiteral("StoreAvailable"));
+    f.dateAvailable = v.value(QStringLiteral("StoreDateAvailable"));
+    f.detailsPage = v.value(QStringLiteral("StoreDetailsPage"));
+    f.lineDescription = v.value(QStringLiteral("StoreLineDescription"));
+    f.priceDescription = v.value(QStringLiteral("StoreTxtPriceDes"));
+    return f;
+}
+
+StoreLineForm FormOfStoreLine(const QString& line) {
+    // Thirteen fields: twelve separators between them, and the compiled line ends each with one.
+    switch (line.count(QLatin1Char('|'))) {
+    case 12:
+        return StoreLineForm::Editor;
+    case 13:
+        return line.endsWith(QLatin1Char('|')) ? StoreLineForm::Compiled : StoreLineForm::None;
+    default:
+        return StoreLineForm::None;
+    }
+}
+
 QString StoreIdentifier(const QString& recordNumber) {
     static const QString letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZbcdefghijklmnopqrstuvwxyz");
     QString id;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -36,6 +37,18 @@ QString StoreLine(const StoreLineFields& fields);
 // The line the store file carries for a product: the same fields made safe the same way,
 // but each followed by "|", the options closed by one more "~", nothing trimmed.
 QString CompiledStoreLine(const StoreLineFields& fields);
+
+// The fields of the line the store export compiles for a product, from its values as the product
+// changer lists them (column name to text), its record number and its options as stored: the
+// selling price is the RRP only when it is not the online price.
+StoreLineFields CompiledLineFields(const QHash<QString, QString>& values, const QString& recordNumber,
+                                   const QString& options);
+
+// Which of the two forms a stored store line was made in: the editor's (StoreLine) or the
+// compiled one (CompiledStoreLine), told apart by their number of "|" (no field holds one);
+// neither for an empty line or one typed otherwise.
+enum class StoreLineForm { None, Editor, Compiled };
+StoreLineForm FormOfStoreLine(const QString& line);
 
 // Eighteen letters drawn from A-Z and b-z, then the record number.
 QString StoreIdentifier(const QString& recordNumber);

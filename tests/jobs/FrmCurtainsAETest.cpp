@@ -23,6 +23,7 @@
 #include "platform/ui/NSDataCombo.h"
 #include "tests/support/HeldWriteLock.h"
 #include "tests/support/JobTest.h"
+#include "tests/support/KeepBothRefused.h"
 #include "tests/support/Keyboard.h"
 #include "tests/support/OtherCopy.h"
 
@@ -393,6 +394,58 @@ TEST_F(FrmCurtainsAETest, AJobChangedByAnotherCopyKeepsWhatWasTypedAndOffersBoth
         if (c.answer == vb::vbNo)
             test::ExpectSavedAtOnce(prompts(), *e, e->Totals->cmdSave, {});
     }
+}
+
+// Copy B changes the job's title; copy A changes the VAT rate and keeps both, but a busy
+// database or a full disk (found by the write or only by its commit) refuses that save. A's next
+// save asks nothing more, of B's title or of A's own rate, and stores both.
+TEST_F(FrmCurtainsAETest, AKeepBothThatIsRefusedAsksNothingMoreAtTheNextSave) {
+    for (const test::RefusalCase& c : {test::kRefusals[1], test::kRefusals[2], test::kRefusals[3]}) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Curtains");
+        addJob(7, "Smith");
+        setJob(7, "Title", QStringLiteral("Mrs"));
+        setJob(7, "Ext20", QStringLiteral("20"));
+        prompts().clear();
+        auto e = editor(1, 7);
+        e->show();
+        e->Totals->TxtFixedVatRate->setText("17.5");
+        test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Title = 'Ms' WHERE PK = 7");
+        {
+            test::RefusedWhileAsked refused(c.refusal, QStringLiteral("tbl_AR_Curtains"));
+            prompts().answerMsg(vb::vbYes);
+            prompts().answerMsg(vb::vbOK); // the refusal
+            e->cmdSave_Click();
+            test::ExpectRecordChangedQuestion(prompts(), "Title", "Mrs", "Ms");
+            EXPECT_EQ(prompts().shown().size(), 2u);
+            EXPECT_TRUE(e->isVisible());
+            refused.Release();
+        }
+        EXPECT_EQ(job(7, "Title || ' ' || Ext20"), "Ms 20");
+        prompts().clear();
+        e->cmdSave_Click();
+        EXPECT_EQ(prompts().messages(), QStringList());
+        EXPECT_EQ(e->result(), QDialog::Accepted);
+        EXPECT_EQ(job(7, "Title || ' ' || Ext20"), "Ms 17.5");
+    }
+}
+
+// Another copy stores the job's check list otherwise than it was read ("0"), but as its boxes show
+// it alike (none ticked), beside a real change: the question names the real change alone.
+TEST_F(FrmCurtainsAETest, AValueStoredOtherwiseButShownAlikeIsNoChange) {
+    addJob(7, "Smith");
+    setJob(7, "Ext7", QStringLiteral("0"));
+    auto e = editor(1, 7);
+    e->Details->txtEntry[1]->setText("Smyth");
+    prompts().clear();
+    test::OtherCopySaves("UPDATE tbl_AR_Curtains SET Ext7 = NULL, Memo = 'Fit on Monday' WHERE PK = 7");
+    prompts().answerMsg(vb::vbCancel);
+    e->cmdSave_Click();
+    ASSERT_EQ(prompts().shown().size(), 1u);
+    const QString asked = prompts().shown().front().prompt;
+    EXPECT_TRUE(asked.contains("\r\nNotes About this Order: \"\", now \"Fit on Monday\"\r\n"))
+        << asked.toStdString();
+    EXPECT_EQ(asked.count(" now "), 1) << asked.toStdString();
 }
 
 // A job made elsewhere (its flags, budget and check list Null) is saved by another copy, which

@@ -409,16 +409,18 @@ TEST_F(CustomerEditorTest, ACustomerChangedByAnotherCopyKeepsWhatWasTypedAndOffe
     }
 }
 
-// Copy B stores a mobile number; copy A renames the customer and keeps both, but a busy database
-// or a full disk refuses that save. A's next save keeps B's number.
+// Copy B stores a mobile number; copy A renames the customer, types an e-mail address and keeps
+// both, but a busy database or a full disk (found by the write or only by its commit) refuses that
+// save. A's next save asks nothing more, of B's change or of A's own typing, and keeps B's number.
 TEST_F(CustomerEditorTest, AKeepBothThatIsRefusedLeavesTheOtherCopysChangeToTheNextSave) {
-    for (const test::RefusalCase& c : {test::kRefusals[1], test::kRefusals[2]}) {
+    for (const test::RefusalCase& c : {test::kRefusals[1], test::kRefusals[2], test::kRefusals[3]}) {
         SCOPED_TRACE(c.name);
         CN.Execute("DELETE FROM tbl_AR_Customer");
         addCustomer(5, "Jones");
         prompts().clear();
         frmCustomerAE editor;
         renameCustomer5(editor);
+        editor.txtEntry[10]->setText("s@x.org");
         test::OtherCopySaves("UPDATE tbl_AR_Customer SET MobileNumber = '07999' WHERE PK = 5");
         {
             test::RefusedWhileAsked refused(c.refusal, QStringLiteral("tbl_AR_Customer"));
@@ -429,11 +431,13 @@ TEST_F(CustomerEditorTest, AKeepBothThatIsRefusedLeavesTheOtherCopysChangeToTheN
             EXPECT_TRUE(editor.isVisible());
             refused.Release();
         }
+        EXPECT_EQ(stored(5, "Name || ' ' || IFNULL(Email, '') || ' ' || MobileNumber"), "Jones  07999");
         prompts().clear();
         prompts().answerMsg(vb::vbOK);
         QTest::mouseClick(editor.cmdSave, Qt::LeftButton);
         EXPECT_EQ(prompts().messages(), QStringList{msg::kChangesSaved});
-        EXPECT_EQ(stored(5, "Name || ' ' || MobileNumber"), "Jonas 07999");
+        EXPECT_EQ(stored(5, "Name || ' ' || IFNULL(Email, '') || ' ' || MobileNumber"),
+                  "Jonas s@x.org 07999");
     }
 }
 

@@ -5,11 +5,14 @@
 #include "core/model/BusinessInfo.h"
 #include "core/model/EditorMessages.h"
 #include "platform/runtime/TextFile.h"
+#include "platform/ui/ListView.h"
 #include "platform/ui/ModalRunner.h"
 #include "platform/ui/NSDataCombo.h"
+#include "products/FrmProductChange.h"
 #include "products/ProductFlagLists.h"
 #include "products/frmCategoriesAE.h"
 #include "tests/products/ProductsFixture.h"
+#include "tests/support/KeepBothRefused.h"
 #include "tests/support/OtherCopy.h"
 #include "tests/support/PickerSetUp.h"
 #include "tests/support/UnsavedWork.h"
@@ -23,7 +26,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -41,6 +46,12 @@ protected:
     static void leave(FrmProductsEA& e, int index, const QString& text) {
         e.txtEntry[size_t(index)]->setText(text);
         e.txtEntry_LostFocus(index);
+    }
+    // The one supplier the picker lists for "Acme", chosen.
+    static void chooseAcme(FrmProductsEA& e) {
+        e.nsdSuppliers->SetText("Acme");
+        ASSERT_EQ(e.nsdSuppliers->DropDown(), 1);
+        e.nsdSuppliers->ChooseRow(0);
     }
 };
 
@@ -422,7 +433,8 @@ TEST_F(ProductEditorTest, KeepingBothSavesWhatWasTypedAndTheOtherCopysOtherField
 }
 
 // Another copy's product editor saves the product, writing an empty text over every column that
-// was Null and one real change: the question names that change alone. A product another copy
+// was Null, the selling price in another form that its box shows alike, and one real change: the
+// question names that change alone. A product another copy
 // deleted is said to be deleted, and the editor keeps what was typed.
 TEST_F(ProductEditorTest, TheQuestionNamesOnlyRealChangesAndADeletedProductIsSaidToBeGone) {
     struct Case {
@@ -434,8 +446,8 @@ TEST_F(ProductEditorTest, TheQuestionNamesOnlyRealChangesAndADeletedProductIsSai
         {"saved by another editor",
          "UPDATE tbl_AR_Products SET Category = '', Width = '', PRepeat = '', BookName = '', RepeatInfo = "
          "'', "
-         "AccountNumber = '', HRepeat = '', Compostion = '', StoreImage = '', Description = 'Their silk' "
-         "WHERE PK = 1",
+         "AccountNumber = '', HRepeat = '', Compostion = '', StoreImage = '', Description = 'Their silk', "
+         "SellingPrice = '200' WHERE PK = 1",
          vb::vbCancel},
         {"deleted", "DELETE FROM tbl_AR_Products WHERE PK = 1", -1},
     };
@@ -479,6 +491,151 @@ TEST_F(ProductEditorTest, TheQuestionNamesOnlyRealChangesAndADeletedProductIsSai
     }
 }
 
+// This editor sets the product's supplier from the list while another copy changes its
+// description; keeping both is refused: the supplier renamed meanwhile, the database busy, the
+// disk full when written or only at the commit. Once the cause is put right (the supplier chosen
+// again), the next save asks nothing more: the description was asked about once, and this
+// editor's own supplier is never called another copy's change.
+TEST_F(ProductEditorTest, AKeepBothThatIsRefusedIsNotAskedAboutAgain) {
+    struct Case {
+        const char* name;
+        std::optional<test::Refusal> refusal; // none: the supplier is renamed meanwhile
+        const char* supplier;                 // stored at the end
+    };
+    const Case cases[] = {{"the supplier renamed", std::nullopt, "Acme Group"},
+                          {test::kRefusals[1].name, test::Refusal::Busy, "Acme Ltd"},
+                          {test::kRefusals[2].name, test::Refusal::FullDisk, "Acme Ltd"},
+                          {test::kRefusals[3].name, test::Refusal::FullDiskAtCommit, "Acme Ltd"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Products");
+        CN.Execute("DELETE FROM tbl_AP_Supplier");
+        CN.Execute("INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'SUP-00004', 'Acme Ltd')");
+        addProduct(1, "Old Co", "LINEN-9", "L-9", "20.00", "Linen");
+        prompts().clear();
+        auto e = editor(1, 1);
+        e->show();
+        chooseAcme(*e);
+        test::OtherCopySaves("UPDATE tbl_AR_Products SET Description = 'Their linen' WHERE PK = 1");
+        {
+            std::optional<test::RefusedWhileAsked> refused;
+            std::optional<test::WhileAsked> renamed;
+            if (c.refusal)
+                refused.emplace(*c.refusal, QStringLiteral("tbl_AR_Products"));
+            else
+                renamed.emplace(QStringLiteral("This record has been changed"), [] {
+                    test::OtherCopySaves("UPDATE tbl_AP_Supplier SET Name = 'Acme Group' WHERE PK = 4");
+                });
+            prompts().answerMsg(vb::vbYes);
+            prompts().answerMsg(vb::vbOK); // the refusal
+            e->cmdSave_Click();
+            test::ExpectRecordChangedQuestion(prompts(), "Description", "Linen", "Their linen");
+            EXPECT_EQ(prompts().shown().size(), 2u);
+            EXPECT_TRUE(e->isVisible());
+            if (refused)
+                refused->Release();
+        }
+        EXPECT_EQ(stored(1, "SName || ' ' || Description"), "Old Co Their linen");
+        prompts().clear();
+        if (!c.refusal)
+            chooseAcme(*e);
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbNo); // no refresh
+        e->cmdSave_Click();
+        EXPECT_EQ(messages(), QStringList({msg::kChangesSaved, kRefresh}));
+        EXPECT_EQ(stored(1, "SName || ' ' || Description"), QString::fromLatin1(c.supplier) + " Their linen");
+    }
+}
+
+// Every write that changes what a product's store line shows works the line again from the row
+// as stored, in the form it was made in: the editor's (product 1) or the compile's (product 2); a
+// product never given a line (3) gets none.
+TEST_F(ProductEditorTest, EveryWriteOfAProductWorksItsStoreLineAgain) {
+    using Write = std::function<void()>;
+    const Write keepBoth = [this] {
+        auto e = editor(1, 1);
+        e->show();
+        e->TxtDescription->setText("Ivory silk, lined");
+        test::OtherCopySaves("UPDATE tbl_AR_Products SET SellingPrice = '150.00', OnlinePrice = '150.00' "
+                             "WHERE PK = 1");
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        prompts().answerMsg(vb::vbNo); // no refresh
+        e->cmdSave_Click();
+        EXPECT_EQ(prompts().messages().value(1), msg::kChangesSaved);
+    };
+    const Write supplierRenamed = [] {
+        CN.Update("tbl_AP_Supplier", {{"Name", QStringLiteral("Emile Fabrics")}}, "WHERE PK = 4");
+    };
+    const Write categoryRenamed = [] {
+        CN.Update("tbl_IC_Category", {{"CategoryName", QStringLiteral("Silk & Satin")}}, "WHERE PK = 5");
+    };
+    const Write massChange = [this] {
+        FrmProductChange form;
+        form.Combo2->setCurrentIndex(int(ChangeOption::PercentagePrice));
+        form.Combo2_Click();
+        form.TxtAddPencentage->setText("50");
+        for (int r = 1; r <= form.lvList->ListItems().Count(); ++r)
+            form.lvList->ListItems().Item(r)->SetChecked(true);
+        prompts().answerMsg(vb::vbYes);
+        prompts().answerMsg(vb::vbOK);
+        form.CommandPass(QStringLiteral("Delete"));
+        EXPECT_EQ(prompts().messages().back(), "Record has been successfully updated");
+    };
+    const QString editorLine = QStringLiteral(
+        "Silks|Émile Textiles SILK-1 (PK1)|single|ABCDEFGHIJKLMNOPQR1||100.00|100.00||advance|||Ivory "
+        "silk|Each");
+    const QString compiledLine = QStringLiteral(
+        "Silks|Émile Textiles VELVET-2 (PK2)|single|ABCDEFGHIJKLMNOPQR2||90.00|||advance|||Velvet|Each|");
+    struct Case {
+        const char* name;
+        Write write;
+        QString editor, compiled; // the lines afterwards
+    };
+    const auto with = [](QString line, const char* from, const char* to) {
+        return line.replace(QString::fromUtf8(from), QString::fromUtf8(to));
+    };
+    const Case cases[] = {
+        {"kept both in the editor", keepBoth, with(editorLine, "|100.00|100.00|", "|150.00|150.00|"),
+         compiledLine},
+        {"supplier renamed", supplierRenamed, with(editorLine, "Émile Textiles", "Emile Fabrics"),
+         with(compiledLine, "Émile Textiles", "Emile Fabrics")},
+        {"category renamed", categoryRenamed, with(editorLine, "Silks|", "Silk & Satin|"),
+         with(compiledLine, "Silks|", "Silk & Satin|")},
+        {"prices changed by the mass changer", massChange,
+         with(editorLine, "|100.00|100.00|", "|100.00|150.00|"),
+         with(compiledLine, "|90.00||", "|90.00|135.00|")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CN.Execute("DELETE FROM tbl_AR_Products");
+        CN.Execute("DELETE FROM tbl_AP_Supplier");
+        CN.Execute("DELETE FROM tbl_IC_Category");
+        CN.Execute(
+            "INSERT INTO tbl_AP_Supplier (PK, SupplierID, Name) VALUES (4, 'SUP-00004', 'Émile Textiles')");
+        CN.Execute("INSERT INTO tbl_IC_Category (PK, CategoryName) VALUES (5, 'Silks')");
+        const auto add = [](int pk, const QString& nameCode, const QString& price, const QString& line) {
+            CN.Execute(
+                "INSERT INTO tbl_AR_Products (PK, SName, ProductNameCode, Category, SellingPrice, "
+                "OnlinePrice, DiscountPercentage, SuppliersDiscountRate, RandomNumberID, "
+                "StoreSingleMultiple, StoreAvailable, StoreTxtPriceDes, StoreLineDescription, "
+                "CompletedLine, YourCode) VALUES (?, 'Émile Textiles', ?, 'Silks', ?, ?, '0', '50', ?, "
+                "'single', 'advance', 'Each', ?, ?, '0001')",
+                {pk, nameCode, price, price, QStringLiteral("ABCDEFGHIJKLMNOPQR%1").arg(pk),
+                 pk == 1 ? QStringLiteral("Ivory silk") : QStringLiteral("Velvet"),
+                 line.isEmpty() ? db::Variant() : db::Variant(line)});
+        };
+        add(1, "SILK-1", "100.00", editorLine);
+        add(2, "VELVET-2", "90.00", compiledLine);
+        add(3, "LINEN-3", "20.00", QString());
+        prompts().clear();
+        c.write();
+        EXPECT_EQ(stored(1, "CompletedLine"), c.editor);
+        EXPECT_EQ(stored(2, "CompletedLine"), c.compiled);
+        EXPECT_EQ(stored(3, "CompletedLine"), "<null>");
+    }
+}
+
 TEST_F(ProductEditorTest, ChoosingASupplierCopiesItsRates) {
     // An account reference longer than the box takes by typing arrives whole.
     const QString account = QStringLiteral("AC-1 ") + QString(60, 'x');
@@ -506,12 +663,7 @@ TEST_F(ProductEditorTest, ASupplierChosenAndRenamedMeanwhileIsRefusedUntilChosen
     addProduct(1, "Old Co", "LINEN-9", "L-9", "20.00");
     auto e = editor(1, 1);
     e->show();
-    const auto choose = [&] {
-        e->nsdSuppliers->SetText("Acme");
-        ASSERT_EQ(e->nsdSuppliers->DropDown(), 1);
-        e->nsdSuppliers->ChooseRow(0);
-    };
-    choose();
+    chooseAcme(*e);
     test::OtherCopySaves("UPDATE tbl_AP_Supplier SET Name = 'Acme Group' WHERE PK = 4");
     prompts().answerMsg(vb::vbOK);
     QTest::mouseClick(e->cmdSave, Qt::LeftButton);
@@ -521,7 +673,7 @@ TEST_F(ProductEditorTest, ASupplierChosenAndRenamedMeanwhileIsRefusedUntilChosen
     EXPECT_EQ(e->result(), 0);
 
     prompts().clear();
-    choose();
+    chooseAcme(*e);
     EXPECT_EQ(e->nsdSuppliers->Text(), "Acme Group");
     prompts().answerMsg(vb::vbOK);
     prompts().answerMsg(vb::vbNo); // no refresh of a list

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/model/modADO.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QString>
+#include <optional>
 
 namespace test {
 
@@ -31,6 +33,23 @@ public:
 
 private:
     static constexpr const char* kEvents[] = {"INSERT", "UPDATE", "DELETE"};
+};
+
+// While it lives, the disk is full as a write finds it when it commits: SQLite keeps the pages a
+// write changes in memory until its commit appends them to the write-ahead log, and the log may
+// not grow, so every statement goes through and the commit fails, leaving nothing written. The
+// log is emptied first; the limit is this process's own (FileSizeLimit), so nothing else on the
+// machine is touched.
+class FullDiskAtCommit {
+public:
+    FullDiskAtCommit() {
+        CN.Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        m_limit.emplace(1);
+    }
+    bool active() const { return m_limit->active(); }
+
+private:
+    std::optional<FileSizeLimit> m_limit;
 };
 
 } // namespace test

@@ -1,6 +1,7 @@
 // Opening files, running statements, mapping errors, and the Jet dialect against a
 // real database.
 #include "tests/support/DbTestFile.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/OtherCopyProcess.h"
 #include "tests/support/ShortWriteLock.h"
 
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 using test::DbTest;
 
@@ -285,6 +287,115 @@ TEST_F(DbTest, TransactionRollsBackUnlessCommitted) {
     rs.Open(QStringLiteral("SELECT Name FROM people ORDER BY PK"), conn);
     EXPECT_EQ(names(rs), (QStringList{"Ann", "Cy"}));
     EXPECT_FALSE(conn.InTransaction());
+}
+
+// What a caller keeps of a write is told when the write is rolled back: by its own transaction,
+// by the transaction a savepoint was released into, or by a commit the disk refuses; never once
+// the outermost transaction has committed, and never outside a transaction.
+TEST_F(DbTest, WhatAWriteLeavesBehindIsUndoneWhenTheWriteIsRolledBack) {
+    struct Case {
+        const char* name;
+        std::function<void(QStringList& undone)> run;
+        const char* undone;
+    };
+    const auto note = [this](QStringList& undone, const char* what) {
+        conn.OnRollback([&undone, what] { undone << QString::fromLatin1(what); });
+    };
+    const Case cases[] = {
+        {"rolled back",
+         [&](QStringList& undone) {
+             db::Transaction tx(conn);
+             note(undone, "a");
+             note(undone, "b");
+         },
+         "b,a"},
+        {"committed",
+         [&](QStringList& undone) {
+             db::Transaction tx(conn);
+             note(undone, "a");
+             tx.Commit();
+         },
+         ""},
+        {"a savepoint released, then rolled back around it",
+         [&](QStringList& undone) {
+             db::Transaction tx(conn);
+             {
+                 db::Transaction inner(conn);
+                 note(undone, "inner");
+                 inner.Commit();
+             }
+             EXPECT_EQ(undone, QStringList());
+         },
+         "inner"},
+        {"a savepoint rolled back inside a transaction that commits",
+         [&](QStringList& undone) {
+             db::Transaction tx(conn);
+             {
+                 db::Transaction inner(conn);
+                 note(undone, "inner");
+             }
+             EXPECT_EQ(undone, QStringList{"inner"});
+             note(undone, "outer");
+             tx.Commit();
+         },
+         "inner"},
+        {"a commit the full disk refuses",
+         [&](QStringList& undone) {
+             conn.Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+             db::Transaction tx(conn);
+             addPerson(9, QStringLiteral("Zed"));
+             note(undone, "a");
+             const test::FileSizeLimit full(1);
+             ASSERT_TRUE(full.active());
+             EXPECT_NE(errorOf([&] { tx.Commit(); }), 0);
+         },
+         "a"},
+        {"no transaction", [&](QStringList& undone) { note(undone, "a"); }, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList undone;
+        c.run(undone);
+        EXPECT_EQ(undone.join(','), QString::fromLatin1(c.undone));
+        EXPECT_FALSE(conn.InTransaction());
+    }
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM people"), conn);
+    EXPECT_EQ(names(rs), QStringList());
+}
+
+// A recordset whose update was rolled back is given the row as it read it: the next update is
+// checked against what the table holds, and goes through; a change another copy made meanwhile
+// is still a conflict.
+TEST_F(DbTest, ARowGivenBackAsReadIsCheckedAgainstTheTable) {
+    for (const bool changedElsewhere : {false, true}) {
+        SCOPED_TRACE(changedElsewhere ? "changed elsewhere" : "changed nowhere else");
+        conn.Execute(QStringLiteral("DELETE FROM people"));
+        addPerson(1, QStringLiteral("Ann"));
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM people WHERE PK = 1"), conn);
+        QList<db::Variant> read;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            read << rs.Fields(i).Value();
+        {
+            db::Transaction tx(conn);
+            rs.Fields(QStringLiteral("Name")) = QStringLiteral("Anna");
+            rs.Update();
+            conn.OnRollback([&] { rs.RestoreAsRead(read); });
+        }
+        EXPECT_EQ(rs.Fields(QStringLiteral("Name")).Value().Text(), "Ann");
+        if (changedElsewhere) {
+            db::Connection other;
+            other.Open(file());
+            other.Execute(QStringLiteral("UPDATE people SET Name = 'Bo' WHERE PK = 1"));
+        }
+        rs.Fields(QStringLiteral("Name")) = QStringLiteral("Anna");
+        EXPECT_EQ(errorOf([&] { rs.Update(); }), changedElsewhere ? db::kUpdateConflict : 0);
+        rs.CancelUpdate();
+        db::Recordset now;
+        now.Open(QStringLiteral("SELECT Name FROM people"), conn);
+        EXPECT_EQ(names(now), QStringList{changedElsewhere ? "Bo" : "Anna"});
+    }
 }
 
 // Whether any connection of the program holds a write transaction: the lock another copy's save

@@ -135,6 +135,49 @@ TEST_F(RelationsTest, ARenameCarriesOverToTheRowsUsingTheOldCode) {
     }
 }
 
+// What a table works from a code carried into its rows runs on the rows the rename carried into,
+// inside the rename's write (it reads them renamed); its refusal refuses the rename, and nothing
+// of it is written. A table without such work, and a write that renames nothing, run none.
+TEST_F(RelationsTest, TheWorkOfACarriedRenameRunsOnTheRowsItReachedOrRefusesIt) {
+    struct Case {
+        const char* name;
+        bool refuse;
+        QString renamedTo;
+        const char* worked; // column: the refs of the rows worked, as they read them
+        const char* jobs;   // their names afterwards
+    };
+    const Case cases[] = {
+        {"renamed", false, QStringLiteral("Anna"), "PersonName: J-1 Anna, J-2 Anna", "Anna,Anna,Bob,"},
+        {"refused", true, QStringLiteral("Anna"), "PersonName: J-1 Anna, J-2 Anna", "ANN,ann,Bob,"},
+        {"not renamed", false, QStringLiteral("Ann"), "", "ANN,ann,Bob,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seed();
+        QString worked;
+        db::SetCarriedWork(QStringLiteral("jobs"), [&](db::Connection& writing, const QString& carried,
+                                                       const QList<long long>& rowids, rt::ErrorInfo* error) {
+            // The rows are read and worked on the connection that writes them, inside its write.
+            EXPECT_TRUE(writing == conn && writing.InTransaction());
+            QStringList rows;
+            for (const long long rowid : rowids)
+                rows << column(
+                    QStringLiteral("SELECT Ref || ' ' || PersonName FROM jobs WHERE rowid = %1").arg(rowid));
+            worked = carried + QStringLiteral(": ") + rows.join(QStringLiteral(", "));
+            return !c.refuse || rt::Fail(error, QStringLiteral("the jobs cannot be worked"));
+        });
+        const long long number = errorOf([&] {
+            conn.Update(QStringLiteral("people"), {{QStringLiteral("Name"), c.renamedTo}},
+                        QStringLiteral("WHERE PK = 1"));
+        });
+        db::SetCarriedWork(QStringLiteral("jobs"), {});
+        EXPECT_EQ(number, c.refuse ? db::kGeneralFailure : 0);
+        EXPECT_EQ(worked, QString::fromLatin1(c.worked));
+        EXPECT_EQ(jobNames().join(','), QString::fromLatin1(c.jobs));
+        EXPECT_FALSE(conn.InTransaction());
+    }
+}
+
 // A rename that fails carries nothing over: the write and the rows using the code go
 // together or not at all.
 TEST_F(RelationsTest, ARenameThatFailsLeavesTheUsersAsTheyWere) {
