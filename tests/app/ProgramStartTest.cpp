@@ -52,6 +52,18 @@
 
 namespace {
 
+// The customers' names a company file holds, read on a connection of its own.
+QStringList customersIn(const QString& path) {
+    db::Connection c;
+    c.Open(path);
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Name FROM tbl_AR_Customer ORDER BY Name"), c);
+    QStringList names;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        names << rs.Fields(0).Value().Text();
+    return names;
+}
+
 class ProgramStartTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -520,16 +532,7 @@ TEST_F(ProgramStartTest, AfterExitTheCompanyFileAloneHoldsEveryChangeAndABackupC
     const QString alone = file("Elsewhere\\Db.mdb");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(alone).absolutePath()));
     ASSERT_TRUE(QFile::copy(company, alone));
-    {
-        db::Connection copy;
-        copy.Open(alone);
-        db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT Name FROM tbl_AR_Customer ORDER BY Name"), copy);
-        QStringList names;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            names << rs.Fields(0).Value().Text();
-        EXPECT_EQ(names, (QStringList{"Able After", "Zoe Brown"}));
-    }
+    EXPECT_EQ(customersIn(alone), (QStringList{"Able After", "Zoe Brown"}));
 
     const QDir backups(file("Backup"));
     const QStringList days = backups.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -556,16 +559,6 @@ TEST_F(ProgramStartTest, ACopyThatEndsWhileAnotherRunsLeavesItsChangesInTheFileI
         {"the other copy reading", true, false},
     };
     const QString company = file("JobsData\\MainData\\Db.mdb");
-    const auto customersIn = [](const QString& path) {
-        db::Connection c;
-        c.Open(path);
-        db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT Name FROM tbl_AR_Customer"), c);
-        QStringList names;
-        for (; !rs.IsEOF(); rs.MoveNext())
-            names << rs.Fields(0).Value().Text();
-        return names;
-    };
     const auto aloneCopy = [&] {
         const QString alone = file("Elsewhere\\Db.mdb");
         EXPECT_TRUE(QDir().mkpath(QFileInfo(alone).absolutePath()));
